@@ -1,0 +1,62 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/scene/Asset.h"
+#include "platform/storage/Bytes.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+/// A file of a bundle, as its decoder sees it. The decoder runs on the main thread when one of the file's assets is
+/// first asked for. On bad input it throws: the error is logged with the bundle and the path, and what it had added is
+/// dropped.
+///
+///     void DecodePicture(AssetFile& file) {
+///         Texture& texture = file.Add<Texture>(file.name(), ReadPixels(file.bytes()));
+///         file.Add<Sprite>(file.name(), texture);
+///     }
+///     RegisterDecoder(types, {".png", ".jpg"}, &DecodePicture);
+class AssetFile {
+public:
+    AssetFile(std::string path, Bytes bytes, Json settings);
+
+    const std::string& path() const { return filePath; }
+    std::string name() const;  ///< The path without folder and extension.
+    ByteView bytes() const { return *content; }
+    /// For an asset that goes on reading after the decoder has returned: a streamed sound, a video, a font.
+    std::shared_ptr<const Bytes> ShareBytes() const { return content; }
+    /// What the bundle's index says about the file: an object, empty when it says nothing.
+    const Json& settings() const { return importSettings; }
+
+    /// Makes an asset that belongs to the bundle. Assets of different types may share a name.
+    template <class T, class... Args>
+    T& Add(std::string assetName, Args&&... args) {
+        T& asset = MakeAsset<T>(std::forward<Args>(args)...);
+        Adopt(std::move(assetName), asset);
+        return asset;
+    }
+    /// The same for an asset that was made elsewhere.
+    void Adopt(std::string assetName, Asset& asset);
+
+    const std::vector<Ref<Asset>>& assets() const { return made; }
+
+private:
+    std::string filePath;
+    std::shared_ptr<const Bytes> content;
+    Json importSettings;
+    std::vector<Ref<Asset>> made;
+};
+
+using AssetDecoder = void (*)(AssetFile& file);
+
+/// Call this from the folder's `Register` function. Extensions are lower case, with their dot.
+void RegisterDecoder(TypeRegistry& types, std::initializer_list<std::string_view> extensions, AssetDecoder decoder);
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "platform/assets/ZipFile.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+
+constexpr zip_uint32_t kDeflateLevel = 6;
+
+struct ZipError : zip_error_t {
+    ZipError() { zip_error_init(this); }
+    ZipError(const ZipError&) = delete;
+    ZipError& operator=(const ZipError&) = delete;
+    ~ZipError() { zip_error_fini(this); }
+};
+
+/// On success the archive holds its own reference to the source.
+zip_t* Open(const Source& source, int flags, ZipError& error) {
+    zip_t* archive = source ? zip_open_from_source(source.get(), flags, &error) : nullptr;
+    if (archive) zip_source_keep(source.get());
+    return archive;
+}
+
+/// Zip files hold local time, so this is stored as the same date in every time zone.
+std::time_t FixedDate() {
+    std::tm date{};
+    date.tm_year = 100;
+    date.tm_mday = 1;
+    date.tm_hour = 12;
+    date.tm_isdst = -1;
+    return std::mktime(&date);
+}
+
+bool AddEntry(zip_t* archive, const ZipFile::Entry& entry, Compression compression) {
+    zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+    const zip_int64_t added = source ? zip_file_add(archive, entry.path.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+    if (added < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    const auto index = static_cast<zip_uint64_t>(added);
+    const bool deflates = compression == Compression::Deflated;
+    zip_set_file_compression(archive, index, deflates ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflates ? kDeflateLevel : 0);
+    return zip_file_set_mtime(archive, index, FixedDate(), 0) == 0;
+}
+
+Bytes ContentOf(zip_source_t* source) {
+    zip_stat_t status;
+    if (zip_source_stat(source, &status) != 0 || zip_source_open(source) != 0) throw BundleError("Nothing was packed");
+    Bytes bytes(status.size);
+    zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    return bytes;
+}
+
+}  // namespace
+
+void ZipFile::Discard::operator()(zip* archive) const { zip_discard(archive); }
+
+Bytes ZipFile::Pack(const std::vector<Entry>& entries, Compression compression) {
+    ZipError error;
+    const Source output(zip_source_buffer_create(nullptr, 0, 0, &error), &zip_source_free);
+    std::unique_ptr<zip, Discard> archive(Open(output, ZIP_TRUNCATE, error));
+    if (!archive) throw BundleError(fmt::format("Cannot pack: {}", zip_error_strerror(&error)));
+
+    for (const Entry& entry : entries) {
+        if (AddEntry(archive.get(), entry, compression)) continue;
+        throw BundleError(fmt::format("Cannot pack {}: {}", entry.path, zip_strerror(archive.get())));
+    }
+    if (zip_close(archive.get()) != 0) throw BundleError(fmt::format("Cannot pack: {}", zip_strerror(archive.get())));
+    static_cast<void>(archive.release());  // Closing has freed it.
+    return ContentOf(output.get());
+}
+
+ZipFile::ZipFile(const std::string& file) : label(file) {
+    ZipError error;
+    archive.reset(Open({zip_source_file_create(file.c_str(), 0, -1, &error), &zip_source_free}, ZIP_RDONLY, error));
+    if (!archive) Fail(zip_error_strerror(&error));
+    ReadDirectory();
+}
+
+ZipFile::ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin)
+    : label(std::move(origin)), memory(std::move(bytes)) {
+    ZipError error;
+    const Source source(zip_source_buffer_create(memory->data(), memory->size(), 0, &error), &zip_source_free);
+    archive.reset(Open(source, ZIP_RDONLY, error));
+    if (!archive) Fail(zip_error_strerror(&error));
+    ReadDirectory();
+}
+
+void ZipFile::ReadDirectory() {
+    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+    if (count > kMaxEntries) Fail(fmt::format("it has more than {} files", kMaxEntries));
+
+    std::size_t total = 0;
+    for (zip_uint64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(archive.get(), index, 0, &entry) != 0) Fail(zip_strerror(archive.get()));
+        const std::string_view path = entry.name;
+        if (path.ends_with('/')) continue;
+        if (!Files::StaysInside(path)) Fail(fmt::format("the name \"{}\" leaves the bundle", path));
+        if (entry.size > kMaxEntryBytes) Fail(fmt::format("{} unpacks to more than {} bytes", path, kMaxEntryBytes));
+        total += entry.size;
+        if (total > kMaxTotalBytes) Fail(fmt::format("it unpacks to more than {} bytes", kMaxTotalBytes));
+        entryPaths.emplace_back(path);
+    }
+}
+
+bool ZipFile::Contains(const std::string& path) const { return zip_name_locate(archive.get(), path.c_str(), 0) >= 0; }
+
+Bytes ZipFile::Read(const std::string& path) const {
+    Bytes bytes;
+    Unpack(path, &bytes);
+    return bytes;
+}
+
+void ZipFile::Verify() const {
+    for (const std::string& path : entryPaths) Unpack(path, nullptr);
+}
+
+void ZipFile::Unpack(const std::string& path, Bytes* into) const {
+    zip_stat_t declared;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive.get(), path.c_str(), 0),
+                                                                  &zip_fclose);
+    if (!file || zip_stat(archive.get(), path.c_str(), 0, &declared) != 0) {
+        Fail(fmt::format("{}: {}", path, zip_strerror(archive.get())));
+    }
+    if (into) into->reserve(declared.size);
+
+    // Reading on to the end is what makes libzip compare the checksum.
+    std::array<std::uint8_t, 32 * 1024> chunk;
+    zip_uint64_t unpacked = 0;
+    while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+        if (count < 0) Fail(fmt::format("{}: {}", path, zip_file_strerror(file.get())));
+        unpacked += static_cast<zip_uint64_t>(count);
+        if (unpacked > declared.size) break;
+        if (into) into->insert(into->end(), chunk.begin(), chunk.begin() + count);
+    }
+    if (unpacked != declared.size) Fail(fmt::format("{} is not of its declared size", path));
+}
+
+void ZipFile::Fail(std::string_view problem) const {
+    throw BundleError(fmt::format("{} is not a valid bundle: {}", label, problem));
+}
+
+}  // namespace engine

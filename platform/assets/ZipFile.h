@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/storage/Bytes.h"
+
+struct zip;
+
+namespace engine {
+
+/// A bundle is damaged or breaks the format. The text names the bundle and the place.
+class BundleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Compression { Deflated, Stored };
+
+/// Reads a zip file that nobody vouches for: sizes are bounded before anything is unpacked, entry names cannot climb
+/// out, and each entry is checked against its size and checksum. Failures throw `BundleError`. One thread at a time.
+class ZipFile {
+public:
+    static constexpr std::size_t kMaxEntryBytes = std::size_t{256} << 20;
+    static constexpr std::size_t kMaxTotalBytes = std::size_t{1} << 30;
+    static constexpr std::size_t kMaxEntries = 50'000;
+
+    struct Entry {
+        std::string path;
+        ByteView bytes;
+    };
+
+    /// The same entries always give the same bytes.
+    static Bytes Pack(const std::vector<Entry>& entries, Compression compression);
+
+    explicit ZipFile(const std::string& file);
+    /// `origin` is what error texts call it.
+    ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin);
+
+    const std::string& origin() const { return label; }
+    const std::vector<std::string>& paths() const { return entryPaths; }
+    bool Contains(const std::string& path) const;
+    Bytes Read(const std::string& path) const;
+    /// Unpacks every entry once, keeping nothing.
+    void Verify() const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    struct Discard {
+        void operator()(zip* archive) const;
+    };
+
+    void ReadDirectory();
+    void Unpack(const std::string& path, Bytes* into) const;
+
+    std::string label;
+    std::shared_ptr<const Bytes> memory;  ///< Absent when reading from a file.
+    std::unique_ptr<zip, Discard> archive;
+    std::vector<std::string> entryPaths;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view verb, std::string_view path, std::error_code cause) {
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, path, cause.message()));
+}
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+
+    const int number;
+};
+
+bool WriteAndSync(int descriptor, ByteView bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+std::vector<std::string> List(const std::string& folder, fs::file_type wanted) {
+    std::vector<std::string> paths;
+    std::error_code error, vanished;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->status(vanished).type() == wanted) paths.push_back(entry->path().string());
+    }
+    if (error) Fail("list", folder, error);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::int64_t FileSize(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+}  // namespace
+
+std::string Join(std::string_view folder, std::string_view name) {
+    return fmt::format("{}{}{}", folder, folder.empty() || folder.ends_with('/') ? "" : "/", name);
+}
+
+std::string_view NameOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view StemOf(std::string_view path) {
+    const std::string_view name = NameOf(path);
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string_view ExtensionOf(std::string_view path) { return NameOf(path).substr(StemOf(path).size()); }
+
+bool StaysInside(std::string_view path) {
+    if (std::ranges::any_of(path, [](unsigned char c) { return c < ' ' || c == '\\'; })) return false;
+    while (true) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        path.remove_prefix(slash + 1);
+    }
+}
+
+bool Exists(const std::string& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const std::string& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
+}
+
+Bytes ReadBytes(const std::string& file) {
+    const Descriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (input.number < 0) Fail("read", file, LastError());
+    if (FolderExists(file)) Fail("read", file, std::make_error_code(std::errc::is_a_directory));
+
+    Bytes bytes(static_cast<std::size_t>(FileSize(file)));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(input.number, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) Fail("read", file, LastError());
+        if (count > 0) filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::string ReadText(const std::string& file) { return std::string(AsText(ReadBytes(file))); }
+
+void WriteBytes(const std::string& file, ByteView bytes) {
+    const fs::path folder = fs::path(file).parent_path();
+    if (!folder.empty()) MakeFolder(folder.string());
+
+    std::string draft = file + ".XXXXXX";
+    const Descriptor output(::mkostemp(draft.data(), O_CLOEXEC));
+    if (output.number < 0) Fail("write", file, LastError());
+    if (WriteAndSync(output.number, bytes) && ::rename(draft.c_str(), file.c_str()) == 0) return;
+
+    const std::error_code cause = LastError();
+    ::unlink(draft.c_str());
+    Fail("write", file, cause);
+}
+
+void WriteText(const std::string& file, std::string_view text) { WriteBytes(file, AsBytes(text)); }
+
+void Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
+
+std::string SetAside(const std::string& file) {
+    std::string target = file + ".damaged";
+    for (int number = 2; Exists(target); ++number) target = fmt::format("{}.damaged{}", file, number);
+    if (::rename(file.c_str(), target.c_str()) != 0) Fail("set aside", file, LastError());
+    return target;
+}
+
+void MakeFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("make the folder", folder, error);
+}
+
+void Delete(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) Fail("delete", path, error);
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) { return List(folder, fs::file_type::regular); }
+
+std::vector<std::string> FoldersIn(const std::string& folder) { return List(folder, fs::file_type::directory); }
+
+std::int64_t SizeOf(const std::string& path) {
+    std::int64_t size = FileSize(path);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+        size += FileSize(entry->path());
+    }
+    return size;
+}
+
+double LastWriteTime(const std::string& path) {
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0) return 0;
+    return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+}
+
+}  // namespace engine::Files

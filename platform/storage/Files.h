@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/Bytes.h"
+
+namespace engine {
+
+/// A file operation failed. The text names the file and the cause.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Files and folders. Everything here may be called from any thread, and throws `FileError` unless it says otherwise.
+namespace Files {
+
+/// Joins with one "/", adding none after a part that already ends in one. Serves URLs too.
+std::string Join(std::string_view folder, std::string_view name);
+/// "art/star.png" gives "star.png", "star" and ".png".
+std::string_view NameOf(std::string_view path);
+std::string_view StemOf(std::string_view path);
+std::string_view ExtensionOf(std::string_view path);
+/// Whether `path`, joined to any folder, stays inside it: relative, with no empty, "." or ".." part. Ask this of every
+/// name that comes from content or from the network.
+bool StaysInside(std::string_view path);
+
+bool Exists(const std::string& file);          ///< Never throws.
+bool FolderExists(const std::string& folder);  ///< Never throws.
+
+Bytes ReadBytes(const std::string& file);
+std::string ReadText(const std::string& file);
+
+/// Writes beside the file, syncs and renames, so a crash or a full disk leaves the old content whole. Makes missing
+/// folders.
+void WriteBytes(const std::string& file, ByteView bytes);
+void WriteText(const std::string& file, std::string_view text);
+void Copy(const std::string& from, const std::string& to);
+
+/// Renames a damaged file to "NAME.damaged" (numbered when that is taken), and returns the new path.
+std::string SetAside(const std::string& file);
+
+void MakeFolder(const std::string& folder);
+/// Deletes a file, or a folder with all that is in it. One that does not exist is no error.
+void Delete(const std::string& path);
+
+/// Full paths of what lies directly in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
+std::vector<std::string> FoldersIn(const std::string& folder);
+
+/// Bytes of a file, or of all files below a folder; 0 when it does not exist. Never throws.
+std::int64_t SizeOf(const std::string& path);
+/// Seconds since 1970 (UTC); 0 when it does not exist. Never throws.
+double LastWriteTime(const std::string& path);
+
+}  // namespace Files
+}  // namespace engine
