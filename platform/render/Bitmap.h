@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/Color.h"
+
+namespace engine {
+
+/// A picture in memory: straight (not premultiplied) RGBA, rows from the bottom up.
+class Bitmap {
+public:
+    static constexpr int kMaxSide = 8192;
+
+    Bitmap() = default;
+    /// Throws std::invalid_argument for a side that is negative or above kMaxSide.
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a damaged or oversized one.
+    static Bitmap Decode(std::span<const std::uint8_t> file);
+    std::vector<std::uint8_t> EncodePng() const;
+
+    int width() const { return columns; }
+    int height() const { return rows; }
+    /// Pixel (x, y) is element x + y * width().
+    std::span<Color32> pixels() { return data; }
+    std::span<const Color32> pixels() const { return data; }
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < columns && y < rows; }
+    /// A place outside the picture reads as the nearest pixel inside.
+    Color32 GetPixel(int x, int y) const;
+    /// A place outside the picture is ignored.
+    void SetPixel(int x, int y, Color32 color);
+    /// Copies `source` so that its bottom-left pixel lands on (x, y). What falls outside is left out.
+    void Paste(const Bitmap& source, int x, int y);
+    /// Turns the rows round, for exchange with formats that begin at the top.
+    void FlipRows();
+
+private:
+    int columns = 0;
+    int rows = 0;
+    std::vector<Color32> data;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Bounds.h"
+#include "platform/core/Mat4.h"
+#include "platform/core/Ray.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+enum class ClearMode { Skybox = 1, SolidColor, DepthOnly, Nothing };
+
+/// A component beside a camera that implements this gets each finished picture of it while it is enabled.
+class ImageEffect {
+public:
+    /// Must fill `destination`, usually by Graphics::Blit(source, destination, material).
+    virtual void OnRenderImage(Texture& source, RenderTarget& destination) = 0;
+
+protected:
+    ~ImageEffect() = default;
+};
+
+/// Looks along its object's z axis. Enabled cameras draw in the order of their depth.
+///
+/// Screen points are pixels from the bottom-left corner and viewport points run from 0 to 1 across the camera's
+/// rectangle; the z of both is the distance in front of the camera, in world units.
+class Camera final : public Component {
+public:
+    Camera();
+    static void Describe(Type<Camera>& type);
+
+    /// The oldest enabled camera tagged "MainCamera". May be absent.
+    static Ref<Camera> Main();
+    /// The enabled cameras in drawing order.
+    static std::vector<Ref<Camera>> All();
+
+    /// Draws now, into the target or the screen, even while disabled.
+    void Render();
+
+    /// Its rectangle on the screen or on its target.
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Width over height of pixelRect(), unless one was set; 0 sets it free again.
+    float aspect() const;
+    void SetAspect(float value) { fixedAspect = value; }
+    /// The height in world units of what it sees at a distance.
+    float ViewHeightAt(float distance) const;
+
+    Mat4 worldToView() const;
+    Mat4 projection() const;
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    /// Rays begin on the near plane.
+    Ray ViewportPointToRay(Vec2 viewport) const;
+    Ray ScreenPointToRay(Vec2 screen) const;
+
+    bool SeesLayer(int layer) const { return (unsigned(cullingMask) >> (layer & 31) & 1) != 0; }
+    /// Whether a world box reaches into the view.
+    bool Sees(const Bounds& box) const;
+
+    bool orthographic = false;
+    float orthographicSize = 5;  ///< Half of the view's height.
+    float fieldOfView = 60;      ///< Vertical, in degrees.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float depth = 0;
+    ClearMode clearMode = ClearMode::Skybox;  ///< Without a sky, Skybox is SolidColor.
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    int cullingMask = ~0;             ///< A bit for each layer.
+    Rect rect{0, 0, 1, 1};            ///< The viewport, as fractions of the screen or target.
+    Ref<RenderTarget> targetTexture;  ///< Absent: the screen.
+
+private:
+    float fixedAspect = 0;
+};
+
+}  // namespace engine

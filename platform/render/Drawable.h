@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Bounds.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderState.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+/// A component that shows something while it is enabled: a renderer, a canvas, a particle system.
+///
+/// A camera draws the opaque ones first, then its sky, then the rest by sorting layer, sorting order, queue and
+/// distance (far to near), and in the order of their making where all of that ties. Overlays follow the last camera.
+/// Frames are drawn only when somebody looks, so Draw must change nothing that the game can observe.
+class Drawable : public Component {
+public:
+    Drawable();
+    ~Drawable() override;
+    static void Describe(Type<Drawable>& type);
+
+    virtual void Draw(Painter& painter) = 0;
+
+    /// Whether the camera draws it. By default: when the camera's mask has the object's layer.
+    virtual bool IsSeenBy(const Camera& camera) const;
+    /// An overlay is drawn by no camera but over all of them, one world unit to a screen pixel.
+    virtual bool IsOverlay() const { return false; }
+    virtual int queue() const { return RenderQueue::kTransparent; }
+    /// The world point whose distance from the camera sorts it. By default the object's position.
+    virtual Vec3 sortingPoint() const;
+
+    int sortingLayer = 0;  ///< Higher is in front. See Graphics::SortingLayer for names.
+    int sortingOrder = 0;
+
+private:
+    friend class RenderService;
+    std::size_t slot = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/scene/Asset.h"
+
+namespace engine {
+
+class Typeface;
+
+/// A typeface for any size. Bundles offer their TTF and OTF files as fonts. Characters that a font lacks come from
+/// the default font, and then from a plain one that has most alphabets and symbols (but no colour emoji).
+class Font final : public Asset {
+public:
+    static void Describe(Type<Font>& type);
+
+    /// Rounded and bold: what text without a font is set in.
+    static Font& Default();
+
+    /// Throws std::runtime_error for a file that is not a scalable font.
+    void Load(std::span<const std::uint8_t> file);
+
+private:
+    friend class FontLibrary;
+    std::shared_ptr<Typeface> face;
+};
+
+}  // namespace engine

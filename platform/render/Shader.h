@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/render/RenderState.h"
+#include "platform/render/ShaderValues.h"
+
+namespace engine {
+namespace gl {
+class Program;
+}
+
+/// A few lines of GLSL ES 3.00 on top of the engine's prelude; docs/content/render.md has the whole language.
+/// A bundle brings one as a ".shader" file, a game by Create.
+///
+///     Shader::Create("Orchard/Wipe", R"(
+///         #pragma blend alpha
+///         uniform float _Progress = 0.0;
+///         vec4 Shade(Surface s) { return s.uv.x < _Progress ? BaseColor(s) : vec4(0.0); }
+///     )");
+class Shader final : public Asset {
+public:
+    static constexpr std::string_view kSprite = "Sprites/Default";  ///< Texture times colour, blended.
+    static constexpr std::string_view kAdditive = "Particles/Additive";
+    static constexpr std::string_view kMultiply = "Particles/Multiply";
+    static constexpr std::string_view kErase = "Sprites/Erase";  ///< Takes its alpha out of the target.
+    static constexpr std::string_view kCopy = "Hidden/Copy";     ///< Replaces the target's pixels.
+    static constexpr std::string_view kUnlit = "Unlit";          ///< Opaque, with fog.
+    static constexpr std::string_view kLit = "Lit";              ///< Opaque, with lights, "_EmissionColor" and fog.
+    static constexpr std::string_view kLitTransparent = "Lit/Transparent";
+    static constexpr std::string_view kSkyGradient = "Sky/Gradient";  ///< "_SkyColor", "_HorizonColor", "_GroundColor".
+    static constexpr std::string_view kSkyPanorama = "Sky/Panorama";  ///< "_MainTex" all round, turned by "_Rotation".
+
+    Shader();
+    ~Shader() override;
+    static void Describe(Type<Shader>& type);
+
+    /// Among the shaders that were created, then the built-in ones, then those of loaded bundles. May be absent.
+    static Ref<Shader> Find(std::string_view name);
+    /// Lasts until the clean-up. Throws for a bad directive; an error in the GLSL is logged when it is first drawn.
+    static Ref<Shader> Create(std::string_view name, std::string_view source);
+    /// Values that every shader sees. The clean-up clears them.
+    static ShaderValues& Globals();
+
+    void SetSource(std::string_view source);
+
+    const RenderState& state() const { return renderState; }
+    int queue() const { return renderQueue; }
+    const ShaderValues& defaults() const { return defaultValues; }
+
+private:
+    friend class Device;
+
+    std::string code;
+    RenderState renderState;
+    int renderQueue = RenderQueue::kTransparent;
+    ValueBlock defaultValues;
+    mutable std::unique_ptr<gl::Program> program;
+};
+
+}  // namespace engine

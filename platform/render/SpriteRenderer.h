@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+/// Shows a sprite in the object's xy plane, with the pivot on the object's position.
+class SpriteRenderer final : public Renderer {
+public:
+    static void Describe(Type<SpriteRenderer>& type);
+
+    Bounds localBounds() const override;
+    void Draw(Painter& painter) override;
+
+    Ref<Sprite> sprite;  ///< May be absent: nothing is drawn.
+    Color color = Color::White;
+    bool flipX = false;
+    bool flipY = false;
+
+private:
+    Rect FlippedRect() const;
+};
+
+}  // namespace engine

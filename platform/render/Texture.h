@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Rect.h"
+#include "platform/render/Bitmap.h"
+#include "platform/scene/Asset.h"
+
+namespace engine {
+namespace gl {
+class Image;
+}
+
+enum class TextureFilter { Point, Bilinear, Mipmapped };
+enum class TextureWrap { Repeat, Clamp };
+
+/// A picture that can be drawn. Its pixels live in memory and reach the graphics device when it is next drawn, so
+/// making, reading and writing one needs no device. Bundles offer their PNG and JPEG files as textures.
+///
+///     Ref<Texture> mask = Texture::Create(64, 64, Color::Black);
+///     mask->EditBitmap().SetPixel(3, 4, {0, 0, 0, 0});
+class Texture : public Asset {
+public:
+    Texture();
+    ~Texture() override;
+    static void Describe(Type<Texture>& type);
+
+    static Ref<Texture> Create(int width, int height, Color fill = Color::White);
+    static Ref<Texture> Create(Bitmap picture);
+
+    int width() const { return columns; }
+    int height() const { return rows; }
+    Vec2 size() const { return {float(columns), float(rows)}; }
+
+    const Bitmap& bitmap() const;
+    /// The pixels, for writing; the change shows from the next drawing on. Do not keep the reference or resize it.
+    Bitmap& EditBitmap();
+    /// Replaces the picture, also by one of another size. This is how video and camera frames come in.
+    void SetBitmap(Bitmap picture);
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    std::vector<std::uint8_t> EncodePng() const { return bitmap().EncodePng(); }
+
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+protected:
+    /// Takes a size without spending memory on it: the picture is transparent until it is drawn into or read.
+    void Reset(int width, int height);
+
+private:
+    friend class Device;
+    enum class Newest { Blank, Memory, Device, Both };
+
+    int columns = 0;
+    int rows = 0;
+    mutable Newest newest = Newest::Blank;
+    mutable Bitmap memory;
+    mutable std::unique_ptr<gl::Image> image;
+};
+
+/// A texture that cameras and Graphics::Blit draw into. Reading its pixels fetches them from the device.
+class RenderTarget final : public Texture {
+public:
+    static void Describe(Type<RenderTarget>& type);
+    static Ref<RenderTarget> Create(int width, int height);
+
+    /// False from Release() until something is drawn into it or it is resized.
+    bool IsCreated() const { return !released; }
+    /// Gives the picture's memory back. The target keeps its size and reads as transparent.
+    void Release();
+    void Resize(int width, int height);
+
+private:
+    friend class Device;
+    bool released = false;
+};
+
+}  // namespace engine
