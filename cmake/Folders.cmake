@@ -1,0 +1,189 @@
+# A folder with a CMakeLists.txt is a library, and that file is usually one call:
+#
+#   orvant_library(
+#       USES platform/ui frameworks/common    # folders that it may include, with all that they use
+#       PRIVATE Freetype::Freetype            # third-party libraries: see ThirdParty.cmake
+#       TEST_USES testing/fixture             # more folders or third-party libraries for tests/
+#       SAMPLE_USES frameworks/quiz/sample    # the same for sample/
+#       SAMPLES orchard orchard-night         # packed by samples::Orchard and samples::OrchardNight in sample/
+#       TEST_SAMPLES bricks)                  # other folders' samples that the tests launch, or ALL
+#
+# Sources are found by themselves. Those in tests/ make a test program. Those in sample/ make the library
+# FOLDER/sample, which uses tools/content and the sample/ of each folder in USES. Tests use their folder and its
+# sample/, and under games/ and frameworks/ also the rig. A main.cpp is left for orvant_program:
+#
+#   orvant_program(NAME [SOURCES main.cpp] [USES ...] [PRIVATE ...])    # build/PRESET/bin/NAME
+#
+# The target of games/orchard is games_orchard; games_orchard.all adds its programs, tests and samples.
+
+include(GoogleTest)
+
+set(ORVANT_SAMPLES_DIR ${PROJECT_BINARY_DIR}/samples)
+
+# Adds every folder at or below the given ones that has a CMakeLists.txt.
+function(orvant_add_folders)
+    list(TRANSFORM ARGN APPEND /CMakeLists.txt OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE ORVANT_FOLDERS CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    list(TRANSFORM ORVANT_FOLDERS REPLACE "/CMakeLists.txt$" "")
+
+    add_custom_target(samples)
+    foreach(folder IN LISTS ORVANT_FOLDERS)
+        string(REPLACE / _ target ${folder})
+        add_custom_target(${target}.all)
+        add_subdirectory(${folder})
+    endforeach()
+
+    # scripts/check-includes reads this.
+    get_property(uses GLOBAL PROPERTY ORVANT_USES)
+    list(JOIN uses "\n" uses)
+    file(WRITE ${PROJECT_BINARY_DIR}/uses.txt "${uses}\n")
+endfunction()
+
+function(orvant_library)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "USES;PRIVATE;TEST_USES;SAMPLE_USES;SAMPLES;TEST_SAMPLES")
+    _orvant_this_folder()
+    _orvant_find_sources(sources)
+    set(test_sources ${sources})
+    set(sample_sources ${sources})
+    list(FILTER test_sources INCLUDE REGEX "^tests/")
+    list(FILTER sample_sources INCLUDE REGEX "^sample/")
+    list(FILTER sources EXCLUDE REGEX "^(tests/|sample/|main\\.cpp$)")
+
+    _orvant_add_library(${folder} ${kind} "${sources}" ${arg_USES})
+    if(sources)
+        target_link_libraries(${target} PRIVATE ${arg_PRIVATE})
+        add_dependencies(${target}.all ${target})
+    endif()
+
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/sample)
+        foreach(used IN LISTS arg_USES)
+            if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${used}/sample)
+                list(APPEND arg_SAMPLE_USES ${used}/sample)
+            endif()
+        endforeach()
+        _orvant_add_library(${folder}/sample game "${sample_sources}" tools/content ${arg_SAMPLE_USES})
+        add_dependencies(${target}.all ${target}_sample)
+        list(APPEND arg_TEST_USES ${folder}/sample)
+    endif()
+    if(arg_SAMPLES)
+        _orvant_pack_samples(${arg_SAMPLES})
+    endif()
+
+    if(test_sources)
+        if(folder MATCHES "^(games|frameworks)/")
+            list(APPEND arg_TEST_USES testing/rig)
+        endif()
+        _orvant_add_tests("${test_sources}" ${folder} ${arg_PRIVATE} ${arg_TEST_USES})
+    endif()
+    foreach(name IN LISTS arg_TEST_SAMPLES)
+        if(name STREQUAL "ALL")
+            add_dependencies(${target}.all samples)
+        else()
+            add_dependencies(${target}.all sample.${name})
+        endif()
+    endforeach()
+endfunction()
+
+function(orvant_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES;PRIVATE")
+    _orvant_this_folder()
+    if(NOT arg_SOURCES)
+        set(arg_SOURCES main.cpp)
+    endif()
+    add_executable(${name} ${arg_SOURCES})
+    orvant_compile_as(${name} ${kind})
+    _orvant_use(${name} PRIVATE ${folder} ${folder} ${arg_USES} ${arg_PRIVATE})
+    add_dependencies(${target}.all ${name})
+endfunction()
+
+# Sets `folder`, `target` and `kind` for the calling CMakeLists.txt.
+macro(_orvant_this_folder)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE / _ target ${folder})
+    if(folder MATCHES "^(platform|tools)/")
+        set(kind engine)
+    else()
+        set(kind game)
+    endif()
+endmacro()
+
+# The folder's sources, without those of inner folders that are libraries of their own.
+function(_orvant_find_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    foreach(other IN LISTS ORVANT_FOLDERS)
+        if(other MATCHES "^${folder}/(.+)")
+            list(FILTER sources EXCLUDE REGEX "^${CMAKE_MATCH_1}/")
+        endif()
+    endforeach()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Links folders and third-party libraries to `target`, and records the folders as what `user` may include.
+function(_orvant_use target scope user)
+    set(record ${user})
+    foreach(used IN LISTS ARGN)
+        if(used MATCHES "::")
+            target_link_libraries(${target} ${scope} ${used})
+        else()
+            string(REPLACE / _ library ${used})
+            target_link_libraries(${target} ${scope} $<TARGET_NAME_IF_EXISTS:${library}>)
+            string(APPEND record " ${used}")
+        endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY ORVANT_USES ${record})
+endfunction()
+
+function(_orvant_add_library folder kind sources)
+    string(REPLACE / _ target ${folder})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        orvant_compile_as(${target} ${kind})
+        _orvant_use(${target} PUBLIC ${folder} ${ARGN})
+    else()
+        add_library(${target} INTERFACE)
+        _orvant_use(${target} INTERFACE ${folder} ${ARGN})
+    endif()
+endfunction()
+
+function(_orvant_add_tests sources)
+    set(program ${target}_tests)
+    add_executable(${program} ${sources})
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    orvant_compile_as(${program} test)
+    _orvant_use(${program} PRIVATE ${folder}/tests ${ARGN} testing/main GTest::gmock)
+    add_dependencies(${target}.all ${program})
+    gtest_discover_tests(${program} TEST_PREFIX ${folder}: NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# Makes a program of the folder's sample/, and runs it to pack each named sample into build/PRESET/samples/NAME.
+function(_orvant_pack_samples)
+    set(packer ${target}_packer)
+    set(declarations "")
+    set(entries "")
+    foreach(name IN LISTS ARGN)
+        string(REGEX MATCHALL "[^-_]+" words ${name})
+        set(function "")
+        foreach(word IN LISTS words)
+            string(SUBSTRING ${word} 0 1 first)
+            string(SUBSTRING ${word} 1 -1 rest)
+            string(TOUPPER ${first} first)
+            string(APPEND function ${first}${rest})
+        endforeach()
+        string(APPEND declarations "void ${function}(content::Game& game);\n")
+        string(APPEND entries "{\"${name}\", samples::${function}}, ")
+
+        set(config ${ORVANT_SAMPLES_DIR}/${name}/Config.json)
+        add_custom_command(OUTPUT ${config} COMMAND ${packer} ${name} ${ORVANT_SAMPLES_DIR}/${name} DEPENDS ${packer}
+                           COMMENT "Packing the sample ${name}")
+        add_custom_target(sample.${name} ALL DEPENDS ${config})
+        add_dependencies(samples sample.${name})
+        add_dependencies(${target}.all sample.${name})
+    endforeach()
+
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/SampleMain.cpp.in SampleMain.cpp @ONLY)
+    add_executable(${packer} ${CMAKE_CURRENT_BINARY_DIR}/SampleMain.cpp)
+    set_target_properties(${packer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    orvant_compile_as(${packer} game)
+    target_link_libraries(${packer} PRIVATE ${target}_sample)
+endfunction()

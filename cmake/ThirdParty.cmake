@@ -1,0 +1,32 @@
+# Every third-party library, as the target that a folder names after PRIVATE. scripts/packages.txt installs them.
+
+find_package(GTest REQUIRED CONFIG)  # GTest::gmock
+find_package(PkgConfig REQUIRED)
+
+function(orvant_import target)
+    string(MAKE_C_IDENTIFIER ${target} prefix)
+    pkg_check_modules(${prefix} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(${target} ALIAS PkgConfig::${prefix})
+endfunction()
+
+orvant_import(benchmark::benchmark benchmark)
+orvant_import(box2d::box2d box2d)
+orvant_import(Bullet::Bullet bullet)
+orvant_import(Cairo::Cairo cairo)
+orvant_import(CLI11::CLI11 CLI11)
+orvant_import(CURL::libcurl libcurl)
+orvant_import(FFmpeg::FFmpeg libavformat libavcodec libavutil libswscale libswresample)
+orvant_import(fmt::fmt fmt)
+orvant_import(Fontconfig::Fontconfig fontconfig)
+orvant_import(Freetype::Freetype freetype2)
+orvant_import(GLES::GLES glesv2 egl)
+orvant_import(glm::glm glm)
+orvant_import(httplib::httplib cpp-httplib)
+orvant_import(ImGui::ImGui imgui)
+orvant_import(libzip::zip libzip)
+orvant_import(nlohmann_json::nlohmann_json nlohmann_json)
+orvant_import(OpenSSL::Crypto libcrypto)
+orvant_import(pugixml::pugixml pugixml)
+orvant_import(SDL2::SDL2 sdl2)
+orvant_import(SDL2_image::SDL2_image SDL2_image)
+orvant_import(TinyGLTF::TinyGLTF tinygltf)
