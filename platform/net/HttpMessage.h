@@ -20,7 +20,6 @@ struct HttpQuery {
     std::string url;
     Method method = Method::Get;
     std::vector<FormField> fields = {};
-    float stallSeconds = 30;                       ///< The request fails when no byte moves for this long.
     std::size_t maxBytes = std::size_t{64} << 20;  ///< A longer reply fails the request.
 };
 

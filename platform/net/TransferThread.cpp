@@ -86,7 +86,7 @@ public:
 
         const curl_off_t total = received + Count(CURLINFO_SIZE_UPLOAD_T);
         if (std::exchange(moved, total) != total) lastMovement = Clock::now();
-        const float limit = transfer->query.stallSeconds;
+        const float limit = transfer->stallSeconds;
         if (Clock::now() - lastMovement > std::chrono::duration<float>(limit)) {
             Finish(fmt::format("The connection stalled for {} seconds", limit));
         }

@@ -12,9 +12,10 @@ namespace engine {
 
 /// One exchange, shared between the main thread and the transfer thread.
 struct Transfer {
-    explicit Transfer(HttpQuery query) : query(std::move(query)) {}
+    Transfer(HttpQuery query, float stallSeconds) : query(std::move(query)), stallSeconds(stallSeconds) {}
 
     const HttpQuery query;
+    const float stallSeconds;
     HttpReply reply;  ///< Belongs to the transfer thread until `finished`.
     std::atomic<float> progress = 0;
     std::atomic<bool> cancelled = false;

@@ -1,0 +1,55 @@
+#include "platform/net/Network.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/net/TransferThread.h"
+
+namespace engine {
+
+Network::Network() = default;
+
+Network::~Network() { CleanUp(); }
+
+std::shared_ptr<WebRequest> Network::Send(HttpQuery query) {
+    auto request = std::make_shared<WebRequest>();
+    request->address = query.url;
+    flights.push_back({request, std::make_shared<Transfer>(std::move(query), stallSeconds), Time::RealNow()});
+    if (!thread) thread = std::make_unique<TransferThread>();
+    thread->Start(flights.back().transfer);
+    return request;
+}
+
+void Network::OnPhase(Phase phase) {
+    if (phase != Phase::Requests) return;
+    for (const Flight& flight : std::vector(flights)) Advance(flight);  // Handlers may send and abort.
+    std::erase_if(flights, [](const Flight& flight) {
+        flight.transfer->cancelled = flight.request->IsDone();
+        return flight.request->IsDone();
+    });
+}
+
+void Network::Advance(const Flight& flight) const {
+    WebRequest& request = *flight.request;
+    Transfer& transfer = *flight.transfer;
+    if (request.IsDone()) return;
+
+    if (Application::Settings().hasVirtualClock) {
+        const auto elapsed = static_cast<float>(Time::RealNow() - flight.sentAt);
+        if (elapsed < virtualLatency) return request.SetProgress(elapsed / virtualLatency);
+        transfer.finished.wait(false);
+    }
+    if (!transfer.finished) return request.SetProgress(transfer.progress);
+    request.Deliver(std::move(transfer.reply));
+}
+
+void Network::CleanUp() {
+    for (const Flight& flight : std::exchange(flights, {})) {
+        flight.transfer->cancelled = true;
+        flight.request->Abort();
+    }
+    thread.reset();
+}
+
+void Network::Count(Census& census) const { census["requests"] += std::ssize(flights); }
+
+}  // namespace engine

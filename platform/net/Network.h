@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Service.h"
+#include "platform/net/WebRequest.h"
+
+namespace engine {
+
+struct Transfer;
+class TransferThread;
+
+/// Carries out the requests. Games use `WebRequest`; hosts and tests come here for the settings.
+class Network final : public Service {
+public:
+    Network();
+    ~Network() override;
+
+    std::shared_ptr<WebRequest> Send(HttpQuery query);
+
+    void OnPhase(Phase phase) override;
+    void CleanUp() override;
+    void Count(Census& census) const override;
+
+    /// A request fails when no byte moves for this many seconds of the wall clock.
+    float stallSeconds = 30;
+    /// Under a virtual clock every request takes this many seconds, and at least one frame, however fast the server
+    /// is: the frame on which it is due waits for it.
+    float virtualLatency = 0;
+
+private:
+    struct Flight {
+        std::shared_ptr<WebRequest> request;
+        std::shared_ptr<Transfer> transfer;
+        double sentAt = 0;
+    };
+
+    void Advance(const Flight& flight) const;
+
+    std::unique_ptr<TransferThread> thread;  ///< Absent until the first request, and after a clean-up.
+    std::vector<Flight> flights;
+};
+
+}  // namespace engine

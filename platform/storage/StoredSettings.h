@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Small values that outlast the run, by key. All games share one store, "settings.json" in the data folder.
+///
+///     if (score > StoredSettings::GetInt("HighScore")) StoredSettings::SetInt("HighScore", score);
+///
+/// A key holds one kind of value; reading it as another kind gives the fallback. Changes reach the disk by themselves
+/// within a second, and when a game ends.
+struct StoredSettings {
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = "");
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool Has(std::string_view key);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the changes now; free when there are none. On failure it logs why, keeps them, and returns false.
+    static bool Flush();
+};
+
+}  // namespace engine
