@@ -13,6 +13,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Game rules compare floats exactly, so operations are never fused. Parameters may share a member's name.
 set(ORVANT_FLAGS -std=c++20 -pthread -fPIC -fvisibility=hidden -ffp-contract=off -gline-tables-only
     -fdebug-compilation-dir=. -Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
+# Debian 12's standard library deprecates a function that its own std::stable_sort calls.
+list(APPEND ORVANT_FLAGS -Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=mold LINKER:--as-needed)
 
 # The engine and the tools run hot in every test; games and tests are quicker to compile than to optimise.

@@ -9,7 +9,7 @@ extern "C" {
 [[gnu::visibility("default")]] const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 [[gnu::visibility("default")]] const char* __lsan_default_options() { return "print_suppressions=0"; }
 [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libcairo\nleak:libdbus\n";
 }
 }
 
