@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Color.h"
+#include "platform/core/math/Color.h"
 
 namespace engine {
 
@@ -36,6 +36,8 @@ public:
     void Paste(const Bitmap& source, int x, int y);
     /// Turns the rows round, for exchange with formats that begin at the top.
     void FlipRows();
+    /// Gives transparent pixels the colour of a visible neighbour, so that filtering draws no dark fringe.
+    void SpreadEdgeColors();
 
 private:
     int columns = 0;

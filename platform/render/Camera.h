@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/Bounds.h"
-#include "platform/core/Mat4.h"
-#include "platform/core/Ray.h"
+#include "platform/core/math/Geometry.h"
+#include "platform/core/math/Mat4.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Bounds.h"
+#include "platform/core/math/Geometry.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderState.h"
 #include "platform/scene/Component.h"
@@ -9,13 +9,12 @@ namespace engine {
 
 /// A component that shows something while it is enabled: a renderer, a canvas, a particle system.
 ///
-/// A camera draws the opaque ones first, then its sky, then the rest by sorting layer, sorting order, queue and
+/// A camera draws its sky, then the opaque ones, then the rest by sorting layer, sorting order, queue and
 /// distance (far to near), and in the order of their making where all of that ties. Overlays follow the last camera.
 /// Frames are drawn only when somebody looks, so Draw must change nothing that the game can observe.
 class Drawable : public Component {
 public:
     Drawable();
-    ~Drawable() override;
     static void Describe(Type<Drawable>& type);
 
     virtual void Draw(Painter& painter) = 0;
@@ -30,10 +29,6 @@ public:
 
     int sortingLayer = 0;  ///< Higher is in front. See Graphics::SortingLayer for names.
     int sortingOrder = 0;
-
-private:
-    friend class RenderService;
-    std::size_t slot = 0;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
 
     static constexpr Color kDefaultAmbient{0.45f, 0.45f, 0.5f, 1};
 
-    Ref<Material> skybox;  ///< May be absent. Its shader sees the direction as the surface's normal.
+    Ref<Material> skybox;  ///< May be absent. Its shader colours each ViewDirection(s).
     Color ambientLight = kDefaultAmbient;
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1};

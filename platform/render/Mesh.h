@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Bounds.h"
-#include "platform/core/Mat4.h"
+#include "platform/core/math/Geometry.h"
+#include "platform/core/math/Mat4.h"
 #include "platform/render/Texture.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/core/Color.h"
-#include "platform/core/Mat4.h"
-#include "platform/core/Rect.h"
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Mat4.h"
+#include "platform/core/math/Rect.h"
 
 namespace engine {
 

@@ -44,14 +44,21 @@ public:
 
     const RenderState& state() const { return renderState; }
     int queue() const { return renderQueue; }
+    /// Whether it moves vertices, so that a mesh's bounds do not say where it shows.
+    bool deforms() const { return movesVertices; }
     const ShaderValues& defaults() const { return defaultValues; }
 
 private:
     friend class Device;
 
+    void ReadDirective(std::string_view directive);
+    /// Takes the default out of a uniform's declaration, and returns the line that GLSL is to see.
+    std::string ReadUniform(std::string_view line);
+
     std::string code;
     RenderState renderState;
     int renderQueue = RenderQueue::kTransparent;
+    bool movesVertices = false;
     ValueBlock defaultValues;
     mutable std::unique_ptr<gl::Program> program;
 };

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/Bounds.h"
+#include "platform/core/math/Geometry.h"
 #include "platform/render/Texture.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Rect.h"
+#include "platform/core/math/Rect.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Asset.h"
 
@@ -37,6 +37,8 @@ public:
     Bitmap& EditBitmap();
     /// Replaces the picture, also by one of another size. This is how video and camera frames come in.
     void SetBitmap(Bitmap picture);
+    /// Writes a part, with its bottom-left pixel at (x, y). Only the rows that change go to the device again.
+    void Paste(const Bitmap& part, int x, int y);
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
@@ -51,12 +53,13 @@ protected:
 
 private:
     friend class Device;
-    enum class Newest { Blank, Memory, Device, Both };
+    void MarkChanged(int firstRow, int endRow);
 
     int columns = 0;
     int rows = 0;
-    mutable Newest newest = Newest::Blank;
-    mutable Bitmap memory;
+    mutable Bitmap memory;  ///< Empty while the picture is blank, or the device alone has it.
+    mutable int firstChangedRow = 0;
+    mutable int endChangedRow = 0;
     mutable std::unique_ptr<gl::Image> image;
 };
 
