@@ -188,6 +188,6 @@ struct Placement {
 /// Copies a subtree, or a template's, with its described fields. References and bindings that point inside it are
 /// pointed into the copy; the name gains "(Clone)". If the copy is active, its hooks run inside the call.
 SceneObject& Clone(const SceneObject& original, const Placement& placement = {});
-inline SceneObject& Clone(const SceneObject& original, Transform& parent) { return Clone(original, {parent}); }
+inline SceneObject& Clone(const SceneObject& original, Transform& parent) { return Clone(original, Placement{parent}); }
 
 }  // namespace engine
