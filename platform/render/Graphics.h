@@ -29,6 +29,9 @@ void Clear(RenderTarget& target, Color color);
 /// Paints over what the target holds, one unit to a pixel from its bottom-left corner.
 void DrawInto(RenderTarget& target, const std::function<void(Painter&)>& paint);
 
+/// Raised before the screen or a camera is drawn, for textures whose pictures are made only when they are needed.
+Event<>& beforeDrawing();
+
 /// Raised after the overlays whenever the screen is drawn; one unit is a pixel from the bottom-left corner.
 Event<Painter&>& onTop();
 

@@ -1,0 +1,80 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+std::shared_ptr<Voice> AudioSystem::Play(std::shared_ptr<const Sound> sound, std::string name) {
+    const EngineSettings& settings = Application::Settings();
+    if (!speaker && settings.usesRealDevices && !settings.hasVirtualClock) speaker.emplace(mixer);
+    auto voice = std::make_shared<Voice>(std::move(sound), std::move(name));
+    mixer.Add(voice);
+    return voice;
+}
+
+void AudioSystem::Watch(AudioSource& source) {
+    if (std::ranges::count(sources, Ref(source)) == 0) sources.push_back(source);
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+    if (speaker) speaker->SetPaused(suspended);
+}
+
+void AudioSystem::OnPhase(Phase phase) {
+    if (phase == Phase::Audio) BeginFrame();
+    // The sound card should not wait for the drawing, nor for the next frame.
+    if (phase == Phase::Layout && speaker) SendControls();
+}
+
+void AudioSystem::BeginFrame() {
+    SendControls();
+    if (!speaker || !speaker->IsConnected()) {
+        framesOwed += double{Time::UnscaledDelta()} * kOutputRate;
+        const std::int64_t frames = std::llround(framesOwed);
+        framesOwed -= static_cast<double>(frames);
+        mixer.Advance(frames);
+        Exchange();
+    }
+    for (const Ref<AudioSource>& source : sources) {
+        if (!source) continue;
+        source->TrackListener(Time::UnscaledDelta());
+        source->DropEnded();
+    }
+    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source || !source->HasSounds(); });
+}
+
+void AudioSystem::SendControls() {
+    for (const Ref<AudioSource>& source : sources) {
+        if (source) source->SendControls();
+    }
+    Exchange();
+}
+
+void AudioSystem::Exchange() {
+    for (const std::string& failure : mixer.Exchange()) Log::Error("Cannot play {}", failure);
+}
+
+void AudioSystem::CleanUp() {
+    for (const Ref<AudioSource>& source : std::exchange(sources, {})) {
+        if (source) source->Stop();
+    }
+    for (const Ref<AudioMixer>& changed : std::exchange(changedMixers, {})) {
+        if (changed) changed->RestoreValues();
+    }
+    speaker.reset();
+    mixer.volume = 1;
+    mixer.paused = false;
+    Exchange();
+}
+
+void AudioSystem::Count(Census& census) const {
+    if (const auto voices = static_cast<long>(mixer.voiceCount())) census["sounds"] += voices;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "platform/audio/mixing/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace engine {
+namespace {
+/// A tap that nobody empties stops filling.
+constexpr std::size_t kMostTappedSamples = 30 * kOutputRate * kOutputChannels;
+constexpr std::int64_t kLongestBlock = 4096;
+
+std::size_t SamplesIn(std::int64_t frames) { return static_cast<std::size_t>(frames * kOutputChannels); }
+
+/// Adds `block` to the samples at the end of `sum`.
+void AddToEnd(std::span<float> sum, std::span<const float> block) {
+    const std::span<float> end = sum.last(block.size());
+    std::ranges::transform(end, block, end.begin(), std::plus());
+}
+
+template <class T>
+void UpdateList(std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& added) {
+    std::ranges::move(added, std::back_inserter(list));
+    added.clear();
+    std::erase_if(list, [](const auto& item) { return item.use_count() == 1; });
+}
+}  // namespace
+
+void Mixer::Add(std::shared_ptr<Voice> voice) { newVoices.push_back(std::move(voice)); }
+void Mixer::Add(std::shared_ptr<MixerTap> tap) { newTaps.push_back(std::move(tap)); }
+
+std::vector<std::string> Mixer::Exchange() {
+    const std::scoped_lock lock(mutex);
+    liveVolume = volume;
+    livePaused = paused;
+    reportedClock = liveClock;
+    UpdateList(voices, newVoices);
+    UpdateList(taps, newTaps);
+
+    for (const auto& tap : taps) {
+        if (tap->samples.size() < kMostTappedSamples) {
+            tap->samples.insert(tap->samples.end(), tap->mixed.begin(), tap->mixed.end());
+        }
+        tap->mixed.clear();
+    }
+    std::vector<std::string> failures;
+    for (const auto& voice : voices) {
+        if (std::string failure = voice->Exchange(); !failure.empty()) failures.push_back(std::move(failure));
+    }
+    return failures;
+}
+
+std::size_t Mixer::voiceCount() const {
+    const auto isAlive = [](const auto& voice) { return voice.use_count() > 1 && !voice->HasEnded(); };
+    return static_cast<std::size_t>(std::ranges::count_if(voices, isAlive) + std::ranges::count_if(newVoices, isAlive));
+}
+
+void Mixer::Render(std::span<float> output) {
+    const std::scoped_lock lock(mutex);
+    PlayAll(std::ssize(output) / kOutputChannels, output);
+}
+
+void Mixer::Advance(std::int64_t frames) {
+    const std::scoped_lock lock(mutex);
+    if (taps.empty()) return PlayAll(frames, {});
+    for (; frames > 0; frames -= kLongestBlock) {
+        const std::int64_t block = std::min(frames, kLongestBlock);
+        unheard.resize(SamplesIn(block));
+        PlayAll(block, unheard);
+    }
+}
+
+void Mixer::PlayAll(std::int64_t frames, std::span<float> output) {
+    std::ranges::fill(output, 0.0f);
+    for (const auto& tap : taps) {
+        if (tap->mixed.size() >= kMostTappedSamples) tap->mixed.clear();
+        tap->mixed.resize(tap->mixed.size() + output.size());
+    }
+    for (const auto& voice : voices) PlayTapped(*voice, frames, output);
+    for (float& sample : output) sample = std::isfinite(sample) ? std::clamp(sample * liveVolume, -1.0f, 1.0f) : 0;
+    for (const auto& tap : taps) {
+        if (tap->source == 0) AddToEnd(tap->mixed, output);
+    }
+    if (!livePaused) liveClock += frames;
+}
+
+void Mixer::PlayTapped(Voice& voice, std::int64_t frames, std::span<float> output) {
+    const auto listens = [&](const auto& tap) { return tap->source != 0 && tap->source == voice.live.source; };
+    if (std::ranges::none_of(taps, listens)) return PlayOne(voice, frames, output);
+
+    solo.assign(output.size(), 0.0f);
+    PlayOne(voice, frames, solo);
+    AddToEnd(output, solo);
+    for (const auto& tap : taps) {
+        if (listens(tap)) AddToEnd(tap->mixed, solo);
+    }
+}
+
+void Mixer::PlayOne(Voice& voice, std::int64_t frames, std::span<float> output) const {
+    const VoiceControls& controls = voice.live;
+    if (voice.hasEnded || controls.paused) return;
+    if (livePaused && (!controls.ignoresListenerPause || controls.startAt > liveClock)) return;
+
+    const std::int64_t from = std::clamp<std::int64_t>(controls.startAt - liveClock, 0, frames);
+    const std::int64_t to = std::clamp<std::int64_t>(controls.endAt - liveClock, from, frames);
+    try {
+        if (from < to) voice.Play(to - from, output.empty() ? output : output.subspan(SamplesIn(from)));
+    } catch (const std::exception& error) {
+        voice.failure = error.what();
+        voice.hasEnded = true;
+    }
+    if (controls.endAt <= liveClock + frames) voice.hasEnded = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+
+#include "platform/audio/mixing/Voice.h"
+
+namespace engine {
+
+/// Where the mixer leaves a copy of what it played.
+struct MixerTap {
+    std::uint64_t source = 0;    ///< Only the voices of this source, before the listener's volume; 0 for the output.
+    std::vector<float> samples;  ///< The main thread's, brought up to date by each exchange.
+    std::vector<float> mixed;    ///< The mixer's.
+};
+
+/// Sums the voices and keeps the audio clock. It is driven by a sound card's thread through `Render`, or else by the
+/// frame loop through `Advance`. Everything else is for the main thread, and takes effect at the next `Exchange`.
+class Mixer {
+public:
+    float volume = 1;
+    bool paused = false;  ///< Holds the clock, and every voice that is not exempt.
+
+    /// The mixer plays the voice, or fills the tap, for as long as someone else holds it too.
+    void Add(std::shared_ptr<Voice> voice);
+    void Add(std::shared_ptr<MixerTap> tap);
+    /// Returns a message for each sound that has failed since the last time.
+    std::vector<std::string> Exchange();
+
+    /// In output frames, as of the last exchange.
+    std::int64_t clock() const { return reportedClock; }
+    /// Voices that someone holds and that have not ended.
+    std::size_t voiceCount() const;
+
+    void Render(std::span<float> output);
+    /// Lets time pass unheard. Touches no sample unless there is a tap.
+    void Advance(std::int64_t frames);
+
+private:
+    void PlayAll(std::int64_t frames, std::span<float> output);
+    void PlayOne(Voice& voice, std::int64_t frames, std::span<float> output) const;
+    void PlayTapped(Voice& voice, std::int64_t frames, std::span<float> output);
+
+    std::vector<std::shared_ptr<Voice>> newVoices;
+    std::vector<std::shared_ptr<MixerTap>> newTaps;
+    std::int64_t reportedClock = 0;
+
+    std::mutex mutex;  ///< Guards what follows. The lists change on the main thread only.
+    std::vector<std::shared_ptr<Voice>> voices;
+    std::vector<std::shared_ptr<MixerTap>> taps;
+    std::int64_t liveClock = 0;
+    float liveVolume = 1;
+    bool livePaused = false;
+    std::vector<float> solo, unheard;
+};
+
+}  // namespace engine

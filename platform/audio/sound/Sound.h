@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace engine {
+
+/// A frame is one sample of every channel.
+struct SoundFormat {
+    int sampleRate = 0;
+    int channels = 0;  ///< 1 or 2.
+    std::int64_t frames = 0;
+
+    double seconds() const { return static_cast<double>(frames) / sampleRate; }
+    bool IsValid() const { return sampleRate > 0 && sampleRate <= 384'000 && channels >= 1 && channels <= 2; }
+};
+
+/// One listener's way through a sound. Reading on from the last read is the fast path.
+class SoundReader {
+public:
+    virtual ~SoundReader() = default;
+
+    /// Fills `samples`, interleaved, from frame `first`. What lies past the end or cannot be decoded is silence.
+    virtual void Read(std::int64_t first, std::span<float> samples) = 0;
+};
+
+/// The samples behind a clip or a video's sound track. Shared with the audio thread, which may outlast the asset.
+class Sound {
+public:
+    explicit Sound(SoundFormat format) : format(format) {}
+    virtual ~Sound() = default;
+
+    /// The reader must not outlive the sound.
+    virtual std::unique_ptr<SoundReader> OpenReader() const = 0;
+
+    const SoundFormat format;
+};
+
+}  // namespace engine

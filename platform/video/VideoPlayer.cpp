@@ -1,0 +1,206 @@
+#include "platform/video/VideoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Type.h"
+#include "platform/core/math/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/video/VideoSystem.h"
+#include "platform/video/codec/PictureStream.h"
+
+namespace engine {
+namespace {
+/// Sums of frame times, and times worked out from frame numbers, fall just short of where they belong.
+constexpr double kTimeTolerance = 1e-6;
+
+std::string PathOf(std::string_view url) {
+    constexpr std::string_view kScheme = "file://";
+    return std::string(url.starts_with(kScheme) ? url.substr(kScheme.size()) : url);
+}
+}  // namespace
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Describe(Type<VideoPlayer>& type) {
+    type.Property("clip", &VideoPlayer::clip, &VideoPlayer::SetClip)
+        .Property("url", &VideoPlayer::url, &VideoPlayer::SetUrl)
+        .Field("playOnAwake", &VideoPlayer::playOnAwake)
+        .Field("loop", &VideoPlayer::loop)
+        .Field("mute", &VideoPlayer::mute)
+        .Field("targetTexture", &VideoPlayer::targetTexture)
+        .Field("targetRenderer", &VideoPlayer::targetRenderer)
+        .Field("audioSource", &VideoPlayer::audioSource)
+        .Field("onPrepared", &VideoPlayer::onPrepared)
+        .Field("onStarted", &VideoPlayer::onStarted)
+        .Field("onEnded", &VideoPlayer::onEnded)
+        .Field("onFailed", &VideoPlayer::onFailed)
+        .DerivedProperty("time", &VideoPlayer::time, &VideoPlayer::SetTime)
+        .Method("Prepare", &VideoPlayer::Prepare)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
+}
+
+void VideoPlayer::SetClip(Ref<VideoClip> clip) {
+    Stop();
+    sourceClip = clip;
+    if (clip) sourceUrl.clear();
+    video = clip ? clip->file() : VideoFile();
+}
+
+void VideoPlayer::SetUrl(std::string url) {
+    SetClip(url.empty() ? sourceClip : nullptr);
+    sourceUrl = std::move(url);
+}
+
+void VideoPlayer::Prepare() {
+    if (stream || !enabled() || !object().IsActive() || (!sourceClip && sourceUrl.empty())) return;
+    stream = std::make_unique<PictureStream>(sourceClip ? video.source : PathOf(sourceUrl));
+    Use<VideoSystem>().Watch(*this);
+}
+
+void VideoPlayer::Play() {
+    Prepare();
+    if (!stream || state != State::Held) return;
+    if (prepared && position >= video.length) position = 0;
+    state = State::Starting;
+}
+
+void VideoPlayer::Pause() {
+    state = State::Held;
+    voices.clear();
+}
+
+void VideoPlayer::Stop() {
+    Pause();
+    stream.reset();
+    prepared = false;
+    position = 0;
+    shown = {};
+}
+
+void VideoPlayer::SetTime(double seconds) {
+    position = seconds > 0 ? seconds : 0;
+    if (prepared) position = std::min(position, video.length);
+    if (state == State::Running) RestartSound();
+}
+
+std::int64_t VideoPlayer::frame() const {
+    if (!prepared) return -1;
+    return std::min(Math::ToInt64((position + kTimeTolerance) * frameRate()), frameCount() - 1);
+}
+
+void VideoPlayer::SetFrame(std::int64_t frame) {
+    if (frameCount() > 0) SetTime(static_cast<double>(std::min(frame, frameCount() - 1)) / frameRate());
+}
+
+Ref<Texture> VideoPlayer::texture() {
+    if (targetTexture) return targetTexture;
+    const int columns = std::max(width(), 1);
+    const int rows = std::max(height(), 1);
+    if (!ownTexture) ownTexture = RenderTarget::Create(columns, rows);
+    if (ownTexture->width() != columns || ownTexture->height() != rows) ownTexture->Resize(columns, rows);
+    return ownTexture;
+}
+
+void VideoPlayer::UpdateTexture() {
+    if (!prepared || !stream->IsReady()) return;
+    ShowDecodedPicture();
+    const Shown wanted{frame(), texture()};
+    if (wanted == std::exchange(shown, wanted)) return;
+
+    const double middleOfFrame = (static_cast<double>(shown.frame) + 0.5) / frameRate();
+    stream->Request(middleOfFrame, shown.texture->width(), shown.texture->height());
+    if (stream->IsReady()) ShowDecodedPicture();
+}
+
+void VideoPlayer::ShowDecodedPicture() {
+    std::optional<Bitmap> picture = stream->TakePicture();
+    if (!picture || !shown.texture) return;
+    shown.texture->SetBitmap(std::move(*picture));
+    if (targetRenderer) targetRenderer->material().SetMainTexture(shown.texture);
+}
+
+void VideoPlayer::SetTrackMuted(int track, bool muted) {
+    std::erase(mutedTracks, track);
+    if (muted) mutedTracks.push_back(track);
+    UpdateSound();
+}
+
+void VideoPlayer::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void VideoPlayer::OnDisable() { Stop(); }
+
+void VideoPlayer::OnDestroy() {
+    if (ownTexture) Destroy(*ownTexture);
+}
+
+void VideoPlayer::Step(double seconds) {
+    if (!prepared && !stream->IsReady()) return;
+    if (const std::optional<std::string> reason = stream->failure()) return Fail(*reason);
+    if (!prepared) return FinishPreparing();
+    if (state == State::Running) return Run(seconds);
+    if (state != State::Starting) return;
+    state = State::Running;
+    RestartSound();
+    onStarted.Raise(*this);
+}
+
+void VideoPlayer::FinishPreparing() {
+    video = stream->file();
+    prepared = true;
+    position = std::min(position, video.length);
+    onPrepared.Raise(*this);
+}
+
+void VideoPlayer::Run(double seconds) {
+    position += seconds;
+    if (position + kTimeTolerance < video.length) return UpdateSound();
+    if (loop) {
+        SetTime(std::fmod(std::max(position, video.length), video.length));
+    } else {
+        position = video.length;
+        Pause();
+    }
+    onEnded.Raise(*this);
+}
+
+void VideoPlayer::Fail(const std::string& reason) {
+    Stop();
+    Log::Error("{}: cannot play the video {}: {}", Path(), videoName(), reason);
+    onFailed.Raise(*this);
+}
+
+void VideoPlayer::RestartSound() {
+    voices.clear();
+    for (const auto& track : video.soundTracks) {
+        voices.push_back(Use<AudioSystem>().Play(track, videoName()));
+        voices.back()->Seek(std::llround(position * track->format.sampleRate));
+    }
+    UpdateSound();
+}
+
+void VideoPlayer::UpdateSound() {
+    if (voices.empty()) return;
+    const VoiceControls route = audioSource ? audioSource->Controls() : VoiceControls();
+    // The picture runs on while the listener is paused, so the sound keeps pace with it in silence.
+    const bool isSilenced = mute || (Audio::IsPaused() && !route.ignoresListenerPause);
+    for (int track = 0; const auto& voice : voices) {
+        const bool isMuted = std::ranges::count(mutedTracks, track++) > 0 || isSilenced;
+        voice->controls = {
+            .gain = route.gain * (isMuted ? 0 : 1), .ignoresListenerPause = true, .source = route.source};
+    }
+}
+
+std::string VideoPlayer::videoName() const { return sourceClip ? sourceClip->name() : sourceUrl; }
+
+}  // namespace engine

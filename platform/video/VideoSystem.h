@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Service.h"
+
+namespace engine {
+
+class VideoPlayer;
+class VideoRecorder;
+
+/// Gives players and recorders their place in the frame. Games use `VideoPlayer` and `VideoRecorder`.
+class VideoSystem final : public Service {
+public:
+    VideoSystem();
+    ~VideoSystem() override;
+
+    /// Runs a player until it closes its video.
+    void Watch(VideoPlayer& player);
+    VideoRecorder& Adopt(std::unique_ptr<VideoRecorder> recorder);
+
+    void OnPhase(Phase phase) override;
+    void CleanUp() override;
+    void Count(Census& census) const override;
+
+private:
+    void StepPlayers();
+    void StepRecorders();
+    void UpdateTextures();
+    void CapturePictures();
+
+    std::vector<Ref<VideoPlayer>> players;
+    std::vector<std::unique_ptr<VideoRecorder>> recorders;
+};
+
+}  // namespace engine

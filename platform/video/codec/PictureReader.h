@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/audio/codec/MediaFile.h"
+#include "platform/render/Bitmap.h"
+#include "platform/video/codec/VideoFile.h"
+
+namespace engine {
+
+/// Finds and decodes the pictures of a video, on the caller's thread. Reading forwards is the fast path.
+class PictureReader {
+public:
+    /// Throws if not even the first picture can be decoded.
+    explicit PictureReader(const VideoFile& video);
+
+    /// The picture that shows at that time, scaled to that size.
+    Bitmap Read(double seconds, int width, int height);
+
+private:
+    bool IsQuickerToSeek(double seconds) const;
+    void Restart();
+    void Step();
+
+    TrackDecoder decoder;
+    AvPtr<AVFrame> shown{Av().av_frame_alloc()};
+    AvPtr<AVFrame> next{Av().av_frame_alloc()};
+    AvPtr<SwsContext> scaler;
+    double frameSeconds;
+    double shownTime = 0;
+    std::optional<double> nextTime;  ///< None at the end.
+};
+
+}  // namespace engine

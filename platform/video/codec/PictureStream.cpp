@@ -1,0 +1,30 @@
+#include "platform/video/codec/PictureStream.h"
+
+#include <utility>
+
+#include "platform/core/Application.h"
+#include "platform/video/codec/PictureReader.h"
+
+namespace engine {
+
+PictureStream::PictureStream(MediaSource source) {
+    worker.Post([this, source = std::move(source)] {
+        video = VideoFile::Open(source);
+        reader = std::make_unique<PictureReader>(video);
+    });
+}
+
+PictureStream::~PictureStream() = default;
+
+bool PictureStream::IsReady() const {
+    if (Application::Settings().hasVirtualClock) worker.WaitUntilBacklog(0);
+    return worker.IsIdle();
+}
+
+void PictureStream::Request(double seconds, int width, int height) {
+    worker.Post([=, this] { picture = reader->Read(seconds, width, height); });
+}
+
+std::optional<Bitmap> PictureStream::TakePicture() { return std::exchange(picture, std::nullopt); }
+
+}  // namespace engine

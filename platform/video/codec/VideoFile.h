@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/codec/MediaSource.h"
+
+namespace engine {
+
+class Sound;
+
+/// What is known of a video without decoding it.
+struct VideoFile {
+    /// Throws if the source is not a video.
+    static VideoFile Open(const MediaSource& source);
+
+    double frameRate() const { return length > 0 ? static_cast<double>(frameCount) / length : 0; }
+
+    MediaSource source;
+    int width = 0;
+    int height = 0;
+    std::int64_t frameCount = 0;
+    double length = 0;  ///< In seconds.
+    std::vector<std::shared_ptr<const Sound>> soundTracks;
+};
+
+}  // namespace engine
