@@ -1,0 +1,24 @@
+#include "platform/assets/AssetFile.h"
+
+#include "platform/assets/BundleLibrary.h"
+#include "platform/storage/Files.h"
+
+namespace engine {
+
+AssetFile::AssetFile(std::string path, Bytes bytes, Json settings)
+    : filePath(std::move(path)),
+      content(std::make_shared<const Bytes>(std::move(bytes))),
+      importSettings(settings.IsObject() ? std::move(settings) : Json::Object()) {}
+
+std::string AssetFile::name() const { return std::string(Files::StemOf(filePath)); }
+
+void AssetFile::Adopt(std::string assetName, Asset& asset) {
+    asset.SetName(std::move(assetName));
+    made.emplace_back(asset);
+}
+
+void RegisterDecoder(TypeRegistry&, std::initializer_list<std::string_view> extensions, AssetDecoder decoder) {
+    for (const std::string_view extension : extensions) Use<BundleLibrary>().AddDecoder(extension, decoder);
+}
+
+}  // namespace engine

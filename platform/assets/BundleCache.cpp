@@ -1,0 +1,71 @@
+#include "platform/assets/BundleCache.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/assets/BundleLibrary.h"
+#include "platform/assets/BundleLoader.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+struct CacheLimit final : Service {
+    std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
+};
+
+/// Empty for a name that would leave the cache.
+std::string FolderOf(std::string_view bundle) {
+    const std::string_view folder = bundle.substr(0, bundle.find('.'));
+    return Files::StaysInside(bundle) && Files::StaysInside(folder) ? Files::Join(BundleCache::Folder(), folder) : "";
+}
+
+bool IsInUse(const std::string& folder) {
+    const std::string prefix = Files::Join(folder, "");
+    return Use<BundleLibrary>().HasFileUnder(prefix) || Use<BundleLoader>().HasFileUnder(prefix);
+}
+
+bool TryToDelete(FunctionRef<void()> deletion) {
+    try {
+        deletion();
+        return true;
+    } catch (const FileError& error) {
+        Log::Warning(error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string BundleCache::Folder() { return Application::Settings().cacheFolder.string(); }
+
+std::string BundleCache::PathOf(std::string_view bundle, const BundleVersion& version) {
+    const std::string folder = FolderOf(bundle);
+    return folder.empty() ? "" : Files::Join(Files::Join(folder, version.text()), kDataFile);
+}
+
+bool BundleCache::Contains(std::string_view bundle, const BundleVersion& version) {
+    return Files::Exists(PathOf(bundle, version));
+}
+
+std::int64_t BundleCache::SpaceOccupied() { return Files::SizeOf(Folder()); }
+
+std::int64_t BundleCache::SpaceFree() { return std::max<std::int64_t>(0, MaxSpace() - SpaceOccupied()); }
+
+std::int64_t BundleCache::MaxSpace() { return Use<CacheLimit>().bytes; }
+
+void BundleCache::SetMaxSpace(std::int64_t bytes) { Use<CacheLimit>().bytes = std::max<std::int64_t>(0, bytes); }
+
+bool BundleCache::RemoveAllVersions(std::string_view bundle) {
+    const std::string folder = FolderOf(bundle);
+    return !folder.empty() && !IsInUse(folder) && TryToDelete([&] { Files::Delete(folder); });
+}
+
+bool BundleCache::Clear() {
+    if (!Files::FolderExists(Folder())) return true;
+    return !IsInUse(Folder()) && TryToDelete([] { std::ranges::for_each(Files::FoldersIn(Folder()), Files::Delete); });
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "platform/assets/BundleContents.h"
+
+#include <algorithm>
+
+#include "platform/assets/BundleLibrary.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/SceneReader.h"
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kScene = ".scene";
+constexpr std::string_view kTemplate = ".template";
+constexpr std::string_view kDataAsset = ".asset";
+
+std::string KindOf(std::string_view path) { return Strings::Lower(Files::ExtensionOf(path)); }
+
+std::string_view WithoutExtension(std::string_view path) {
+    return path.substr(0, path.size() - Files::ExtensionOf(path).size());
+}
+
+bool AllPresent(const std::vector<Ref<Asset>>& assets) {
+    return std::ranges::all_of(assets, [](const Ref<Asset>& asset) { return static_cast<bool>(asset); });
+}
+
+/// Counts one level of assets that are being read because another refers to them, so that content cannot use up the
+/// stack with a long chain.
+class Nesting {
+public:
+    Nesting() : depth(Use<BundleLibrary>().decodingDepth) {
+        if (depth == kMaxDepth) throw FormatError("assets refer to one another too deeply");
+        ++depth;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --depth; }
+
+private:
+    static constexpr int kMaxDepth = 100;
+
+    int& depth;
+};
+
+}  // namespace
+
+Bundle::Contents::Contents(Bundle& bundle, ZipFile opened)
+    : zip(std::move(opened)), index(BundleIndex::ReadFrom(zip)), bundle(bundle), decoded(index.files.size()) {
+    for (std::size_t file = 0; file < index.files.size(); ++file) {
+        const std::string_view path = index.files[file].path;
+        if (KindOf(path) == kScene) {
+            scenes.emplace_back(path);
+            continue;
+        }
+        for (const std::string_view name : {path, WithoutExtension(path), Files::NameOf(path), Files::StemOf(path)}) {
+            std::vector<Place>& named = places[Strings::Lower(name)];
+            if (named.empty() || named.back().file != file) named.push_back({file});
+        }
+        for (const std::string& part : index.files[file].parts) places[Strings::Lower(part)].push_back({file, part});
+    }
+}
+
+std::vector<std::string> Bundle::Contents::AssetPaths() const {
+    std::vector<std::string> paths;
+    for (const BundleIndex::File& file : index.files) {
+        if (KindOf(file.path) != kScene) paths.push_back(file.path);
+    }
+    return paths;
+}
+
+std::vector<std::string> Bundle::Contents::SceneNames() const {
+    std::vector<std::string> names;
+    for (const std::string& path : scenes) names.emplace_back(Files::StemOf(path));
+    return names;
+}
+
+bool Bundle::Contents::Contains(std::string_view name) const { return !PlacesOf(name).empty(); }
+
+std::vector<Bundle::Contents::Place> Bundle::Contents::PlacesOf(std::string_view name) const {
+    if (const auto named = places.find(Strings::Lower(name)); named != places.end()) return named->second;
+
+    const auto slash = name.rfind('/');
+    if (slash == std::string_view::npos) return {};
+    const auto holders = places.find(Strings::Lower(name.substr(0, slash)));
+    if (holders == places.end()) return {};
+    std::vector<Place> inside = holders->second;
+    for (Place& place : inside) place.part = name.substr(slash + 1);
+    return inside;
+}
+
+void Bundle::Contents::Search(std::string_view name, FunctionRef<bool(Asset&)> take) {
+    for (const auto& [file, part] : PlacesOf(name)) {
+        const std::string_view wanted = part.empty() ? Files::StemOf(index.files[file].path) : part;
+        std::vector<Ref<Asset>> assets = AssetsOf(file);
+        std::erase_if(assets, [](const Ref<Asset>& asset) { return !asset; });
+        const auto others = std::ranges::stable_partition(
+            assets, [&](const Ref<Asset>& asset) { return Strings::EqualIgnoringCase(asset->name(), wanted); });
+        if (!part.empty()) assets.erase(others.begin(), others.end());
+
+        for (const Ref<Asset>& asset : assets) {
+            if (take(*asset)) return;
+        }
+    }
+}
+
+std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
+    auto& [assets, isDamaged] = decoded[file];
+    if (isDamaged || (!assets.empty() && AllPresent(assets))) return assets;
+
+    std::erase_if(replaced, [](const Ref<Asset>& asset) { return !asset; });
+    std::ranges::copy(std::exchange(assets, {}), std::back_inserter(replaced));
+    try {
+        Decode(index.files[file], assets);
+    } catch (const std::exception& error) {
+        isDamaged = true;
+        for (const Ref<Asset>& asset : std::exchange(assets, {})) DestroyNow(asset);
+        Log::Error("{}: {}", LabelOf(index.files[file].path), error.what());
+    }
+    return assets;
+}
+
+void Bundle::Contents::Decode(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets) {
+    const std::string kind = KindOf(file.path);
+    if (kind == kTemplate || kind == kDataAsset) return DecodeDescribed(file, assets);
+
+    const AssetDecoder decoder = Use<BundleLibrary>().DecoderFor(kind);
+    AssetFile source(file.path, zip.Read(file.path), file.settings);
+    try {
+        decoder(source);
+    } catch (...) {
+        assets = source.assets();
+        throw;
+    }
+    assets = source.assets();
+}
+
+void Bundle::Contents::DecodeDescribed(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets) {
+    const Nesting nesting;
+    const Json json = Json::Parse(AsText(zip.Read(file.path)));
+    const bool isTemplate = KindOf(file.path) == kTemplate;
+    Owned<Asset> made = isTemplate ? Owned<Asset>(MakeOwned<Template>()) : CreateAssetFor(json);
+    Asset& asset = *made;
+    asset.SetName(std::string(Files::StemOf(file.path)));
+    KeepUntilCleanUp(std::move(made));
+
+    // Recorded before it is read, since its references may lead back to it.
+    assets.emplace_back(asset);
+    const FileOrigin origin{LabelOf(file.path), bundle};
+    isTemplate ? ReadTemplate(static_cast<Template&>(asset), json, origin) : ReadAsset(asset, json, origin);
+}
+
+std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath) const {
+    const auto find = [&](std::string_view wanted, std::string_view (*form)(std::string_view)) {
+        return std::ranges::find_if(scenes, [&](auto& path) { return Strings::EqualIgnoringCase(form(path), wanted); });
+    };
+    auto found = find(WithoutExtension(nameOrPath), WithoutExtension);
+    if (found == scenes.end()) found = find(Files::NameOf(nameOrPath), Files::StemOf);
+    if (found == scenes.end()) found = find(Files::StemOf(nameOrPath), Files::StemOf);
+    if (found == scenes.end()) return std::nullopt;
+
+    try {
+        return SceneFile{*found, Json::Parse(AsText(zip.Read(*found)))};
+    } catch (const std::runtime_error& error) {
+        throw FormatError(fmt::format("{}: {}", LabelOf(*found), error.what()));
+    }
+}
+
+void Bundle::Contents::DestroyAssets() {
+    for (Decoded& file : decoded) std::ranges::copy(std::exchange(file.assets, {}), std::back_inserter(replaced));
+    for (const Ref<Asset>& asset : std::exchange(replaced, {})) DestroyNow(asset);
+}
+
+std::string Bundle::Contents::LabelOf(const std::string& path) const { return Files::Join(index.name, path); }
+
+}  // namespace engine

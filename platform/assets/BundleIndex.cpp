@@ -1,0 +1,34 @@
+#include "platform/assets/BundleIndex.h"
+
+#include <fmt/format.h>
+
+#include "platform/assets/ZipFile.h"
+
+namespace engine {
+
+void BundleIndex::File::Describe(Type<File>& type) {
+    type.Field("path", &File::path).Field("settings", &File::settings).Field("parts", &File::parts);
+}
+
+void BundleIndex::Describe(Type<BundleIndex>& type) {
+    type.Field("format", &BundleIndex::format)
+        .Field("name", &BundleIndex::name)
+        .Field("dependencies", &BundleIndex::dependencies)
+        .Field("files", &BundleIndex::files);
+}
+
+BundleIndex BundleIndex::ReadFrom(const ZipFile& zip) {
+    BundleIndex index;
+    try {
+        ReadJson(index, Json::Parse(AsText(zip.Read(kFileName))));
+    } catch (const FormatError& error) {
+        zip.Fail(fmt::format("{}: {}", kFileName, error.what()));
+    }
+    if (index.format != kFormat) zip.Fail(fmt::format("its format is {}, not {}", index.format, kFormat));
+    for (const File& file : index.files) {
+        if (!zip.Contains(file.path)) zip.Fail(fmt::format("{} lists \"{}\", which is missing", kFileName, file.path));
+    }
+    return index;
+}
+
+}  // namespace engine

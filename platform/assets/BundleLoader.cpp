@@ -1,0 +1,204 @@
+#include "platform/assets/BundleLoader.h"
+
+#include <algorithm>
+
+#include "platform/assets/BundleCache.h"
+#include "platform/assets/BundleIndex.h"
+#include "platform/assets/BundleLibrary.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/net/WebRequest.h"
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+using Opened = BundleLoader::Opened;
+
+constexpr std::size_t kMaxBundleBytes = std::size_t{512} << 20;
+
+// The functions of this namespace run off the main thread, so they touch files and nothing else.
+
+ZipFile Checked(ZipFile zip) {
+    BundleIndex::ReadFrom(zip);
+    zip.Verify();
+    return zip;
+}
+
+std::string VersionFolderOf(const std::string& dataFile) { return dataFile.substr(0, dataFile.rfind('/')); }
+
+void MarkUsed(const std::string& dataFile) {
+    Files::WriteText(Files::Join(VersionFolderOf(dataFile), BundleCache::kInfoFile), "");
+}
+
+Opened OpenFile(const std::string& path) { return {Checked(ZipFile(path))}; }
+
+Opened OpenCached(const std::string& dataFile) {
+    Opened opened;
+    try {
+        opened = OpenFile(dataFile);
+        MarkUsed(dataFile);
+    } catch (const BundleError&) {
+        Files::Delete(VersionFolderOf(dataFile));
+        throw;
+    } catch (const FileError& error) {
+        opened.warning = error.what();
+    }
+    return opened;
+}
+
+Opened OpenMemory(Bytes bytes, const std::string& origin, const std::string& dataFile) {
+    const auto shared = std::make_shared<const Bytes>(std::move(bytes));
+    ZipFile inMemory = Checked(ZipFile(shared, origin));
+    if (dataFile.empty()) return {std::move(inMemory)};
+    try {
+        Files::WriteBytes(dataFile, *shared);
+        MarkUsed(dataFile);
+        return {ZipFile(dataFile)};
+    } catch (const std::runtime_error& error) {
+        return {std::move(inMemory), fmt::format("{} is not cached. {}", origin, error.what())};
+    }
+}
+
+Opened RewriteAsStored(const std::string& path) {
+    const ZipFile zip(path);
+    std::list<Bytes> contents;
+    std::vector<ZipFile::Entry> entries;
+    for (const std::string& entry : zip.paths()) entries.push_back({entry, contents.emplace_back(zip.Read(entry))});
+    Files::WriteBytes(path, ZipFile::Pack(entries, Compression::Stored));
+    return {};
+}
+
+}  // namespace
+
+BundleLoader::~BundleLoader() { CleanUp(); }
+
+BundleLoader::Job& BundleLoader::AddJob(std::string source, std::string file) {
+    Job& job = jobs.emplace_back(Job{.load = std::make_shared<BundleLoad>(), .file = std::move(file)});
+    job.load->origin = std::move(source);
+    return job;
+}
+
+std::shared_ptr<BundleLoad> BundleLoader::LoadVersion(std::string url, const std::string& name,
+                                                      const BundleVersion& version) {
+    Job& job = AddJob(std::move(url), BundleCache::PathOf(name, version));
+    if (job.file.empty()) {
+        job.work = std::async(std::launch::async, [name]() -> Opened {
+            throw BundleError(fmt::format("The bundle name \"{}\" leaves the cache", name));
+        });
+    } else if (!version.isZero() && Files::Exists(job.file)) {
+        job.mayDownload = true;
+        StartReading(job);
+    } else {
+        StartDownload(job);
+    }
+    return job.load;
+}
+
+std::shared_ptr<BundleLoad> BundleLoader::Download(std::string url) {
+    Job& job = AddJob(std::move(url));
+    StartDownload(job);
+    return job.load;
+}
+
+std::shared_ptr<BundleLoad> BundleLoader::LoadFile(std::string path) {
+    Job& job = AddJob(path, path);
+    StartReading(job);
+    return job.load;
+}
+
+std::shared_ptr<BundleLoad> BundleLoader::LoadMemory(Bytes bytes) {
+    Job& job = AddJob("The data in memory");
+    job.work = std::async(std::launch::async, OpenMemory, std::move(bytes), job.load->origin, "");
+    return job.load;
+}
+
+std::shared_ptr<BundleLoad> BundleLoader::Recompress(std::string path) {
+    Job& job = AddJob(path, path);
+    job.work = std::async(std::launch::async, RewriteAsStored, std::move(path));
+    return job.load;
+}
+
+void BundleLoader::StartDownload(Job& job) {
+    job.load->download = WebRequest::Send({.url = job.load->origin, .maxBytes = kMaxBundleBytes});
+}
+
+void BundleLoader::StartReading(Job& job) {
+    const std::string cache = Files::Join(BundleCache::Folder(), "");
+    const bool isCached = !cache.empty() && job.file.starts_with(cache) &&
+                          Files::StaysInside(std::string_view(job.file).substr(cache.size())) &&
+                          Files::NameOf(job.file) == BundleCache::kDataFile &&
+                          BundleVersion::Parse(Files::NameOf(VersionFolderOf(job.file)));
+    job.work = std::async(std::launch::async, isCached ? OpenCached : OpenFile, job.file);
+}
+
+bool BundleLoader::HasFileUnder(std::string_view prefix) const {
+    return std::ranges::any_of(jobs, [&](const Job& job) {
+        return job.file.starts_with(prefix) && (!job.load->IsDone() || job.work.valid());
+    });
+}
+
+void BundleLoader::OnPhase(Phase phase) {
+    if (phase != Phase::Bundles) return;
+
+    // Loads that a handler starts are left for the next frame.
+    advancing = true;
+    auto job = jobs.begin();
+    for (std::size_t left = jobs.size(); left > 0; --left) Advance(*job++);
+    advancing = false;
+    jobs.remove_if([](const Job& each) { return each.load->IsDone() && !each.work.valid(); });
+}
+
+void BundleLoader::Advance(Job& job) {
+    if (job.load->download) FollowDownload(job);
+    if (!job.work.valid()) return;
+    const bool waits = Application::Settings().hasVirtualClock;
+    if (waits || job.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeResult(job);
+}
+
+void BundleLoader::FollowDownload(Job& job) {
+    BundleLoad& load = *job.load;
+    load.SetProgress(load.download->progress());
+    if (!load.download->IsDone()) return;
+
+    const auto download = std::exchange(load.download, nullptr);
+    load.httpStatus = download->status();
+    if (download->Failed()) {
+        load.Fail(download->error());
+        return load.completed.Clear();
+    }
+    job.work = std::async(std::launch::async, OpenMemory, download->TakeBytes(), load.origin, job.file);
+}
+
+void BundleLoader::TakeResult(Job& job) {
+    BundleLoad& load = *job.load;
+    std::string failure;
+    try {
+        Opened opened = job.work.get();
+        if (!opened.warning.empty()) Log::Warning(opened.warning);
+        if (opened.zip && !load.IsDone()) load.loaded = Use<BundleLibrary>().Add(std::move(*opened.zip));
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (load.IsDone()) return;
+
+    if (!failure.empty() && std::exchange(job.mayDownload, false)) {
+        Log::Warning("{}. It is downloaded again", failure);
+        return StartDownload(job);
+    }
+    load.isInvalid = !failure.empty();
+    load.isInvalid ? load.Fail(failure) : load.Finish();
+    load.completed.Clear();  // A handler may hold the load.
+}
+
+void BundleLoader::CleanUp() {
+    for (Job& job : jobs) {
+        job.load->Abort();
+        job.work = {};  // Joins its thread.
+    }
+    if (!advancing) jobs.clear();
+}
+
+void BundleLoader::Count(Census& census) const { census["bundle loads"] += std::ssize(jobs); }
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <future>
+#include <list>
+#include <optional>
+
+#include "platform/assets/BundleLoad.h"
+#include "platform/assets/ZipFile.h"
+#include "platform/core/Service.h"
+
+namespace engine {
+
+/// Takes each `BundleLoad` through its download and its work on the disk. Games use `BundleLoad`.
+class BundleLoader final : public Service {
+public:
+    ~BundleLoader() override;
+
+    std::shared_ptr<BundleLoad> LoadVersion(std::string url, const std::string& name, const BundleVersion& version);
+    std::shared_ptr<BundleLoad> Download(std::string url);
+    std::shared_ptr<BundleLoad> LoadFile(std::string path);
+    std::shared_ptr<BundleLoad> LoadMemory(Bytes bytes);
+    std::shared_ptr<BundleLoad> Recompress(std::string path);
+
+    /// Whether a load reads or writes a file whose path begins with `prefix`.
+    bool HasFileUnder(std::string_view prefix) const;
+
+    void OnPhase(Phase phase) override;
+    void CleanUp() override;
+    void Count(Census& census) const override;
+
+    /// What the work on the disk hands back to the main thread.
+    struct Opened {
+        std::optional<ZipFile> zip;  ///< None after recompressing.
+        std::string warning;
+    };
+
+private:
+    struct Job {
+        std::shared_ptr<BundleLoad> load;
+        std::string file;  ///< Empty when the bundle stays in memory.
+        bool mayDownload = false;  ///< Should the cached file turn out to be damaged.
+        std::future<Opened> work;
+    };
+
+    Job& AddJob(std::string source, std::string file = {});
+    static void StartDownload(Job& job);
+    static void StartReading(Job& job);
+    static void Advance(Job& job);
+    static void FollowDownload(Job& job);
+    static void TakeResult(Job& job);
+
+    std::list<Job> jobs;
+    bool advancing = false;
+};
+
+}  // namespace engine

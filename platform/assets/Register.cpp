@@ -1,0 +1,21 @@
+#include "platform/assets/Register.h"
+
+#include "platform/assets/AssetFile.h"
+#include "platform/assets/BundleManifest.h"
+#include "platform/assets/TextAsset.h"
+
+namespace engine {
+namespace {
+
+void DecodeText(AssetFile& file) { file.Add<TextAsset>(file.name(), file.bytes()); }
+
+void DecodeManifest(AssetFile& file) { file.Add<BundleManifest>(file.name(), Json::Parse(AsText(file.bytes()))); }
+
+}  // namespace
+
+void RegisterAssets(TypeRegistry& types) {
+    RegisterDecoder(types, {".json", ".txt", ".xml", ".csv", ".bytes"}, &DecodeText);
+    RegisterDecoder(types, {BundleManifest::kExtension}, &DecodeManifest);
+}
+
+}  // namespace engine
