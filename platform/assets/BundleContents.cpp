@@ -92,14 +92,14 @@ std::vector<Bundle::Contents::Place> Bundle::Contents::PlacesOf(std::string_view
 void Bundle::Contents::Search(std::string_view name, FunctionRef<bool(Asset&)> take) {
     for (const auto& [file, part] : PlacesOf(name)) {
         const std::string_view wanted = part.empty() ? Files::StemOf(index.files[file].path) : part;
-        std::vector<Ref<Asset>> assets = AssetsOf(file);
-        std::erase_if(assets, [](const Ref<Asset>& asset) { return !asset; });
-        const auto others = std::ranges::stable_partition(
-            assets, [&](const Ref<Asset>& asset) { return Strings::EqualIgnoringCase(asset->name(), wanted); });
-        if (!part.empty()) assets.erase(others.begin(), others.end());
-
+        const auto isNamed = [&](const Asset& asset) { return Strings::EqualIgnoringCase(asset.name(), wanted); };
+        const std::vector<Ref<Asset>> assets = AssetsOf(file);
         for (const Ref<Asset>& asset : assets) {
-            if (take(*asset)) return;
+            if (asset && isNamed(*asset) && take(*asset)) return;
+        }
+        if (!part.empty()) continue;
+        for (const Ref<Asset>& asset : assets) {
+            if (asset && !isNamed(*asset) && take(*asset)) return;
         }
     }
 }
