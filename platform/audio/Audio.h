@@ -11,7 +11,7 @@ struct Audio {
     static int OutputSampleRate();
     static int OutputChannels();
 
-    /// Seconds of output so far. It holds still during a frame, and while the listener is paused.
+    /// Seconds of output so far. It holds still through a frame's updates, and while the listener is paused.
     static double Clock();
 
     /// The listener's volume, which may exceed 1. The clean-up restores it.

@@ -42,11 +42,8 @@ void AudioSystem::BeginFrame() {
         Exchange();
     }
     for (const Ref<AudioSource>& source : sources) {
-        if (!source) continue;
-        source->TrackListener(Time::UnscaledDelta());
-        source->DropEnded();
+        if (source) source->TrackListener(Time::UnscaledDelta());
     }
-    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source || !source->HasSounds(); });
 }
 
 void AudioSystem::SendControls() {
@@ -57,7 +54,12 @@ void AudioSystem::SendControls() {
 }
 
 void AudioSystem::Exchange() {
-    for (const std::string& failure : mixer.Exchange()) Log::Error("Cannot play {}", failure);
+    const std::vector<std::string> failures = mixer.Exchange();
+    for (const Ref<AudioSource>& source : sources) {
+        if (source) source->DropEnded();
+    }
+    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source || !source->HasSounds(); });
+    for (const std::string& failure : failures) Log::Error("Cannot play {}", failure);
 }
 
 void AudioSystem::CleanUp() {

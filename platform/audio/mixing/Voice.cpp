@@ -50,7 +50,7 @@ void Voice::Play(std::int64_t frames, std::span<float> output) {
     hasEnded = length == 0;
     while (step > 0 && frames > 0 && !hasEnded) {
         const std::int64_t run = std::min(frames, (length - cursor + step - 1) / step);
-        if (!output.empty()) {
+        if (run > 0 && !output.empty()) {
             const auto samples = static_cast<std::size_t>(run * kOutputChannels);
             Mix(step, output.first(samples));
             output = output.subspan(samples);
@@ -68,11 +68,11 @@ void Voice::Mix(std::int64_t step, std::span<float> output) {
     const std::int64_t first = cursor / kTicksPerFrame;
     std::int64_t at = cursor % kTicksPerFrame;
     const std::int64_t frames = (at + step * (std::ssize(output) / kOutputChannels - 1)) / kTicksPerFrame + 2;
-    input.resize(static_cast<std::size_t>(std::max<std::int64_t>(frames, 1) * channels));
+    input.resize(static_cast<std::size_t>(frames * channels));
     if (!reader) reader = sound->OpenReader();
     reader->Read(first, input);
     // The last frame has no successor to blend with, and blending with silence would click in every loop.
-    if (frames >= 2 && first + frames > sound->format.frames) {
+    if (first + frames > sound->format.frames) {
         std::copy_n(input.end() - 2 * channels, channels, input.end() - channels);
     }
 

@@ -1,0 +1,321 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "platform/assets/BundleLoad.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Register.h"
+#include "platform/audio/sound/Sound.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Files.h"
+#include "platform/video/Register.h"
+#include "platform/video/VideoPlayer.h"
+#include "platform/video/VideoRecorder.h"
+#include "testing/fixture/TestEngine.h"
+#include "tools/content/Bundle.h"
+#include "tools/content/Media.h"
+
+namespace engine {
+namespace {
+constexpr int kRate = 48'000;
+constexpr int kFrameRate = 10;
+constexpr int kFrames = 40;
+constexpr float kGreyPerFrame = 6.0f / 255;
+
+std::vector<float> Hum(float level, int samples, int rate) {
+    std::vector<float> wave(samples);
+    for (int i = 0; i < samples; ++i) wave[i] = level * std::sin(2 * Math::kPi * 300 * i / rate);
+    return wave;
+}
+
+/// The level of the hum in `samples`.
+float LevelOf(std::span<const float> samples) {
+    double energy = 0;
+    for (float sample : samples) energy += sample * sample;
+    return std::sqrt(2 * energy / samples.size());
+}
+
+/// Four seconds. The top half tells the frame by its grey, the bottom is blue, and the fourth second hums.
+const Bytes& Counter() {
+    static const Bytes file =
+        content::Video{
+            .width = 64,
+            .height = 48,
+            .frameRate = kFrameRate,
+            .seconds = kFrames / kFrameRate,
+            .paint =
+                [](content::Picture& frame, float time) {
+                    const float grey = time * kFrameRate * kGreyPerFrame;
+                    frame.Box({0, 12}, {64, 24}, {grey, grey, grey, 1}).Box({0, -12}, {64, 24}, {0, 0, 1, 1});
+                },
+            .sound = content::Silence(3).Then({Hum(0.5f, content::Sound::kRate, content::Sound::kRate)})}
+            .ToMp4();
+    return file;
+}
+
+int FrameIn(const Bitmap& picture) {
+    return std::lround(picture.GetPixel(picture.width() / 2, picture.height() * 3 / 4).ToColor().g / kGreyPerFrame);
+}
+
+int FrameShown(VideoPlayer& player) {
+    player.UpdateTexture();
+    return FrameIn(player.texture()->bitmap());
+}
+
+MATCHER_P3(IsAbout, r, g, b, "") { return std::abs(arg.r - r) + std::abs(arg.g - g) + std::abs(arg.b - b) < 20; }
+
+long ThreadCount() { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")); }
+
+struct Videos : testing::Test, rig::TestEngine {
+    Videos() : TestEngine({RegisterAudio, RegisterVideo}) {
+        for (auto [event, letter] : {std::pair{&player.onPrepared, 'P'},
+                                     {&player.onStarted, 'S'},
+                                     {&player.onEnded, 'E'},
+                                     {&player.onFailed, 'F'}}) {
+            event->Add(player, [this, letter] { events += letter; });
+        }
+    }
+
+    Bundle& Open(const content::Bundle& bundle) {
+        const auto load = BundleLoad::FromMemory(bundle.Pack());
+        RunUntil([&] { return load->IsDone(); });
+        return *load->bundle();
+    }
+
+    Ref<VideoClip> ClipOf(const Bytes& file) {
+        return Open(content::Bundle("videos" + std::to_string(++bundles)).AddFile({"counter.mp4", file}))
+            .Load<VideoClip>("counter");
+    }
+
+    void StartCounter() {
+        player.SetClip(ClipOf(Counter()));
+        player.Play();
+        RunUntil([&] { return events == "PS"; });
+    }
+
+    std::string Finish(VideoRecorder& recorder) {
+        std::optional<std::string> file;
+        recorder.Finish({player, [&](const std::string& path) { file = path; }});
+        EXPECT_FALSE(file);
+        RunUntil([&] { return file.has_value(); });
+        return *file;
+    }
+
+    VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+    std::string events;
+    int bundles = 0;
+};
+
+TEST_F(Videos, ShowsTheRightPictureAtTheRightTimeAndEndsOnce) {
+    player.SetClip(ClipOf(Counter()));
+    EXPECT_EQ(std::tuple(player.width(), player.height(), player.frameCount(), player.length()),
+              std::tuple(64, 48, kFrames, 4.0));
+    player.Play();
+    EXPECT_FALSE(player.IsPrepared());
+    Step(2);
+    EXPECT_EQ(events, "PS");
+
+    for (int step = 0; step < 240; ++step, Step()) {
+        ASSERT_EQ(player.frame(), step / 6);
+        ASSERT_EQ(FrameShown(player), step / 6);
+    }
+    EXPECT_EQ(events, "PSE");
+    RunFor(1);
+    EXPECT_EQ(events, "PSE");
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.time(), 4);
+    EXPECT_EQ(FrameShown(player), kFrames - 1);
+    EXPECT_THAT(player.texture()->bitmap().GetPixel(5, 5), IsAbout(0, 0, 255));
+}
+
+TEST_F(Videos, SeeksPausesAndLoops) {
+    StartCounter();
+    player.Pause();
+    player.targetTexture = RenderTarget::Create(101, 33);
+    for (int frame : {35, 3, 20, 19, 39, 0}) {
+        player.SetFrame(frame);
+        Step(10);
+        EXPECT_EQ(FrameShown(player), frame);
+    }
+    EXPECT_EQ(player.targetTexture->width(), 101);
+
+    player.loop = true;
+    player.SetTime(3.5);
+    player.Play();
+    Step(1 + 60);
+    EXPECT_EQ(events, "PSSE");
+    EXPECT_EQ(FrameShown(player), 5);
+}
+
+TEST_F(Videos, DecodesOnlyForFramesThatAreDrawn) {
+    StartCounter();
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 0.24f;
+    camera.transform().SetPosition({0, 0, -5});
+    SceneObject::Create("Screen").AddComponent<SpriteRenderer>().sprite = Sprite::Create(*player.texture());
+    RunFor(2.5f);
+    EXPECT_EQ(player.texture()->GetPixel(5, 5).a, 0);
+    EXPECT_EQ(FrameIn(Graphics::ReadScreen()), 25);
+}
+
+TEST_F(Videos, SoundKeepsStepWithThePicture) {
+    StartCounter();
+    AudioTap tap;
+    const auto levelOver = [&](int frames) {
+        tap.Take();
+        Step(frames);
+        return LevelOf(tap.Take());
+    };
+    player.SetTime(2.5);
+    EXPECT_NEAR(levelOver(29), 0, 0.02f);
+    Step();
+    EXPECT_NEAR(levelOver(1), 0.5f, 0.05f);
+
+    player.audioSource = player.object().AddComponent<AudioSource>();
+    player.audioSource->volume = 0.5f;
+    Step(2);
+    EXPECT_NEAR(levelOver(6), 0.25f, 0.03f);
+    player.SetTrackMuted(0, true);
+    Step();
+    EXPECT_EQ(levelOver(6), 0);
+}
+
+TEST_F(Videos, DamagedFilesAreNamedAndDoNoHarm) {
+    const Bytes cut(Counter().begin(), Counter().begin() + Counter().size() / 2);
+    log.ExpectError("counter.mp4");
+    EXPECT_FALSE(ClipOf(cut));
+    log.ExpectError("theme.ogg");
+    EXPECT_FALSE(Open(content::Bundle("sounds").AddFile({"theme.ogg", ToBytes("OggS?")})).Load<AudioClip>("theme"));
+
+    log.ExpectError("missing.mp4");
+    player.SetUrl("file://" + folder / "missing.mp4");
+    player.Play();
+    Step(3);
+    EXPECT_EQ(events, "F");
+
+    log.AllowError("counter");
+    AudioTap tap;
+    for (std::size_t stride : {97, 211, 503, 1009, 2003}) {
+        Bytes spoiled = Counter();
+        for (std::size_t at = stride; at < spoiled.size(); at += stride) spoiled[at] ^= 0xA5;
+        player.SetClip(ClipOf(spoiled));
+        player.SetTime(3.5);
+        player.Play();
+        for (int step = 0; step < 40; ++step, Step()) player.UpdateTexture();
+    }
+}
+
+TEST_F(Videos, AHandlerMayDestroyThePlayer) {
+    const long threads = ThreadCount();
+    StartCounter();
+    player.onEnded.Add(player, [&] { DestroyNow(player.object()); });
+    RunFor(5);
+    EXPECT_EQ(events, "PSE");
+    EXPECT_LE(ThreadCount(), threads);
+}
+
+TEST_F(Videos, ScenesPlaySoundsAndVideosFromTheirBundle) {
+    content::Bundle bundle("show");
+    bundle.Add("theme", content::Music(1)).Add("chime", content::Tone(440)).AddFile({"counter.mp4", Counter()});
+    content::Scene scene;
+    scene.Add(content::MusicSource("Music", "theme"));
+    scene.Add(content::SoundSource("Chime", "chime"));
+    scene.Add("Film")
+        .With("VideoPlayer", {{"clip", "counter"}})
+        .On("VideoPlayer", "onEnded", content::Call("Chime:AudioSource", "Play"));
+    Load(scene.ToJson(), Open(bundle));
+    VideoPlayer& copy = Clone(Find<VideoPlayer>("Film"));
+
+    RunFor(4);
+    EXPECT_TRUE(copy.IsPlaying());
+    EXPECT_FALSE(Find<AudioSource>("Chime").IsPlaying());
+    RunFor(0.1f);
+    EXPECT_TRUE(Find<AudioSource>("Chime").IsPlaying());
+    EXPECT_TRUE(Find<AudioSource>("Music").IsPlaying());
+}
+
+TEST_F(Videos, ARecordingIsReadBackWithItsPictureSoundAndLength) {
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.backgroundColor = {1, 0, 0, 1};
+    const Ref<AudioClip> hum = AudioClip::Create("hum", kRate, 1, kRate);
+    hum->SetData(Hum(0.25f, kRate, kRate), 0);
+    AudioSource& music = camera.object().AddComponent<AudioSource>();
+    player.object().AddComponent<AudioSource>().PlayOneShot(hum);  // Another source: not recorded.
+
+    const Ref<VideoRecorder> recorder =
+        VideoRecorder::Start(player, {.width = 65, .height = 49, .frameRate = 15, .channels = 2});
+    recorder->RecordCamera(camera);
+    recorder->RecordSound(music);
+    RunFor(1);
+    camera.backgroundColor = {0, 1, 0, 1};
+    music.PlayOneShot(hum);
+    RunFor(0.5f);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        recorder->AddSamples(Hum(0.5f, kRate / 60, kRate), 1);
+    }
+    player.SetUrl(Finish(*recorder));
+    EXPECT_FALSE(recorder);
+    EXPECT_FALSE(camera.targetTexture);
+
+    player.Prepare();
+    Step();
+    EXPECT_EQ(std::tuple(player.width(), player.height(), player.length()), std::tuple(66, 50, 2.0));
+    const auto cornerAt = [&](double seconds) {
+        player.SetTime(seconds);
+        player.UpdateTexture();
+        return player.texture()->bitmap().GetPixel(65, 0);
+    };
+    EXPECT_THAT(cornerAt(0.95), IsAbout(255, 0, 0));
+    EXPECT_THAT(cornerAt(1.1), IsAbout(0, 255, 0));
+
+    const std::shared_ptr<const Sound> sound = VideoFile::Open(player.url()).soundTracks.at(0);
+    EXPECT_NEAR(sound->format.seconds(), 2, 0.03);
+    for (auto [seconds, level] : {std::pair{0.85, 0.0f}, {1.02, 0.25f}, {1.52, 0.75f}}) {
+        std::vector<float> samples(kRate / 5);
+        sound->OpenReader()->Read(std::llround(seconds * kRate), samples);
+        EXPECT_NEAR(LevelOf(samples), level, 0.04f) << seconds;
+    }
+}
+
+TEST_F(Videos, ARecordingOfNothingReportsFailure) {
+    log.ExpectError("no picture");
+    EXPECT_EQ(Finish(*VideoRecorder::Start(player, {.width = 16, .height = 16})), "");
+    EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
+}
+
+TEST_F(Videos, TheCleanUpLeavesNoThreadSoundOrFile) {
+    const long threads = ThreadCount();
+    StartCounter();
+    VideoRecorder::Start(Use<TypeRegistry>(), {.width = 16, .height = 16})->RecordTexture(*Texture::Create(4, 4));
+    RunFor(0.5f);
+    EXPECT_THAT(Engine::TakeCensus(), testing::IsSupersetOf({testing::Pair("sounds", 1), testing::Pair("videos", 1),
+                                                             testing::Pair("recordings", 1)}));
+    CleanUp();
+    Census census = Engine::TakeCensus();
+    EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"], 0);
+    EXPECT_LE(ThreadCount(), threads);
+    EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
+}
+
+TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
+    rig::TestEngine test({}, {.hasVirtualClock = false});
+    Files::WriteBytes(test.folder / "counter.mp4", Counter());
+    VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+    player.SetUrl(test.folder / "counter.mp4");
+    player.SetTime(3);
+    player.Prepare();
+    const auto hasArrived = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FrameShown(player) == 30;
+    };
+    test.RunUntil(hasArrived, 600);
+}
+
+}  // namespace
+}  // namespace engine
