@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/physics/plane/Solver2D.h"
+#include "platform/physics/world/World.h"
+
+namespace engine::physics {
+
+class World2D final : public World {
+    std::vector<Touch> Solve(std::span<Solid> solids, float seconds, const PairFilter& filter) override;
+    void DropSolver() override { solver.reset(); }
+    void Tell(Component& listener, Stage stage, const Touch& touch, PhysicsShape& other) override;
+
+    std::optional<Solver2D> solver;  ///< Made for the first dynamic body: many games have none.
+};
+
+}  // namespace engine::physics

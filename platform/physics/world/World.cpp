@@ -1,0 +1,260 @@
+#include "platform/physics/world/World.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/Time.h"
+#include "platform/physics/world/Broadphase.h"
+
+namespace engine::physics {
+namespace {
+
+/// A transform that moves further than this in one step has been put somewhere else, and met nothing on the way.
+constexpr float kLongestStride = 12;
+
+template <class Entries>
+auto* FindById(Entries& entries, Id id) {
+    const auto found = std::ranges::lower_bound(entries, id, {}, &Entries::value_type::id);
+    return found != entries.end() && found->id == id ? &*found : nullptr;
+}
+
+template <class Entries>
+void EraseById(Entries& entries, Id id) {
+    if (auto* entry = FindById(entries, id)) entries.erase(entries.begin() + (entry - entries.data()));
+}
+
+/// The physics libraries abort on infinities, and on what is not a number.
+Vec3 Usable(Vec3 v) { return InWorld(v) ? v : Vec3::Zero; }
+float Usable(float value) { return InWorld(value) ? std::max(value, 0.f) : 0; }
+
+Vec3 Slowed(Vec3 velocity, float drag, float seconds) { return Usable(velocity) / (1 + Usable(drag) * seconds); }
+
+}  // namespace
+
+Id World::Add(PhysicsShape& shape) { return shapes.emplace_back(++lastId, shape).id; }
+Id World::Add(PhysicsBody& body) { return bodies.emplace_back(++lastId, body).id; }
+
+void World::Remove(Id id) {
+    EraseById(shapes, id);
+    EraseById(bodies, id);
+}
+
+void World::IgnoreLayers(int first, int second, bool ignore) {
+    const auto note = [ignore](LayerMask& mask, int layer) {
+        mask = ignore ? mask | Layers::Bit(layer) : mask & ~Layers::Bit(layer);
+    };
+    note(ignoredLayers.at(first), second);
+    note(ignoredLayers.at(second), first);
+}
+
+const Geometry* World::Findable(PhysicsShape& shape, QueryFilter filter) {
+    if (!Layers::Has(filter.layers, shape.object().layer()) || (shape.isTrigger && !filter.hitsTriggers))
+        return nullptr;
+    shape.Refresh();
+    return shape.geometry.get();
+}
+
+std::vector<World::Found> World::Cast(const Geometry* mover, Vec3 origin, Vec3 direction, float length,
+                                      QueryFilter filter) {
+    const Ray ray{origin, Usable(direction).Normalized()};
+    if (!InWorld(origin) || ray.direction == Vec3::Zero || !(length >= 0)) return {};
+    const Vec3 girth = mover ? mover->bounds().size : Vec3::Zero;
+
+    std::vector<Found> found;
+    for (const ShapeEntry& entry : shapes) {
+        const Geometry* target = Findable(*entry.shape, filter);
+        if (!target) continue;
+        const Bounds reach{entry.shape->box.center, entry.shape->box.size + girth};
+        const std::optional<float> nearest = reach.Raycast(ray);
+        if (!nearest || *nearest > length) continue;
+
+        const float needed = std::min(length, *nearest + reach.size.Length());
+        const auto hit =
+            mover ? mover->Sweep(*target, ray.direction, needed) : target->Raycast(origin, ray.direction, needed);
+        if (hit) found.push_back({entry.shape, *hit});
+    }
+    std::ranges::stable_sort(found, {}, [](const Found& one) { return one.hit.distance; });
+    return found;
+}
+
+std::vector<Ref<PhysicsShape>> World::Overlap(const Geometry& probe, QueryFilter filter) {
+    const Bounds box = probe.bounds();
+    if (!InWorld(box.center)) return {};
+    std::vector<Ref<PhysicsShape>> found;
+    for (const ShapeEntry& entry : shapes) {
+        const Geometry* target = Findable(*entry.shape, filter);
+        if (target && box.Intersects(entry.shape->box) && probe.Overlaps(*target)) found.push_back(entry.shape);
+    }
+    return found;
+}
+
+void World::OnPhase(Phase phase) {
+    if (phase == Phase::Physics) Step(Time::FixedStep());
+}
+
+void World::CleanUp() {
+    gravity = kEarthGravity;
+    ignoredLayers = {};
+    contacts = {};
+    DropSolver();
+}
+
+void World::Count(Census& census) const {
+    if (!shapes.empty()) census["colliders"] += std::ssize(shapes);
+    if (!bodies.empty()) census["bodies"] += std::ssize(bodies);
+}
+
+void World::Step(float seconds) {
+    AttachShapes();
+    std::vector<Touch> touches = MoveBodies(seconds);
+    FindTriggers(touches);
+    for (const BodyEntry& entry : bodies) {
+        PhysicsBody& body = *entry.body;
+        body.acceleration = body.angularImpulse = body.travel = Vec3::Zero;
+        body.hasJumped = false;
+    }
+    for (const ContactLog::Notice& notice : contacts.Advance(std::move(touches))) Report(notice);
+}
+
+void World::AttachShapes() {
+    if (std::exchange(attachedAt, SceneObject::StructureVersion()) == SceneObject::StructureVersion()) return;
+
+    std::unordered_map<const Transform*, Ref<PhysicsBody>> bodyOn;
+    for (const BodyEntry& entry : bodies) bodyOn.emplace(&entry.body->transform(), entry.body);
+
+    for (ShapeEntry& entry : shapes) {
+        entry.body = nullptr;
+        if (bodyOn.empty()) continue;
+        for (const Transform* at = &entry.shape->transform(); at && !entry.body; at = at->parent().Get()) {
+            if (const auto found = bodyOn.find(at); found != bodyOn.end()) entry.body = found->second;
+        }
+    }
+}
+
+std::vector<Touch> World::MoveBodies(float seconds) {
+    std::vector<Solid> solids = GatherDynamic(seconds);
+    const std::size_t dynamicCount = solids.size();
+    if (dynamicCount == 0) return {};
+    GatherParts(solids);
+
+    auto touches =
+        Solve(solids, seconds, [this](Id a, Id b) { return Notices(*FindById(shapes, a), *FindById(shapes, b)); });
+    for (const Solid& solid : std::span(solids).first(dynamicCount)) {
+        PhysicsBody& body = *FindById(bodies, solid.id)->body;
+        body.linearVelocity = solid.motion->velocity;
+        body.spin = solid.motion->angularVelocity;
+        body.Glide(solid.position);
+        if (!body.freezeRotation && body.spin != Vec3::Zero) body.transform().SetRotation(solid.rotation);
+    }
+    return touches;
+}
+
+std::vector<Solid> World::GatherDynamic(float seconds) {
+    std::vector<Solid> solids;
+    for (const BodyEntry& entry : bodies) {
+        const PhysicsBody& body = *entry.body;
+        if (body.isKinematic || !InWorld(body.transform().position())) continue;
+        const Motion motion{
+            .mass = body.usableMass(),
+            .freezeRotation = body.freezeRotation,
+            .continuous = body.continuous,
+            .velocity = Slowed(body.linearVelocity, body.drag, seconds),
+            .angularVelocity = body.freezeRotation ? Vec3::Zero : Slowed(body.spin, body.angularDrag, seconds),
+            .acceleration = Usable(body.acceleration + gravity * (body.useGravity ? body.gravityScale : 0)),
+            .angularImpulse = Usable(body.angularImpulse),
+        };
+        solids.push_back({entry.id, body.transform().position(), body.transform().rotation(), {}, motion});
+    }
+    return solids;
+}
+
+/// Gives the dynamic solids their colliders, and appends a solid for each of the other colliders.
+void World::GatherParts(std::vector<Solid>& solids) {
+    std::vector<Solid> unpushable;
+    for (const ShapeEntry& entry : shapes) {
+        PhysicsShape& shape = *entry.shape;
+        if (shape.isTrigger) continue;
+        shape.Refresh();
+        if (!shape.geometry) continue;
+
+        const Part part{entry.id, *shape.geometry, {Usable(shape.friction), std::min(Usable(shape.bounciness), 1.f)}};
+        if (Solid* dynamic = entry.body ? FindById(solids, entry.body->id) : nullptr) {
+            if (part.geometry.CanBeDynamic()) dynamic->parts.push_back(part);
+        } else {
+            const Vec3 travel = entry.body ? Usable(entry.body->travel) : Vec3::Zero;
+            unpushable.push_back(
+                {entry.id, shape.transform().position(), shape.transform().rotation(), {part}, {}, travel});
+        }
+    }
+    for (Solid& solid : unpushable) solids.push_back(std::move(solid));
+}
+
+void World::FindTriggers(std::vector<Touch>& touches) {
+    std::vector<Extent> extents;
+    extents.reserve(shapes.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        PhysicsShape& shape = *shapes[i].shape;
+        shape.Refresh();
+        TrackWay(shapes[i]);
+        if (!shape.geometry) continue;
+        const Vec3 back = -shapes[i].way.value_or(Vec3::Zero);
+        extents.push_back(
+            {shape.box.min() + Min(back, Vec3::Zero), shape.box.max() + Max(back, Vec3::Zero), shape.isTrigger, i});
+    }
+    for (const auto& [first, second] : FindTriggerCandidates(std::move(extents))) {
+        const ShapeEntry& a = shapes[first];
+        const ShapeEntry& b = shapes[second];
+        if (Notices(a, b) && Meet(a, b)) touches.push_back({a.id, b.id, true});
+    }
+}
+
+void World::TrackWay(ShapeEntry& entry) {
+    const Vec3 center = entry.shape->box.center;
+    const std::optional<Vec3> last = std::exchange(entry.lastCenter, center);
+    const float longest = kLongestStride + (entry.body ? entry.body->travel.Length() : 0);
+    const bool moved = last && Distance(center, *last) <= longest && !(entry.body && entry.body->hasJumped);
+    entry.way = moved ? std::optional(center - *last) : std::nullopt;
+}
+
+/// Whether they overlap now, or have passed right through each other since the last step.
+bool World::Meet(const ShapeEntry& a, const ShapeEntry& b) const {
+    const Geometry& first = *a.shape->geometry;
+    const Geometry& second = *b.shape->geometry;
+    if (first.Overlaps(second)) return true;
+    if (!a.way || !b.way) return false;
+
+    const Vec3 back = *b.way - *a.way;
+    const Vec3 direction = back.Normalized();
+    if (direction == Vec3::Zero || contacts.Has(a.id, b.id)) return false;
+    return first.Sweep(second, direction, back.Length()).has_value();
+}
+
+bool World::Notices(const ShapeEntry& a, const ShapeEntry& b) const {
+    const SceneObject& first = a.shape->object();
+    const SceneObject& second = b.shape->object();
+    if (&first == &second || (a.body && a.body == b.body)) return false;
+    return !Layers::Has(ignoredLayers.at(first.layer()), second.layer()) && !a.shape->Ignores(*b.shape);
+}
+
+void World::Report(const ContactLog::Notice& notice) {
+    const ShapeEntry* first = FindById(shapes, notice.touch.a);
+    const ShapeEntry* second = FindById(shapes, notice.touch.b);
+    if (!first || !second) return;
+
+    // Copies, since handlers add and remove entries. One side hiding itself does not keep the news from the other.
+    const ShapeEntry a = *first;
+    const ShapeEntry b = *second;
+    const auto tell = [&](const ShapeEntry& self, const ShapeEntry& other, const Touch& touch) {
+        const auto hook = [&](Component& listener) {
+            if (other.shape) Tell(listener, notice.stage, touch, *other.shape);
+        };
+        if (!self.shape) return;
+        SceneObject& own = self.shape->object();
+        own.Notify(hook);
+        if (self.body && &self.body->object() != &own) self.body->object().Notify(hook);
+    };
+    tell(a, b, notice.touch);
+    tell(b, a, notice.touch.Reversed());
+}
+
+}  // namespace engine::physics
