@@ -1,0 +1,17 @@
+#include "platform/animation/Register.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/ParentConstraint.h"
+#include "platform/animation/Skeleton.h"
+#include "platform/animation/SkeletonSlot.h"
+#include "platform/animation/TimelinePlayer.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAnimation(TypeRegistry& types) {
+    types.Add<AnimationClip, AnimatorGraph, AnimatorOverrideSet, Animator, Timeline, TimelinePlayer, Skeleton,
+              SkeletonSlot, ParentConstraint>();
+}
+
+}  // namespace engine
