@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/devices/Face.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+struct CameraInfo {
+    std::string name;
+    bool isFrontFacing = false;
+};
+
+/// The live picture of one of the device's cameras. It lasts until it is destroyed or the game's clean-up.
+///
+///     Ref<CameraTexture> selfie = CameraTexture::Create(CameraTexture::Devices().back().name, 1280, 720);
+///     selfie->Play();
+///     co_await WaitUntil([&] { return selfie->HasPicture(); });
+class CameraTexture final : public Texture {
+public:
+    /// Its width and height until the first picture, which never comes without the camera permission.
+    static constexpr int kSideBeforeFirstPicture = 16;
+
+    static std::vector<CameraInfo> Devices();
+    /// The size is a wish: pictures may be smaller, and are turned as the screen is. An empty name is the first camera.
+    static Ref<CameraTexture> Create(std::string deviceName, int width, int height);
+
+    CameraTexture(std::string deviceName, int width, int height);
+
+    void Play();
+    /// The last picture stays.
+    void Stop() { playing = false; }
+    bool IsPlaying() const { return playing; }
+    bool HasPicture() const { return hasPicture; }
+
+    /// Degrees clockwise by which to turn the picture, and whether to flip it. Simulated cameras need neither.
+    int rotationAngle() const { return 0; }
+    bool isVerticallyMirrored() const { return false; }
+    /// The face in the latest picture.
+    const std::optional<Face>& face() const { return shownFace; }
+
+private:
+    friend class RunningCameras;
+
+    void TakePicture();
+
+    std::string device;
+    Vec2 wishedSize;
+    bool playing = false;
+    bool hasPicture = false;
+    std::optional<Face> shownFace;
+};
+
+}  // namespace engine

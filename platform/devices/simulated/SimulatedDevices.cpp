@@ -1,0 +1,75 @@
+#include "platform/devices/simulated/SimulatedDevices.h"
+
+#include <algorithm>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/math/Math.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kRightButton = 1;
+constexpr float kDegreesPerScreenHeight = 90;
+constexpr float kKeyDegreesPerSecond = 60;
+constexpr float kMaxPitch = 89;
+constexpr float kClapSeconds = 0.03f;
+constexpr float kLongestFrameSeconds = 1;
+
+float Axis(Key less, Key more) { return (Input::IsHeld(more) ? 1.f : 0.f) - (Input::IsHeld(less) ? 1.f : 0.f); }
+
+}  // namespace
+
+void SimulatedDevices::MakeSound(std::span<const float> samples) {
+    comingSound.resize(std::max(comingSound.size(), samples.size()));
+    std::ranges::transform(samples, comingSound, comingSound.begin(), std::plus());
+}
+
+void SimulatedDevices::Clap(float loudness) {
+    std::vector<float> clap(static_cast<std::size_t>(kClapSeconds * static_cast<float>(Audio::OutputSampleRate())));
+    for (std::size_t i = 0; i < clap.size(); ++i) {
+        const auto at = static_cast<float>(i);
+        const float fade = 1 - at / static_cast<float>(clap.size());
+        clap[i] = loudness * fade * fade * std::cos(at * at);  // A chirp this fast sounds like noise.
+    }
+    MakeSound(clap);
+}
+
+void SimulatedDevices::OnPhase(Phase phase) {
+    if (phase == Phase::Audio) AdvanceSound();
+    if (phase == Phase::Pointers) FollowControls();
+}
+
+void SimulatedDevices::FollowControls() {
+    if (Input::WasPressed(Key::C)) Clap();
+
+    Vec2 turn =
+        Vec2{Axis(Key::Left, Key::Right), Axis(Key::Down, Key::Up)} * kKeyDegreesPerSecond * Time::UnscaledDelta();
+    const auto pointer = Input::IsMouseHeld(kRightButton) ? std::optional(Input::MousePosition()) : std::nullopt;
+    if (const auto before = std::exchange(dragPoint, pointer); before && pointer) {
+        turn += (*pointer - *before) * (kDegreesPerScreenHeight / Screen::Size().y);
+    }
+    yaw += turn.x;
+    if (turn.y != 0) pitch = Math::Clamp(pitch - turn.y, -kMaxPitch, kMaxPitch);
+}
+
+void SimulatedDevices::AdvanceSound() {
+    samplesDue += double{std::min(Time::UnscaledDelta(), kLongestFrameSeconds)} * Audio::OutputSampleRate();
+    sounding.assign(static_cast<std::size_t>(samplesDue), 0);
+    samplesDue -= static_cast<double>(sounding.size());
+
+    const auto end = comingSound.begin() + std::min(std::ssize(sounding), std::ssize(comingSound));
+    std::copy(comingSound.begin(), end, sounding.begin());
+    comingSound.erase(comingSound.begin(), end);
+}
+
+void SimulatedDevices::CleanUp() {
+    yaw = pitch = roll = 0;
+    position = {};
+    comingSound.clear();
+}
+
+}  // namespace engine
