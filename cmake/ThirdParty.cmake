@@ -28,7 +28,6 @@ orvant_import(OpenSSL::Crypto libcrypto)
 orvant_import(pugixml::pugixml pugixml)
 orvant_import(SDL2::SDL2 sdl2)
 orvant_import(SDL2_image::SDL2_image SDL2_image)
-orvant_import(TinyGLTF::TinyGLTF tinygltf)
 
 # FFmpeg is not linked, but loaded on first use: see platform/audio/codec/Ffmpeg.h.
 pkg_check_modules(ffmpeg REQUIRED QUIET libavformat libavcodec libavutil libswscale libswresample)

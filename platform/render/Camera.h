@@ -6,6 +6,7 @@
 #include "platform/core/math/Mat4.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
 
 namespace engine {
 
@@ -61,7 +62,7 @@ public:
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;
 
-    bool SeesLayer(int layer) const { return (unsigned(cullingMask) >> (layer & 31) & 1) != 0; }
+    bool SeesLayer(int layer) const { return Layers::Has(cullingMask, layer); }
     /// Whether a world box reaches into the view.
     bool Sees(const Bounds& box) const;
 
@@ -73,7 +74,7 @@ public:
     float depth = 0;
     ClearMode clearMode = ClearMode::Skybox;  ///< Without a sky, Skybox is SolidColor.
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-    int cullingMask = ~0;             ///< A bit for each layer.
+    LayerMask cullingMask = Layers::kAll;
     Rect rect{0, 0, 1, 1};            ///< The viewport, as fractions of the screen or target.
     Ref<RenderTarget> targetTexture;  ///< Absent: the screen.
 

@@ -22,7 +22,7 @@ Bitmap ReadScreen(const Rect& pixels);
 Bitmap Read(const RenderTarget& target);
 Bitmap Read(const RenderTarget& target, const Rect& pixels);
 
-/// Covers `destination` with `source`, which the material's shader sees as "_MainTex".
+/// Covers `destination` with `source`, which the material's shader sees as "_MainTex" and blends as it says.
 void Blit(const Texture& source, RenderTarget& destination);
 void Blit(const Texture& source, RenderTarget& destination, const Material& material);
 void Clear(RenderTarget& target, Color color);
@@ -38,6 +38,8 @@ Event<Painter&>& onTop();
 /// The value for Drawable::sortingLayer that a name stands for: 0 for "Default" and for unknown names.
 int SortingLayer(std::string_view name);
 
+/// Draws the screen and waits until the device has finished; for measuring.
+void DrawAndFinish();
 /// Draw calls that the last drawing of the screen took.
 int drawCalls();
 

@@ -20,6 +20,8 @@ public:
     static Ref<Material> Create(Shader& shader);
     /// A copy with the same name.
     static Ref<Material> Create(const Material& original);
+    /// Takes over the name, the shader, the values and the state.
+    void CopyFrom(const Material& original);
 
     /// One that cannot be found is reported once, and Shader::kSprite stands in.
     const Shader& shader() const;

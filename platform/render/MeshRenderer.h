@@ -13,7 +13,8 @@ public:
     Bounds localBounds() const override;
     void Draw(Painter& painter) override;
 
-    Ref<Mesh> mesh;  ///< May be absent: nothing is drawn.
+    Ref<Mesh> mesh;              ///< May be absent: nothing is drawn.
+    Color color = Color::White;  ///< Multiplies the colour of its materials.
 
 protected:
     std::string_view defaultShader() const override { return Shader::kLit; }

@@ -33,7 +33,6 @@ public:
     ValueBlock overrides;                        ///< Shader values of this object alone.
 
 protected:
-    void OnDestroy() override;
     /// What draws it while it has no material.
     virtual std::string_view defaultShader() const { return Shader::kSprite; }
     /// The material of a slot and the overrides.
@@ -41,8 +40,10 @@ protected:
 
 private:
     Material& OwnMaterial(std::size_t slot);
+    void TakeMaterials(std::vector<Ref<Material>> given);
+    const Material& ShownMaterial(std::size_t slot) const;
 
-    std::vector<Ref<Material>> ownCopies;
+    std::vector<Owned<Material>> ownCopies;
 };
 
 }  // namespace engine

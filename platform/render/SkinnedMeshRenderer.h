@@ -28,10 +28,12 @@ public:
     std::vector<float> blendShapeWeights;
 
 private:
-    void OnDestroy() override;
+    const std::vector<Ref<Transform>>& Bones() const;
     std::vector<Mat4> BoneMatrices() const;
 
-    Ref<Mesh> posed;
+    mutable std::vector<Ref<Transform>> namedBones;
+    mutable Ref<Mesh> namedFor;
+    Owned<Mesh> posed;
 };
 
 }  // namespace engine

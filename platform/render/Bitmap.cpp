@@ -1,0 +1,138 @@
+#include "platform/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using File = std::span<const std::uint8_t>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+struct Size {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+std::uint32_t BigEndian(File file, std::size_t at, std::size_t bytes) {
+    if (at + bytes > file.size()) throw std::runtime_error("the picture is cut short");
+    std::uint32_t value = 0;
+    for (std::uint8_t byte : file.subspan(at, bytes)) value = value << 8 | byte;
+    return value;
+}
+
+Size PngSize(File file) { return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)}; }
+
+Size JpegSize(File file) {
+    for (std::size_t at = 2;;) {
+        while (BigEndian(file, at, 2) == 0xFFFF) ++at;
+        const std::uint32_t marker = BigEndian(file, at, 2);
+        const bool startsFrame =
+            (marker & 0xFFF0) == 0xFFC0 && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+        if (startsFrame) return {BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)};
+        at += 2 + BigEndian(file, at + 2, 2);
+    }
+}
+
+std::runtime_error SdlError(const char* what) {
+    return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color32 fill) : columns(width), rows(height) {
+    if (width < 0 || height < 0 || width > kMaxSide || height > kMaxSide) {
+        throw std::invalid_argument(fmt::format("a picture cannot be {} by {} pixels", width, height));
+    }
+    data.assign(std::size_t(width) * height, fill);
+}
+
+Bitmap Bitmap::Decode(File file) {
+    const bool isPng = file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0;
+    const bool isJpeg = file.size() > 2 && BigEndian(file, 0, 2) == 0xFFD8;
+    if ((!isPng && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
+
+    // A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates.
+    const Size size = isPng ? PngSize(file) : JpegSize(file);
+    if (size.width > kMaxSide || size.height > kMaxSide) {
+        throw std::runtime_error(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
+    }
+
+    const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
+    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+    if (!decoded) throw SdlError("the picture is damaged");
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) throw SdlError("the picture cannot be converted");
+
+    Bitmap picture(rgba->w, rgba->h);
+    for (int y = 0; y < picture.rows; ++y) {
+        const auto* row = static_cast<const char*>(rgba->pixels) + std::size_t(picture.rows - 1 - y) * rgba->pitch;
+        std::memcpy(&picture.data[std::size_t(y) * picture.columns], row, picture.columns * sizeof(Color32));
+    }
+    return picture;
+}
+
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
+    Bitmap topDown = *this;
+    topDown.FlipRows();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data.data(), columns, rows, 32, columns * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+
+    // Room for pixels that do not compress at all, with their framing.
+    std::vector<std::uint8_t> file(data.size() * 5 + rows * 2 + 1024);
+    const Stream stream(SDL_RWFromMem(file.data(), int(file.size())), SDL_RWclose);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        throw SdlError("the picture cannot be encoded");
+    return {file.begin(), file.begin() + SDL_RWtell(stream.get())};
+}
+
+Color32 Bitmap::GetPixel(int x, int y) const {
+    if (data.empty()) return {0, 0, 0, 0};
+    return data[std::clamp(x, 0, columns - 1) + std::size_t(std::clamp(y, 0, rows - 1)) * columns];
+}
+
+void Bitmap::SetPixel(int x, int y, Color32 color) {
+    if (Contains(x, y)) data[x + std::size_t(y) * columns] = color;
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    if (x >= columns || y >= rows || x <= -source.columns || y <= -source.rows) return;
+    const int left = std::max(x, 0);
+    const int count = std::min(x + source.columns, columns) - left;
+    for (int row = std::max(y, 0); row < std::min(y + source.rows, rows); ++row) {
+        std::copy_n(source.data.begin() + (row - y) * source.columns + (left - x), count,
+                    data.begin() + row * columns + left);
+    }
+}
+
+void Bitmap::SpreadEdgeColors() {
+    const auto spread = [](Color32& a, Color32& b) {
+        if (a.a == 0 && b.a != 0) a = {b.r, b.g, b.b, 0};
+        if (b.a == 0 && a.a != 0) b = {a.r, a.g, a.b, 0};
+    };
+    Color32* pixel = data.data();
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x, ++pixel) {
+            if (x > 0 && pixel->a != pixel[-1].a) spread(*pixel, pixel[-1]);
+            if (y > 0 && pixel->a != pixel[-columns].a) spread(*pixel, pixel[-columns]);
+        }
+    }
+}
+
+void Bitmap::FlipRows() {
+    std::vector<Color32> flipped;
+    flipped.reserve(data.size());
+    for (int y = rows; y > 0; --y)
+        flipped.insert(flipped.end(), data.begin() + (y - 1) * columns, data.begin() + y * columns);
+    data = std::move(flipped);
+}
+
+}  // namespace engine

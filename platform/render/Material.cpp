@@ -1,0 +1,140 @@
+#include "platform/render/Material.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Type.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kTiling = "_MainTex_ST";
+
+using Textures = std::map<std::string, Ref<Texture>>;
+
+/// A number, a colour text, or a list of up to four numbers whose fourth is 1 unless given.
+Vec4 ReadNumbers(const Json& json) {
+    if (json.IsNumber()) return {json.AsFloat(), 0, 0, 0};
+    if (json.IsArray()) return {json.At(0).AsFloat(), json[1].FloatOr(0), json[2].FloatOr(0), json[3].FloatOr(1)};
+    Color color;
+    ReadPlain(color, json);
+    return {color.r, color.g, color.b, color.a};
+}
+
+}  // namespace
+
+void Material::Describe(Type<Material>& type) {
+    const auto values = [](Material& self) {
+        Json json = Json::Object();
+        for (const Entry& entry : self.entries) json.Set(entry.name, entry.numbers);
+        return json;
+    };
+    const auto setValues = [](Material& self, const Json& json) {
+        ReadMembers(json,
+                    [&](const std::string& name, const Json& value) { self.SetVector(name, ReadNumbers(value)); });
+    };
+    const auto textures = [](Material& self) {
+        Textures found;
+        for (const Entry& entry : self.entries) {
+            if (entry.texture) found[entry.name] = entry.texture;
+        }
+        return found;
+    };
+    const auto setTextures = [](Material& self, const Textures& given) {
+        for (const auto& [name, texture] : given) self.SetTexture(name, texture);
+    };
+
+    type.Property("shader", &Material::shaderName, &Material::SetShaderName)
+        .Property("values", values, setValues)
+        .Property("textures", textures, setTextures)
+        .Field("renderQueue", &Material::renderQueue)
+        .Field("blend", &Material::blend)
+        .Field("cull", &Material::cull)
+        .DerivedProperty("color", &Material::color, [](Material& self, Color color) { self.SetColor(color); })
+        .DerivedProperty("mainTexture", &Material::mainTexture, &Material::SetMainTexture)
+        .DerivedProperty("mainTextureScale", &Material::mainTextureScale, &Material::SetMainTextureScale)
+        .DerivedProperty("mainTextureOffset", &Material::mainTextureOffset, &Material::SetMainTextureOffset);
+}
+
+Ref<Material> Material::Create(std::string_view shaderName) {
+    Material& material = MakeAsset<Material>();
+    material.SetName(std::string(shaderName));
+    material.SetShaderName(std::string(shaderName));
+    return material;
+}
+
+Ref<Material> Material::Create(Shader& shader) {
+    const Ref<Material> material = Create(shader.name());
+    material->SetShader(shader);
+    return material;
+}
+
+Ref<Material> Material::Create(const Material& original) {
+    Material& copy = MakeAsset<Material>();
+    copy.CopyFrom(original);
+    return copy;
+}
+
+void Material::CopyFrom(const Material& original) {
+    SetName(original.name());
+    wantedShader = original.wantedShader;
+    foundShader = original.foundShader;
+    entries = original.entries;
+    renderQueue = original.renderQueue;
+    blend = original.blend;
+    cull = original.cull;
+}
+
+const Shader& Material::shader() const {
+    if (!foundShader) foundShader = Shader::Find(wantedShader);
+    if (!foundShader) {
+        Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(), wantedShader);
+        foundShader = Shader::Find(Shader::kSprite);
+    }
+    return *foundShader;
+}
+
+void Material::SetShader(Shader& shader) {
+    wantedShader = shader.name();
+    foundShader = shader;
+}
+
+void Material::SetShaderName(std::string name) {
+    wantedShader = std::move(name);
+    foundShader = nullptr;
+}
+
+Vec2 Material::mainTextureScale() const { return GetVector(kTiling).xyz().xy(); }
+
+void Material::SetMainTextureScale(Vec2 scale) {
+    const Vec2 offset = mainTextureOffset();
+    SetVector(kTiling, {scale.x, scale.y, offset.x, offset.y});
+}
+
+Vec2 Material::mainTextureOffset() const {
+    const Vec4 tiling = GetVector(kTiling);
+    return {tiling.z, tiling.w};
+}
+
+void Material::SetMainTextureOffset(Vec2 offset) {
+    const Vec2 scale = mainTextureScale();
+    SetVector(kTiling, {scale.x, scale.y, offset.x, offset.y});
+}
+
+RenderState Material::state() const {
+    RenderState state = shader().state();
+    state.blend = blend.value_or(state.blend);
+    state.cull = cull.value_or(state.cull);
+    state.stencilValue = GetInt("_Stencil");
+    state.stencilTest = Compare(std::clamp(GetInt("_StencilComp"), 0, int(Compare::Always)));
+    state.stencilPass = StencilOp(std::clamp(GetInt("_StencilOp"), 0, int(StencilOp::Invert)));
+    return state;
+}
+
+const ShaderValues::Entry* Material::FindDefault(std::string_view name) const {
+    // While a bundle is being read, the shader may be yet to come: that is no error.
+    if (!foundShader) foundShader = Shader::Find(wantedShader);
+    return (foundShader ? foundShader : Shader::Find(Shader::kSprite))->defaults().FindValue(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "platform/render/Register.h"
+
+#include "platform/assets/AssetFile.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/internal/Gltf.h"
+#include "platform/render/internal/RenderService.h"
+
+namespace engine {
+namespace {
+
+void AddSprite(AssetFile& file, const std::string& name, Texture& texture, const Json& settings) {
+    Sprite& sprite = file.Add<Sprite>(name);
+    sprite.texture = texture;
+    ReadJson(sprite, settings);
+}
+
+void DecodePicture(AssetFile& file) {
+    Bitmap picture = Bitmap::Decode(file.bytes());
+    picture.SpreadEdgeColors();
+    Texture& texture = file.Add<Texture>(file.name());
+    texture.SetBitmap(std::move(picture));
+    ReadJson(texture, file.settings());
+
+    AddSprite(file, file.name(), texture, file.settings());
+    for (const auto& [name, settings] : file.settings()["sprites"].members()) AddSprite(file, name, texture, settings);
+}
+
+void DecodeFont(AssetFile& file) { file.Add<Font>(file.name()).Load(file.bytes()); }
+
+void DecodeShader(AssetFile& file) { file.Add<Shader>(file.name()).SetSource(AsText(file.bytes())); }
+
+void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(file.bytes())); }
+
+}  // namespace
+
+void RegisterRender(TypeRegistry& registry) {
+    registry.Add<Camera, Light, Environment, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
+                 TrailRenderer, TextMesh, Material, Sprite, RenderTarget>();
+    RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
+    RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
+    RegisterDecoder(registry, {".shader"}, &DecodeShader);
+    RegisterDecoder(registry, {".glb"}, &DecodeModel);
+
+    // The window opens with the first frame, whether or not there is anything to draw.
+    Use<RenderService>();
+}
+
+}  // namespace engine

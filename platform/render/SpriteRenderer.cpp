@@ -1,0 +1,31 @@
+#include "platform/render/SpriteRenderer.h"
+
+namespace engine {
+
+void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
+    type.Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
+
+Bounds SpriteRenderer::localBounds() const {
+    return sprite ? Bounds{FlippedRect().center().WithZ(), sprite->bounds().size} : Bounds{};
+}
+
+void SpriteRenderer::Draw(Painter& painter) {
+    if (!sprite || !sprite->texture) return;
+    Brush brush = BrushFor(0);
+    brush.texture = sprite->texture.Get();
+    brush.tint = color;
+    painter.DrawRect(FlippedRect(), sprite->uvRect(), transform().localToWorld(), brush);
+}
+
+Rect SpriteRenderer::FlippedRect() const {
+    const Rect upright = sprite->localRect();
+    const Vec2 mirror{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
+    return Rect::MinMax(upright.min() * mirror, upright.max() * mirror);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "platform/render/Texture.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Type.h"
+#include "platform/render/gl/Image.h"
+#include "platform/render/internal/RenderService.h"
+
+namespace engine {
+
+Texture::Texture() = default;
+
+Texture::~Texture() = default;
+
+void Texture::Describe(Type<Texture>& type) { type.Field("filter", &Texture::filter).Field("wrap", &Texture::wrap); }
+
+Ref<Texture> Texture::Create(int width, int height, Color fill) {
+    return Create(Bitmap(width, height, Color32::From(fill)));
+}
+
+Ref<Texture> Texture::Create(Bitmap picture) {
+    Texture& texture = MakeAsset<Texture>();
+    texture.SetBitmap(std::move(picture));
+    return texture;
+}
+
+const Bitmap& Texture::bitmap() const {
+    if (memory.pixels().empty()) {
+        memory = image ? image->Download(Use<RenderService>().context()) : Bitmap(columns, rows);
+    }
+    return memory;
+}
+
+Bitmap& Texture::EditBitmap() {
+    bitmap();
+    MarkChanged(0, rows);
+    return memory;
+}
+
+void Texture::SetBitmap(Bitmap picture) {
+    if (picture.width() != columns || picture.height() != rows) Reset(picture.width(), picture.height());
+    memory = std::move(picture);
+    MarkChanged(0, rows);
+}
+
+void Texture::Paste(const Bitmap& part, int x, int y) {
+    if (y >= rows) return;
+    bitmap();
+    memory.Paste(part, x, y);
+    MarkChanged(std::max(y, 0), std::clamp(y + part.height(), 0, rows));
+}
+
+Color Texture::GetPixel(int x, int y) const { return bitmap().GetPixel(x, y).ToColor(); }
+
+void Texture::SetPixel(int x, int y, Color color) { EditBitmap().SetPixel(x, y, Color32::From(color)); }
+
+void Texture::Reset(int width, int height) {
+    if (width < 0 || height < 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
+        throw std::invalid_argument(fmt::format("a texture cannot be {} by {} pixels", width, height));
+    }
+    columns = width;
+    rows = height;
+    memory = {};
+    image.reset();
+    firstChangedRow = endChangedRow = 0;
+}
+
+void Texture::MarkChanged(int firstRow, int endRow) {
+    firstChangedRow = firstChangedRow == endChangedRow ? firstRow : std::min(firstChangedRow, firstRow);
+    endChangedRow = std::max(endChangedRow, endRow);
+}
+
+void RenderTarget::Describe(Type<RenderTarget>& type) {
+    type.Base<Texture>()
+        .Property("width", &RenderTarget::width,
+                  [](RenderTarget& self, int width) { self.Resize(width, self.height()); })
+        .Property("height", &RenderTarget::height,
+                  [](RenderTarget& self, int height) { self.Resize(self.width(), height); });
+}
+
+Ref<RenderTarget> RenderTarget::Create(int width, int height) {
+    RenderTarget& target = MakeAsset<RenderTarget>();
+    target.Resize(width, height);
+    return target;
+}
+
+void RenderTarget::Release() {
+    Reset(width(), height());
+    released = true;
+}
+
+void RenderTarget::Resize(int width, int height) {
+    if (width != this->width() || height != this->height()) Reset(width, height);
+    released = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "platform/render/gl/Context.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+std::runtime_error Failure() { return std::runtime_error(std::string("No OpenGL ES 3.0 context: ") + SDL_GetError()); }
+
+void StartVideo(bool visible) {
+    // Signals are the host's business.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!visible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (result != 0) throw Failure();
+}
+
+}  // namespace
+
+Context::Context(bool visible, const std::string& title, Size size) {
+    StartVideo(visible);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // Frames are drawn into a target of our own, and the window only receives the finished picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    if (!visible) size = {1, 1};
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::runtime_error failure = Failure();
+        Close();
+        throw failure;
+    }
+    if (visible) SDL_GL_SetSwapInterval(1);
+}
+
+Context::~Context() { Close(); }
+
+void Context::Close() {
+    objects->contextAlive = false;
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Context::windowSize() const {
+    Size size;
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+void Context::ResizeWindow(Size size) {
+    constexpr float kShareOfDisplay = 0.92f;
+    float scale = 1;
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) == 0) {
+        if (size.height > room.h) scale = kShareOfDisplay * room.h / size.height;
+        if (size.width * scale > room.w) scale = kShareOfDisplay * room.w / size.width;
+    }
+    SDL_SetWindowSize(window, int(size.width * scale), int(size.height * scale));
+}
+
+void Context::SwapBuffers() { SDL_GL_SwapWindow(window); }
+
+}  // namespace engine::gl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/Texture.h"
+#include "platform/render/gl/Name.h"
+
+namespace engine::gl {
+
+/// A texture on the device. It gets a framebuffer when it is first drawn into or read.
+class Image {
+public:
+    Image(const Context& context, Size size);
+
+    Size size() const { return extent; }
+
+    /// Takes the rows from `first` up to `end` of a picture of its own size.
+    void Upload(const Bitmap& picture, int first, int end);
+    Bitmap Download(const Context& context);
+
+    void BindForSampling(int unit, TextureFilter filter, TextureWrap wrap);
+    /// With depth and stencil.
+    void BindForDrawing(const Context& context);
+    void BindForReading(const Context& context);
+
+private:
+    void BindFramebuffer(const Context& context, GLenum target);
+
+    Size extent;
+    Name texture;
+    std::optional<Name> framebuffer;
+    std::optional<Name> depthStencil;
+    std::optional<std::pair<TextureFilter, TextureWrap>> sampling;
+    bool mipmapsStale = true;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,176 @@
+#include "platform/render/internal/Batcher.h"
+
+#include <algorithm>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/internal/BuiltInShaders.h"
+
+namespace engine {
+namespace {
+
+/// How far, in pixels, a clip's side may slant and still be taken for upright.
+constexpr float kUprightTolerance = 0.5f;
+
+std::array<Vertex, 4> CornersOf(const Rect& rect, const Rect& uv) {
+    return {{{{rect.x, rect.y, 0}, uv.min()},
+             {{rect.x, rect.yMax(), 0}, {uv.x, uv.yMax()}},
+             {{rect.xMax(), rect.yMax(), 0}, uv.max()},
+             {{rect.xMax(), rect.y, 0}, {uv.xMax(), uv.y}}}};
+}
+
+bool HasOverrides(const Brush& brush) { return brush.overrides && brush.overrides->HasValues(); }
+
+bool IndexesWithin(std::span<const std::uint32_t> indices, std::size_t count) {
+    return std::ranges::all_of(indices, [count](std::uint32_t index) { return index < count; });
+}
+
+Color32 Multiply(Color32 a, Color32 b) {
+    const auto channel = [](int x, int y) { return std::uint8_t((x * y + 127) / 255); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+Vec2 Rounded(Vec2 point) { return {Math::Round(point.x), Math::Round(point.y)}; }
+
+}  // namespace
+
+void Painter::DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush) {
+    DrawQuads(CornersOf(rect, uv), toWorld, brush);
+}
+
+Batcher::Batcher(Device& device, const View& view)
+    : device(device),
+      view(view),
+      plainShader(*Shader::Find(Shader::kSprite)),
+      scissor(view.viewport.Intersection(Rect::MinMax({}, view.target.size()))) {}
+
+float Batcher::PixelsPerUnit(const Mat4& toWorld) const {
+    const float distance = (view.viewProjection * toWorld.columns[3]).w;
+    const Vec3 upwards = view.viewProjection.Transposed().columns[1].xyz();
+    const float scale = std::max(toWorld.columns[0].xyz().Length(), toWorld.columns[1].xyz().Length());
+    return distance > 0 ? scale * upwards.Length() * view.viewport.height / 2 / distance : 0;
+}
+
+void Batcher::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const Mat4& toWorld, const Brush& brush) {
+    if (!IndexesWithin(indices, vertices.size())) return;
+    const std::uint32_t first = Gather(vertices, toWorld, brush);
+    for (std::uint32_t index : indices.first(indices.size() / 3 * 3)) pending.indices.push_back(first + index);
+    FlushIfOverridden(brush);
+}
+
+void Batcher::DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, const Brush& brush) {
+    const std::uint32_t first = Gather(corners, toWorld, brush);
+    for (std::uint32_t quad = first; quad + 4 <= pending.vertices.size(); quad += 4) {
+        for (std::uint32_t corner : Sprite::kTriangles) pending.indices.push_back(quad + corner);
+    }
+    FlushIfOverridden(brush);
+}
+
+void Batcher::DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const Brush& brush) {
+    if (submesh < 0 || submesh >= std::ssize(mesh.data().submeshes)) return;
+    DrawSetup setup = SetupFor(brush, toWorld);
+    if (!setup.shader.deforms() && !ReachesClipSpace(mesh.bounds(), view.viewProjection * toWorld)) return;
+
+    ValueBlock tinted;
+    if (brush.tint != Color::White) {
+        if (brush.overrides) static_cast<ShaderValues&>(tinted) = *brush.overrides;
+        tinted.SetColor("_Color", brush.tint * (brush.material ? brush.material->color() : Color::White));
+        setup.brush.overrides = &tinted;
+    }
+    Flush();
+    device.Draw(setup, mesh, submesh);
+}
+
+void Batcher::PushClip(const Rect& rect, const Mat4& toWorld) {
+    const std::array<Vertex, 4> corners = CornersOf(rect, {});
+    const Vec2 low = ToPixels(corners[0].position, toWorld);
+    const Vec2 high = ToPixels(corners[2].position, toWorld);
+    const Vec2 topLeft = ToPixels(corners[1].position, toWorld);
+    if (Distance(topLeft, Vec2{low.x, high.y}) > kUprightTolerance) {
+        return PushMask(corners, Sprite::kTriangles, toWorld, nullptr);
+    }
+    Flush();
+    levels.push_back({scissor});
+    scissor = scissor.Intersection(Rect::MinMax(Rounded(Min(low, high)), Rounded(Max(low, high))));
+}
+
+void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toWorld,
+                       const Texture* texture) {
+    Flush();
+    DrawTriangles(vertices, indices, toWorld, {.texture = texture});
+    levels.push_back({scissor, std::exchange(pending, {})});
+    StampMask(*levels.back().mask, StencilOp::Increment);
+    ++maskDepth;
+}
+
+void Batcher::Pop() {
+    if (levels.empty()) return;
+    Flush();
+    if (levels.back().mask) {
+        StampMask(*levels.back().mask, StencilOp::Decrement);
+        --maskDepth;
+    }
+    scissor = levels.back().outerScissor;
+    levels.pop_back();
+}
+
+void Batcher::PopAll() {
+    while (!levels.empty()) Pop();
+}
+
+void Batcher::StampMask(const Batch& shape, StencilOp operation) {
+    const Shader& shader = *Shader::Find(kMaskShader);
+    RenderState state = shader.state();
+    state.stencilTest = Compare::Equal;
+    state.stencilValue = maskDepth;
+    state.stencilPass = operation;
+    device.Draw({view, shader, {.texture = shape.texture.Get()}, state, scissor}, shape.vertices, shape.indices);
+}
+
+std::uint32_t Batcher::Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush) {
+    if (brush.texture != pending.texture.Get() || brush.material != pending.material.Get() || HasOverrides(brush)) {
+        Flush();
+        pending.texture = brush.texture;
+        pending.material = brush.material;
+    }
+    const auto first = std::uint32_t(pending.vertices.size());
+    const Color32 tint = Color32::From(brush.tint);
+    for (const Vertex& vertex : vertices) {
+        pending.vertices.push_back({toWorld.TransformPoint(vertex.position), vertex.uv, Multiply(vertex.color, tint)});
+    }
+    return first;
+}
+
+void Batcher::Flush() { Flush(nullptr); }
+
+void Batcher::FlushIfOverridden(const Brush& brush) {
+    if (HasOverrides(brush)) Flush(brush.overrides);
+}
+
+void Batcher::Flush(const ShaderValues* overrides) {
+    if (!pending.indices.empty()) {
+        const Brush brush{pending.texture.Get(), pending.material.Get(), overrides};
+        device.Draw(SetupFor(brush, Mat4::Identity), pending.vertices, pending.indices);
+    }
+    pending.vertices.clear();
+    pending.indices.clear();
+}
+
+DrawSetup Batcher::SetupFor(const Brush& brush, const Mat4& toWorld) const {
+    RenderState state = brush.material ? brush.material->state() : plainShader.state();
+    if (!view.hasDepth) state.depthTest = Compare::Disabled;
+    if (maskDepth > 0) {
+        if (state.stencilTest == Compare::Disabled || state.stencilTest == Compare::Always)
+            state.stencilTest = Compare::Equal;
+        state.stencilValue = maskDepth;
+        state.stencilPass = StencilOp::Keep;
+    }
+    return {view, brush.material ? brush.material->shader() : plainShader, brush, state, scissor, toWorld};
+}
+
+Vec2 Batcher::ToPixels(Vec3 local, const Mat4& toWorld) const {
+    const Vec2 clip = view.viewProjection.ProjectPoint(toWorld.TransformPoint(local)).xy();
+    return view.viewport.PointAt((clip + Vec2::One) / 2);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/Painter.h"
+#include "platform/render/internal/Device.h"
+
+namespace engine {
+
+/// The painter of one view. It gathers geometry in world space until the texture, material or clip changes.
+class Batcher final : public Painter {
+public:
+    Batcher(Device& device, const View& view);
+
+    const Camera* camera() const override { return view.camera; }
+    float PixelsPerUnit(const Mat4& toWorld) const override;
+
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toWorld,
+                       const Brush& brush) override;
+    void DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, const Brush& brush) override;
+    void DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const Brush& brush) override;
+
+    void PushClip(const Rect& rect, const Mat4& toWorld) override;
+    void PopClip() override { Pop(); }
+    void PushMask(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toWorld,
+                  const Texture* texture) override;
+    void PopMask() override { Pop(); }
+
+    /// Undoes the clips and masks that are still open, as they are after an exception.
+    void PopAll();
+    /// Sends what has been gathered to the device.
+    void Flush();
+
+private:
+    /// Geometry in world space with what paints it.
+    struct Batch {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Ref<const Texture> texture;
+        Ref<const Material> material;
+    };
+    /// One clip or mask.
+    struct Level {
+        Rect outerScissor;
+        std::optional<Batch> mask;
+    };
+
+    /// Adds vertices to a batch that suits the brush, and returns the index of the first.
+    std::uint32_t Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush);
+    void Flush(const ShaderValues* overrides);
+    void FlushIfOverridden(const Brush& brush);
+    DrawSetup SetupFor(const Brush& brush, const Mat4& toWorld) const;
+    void StampMask(const Batch& shape, StencilOp operation);
+    void Pop();
+    Vec2 ToPixels(Vec3 local, const Mat4& toWorld) const;
+
+    Device& device;
+    const View& view;
+    const Shader& plainShader;
+    Batch pending;
+    std::vector<Level> levels;
+    Rect scissor;
+    int maskDepth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#include "platform/render/internal/Device.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/gl/Program.h"
+#include "platform/render/internal/BuiltInShaders.h"
+
+namespace engine {
+namespace {
+
+struct BlendFactors {
+    GLenum source, target, sourceAlpha, targetAlpha;
+};
+
+// Each table is in the order of its enumeration.
+constexpr BlendFactors kBlends[] = {
+    {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+    {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE},
+    {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE},
+    {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+    {GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA},
+};
+constexpr GLenum kCompares[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum kStencilOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT};
+
+/// Content may give an enumeration any number.
+template <class Entry, std::size_t N, class Enum>
+const Entry& Lookup(const Entry (&table)[N], Enum value) {
+    return table[std::size_t(value) < N ? std::size_t(value) : 0];
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+struct PixelBox {
+    explicit PixelBox(const Rect& rect)
+        : x(Round(rect.x)), y(Round(rect.y)), width(Round(rect.width)), height(Round(rect.height)) {}
+    static int Round(float value) { return Math::Clamp(Math::RoundToInt(value), 0, 2 * Bitmap::kMaxSide); }
+
+    int x, y, width, height;
+};
+
+bool Mirrors(const Mat4& m) { return Dot(Cross(m.columns[0].xyz(), m.columns[1].xyz()), m.columns[2].xyz()) < 0; }
+
+void SetState(const RenderState& state, bool mirrored) {
+    const BlendFactors& factors = Lookup(kBlends, state.blend);
+    Switch(GL_BLEND, state.blend != Blend::Opaque);
+    glBlendFuncSeparate(factors.source, factors.target, factors.sourceAlpha, factors.targetAlpha);
+    glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
+
+    Switch(GL_CULL_FACE, state.cull != Cull::Off);
+    glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+
+    Switch(GL_DEPTH_TEST, state.depthTest != Compare::Disabled);
+    glDepthFunc(Lookup(kCompares, state.depthTest));
+    glDepthMask(state.depthWrite);
+
+    Switch(GL_STENCIL_TEST, state.stencilTest != Compare::Disabled);
+    glStencilFunc(Lookup(kCompares, state.stencilTest), state.stencilValue, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, Lookup(kStencilOps, state.stencilPass));
+}
+
+void SetView(const gl::Program::Locations& at, const View& view, const Mat4& toWorld) {
+    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    glUniformMatrix4fv(at.objectToWorld, 1, GL_FALSE, toWorld.data());
+    glUniform3f(at.cameraPosition, view.eye.x, view.eye.y, view.eye.z);
+    glUniform1f(at.time, Time::Now());
+    glUniform2f(at.screenSize, view.viewport.width, view.viewport.height);
+
+    const Lighting& lighting = view.lighting;
+    glUniform3fv(at.ambientLight, 1, &lighting.ambient.r);
+    glUniform1i(at.lightCount, lighting.count);
+    glUniform4fv(at.lightPositions, Lighting::kMaxLights, &lighting.positions[0].x);
+    glUniform4fv(at.lightColors, Lighting::kMaxLights, &lighting.colors[0].x);
+    glUniform3fv(at.fogColor, 1, &lighting.fogColor.r);
+    glUniform2f(at.fogRange, lighting.fogStart, lighting.fogPerUnit);
+}
+
+void SetNumbers(const gl::Program::Uniform& uniform, Vec4 value) {
+    switch (uniform.type) {
+        case GL_FLOAT: return glUniform1f(uniform.location, value.x);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, &value.x);
+        case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, &value.x);
+        case GL_INT:
+        case GL_BOOL: return glUniform1i(uniform.location, Math::ToInt(value.x));
+        default: return;
+    }
+}
+
+const ShaderValues::Entry* FindValue(std::string_view name, const DrawSetup& setup) {
+    const ShaderValues* sources[] = {setup.brush.overrides, setup.brush.material, &Shader::Globals(),
+                                     &setup.shader.defaults()};
+    for (const ShaderValues* source : sources) {
+        if (const ShaderValues::Entry* entry = source ? source->FindValue(name) : nullptr) return entry;
+    }
+    return nullptr;
+}
+
+void BlitFramebuffer(const PixelBox& from, const PixelBox& to) {
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
+                      to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+Device::Device(gl::Context& context) : context(context), batch(context), white(context, {1, 1}) {
+    white.Upload(Bitmap(1, 1, Color32::From(Color::White)), 0, 1);
+    glDisable(GL_DITHER);
+}
+
+void Device::Clear(RenderTarget& target, const Rect& pixels, std::optional<Color> color) {
+    Aim(target, pixels);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Device::Copy(const Texture& source, const Rect& from, RenderTarget& destination, const Rect& to) {
+    Uploaded(source).BindForReading(context);
+    Aim(destination, to);
+    BlitFramebuffer(PixelBox(from), PixelBox(to));
+}
+
+void Device::Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+    Prepare(setup);
+    batch.Upload(vertices, indices);
+    batch.Draw(0);
+}
+
+void Device::Draw(const DrawSetup& setup, const Mesh& mesh, int submesh) {
+    if (!mesh.uploaded) {
+        mesh.uploaded = std::make_unique<gl::Geometry>(context);
+        mesh.uploaded->Upload(mesh.data());
+    }
+    Prepare(setup);
+    mesh.uploaded->Draw(submesh);
+}
+
+void Device::Present(const Texture& picture) {
+    const gl::Size window = context.windowSize();
+    Uploaded(picture).BindForReading(context);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    BlitFramebuffer(PixelBox(Rect::MinMax({}, picture.size())),
+                    PixelBox({0, 0, float(window.width), float(window.height)}));
+    context.SwapBuffers();
+}
+
+void Device::Finish() { glFinish(); }
+
+gl::Image& Device::Uploaded(const Texture& texture) {
+    if (!texture.image) {
+        texture.bitmap();
+        texture.image = std::make_unique<gl::Image>(context, gl::Size{texture.width(), texture.height()});
+        texture.firstChangedRow = 0;
+        texture.endChangedRow = texture.height();
+    }
+    texture.image->Upload(texture.memory, std::exchange(texture.firstChangedRow, 0),
+                          std::exchange(texture.endChangedRow, 0));
+    return *texture.image;
+}
+
+const gl::Program& Device::Compiled(const Shader& shader) {
+    if (shader.program) return *shader.program;
+    shader.program = std::make_unique<gl::Program>(context, shader.code);
+    if (!shader.program->error().empty()) {
+        Log::Error("The shader \"{}\" {}", shader.name(), shader.program->error());
+        shader.program = std::make_unique<gl::Program>(context, std::string(*BuiltInShaderSource(kErrorShader)));
+    }
+    return *shader.program;
+}
+
+void Device::Aim(RenderTarget& target, const Rect& scissor) {
+    Uploaded(target).BindForDrawing(context);
+    target.memory = {};
+    target.released = false;
+
+    const PixelBox box(scissor);
+    Switch(GL_SCISSOR_TEST, scissor != Rect::MinMax({}, target.size()));
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+void Device::Prepare(const DrawSetup& setup) {
+    const gl::Program& program = Compiled(setup.shader);
+    const Rect& viewport = setup.view.viewport;
+    Aim(setup.view.target, setup.scissor);
+    glViewport(Math::ToInt(viewport.x), Math::ToInt(viewport.y), Math::ToInt(viewport.width),
+               Math::ToInt(viewport.height));
+    SetState(setup.state, Mirrors(setup.toWorld));
+    program.Use();
+    SetView(program.locations(), setup.view, setup.toWorld);
+    SetValues(program, setup);
+    ++drawCalls;
+}
+
+void Device::SetValues(const gl::Program& program, const DrawSetup& setup) {
+    int unit = 0;
+    for (const gl::Program::Uniform& uniform : program.uniforms()) {
+        const ShaderValues::Entry* entry = FindValue(uniform.name, setup);
+        if (uniform.type != GL_SAMPLER_2D) {
+            SetNumbers(uniform, entry ? entry->numbers : Vec4{});
+            continue;
+        }
+        const bool isBrushed = setup.brush.texture && uniform.name == "_MainTex";
+        BindTexture(unit, isBrushed ? setup.brush.texture : entry ? entry->texture.Get() : nullptr, setup.view.target);
+        glUniform1i(uniform.location, unit++);
+    }
+}
+
+void Device::BindTexture(int unit, const Texture* texture, const RenderTarget& target) {
+    // A target that shows itself has no defined picture.
+    if (!texture || texture == &target || texture->width() == 0 || texture->height() == 0) {
+        white.BindForSampling(unit, TextureFilter::Point, TextureWrap::Clamp);
+    } else {
+        Uploaded(*texture).BindForSampling(unit, texture->filter, texture->wrap);
+    }
+}
+
+}  // namespace engine

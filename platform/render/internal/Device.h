@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/Material.h"
+#include "platform/render/gl/Geometry.h"
+#include "platform/render/gl/Image.h"
+#include "platform/render/internal/View.h"
+
+namespace engine {
+
+/// All that one draw call needs besides its geometry. It lasts only for the call.
+struct DrawSetup {
+    const View& view;
+    const Shader& shader;
+    Brush brush;
+    RenderState state;
+    Rect scissor;
+    Mat4 toWorld;
+};
+
+/// Turns assets and draw calls into OpenGL. Every operation sets all the state that it depends on, so that runs of
+/// drawing may nest, as when something paints into a target while a camera draws.
+class Device {
+public:
+    explicit Device(gl::Context& context);
+
+    /// Without a colour, only depth and stencil are cleared.
+    void Clear(RenderTarget& target, const Rect& pixels, std::optional<Color> color);
+    void Copy(const Texture& source, const Rect& from, RenderTarget& destination, const Rect& to);
+    void Draw(const DrawSetup& setup, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void Draw(const DrawSetup& setup, const Mesh& mesh, int submesh);
+    /// Shows a picture in the window.
+    void Present(const Texture& picture);
+    /// Returns when the device has carried out all calls.
+    void Finish();
+
+    int drawCalls = 0;
+
+private:
+    gl::Image& Uploaded(const Texture& texture);
+    const gl::Program& Compiled(const Shader& shader);
+    void Aim(RenderTarget& target, const Rect& scissor);
+    void Prepare(const DrawSetup& setup);
+    void SetValues(const gl::Program& program, const DrawSetup& setup);
+    void BindTexture(int unit, const Texture* texture, const RenderTarget& target);
+
+    gl::Context& context;
+    gl::Geometry batch;
+    gl::Image white;
+};
+
+}  // namespace engine

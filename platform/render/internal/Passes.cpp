@@ -1,0 +1,147 @@
+#include "platform/render/internal/Passes.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/Guard.h"
+#include "platform/render/internal/Batcher.h"
+#include "platform/render/internal/RenderService.h"
+
+namespace engine {
+namespace {
+
+struct Item {
+    /// Transparent, layer, order, queue, distance.
+    std::tuple<bool, int, int, int, float> place;
+    Ref<Drawable> drawable;
+};
+
+Item ItemOf(Drawable& drawable, float distance) {
+    const int queue = drawable.queue();
+    const bool transparent = queue > RenderQueue::kLastOpaque;
+    if (std::isnan(distance)) distance = 0;
+    return {{transparent, drawable.sortingLayer, drawable.sortingOrder, queue, transparent ? -distance : distance},
+            drawable};
+}
+
+void DrawSorted(std::vector<Item>& items, const View& view) {
+    if (!std::ranges::is_sorted(items, {}, &Item::place)) std::ranges::stable_sort(items, {}, &Item::place);
+    Batcher painter(Use<RenderService>().device(), view);
+    for (const Item& item : items) {
+        if (item.drawable) Guard(item.drawable.Get(), [&] { item.drawable->Draw(painter); });
+        painter.PopAll();
+    }
+    painter.Flush();
+}
+
+std::vector<Item> SeenBy(const Camera& camera) {
+    const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+    std::vector<Item> items;
+    for (const Ref<Drawable>& drawable : Use<RenderService>().drawables.Enabled()) {
+        if (drawable->IsOverlay() || !drawable->IsSeenBy(camera)) continue;
+        items.push_back(ItemOf(*drawable, Dot(drawable->sortingPoint() - eye, forward)));
+    }
+    return items;
+}
+
+Lighting LightingAt(Vec3 eye, Ref<Environment> environment) {
+    Lighting lighting{environment ? environment->ambientLight : Environment::kDefaultAmbient};
+    if (environment && environment->fog) {
+        lighting.fogColor = environment->fogColor;
+        lighting.fogStart = environment->fogStart;
+        lighting.fogPerUnit = 1 / std::max(environment->fogEnd - environment->fogStart, 0.001f);
+    }
+
+    std::vector<Ref<Light>> lights = Use<RenderService>().lights.Enabled();
+    std::ranges::stable_sort(lights, {}, [&](const Ref<Light>& light) {
+        return light->kind == LightType::Directional ? -1 : Distance(light->transform().position(), eye);
+    });
+    lighting.count = std::min(int(lights.size()), Lighting::kMaxLights);
+    for (int i = 0; i < lighting.count; ++i) {
+        const Light& light = *lights[i];
+        const bool isPoint = light.kind != LightType::Directional;
+        const Vec3 place = isPoint ? light.transform().position() : -light.transform().forward();
+        const Color color = light.color * light.intensity;
+        lighting.positions[i] = {place.x, place.y, place.z, float(isPoint)};
+        lighting.colors[i] = {color.r, color.g, color.b, isPoint ? 1 / std::max(light.range, 0.001f) : 0};
+    }
+    return lighting;
+}
+
+/// The sky is a sheet one unit in front of an eye at the origin, so it is as precise anywhere in the world.
+void DrawSky(const Camera& camera, const Material& sky, View view) {
+    const Mat4 turn = Mat4::Rotate(camera.transform().rotation());
+    view.viewProjection = Mat4::Perspective(camera.fieldOfView, camera.aspect(), 0.5f, 2) * turn.Transposed();
+    view.eye = {};
+    view.hasDepth = false;
+    const float height = 2 * std::tan(camera.fieldOfView * Math::kDegToRad / 2);
+
+    Batcher painter(Use<RenderService>().device(), view);
+    painter.DrawRect(Rect::Around({}, {height * camera.aspect(), height}), {0, 0, 1, 1},
+                     turn * Mat4::Translate(Vec3::Forward), {.material = &sky});
+    painter.Flush();
+}
+
+void RunImageEffects(const Camera& camera, const View& view) {
+    std::vector<Ref<ImageEffect>> effects = camera.object().GetComponents<ImageEffect>();
+    std::erase_if(effects,
+                  [](const Ref<ImageEffect>& effect) { return !effect.As<Component>()->IsActiveAndEnabled(); });
+    if (effects.empty()) return;
+
+    RenderService& service = Use<RenderService>();
+    Ref<RenderTarget> source = service.EffectTarget(0, camera.pixelWidth(), camera.pixelHeight());
+    Ref<RenderTarget> destination = service.EffectTarget(1, camera.pixelWidth(), camera.pixelHeight());
+    const Rect whole = Rect::MinMax({}, source->size());
+    service.device().Copy(view.target, view.viewport, *source, whole);
+    for (const Ref<ImageEffect>& effect : effects) {
+        service.device().Clear(*destination, whole, Color::Clear);
+        if (Guard(effect.handle().Get(), [&] { effect->OnRenderImage(*source, *destination); }))
+            std::swap(source, destination);
+    }
+    service.device().Copy(*source, whole, view.target, view.viewport);
+}
+
+}  // namespace
+
+void DrawCamera(Camera& camera) {
+    RenderService& service = Use<RenderService>();
+    const Rect viewport = camera.pixelRect();
+    if (!(viewport.width >= 1 && viewport.height >= 1)) return;
+
+    const std::vector<Ref<Environment>> environments = service.environments.Enabled();
+    const Ref<Environment> environment = environments.empty() ? nullptr : environments.back();
+    const Vec3 eye = camera.transform().position();
+    const View view{.target = camera.targetTexture ? *camera.targetTexture : service.screen(),
+                    .viewport = viewport,
+                    .viewProjection = camera.projection() * camera.worldToView(),
+                    .camera = &camera,
+                    .eye = eye,
+                    .hasDepth = true,
+                    .lighting = LightingAt(eye, environment)};
+
+    if (camera.clearMode != ClearMode::Nothing) {
+        const bool keepsColor = camera.clearMode == ClearMode::DepthOnly;
+        service.device().Clear(view.target, viewport,
+                               keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
+    }
+    if (camera.clearMode == ClearMode::Skybox && environment && environment->skybox)
+        DrawSky(camera, *environment->skybox, view);
+
+    std::vector<Item> items = SeenBy(camera);
+    DrawSorted(items, view);
+    RunImageEffects(camera, view);
+}
+
+void DrawOverlays(RenderTarget& screen) {
+    std::vector<Item> items;
+    for (const Ref<Drawable>& drawable : Use<RenderService>().drawables.Enabled()) {
+        if (drawable->IsOverlay()) items.push_back(ItemOf(*drawable, 0));
+    }
+    if (items.empty()) return;
+    const View view = View::Flat(screen);
+    Use<RenderService>().device().Clear(screen, view.viewport, std::nullopt);
+    DrawSorted(items, view);
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "platform/render/internal/RenderService.h"
+
+#include "platform/assets/Bundle.h"
+#include "platform/core/Application.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Screen.h"
+#include "platform/render/internal/Batcher.h"
+#include "platform/render/internal/BuiltInShaders.h"
+#include "platform/render/internal/Passes.h"
+
+namespace engine {
+namespace {
+
+gl::Size ScreenSize() { return {Screen::Width(), Screen::Height()}; }
+
+RenderTarget& Sized(Ref<RenderTarget>& target, int width, int height) {
+    if (!target) target = MakeAsset<RenderTarget>();
+    target->Resize(std::max(width, 1), std::max(height, 1));
+    return *target;
+}
+
+}  // namespace
+
+RenderService::RenderService() : showsWindow(Application::Settings().hasWindow) {}
+
+RenderService::~RenderService() = default;
+
+gl::Context& RenderService::context() {
+    if (!openContext) openContext = std::make_unique<gl::Context>(showsWindow, "Orvant", ScreenSize());
+    return *openContext;
+}
+
+Device& RenderService::device() {
+    if (!openDevice) openDevice = std::make_unique<Device>(context());
+    return *openDevice;
+}
+
+RenderTarget& RenderService::screen() { return Sized(screenTarget, Screen::Width(), Screen::Height()); }
+
+RenderTarget& RenderService::EffectTarget(int index, int width, int height) {
+    return Sized(effectTargets.at(index), width, height);
+}
+
+void RenderService::DrawScreen() {
+    DrawScenes();
+    DrawOnTop();
+}
+
+void RenderService::DrawScenes() {
+    device().drawCalls = 0;
+    isTopDrawn = false;
+    device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);
+
+    // Cameras with targets go first, so that the others show this frame's picture of them.
+    std::vector<Ref<Camera>> all = Camera::All();
+    std::ranges::stable_partition(all, [](const Ref<Camera>& camera) { return bool(camera->targetTexture); });
+    for (const Ref<Camera>& camera : all) {
+        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera); });
+    }
+    DrawOverlays(screen());
+}
+
+void RenderService::DrawOnTop() {
+    if (std::exchange(isTopDrawn, true)) return;
+    const View view = View::Flat(screen());
+    Batcher painter(device(), view);
+    onTop.Raise(painter);
+    painter.Flush();
+    screenDrawCalls = device().drawCalls;
+}
+
+Ref<Shader> RenderService::FindShader(std::string_view name) {
+    if (const auto known = shaders.find(name); known != shaders.end() && known->second) return known->second;
+    if (const auto source = BuiltInShaderSource(name)) return AddShader(name, *source);
+
+    // Files are known by their short names: "Orchard/Wipe" may be "Wipe.shader".
+    const std::string_view shortName = name.substr(name.rfind('/') + 1);
+    for (const Ref<Bundle>& bundle : Bundle::All()) {
+        if (const Ref<Shader> shader = bundle->Load<Shader>(shortName)) return shader;
+    }
+    return nullptr;
+}
+
+Shader& RenderService::AddShader(std::string_view name, std::string_view source) {
+    Shader& shader = MakeAsset<Shader>();
+    shader.SetName(std::string(name));
+    shader.SetSource(source);
+    shaders[shader.name()] = shader;
+    return shader;
+}
+
+const Material& RenderService::PlainMaterial(std::string_view shaderName) {
+    Ref<Material>& material = plainMaterials[shaderName];
+    if (!material) material = Material::Create(shaderName);
+    return *material;
+}
+
+Mesh& RenderService::PrimitiveMesh(Primitive shape) {
+    Ref<Mesh>& mesh = primitives[shape];
+    if (!mesh) mesh = Mesh::Create(MeshData::Of(shape));
+    return *mesh;
+}
+
+void RenderService::OnPhase(Phase phase) {
+    if (!showsWindow) return;
+    switch (phase) {
+        case Phase::HostMessages:
+            // Without a display the game runs on unseen, and the failure is told once.
+            showsWindow = Guard(this, [&] { context(); });
+            if (showsWindow) MatchWindow();
+            break;
+        case Phase::Draw: DrawScenes(); break;
+        case Phase::Present:
+            DrawOnTop();
+            device().Present(screen());
+            break;
+        default: break;
+    }
+}
+
+void RenderService::MatchWindow() {
+    const gl::Size window = context().windowSize();
+    if (ScreenSize() != knownScreen && ScreenSize() != window) {
+        context().ResizeWindow(ScreenSize());
+    } else if (window != knownWindow && window.width > 0 && window.height > 0) {
+        Screen::Resize(window.width, window.height);
+    }
+    knownWindow = window;
+    knownScreen = ScreenSize();
+}
+
+void RenderService::CleanUp() {
+    globals.ClearValues();
+    quality = {};
+    shaders.clear();
+    openDevice.reset();
+}
+
+void RenderService::Count(Census& census) const {
+    const int objects = openContext ? openContext->ledger()->objects : 0;
+    if (objects > 0) census["graphics objects"] = objects;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/math/Color.h"
+#include "platform/core/math/Geometry.h"
+#include "platform/core/math/Rect.h"
+
+namespace engine {
+
+class Camera;
+class RenderTarget;
+
+struct Lighting {
+    static constexpr int kMaxLights = 4;
+
+    Color ambient = Color::White;
+    int count = 0;
+    std::array<Vec4, kMaxLights> positions;  ///< With w = 0, the direction towards the light.
+    std::array<Vec4, kMaxLights> colors;     ///< w is one over the range.
+    Color fogColor;
+    float fogStart = 0;
+    float fogPerUnit = 0;
+};
+
+/// Where one run of drawing goes, and how it sees the world. It lasts only for that run.
+struct View {
+    /// One unit to a pixel of the whole target, with no depth.
+    static View Flat(RenderTarget& target);
+
+    RenderTarget& target;
+    Rect viewport;  ///< In whole pixels.
+    Mat4 viewProjection;
+    const Camera* camera = nullptr;
+    Vec3 eye;
+    bool hasDepth = false;
+    Lighting lighting;
+};
+
+/// False when all of the box lies beyond one side of clip space.
+bool ReachesClipSpace(const Bounds& box, const Mat4& toClip);
+
+}  // namespace engine
