@@ -15,7 +15,7 @@ public:
     template <class F>
         requires(!std::is_same_v<F, FunctionRef> && std::is_invocable_r_v<Result, const F&, Args...>)
     FunctionRef(const F& function)
-        : callable(&function), trampoline([](const void* callable, Args... args) {
+        : callable(&function), trampoline([](const void* callable, Args... args) -> Result {
               return static_cast<Result>((*static_cast<const F*>(callable))(std::forward<Args>(args)...));
           }) {}
 

@@ -32,6 +32,9 @@ struct Time {
     static void SetMaxParticleStep(float seconds);
     static void RestoreSettings();
 
+    /// Whether a clock has come to a deadline, allowing for the rounding in a sum of frames.
+    static constexpr bool HasReached(double now, double deadline) { return now + 1e-6 >= deadline; }
+
     // For the frame loop.
     static void BeginFrame(double elapsedSeconds);
     /// Enters the next fixed step if one is due; otherwise returns to frame time and gives false.

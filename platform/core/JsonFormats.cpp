@@ -1,0 +1,137 @@
+// Json as text and as CBOR. This is the only file that pays for the JSON library's header.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "platform/core/Json.h"
+#include "platform/core/Strings.h"
+
+namespace engine {
+
+using LibraryJson = nlohmann::ordered_json;
+
+/// Builds a `Json` from the library's stream of parse events, whose names it has to use.
+class JsonParser {
+public:
+    template <class Input>
+    static Json Read(const Input& input, LibraryJson::input_format_t format) {
+        JsonParser parser;
+        LibraryJson::sax_parse(input.data(), input.data() + input.size(), &parser, format);
+        return std::move(parser.root);
+    }
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(std::int64_t value) { return Put(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(LibraryJson::binary_t&) { throw FormatError("raw bytes are no JSON value"); }
+    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        open.back()->entries.emplace_back(std::move(name), Json());
+        return true;
+    }
+
+    bool end_object() {
+        MergeRepeatedKeys(open.back()->entries);
+        return Close();
+    }
+
+    bool parse_error(std::size_t, const std::string&, const LibraryJson::exception& failure) {
+        const std::string_view text = failure.what();  // It begins with the library's own code, in brackets.
+        throw FormatError(std::string(text.substr(text.find(' ') + 1)));
+    }
+
+private:
+    /// The last value of a key wins, in the place of the first.
+    static void MergeRepeatedKeys(std::vector<Json::Member>& members) {
+        if (members.size() < 2) return;
+        std::unordered_map<std::string_view, std::size_t> places;
+        std::vector<Json::Member> merged;
+        merged.reserve(members.size());
+        for (auto& [key, value] : members) {
+            const auto [place, isNew] = places.try_emplace(key, merged.size());
+            if (isNew) merged.emplace_back(key, Json());
+            merged[place->second].second = std::move(value);
+        }
+        members = std::move(merged);
+    }
+
+    Json& NextPlace() {
+        if (open.empty()) return root;
+        Json& container = *open.back();
+        return container.IsArray() ? container.elements.emplace_back() : container.entries.back().second;
+    }
+
+    bool Put(Json value) {
+        NextPlace() = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() >= Json::kMaxDepth) throw FormatError("nested too deeply");
+        open.push_back(&(NextPlace() = std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    Json root;
+    std::vector<Json*> open;
+};
+
+namespace {
+
+LibraryJson ToLibrary(const Json& json) {
+    switch (json.kind()) {
+        case Json::Kind::Null: return nullptr;
+        case Json::Kind::Bool: return json.AsBool();
+        case Json::Kind::Integer: return json.AsInt64();
+        case Json::Kind::String: return json.AsString();
+        case Json::Kind::Real:
+            if (std::isfinite(json.AsDouble())) return json.AsDouble();
+            return Strings::Of(json.AsDouble());
+        case Json::Kind::Array: {
+            LibraryJson::array_t items;
+            for (const Json& item : json.items()) items.push_back(ToLibrary(item));
+            return LibraryJson(std::move(items));
+        }
+        case Json::Kind::Object: break;
+    }
+    LibraryJson object = LibraryJson::object();
+    for (const auto& [key, value] : json.members()) object[key] = ToLibrary(value);
+    return object;
+}
+
+/// The library reads a text of indefinite length by recursion, which nesting such texts would run without bound.
+bool NestsIndefiniteTexts(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kIndefiniteBytes = 0x5F, kIndefiniteText = 0x7F;
+    return std::ranges::search_n(bytes, Json::kMaxDepth, kIndefiniteText).size() > 0 ||
+           std::ranges::search_n(bytes, 16 * Json::kMaxDepth, kIndefiniteBytes).size() > 0;
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) { return JsonParser::Read(text, LibraryJson::input_format_t::json); }
+
+Json Json::FromCbor(std::span<const std::uint8_t> bytes) {
+    if (NestsIndefiniteTexts(bytes)) throw FormatError("nested too deeply");
+    return JsonParser::Read(bytes, LibraryJson::input_format_t::cbor);
+}
+
+std::string Json::Dump(int indent) const {
+    return ToLibrary(*this).dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+std::vector<std::uint8_t> Json::ToCbor() const { return LibraryJson::to_cbor(ToLibrary(*this)); }
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "platform/core/Screen.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Service.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDefaultDpi = 160;
+
+struct ScreenState final : Service {
+    void CleanUp() override { sleepTimeout = Screen::kSystemSleepTimeout; }
+    void Count(Census& census) const override { census["handlers"] += changed.HandlerCount(); }
+
+    int width = std::max(1, Application::Settings().screenWidth);
+    int height = std::max(1, Application::Settings().screenHeight);
+    Vec2 lowInset;
+    Vec2 highInset;
+    float dpi = kDefaultDpi;
+    Orientation requested = Orientation::Automatic;
+    int sleepTimeout = Screen::kSystemSleepTimeout;
+    Event<> changed;
+};
+
+ScreenState& State() { return Use<ScreenState>(); }
+
+bool Suits(Orientation orientation, int width, int height) {
+    if (orientation == Orientation::Automatic) return true;
+    const bool isLandscape = orientation == Orientation::LandscapeLeft || orientation == Orientation::LandscapeRight;
+    return isLandscape ? width >= height : height >= width;
+}
+
+}  // namespace
+
+int Screen::Width() { return State().width; }
+int Screen::Height() { return State().height; }
+Vec2 Screen::Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+float Screen::Aspect() { return Size().x / Size().y; }
+float Screen::Dpi() { return State().dpi; }
+Rect Screen::SafeArea() { return Rect::MinMax(State().lowInset, Size() - State().highInset); }
+
+Orientation Screen::CurrentOrientation() {
+    const Orientation requested = State().requested;
+    if (requested != Orientation::Automatic && Suits(requested, Width(), Height())) return requested;
+    return Width() >= Height() ? Orientation::LandscapeLeft : Orientation::Portrait;
+}
+
+void Screen::SetOrientation(Orientation orientation) {
+    State().requested = orientation;
+    if (!Suits(orientation, Width(), Height())) Resize(Height(), Width());
+}
+
+int Screen::SleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
+Event<>& Screen::Changed() { return State().changed; }
+
+void Screen::Resize(int width, int height) {
+    if (width <= 0 || height <= 0 || (width == Width() && height == Height())) return;
+    State().width = width;
+    State().height = height;
+    Changed().Raise();
+}
+
+void Screen::SetSafeInsets(float left, float bottom, float right, float top) {
+    State().lowInset = {left, bottom};
+    State().highInset = {right, top};
+    Changed().Raise();
+}
+
+void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneReader.h"
+#include "platform/scene/SceneTree.h"
+
+namespace engine {
+namespace {
+
+constexpr float kHeldProgress = 0.9f;
+/// Objects can make others as they are destroyed. This many generations of them are followed.
+constexpr int kMostSweeps = 8;
+
+void DestroyRoots(FunctionRef<std::vector<Ref<SceneObject>>()> roots) {
+    for (int sweep = 0; sweep < kMostSweeps; ++sweep) {
+        for (const Ref<SceneObject>& root : roots()) DestroyNow(root);
+    }
+}
+
+}  // namespace
+
+std::string_view WithoutExtensions(std::string_view path) {
+    return path.substr(0, path.find('.', path.rfind('/') + 1));
+}
+
+bool IsSceneCalled(std::string_view path, std::string_view nameOrPath) {
+    const std::string bare = "/" + std::string(WithoutExtensions(path));
+    return path == nameOrPath || bare.ends_with("/" + std::string(WithoutExtensions(nameOrPath)));
+}
+
+SceneLoader::SceneLoader() : kept(MakeOwned<Scene>("KeptAcrossLoads", Scene::kFromBundle)) {
+    active = scenes.emplace_back(MakeOwned<Scene>("Untitled", Scene::kFromBundle));
+}
+
+std::optional<SceneLoader::Found> SceneLoader::FindFile(std::string_view nameOrPath) const {
+    const auto builtInWhere = [&](auto matches) -> std::optional<Found> {
+        const auto found = std::ranges::find_if(builtIn, matches, &SceneFile::path);
+        if (found == builtIn.end()) return std::nullopt;
+        return Found{*found, nullptr, static_cast<int>(found - builtIn.begin())};
+    };
+    if (auto found = builtInWhere([&](const std::string& path) { return path == nameOrPath; })) return found;
+    for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+        if (!*source) continue;
+        if (std::optional<SceneFile> file = (*source)->FindScene(nameOrPath)) return Found{std::move(*file), *source};
+    }
+    return builtInWhere([&](const std::string& path) { return IsSceneCalled(path, nameOrPath); });
+}
+
+bool SceneLoader::CanLoad(std::string_view nameOrPath) const {
+    try {
+        return FindFile(nameOrPath).has_value();
+    } catch (const FormatError&) {
+        return false;
+    }
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::RequestLoad(std::string_view nameOrPath, LoadMode mode, bool isReplaceable) {
+    Request request{std::make_shared<SceneLoad>(), std::nullopt, nullptr, mode, isReplaceable, requestCount++};
+    try {
+        request.toLoad = FindFile(nameOrPath);
+        if (!request.toLoad) throw FormatError("it is in no loaded bundle");
+    } catch (const std::exception& failure) {
+        request.operation->Fail(fmt::format("The scene \"{}\" cannot be loaded: {}", nameOrPath, failure.what()));
+        Log::Error(request.operation->error());
+        return request.operation;
+    }
+    if (isReplaceable) std::erase_if(requests, [](const Request& earlier) { return earlier.isReplaceable; });
+    return requests.emplace_back(std::move(request)).operation;
+}
+
+std::shared_ptr<Operation> SceneLoader::RequestUnload(Ref<Scene> scene) {
+    const auto operation = std::make_shared<SceneLoad>();
+    if (!scene || !scene->isLoaded || scene == kept.Get()) {
+        operation->Fail("The scene to unload is not loaded");
+    } else if (std::ranges::count_if(scenes, [](const Owned<Scene>& other) { return other->isLoaded; }) == 1) {
+        operation->Fail(fmt::format("The scene \"{}\" is the only one, and cannot be unloaded", scene->name()));
+        Log::Warning(operation->error());
+    } else {
+        scene->isLoaded = false;
+        requests.push_back({.operation = operation, .toUnload = scene, .number = requestCount++});
+    }
+    return operation;
+}
+
+void SceneLoader::CancelBundleLoads() {
+    std::erase_if(requests, [](const Request& request) {
+        const bool isFromBundle = request.toLoad && request.toLoad->buildIndex == Scene::kFromBundle;
+        if (isFromBundle) request.operation->completed.Clear();
+        return isFromBundle;
+    });
+}
+
+void SceneLoader::RunRequests() {
+    for (const Request& request : requests) request.operation->SetProgress(kHeldProgress);
+    const auto isReady = [limit = requestCount](const Request& request) {
+        return request.number < limit && request.operation->allowActivation;
+    };
+    for (auto next = std::ranges::find_if(requests, isReady); next != requests.end();
+         next = std::ranges::find_if(requests, isReady)) {
+        const Request request = std::move(*next);
+        requests.erase(next);
+        request.toLoad ? Load(request) : Unload(request);
+        if (request.mode == LoadMode::Single) return;
+    }
+}
+
+void SceneLoader::Load(const Request& request) {
+    const auto& [file, source, buildIndex] = *request.toLoad;
+    if (buildIndex == Scene::kFromBundle && !source) {
+        const std::string error = fmt::format("The bundle of the scene \"{}\" was unloaded before it", file.path);
+        Log::Warning(error);
+        return request.operation->Fail(error);
+    }
+
+    Owned<Scene> made = MakeOwned<Scene>(file.path, buildIndex);
+    Scene& scene = *made;
+    const auto open = [&]() -> Scene& { return *scenes.emplace_back(std::move(made)); };
+    if (request.mode == LoadMode::Single) {
+        Close({scenes.begin(), scenes.end()}, open);
+        Time::MarkSceneLoad();
+    } else {
+        open();
+    }
+    request.operation->scene = scene;
+    ReadObjects(scene, file.content, {file.path, source});
+    loaded.Raise(scene, request.mode);
+    request.operation->Finish();
+}
+
+void SceneLoader::Unload(const Request& request) {
+    // A single load may have taken the scene already.
+    if (request.toUnload && scenes.size() > 1)
+        Close({request.toUnload}, [this]() -> Scene& { return *scenes.front(); });
+    request.operation->Finish();
+}
+
+void SceneLoader::Close(const std::vector<Ref<Scene>>& old, FunctionRef<Scene&()> next) {
+    const auto oldRoots = [&] {
+        std::vector<Ref<SceneObject>> roots;
+        for (const Ref<Scene>& scene : old) std::ranges::copy(scene->Roots(), std::back_inserter(roots));
+        return roots;
+    };
+    for (const Ref<Scene>& scene : old) scene->isLoaded = false;
+    DestroyRoots(oldRoots);
+
+    for (const Ref<Scene>& scene : old) std::erase(scenes, scene.Get());
+    Scene& heir = next();
+    if (!active->isLoaded) active = heir;
+    for (const Ref<SceneObject>& survivor : oldRoots()) SceneTree::Move(*survivor, nullptr, heir, Keep::Local);
+    for (const Ref<Scene>& scene : old) unloaded.Raise(*scene);
+}
+
+void SceneLoader::DestroyAllObjects() {
+    DestroyRoots([] { return Scenes::AllRoots(); });
+}
+
+void SceneLoader::Count(Census& census) const {
+    census["scenes"] += static_cast<long>(scenes.size());
+    census["scene loads"] += static_cast<long>(requests.size());
+    census["handlers"] += loaded.HandlerCount() + unloaded.HandlerCount();
+}
+
+}  // namespace engine
