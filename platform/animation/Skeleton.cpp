@@ -80,7 +80,7 @@ void Skeleton::SetAttachment(std::string_view slotName, std::string attachment) 
     Log::Error("{} has no slot \"{}\"", Path(), slotName);
 }
 
-Ref<Asset> Skeleton::FindAttachment(const std::string& attachment) const {
+Ref<Sprite> Skeleton::FindAttachment(const std::string& attachment) const {
     for (const std::string& name : {skinName, std::string(kDefaultSkin)}) {
         const auto found = skins.find(name);
         if (found != skins.end() && found->second.contains(attachment)) return found->second.at(attachment);

@@ -5,6 +5,7 @@
 
 #include "platform/animation/AnimationPlayer.h"
 #include "platform/animation/PoseMixer.h"
+#include "platform/render/Sprite.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ public:
     };
 
     /// The sprites of a skin, by attachment name.
-    using Skin = std::map<std::string, Ref<Asset>>;
+    using Skin = std::map<std::string, Ref<Sprite>>;
     static constexpr std::string_view kDefaultSkin = "default";
 
     static void Describe(Type<Skeleton>& type);
@@ -52,7 +53,7 @@ public:
     void SetSkin(std::string name);
     /// An empty attachment hides the slot.
     void SetAttachment(std::string_view slot, std::string attachment);
-    Ref<Asset> FindAttachment(const std::string& attachment) const;
+    Ref<Sprite> FindAttachment(const std::string& attachment) const;
     Ref<Transform> FindBone(std::string_view name) const;
 
     Color color() const { return tint; }

@@ -27,7 +27,7 @@ void SkeletonSlot::Refresh() {
     const Ref<Component> graphic = FindGraphic();
     if (!skeleton || !graphic) return;
 
-    const Ref<Asset> sprite = skeleton->FindAttachment(shown);
+    const Ref<Sprite> sprite = skeleton->FindAttachment(shown);
     Property::Find(*graphic, "sprite").Set(sprite);
     Property::Find(*graphic, "color").Set(ownColor * skeleton->color());
     graphic->SetEnabled(bool(sprite));
