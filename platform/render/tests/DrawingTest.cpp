@@ -1,0 +1,285 @@
+#include "platform/core/Screen.h"
+#include "platform/render/Quality.h"
+#include "platform/render/Register.h"
+#include "platform/render/tests/Studio.h"
+#include "tools/content/Scenery.h"
+
+namespace engine {
+namespace {
+
+using Drawing = Studio;
+constexpr Rect kWhole{0, 0, 1, 1};
+constexpr Rect kScreen{0, 0, 200, 100};
+
+class Sketch final : public Drawable {
+public:
+    static Sketch& Overlay(std::function<void(Painter&)> paint) {
+        Sketch& sketch = SceneObject::Create("Sketch").AddComponent<Sketch>();
+        sketch.paint = std::move(paint);
+        return sketch;
+    }
+
+    bool IsOverlay() const override { return true; }
+    void Draw(Painter& painter) override { paint(painter); }
+
+    std::function<void(Painter&)> paint;
+};
+
+class Negative final : public Component, public ImageEffect {
+    void OnRenderImage(Texture& source, RenderTarget& destination) override {
+        Graphics::Blit(source, destination, *Material::Create("Negative"));
+    }
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDistanceAndBatchesWhatSharesATexture) {
+    Camera2D();
+    Square({20, 50, 0}, 20, Color::Green).sortingLayer = 1;
+    Square({20, 50, -1}, 20, Color::Red).sortingOrder = 9;
+    Square({60, 50, 5}, 20, Color::Green).sortingOrder = 1;
+    Square({60, 50, 0}, 20, Color::Red);
+    Square({100, 50, 0}, 20, Color::Green);
+    Square({100, 50, 1}, 20, Color::Red);
+    Square({140, 50, 0}, 20, Color::Red);
+    Square({140, 50, 0}, 20, Color::Green);
+    Square({180, 50, 0}, 20, Color::Red).SetEnabled(false);
+    Shoot();
+
+    for (int x : {20, 60, 100, 140}) EXPECT_THAT(At(x, 50), Shows(Color::Green)) << x;
+    EXPECT_THAT(At(180, 50), Shows(Color::Black));
+    EXPECT_EQ(Graphics::drawCalls(), 1);
+}
+
+TEST_F(Drawing, Blends) {
+    Camera2D().backgroundColor = {0.4f, 0.4f, 0.4f};
+    SpriteRenderer& square = Square({100, 50, 0}, 20, {1, 0, 0, 0.5f});
+    const std::pair<std::string_view, Color> cases[] = {{Shader::kSprite, {0.7f, 0.2f, 0.2f}},
+                                                        {Shader::kAdditive, {0.9f, 0.4f, 0.4f}},
+                                                        {Shader::kMultiply, {0.4f, 0.2f, 0.2f}}};
+    for (const auto& [shader, expected] : cases) {
+        square.SetSharedMaterial(Material::Create(shader));
+        Shoot();
+        EXPECT_THAT(At(100, 50), Shows(expected)) << shader;
+    }
+}
+
+TEST_F(Drawing, ShowsABundlesPictureUprightCutAndFlipped) {
+    const Json corner = {{"rect", Rect{0, 20, 20, 20}}, {"pivot", Vec2{}}, {"pixelsPerUnit", 1}};
+    art.Add("flag", content::Picture(40, 40, Color::Blue).Box({-10, 10}, {20, 20}, Color::Red),
+            {{"pixelsPerUnit", 1}, {"sprites", {{"corner", corner}}}});
+    scene.Add(content::WorldSprite("Plain", "flag")).At(30, 50);
+    scene.Add(content::WorldSprite("Flipped", "flag", 0, {{"flipX", true}})).At(90, 50);
+    scene.Add(content::WorldSprite("Cut", "flag/corner")).At(150, 50);
+    LoadContent();
+    Camera2D();
+    Shoot();
+
+    EXPECT_THAT(At(20, 60), Shows(Color::Red));
+    EXPECT_THAT(At(20, 40), Shows(Color::Blue));
+    EXPECT_THAT(At(100, 60), Shows(Color::Red));
+    EXPECT_THAT(At(165, 55), Shows(Color::Red));
+    EXPECT_THAT(At(145, 55), Shows(Color::Black));
+
+    Find<SpriteRenderer>("Plain").sprite->texture->Paste(Bitmap(10, 10, {0, 255, 0, 255}), 5, 5);
+    Shoot();
+    EXPECT_THAT(At(20, 40), Shows(Color::Green));
+    EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(shot.EncodePng()).pixels(), shot.pixels()));
+}
+
+TEST_F(Drawing, NestsClipsAndMasksAndInvertsThem) {
+    Texture& leftHalf = *Texture::Create(2, 1);
+    leftHalf.SetPixel(1, 0, Color::Clear);
+    leftHalf.filter = TextureFilter::Point;
+    Material& outside = *Material::Create(Shader::kSprite);
+    outside.SetInt("_StencilComp", int(Compare::NotEqual));
+    const Vertex shape[] = {{{0, 0}, {0, 0}}, {{0, 100}, {0, 1}}, {{100, 100}, {1, 1}}, {{100, 0}, {1, 0}}};
+
+    Sketch::Overlay([&](Painter& painter) {
+        painter.PushClip({0, 0, 100, 50}, {});
+        painter.PushMask(shape, Sprite::kTriangles, {}, &leftHalf);
+        painter.DrawRect(kScreen, kWhole, {}, {.tint = Color::Red});
+        painter.DrawRect(kScreen, kWhole, {}, {.material = &outside, .tint = Color::Blue});
+        painter.PopMask();
+        painter.PopClip();
+
+        painter.PushClip({-20, -20, 40, 40}, Mat4::Trs({150, 50, 0}, Quat::Euler(0, 0, 45), Vec3::One));
+        painter.DrawRect(kScreen, kWhole, {}, {.tint = Color::Green});
+        painter.PopClip();
+    });
+    Shoot();
+
+    EXPECT_THAT(At(25, 25), Shows(Color::Red));
+    EXPECT_THAT(At(75, 25), Shows(Color::Blue));
+    EXPECT_THAT(At(25, 75), Shows(Color::Black));
+    EXPECT_THAT(At(174, 50), Shows(Color::Green));
+    EXPECT_THAT(At(168, 68), Shows(Color::Black));
+}
+
+TEST_F(Drawing, GoesOnAfterADrawableThrowsInsideAClip) {
+    log.ExpectError("out of paint");
+    Sketch::Overlay([](Painter& painter) {
+        painter.PushClip({0, 0, 1, 1}, {});
+        throw std::runtime_error("out of paint");
+    });
+    Sketch::Overlay([](Painter& painter) { painter.DrawRect(kScreen, kWhole, {}, {.tint = Color::Green}); });
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Green));
+}
+
+TEST_F(Drawing, StacksCamerasByDepthWithTheirViewportsAndLayers) {
+    Camera& inset = Camera2D();
+    inset.depth = 1;
+    inset.rect = {0.5f, 0, 0.5f, 1};
+    inset.clearMode = ClearMode::DepthOnly;
+    inset.cullingMask = Layers::Bit(7);
+    Camera& back = Camera2D();
+    back.backgroundColor = Color::Blue;
+    back.cullingMask = ~Layers::Bit(7);
+    Square({100, 50, 0}, 20, Color::Red).object().SetLayer(7);
+    Shoot();
+
+    EXPECT_THAT(At(150, 50), Shows(Color::Red));
+    EXPECT_THAT(At(95, 50), Shows(Color::Blue));
+    EXPECT_THAT(At(190, 90), Shows(Color::Blue));
+
+    Screen::Resize(300, 120);
+    Shoot();
+    EXPECT_EQ(shot.width(), 300);
+    EXPECT_THAT(At(225, 60), Shows(Color::Red));
+}
+
+TEST_F(Drawing, ShowsARenderTargetAndReadsItBack) {
+    const Ref<RenderTarget> target = RenderTarget::Create(40, 40);
+    Camera& side = Camera2D();
+    side.targetTexture = target;
+    side.transform().SetPosition({1000, 0, -10});
+    Square({1000, 25, 0}, 50, Color::Red);
+    Camera2D().depth = -1;
+    Square({100, 50, 0}, 2, Color::White).sprite = Sprite::Create(*target, {}, {0.5f, 0.5f}, 1);
+
+    EXPECT_THAT(Graphics::Read(*target).GetPixel(20, 30), Shows(Color::Red));
+    Shoot();
+    EXPECT_THAT(At(100, 70), Shows(Color::Red));
+    EXPECT_THAT(At(100, 30), Shows(Color::Black));
+
+    target->Release();
+    EXPECT_FALSE(target->IsCreated());
+    EXPECT_EQ(target->GetPixel(20, 30), Color::Clear);
+}
+
+TEST_F(Drawing, RunsImageEffectsUnderTheOverlays) {
+    Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");
+    Negative& effect = Camera2D().object().AddComponent<Negative>();
+    Square({50, 75, 0}, 20, Color::Red);
+    Sketch::Overlay([](Painter& painter) { painter.DrawRect({150, 0, 50, 50}, kWhole, {}, {.tint = Color::Red}); });
+    Shoot();
+    EXPECT_THAT(At(50, 75), Shows(Color::Cyan));
+    EXPECT_THAT(At(175, 25), Shows(Color::Red));
+
+    effect.SetEnabled(false);
+    Shoot();
+    EXPECT_THAT(At(50, 75), Shows(Color::Red));
+}
+
+TEST_F(Drawing, GivesABundlesShaderTheNearestValue) {
+    content::AddShader(art, "Flat", R"(
+        uniform vec3 _Paint = vec3(1.0, 0.0, 0.0);  // Red unless told otherwise.
+        uniform vec4 _Color;
+        void Deform(inout Surface s) { s.position.x += 50.0; }
+        vec4 Shade(Surface s) {
+            if (s.uv.y > 0.5) { discard; }
+            return vec4(_Paint, 1.0);
+        })");
+    content::AddMaterial(art, "flat", "Flat");
+    Camera2D();
+    SpriteRenderer& square = Square({50, 50, 0}, 40, Color::White);
+    square.SetSharedMaterial(LoadContent().Load<Material>("flat"));
+    const auto painted = [&] {
+        Shoot();
+        return At(100, 40);
+    };
+
+    EXPECT_THAT(painted(), Shows(Color::Red));
+    EXPECT_THAT(At(100, 60), Shows(Color::Black));
+    Shader::Globals().SetColor("_Paint", Color::Green);
+    EXPECT_THAT(painted(), Shows(Color::Green));
+    square.material().SetColor("_Paint", Color::Blue);
+    EXPECT_THAT(painted(), Shows(Color::Blue));
+    square.overrides.SetColor("_Paint", Color::Yellow);
+    EXPECT_THAT(painted(), Shows(Color::Yellow));
+}
+
+TEST_F(Drawing, ReportsABrokenShaderOnceAndShowsMagenta) {
+    log.ExpectError("\"Broken\" does not compile");
+    Camera2D();
+    Square({100, 50, 0}, 20, Color::White).SetSharedMaterial(Material::Create(*Shader::Create("Broken", "nonsense")));
+    Shoot();
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Magenta));
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_THROW(Shader::Create("Odd", "#pragma blend sideways"), FormatError);
+}
+
+TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
+    Material& shared = *Material::Create(Shader::kSprite);
+    SpriteRenderer& original = Square({}, 1, Color::White);
+    original.SetSharedMaterial(shared);
+    original.material().SetColor(Color::Red);
+    EXPECT_EQ(shared.color(), Color::White);
+
+    SpriteRenderer& clone = Clone(original);
+    Destroy(original.object());
+    Step(2);
+    EXPECT_EQ(clone.sharedMaterial()->color(), Color::Red);
+    EXPECT_EQ(clone.material().name(), "Sprites/Default (Instance)");
+}
+
+TEST_F(Drawing, NamesDamagedFiles) {
+    Bytes cut = content::Picture(64, 64, Color::Red).ToPng();
+    Bytes huge = cut;
+    cut.resize(cut.size() / 2);
+    huge[17] = 0x7F;
+    art.AddFile({"cut.png", cut}).AddFile({"huge.png", huge}).AddText("words.jpg", "\xFF\xD8 no picture");
+    art.AddText("letters.ttf", "no font");
+    Bundle& bundle = LoadContent();
+
+    for (const char* file : {"cut.png", "huge.png", "words.jpg", "letters.ttf"}) {
+        log.ExpectError(file);
+        EXPECT_FALSE(bundle.Load<Asset>(file));
+    }
+}
+
+TEST_F(Drawing, LeavesNothingBehind) {
+    CleanUp();
+    const Census before = Engine::TakeCensus();
+    Camera2D();
+    Square({100, 50, 0}, 20, Color::Red);
+    Shader::Globals().SetFloat("_Bend", 1);
+    Quality::Current().level = 0;
+    Step();
+    EXPECT_FALSE(Engine::TakeCensus().contains("graphics objects")) << "nobody has looked yet";
+    Shoot();
+    EXPECT_TRUE(Engine::TakeCensus().contains("graphics objects"));
+
+    CleanUp();
+    EXPECT_EQ(Engine::TakeCensus(), before);
+    EXPECT_FALSE(Shader::Globals().HasValues());
+    EXPECT_EQ(Quality::Current(), Quality{});
+
+    Camera2D();
+    Square({100, 50, 0}, 20, Color::Green);
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Green));
+}
+
+TEST(Window, FollowsTheOrientationAndDrawsEveryFrame) {
+    rig::TestEngine test({RegisterRender}, {.screenWidth = 200, .screenHeight = 100, .hasWindow = true});
+    std::vector<float> widths;
+    Sketch::Overlay([&](Painter&) { widths.push_back(Screen::Size().x); });
+    test.Step();
+    Screen::SetOrientation(Orientation::Portrait);
+    test.Step(3);
+    EXPECT_THAT(widths, testing::ElementsAre(200, 100, 100, 100));
+}
+
+}  // namespace
+}  // namespace engine

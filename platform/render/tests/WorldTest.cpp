@@ -1,0 +1,137 @@
+#include <random>
+
+#include "platform/core/Screen.h"
+#include "platform/render/Environment.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/internal/Gltf.h"
+#include "platform/render/tests/Studio.h"
+#include "tools/content/Model.h"
+#include "tools/content/Scenery.h"
+
+namespace engine {
+namespace {
+
+using namespace content;
+using World = Studio;
+
+TEST_F(World, ConvertsBetweenWorldAndScreenAsItDraws) {
+    scene.Add(Camera3D({3, 4, -8}, {0, 0, 0}, {{"rect", Rect{0.25f, 0, 0.75f, 1}}}));
+    scene.Add(Sphere("Ball", Color::Red, 0.6f, {{"material", AddMaterial(art, "flat", "Unlit")}})).At(2, 1, 1);
+    LoadContent();
+    const Camera& camera = *Camera::Main();
+    const Vec3 ball{2, 1, 1};
+    const Vec3 onScreen = camera.WorldToScreenPoint(ball);
+    Shoot();
+
+    EXPECT_THAT(At(ball), Shows(Color::Red));
+    EXPECT_NEAR(Distance(camera.ScreenToWorldPoint(onScreen), ball), 0, 1e-3f);
+    const Ray ray = camera.ScreenPointToRay(onScreen.xy());
+    EXPECT_NEAR(Distance(ray.PointAt(Distance(ray.origin, ball)), ball), 0, 1e-3f);
+
+    EXPECT_TRUE(Find<Renderer>("Ball").IsVisible());
+    Find("Ball").transform().SetPosition({6, 8, -16});
+    EXPECT_FALSE(Find<Renderer>("Ball").IsVisible());
+}
+
+TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
+    scene.Add(Camera3D({0, 0, -5}, {}));
+    scene.Add(Sun({{"intensity", 0.5f}})).Rotated(0, 0, 0);
+    scene.Add(Sky(art, Color::Blue, Color::White, {{"ambientLight", Color{0.25f, 0.25f, 0.25f}}}));
+    scene.Add(Box("Near", Color::Red, {-1, 1, 1}));
+    scene.Add(Box("Far", Color::Green, {4, 2, 1})).At(0, 0, 3);
+    scene.Add(WorldText("Hidden", "■", 1)).At(0, 0, 1);
+    LoadContent();
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color{0.75f, 0, 0})) << "a mirrored box still shows its outside";
+    EXPECT_THAT(At({1.7f, 0, 2.5f}), Shows(Color{0, 0.75f, 0}));
+    EXPECT_LT(At(100, 99).r, 20);
+    EXPECT_GT(At(5, 50).r, 240);
+
+    Environment::Current().fog = true;
+    Environment::Current().fogEnd = 9;
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color{0.875f, 0.5f, 0.5f}));
+}
+
+TEST(Primitives, AreWoundAsTheirNormalsSay) {
+    for (int shape = 0; shape <= int(Primitive::Cone); ++shape) {
+        const MeshData given = MeshData::Of(Primitive(shape));
+        MeshData wound = given;
+        wound.RecalculateNormals();
+        float agreement = 0;
+        for (std::size_t i = 0; i < given.normals.size(); ++i) agreement += Dot(given.normals[i], wound.normals[i]);
+        EXPECT_GT(agreement / given.normals.size(), 0.9f) << shape;
+    }
+}
+
+TEST_F(World, PosesASkinnedMeshByBonesAndBlendShapes) {
+    Screen::Resize(640, 360);
+    scene.Add(Camera3D({0, 1.6f, -4.5f}, {0, 1, 0}));
+    scene.Add(Sun());
+    scene.Add(Sky(art));
+    scene.Add(Ground("Lawn", kGreen, {40, 40}));
+    scene.Add(Puppet(art, "Pip", kRed)).Rotated(0, 180, 0);
+    scene.Add(Torus(art, "Gate", kYellow, 0.9f, 0.12f)).At(-2.5f, 1.2f, 1);
+    scene.Add(Shape("Tree", Primitive::Cone, kTeal, {1, 2, 1})).At(3, 1, 2);
+    scene.Add(Box("Crate", kBrown)).At(2, 0.5f, 0).Rotated(0, 20, 0);
+    scene.Add(WorldText("Title", "Hello, Pip!", 0.5f)).At(0, 2.6f, 0);
+    LoadContent();
+    const Vec3 raisedHand{-0.68f, 1.34f, 0};
+    const Vec3 eyelid{0.15f, 1.715f, -0.38f};
+    Shoot();
+    EXPECT_GT(At(raisedHand).b, 200);
+    EXPECT_LT(At(eyelid).r, 80);
+
+    SkinnedMeshRenderer& body = Find<SkinnedMeshRenderer>("Pip/Body");
+    Find("RightArm").transform().SetLocalEulerAngles({0, 0, 90});
+    body.SetBlendShapeWeight(body.mesh->BlendShapeIndex("Blink"), 100);
+    Shoot();
+    EXPECT_GT(At(raisedHand).r, At(raisedHand).b * 2);
+    EXPECT_GT(At(eyelid).r, 120);
+    EXPECT_LT(body.bounds().min().x, -0.7f);
+}
+
+TEST(Gltf, SurvivesAnyDamage) {
+    const Bytes file =
+        Model().Bone("Root", {}).Add(Primitive::Quad, kRed, {1, 0, 0}, Vec3::One).Morph("Wide", {2, 1, 1}).ToGlb();
+    EXPECT_EQ(ReadGlb(file).bounds().center, Vec3::Right);
+
+    std::mt19937 random(1);
+    int refused = 0;
+    for (int i = 0; i < 1500; ++i) {
+        Bytes damaged = file;
+        damaged[random() % file.size()] = i % 2 ? '0' + random() % 10 : random();
+        if (i % 10 == 0) damaged.resize(random() % file.size());
+        try {
+            ReadGlb(damaged).Validate();
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 500);
+}
+
+TEST_F(World, DrawsLinesAndTrailsThatFade) {
+    Camera2D();
+    LineRenderer& line = SceneObject::Create("Line").AddComponent<LineRenderer>();
+    line.positions = {{10, 80, 0}, {10, 80, 0}, {190, 80, 0}};
+    line.startWidth = 20;
+    line.endWidth = 0;
+    TrailRenderer& trail = SceneObject::Create("Trail").AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.widthMultiplier = 10;
+    for (int frame = 0; frame < 60; ++frame) {
+        trail.transform().SetPosition({frame * 3.f, 20, 0});
+        Step();
+    }
+    Shoot();
+
+    EXPECT_THAT(At(20, 87), Shows(Color::White));
+    EXPECT_THAT(At(150, 87), Shows(Color::Black));
+    EXPECT_THAT(At(100, 20), Shows(Color::White));
+    EXPECT_THAT(At(70, 20), Shows(Color::Black));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "tools/content/Scenery.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/TextLayout.h"
+#include "tools/content/Model.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::Primitive;
+using engine::Vec3;
+
+Node Carrying(std::string name, std::string_view type, Json defaults, const Json& fields) {
+    return Node(std::move(name)).With(type, defaults.Merge(fields));
+}
+
+Node MainCamera(Json defaults, const Json& fields) {
+    return Carrying("Main Camera", "Camera", std::move(defaults), fields).Tag("MainCamera");
+}
+
+}  // namespace
+
+Node Camera2D(float halfHeight, Color background, const Json& fields) {
+    return MainCamera({{"orthographic", true}, {"orthographicSize", halfHeight}, {"backgroundColor", background}},
+                      fields)
+        .At(0, 0, -10);
+}
+
+Node Camera3D(Vec3 position, Vec3 lookAt, const Json& fields) {
+    const Vec3 angles = engine::Quat::LookRotation(lookAt - position).EulerAngles();
+    return MainCamera({{"backgroundColor", kSky}}, fields).At(position).Rotated(angles.x, angles.y, angles.z);
+}
+
+Node Sun(const Json& fields) { return Carrying("Sun", "Light", {{"intensity", 0.7f}}, fields).Rotated(45, 30, 0); }
+
+Node Sky(Bundle& bundle, Color top, Color horizon, const Json& fields) {
+    const std::string name = fmt::format("sky-{}-{}", top.ToHex().substr(1), horizon.ToHex().substr(1));
+    AddMaterial(bundle, name, "Sky/Gradient",
+                {{"_SkyColor", top}, {"_HorizonColor", horizon}, {"_GroundColor", horizon}});
+    return Carrying("Environment", "Environment", {{"skybox", name}, {"fogColor", horizon}}, fields);
+}
+
+Node Shape(std::string name, Primitive shape, Color color, Vec3 scale, const Json& fields) {
+    return Carrying(std::move(name), "MeshRenderer", {{"primitive", shape}, {"color", color}}, fields)
+        .Scaled(scale.x, scale.y, scale.z);
+}
+
+Node Box(std::string name, Color color, Vec3 size, const Json& fields) {
+    return Shape(std::move(name), Primitive::Box, color, size, fields);
+}
+
+Node Sphere(std::string name, Color color, float diameter, const Json& fields) {
+    return Shape(std::move(name), Primitive::Sphere, color, Vec3::One * diameter, fields);
+}
+
+Node Ground(std::string name, Color color, engine::Vec2 size, const Json& fields) {
+    constexpr float kPlaneSide = 10;
+    return Shape(std::move(name), Primitive::Plane, color, {size.x / kPlaneSide, 1, size.y / kPlaneSide}, fields);
+}
+
+Node Torus(Bundle& bundle, std::string name, Color color, float radius, float tubeRadius, const Json& fields) {
+    const std::string mesh = fmt::format("torus-{:.0f}-{:.0f}", radius * 1000, tubeRadius * 1000);
+    AddModel(bundle, mesh, Model().Add(engine::MeshData::Torus(radius, tubeRadius), kWhite, {}, Vec3::One, {90, 0, 0}));
+    return Carrying(std::move(name), "MeshRenderer", {{"mesh", mesh}, {"color", color}}, fields);
+}
+
+Node WorldSprite(std::string name, std::string_view sprite, int sortingOrder, const Json& fields) {
+    return Carrying(std::move(name), "SpriteRenderer", {{"sprite", sprite}, {"sortingOrder", sortingOrder}}, fields);
+}
+
+Node WorldText(std::string name, std::string_view text, float height, Color color, const Json& fields) {
+    constexpr float kFontSize = 40;
+    const Json defaults = {{"text", text},
+                           {"fontSize", kFontSize},
+                           {"characterSize", height * 10 / kFontSize},
+                           {"anchor", engine::TextAnchor::MiddleCenter},
+                           {"color", color}};
+    return Carrying(std::move(name), "TextMesh", defaults, fields);
+}
+
+std::string AddMaterial(Bundle& bundle, std::string name, std::string_view shader, const Json& values,
+                        const Json& textures) {
+    bundle.AddData(name, "Material", {{"shader", shader}, {"values", values}, {"textures", textures}});
+    return name;
+}
+
+std::string AddShader(Bundle& bundle, std::string name, std::string_view source) {
+    bundle.AddText(name + ".shader", source);
+    return name;
+}
+
+}  // namespace content
