@@ -12,7 +12,8 @@ namespace engine {
 
 std::shared_ptr<Voice> AudioSystem::Play(std::shared_ptr<const Sound> sound, std::string name) {
     const EngineSettings& settings = Application::Settings();
-    if (!speaker && settings.usesRealDevices && !settings.hasVirtualClock) speaker.emplace(mixer);
+    if (!speaker && settings.usesRealDevices && !settings.hasVirtualClock)
+        speaker.emplace(mixer).SetPaused(isSuspended);
     auto voice = std::make_shared<Voice>(std::move(sound), std::move(name));
     mixer.Add(voice);
     return voice;
@@ -23,6 +24,7 @@ void AudioSystem::Watch(AudioSource& source) {
 }
 
 void AudioSystem::SetSuspended(bool suspended) {
+    isSuspended = suspended;
     if (speaker) speaker->SetPaused(suspended);
 }
 

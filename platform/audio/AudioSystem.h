@@ -38,7 +38,8 @@ private:
 
     std::vector<Ref<AudioSource>> sources;
     std::optional<Speaker> speaker;  ///< Opened by a game's first sound, so the host app has it to itself until then.
-    double framesOwed = 0;           ///< The part of a sample that the last frame left over.
+    bool isSuspended = false;
+    double framesOwed = 0;  ///< The part of a sample that the last frame left over.
 };
 
 }  // namespace engine

@@ -50,7 +50,10 @@ std::vector<Ref<Camera>> Camera::All() {
     return all;
 }
 
-void Camera::Render() { DrawCamera(*this); }
+void Camera::Render() {
+    Use<RenderService>().beforeDrawing.Raise();
+    DrawCamera(*this);
+}
 
 Rect Camera::pixelRect() const {
     const Vec2 size = targetTexture ? targetTexture->size() : Screen::Size();

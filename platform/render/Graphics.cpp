@@ -30,6 +30,7 @@ Bitmap ReadScreen() {
 Bitmap ReadScreen(const Rect& pixels) { return Crop(ReadScreen(), pixels); }
 
 Bitmap Read(const RenderTarget& target) {
+    beforeDrawing().Raise();
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera && camera->targetTexture == &target) DrawCamera(*camera);
     }
@@ -60,6 +61,8 @@ void DrawInto(RenderTarget& target, const std::function<void(Painter&)>& paint) 
     painter.PopAll();
     painter.Flush();
 }
+
+Event<>& beforeDrawing() { return Use<RenderService>().beforeDrawing; }
 
 Event<Painter&>& onTop() { return Use<RenderService>().onTop; }
 

@@ -23,7 +23,6 @@ Speaker::Speaker(Mixer& mixer) : hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 
     format.callback = Fill;
     format.userdata = &mixer;
     device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    SetPaused(false);
 }
 
 Speaker::~Speaker() {

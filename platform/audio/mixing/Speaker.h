@@ -9,7 +9,7 @@ class Mixer;
 /// The sound card. While it is open, its thread draws samples from the mixer.
 class Speaker {
 public:
-    /// Opens the default device, if the machine has one.
+    /// Opens the default device, if the machine has one. It starts paused.
     explicit Speaker(Mixer& mixer);
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;

@@ -47,6 +47,7 @@ void RenderService::DrawScreen() {
 }
 
 void RenderService::DrawScenes() {
+    beforeDrawing.Raise();
     device().drawCalls = 0;
     isTopDrawn = false;
     device().Clear(screen(), Rect::MinMax({}, screen().size()), Color::Black);

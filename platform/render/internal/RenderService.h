@@ -46,6 +46,7 @@ public:
     Roster<Drawable> drawables;
     Roster<Light> lights;
     Roster<Environment> environments;
+    Event<> beforeDrawing;
     Event<Painter&> onTop;
     ValueBlock globals;
     Quality quality;
