@@ -51,11 +51,12 @@ void Playback::MoveTo(double goal, bool quiet) {
     const int previousLoop = LoopAt(std::exchange(position, goal));
     if (!CrossLoops(previousLoop, loop, quiet)) return;
     ShowLoop(loop, goal - loop * duration(), quiet);
-    if (!quiet && !overtaken()) onUpdate();
     if (overtaken()) return;
-
     complete = reachesEnd;
-    if (quiet || !(complete || goal < 0)) return;
+    if (quiet) return;
+
+    onUpdate();
+    if (overtaken() || !(complete || goal < 0)) return;
     playing = false;
     if (complete) onLoop();
     if (!overtaken()) complete ? onComplete.Raise() : onRewind();

@@ -136,8 +136,11 @@ TEST_F(Tweens, CallbacksMayKillRestartOrDestroy) {
     killed.AppendCallback({object, [killed] { killed.Kill(); }}).AppendCallback(Note("after the kill"));
     const Tween again = Slide(1, 0.1f);
     again.OnComplete({object, [again] { again.Restart(); }});
+    const Tween hurried = Tween::ScaleX(place, 3, 99);
+    hurried.OnUpdate({object, [hurried] { hurried.Complete(); }});
     RunFor(1);
     EXPECT_TRUE(again.IsPlaying());
+    EXPECT_EQ(place.localScale().x, 3);
 
     Sequence::Make(object)
         .AppendCallback({object, [this] { DestroyNow(object); }})
@@ -178,7 +181,7 @@ TEST_F(Tweens, CanBeAwaitedAndIgnoreTheTimeScale) {
 TEST_F(Tweens, TheSceneComponentOpensAndClosesAMenu) {
     Load(Json::Parse(R"({"objects": [{"name": "Menu", "components": [{"type": "TweenAnimation", "kind": 6,
         "value": 0, "from": true, "duration": 0.5, "autoPlay": false,
-        "onRewind": [{"target": "Star", "method": "SetActive", "argument": false}]}]}]})"));
+        "onRewind": [{"target": ".", "method": "SetActive", "argument": false}]}]}]})"));
     auto& menu = Find<TweenAnimation>("Menu");
     RunFor(1);
     EXPECT_EQ(menu.transform().localScale(), Vec3::Zero);
@@ -188,7 +191,7 @@ TEST_F(Tweens, TheSceneComponentOpensAndClosesAMenu) {
     menu.PlayBackwards();
     RunFor(1);
     EXPECT_EQ(menu.transform().localScale(), Vec3::Zero);
-    EXPECT_FALSE(object.activeSelf());
+    EXPECT_FALSE(menu.object().activeSelf());
 }
 
 }  // namespace
