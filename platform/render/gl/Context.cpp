@@ -1,8 +1,11 @@
 #include "platform/render/gl/Context.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace engine::gl {
 namespace {
@@ -16,6 +19,20 @@ void StartVideo(bool visible) {
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!visible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0) throw Failure();
+}
+
+/// The desktop's graphics driver loses memory each time it is unloaded, and is slow to load again.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& path : libraries) {
+        if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 }  // namespace
@@ -38,6 +55,7 @@ Context::Context(bool visible, const std::string& title, Size size) {
         Close();
         throw failure;
     }
+    KeepDriverLoaded();
     if (visible) SDL_GL_SetSwapInterval(1);
 }
 
