@@ -1,0 +1,111 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/internal/CanvasWalk.h"
+#include "platform/ui/internal/UiService.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBeforeGames = -1000;  // A game's first hook may measure the canvas.
+constexpr Vec2 kCenter{0.5f, 0.5f};
+
+float Divide(float value, float by) { return by != 0 ? value / by : value; }
+
+}  // namespace
+
+Canvas::Canvas() { Use<UiService>().canvases.Add(*this); }
+
+void Canvas::Describe(Type<Canvas>& type) {
+    type.Base<Drawable>()
+        .RunOrder(kBeforeGames)
+        .Property("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode)
+        .Property("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
+        .Property("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
+        .Field("overrideSorting", &Canvas::overrideSorting);
+}
+
+Ref<Canvas> Canvas::Of(const SceneObject& object) { return object.GetComponentInParent<Canvas>(Inactive::Include); }
+
+bool Canvas::IsRoot() const { return &root() == this; }
+
+Canvas& Canvas::root() const {
+    const Ref<SceneObject> parent = object().parent();
+    const Ref<Canvas> outer = parent ? Of(*parent) : nullptr;
+    return outer ? outer->root() : const_cast<Canvas&>(*this);
+}
+
+void Canvas::SetRenderMode(RenderMode value) {
+    mode = value;
+    Fit();
+}
+
+void Canvas::SetWorldCamera(Ref<Camera> value) {
+    camera = value;
+    Fit();
+}
+
+void Canvas::SetPlaneDistance(float value) {
+    distance = value;
+    Fit();
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas& top = root();
+    const Ref<CanvasScaler> scaler = top.GetComponent<CanvasScaler>();
+    return top.mode != RenderMode::World && scaler && scaler->enabled() ? scaler->ScaleFor(top.PixelSize()) : 1;
+}
+
+Ref<Camera> Canvas::EventCamera() const {
+    const Canvas& top = root();
+    if (top.mode == RenderMode::Overlay) return nullptr;
+    return top.camera || top.mode == RenderMode::Camera ? top.camera : Camera::Main();
+}
+
+bool Canvas::IsOverlay() const { return root().mode != RenderMode::World && !EventCamera(); }
+
+bool Canvas::IsSeenBy(const Camera& viewer) const {
+    if (root().mode == RenderMode::World) return Drawable::IsSeenBy(viewer);
+    return EventCamera() == &viewer;
+}
+
+Vec2 Canvas::PixelSize() const { return IsOverlay() ? Screen::Size() : camera->pixelRect().size(); }
+
+void Canvas::Fit() {
+    if (!IsActiveAndEnabled()) return;
+    RectTransform& area = rect();
+    if (mode == RenderMode::World || !IsRoot()) return;
+
+    const Vec2 pixels = PixelSize();
+    const float factor = scaleFactor();
+    if (pixels.y <= 0) return;
+    if (area.pivot() != kCenter) area.SetPivot(kCenter);
+    if (area.size() != pixels / factor) area.SetSize(pixels / factor);
+
+    if (IsOverlay()) {
+        Place((pixels / 2).WithZ(), Quat::Identity, factor);
+    } else if (const Transform& eye = camera->transform(); !eye.IsInside(transform())) {
+        Place(eye.position() + eye.forward() * distance, eye.rotation(),
+              camera->ViewHeightAt(distance) / pixels.y * factor);
+    }
+}
+
+void Canvas::Place(Vec3 position, Quat rotation, float scale) {
+    Transform& own = transform();
+    Vec3 size = Vec3::One * scale;
+    if (const Ref<Transform> parent = own.parent()) {
+        const Vec3 outer = parent->worldScale();
+        position = parent->InverseTransformPoint(position);
+        rotation = parent->rotation().Inverse() * rotation;
+        size = {Divide(scale, outer.x), Divide(scale, outer.y), Divide(scale, outer.z)};
+    }
+    // Any write makes the whole subtree recompute its matrices.
+    if (own.localPosition() != position) own.SetLocalPosition(position);
+    if (own.localRotation() != rotation.Normalized()) own.SetLocalRotation(rotation);
+    if (own.localScale() != size) own.SetLocalScale(size);
+}
+
+void Canvas::Draw(Painter& painter) { DrawCanvas(*this, painter); }
+
+}  // namespace engine

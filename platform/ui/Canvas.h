@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/RectTransform.h"
+
+namespace engine {
+
+enum class RenderMode {
+    Overlay,  ///< Over all cameras; a world unit is a screen pixel.
+    Camera,   ///< Fills its camera's view at `planeDistance`. Without a camera it is an overlay.
+    World,    ///< Stays where its transform puts it.
+};
+
+/// Draws the graphics at and below its object, parents before children and siblings in order. With a
+/// `GraphicRaycaster` beside it, they can be touched.
+///
+/// A root canvas that is not in the world drives its own rectangle, position and scale, from the moment it is made.
+/// A nested one follows its root's mode and camera, and is drawn in its place unless it overrides the sorting.
+/// Disabling a canvas hides everything below it.
+class Canvas final : public Drawable {
+public:
+    Canvas();
+    static void Describe(Type<Canvas>& type);
+
+    /// The nearest canvas at or above the object. May be absent.
+    static Ref<Canvas> Of(const SceneObject& object);
+
+    bool IsRoot() const;
+    Canvas& root() const;
+
+    RenderMode renderMode() const { return mode; }
+    void SetRenderMode(RenderMode value);
+    Ref<Camera> worldCamera() const { return camera; }
+    void SetWorldCamera(Ref<Camera> value);
+    float planeDistance() const { return distance; }
+    void SetPlaneDistance(float value);
+    /// Screen pixels to a canvas unit: 1, unless the root has a `CanvasScaler`.
+    float scaleFactor() const;
+
+    /// The camera to convert screen points with. Absent for an overlay; a world canvas without one uses the main one.
+    Ref<Camera> EventCamera() const;
+    /// Brings a root canvas up to date with the screen and its camera. This also happens twice in every frame.
+    void Fit();
+
+    void Draw(Painter& painter) override;
+    bool IsSeenBy(const Camera& viewer) const override;
+    bool IsOverlay() const override;
+
+    bool overrideSorting = false;  ///< A nested canvas sorts by its own layer and order, and escapes the masks above.
+
+private:
+    void OnEnable() override { Fit(); }
+    void OnParentChanged() override { Fit(); }
+
+    Vec2 PixelSize() const;
+    void Place(Vec3 position, Quat rotation, float scale);
+
+    RenderMode mode = RenderMode::Overlay;
+    Ref<Camera> camera;
+    float distance = 100;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "platform/ui/Fitters.h"
+
+#include <algorithm>
+
+#include "platform/core/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinRatio = 0.001f;
+constexpr float kMaxRatio = 1000;
+
+void Resize(RectTransform& box, Vec2 size) {
+    if (box.size() != size) box.SetSize(size);
+}
+
+}  // namespace
+
+void ContentSizeFitter::Describe(Type<ContentSizeFitter>& type) {
+    type.Field("fitsWidth", &ContentSizeFitter::fitsWidth).Field("fitsHeight", &ContentSizeFitter::fitsHeight);
+}
+
+void ContentSizeFitter::Apply() {
+    const Vec2 preferred = Layout::PreferredSize(object());
+    const Vec2 size = rect().size();
+    Resize(rect(), {fitsWidth ? preferred.x : size.x, fitsHeight ? preferred.y : size.y});
+}
+
+void AspectRatioFitter::Describe(Type<AspectRatioFitter>& type) {
+    type.Property("aspectMode", &AspectRatioFitter::aspectMode, &AspectRatioFitter::SetAspectMode)
+        .Property("aspectRatio", &AspectRatioFitter::aspectRatio, &AspectRatioFitter::SetAspectRatio);
+}
+
+void AspectRatioFitter::SetAspectMode(AspectMode value) {
+    mode = value;
+    Apply();
+}
+
+void AspectRatioFitter::SetAspectRatio(float value) {
+    if (std::isnan(value)) return;
+    ratio = Math::Clamp(value, kMinRatio, kMaxRatio);
+    Apply();
+}
+
+void AspectRatioFitter::Apply() {
+    if (!IsActiveAndEnabled() || mode == AspectMode::None) return;
+    RectTransform& box = rect();
+    if (mode == AspectMode::WidthControlsHeight) return Resize(box, {box.size().x, box.size().x / ratio});
+    if (mode == AspectMode::HeightControlsWidth) return Resize(box, {box.size().y * ratio, box.size().y});
+
+    const Ref<Transform> parent = transform().parent();
+    if (!parent || !parent->FindRect()) return;
+    const Vec2 room = parent->FindRect()->size();
+    const float width =
+        mode == AspectMode::FitInParent ? std::min(room.x, room.y * ratio) : std::max(room.x, room.y * ratio);
+    if (box.anchorMin() != Vec2::Zero || box.anchorMax() != Vec2::One) box.Stretch();
+    Resize(box, {width, width / ratio});
+}
+
+void SafeAreaFitter::Apply() {
+    const Vec2 perPixel{1 / Screen::Size().x, 1 / Screen::Size().y};
+    const Vec2 low = Screen::SafeArea().min() * perPixel;
+    const Vec2 high = Screen::SafeArea().max() * perPixel;
+    if (rect().anchorMin() == low && rect().anchorMax() == high) return;
+    rect().SetAnchors(low, high);
+    rect().SetOffsets({}, {});
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/Layers.h"
+#include "platform/ui/PointerEvent.h"
+
+namespace engine {
+
+/// While enabled, makes things touchable: it finds them under a screen point for `Pointers`.
+class Raycaster : public Component {
+public:
+    /// Front to back.
+    virtual std::vector<PointerHit> Raycast(Vec2 screen) = 0;
+};
+
+/// Beside a canvas: finds the graphics whose nearest canvas that is. A nested canvas needs its own.
+class GraphicRaycaster final : public Raycaster {
+public:
+    std::vector<PointerHit> Raycast(Vec2 screen) override;
+};
+
+/// Beside a camera: finds colliders on the layers that both the camera and `eventMask` have.
+class ColliderRaycaster : public Raycaster {
+public:
+    ColliderRaycaster();
+    static void Describe(Type<ColliderRaycaster>& type);
+
+    std::vector<PointerHit> Raycast(Vec2 screen) final;
+
+    LayerMask eventMask = Layers::kAll;
+
+private:
+    virtual std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const = 0;
+};
+
+class PhysicsRaycaster final : public ColliderRaycaster {
+private:
+    std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const override;
+};
+
+/// 2D colliders are ordered as the renderers beside them are drawn.
+class Physics2DRaycaster final : public ColliderRaycaster {
+private:
+    std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const override;
+};
+
+}  // namespace engine

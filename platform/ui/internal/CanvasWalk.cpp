@@ -1,0 +1,156 @@
+#include "platform/ui/internal/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "platform/core/Guard.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicEffect.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Raycaster.h"
+#include "platform/ui/ScreenSpace.h"
+
+namespace engine {
+namespace {
+
+/// What matters to a canvas on one object, found in one pass. All but the canvas are enabled ones.
+struct Parts {
+    explicit Parts(const SceneObject& object) {
+        for (int index = 0; index < object.ComponentCount(); ++index) {
+            Component& component = object.ComponentAt(index);
+            if (Take(component, canvas) || !component.IsActiveAndEnabled()) continue;
+            // Casts to final classes are cheap, so those go first.
+            if (dynamic_cast<RectTransform*>(&component) || Take(component, group) || Take(component, mask) ||
+                Take(component, rectMask) || Take(component, shadow) || Take(component, outline)) {
+                continue;
+            }
+            Take(component, graphic);
+        }
+    }
+
+    template <class T>
+    static bool Take(Component& component, const T*& part) {
+        const T* match = dynamic_cast<const T*>(&component);
+        if (match && !part) part = match;
+        return match != nullptr;
+    }
+
+    /// Whether the object is hidden from `walked`, or left to a canvas that draws by itself.
+    bool IsOutside(const Canvas& walked) const {
+        return canvas && canvas != &walked && (!canvas->enabled() || canvas->overrideSorting);
+    }
+
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    const RectMask* rectMask = nullptr;
+    const Shadow* shadow = nullptr;
+    const Outline* outline = nullptr;
+    const Graphic* graphic = nullptr;
+};
+
+bool DrawsByItself(const Canvas& canvas) {
+    return (canvas.overrideSorting || canvas.IsRoot()) && IsOnEnabledCanvas(canvas.object());
+}
+
+CanvasGroup::Effect GroupsAbove(const Canvas& canvas) {
+    const Ref<SceneObject> parent = canvas.object().parent();
+    return parent ? CanvasGroup::EffectOn(*parent) : CanvasGroup::Effect{};
+}
+
+void PaintGraphic(const Parts& parts, Painter& painter, float alpha) {
+    const Graphic& graphic = *parts.graphic;
+    const Mat4& toWorld = graphic.transform().localToWorld();
+    const Color tint = graphic.stateTint.WithAlpha(graphic.stateTint.a * alpha);
+    if (tint.a <= 0) return;
+
+    const Color fade = Color::White.WithAlpha(tint.a);
+    if (parts.shadow) {
+        const Mat4 moved = toWorld * Mat4::Translate(parts.shadow->effectDistance.WithZ());
+        graphic.PaintSilhouette(painter, moved, parts.shadow->effectColor * fade, {});
+    }
+    if (parts.outline) {
+        graphic.PaintSilhouette(painter, toWorld, parts.outline->effectColor * fade, parts.outline->effectDistance);
+    }
+    graphic.Paint(painter, toWorld, tint);
+}
+
+void PushMask(const Graphic& graphic, Painter& painter) {
+    UiMesh shape;
+    Guard(&graphic, [&] { graphic.BuildMesh(shape); });
+    painter.PushMask(shape.vertices, shape.indices, graphic.transform().localToWorld(), graphic.mainTexture().Get());
+}
+
+void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, Painter& painter) {
+    if (!place.object().IsActive()) return;
+    const Parts parts(place.object());
+    if (parts.IsOutside(canvas)) return;
+    if (parts.group) groups = parts.group->Within(groups);
+
+    const bool masks = parts.mask && parts.graphic;
+    const bool clips = parts.rectMask && place.FindRect();
+    if (parts.graphic && (!masks || parts.mask->showMaskGraphic)) {
+        Guard(parts.graphic, [&] { PaintGraphic(parts, painter, groups.alpha); });
+    }
+    if (clips) painter.PushClip(place.FindRect()->rect(), place.localToWorld());
+    if (masks) PushMask(*parts.graphic, painter);
+    for (int index = 0; index < place.ChildCount(); ++index) DrawTree(canvas, place.Child(index), groups, painter);
+    if (masks) painter.PopMask();
+    if (clips) painter.PopClip();
+}
+
+struct HitSearch {
+    void Visit(const Transform& place, CanvasGroup::Effect groups, Ref<Raycaster> raycaster) const {
+        if (!place.object().IsActive()) return;
+        const Parts parts(place.object());
+        if (parts.IsOutside(canvas)) return;
+        if (parts.group) groups = parts.group->Within(groups);
+        if (parts.canvas) raycaster = place.object().GetComponent<GraphicRaycaster>();
+
+        if (parts.graphic && parts.graphic->raycastTarget && groups.blocksRaycasts && raycaster &&
+            raycaster->enabled()) {
+            Test(*parts.graphic, raycaster);
+        }
+        const bool clips = (parts.rectMask || (parts.mask && parts.graphic)) && place.FindRect();
+        if (clips && !ScreenSpace::Contains(*place.FindRect(), screen, common.camera)) return;
+        for (int index = 0; index < place.ChildCount(); ++index) Visit(place.Child(index), groups, raycaster);
+    }
+
+    void Test(const Graphic& graphic, Ref<Raycaster> raycaster) const {
+        const std::optional<Vec2> local = ScreenSpace::ToLocal(graphic.transform(), screen, common.camera);
+        if (!local || !graphic.area().Contains(*local)) return;
+        PointerHit& hit = hits.emplace_back(common);
+        hit.object = graphic.object();
+        hit.raycaster = raycaster;
+        hit.worldPosition = graphic.transform().TransformPoint(local->WithZ());
+    }
+
+    const Canvas& canvas;
+    Vec2 screen;
+    PointerHit common;  ///< What all hits on this canvas share.
+    std::vector<PointerHit>& hits;
+};
+
+}  // namespace
+
+void DrawCanvas(const Canvas& canvas, Painter& painter) {
+    if (DrawsByItself(canvas)) DrawTree(canvas, canvas.transform(), GroupsAbove(canvas), painter);
+}
+
+void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits) {
+    if (!DrawsByItself(canvas)) return;
+    PointerHit common{.sortingLayer = canvas.sortingLayer, .sortingOrder = canvas.sortingOrder};
+    if (!canvas.IsOverlay()) {
+        const Ref<Camera> camera = common.camera = canvas.EventCamera();
+        if (!camera || !camera->IsActiveAndEnabled() || !camera->pixelRect().Contains(screen)) return;
+        common.distance = camera->WorldToScreenPoint(canvas.sortingPoint()).z;
+    }
+    HitSearch{canvas, screen, common, hits}.Visit(canvas.transform(), GroupsAbove(canvas), nullptr);
+}
+
+bool IsOnEnabledCanvas(const SceneObject& object) {
+    const std::vector<Ref<Canvas>> above = object.GetComponentsInParent<Canvas>(Inactive::Include);
+    return !above.empty() && std::ranges::all_of(above, [](const Ref<Canvas>& canvas) { return canvas->enabled(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEvent.h"
+
+// The two walks over what a canvas shows, which must agree. Both do nothing for a nested canvas that does not override
+// its sorting: that one is walked as a part of the canvas above it.
+namespace engine {
+
+void DrawCanvas(const Canvas& canvas, Painter& painter);
+
+/// Appends the graphics under a screen point, in drawing order.
+void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& hits);
+
+/// Whether the object is under a canvas, and every canvas above it is enabled.
+bool IsOnEnabledCanvas(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/input/Touch.h"
+#include "platform/ui/PointerEvent.h"
+
+namespace engine {
+
+/// Follows one finger from landing to lifting, and tells the handlers what it does. Any of them may destroy anything.
+class Pointer final : public Object {
+public:
+    void Follow(const Touch& touch);
+
+    const PointerEvent& event() const { return state; }
+    bool HasEnded() const { return hasEnded; }
+
+private:
+    void Hover(Ref<SceneObject> target);
+    void Press();
+    void Drag();
+    void Release(bool completes);
+
+    PointerEvent state;
+    std::vector<Ref<SceneObject>> hovered;  ///< The object under the finger, then its ancestors.
+    Ref<SceneObject> clickTarget;
+    bool usesThreshold = true;
+    bool hasEnded = false;
+};
+
+/// The first object at or above this one that would take a press, a click or a drag. May be absent.
+Ref<SceneObject> ResponderFor(Ref<SceneObject> object);
+
+}  // namespace engine
