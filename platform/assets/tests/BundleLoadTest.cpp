@@ -1,0 +1,165 @@
+#include "platform/assets/BundleCache.h"
+#include "platform/assets/BundleManifest.h"
+#include "platform/assets/tests/BundleFixture.h"
+#include "platform/net/Network.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/FullDisk.h"
+#include "testing/server/LoopbackServer.h"
+
+namespace engine {
+namespace {
+
+using rig::Fault;
+using testing::HasSubstr;
+
+const std::string kStory(20'000, 's');
+
+struct BundleLoads : BundleFixture {
+    BundleLoads() {
+        WriteBundles(folder / "site", {{"story.dlc", {TextFile("story.txt", kStory)}}});
+        server.ServeFolder("/", folder / "site");
+        version = BundleVersion::Of(Files::ReadBytes(folder / "site/story.dlc"));
+        cached = folder / "cache/story/" + version.text() + "/__data";
+    }
+
+    std::shared_ptr<BundleLoad> Start() { return BundleLoad::FromUrl(server.Url("/story.dlc"), "story.dlc", version); }
+    std::string StoryFrom(std::shared_ptr<BundleLoad> load) {
+        Bundle& bundle = *Done(std::move(load))->bundle();
+        std::string text = bundle.Load<TextAsset>("story")->text();
+        bundle.Unload(true);
+        return text;
+    }
+
+    rig::LoopbackServer server;
+    BundleVersion version;
+    std::string cached;
+};
+
+/// Makes the last entry of a zip file claim another unpacked size, in its own header and in the directory.
+Bytes ClaimingSize(Bytes zip, std::uint32_t size) {
+    const std::string_view text = AsText(zip);
+    std::memcpy(&zip[text.rfind("PK\3\4") + 22], &size, sizeof size);
+    std::memcpy(&zip[text.rfind("PK\1\2") + 24], &size, sizeof size);
+    return zip;
+}
+
+Bytes ZipOf(std::string_view index, std::string path = "a.txt") {
+    return ZipFile::Pack({{"index.json", AsBytes(index)}, {std::move(path), AsBytes(kStory)}}, Compression::Deflated);
+}
+
+TEST_F(BundleLoads, DownloadAVersionOnceButTheManifestEveryTime) {
+    for (int launch = 0; launch < 2; ++launch) {
+        const auto load = Done(BundleLoad::FromUrl(server.Url("/Android"), "Android", {}));
+        EXPECT_EQ(load->bundle()->Load<BundleManifest>("AssetBundleManifest")->VersionOf("story.dlc"), version);
+        EXPECT_EQ(StoryFrom(Start()), kStory);
+        Restart();
+    }
+    EXPECT_THAT(server.paths(), testing::ElementsAre("/Android", "/story.dlc", "/Android"));
+    EXPECT_EQ(BundleCache::PathOf("story.dlc", version), cached);
+
+    const std::string info = folder / "cache/story/" + version.text() + "/__info";
+    Files::Delete(info);
+    StoryFrom(BundleLoad::FromFile(cached));
+    EXPECT_TRUE(Files::Exists(info));
+}
+
+TEST_F(BundleLoads, ASpoiledDownloadFailsAndIsNotCached) {
+    for (const Fault fault : {Fault::NotFound, Fault::Cut, Fault::Truncate, Fault::Corrupt}) {
+        server.Break("story.dlc", fault, 1);
+        const auto load = Done(Start());
+        EXPECT_TRUE(load->Failed());
+        EXPECT_EQ(load->status(), fault == Fault::NotFound ? 404 : 200);
+        EXPECT_EQ(load->gotInvalidBundle(), fault == Fault::Truncate || fault == Fault::Corrupt);
+        if (load->gotInvalidBundle()) EXPECT_THAT(load->error(), HasSubstr("/story.dlc is not a valid bundle"));
+        EXPECT_TRUE(Files::FoldersIn(BundleCache::Folder()).empty() && Bundle::All().empty());
+    }
+}
+
+TEST_F(BundleLoads, HostileFilesAreRefusedWithTheReason) {
+    const std::string index = R"({"format": 1, "name": "x"})";
+    Bytes flipped = PackBundle({"x", {TextFile("a.txt", kStory)}}, Compression::Stored);
+    flipped[flipped.size() / 2] ^= 1;
+    const std::pair<Bytes, const char*> cases[] = {
+        {{}, "is not a valid bundle"},
+        {flipped, "a.txt: CRC error"},
+        {ZipOf(index, "../a.txt"), "\"../a.txt\" leaves the bundle"},
+        {ClaimingSize(ZipOf(index), 0xF0000000), "a.txt unpacks to more than"},
+        {ClaimingSize(ZipOf(index), 10), "a.txt is not of its declared size"},
+        {ZipOf(std::string(100'000, '[')), "index.json: "},
+        {ZipOf(R"({"format": 2})"), "its format is 2"},
+        {ZipOf(R"({"format": 1, "files": [{"path": "b.txt"}]})"), "\"b.txt\", which is missing"},
+    };
+    for (const auto& [bytes, reason] : cases) EXPECT_THAT(Done(BundleLoad::FromMemory(bytes))->error(), HasSubstr(reason));
+
+    for (const char* name : {"../story", "a/../../story", "/story", ".story", ""}) {
+        EXPECT_THAT(Done(BundleLoad::FromUrl(server.Url("/story.dlc"), name, version))->error(), HasSubstr("leaves"));
+        EXPECT_FALSE(BundleCache::RemoveAllVersions(name));
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(BundleLoads, ADamagedCacheHeals) {
+    Files::WriteText(cached, "rot");
+    EXPECT_THAT(Done(BundleLoad::FromFile(cached))->error(), HasSubstr(cached));
+    EXPECT_FALSE(BundleCache::Contains("story.dlc", version));
+
+    Files::WriteText(cached, "rot");
+    EXPECT_EQ(StoryFrom(Start()), kStory);
+    EXPECT_EQ(StoryFrom(BundleLoad::FromFile(cached)), kStory);
+}
+
+TEST_F(BundleLoads, AFullDiskOnlyCostsTheCaching) {
+    std::string story;
+    {
+        const rig::FullDisk full;
+        story = StoryFrom(Start());
+    }
+    EXPECT_EQ(story, kStory);
+    EXPECT_TRUE(log.Has("Cannot write " + cached));
+    EXPECT_EQ(BundleCache::SpaceOccupied(), 0);
+}
+
+TEST_F(BundleLoads, RecompressingUnpacksInPlace) {
+    StoryFrom(Start());
+    EXPECT_LT(BundleCache::SpaceOccupied(), 1000);
+    BundleCache::SetMaxSpace(1000);
+    EXPECT_GT(BundleCache::SpaceFree(), 0);
+
+    EXPECT_FALSE(Done(BundleLoad::Recompress(cached))->Failed());
+    EXPECT_GT(BundleCache::SpaceOccupied(), std::ssize(kStory));
+    EXPECT_EQ(BundleCache::SpaceFree(), 0);
+    EXPECT_EQ(StoryFrom(BundleLoad::FromFile(cached)), kStory);
+}
+
+TEST_F(BundleLoads, TheCacheKeepsWhatIsInUse) {
+    const auto load = Start();
+    EXPECT_FALSE(BundleCache::Clear());
+    Done(load);
+    EXPECT_FALSE(BundleCache::Clear() || BundleCache::RemoveAllVersions("story"));
+    EXPECT_TRUE(BundleCache::RemoveAllVersions("sto"));
+    EXPECT_TRUE(Files::Exists(cached));
+
+    load->bundle()->Unload(true);
+    EXPECT_TRUE(BundleCache::Clear());
+    EXPECT_EQ(BundleCache::SpaceOccupied(), 0);
+}
+
+TEST_F(BundleLoads, AnAbortedLoadGivesNoBundleAndCallsNobody) {
+    const auto unexpected = [] { ADD_FAILURE(); };
+    for (const auto& load : {Start(), BundleLoad::FromFile(folder / "site/story.dlc")}) {
+        load->Then(unexpected);
+        load->Abort();
+    }
+    Step(3);
+    EXPECT_TRUE(Bundle::All().empty());
+
+    Use<Network>().virtualLatency = 10;
+    Start()->Then(unexpected);
+    CleanUp();
+    RunFor(11);
+    EXPECT_TRUE(Bundle::All().empty());
+    EXPECT_EQ(Engine::TakeCensus()["bundle loads"], 0);
+}
+
+}  // namespace
+}  // namespace engine

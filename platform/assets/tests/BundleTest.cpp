@@ -1,0 +1,173 @@
+#include "platform/assets/AssetFile.h"
+#include "platform/assets/BundleManifest.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/tests/BundleFixture.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Component.h"
+
+namespace Toys {
+
+using namespace engine;
+
+struct Card final : Asset {};
+
+struct Rules final : DataAsset {
+    static void Describe(Type<Rules>& type) { type.Field("lives", &Rules::lives).Field("next", &Rules::next); }
+
+    int lives = 0;
+    Ref<Rules> next;
+};
+
+struct Box final : Component {
+    static void Describe(Type<Box>& type) {
+        type.Field("card", &Box::card).Field("rules", &Box::rules).Field("inner", &Box::inner);
+    }
+
+    Ref<Card> card;
+    Ref<Rules> rules;
+    Ref<Box> inner;
+};
+
+/// A deck file lists the names of its cards.
+void DecodeDeck(AssetFile& file) {
+    for (const std::string& name : Strings::Split(AsText(file.bytes()), ' ')) {
+        if (name == "torn") throw FormatError("a card is torn");
+        file.Add<Card>(name);
+    }
+}
+
+}  // namespace Toys
+
+namespace engine {
+namespace {
+
+using namespace Toys;
+using testing::ElementsAre;
+
+struct Bundles : BundleFixture {
+    Bundles() { RegisterDecoder(Use<TypeRegistry>().Add<Rules, Box>(), {".deck"}, &DecodeDeck); }
+};
+
+TEST(BundleWriter, GivesTheSameBytesInAnyOrderAndRefusesBadPaths) {
+    const BundleFile a = TextFile("a.txt", "one"), b = TextFile("art/b.txt", "two");
+    EXPECT_EQ(PackBundle({"x", {a, b}}), PackBundle({"x", {b, a}}));
+    EXPECT_THROW(PackBundle({"x", {a, a}}), BundleError);
+    EXPECT_THROW(PackBundle({"x", {TextFile("../a.txt", "")}}), BundleError);
+}
+
+TEST_F(Bundles, FindAssetsByNameAndType) {
+    BundleFile deck = TextFile("cards/Animals.deck", "cat dog fox");
+    deck.parts = {"cat", "dog"};
+    Bundle& bundle = Open({"toys", {deck, TextFile("texts/Cat.txt", "Meow")}});
+
+    for (const char* name : {"cat", "CAT.txt", "texts/cat", "texts/Cat.txt"}) {
+        EXPECT_EQ(bundle.Load<TextAsset>(name)->text(), "Meow") << name;
+    }
+    EXPECT_EQ(bundle.Load<Card>("dog")->name(), "dog");
+    EXPECT_EQ(bundle.Load<Card>("cat"), bundle.Load<Card>("Animals"));
+    EXPECT_EQ(bundle.Load<Card>("animals/fox")->name(), "fox");
+    EXPECT_EQ(bundle.LoadAll<Card>().size(), 3u);
+    EXPECT_FALSE(bundle.Load<TextAsset>("dog"));
+    EXPECT_FALSE(bundle.Load<Card>("owl"));
+
+    const auto dog = bundle.LoadAsync<Card>("dog"), owl = bundle.LoadAsync<Card>("owl");
+    EXPECT_FALSE(dog->IsDone());
+    Step();
+    EXPECT_EQ(dog->asset<Card>(), bundle.Load<Card>("dog"));
+    EXPECT_TRUE(owl->IsDone() && !owl->Failed() && !owl->asset());
+}
+
+TEST_F(Bundles, ScenesReachTemplatesAndAssetsOfOtherBundles) {
+    Resources::Add({"built-in", {TextFile("joker.deck", "joker")}});
+    Bundle& common = Open({"common",
+                           {TextFile("Easy.asset", R"({"type": "Toys.Rules", "lives": 5, "next": "Hard"})"),
+                            TextFile("Hard.asset", R"({"type": "Toys.Rules", "lives": 1, "next": "Easy"})"),
+                            TextFile("Gift.template",
+                                     R"({"name": "Gift", "components": [{"type": "Toys.Box", "card": "joker"}]})")}});
+    Open({"between", {}, {"common", "main"}});
+    Open({"main", {TextFile("Scenes/Room.scene", R"({"objects": [{"name": "Chest", "components": [
+        {"type": "Toys.Box", "rules": "Easy", "inner": "@Gift"}]}]})")}, {"between"}});
+
+    Scenes::Load("Assets/Scenes/Room.orvant");
+    Step(2);
+    EXPECT_EQ(Scenes::Active().name(), "Room");
+    const Box& chest = Find<Box>("Chest");
+    EXPECT_EQ(chest.rules->next->lives, 1);
+    EXPECT_EQ(chest.rules->next->next, chest.rules);
+    EXPECT_EQ(chest.inner, common.Load<Box>("Gift"));
+    EXPECT_EQ(&chest.inner->object(), common.Load<SceneObject>("Gift").Get());
+    EXPECT_EQ(chest.inner->card, Resources::Load<Card>("joker"));
+
+    common.Unload(true);
+    EXPECT_FALSE(chest.rules || chest.inner);
+}
+
+TEST_F(Bundles, UnloadingWithoutAssetsKeepsThemUntilTheCleanUp) {
+    const Ref<Bundle> bundle = Open({"toys", {TextFile("a.txt", "A"), TextFile("Room.scene", "{}")}});
+    DestroyNow(bundle->Load<TextAsset>("a"));
+    const Ref<TextAsset> again = bundle->Load<TextAsset>("a");
+    const auto late = bundle->LoadAsync<TextAsset>("a");
+
+    bundle->Unload(false);
+    EXPECT_FALSE(bundle || Bundle::Find("toys") || Scenes::CanLoad("Room"));
+    Step();
+    EXPECT_TRUE(late->IsDone() && !late->asset());
+    EXPECT_EQ(again->text(), "A");
+
+    const Ref<Bundle> forgotten = Open({"forgotten"});
+    CleanUp();
+    EXPECT_FALSE(again || forgotten);
+}
+
+TEST_F(Bundles, ADamagedAssetIsNamedOnceAndLeavesNothing) {
+    const std::pair<BundleFile, const char*> cases[] = {
+        {TextFile("a.deck", "cat torn"), "toys/a.deck: a card is torn"},
+        {TextFile("b.zzz", ""), "toys/b.zzz: \".zzz\" is not a known kind"},
+        {TextFile("c.template", std::string(100'000, '[')), "toys/c.template: "},
+        {TextFile("d.asset", R"({"type": "Toys.Nothing"})"), "toys/d.asset: "},
+    };
+    for (const auto& [file, message] : cases) {
+        Bundle& bundle = Open({"toys", {file}});
+        const std::size_t objects = Object::PresentCount();
+        log.ExpectError(message);
+        EXPECT_FALSE(bundle.Load<Asset>(file.path) || bundle.Load<Asset>(file.path));
+        EXPECT_EQ(log.Count(message), 1);
+        EXPECT_LE(Object::PresentCount(), objects + 1);  // A service may have been made.
+    }
+    log.ExpectError("livez");
+    EXPECT_TRUE(Open({"toys", {TextFile("e.asset", R"({"type": "Toys.Rules", "livez": 1})")}}).Load<Rules>("e"));
+    EXPECT_THAT(log.errors().back(), testing::HasSubstr("toys/e.asset"));
+}
+
+TEST_F(Bundles, AnEndlessChainOfReferencesIsCut) {
+    BundleContent content{"chain"};
+    for (int i = 0; i < 300; ++i) {
+        const Json rules = {{"type", "Toys.Rules"}, {"next", std::to_string(i + 1)}};
+        content.files.push_back(TextFile(std::to_string(i) + ".asset", rules.Dump()));
+    }
+    log.ExpectError("too deeply");
+    log.AllowError("chain/99.asset");
+    EXPECT_TRUE(Open(content).Load<Rules>("0"));
+}
+
+Json Listing(std::initializer_list<std::pair<const char*, std::vector<std::string>>> bundles) {
+    Json listed;
+    for (const auto& [name, needs] : bundles) listed.Set(name, {{"hash", std::string(32, 'A')}, {"dependencies", needs}});
+    return {{"bundles", listed}};
+}
+
+TEST(Manifest, ListsEachDependencyOnceAndRefusesWhatCannotLoad) {
+    const BundleManifest manifest(Listing({{"a", {"b", "c.hd"}}, {"b", {"d"}}, {"c.hd", {"d"}}, {"d", {}}}));
+    EXPECT_THAT(manifest.AllDependencies("a"), ElementsAre("d", "b", "c.hd"));
+    EXPECT_THAT(manifest.BundlesWithVariant(), ElementsAre("c.hd"));
+    EXPECT_EQ(manifest.VersionOf("a").text(), std::string(32, 'a'));
+    EXPECT_TRUE(manifest.VersionOf("z").isZero());
+
+    for (const Json& bad : {Listing({{"a", {"b"}}, {"b", {"a"}}}), Listing({{"../a", {}}}), Listing({{"a", {"/etc"}}}),
+                            Json::Parse(R"({"bundles": {"a": {"hash": "../.."}}})"), Json()}) {
+        EXPECT_THROW(BundleManifest{bad}, FormatError) << bad.Dump();
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Screen.h"
+#include "platform/devices/FaceTracker.h"
+#include "platform/devices/Gallery.h"
+#include "platform/devices/Handset.h"
+#include "platform/devices/Microphone.h"
+#include "platform/devices/MotionSensors.h"
+#include "platform/devices/Register.h"
+#include "platform/devices/ar/ArOrigin.h"
+#include "platform/devices/ar/ArPlanes.h"
+#include "platform/devices/ar/ArRaycaster.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Register.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+struct Devices : testing::Test, rig::TestEngine {
+    Devices() : TestEngine({RegisterRender, RegisterDevices}) {}
+
+    void Grant(Permission permission) {
+        Permissions::Request({permission});
+        Step();
+    }
+
+    void LoadArScene() {
+        Load(Json::Parse(R"({"objects": [
+            {"name": "Session", "components": [{"type": "ArSession"}]},
+            {"name": "Origin", "components": [{"type": "ArOrigin"}, {"type": "ArRaycaster"}, {"type": "ArPlanes"}],
+             "children": [{"name": "Eye", "components": [{"type": "Camera"}, {"type": "ArCamera"}]}]},
+            {"name": "Castle", "position": [7, 8, 9]}]})"));
+    }
+
+    std::vector<ArHit> Aim(ArPlaneArea area = ArPlaneArea::WithinPolygon) {
+        Step();
+        return Find<ArRaycaster>("Origin").Raycast(Screen::Size() / 2, area);
+    }
+
+    SimulatedDevices& phone = Use<SimulatedDevices>();
+};
+
+testing::Matcher<Vec3> Near(Vec3 expected) {
+    return testing::Truly([=](Vec3 actual) { return Distance(actual, expected) < 0.01f; });
+}
+
+TEST_F(Devices, ACameraStaysDarkUntilTheUserAgrees) {
+    const Ref<CameraTexture> selfie = CameraTexture::Create("Front camera", 1280, 720);
+    selfie->Play();
+    phone.refused = {Permission::Camera};
+    Grant(Permission::Camera);
+    Step();
+    EXPECT_EQ(selfie->width(), 16);
+
+    phone.refused.clear();
+    Grant(Permission::Camera);
+    Step();
+    EXPECT_EQ(selfie->size(), (Vec2{640, 360}));
+    EXPECT_FALSE(Permissions::IsGranted(Permission::Microphone));
+}
+
+TEST_F(Devices, TheFaceTrackerShowsTheFaceAndFollowsIt) {
+    Grant(Permission::Camera);
+    Load(Json::Parse(R"({"objects": [{"name": "Mask"},
+        {"name": "Eye", "components": [{"type": "Camera"}, {"type": "FaceTracker", "anchor": "Mask"}]}]})"));
+    SceneObject& mask = Find("Mask");
+    phone.face = Face{.center = {0.25f, 0.5f}};
+    Step(2);
+    EXPECT_THAT(Find<Camera>("Eye").WorldToViewportPoint(mask.transform().position()), Near({0.25f, 0.5f, 10}));
+    const Bitmap screen = Graphics::ReadScreen();
+    EXPECT_GT(screen.GetPixel(320, 360).r, screen.GetPixel(320, 360).b + 50) << "skin";
+    EXPECT_GT(screen.GetPixel(960, 360).b, 220) << "wall";
+
+    phone.face.reset();
+    Step();
+    EXPECT_FALSE(mask.IsActive());
+}
+
+TEST_F(Devices, TheMicrophoneRecordsAClapWhereItFell) {
+    const int rate = Audio::OutputSampleRate();
+    const Ref<AudioClip> clip = Microphone::Start(true, 1, rate);
+    Step(5);
+    EXPECT_EQ(Microphone::Position(), 0) << "without the permission";
+
+    Grant(Permission::Microphone);
+    RunFor(1.5f);
+    EXPECT_NEAR(Microphone::Position(), rate / 2, rate / 25);
+    Input::Post({.kind = Kind::KeyDown, .key = Key::C});
+    Step();
+    const int start = Microphone::Position();
+    Step();
+    float around[2];
+    clip->GetData(around, start - 1);
+    EXPECT_THAT(around, testing::ElementsAre(0, 0.9f));
+}
+
+TEST_F(Devices, ARecordingWithoutALoopEndsWhenFullWhileListenersHearOn) {
+    Grant(Permission::Microphone);
+    std::size_t heard = 0;
+    Microphone::Heard().Add(phone, [&](std::span<const float> samples) { heard += samples.size(); });
+    Microphone::Start(false, 1, 16000);
+    Step(30);
+    EXPECT_NEAR(Microphone::Position(), 8000, 2);
+    Step(90);
+    EXPECT_FALSE(Microphone::IsRecording());
+    EXPECT_NEAR(heard, 2 * Audio::OutputSampleRate(), 2);
+}
+
+TEST_F(Devices, TheMotionSensorsFollowTheMouse) {
+    Gyroscope::SetEnabled(true);
+    EXPECT_EQ(Gyroscope::Attitude(), (Quat{0, 0, 0, 0}));
+    EXPECT_THAT(Accelerometer::Acceleration(), Near({0, -1, 0}));
+
+    Input::Post({.kind = Kind::MouseDown, .id = 1, .x = 100, .y = 600});
+    Step();
+    Input::Post({.kind = Kind::MouseMove, .x = 820, .y = 360});
+    Step(2);
+    const Quat a = Gyroscope::Attitude();
+    EXPECT_THAT((Quat::Euler(90, 0, 0) * Quat{a.x, a.y, -a.z, -a.w} * Vec3::Forward), Near({0.866f, -0.5f, 0}));
+    EXPECT_THAT(Accelerometer::Acceleration(), Near({0, -0.866f, -0.5f}));
+}
+
+TEST_F(Devices, ArFindsTheFloorAndShowsIt) {
+    LoadArScene();
+    phone.pitch = 45;
+    EXPECT_TRUE(Aim().empty());
+    RunFor(1.2f);
+    EXPECT_EQ(ArSession::State(), ArState::SessionTracking);
+    EXPECT_THAT(Aim().at(0).pose.position, Near({0, -1.4f, 1.4f}));
+    EXPECT_EQ(Find<ArPlanes>("Origin").planes().size(), 1u);
+
+    phone.pitch = 5;
+    EXPECT_TRUE(Aim().empty()) << "beyond the wall";
+    EXPECT_EQ(Aim(ArPlaneArea::Infinite).size(), 1u);
+    const Bitmap screen = Graphics::ReadScreen();
+    EXPECT_GT(screen.GetPixel(600, 50).r, screen.GetPixel(600, 50).b + 50) << "floor";
+    EXPECT_GT(screen.GetPixel(600, 400).b, 220) << "wall";
+
+    Find<ArSession>("Session").Reset();
+    EXPECT_TRUE(Aim(ArPlaneArea::Infinite).empty());
+    EXPECT_TRUE(Find<ArPlanes>("Origin").planes().empty());
+}
+
+TEST_F(Devices, PlacedContentStaysOnItsSpotAtAnyScale) {
+    LoadArScene();
+    phone.pitch = 45;
+    RunFor(1.2f);
+    ArOrigin& origin = Find<ArOrigin>("Origin");
+    origin.MakeContentAppearAt(Find("Castle").transform(), Aim().at(0).pose.position);
+    origin.MakeContentAppearAt(Find("Castle").transform(), Quat::Euler(0, 90, 0));
+    origin.transform().SetLocalScale(Vec3::One * 10);
+
+    EXPECT_THAT(Aim().at(0).pose.position, Near({7, 8, 9}));
+    EXPECT_THAT(Find("Eye").transform().position(), Near({21, 22, 9}));
+}
+
+TEST_F(Devices, ArNeedsSupportAndThePermission) {
+    phone.supportsAr = false;
+    const auto check = ArSession::CheckAvailability();
+    EXPECT_EQ(ArSession::State(), ArState::CheckingAvailability);
+    Step();
+    EXPECT_TRUE(check->IsDone());
+    EXPECT_EQ(NameOf(ArSession::State()), "Unsupported");
+
+    CleanUp();
+    phone.supportsAr = true;
+    phone.refused = {Permission::Camera};
+    LoadArScene();
+    RunFor(2);
+    EXPECT_EQ(ArSession::State(), ArState::Ready);
+    EXPECT_EQ(phone.permissionsAsked.size(), 1u);
+}
+
+TEST_F(Devices, TheGalleryReplacesNothingAndKeepsToItsFolder) {
+    const Ref<Texture> photo = Texture::Create(3, 2, Color::Red);
+    const std::string first = Gallery::SavePicture(*photo);
+    EXPECT_EQ(Bitmap::Decode(Files::ReadBytes(first)).width(), 3);
+    EXPECT_TRUE(Gallery::SaveCopy(first));
+    EXPECT_EQ(Files::FilesIn(folder / "gallery").size(), 2u);
+
+    EXPECT_THROW(Gallery::SavePicture(*photo, "../data"), FileError);
+    EXPECT_FALSE(Gallery::SaveCopy(folder / "none.mp4") || Handset::Share(folder / "none.mp4"));
+    EXPECT_TRUE(Handset::Share(first));
+    EXPECT_THAT(phone.sharedFiles, testing::ElementsAre(first));
+}
+
+TEST_F(Devices, TheCleanUpStopsEveryDevice) {
+    LoadArScene();
+    Grant(Permission::Microphone);
+    CameraTexture::Create("", 64, 64)->Play();
+    Microphone::Start(true, 1, 8000);
+    Gyroscope::SetEnabled(true);
+    RunFor(1);
+    CleanUp();
+    for (const char* held : {"device cameras", "microphones", "gyroscopes", "AR sessions"}) {
+        EXPECT_EQ(Engine::TakeCensus().at(held), 0) << held;
+    }
+    EXPECT_EQ(ArSession::State(), ArState::None);
+}
+
+}  // namespace
+}  // namespace engine

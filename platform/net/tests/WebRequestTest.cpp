@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/net/Network.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TestEngine.h"
+#include "testing/server/LoopbackServer.h"
+
+namespace engine {
+namespace {
+
+using rig::Fault;
+using testing::HasSubstr;
+
+struct Requests : testing::Test, rig::TestEngine {
+    Requests() { server.Serve("/story", std::string(1000, 'a')); }
+
+    std::shared_ptr<WebRequest> Done(std::shared_ptr<WebRequest> request) {
+        EXPECT_FALSE(request->IsDone());
+        Step();
+        EXPECT_TRUE(request->IsDone());
+        return request;
+    }
+
+    rig::LoopbackServer server;
+};
+
+TEST_F(Requests, GetsAndPosts) {
+    server.Redirect("/moved", server.Url("/story"));
+    const auto got = Done(WebRequest::Get(server.Url("/moved")));
+    EXPECT_EQ(got->error(), "");
+    EXPECT_EQ(got->status(), 200);
+    EXPECT_EQ(got->text().size(), 1000u);
+
+    for (const auto post : {WebRequest::PostForm, WebRequest::PostMultipart}) {
+        Done(post(server.Url("/story"), {{"d", "a+b=&c é"}, {"h", "1"}}));
+        EXPECT_EQ(server.requests().back().method, "POST");
+        EXPECT_EQ(server.requests().back().fields.at("d"), "a+b=&c é");
+    }
+    EXPECT_THAT(server.requests().back().contentType, HasSubstr("multipart"));
+}
+
+TEST_F(Requests, AnErrorStatusKeepsItsBody) {
+    server.Serve("/secret", "Not for you", 403);
+    const auto request = Done(WebRequest::Get(server.Url("/secret")));
+    EXPECT_TRUE(request->Failed());
+    EXPECT_EQ(request->status(), 403);
+    EXPECT_EQ(request->text(), "Not for you");
+}
+
+TEST_F(Requests, NeverPassesOffHalfAReply) {
+    Use<Network>().stallSeconds = 0.5f;
+    for (const auto& [fault, text] : {std::pair{Fault::Cut, "closed"}, {Fault::Stall, "stalled"}}) {
+        server.Break("/story", fault, 1);
+        const auto request = Done(WebRequest::Get(server.Url("/story")));
+        EXPECT_THAT(request->error(), HasSubstr(text));
+        EXPECT_TRUE(request->bytes().empty());
+    }
+    Use<Network>().stallSeconds = 30;
+    EXPECT_THAT(Done(WebRequest::Send({.url = server.Url("/story"), .maxBytes = 999}))->error(), HasSubstr("longer"));
+    for (const char* url : {"", "jar:file:///app!/a", "gopher://127.0.0.1/", "http://127.0.0.1:1/"}) {
+        EXPECT_TRUE(Done(WebRequest::Get(url))->Failed()) << url;
+    }
+}
+
+TEST_F(Requests, ReadsFilesButIsNotRedirectedToOne) {
+    Files::WriteText(folder / "my game.json", "{}");
+    EXPECT_EQ(Done(WebRequest::Get("file://" + folder / "my game.json?p=123"))->text(), "{}");
+    EXPECT_THAT(Done(WebRequest::Get("file://" + folder / "none.json"))->error(), HasSubstr("none.json"));
+
+    server.Redirect("/trap", "file://" + folder / "my%20game.json");
+    const auto trapped = Done(WebRequest::Get(server.Url("/trap")));
+    EXPECT_TRUE(trapped->Failed());
+    EXPECT_EQ(trapped->text(), "");
+}
+
+TEST_F(Requests, CallsNobodyAfterAnAbortOrOnceTheOwnerIsGone) {
+    int calls = 0;
+    SceneObject& stays = SceneObject::Create("Stays");
+    SceneObject& goes = SceneObject::Create("Goes");
+    const auto aborted = WebRequest::Get(server.Url("/story"));
+    aborted->Then({stays, [&] { calls += 100; }});
+    aborted->Abort();
+    WebRequest::Get(server.Url("/story"))->Then({goes, [&] { calls += 10; }});
+    WebRequest::Get(server.Url("/story"))->Then({stays, [&] { calls += 1; }});
+    DestroyNow(goes);
+    Step(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Requests, TakesTheSameVirtualTimeInEveryRun) {
+    Use<Network>().virtualLatency = 1;
+    const auto request = WebRequest::Get(server.Url("/story"));
+    Step(30);
+    EXPECT_NEAR(request->progress(), 0.5f, 0.01f);
+    Step(31);
+    EXPECT_TRUE(request->IsDone());
+}
+
+TEST(RequestsInRealTime, AStalledOneHoldsUpNeitherFramesNorTheCleanUp) {
+    rig::LoopbackServer server;
+    server.Serve("/story", std::string(1000, 'a'));
+    server.Break("/story", Fault::Stall);
+    rig::TestEngine test({}, {.hasVirtualClock = false});
+
+    const auto request = WebRequest::Get(server.Url("/story"));
+    test.RunUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return request->progress() == 0.5f;
+    });
+    EXPECT_FALSE(request->IsDone());
+    test.CleanUp();
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(Engine::TakeCensus()["requests"], 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/Encoding.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/fixture/FullDisk.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace engine {
+namespace {
+
+struct Progress {
+    static void Describe(Type<Progress>& type) { type.Field("best", &Progress::best).Field("toys", &Progress::toys); }
+
+    std::int64_t best = 7;
+    std::vector<std::string> toys;
+};
+
+struct Diary {
+    static void Describe(Type<Diary>& type) { type.Field("best", &Diary::best); }
+
+    int best = 0;
+};
+
+struct Storage : testing::Test, rig::TestEngine {};
+
+TEST(Files, TellsNamesThatLeaveTheirFolder) {
+    for (const char* name : {"a", "a/b.c", "..a", "a b"}) EXPECT_TRUE(Files::StaysInside(name)) << name;
+    for (const char* name : {"", "/a", "..", "a/../b", "a/.", "a//b", "a/", "a\\b", "a\n"}) {
+        EXPECT_FALSE(Files::StaysInside(name)) << name;
+    }
+}
+
+TEST(Encoding, MatchesThePublishedExamples) {
+    EXPECT_EQ(Md5Hex(AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}};
+    for (const auto& [plain, encoded] : cases) {
+        EXPECT_EQ(ToBase64(AsBytes(plain)), encoded);
+        EXPECT_EQ(FromBase64(encoded), ToBytes(plain));
+    }
+    EXPECT_FALSE(FromBase64("Zg="));
+    EXPECT_FALSE(FromBase64("Z!=="));
+}
+
+TEST_F(Storage, SettingsOutlastARestartAndKeepTheirKinds) {
+    StoredSettings::SetInt("score", -3);
+    StoredSettings::SetFloat("volume", 0.1f);
+    StoredSettings::SetFloat("whole", 2);
+    StoredSettings::SetString("name", "Zoë \"Z\"");
+    StoredSettings::SetInt("gone", 1);
+    StoredSettings::Delete("gone");
+    Restart();
+
+    EXPECT_EQ(StoredSettings::GetInt("score"), -3);
+    EXPECT_EQ(StoredSettings::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(StoredSettings::GetFloat("whole"), 2);
+    EXPECT_EQ(StoredSettings::GetInt("whole", 9), 9);
+    EXPECT_EQ(StoredSettings::GetString("name"), "Zoë \"Z\"");
+    EXPECT_FALSE(StoredSettings::Has("gone"));
+}
+
+TEST_F(Storage, SettingsAreWrittenByThemselvesAndOnlyWhenChanged) {
+    StoredSettings::SetInt("score", 1);
+    RunFor(1.1f);
+    ASSERT_TRUE(SaveFile::Exists("settings.json"));
+
+    SaveFile::Delete("settings.json");
+    StoredSettings::SetInt("score", 1);
+    StoredSettings::Flush();
+    EXPECT_FALSE(SaveFile::Exists("settings.json"));
+}
+
+TEST_F(Storage, DamagedSettingsAreSetAside) {
+    Files::WriteText(SaveFile::PathOf("settings.json"), R"({"ints": {"score": 4)");
+    EXPECT_FALSE(StoredSettings::Has("score"));
+    StoredSettings::SetInt("score", 1);
+    StoredSettings::Flush();
+    EXPECT_EQ(Files::ReadText(SaveFile::PathOf("settings.json.damaged")), R"({"ints": {"score": 4)");
+}
+
+TEST_F(Storage, AFullDiskLosesNothing) {
+    SaveFile::WriteJson("save.json", Progress{.best = 1});
+    StoredSettings::SetInt("score", 2);
+    log.ExpectError("save.json");
+    log.ExpectError("settings.json");
+    {
+        const rig::FullDisk full;
+        EXPECT_FALSE(SaveFile::WriteJson("save.json", Progress{.best = 2}));
+        EXPECT_FALSE(StoredSettings::Flush());
+    }
+    EXPECT_THAT(Files::FilesIn(folder / "data"), testing::ElementsAre(SaveFile::PathOf("save.json")));
+    Restart();
+    EXPECT_EQ(SaveFile::ReadJson<Progress>("save.json").record->best, 1);
+    EXPECT_EQ(StoredSettings::GetInt("score"), 2);
+}
+
+TEST_F(Storage, RecordsComeBackAsTheyWereWritten) {
+    EXPECT_EQ(SaveFile::ReadBinary<Progress>("save.dat").state, SaveState::Missing);
+    SaveFile::WriteBinary("orchard/save.dat", Progress{.best = 1LL << 60, .toys = {"kite"}});
+    const Progress read = SaveFile::ReadBinary<Progress>("orchard/save.dat").record.value();
+    EXPECT_EQ(read.best, 1LL << 60);
+    EXPECT_THAT(read.toys, testing::ElementsAre("kite"));
+
+    Files::WriteText(SaveFile::PathOf("old.json"), "\xEF\xBB\xBF{\"toys\": []}");
+    EXPECT_EQ(SaveFile::ReadJson<Progress>("old.json").record->best, 7);
+    EXPECT_THROW(SaveFile::ReadJson<Progress>("../old.json"), FileError);
+}
+
+TEST_F(Storage, EveryDamagedSaveIsKept) {
+    const std::string path = SaveFile::PathOf("save.dat");
+    SaveFile::WriteBinary("save.dat", Diary());
+    const Bytes otherClass = Files::ReadBytes(path);
+    SaveFile::WriteBinary("save.dat", Progress());
+    Bytes flipped = Files::ReadBytes(path);
+    flipped.back() ^= 1;
+
+    for (const Bytes& bytes : {Bytes(), ToBytes(std::string(100, 'x')), flipped, otherClass}) {
+        Files::WriteBytes(path, bytes);
+        EXPECT_EQ(SaveFile::ReadBinary<Progress>("save.dat").state, SaveState::Damaged);
+    }
+    Files::WriteText(path, std::string(100'000, '['));
+    EXPECT_EQ(SaveFile::ReadJson<Progress>("save.dat").state, SaveState::Damaged);
+
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_EQ(Files::FilesIn(folder / "data").size(), 5u);
+    EXPECT_EQ(Files::ReadBytes(path + ".damaged3"), flipped);
+}
+
+}  // namespace
+}  // namespace engine
