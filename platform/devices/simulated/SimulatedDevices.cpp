@@ -19,7 +19,7 @@ constexpr float kMaxPitch = 89;
 constexpr float kClapSeconds = 0.03f;
 constexpr float kLongestFrameSeconds = 1;
 
-float Axis(Key less, Key more) { return (Input::IsHeld(more) ? 1.f : 0.f) - (Input::IsHeld(less) ? 1.f : 0.f); }
+float Axis(Key less, Key more) { return (Input::KeyHeld(more) ? 1.f : 0.f) - (Input::KeyHeld(less) ? 1.f : 0.f); }
 
 }  // namespace
 
@@ -44,11 +44,11 @@ void SimulatedDevices::OnPhase(Phase phase) {
 }
 
 void SimulatedDevices::FollowControls() {
-    if (Input::WasPressed(Key::C)) Clap();
+    if (Input::KeyDown(Key::C)) Clap();
 
     Vec2 turn =
         Vec2{Axis(Key::Left, Key::Right), Axis(Key::Down, Key::Up)} * kKeyDegreesPerSecond * Time::UnscaledDelta();
-    const auto pointer = Input::IsMouseHeld(kRightButton) ? std::optional(Input::MousePosition()) : std::nullopt;
+    const auto pointer = Input::MouseHeld(kRightButton) ? std::optional(Input::MousePosition()) : std::nullopt;
     if (const auto before = std::exchange(dragPoint, pointer); before && pointer) {
         turn += (*pointer - *before) * (kDegreesPerScreenHeight / Screen::Size().y);
     }
