@@ -133,7 +133,9 @@ private:
 
     /// From the top of the text, or from the baseline before, down to a line's baseline.
     float DropTo(const Line& line) const {
-        return line.size * (&line == &lines.front() ? face->ascent() : face->lineHeight() * style.lineSpacing);
+        if (&line == &lines.front()) return line.size * face->ascent();
+        const float sizeAbove = std::prev(&line)->size;
+        return (sizeAbove * face->descent() + line.size * (face->lineHeight() - face->descent())) * style.lineSpacing;
     }
 
     float Height() const {

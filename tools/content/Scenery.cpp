@@ -33,7 +33,7 @@ Node Camera3D(Vec3 position, Vec3 lookAt, const Json& fields) {
     return MainCamera({{"backgroundColor", kSky}}, fields).At(position).Rotated(angles.x, angles.y, angles.z);
 }
 
-Node Sun(const Json& fields) { return Carrying("Sun", "Light", {{"intensity", 0.7f}}, fields).Rotated(45, 30, 0); }
+Node Sun(const Json& fields) { return Carrying("Sun", "Light", {{"intensity", 0.7f}}, fields).Rotated(52, 25, 0); }
 
 Node Sky(Bundle& bundle, Color top, Color horizon, const Json& fields) {
     const std::string name = fmt::format("sky-{}-{}", top.ToHex().substr(1), horizon.ToHex().substr(1));
