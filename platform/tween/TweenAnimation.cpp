@@ -5,14 +5,21 @@
 namespace engine {
 namespace {
 
-/// The first component with that field; failing that the object itself, of which the tween will complain.
-Object& HolderOf(SceneObject& subject, std::initializer_list<std::string_view> fields) {
-    for (std::string_view field : fields) {
-        for (int i = 0; i < subject.ComponentCount(); ++i) {
-            if (Property::Find(subject.ComponentAt(i), field)) return subject.ComponentAt(i);
-        }
+/// The first component with a colour; failing that the object itself, of which the tween will complain.
+Object& Tintable(SceneObject& subject) {
+    for (int i = 0; i < subject.ComponentCount(); ++i) {
+        if (Property::Find(subject.ComponentAt(i), "color")) return subject.ComponentAt(i);
     }
     return subject;
+}
+
+/// A canvas group comes before a graphic, since it fades the children too.
+Object& Fadeable(SceneObject& subject) {
+    for (int i = 0; i < subject.ComponentCount(); ++i) {
+        const TypeInfo* type = subject.ComponentAt(i).typeInfo();
+        if (type && type->name() == "CanvasGroup") return subject.ComponentAt(i);
+    }
+    return Tintable(subject);
 }
 
 }  // namespace
@@ -83,8 +90,8 @@ Tween TweenAnimation::MakeMotion(SceneObject& subject) const {
         case Kind::Rotate:        return Tween::Rotate(place, vector, duration, Turn::Literal);
         case Kind::LocalRotate:   return Tween::LocalRotate(place, vector, duration, Turn::Literal);
         case Kind::Scale:         return Tween::Scale(place, vector, duration);
-        case Kind::Tint:          return Tween::Tint(HolderOf(subject, {"color"}), color, duration);
-        case Kind::Fade:          return Tween::Fade(HolderOf(subject, {"alpha", "color"}), number, duration);
+        case Kind::Tint:          return Tween::Tint(Tintable(subject), color, duration);
+        case Kind::Fade:          return Tween::Fade(Fadeable(subject), number, duration);
         case Kind::PunchPosition: return Tween::PunchPosition(place, vector, duration);
         case Kind::PunchRotation: return Tween::PunchRotation(place, vector, duration);
         case Kind::PunchScale:    return Tween::PunchScale(place, vector, duration);

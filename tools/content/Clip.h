@@ -28,6 +28,7 @@ public:
     static Clip Shrink(float seconds = 0.3f, std::string_view path = {});
 
     /// The tracks that follow are for this descendant (empty: the object itself) and, if one is named, component.
+    /// Name it where two have the property, as a graphic and a "CanvasGroup" both have an "alpha".
     Clip& On(std::string_view path, std::string_view component = {});
     /// Any described property: "localPosition.y", "anchoredPosition", "color", "alpha", "sprite", "active".
     Clip& Keys(std::string_view property, const std::vector<Key>& keys);

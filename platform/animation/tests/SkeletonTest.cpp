@@ -47,6 +47,15 @@ TEST_F(Skeletons, PlayTheirQueueAndReportEachPass) {
     EXPECT_EQ(height(), 0);
 }
 
+TEST_F(Skeletons, FadeFromOneAnimationToTheNext) {
+    meter->defaultMix = 1;
+    meter->SetAnimation(0, "in", false);
+    RunFor(1);
+    meter->SetAnimation(0, "idle", false);
+    RunFor(0.5f);
+    EXPECT_NEAR(height(), (10 + 25) / 2.0, 0.01);
+}
+
 TEST_F(Skeletons, ShowTheSkinAndFallBackToTheDefault) {
     EXPECT_EQ(shown(), "green");
     meter->SetSkin("bonus");

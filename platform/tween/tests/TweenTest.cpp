@@ -91,6 +91,15 @@ TEST_F(Tweens, PunchesAndShakesComeBackAndPathsKeepTheirSpeed) {
     Tween::LocalPath(place, points, 1).SetEase(Ease::Linear);
     RunFor(0.5f);
     EXPECT_NEAR(Distance(place.localPosition(), Vec3{1, 1, 0}), 0, 1e-4);
+
+    Tween::KillAll(place);
+    place.SetLocalPosition({});
+    const Vec3 arch[] = {{1, 1, 0}, {2, 0, 0}};
+    Tween::LocalPath(place, arch, 1, PathShape::Smooth).SetEase(Curve::Linear(0, 0, 10, 1));
+    RunFor(0.25f);
+    EXPECT_GT(place.localPosition().y, x() + 0.05f) << "it bulges out from the straight leg";
+    RunFor(0.25f);
+    EXPECT_NEAR(Distance(place.localPosition(), arch[0]), 0, 1e-3);
 }
 
 TEST_F(Tweens, SequencesKeepTheirOrderAcrossOneLongFrame) {
@@ -161,6 +170,22 @@ TEST_F(Tweens, AreKilledByTargetAndByTheCleanUp) {
     const Tween endless = Tween::Interval(lasting, 1).SetLoops(Tween::kForever);
     CleanUp();
     EXPECT_FALSE(endless);
+}
+
+struct Lamp : Component {
+    static void Describe(Type<Lamp>& type) { type.Field("color", &Lamp::color); }
+    Color color;
+};
+
+TEST_F(Tweens, ReachDescribedFieldsAndReportMissingOnes) {
+    Lamp& lamp = object.AddComponent<Lamp>();
+    Tween::Tint(lamp, Color::Red, 1);
+    Tween::Fade(lamp, 0.5f, 1);
+    RunFor(1);
+    EXPECT_EQ(lamp.color, Color::Red.WithAlpha(0.5f));
+
+    log.ExpectError("volume");
+    EXPECT_FALSE(Tween::Volume(lamp, 0, 1));
 }
 
 Routine AwaitThen(Tween tween, Callback<> next) {
