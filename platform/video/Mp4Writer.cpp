@@ -155,7 +155,8 @@ private:
         Av().av_channel_layout_default(&sound->frame->ch_layout, format.channels);
         codec.time_base = {1, format.sampleRate};
         codec.bit_rate = kSoundBitRatePerChannel * format.channels;
-        sound->Open({{"aac_coder", "fast"}});
+        // The "fast" coder distorts loud tones.
+        sound->Open({{"aac_coder", "twoloop"}});
     }
 
     void EncodeSound(std::span<const float> samples) {

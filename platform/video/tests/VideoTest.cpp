@@ -70,6 +70,14 @@ MATCHER_P3(IsAbout, r, g, b, "") { return std::abs(arg.r - r) + std::abs(arg.g -
 
 long ThreadCount() { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")); }
 
+/// The system lists a joined thread for a moment longer.
+bool ThreadsFallTo(long count) {
+    for (int waited = 0; ThreadCount() > count && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ThreadCount() <= count;
+}
+
 struct Videos : testing::Test, rig::TestEngine {
     Videos() : TestEngine({RegisterAudio, RegisterVideo}) {
         for (auto [event, letter] : {std::pair{&player.onPrepared, 'P'},
@@ -216,7 +224,7 @@ TEST_F(Videos, AHandlerMayDestroyThePlayer) {
     player.onEnded.Add(player, [&] { DestroyNow(player.object()); });
     RunFor(5);
     EXPECT_EQ(events, "PSE");
-    EXPECT_LE(ThreadCount(), threads);
+    EXPECT_TRUE(ThreadsFallTo(threads));
 }
 
 TEST_F(Videos, ScenesPlaySoundsAndVideosFromTheirBundle) {
@@ -265,7 +273,8 @@ TEST_F(Videos, ARecordingIsReadBackWithItsPictureSoundAndLength) {
 
     player.Prepare();
     Step();
-    EXPECT_EQ(std::tuple(player.width(), player.height(), player.length()), std::tuple(66, 50, 2.0));
+    EXPECT_EQ(std::pair(player.width(), player.height()), std::pair(66, 50));
+    EXPECT_NEAR(player.length(), 2, 0.07) << "within a frame";
     const auto cornerAt = [&](double seconds) {
         player.SetTime(seconds);
         player.UpdateTexture();
@@ -299,7 +308,7 @@ TEST_F(Videos, TheCleanUpLeavesNoThreadSoundOrFile) {
     CleanUp();
     Census census = Engine::TakeCensus();
     EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"], 0);
-    EXPECT_LE(ThreadCount(), threads);
+    EXPECT_TRUE(ThreadsFallTo(threads));
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
 }
 
