@@ -11,7 +11,8 @@
 
 namespace engine {
 class TypeRegistry;
-}
+struct InputEvent;
+}  // namespace engine
 
 namespace orvant {
 
@@ -27,6 +28,8 @@ struct ModuleOptions {
     int height = 720;
     std::vector<RegisterGame> games;  ///< Usually AllGames().
 
+    /// Opens a window, and the real sound card and devices. Without one, nothing is drawn unless its pixels are read.
+    bool hasWindow = false;
     /// With a seed the run repeats exactly: each Step() is 1/60 s, the date is fixed, and every device is simulated.
     std::optional<std::uint32_t> replaySeed;
 };
@@ -51,13 +54,19 @@ public:
     /// Queues a message for the container; it is delivered at the start of the next frame. Safe from any thread.
     void SendMessage(std::string method, std::optional<std::string> argument = std::nullopt);
 
-    /// Runs one frame. With `draw`, it is drawn into the GL context that is current.
-    void Step(bool draw = true);
+    /// Runs one frame, and shows it if there is a window.
+    void Step();
+    /// Whether the module is ready and no game is launching, running or being cleaned up, so that "StartGame" works.
+    bool IsIdle() const;
+    /// Whether a launch is on its way to the game's main scene.
+    bool IsLaunching() const;
 
     /// Positions are in pixels from the surface's bottom-left corner.
     void Touch(int finger, TouchAction action, float x, float y);
     /// Text from a keyboard, in UTF-8.
     void TypeText(const std::string& text);
+    /// Anything else that the user does: keys, the mouse.
+    void SendInput(const engine::InputEvent& event);
     void Resize(int width, int height);
 
     /// The app went to the background, or came back. Games save and fall silent on a pause.

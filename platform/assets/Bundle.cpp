@@ -55,6 +55,8 @@ std::vector<std::string> Bundle::AssetPaths() const { return contents->AssetPath
 
 std::vector<std::string> Bundle::SceneNames() const { return contents->SceneNames(); }
 
+const std::vector<std::string>& Bundle::ScenePaths() const { return contents->ScenePaths(); }
+
 bool Bundle::Contains(std::string_view asset) const { return contents->Contains(asset); }
 
 Ref<Object> Bundle::Load(std::string_view asset, const RefKind& kind) {

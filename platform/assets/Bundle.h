@@ -37,6 +37,7 @@ public:
     /// Paths with their extensions, scenes aside.
     std::vector<std::string> AssetPaths() const;
     std::vector<std::string> SceneNames() const;
+    const std::vector<std::string>& ScenePaths() const;
     bool Contains(std::string_view asset) const;
 
     /// Absent when there is none of that name and type, and when its file is damaged, which is logged. `T` is an asset

@@ -15,6 +15,7 @@ public:
 
     std::vector<std::string> AssetPaths() const;
     std::vector<std::string> SceneNames() const;
+    const std::vector<std::string>& ScenePaths() const { return scenes; }
     bool Contains(std::string_view name) const;
 
     /// Offers the assets that answer to `name`, best first and decoding as it goes, until `take` returns true.
@@ -45,7 +46,7 @@ private:
     Bundle& bundle;
     std::unordered_map<std::string, std::vector<Place>> places;  ///< By lower-case name.
     std::vector<std::string> scenes;
-    std::vector<Decoded> decoded;     ///< Beside `index.files`.
+    std::vector<Decoded> decoded;      ///< Beside `index.files`.
     std::vector<Ref<Asset>> replaced;  ///< What is left of files that were decoded again.
 };
 

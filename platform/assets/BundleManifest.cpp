@@ -47,6 +47,11 @@ BundleVersion BundleManifest::VersionOf(std::string_view bundle) const {
     return entry ? entry->version : BundleVersion();
 }
 
+std::vector<std::string> BundleManifest::DirectDependencies(std::string_view bundle) const {
+    const Entry* entry = Find(bundle);
+    return entry ? entry->dependencies : std::vector<std::string>();
+}
+
 std::vector<std::string> BundleManifest::AllDependencies(std::string_view bundle) const {
     std::vector<std::string_view> trail;
     std::vector<std::string> found;

@@ -27,6 +27,7 @@ public:
 
     /// All zeros for a name that is not listed.
     BundleVersion VersionOf(std::string_view bundle) const;
+    std::vector<std::string> DirectDependencies(std::string_view bundle) const;
     /// Direct and indirect, each once, and each after those that it needs itself.
     std::vector<std::string> AllDependencies(std::string_view bundle) const;
 

@@ -32,6 +32,11 @@ Game& Game::ManagesItsOwnBundles() {
     return *this;
 }
 
+Game& Game::Portrait() {
+    config.Set("portrait", true);
+    return *this;
+}
+
 Game& Game::AddFile(const std::string& path, engine::Bytes bytes) {
     files[path] = std::move(bytes);
     return *this;

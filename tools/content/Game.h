@@ -34,6 +34,9 @@ public:
     /// Tells the container that the game loads and unloads its other bundles by itself.
     Game& ManagesItsOwnBundles();
 
+    /// Tells the desktop host to hold the screen upright, as the phone app's catalogue would.
+    Game& Portrait();
+
     /// A file outside the bundles, at `path` from the game's URL.
     Game& AddFile(const std::string& path, engine::Bytes bytes);
     Game& AddText(const std::string& path, std::string_view text) { return AddFile(path, engine::ToBytes(text)); }

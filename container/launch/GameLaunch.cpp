@@ -1,0 +1,128 @@
+#include "container/launch/GameLaunch.h"
+
+#include "container/AssetBundleManagement.h"
+#include "container/Platform.h"
+#include "container/bundles/CacheManagement.h"
+#include "container/launch/SceneCleaner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/net/WebRequest.h"
+
+namespace OrvantContainer {
+namespace {
+
+using AppPlatform::Platform;
+using AssetBundles::AssetBundleManagement;
+using Common::ConfigJSON;
+
+/// Ends in fourteen random digits, so that no cache on the way serves an older file.
+std::string ConfigUrl() {
+    const int first = engine::Random::Range(1'000'000, 9'999'999);
+    const int second = engine::Random::Range(1'000'000, 9'999'999);
+    return fmt::format("{}{}?p={}{}", Platform::GameURL(), ConfigJSON::DefaultFileName, first, second);
+}
+
+}  // namespace
+
+void GameLaunch::Begin(std::optional<std::string> url) { engine::StartRoutine(*this, RequestConfig(std::move(url))); }
+
+void GameLaunch::Cancel() {
+    if (request) request->Abort();
+    MakeAbsent();
+}
+
+engine::Routine GameLaunch::RequestConfig(std::optional<std::string> url) {
+    while (SceneCleaner::IsCleaning()) co_await engine::NextFrame();
+
+    reached = Stage::Failed;  // It stays so if one of the calls to the host throws.
+    Platform::InitPlatform(url);
+    const std::int64_t maxMegabytes = Platform::CacheMaxSize();
+    CacheManagement::SetCacheSizeInMB(maxMegabytes, Platform::FreeDiskSpace());
+    CacheManagement::ClearBundles();
+
+    reached = Stage::UnderWay;
+    request = engine::WebRequest::Get(ConfigUrl());
+    request->Then({this, &GameLaunch::OnConfigReply});
+}
+
+void GameLaunch::OnConfigReply() {
+    const bool hasConfig = ReadConfig(*std::exchange(request, nullptr));
+    GameLoader::Log("Scene loading started...");
+    if (!hasConfig) {
+        Fail("Config loading error. Stopping.");
+        return loader->LoadCleanScene();
+    }
+    GameLoader::Log("Config file loaded: OrvantContainer.Common.ConfigJSON");
+    LoadScenes(*loader->Config);
+}
+
+bool GameLaunch::ReadConfig(const engine::WebRequest& reply) {
+    const LogSource& logs = GameLoader::Logs();
+    const std::string text = reply.text();
+    if (reply.Failed()) {
+        logs.Error(
+            fmt::format("Config request error. {} : {}\nServer response: {}", reply.status(), reply.error(), text));
+        return false;
+    }
+    try {
+        const engine::Json json = engine::Json::Parse(text);
+        if (json.IsNull()) return false;
+        loader->Config = engine::FromJson<ConfigJSON>(json);
+        return true;
+    } catch (const engine::FormatError& error) {
+        logs.Error(std::string("Config parsing error. ") + error.what());
+        logs.Error(text.empty() ? "URL is NULL or EMPTY" : "Loaded config: " + text);
+        return false;
+    }
+}
+
+void GameLaunch::LoadScenes(const ConfigJSON& config) {
+    askedForBundles = true;
+    if (config.HasSplashScene()) {
+        const auto onSplash = [this, config] {
+            Platform::HideNativeSplashScreen();
+            LoadSceneFromBundle(config.sceneBundleName, config.sceneName, {this, [this, config] { Finish(config); }});
+        };
+        LoadSceneFromBundle(config.splashScreenBundleSceneName, config.splashScreenSceneName, {this, onSplash});
+    } else {
+        const auto onMain = [this, config] {
+            Platform::HideNativeSplashScreen();
+            Finish(config);
+        };
+        LoadSceneFromBundle(config.sceneBundleName, config.sceneName, {this, onMain});
+    }
+}
+
+void GameLaunch::LoadSceneFromBundle(const std::string& bundleName, const std::string& levelName,
+                                     engine::Callback<> loaded) {
+    const auto fail = [=, this] {
+        Fail(fmt::format("Scene ({}) from bundle ({}) getting error. Stopping.", levelName, bundleName));
+    };
+    const auto loadScene = [=, this] {
+        const auto load = engine::Scenes::LoadAsync(levelName);
+        load->Then({this, [=, weakLoad = std::weak_ptr(load)] {
+                        const auto done = weakLoad.lock();
+                        if (!done || !done->scene) return fail();
+                        engine::Scenes::SetActive(*done->scene);
+                        loaded();
+                    }});
+    };
+    AssetBundleManagement::LoadAssetBundle(bundleName, {this, loadScene}, {this, fail});
+}
+
+void GameLaunch::Finish(const ConfigJSON& config) {
+    reached = Stage::Finished;
+    const std::string manifest = NameOf(Platform::PlatformName());
+    // The game's own bundle manager is about to load the manifest itself.
+    if (config.HasOwnBundleManager() && AssetBundleManagement::IsAssetBundleLoaded(manifest)) {
+        AssetBundleManagement::UnloadAssetBundle(manifest, true);
+        GameLoader::Log("Manifest unloaded");
+    }
+}
+
+void GameLaunch::Fail(const std::string& error) {
+    reached = Stage::Failed;
+    GameLoader::Logs().Error(error);
+}
+
+}  // namespace OrvantContainer

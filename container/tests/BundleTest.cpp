@@ -1,0 +1,140 @@
+#include "container/AssetBundleManagement.h"
+#include "container/Platform.h"
+#include "container/bundles/CacheManagement.h"
+#include "container/tests/TestGames.h"
+#include "platform/assets/TextAsset.h"
+
+namespace OrvantContainer::AssetBundles {
+namespace {
+
+using namespace testing;
+using Bundles = AssetBundleManagement;
+
+/// Writes down what the service answers.
+struct Requester final : engine::Object {
+    void Load(const std::string& name) {
+        Bundles::LoadAssetBundle(name, {this, &Requester::Got}, {this, &Requester::Failed});
+    }
+    void Withdraw(const std::string& name) {
+        Bundles::StopLoadingAssetBundle(name, {this, &Requester::Got}, {this, &Requester::Failed});
+    }
+    void Got(engine::Bundle& bundle) { answers.push_back(bundle.name()); }
+    void Failed(const std::string& name, const std::string& error) { answers.push_back(name + " failed: " + error); }
+
+    std::vector<std::string> answers;
+};
+
+struct BundleService : Test {
+    BundleService() {
+        content::Game game = SplashGame();
+        game.AddBundle("extra").DependsOn(game.AddBundle("art")).AddText("hint.txt", "look up");
+        game.AddBundle("film").AddFile({"clip.mp4", engine::Bytes(50'000, 0)});
+        AppPlatform::Platform::InitPlatform(rig.Serve(game));
+    }
+
+    rig::Rig rig;
+    Requester first, second;
+};
+
+TEST_F(BundleService, DownloadsEachBundleOnceHoweverManyAsk) {
+    for (const char* name : {"main", "main", "extra", "base"}) first.Load(name);
+    second.Load("main");
+    EXPECT_EQ(Bundles::GetLoadingProgress("main"), 0);
+    rig.RunUntil([] { return Bundles::IsAssetBundleLoaded("base"); });
+    EXPECT_FLOAT_EQ(Bundles::GetLoadingProgress("main"), 1.f / 3);
+    EXPECT_THAT(Bundles::GetStopList().at("main"), ElementsAre("art"));
+
+    rig.RunFor(0.5f);
+    EXPECT_THAT(TakeFetched(rig), UnorderedElementsAre("Android", "base", "art", "main", "extra"));
+    EXPECT_THAT(first.answers, ElementsAre("base", "main", "extra"));
+    second.Load("extra");
+    EXPECT_THAT(second.answers, ElementsAre("main", "extra"));
+}
+
+TEST_F(BundleService, AFailureEndsEveryRequestThatWaitsForIt) {
+    for (const std::string broken : {"Android", "base"}) {
+        rig.server.Break("Android/" + broken, rig::Fault::NotFound, 1);
+        first.Load("main");
+        second.Load("extra");
+        rig.RunFor(0.5f);
+        EXPECT_THAT(std::exchange(first.answers, {}), ElementsAre(StartsWith(broken + " failed: 404 : ")));
+        EXPECT_THAT(std::exchange(second.answers, {}), ElementsAre(StartsWith(broken + " failed: 404 : ")));
+        EXPECT_TRUE(Bundles::GetStopList().empty());
+    }
+    first.Load("main");
+    rig.RunFor(0.5f);
+    EXPECT_THAT(first.answers, ElementsAre("main"));
+}
+
+TEST_F(BundleService, KeepsWhatOthersDependOnAndFetchesAnUnloadedManifestAgain) {
+    first.Load("main");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(Bundles::UnloadAssetBundle("art", true));
+    EXPECT_TRUE(Bundles::UnloadAssetBundle("unknown", true));
+    EXPECT_TRUE(Bundles::UnloadAssetBundleWithDependencies("main", true));
+    // "base" came first in the manifest's order, while "art" still needed it.
+    EXPECT_THAT(Bundles::GetLoadedAssetBundleNames(), ElementsAre("Android", "base"));
+
+    EXPECT_TRUE(Bundles::UnloadAssetBundle("Android", true));
+    rig.server.ClearRequests();
+    first.Load("extra");
+    rig.RunFor(0.5f);
+    EXPECT_THAT(TakeFetched(rig), ElementsAre("Android", "extra"));
+}
+
+TEST_F(BundleService, StopsADownloadWithItsLastRequestOrANewUrl) {
+    first.Load("base");
+    second.Load("base");
+    rig.RunUntil([] { return Bundles::IsAssetBundleCurrentlyLoading("base"); });
+    first.Withdraw("base");
+    EXPECT_TRUE(Bundles::IsAssetBundleCurrentlyLoading("base"));
+    second.Withdraw("base");
+    EXPECT_FALSE(Bundles::IsAssetBundleCurrentlyLoading("base"));
+
+    first.Load("main");
+    AppPlatform::Platform::InitPlatform(rig.Serve(PlainGame("other")));
+    second.Load("other");
+    rig.RunFor(0.5f);
+    EXPECT_THAT(first.answers, IsEmpty());
+    EXPECT_THAT(second.answers, ElementsAre("other"));
+
+    AppPlatform::Platform::ResetPlatform();
+    first.Load("other");
+    EXPECT_THAT(first.answers, ElementsAre("other failed: Game URL is not set, can't load bundles"));
+}
+
+TEST_F(BundleService, LoadsAssetsByNameAndType) {
+    const Bundles::ErrorCallback failed{first, &Requester::Failed};
+    const auto note = [this](const auto& asset) { first.answers.push_back(asset ? asset->name() : "absent"); };
+    Bundles::LoadAsset<engine::TextAsset>("extra", "missing", {first, note}, failed);
+    Bundles::LoadAsset<engine::TextAsset>("extra", "hint", {first, note}, failed);
+    Bundles::LoadAsset<engine::SceneObject>("extra", "hint", {first, note}, failed);
+    rig.RunFor(0.5f);
+    EXPECT_THAT(first.answers, ElementsAre("missing failed: Asset missing not found in extra", "hint", "absent"));
+}
+
+TEST_F(BundleService, KeepsABundleWithAVideoUncompressed) {
+    first.Load("film");
+    rig.RunFor(0.5f);
+    EXPECT_THAT(first.answers, ElementsAre("film"));
+    EXPECT_GT(engine::BundleCache::SpaceOccupied(), 50'000);
+}
+
+TEST(CacheLimit, IsTheHostsMaximumOrWhatTheDiskCanSpare) {
+    constexpr std::int64_t kMB = 1 << 20, kHuge = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t megabytes, freeBytes, limit;
+    } cases[] = {{1024, 2048 * kMB, 1024 * kMB},
+                 {1024, 30 * kMB, 0},
+                 {kHuge, 60 * kMB, 10 * kMB},
+                 {1, kHuge, kMB},
+                 {-1, kHuge, 0}};
+    rig::Rig rig;
+    for (const auto& [megabytes, freeBytes, limit] : cases) {
+        CacheManagement::SetCacheSizeInMB(megabytes, freeBytes);
+        EXPECT_EQ(engine::BundleCache::MaxSpace(), limit) << megabytes << " MB, " << freeBytes << " free";
+    }
+}
+
+}  // namespace
+}  // namespace OrvantContainer::AssetBundles

@@ -1,0 +1,237 @@
+#include <thread>
+
+#include "container/AssetBundleManagement.h"
+#include "container/Platform.h"
+#include "container/launch/GameLoader.h"
+#include "container/tests/TestGames.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace OrvantContainer {
+namespace {
+
+using namespace testing;
+using AssetBundles::AssetBundleManagement;
+using engine::SceneObject;
+using engine::Scenes;
+using rig::Fault;
+using rig::Rig;
+
+TEST(Launch, FetchesEverythingOnceAndThenOnlyWhatChanged) {
+    Rig rig;
+    rig.Launch(SplashGame());
+    EXPECT_EQ(Scenes::Active().name(), "Main");
+    EXPECT_TRUE(rig.log.Has("SCENE LOADED: Splash. Mode: Single"));
+    EXPECT_EQ(rig.host.Count("firstSceneLoaded"), 1);
+    const std::string firstQuery = rig.server.requests().at(0).query;
+    EXPECT_THAT(firstQuery, MatchesRegex("p=[0-9]{14}"));
+    EXPECT_THAT(TakeFetched(rig), ElementsAre("Config.json", "Android", "splash", "base", "art", "main"));
+
+    rig.Relaunch();
+    EXPECT_NE(rig.server.requests().at(0).query, firstQuery);
+    EXPECT_THAT(TakeFetched(rig), ElementsAre("Config.json", "Android"));
+
+    rig.Exit();
+    rig.Launch(SplashGame("demo", "two"));
+    EXPECT_THAT(TakeFetched(rig), ElementsAre("Config.json", "Android", "art"));
+    EXPECT_EQ(rig.host.Count("gameLoaderReady"), 1);
+}
+
+TEST(Launch, EvictsTheLeastRecentlyUsedBundleWhenTheCacheIsFull) {
+    Rig rig;
+    rig.host.cacheMaxMegabytes = 1;
+    const auto play = [&](const std::string& name) {
+        rig.Launch(PlainGame(name, 400));
+        rig.Exit();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // File times follow the real clock.
+    };
+    for (const char* name : {"a", "b", "a"}) play(name);
+    EXPECT_THAT(CachedBundles(), ElementsAre("a", "b"));
+    play("c");
+    EXPECT_THAT(CachedBundles(), ElementsAre("a", "c"));
+}
+
+TEST(Launch, AFaultInAnyRequestIsReportedAndTheNextLaunchWorks) {
+    const char* const expected[] = {
+        "Config loading error. Stopping.",
+        "Scene (Splash) from bundle (splash) getting error. Stopping.",
+        "Scene (Splash) from bundle (splash) getting error. Stopping.",
+        "Scene (Main) from bundle (main) getting error. Stopping.",
+        "Scene (Main) from bundle (main) getting error. Stopping.",
+        "Scene (Main) from bundle (main) getting error. Stopping.",
+    };
+    Rig rig;
+    const std::string url = rig.Serve(SplashGame());
+    for (const Fault fault : {Fault::NotFound, Fault::Cut, Fault::Truncate, Fault::Corrupt}) {
+        for (int request = fault == Fault::Corrupt ? 1 : 0; request < std::ssize(expected); ++request) {
+            SCOPED_TRACE(fmt::format("fault {} in request {}", int(fault), request));
+            ASSERT_TRUE(engine::BundleCache::Clear());
+            rig.server.ClearRequests();
+            rig.server.BreakRequest(request, fault);
+            const std::string errors = FailToLaunch(rig, url);
+            EXPECT_THAT(errors, EndsWith(std::string("[Game Loader] ") + expected[request] + "\n"));
+            if (fault == Fault::NotFound) EXPECT_THAT(errors, HasSubstr(" 404 : "));
+
+            rig.server.Heal();
+            if (!rig.module().IsIdle()) rig.Exit();  // It stopped in the splash scene.
+            rig.LaunchUrl(url);
+            rig.Exit();
+        }
+    }
+}
+
+TEST(Launch, SaysWhatIsWrongWithAConfiguration) {
+    const struct {
+        const char *config, *error;
+    } cases[] = {
+        {"{oops", "Loaded config: {oops"},
+        {"", "URL is NULL or EMPTY"},
+        {R"({"sceneName": 3})", "Config parsing error. "},
+        {"null", "Config loading error. Stopping."},
+        {R"({"sceneBundleName": "../../x", "sceneName": "Main"})", "from bundle (../../x) getting error"},
+        {R"({"sceneBundleName": "main", "sceneName": "Nowhere"})", "Scene (Nowhere) from bundle (main) getting error"},
+    };
+    Rig rig;
+    rig.log.ExpectError("Nowhere");
+    const std::string url = rig.Serve(SplashGame());
+    for (const auto& [config, error] : cases) {
+        rig.server.Serve("/demo/Config.json", config);
+        EXPECT_THAT(FailToLaunch(rig, url), HasSubstr(error));
+        EXPECT_TRUE(rig.module().IsIdle());
+    }
+    EXPECT_THAT(FailToLaunch(rig, "HTTP://capitals"), HasSubstr("Config request error. 0 : "));
+    rig.Launch(PlainGame("next"));
+}
+
+TEST(Launch, DropsADamagedCacheFile) {
+    Rig rig;
+    const std::string url = rig.Serve(PlainGame("a"));
+    rig.LaunchUrl(url);
+    const auto version = AssetBundleManagement::GetAssetBundleManifest()->VersionOf("a");
+    rig.Exit();
+    engine::Files::WriteText(engine::BundleCache::PathOf("a", version), "not a bundle");
+
+    EXPECT_THAT(FailToLaunch(rig, url), HasSubstr("Asset Bundle loading error. a - "));
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("a"));
+    rig.LaunchUrl(url);
+}
+
+TEST(Launch, ExitAtAnyFrameCancelsIt) {
+    Rig rig;
+    const std::string url = rig.Serve(SplashGame());
+    rig.LaunchUrl(url);
+    rig.Exit();
+    const engine::Census before = engine::Engine::TakeCensus();
+
+    for (int frames = 0, arrivals = 0; arrivals < 2; ++frames) {
+        SCOPED_TRACE(frames);
+        ASSERT_TRUE(engine::BundleCache::Clear());
+        rig.module().SendMessage("StartGame", url);
+        rig.Step(frames);
+        if (Scenes::Find("Main")) ++arrivals;
+        const int notices = rig.host.Count("firstSceneLoaded");
+        rig.module().SendMessage("ExitGame");
+        rig.RunFor(0.5f);
+        EXPECT_TRUE(rig.module().IsIdle());
+        EXPECT_EQ(rig.host.Count("firstSceneLoaded"), notices);
+        EXPECT_EQ(engine::Engine::TakeCensus(), before);
+    }
+}
+
+TEST(Launch, ALaunchRightBehindAnExitOrAnotherLaunchWins) {
+    Rig rig;
+    const std::string first = rig.Serve(SplashGame());
+    const std::string second = rig.Serve(PlainGame("second"));
+    for (const bool exits : {true, false}) {
+        rig.module().SendMessage("StartGame", first);
+        rig.RunUntil([] { return !AssetBundleManagement::GetLoadingAssetBundleNames().empty(); });
+        if (exits) rig.module().SendMessage("ExitGame");
+        rig.LaunchUrl(second);
+        rig.RunFor(0.5f);
+        EXPECT_THAT(AssetBundleManagement::GetLoadedAssetBundleNames(), ElementsAre("Android", "second"));
+        rig.Exit();
+    }
+}
+
+TEST(Launch, ObeysTheHostsOtherMessages) {
+    Rig rig;
+    rig.host.assetsUrl = rig.Serve(PlainGame("a"));
+    rig.module().SendMessage("StartGame");
+    rig.RunUntilScene("Main");
+
+    rig.module().SendMessage("StartGame", rig.Serve(PlainGame("ignored")));
+    rig.module().SendMessage("SetGameURL", "http://ignored/");
+    rig.module().SendMessage("CheckIfReady");
+    rig.module().SendMessage("ShowExitGameDialog");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(AppPlatform::Platform::GameURL(), rig.host.assetsUrl);
+    EXPECT_EQ(rig.host.Count("gameLoaderReady"), 1);
+    EXPECT_EQ(rig.host.Count("showExitGameDialog"), 1);
+
+    rig.host.assetsUrl = rig.Serve(PlainGame("b"));
+    rig.module().SendMessage("ExitGame");
+    rig.module().SendMessage("StartGameLoading", "unused");
+    rig.RunUntil([] { return AssetBundleManagement::IsAssetBundleLoaded("b") && Scenes::Find("Main"); });
+    EXPECT_TRUE(rig.log.Has("[Game Loader] Waiting..."));
+
+    engine::Application::Quit();
+    rig.RunUntil([&] { return rig.module().IsIdle(); });
+}
+
+struct OwnManagerGame final : engine::Component {
+    static void Describe(engine::Type<OwnManagerGame>& type) { type.Method("SetGameURL", &OwnManagerGame::SetGameURL); }
+    void SetGameURL(const std::string& answer) { url = answer; }
+    void OnStart() override {
+        SceneObject::Find("GameLoader")->Send("RequestGameURL", object());
+        foundManifest = bool(engine::Bundle::Find("Android"));
+    }
+
+    std::string url;
+    bool foundManifest = true;
+};
+
+TEST(Launch, HandsOverToAGameWithItsOwnBundleManager) {
+    Rig rig([](engine::TypeRegistry& types) { types.Alias<OwnManagerGame>("Game"); });
+    content::Game game = SplashGame();
+    game.ManagesItsOwnBundles().MainScene().Add("Game").With("Game");
+    rig.Launch(game);
+    EXPECT_EQ(rig.Find<OwnManagerGame>().url, rig.server.Url("/demo/"));
+    EXPECT_FALSE(rig.Find<OwnManagerGame>().foundManifest);
+
+    rig.Exit();
+    EXPECT_TRUE(rig.log.Has("Removing scene bundle \"main\""));
+    EXPECT_TRUE(rig.log.Has("Removing splash screen scene bundle \"splash\""));
+}
+
+engine::PerLaunch<int> launchCounter;
+
+TEST(CleanUp, LeavesNothingOfTheGame) {
+    Rig rig;
+    rig.Launch(SplashGame());
+    const engine::Ref<SceneObject> kept = SceneObject::Create("Kept");
+    const engine::Ref<SceneObject> asleep = SceneObject::Create("Asleep");
+    Scenes::KeepAcrossLoads(*kept);
+    Scenes::KeepAcrossLoads(*asleep);
+    asleep->SetActive(false);
+    *launchCounter = 7;
+    engine::Time::SetScale(0);
+    engine::Time::SetFixedStep(0.5f);
+    Scenes::LoadAsync("Splash")->allowActivation = false;
+    rig.Step();
+
+    rig.Exit();
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(asleep);
+    EXPECT_FALSE(launchCounter.Exists());
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(engine::Time::FixedStep(), 0.02f);
+    EXPECT_THAT(engine::Bundle::All(), IsEmpty());
+    EXPECT_THAT(CachedBundles(), ElementsAre("art", "base", "main", "splash"));
+    std::vector<std::string> roots;
+    for (const auto& root : Scenes::AllRoots()) roots.push_back(root->name());
+    EXPECT_THAT(roots, UnorderedElementsAre("GameLoader", "TempCamera"));
+}
+
+}  // namespace
+}  // namespace OrvantContainer

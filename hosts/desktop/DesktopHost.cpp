@@ -1,0 +1,142 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <SDL.h>
+#include <fmt/ranges.h>
+
+#include <thread>
+
+#include "module/games/AllGames.h"
+#include "platform/core/Application.h"
+#include "platform/render/Graphics.h"
+#include "platform/storage/Files.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kHeadlessFrames = 120;
+constexpr int kHighestFrameRate = 120;  // For displays that do not make us wait.
+constexpr const char* kPickerNotice = "Choose a game. Escape comes back here.";
+
+fs::path UserFolder(const char* variable, const char* inHome) {
+    const char* chosen = std::getenv(variable);
+    const char* home = std::getenv("HOME");
+    return (chosen && *chosen ? fs::path(chosen) : fs::path(home ? home : ".") / inHome) / "orvant";
+}
+
+orvant::ModuleOptions ModuleOptionsFor(const Options& options) {
+    const bool chosen = !options.dataDir.empty();
+    const fs::path root = chosen ? fs::absolute(options.dataDir) : UserFolder("XDG_DATA_HOME", ".local/share");
+    orvant::ModuleOptions result{
+        .dataFolder = root / "data",
+        .cacheFolder = chosen ? root / "cache" : UserFolder("XDG_CACHE_HOME", ".cache"),
+        .galleryFolder = root / "gallery",
+        .games = orvant::AllGames(),
+        .hasWindow = !options.headless,
+    };
+    if (options.headless) result.replaySeed = 1;
+    return result;
+}
+
+engine::SdlInput::Window CurrentWindow() {
+    engine::SdlInput::Window size;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_GetWindowSize(window, &size.width, &size.height);
+        SDL_GL_GetDrawableSize(window, &size.pixelWidth, &size.pixelHeight);
+    }
+    return size;
+}
+
+void WaitForNextFrame(Clock::time_point frameStart) {
+    const int asked = engine::Application::TargetFrameRate();
+    const int rate = asked > 0 ? std::min(asked, kHighestFrameRate) : kHighestFrameRate;
+    std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Options chosen, Samples found)
+    : options(std::move(chosen)), samples(std::move(found)), module(*this, ModuleOptionsFor(options)) {
+    freeDiskBytes = std::int64_t(fs::space(engine::Application::Settings().cacheFolder).available);
+    if (options.headless && !options.frames) options.frames = kHeadlessFrames;
+
+    module.onLaunchError = [this](const std::string& error) { OnLaunchError(error); };
+    lobby = Lobby::Create();
+    lobby->games = samples.names();
+    lobby->notice = kPickerNotice;
+    lobby->onPicked = [this](const std::string& game) { Launch(game); };
+}
+
+int DesktopHost::Run() {
+    while (!module.IsIdle()) RunFrame();
+    if (!options.game.empty()) Launch(options.game);
+
+    for (int played = 0; !isClosing && (!options.frames || played < *options.frames || module.IsLaunching());) {
+        RunFrame();
+        if (!module.IsLaunching()) ++played;
+        if (options.headless && !launchErrors.empty()) return EXIT_FAILURE;
+    }
+    if (!options.screenshot.empty()) {
+        engine::Files::WriteBytes(fs::absolute(options.screenshot), engine::Graphics::ReadScreen().EncodePng());
+    }
+    return EXIT_SUCCESS;
+}
+
+void DesktopHost::RunFrame() {
+    const Clock::time_point start = Clock::now();
+    if (!options.headless) PumpEvents();
+    if (module.IsIdle()) lobby->page = Lobby::Page::Picker;
+    module.Step();
+    if (!options.headless) WaitForNextFrame(start);
+}
+
+void DesktopHost::Launch(const std::string& nameOrUrl) {
+    launchErrors.clear();
+    assetsUrl = samples.UrlOf(nameOrUrl).value();
+    landscape = !options.portrait && !samples.IsPortrait(nameOrUrl);
+    lobby->page = Lobby::Page::Splash;
+    lobby->notice = "Loading " + nameOrUrl + "...";
+    module.SendMessage("StartGame", assetsUrl);
+}
+
+void DesktopHost::OnLaunchError(const std::string& error) {
+    fmt::print(stderr, "orvant: {}\n", error);
+    if (launchErrors.empty()) module.SendMessage("ExitGame");  // It may have stopped in the game's splash scene.
+    launchErrors += error + "\n";
+    lobby->notice = launchErrors;
+}
+
+void DesktopHost::OnCall(const orvant::HostCall& call) {
+    fmt::print("host: {}{}{}\n", call.method, call.arguments.empty() ? "" : " ", fmt::join(call.arguments, " "));
+    std::fflush(stdout);
+    if (call.method == "showExitGameDialog") module.SendMessage("ExitGame");  // As if the child had said yes.
+    if (call.method == "firstSceneLoaded") {
+        lobby->page = Lobby::Page::None;
+        lobby->notice = kPickerNotice;
+    }
+}
+
+void DesktopHost::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            isClosing = true;
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+            OnEscape();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            module.Pause();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            module.Resume();
+        } else {
+            for (const engine::InputEvent& each : input.Translate(event, CurrentWindow())) module.SendInput(each);
+        }
+    }
+}
+
+void DesktopHost::OnEscape() {
+    module.SendMessage("ExitGame");
+    lobby->notice = kPickerNotice;
+}
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+#include <fmt/ranges.h>
+
+#include <CLI/CLI.hpp>
+
+#include "hosts/desktop/DesktopHost.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+/// The build puts the program into bin/, and the samples beside that.
+desktop::Samples FindSamples() {
+    return desktop::Samples(std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "samples");
+}
+
+int Play(desktop::Options options, bool onlyList) {
+    desktop::Samples samples = FindSamples();
+    if (onlyList) {
+        for (const std::string& name : samples.names()) fmt::print("{}\n", name);
+        return EXIT_SUCCESS;
+    }
+    if (!options.game.empty() && !samples.UrlOf(options.game)) {
+        fmt::print(stderr, "orvant: no sample is named \"{}\". There are: {}\n", options.game,
+                   fmt::join(samples.names(), ", "));
+        return kUsageError;
+    }
+    return desktop::DesktopHost(std::move(options), std::move(samples)).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    desktop::Options options;
+    bool onlyList = false;
+    CLI::App app("Plays Orvant's games on the desktop. The mouse is a finger; Escape leaves a game.", "play");
+    app.add_option("game", options.game, "A sample's name, or a game's URL; NAME?debug_enable opens the console");
+    app.add_flag("--list", onlyList, "List the samples");
+    app.add_flag("--headless", options.headless, "No window, sound or devices; runs at full speed, the same each time");
+    app.add_flag("--portrait", options.portrait, "Hold the screen upright");
+    app.add_option("--frames", options.frames, "Stop this many frames after the launch (headless: 120)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+    app.add_option("--data-dir", options.dataDir, "Keep saves, cache and gallery here, not in the user's XDG folders");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return Play(std::move(options), onlyList);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orvant: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

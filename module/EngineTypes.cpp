@@ -1,0 +1,29 @@
+#include "module/EngineTypes.h"
+
+#include "container/Register.h"
+#include "platform/animation/Register.h"
+#include "platform/assets/Register.h"
+#include "platform/audio/Register.h"
+#include "platform/devices/Register.h"
+#include "platform/physics/Register.h"
+#include "platform/render/Register.h"
+#include "platform/tween/Register.h"
+#include "platform/ui/Register.h"
+#include "platform/video/Register.h"
+
+namespace orvant {
+
+void RegisterEngineTypes(engine::TypeRegistry& types) {
+    engine::RegisterAssets(types);
+    engine::RegisterRender(types);
+    engine::RegisterAudio(types);
+    engine::RegisterPhysics(types);
+    engine::RegisterUi(types);
+    engine::RegisterTween(types);
+    engine::RegisterAnimation(types);
+    engine::RegisterVideo(types);
+    engine::RegisterDevices(types);
+    OrvantContainer::Register(types);
+}
+
+}  // namespace orvant
