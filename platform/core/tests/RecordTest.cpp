@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Type.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Medal { None, Gold };
+
+struct Race {
+    static void Describe(Type<Race>& type) { type.Field("time", &Race::time).Field("medal", &Race::medal); }
+
+    float time = 9;
+    Medal medal = Medal::None;
+};
+
+struct Progress {
+    static void Describe(Type<Progress>& type) {
+        type.Field("name", &Progress::name)
+            .Field("races", &Progress::races)
+            .Field("seen", &Progress::seen)
+            .Field("coins", &Progress::coins);
+    }
+
+    std::string name = "Pip";
+    std::vector<Race> races;
+    std::vector<bool> seen;
+    OrderedMap<std::string, int> coins;
+};
+
+TEST(Records, AreWrittenInOrderAndReadBackFromTextAndCbor) {
+    const Progress progress{"Zoë", {{0.1f, Medal::Gold}, {Math::kInfinity}}, {true}, {{"z", 1}, {"a", 2}}};
+    const std::string text = ToJson(progress).Dump();
+    EXPECT_EQ(text, R"({"name":"Zoë","races":[{"time":0.1,"medal":1},{"time":"Infinity","medal":0}],)"
+                    R"("seen":[true],"coins":{"z":1,"a":2}})");
+    EXPECT_EQ(ToJson(FromJson<Progress>(Json::Parse(text))).Dump(), text);
+    EXPECT_EQ(ToJson(FromJson<Progress>(Json::FromCbor(ToJson(progress).ToCbor()))).Dump(), text);
+}
+
+TEST(Records, KeepDefaultsIgnoreUnknownKeysAndNameThePlaceOfAMistake) {
+    const auto progress = FromJson<Progress>(Json::Parse(R"({"new":1,"races":[{}]})"));
+    EXPECT_EQ(progress.name, "Pip");
+    EXPECT_EQ(progress.races.at(0).time, 9);
+    EXPECT_THAT([] { FromJson<Progress>(Json::Parse(R"({"races":[{},{"time":[]}]})")); },
+                ThrowsMessage<FormatError>("races: element 1: time: expected a number, found a list"));
+}
+
+TEST(Json, RefusesMalformedAndDeeplyNestedInput) {
+    EXPECT_THAT([] { Json::Parse("{\n\"a\": tru}"); }, ThrowsMessage<FormatError>(HasSubstr("line 2")));
+    EXPECT_THAT([] { Json::Parse(std::string(100'000, '[')); }, ThrowsMessage<FormatError>("nested too deeply"));
+    EXPECT_THROW(Json::Parse(""), FormatError);
+    for (const std::uint8_t opener : {0x81, 0x7F, 0x5F, 0xC0}) {
+        EXPECT_THROW(Json::FromCbor(std::vector(100'000, opener)), FormatError) << int{opener};
+    }
+}
+
+TEST(Strings, NumbersAndCharactersSurviveTheRoundTrip) {
+    EXPECT_EQ(Strings::Of(0.1f) + " " + Strings::Of(3.f) + " " + Strings::Of(true), "0.1 3 True");
+    EXPECT_EQ(Strings::ToInt(" +12 "), 12);
+    for (const char* bad : {"", "1x", "1.5", "99999999999"}) EXPECT_FALSE(Strings::ToInt(bad)) << bad;
+    EXPECT_EQ(Strings::DecodeUtf8("aé€🍎\xE2\x82"), U"aé€🍎\uFFFD");
+    EXPECT_EQ(Strings::EncodeUtf8(U"aé€🍎"), "aé€🍎");
+}
+
+}  // namespace
+}  // namespace engine
