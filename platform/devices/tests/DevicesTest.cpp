@@ -17,6 +17,7 @@
 #include "platform/render/Register.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/TestEngine.h"
+#include "tools/content/Devices.h"
 
 namespace engine {
 namespace {
@@ -32,16 +33,15 @@ struct Devices : testing::Test, rig::TestEngine {
     }
 
     void LoadArScene() {
-        Load(Json::Parse(R"({"objects": [
-            {"name": "Session", "components": [{"type": "ArSession"}]},
-            {"name": "Origin", "components": [{"type": "ArOrigin"}, {"type": "ArRaycaster"}, {"type": "ArPlanes"}],
-             "children": [{"name": "Eye", "components": [{"type": "Camera"}, {"type": "ArCamera"}]}]},
-            {"name": "Castle", "position": [7, 8, 9]}]})"));
+        content::Scene scene;
+        scene.Add(content::ArRig());
+        scene.Add("Castle").At(7, 8, 9);
+        Load(scene.ToJson());
     }
 
     std::vector<ArHit> Aim(ArPlaneArea area = ArPlaneArea::WithinPolygon) {
         Step();
-        return Find<ArRaycaster>("Origin").Raycast(Screen::Size() / 2, area);
+        return Find<ArRaycaster>("ArOrigin").Raycast(Screen::Size() / 2, area);
     }
 
     SimulatedDevices& phone = Use<SimulatedDevices>();
@@ -68,12 +68,14 @@ TEST_F(Devices, ACameraStaysDarkUntilTheUserAgrees) {
 
 TEST_F(Devices, TheFaceTrackerShowsTheFaceAndFollowsIt) {
     Grant(Permission::Camera);
-    Load(Json::Parse(R"({"objects": [{"name": "Mask"},
-        {"name": "Eye", "components": [{"type": "Camera"}, {"type": "FaceTracker", "anchor": "Mask"}]}]})"));
+    content::Scene scene;
+    scene.Add("Mask");
+    scene.Add(content::SelfieCamera("Mask"));
+    Load(scene.ToJson());
     SceneObject& mask = Find("Mask");
     phone.face = Face{.center = {0.25f, 0.5f}};
     Step(2);
-    EXPECT_THAT(Find<Camera>("Eye").WorldToViewportPoint(mask.transform().position()), Near({0.25f, 0.5f, 10}));
+    EXPECT_THAT(Camera::Main()->WorldToViewportPoint(mask.transform().position()), Near({0.25f, 0.5f, 10}));
     const Bitmap screen = Graphics::ReadScreen();
     EXPECT_GT(screen.GetPixel(320, 360).r, screen.GetPixel(320, 360).b + 50) << "skin";
     EXPECT_GT(screen.GetPixel(960, 360).b, 220) << "wall";
@@ -134,7 +136,7 @@ TEST_F(Devices, ArFindsTheFloorAndShowsIt) {
     RunFor(1.2f);
     EXPECT_EQ(ArSession::State(), ArState::SessionTracking);
     EXPECT_THAT(Aim().at(0).pose.position, Near({0, -1.4f, 1.4f}));
-    EXPECT_EQ(Find<ArPlanes>("Origin").planes().size(), 1u);
+    EXPECT_EQ(Find<ArPlanes>("ArOrigin").planes().size(), 1u);
 
     phone.pitch = 5;
     EXPECT_TRUE(Aim().empty()) << "beyond the wall";
@@ -143,22 +145,22 @@ TEST_F(Devices, ArFindsTheFloorAndShowsIt) {
     EXPECT_GT(screen.GetPixel(600, 50).r, screen.GetPixel(600, 50).b + 50) << "floor";
     EXPECT_GT(screen.GetPixel(600, 400).b, 220) << "wall";
 
-    Find<ArSession>("Session").Reset();
+    Find<ArSession>("ArSession").Reset();
     EXPECT_TRUE(Aim(ArPlaneArea::Infinite).empty());
-    EXPECT_TRUE(Find<ArPlanes>("Origin").planes().empty());
+    EXPECT_TRUE(Find<ArPlanes>("ArOrigin").planes().empty());
 }
 
 TEST_F(Devices, PlacedContentStaysOnItsSpotAtAnyScale) {
     LoadArScene();
     phone.pitch = 45;
     RunFor(1.2f);
-    ArOrigin& origin = Find<ArOrigin>("Origin");
+    ArOrigin& origin = Find<ArOrigin>("ArOrigin");
     origin.MakeContentAppearAt(Find("Castle").transform(), Aim().at(0).pose.position);
     origin.MakeContentAppearAt(Find("Castle").transform(), Quat::Euler(0, 90, 0));
     origin.transform().SetLocalScale(Vec3::One * 10);
 
     EXPECT_THAT(Aim().at(0).pose.position, Near({7, 8, 9}));
-    EXPECT_THAT(Find("Eye").transform().position(), Near({21, 22, 9}));
+    EXPECT_THAT(Find("ArCamera").transform().position(), Near({21, 22, 9}));
 }
 
 TEST_F(Devices, ArNeedsSupportAndThePermission) {
@@ -198,9 +200,11 @@ TEST_F(Devices, TheCleanUpStopsEveryDevice) {
     Microphone::Start(true, 1, 8000);
     Gyroscope::SetEnabled(true);
     RunFor(1);
+    Census during = Engine::TakeCensus();
     CleanUp();
     for (const char* held : {"device cameras", "microphones", "gyroscopes", "AR sessions"}) {
-        EXPECT_EQ(Engine::TakeCensus().at(held), 0) << held;
+        EXPECT_EQ(during[held], 1) << held;
+        EXPECT_EQ(Engine::TakeCensus()[held], 0) << held;
     }
     EXPECT_EQ(ArSession::State(), ArState::None);
 }
