@@ -7,6 +7,7 @@
 #include "container/Platform.h"
 #include "module/BuiltInScenes.h"
 #include "module/EngineTypes.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/bridge/Bridge.h"
 #include "platform/bridge/HostMessages.h"
 #include "platform/core/Screen.h"
@@ -141,12 +142,14 @@ void Module::Pause() {
     SendInput({.kind = InputEvent::Kind::FocusLost});
     runtime->engine.NotifyFocus(false);
     runtime->engine.NotifyPause(true);
+    engine::Use<engine::AudioSystem>().SetSuspended(true);
     engine::StoredSettings::Flush();  // The system may end a paused app without another word.
 }
 
 void Module::Resume() {
     if (!std::exchange(runtime->isPaused, false)) return;
     runtime->lastStep = Clock::now();
+    engine::Use<engine::AudioSystem>().SetSuspended(false);
     runtime->engine.NotifyPause(false);
     runtime->engine.NotifyFocus(true);
 }
