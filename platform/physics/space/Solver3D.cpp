@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kMaxSubsteps = 64;
 constexpr float kSamePlace = 0.002f;
-constexpr float kRestingSpeed = 1;  ///< Slower impacts do not bounce.
+constexpr float kRestingSpeed = 1;       ///< Slower impacts do not bounce.
+constexpr float kRestingDepth = 0.002f;  ///< At exactly 0, a resting contact would come and go.
 constexpr int kPooledContacts = 128;
 
 const Volume& VolumeOf(const Part& part) { return static_cast<const Volume&>(part.geometry); }
@@ -71,6 +72,9 @@ class Solver3D::Dynamics final : private Machinery, public btDiscreteDynamicsWor
 public:
     Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
         getSolverInfo().m_restitutionVelocityThreshold = kRestingSpeed;
+        // Being pushed out of an overlap gives no speed, or a body that lands would hop.
+        getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+        getSolverInfo().m_linearSlop = kRestingDepth;
     }
 
     PairFilter filter;

@@ -1,0 +1,129 @@
+#include "platform/physics/tests/Playground.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Triggers = Playground;
+
+TEST_F(Triggers, TellBothSidesAndTheBodyAboveOfEnterStayAndExit) {
+    auto& body = SceneObject::Create("Ship").AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    auto& wing = body.object().AddChild("Wing").AddComponent<BoxCollider>();
+    body.object().AddChild("Shield").AddComponent<SphereCollider>().isTrigger = true;
+    Find("Shield").transform().SetLocalPosition({0, -0.9f, 0});
+    Witness& ship = Watch(body);
+    Witness& gate = Watch(Trigger<SphereCollider>("Gate", {0, 0.9f, 0}));
+
+    FixedSteps(4);
+    body.MovePosition({0, 0, 3});
+    FixedSteps(2);
+    EXPECT_THAT(ship.heard, ElementsAre("enter Gate", "exit Gate"));
+    EXPECT_THAT(gate.heard, ElementsAre("enter Wing", "exit Wing"));
+    EXPECT_EQ(gate.stays, 3);
+    EXPECT_EQ(wing.attachedBody(), &body);
+}
+
+TEST_F(Triggers, AreNotMissedAtSixUnitsAStepUnderAMovingParent) {
+    Witness& flyer = Watch(Solid<SphereCollider>("Flyer", {}));
+    Witness& flat = Watch(Solid<CircleCollider2D>("Flat", {}));
+    Transform& track = SceneObject::Create("Track").transform();
+    constexpr int kCoins = 300;
+    for (int i = 0; i < kCoins; ++i) {
+        const Vec3 at{5 + i * 1.7f, i % 2 == 0 ? 0.f : 1.1f, 0};  // Every other one passes just above.
+        Trigger<BoxCollider>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
+        Trigger<BoxCollider2D>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
+    }
+    for (int step = 0; step < 90; ++step) {
+        FixedSteps();
+        track.Translate({-6, 0, 0});
+    }
+    for (const Witness* witness : {&flyer, &flat}) {
+        EXPECT_EQ(std::ranges::count(witness->heard, "enter Coin"), kCoins / 2);
+        EXPECT_EQ(std::ranges::count(witness->heard, "exit Coin"), kCoins / 2);
+    }
+}
+
+TEST_F(Triggers, MeetNothingOnTheWayOfAJump) {
+    Witness& gate = Watch(Trigger<BoxCollider>("Gate", {}));
+    auto& body = Solid<BoxCollider>("Crate", {0, 0, -3}).object().AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    FixedSteps();
+    body.SetPosition({0, 0, 3});
+    FixedSteps();
+    body.transform().SetPosition({0, 0, -100});
+    FixedSteps();
+    EXPECT_THAT(gate.heard, IsEmpty());
+
+    body.MovePosition({0, 0, 100});
+    FixedSteps(2);
+    EXPECT_THAT(gate.heard, ElementsAre("enter Crate", "exit Crate"));
+}
+
+TEST_F(Triggers, EnterOnEveryEnablingAndNeverExitOnDisabling) {
+    Witness& zone = Watch(Trigger<BoxCollider>("Zone", {}));
+    auto& crate = Solid<BoxCollider>("Crate", {});
+    FixedSteps();
+    crate.SetEnabled(false);
+    crate.SetEnabled(true);
+    FixedSteps();
+    Destroy(crate.object());
+    FixedSteps(3);
+    EXPECT_THAT(zone.heard, ElementsAre("enter Crate", "enter Crate"));
+}
+
+TEST_F(Triggers, LetAHandlerDestroyOrHideEitherSide) {
+    using Reaction = void (*)(SceneObject&);
+    const Reaction reactions[] = {[](SceneObject& o) { DestroyNow(o); }, [](SceneObject& o) { Destroy(o); },
+                                  [](SceneObject& o) { o.SetActive(false); }};
+    for (const bool isTrigger : {true, false}) {
+        for (const bool onItself : {true, false}) {
+            for (const Reaction reaction : reactions) {
+                auto& ball = Solid<SphereCollider>("Ball", {0, 0.9f, 0});
+                ball.object().AddComponent<Rigidbody>();
+                Solid<BoxCollider>("Left", {-0.3f, 0, 0}).isTrigger = isTrigger;
+                Solid<BoxCollider>("Right", {0.3f, 0, 0}).isTrigger = isTrigger;
+                int calls = 0;
+                Watch(ball).react = [&](SceneObject& other) {
+                    ++calls;
+                    reaction(onItself ? ball.object() : other);
+                };
+                FixedSteps(3);
+                if (!onItself) EXPECT_EQ(calls, 2);
+                if (onItself && reaction != reactions[1]) EXPECT_EQ(calls, 1);
+                CleanUp();
+            }
+        }
+    }
+}
+
+TEST_F(Triggers, StillTellTheOtherSideWhenOneHidesItself) {
+    Witness& coin = Watch(Trigger<SphereCollider>("Coin", {}));
+    coin.react = [&](SceneObject&) { coin.object().SetActive(false); };
+    Witness& flyer = Watch(Solid<BoxCollider>("Flyer", {}));
+    FixedSteps(2);
+    EXPECT_THAT(flyer.heard, ElementsAre("enter Coin"));
+}
+
+TEST_F(Triggers, HeedIgnoredPairsAndLayersUntilTheCleanUp) {
+    const auto meet = [&] {
+        auto& zone = Trigger<BoxCollider>("Zone", {});
+        Solid<BoxCollider>("Friend", {}).IgnoreCollision(zone);
+        Solid<BoxCollider>("Ghost", {}).object().SetLayer(31);
+        Witness& witness = Watch(zone);
+        FixedSteps();
+        return witness.heard;
+    };
+    Physics::IgnoreLayerCollision(31, 0);
+    Physics::SetGravity({});
+    EXPECT_THAT(meet(), IsEmpty());
+
+    CleanUp();
+    EXPECT_FALSE(Engine::TakeCensus().contains("colliders"));
+    EXPECT_EQ(Physics::gravity().y, -9.81f);
+    EXPECT_THAT(meet(), ElementsAre("enter Ghost"));
+}
+
+}  // namespace
+}  // namespace engine
