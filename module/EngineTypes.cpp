@@ -5,6 +5,7 @@
 #include "platform/assets/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/devices/Register.h"
+#include "platform/particles/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "platform/tween/Register.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes(engine::TypeRegistry& types) {
     engine::RegisterAudio(types);
     engine::RegisterPhysics(types);
     engine::RegisterUi(types);
+    engine::RegisterParticles(types);
     engine::RegisterTween(types);
     engine::RegisterAnimation(types);
     engine::RegisterVideo(types);
