@@ -1,5 +1,6 @@
 #include "platform/render/Graphics.h"
 
+#include "platform/core/Screen.h"
 #include "platform/render/internal/Batcher.h"
 #include "platform/render/internal/Passes.h"
 #include "platform/render/internal/RenderService.h"
@@ -19,15 +20,15 @@ bool IsEmpty(const Texture& texture) { return texture.width() == 0 || texture.he
 
 }  // namespace
 
-Bitmap ReadScreen() {
+Bitmap ReadScreen() { return ReadScreen(Rect::MinMax({}, Screen::Size())); }
+
+Bitmap ReadScreen(const Rect& pixels) {
     RenderService& service = Use<RenderService>();
     service.DrawScreen();
-    Bitmap picture = service.screen().bitmap();
+    Bitmap picture = service.device().Read(service.screen(), pixels);
     for (Color32& pixel : picture.pixels()) pixel.a = 255;
     return picture;
 }
-
-Bitmap ReadScreen(const Rect& pixels) { return Crop(ReadScreen(), pixels); }
 
 Bitmap Read(const RenderTarget& target) {
     beforeDrawing().Raise();
@@ -71,11 +72,6 @@ int SortingLayer(std::string_view name) {
         if (known == name) return value;
     }
     return 0;
-}
-
-void DrawAndFinish() {
-    Use<RenderService>().DrawScreen();
-    Use<RenderService>().device().Finish();
 }
 
 int drawCalls() { return Use<RenderService>().screenDrawCalls; }

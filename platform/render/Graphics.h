@@ -38,8 +38,6 @@ Event<Painter&>& onTop();
 /// The value for Drawable::sortingLayer that a name stands for: 0 for "Default" and for unknown names.
 int SortingLayer(std::string_view name);
 
-/// Draws the screen and waits until the device has finished; for measuring.
-void DrawAndFinish();
 /// Draw calls that the last drawing of the screen took.
 int drawCalls();
 

@@ -26,7 +26,7 @@ Ref<Texture> Texture::Create(Bitmap picture) {
 
 const Bitmap& Texture::bitmap() const {
     if (memory.pixels().empty()) {
-        memory = image ? image->Download(Use<RenderService>().context()) : Bitmap(columns, rows);
+        memory = image ? image->Download(Use<RenderService>().context(), 0, 0, {columns, rows}) : Bitmap(columns, rows);
     }
     return memory;
 }

@@ -83,6 +83,7 @@ void Context::ResizeWindow(Size size) {
         if (size.width * scale > room.w) scale = kShareOfDisplay * room.w / size.width;
     }
     SDL_SetWindowSize(window, int(size.width * scale), int(size.height * scale));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Context::SwapBuffers() { SDL_GL_SwapWindow(window); }

@@ -24,10 +24,11 @@ void Image::Upload(const Bitmap& picture, int first, int end) {
     mipmapsStale = true;
 }
 
-Bitmap Image::Download(const Context& context) {
-    Bitmap picture(extent.width, extent.height);
+Bitmap Image::Download(const Context& context, int x, int y, Size size) {
+    Bitmap picture(size.width, size.height);
+    if (x >= extent.width || y >= extent.height || x <= -size.width || y <= -size.height) return picture;
     BindForReading(context);
-    glReadPixels(0, 0, extent.width, extent.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    glReadPixels(x, y, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
     return picture;
 }
 

@@ -16,12 +16,15 @@ public:
 
     /// Takes the rows from `first` up to `end` of a picture of its own size.
     void Upload(const Bitmap& picture, int first, int end);
-    Bitmap Download(const Context& context);
+    /// What lies outside the image is transparent.
+    Bitmap Download(const Context& context, int x, int y, Size size);
 
     void BindForSampling(int unit, TextureFilter filter, TextureWrap wrap);
     /// With depth and stencil.
     void BindForDrawing(const Context& context);
     void BindForReading(const Context& context);
+
+    bool holdsDepth = false;  ///< Whether depth was written since all of it was last cleared.
 
 private:
     void BindFramebuffer(const Context& context, GLenum target);

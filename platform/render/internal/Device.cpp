@@ -43,6 +43,13 @@ struct PixelBox {
 
 bool Mirrors(const Mat4& m) { return Dot(Cross(m.columns[0].xyz(), m.columns[1].xyz()), m.columns[2].xyz()) < 0; }
 
+/// A flat scene never writes depth, and is drawn faster without a test that everything passes.
+RenderState WithoutIdleDepthTest(RenderState state, gl::Image& target) {
+    target.holdsDepth |= state.depthWrite && state.depthTest != Compare::Disabled;
+    if (!target.holdsDepth && state.depthTest == Compare::LessEqual) state.depthTest = Compare::Disabled;
+    return state;
+}
+
 void SetState(const RenderState& state, bool mirrored) {
     const BlendFactors& factors = Lookup(kBlends, state.blend);
     Switch(GL_BLEND, state.blend != Blend::Opaque);
@@ -116,6 +123,7 @@ void Device::Clear(RenderTarget& target, const Rect& pixels, std::optional<Color
     Aim(target, pixels);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    if (pixels == Rect::MinMax({}, target.size())) Uploaded(target).holdsDepth = false;
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
@@ -150,7 +158,10 @@ void Device::Present(const Texture& picture) {
     context.SwapBuffers();
 }
 
-void Device::Finish() { glFinish(); }
+Bitmap Device::Read(const Texture& texture, const Rect& pixels) {
+    const gl::Size size{Math::ToInt(pixels.width), Math::ToInt(pixels.height)};
+    return Uploaded(texture).Download(context, Math::ToInt(pixels.x), Math::ToInt(pixels.y), size);
+}
 
 gl::Image& Device::Uploaded(const Texture& texture) {
     if (!texture.image) {
@@ -190,7 +201,7 @@ void Device::Prepare(const DrawSetup& setup) {
     Aim(setup.view.target, setup.scissor);
     glViewport(Math::ToInt(viewport.x), Math::ToInt(viewport.y), Math::ToInt(viewport.width),
                Math::ToInt(viewport.height));
-    SetState(setup.state, Mirrors(setup.toWorld));
+    SetState(WithoutIdleDepthTest(setup.state, Uploaded(setup.view.target)), Mirrors(setup.toWorld));
     program.Use();
     SetView(program.locations(), setup.view, setup.toWorld);
     SetValues(program, setup);

@@ -32,8 +32,8 @@ public:
     void Draw(const DrawSetup& setup, const Mesh& mesh, int submesh);
     /// Shows a picture in the window.
     void Present(const Texture& picture);
-    /// Returns when the device has carried out all calls.
-    void Finish();
+    /// Waits until all drawing into the texture has finished.
+    Bitmap Read(const Texture& texture, const Rect& pixels);
 
     int drawCalls = 0;
 

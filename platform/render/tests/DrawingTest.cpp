@@ -166,6 +166,22 @@ TEST_F(Drawing, ShowsARenderTargetAndReadsItBack) {
     EXPECT_EQ(target->GetPixel(20, 30), Color::Clear);
 }
 
+TEST_F(Drawing, PaintsIntoATargetAndErasesFromIt) {
+    RenderTarget& card = *RenderTarget::Create(40, 40);
+    Graphics::Blit(*Texture::Create(2, 2, Color::Red), card);
+    Graphics::DrawInto(card, [](Painter& painter) {
+        painter.DrawRect({0, 0, 20, 20}, kWhole, {}, {.material = Material::Create(Shader::kErase).Get()});
+    });
+    EXPECT_EQ(card.GetPixel(10, 10).a, 0);
+    EXPECT_EQ(card.GetPixel(10, 30), Color::Red);
+
+    Camera2D();
+    Square({190, 90, 0}, 20, Color::Green);
+    const Bitmap corner = Graphics::ReadScreen({170, 80, 40, 40});
+    EXPECT_THAT(corner.GetPixel(15, 5), Shows(Color::Green));
+    EXPECT_THAT(corner.GetPixel(35, 5), Shows(Color::Black)) << "beyond the screen";
+}
+
 TEST_F(Drawing, RunsImageEffectsUnderTheOverlays) {
     Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");
     Negative& effect = Camera2D().object().AddComponent<Negative>();
