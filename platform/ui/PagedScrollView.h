@@ -27,7 +27,7 @@ public:
     Ref<Transform> pageDots;  ///< Its children's images show the current page with the two sprites. May be absent.
     Ref<Sprite> dotOn;
     Ref<Sprite> dotOff;
-    float glideRate = 10;  ///< The share of the way that a second would cover, at the glide's first speed.
+    float glideRate = 10;  ///< Each frame covers this, times its seconds, of the way that is left.
 
     Event<> onStep;
     Event<int> onPageChanged;

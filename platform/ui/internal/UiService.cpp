@@ -26,6 +26,7 @@ void UiService::OnPhase(Phase phase) {
 }
 
 void UiService::CleanUp() {
+    pointers.clear();
     settings = {};
     selected = nullptr;
 }

@@ -1,0 +1,164 @@
+#include "platform/input/Input.h"
+
+#include <SDL2/SDL_events.h>
+#include <gmock/gmock.h>
+
+#include "platform/input/Gesture.h"
+#include "platform/input/SdlInput.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+using testing::ElementsAre;
+
+struct Fingers : testing::Test, rig::TestEngine {
+    static void Post(Kind kind, Vec2 at, int id = 0) { Input::Post({.kind = kind, .id = id, .x = at.x, .y = at.y}); }
+
+    /// Lands the fingers, moves each along its line in even steps, and lifts them.
+    void Stroke(const std::vector<std::pair<Vec2, Vec2>>& lines, int frames) {
+        for (int frame = 0; frame <= frames + 1; ++frame) {
+            const Kind kind = frame == 0 ? Kind::FingerDown : frame > frames ? Kind::FingerUp : Kind::FingerMove;
+            int id = 0;
+            for (const auto& [from, to] : lines) Post(kind, Lerp(from, to, float(frame) / float(frames)), id++);
+            Step();
+        }
+        Step();
+    }
+
+    /// Every state that the gesture reports, without repeats.
+    static void Record(Gesture& gesture, std::vector<GestureState>& states) {
+        gesture.stateChanged.Add(&gesture, [&] {
+            if (states.empty() || states.back() != gesture.state()) states.push_back(gesture.state());
+        });
+    }
+};
+
+TEST_F(Fingers, TwoClicksWithinOneFrameAreBothSeen) {
+    for (const float x : {10.f, 90.f}) {
+        Post(Kind::MouseDown, {x, 5});
+        Post(Kind::MouseUp, {x, 5});
+    }
+    for (const float x : {10.f, 90.f}) {
+        Step();
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+        EXPECT_TRUE(Input::MouseDown() && Input::ButtonHeld("Fire1"));
+        EXPECT_EQ(Input::MousePosition().x, x);
+        EXPECT_EQ(Input::Axis("Mouse X"), 0);
+        Step();
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+        EXPECT_TRUE(Input::MouseUp() && !Input::MouseHeld());
+    }
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+}
+
+TEST_F(Fingers, KeepTheirIdsAndOnlyTheFirstIsTheMouse) {
+    Post(Kind::FingerDown, {10, 10}, 70);
+    Post(Kind::FingerDown, {50, 50}, 71);
+    Step();
+    Post(Kind::FingerUp, {10, 10}, 70);
+    Post(Kind::FingerMove, {60, 55}, 71);
+    Step();
+    EXPECT_EQ(Input::GetTouch(1).delta, (Vec2{10, 5}));
+    EXPECT_EQ(Input::MousePosition(), (Vec2{10, 10}));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_FALSE(Input::MouseHeld());
+
+    Post(Kind::FocusLost, {});
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(Fingers, SettingsHoldUntilTheCleanUp) {
+    Input::SetMultiTouch(false);
+    Input::SetTouchAsMouse(false);
+    Post(Kind::FingerDown, {10, 10}, 1);
+    Post(Kind::FingerDown, {50, 50}, 2);
+    Post(Kind::FingerUp, {50, 50}, 2);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_FALSE(Input::MouseHeld());
+
+    CleanUp();
+    EXPECT_TRUE(Input::MultiTouch() && Input::TouchAsMouse());
+}
+
+TEST_F(Fingers, ARepeatingKeyGoesDownOnceButTypesEachTime) {
+    Input::Post({.kind = Kind::KeyDown, .key = Key::Left});
+    Input::Post({.kind = Kind::KeyDown, .key = Key::Backspace});
+    Step();
+    EXPECT_TRUE(Input::KeyDown(Key::Backspace) && Input::AnyKeyDown());
+    Input::Post({.kind = Kind::KeyDown, .key = Key::Backspace});
+    Step();
+    EXPECT_FALSE(Input::AnyKeyDown());
+    EXPECT_EQ(Input::TypedText(), "\b");
+    EXPECT_EQ(Input::Axis("Horizontal"), -1);
+}
+
+TEST_F(Fingers, EachStrokeIsItsOwnGesture) {
+    const Owned<TapGesture> tap = MakeOwned<TapGesture>();
+    const Owned<PanGesture> pan = MakeOwned<PanGesture>();
+    std::vector<GestureState> taps, pans;
+    Record(*tap, taps);
+    Record(*pan, pans);
+
+    Stroke({{{100, 100}, {100, 100}}}, 60);
+    Stroke({{{100, 100}, {100, 100}}, {{200, 100}, {200, 100}}}, 3);
+    EXPECT_THAT(taps, ElementsAre());
+    Stroke({{{100, 100}, {300, 100}}}, 10);
+    EXPECT_THAT(taps, ElementsAre());
+    Stroke({{{100, 100}, {105, 100}}}, 3);
+    EXPECT_THAT(taps, ElementsAre(GestureState::Ended));
+    EXPECT_THAT(pans, ElementsAre(GestureState::Began, GestureState::Executing, GestureState::Ended));
+}
+
+TEST_F(Fingers, PinchAndTwistRunTogetherOnlyWhenAllowed) {
+    const Owned<PinchGesture> pinch = MakeOwned<PinchGesture>();
+    const Owned<TwistGesture> twist = MakeOwned<TwistGesture>();
+    pinch->threshold = twist->thresholdDegrees = 0;
+    float scale = 1;
+    float degrees = 0;
+    pinch->stateChanged.Add(pinch.Get(), [&] { scale *= pinch->IsExecuting() ? pinch->scaleMultiplier() : 1; });
+    twist->stateChanged.Add(twist.Get(), [&] { degrees += twist->IsExecuting() ? twist->deltaDegrees() : 0; });
+
+    Stroke({{{300, 300}, {300, 300}}, {{400, 300}, {300, 500}}}, 10);
+    EXPECT_NEAR(scale, 2, 0.001);
+    EXPECT_EQ(degrees, 0);
+
+    pinch->AllowTogetherWith(*twist);
+    Stroke({{{300, 300}, {300, 300}}, {{400, 300}, {300, 500}}}, 10);
+    EXPECT_NEAR(degrees, 90, 0.01);
+}
+
+TEST_F(Fingers, ASwipeIsQuickAndStraightAndReportedOnce) {
+    const Owned<SwipeGesture> swipe = MakeOwned<SwipeGesture>();
+    std::vector<SwipeDirection> found;
+    swipe->stateChanged.Add(swipe.Get(), [&] { found.push_back(swipe->endDirection()); });
+
+    Stroke({{{400, 300}, {100, 310}}}, 10);
+    Stroke({{{400, 300}, {400, 500}}}, 300);
+    Stroke({{{400, 300}, {600, 500}}}, 10);
+    Stroke({{{400, 300}, {400, 500}}}, 10);
+    EXPECT_THAT(found, ElementsAre(SwipeDirection::Left, SwipeDirection::Up));
+}
+
+TEST(SdlInput, GivesPixelsFromTheBottomAndDropsTheEchoOfAFinger) {
+    SdlInput input;
+    const SdlInput::Window window{400, 300, 800, 600};
+    SDL_Event event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 75}};
+
+    const InputEvent press = input.Translate(event, window).at(0);
+    EXPECT_EQ(press.kind, Kind::MouseDown);
+    EXPECT_EQ((Vec2{press.x, press.y}), (Vec2{200, 450}));
+
+    event.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_TRUE(input.Translate(event, window).empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/OnScreenStick.h"
+#include "platform/ui/PagedScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/tests/UiTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Controls = UiTest;
+
+TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
+    content::Node& tabs = canvas.Add(ui::Column("Tabs").With("ToggleGroup"));
+    for (const std::string name : {"A", "B"})
+        tabs.Add(ui::Toggle(name, name, name == "A")).Set("Toggle", {{"group", "Tabs"}});
+    canvas.Add(ui::Button("Reset", "Reset", Call("A:Toggle", "isOn", true)).At(0, -250));
+    Show();
+    std::vector<std::string> changes;
+    for (const std::string name : {"A", "B"}) {
+        Find<Toggle>(name).onValueChanged.Add(&Find(name),
+                                              [&, name](bool on) { changes.push_back((on ? "+" : "-") + name); });
+    }
+
+    Tap("B");
+    Tap("B");
+    Tap("Reset");
+    EXPECT_THAT(changes, ElementsAre("-A", "+B", "-B", "+A"));
+}
+
+TEST_F(Controls, ASliderFollowsTheFingerAndPassesItsValueOn) {
+    canvas.Add(ui::Slider("Volume", 0, Call("Bar/Fill:Image", "fillAmount")));
+    canvas.Add(ui::Bar("Bar").At(0, 200));
+    Show();
+
+    Tap(kMiddle);
+    EXPECT_FLOAT_EQ(Find<Image>("Bar/Fill").fillAmount, 0.5f);
+    EXPECT_NEAR(Where("Handle").center().x, kMiddle.x, 0.01);
+    Drag(kMiddle, {1270, 10});
+    EXPECT_EQ(Find<Slider>("Volume").value(), 1);
+}
+
+TEST_F(Controls, AFieldTakesKeysOnlyWhileFocused) {
+    canvas.Add(ui::InputField("Level")).Set("InputField", {{"content", InputContent::Integer}, {"characterLimit", 3}});
+    Show();
+    std::vector<std::string> entered;
+    InputField& field = Find<InputField>("Level");
+    field.onEndEdit.Add(&field, [&](const std::string& text) { entered.push_back(text); });
+    const auto type = [&](std::string text) {
+        Input::Post({.kind = InputEvent::Kind::Text, .text = std::move(text)});
+        Step();
+    };
+
+    type("9");
+    Tap("Level");
+    type("1é2\b3456");
+    Tap(Vec2{10, 10});
+    type("\b");
+    EXPECT_THAT(entered, ElementsAre("134"));
+    EXPECT_EQ(field.textComponent->text, "134");
+}
+
+TEST_F(Controls, ADropdownOffersItsOptionsAboveEverything) {
+    canvas.Add(ui::Dropdown("Track", {"Beach", "Moon"}).At(0, 250));
+    canvas.Add(ui::Panel("Cover", 600, 300));
+    Show();
+
+    Tap("Track");
+    Tap("Moon");
+    EXPECT_EQ(Find<Dropdown>("Track").value(), 1);
+    EXPECT_EQ(Find<Text>("Track/Label").text, "Moon");
+    EXPECT_FALSE(SceneObject::Find("Moon"));
+}
+
+TEST_F(Controls, AListTakesADragFromItsButtonCoastsAndSpringsBack) {
+    canvas.Add(ui::ScrollView("List", 340, 400, std::vector(12, ui::Button("Item", "Item"))));
+    Show();
+    ScrollView& list = Find<ScrollView>("List");
+    int clicks = 0;
+    Find<Button>("Item").onClick.Add(&list, [&] { ++clicks; });
+    const Vec2 first = Where("Item").center();
+
+    Drag(first, first - Vec2{0, 200});
+    EXPECT_GT(list.normalizedPosition().y, 1);
+    RunFor(2);
+    EXPECT_NEAR(list.normalizedPosition().y, 1, 0.001);
+
+    Drag(first, first + Vec2{0, 100});
+    const float released = list.normalizedPosition().y;
+    RunFor(0.5f);
+    EXPECT_LT(list.normalizedPosition().y, released - 0.1f);
+    EXPECT_EQ(clicks, 0);
+
+    list.SetNormalizedPosition({0, 1});
+    Tap(first);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, PagesSettleByDistanceSpeedOrArrow) {
+    canvas.Add(ui::PagedView("Pages", 600, 400, {ui::Group("0"), ui::Group("1"), ui::Group("2")}));
+    Show();
+    PagedScrollView& pages = Find<PagedScrollView>("Pages");
+
+    const struct {
+        float distance;
+        int frames, page;
+    } swipes[] = {{-100, 60, 0}, {-400, 120, 1}, {-100, 5, 2}, {-400, 5, 2}, {100, 5, 1}};
+    for (const auto [distance, frames, page] : swipes) {
+        Drag(kMiddle, kMiddle + Vec2{distance, 0}, frames);
+        RunFor(1.5f);
+        EXPECT_EQ(pages.currentPage(), page) << distance << " in " << frames;
+        EXPECT_EQ(Where(std::to_string(page)), Where("Pages"));
+    }
+    for (int press = 0; press < 3; ++press) pages.PreviousPage();
+    EXPECT_EQ(pages.currentPage(), 0);
+}
+
+TEST_F(Controls, AStickBelongsToItsFirstFinger) {
+    canvas.Add(ui::Stick("Stick", 200));
+    Show();
+    const OnScreenStick& stick = Find<OnScreenStick>("Stick");
+
+    Press(kMiddle + Vec2{50, 0}, 1);
+    Drag(kMiddle, kMiddle + Vec2{0, 80});
+    EXPECT_EQ(stick.direction(), (Vec2{0.5f, 0}));
+    Move(kMiddle + Vec2{0, -300}, 1);
+    EXPECT_EQ(stick.direction(), Vec2::Down);
+    Lift(kMiddle, 1);
+    EXPECT_EQ(stick.direction(), Vec2::Zero);
+}
+
+}  // namespace
+}  // namespace engine

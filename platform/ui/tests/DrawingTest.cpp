@@ -1,0 +1,131 @@
+#include "platform/core/Screen.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/tests/UiTest.h"
+#include "tools/content/Scenery.h"
+
+namespace engine {
+namespace {
+
+struct UiDrawing : UiTest {
+    UiDrawing() { canvas.Add(ui::Background(Color::Black, Color::Black)); }
+
+    /// Offsets are from the screen's middle.
+    void ExpectPixels(std::initializer_list<std::pair<Vec2, Color>> pixels) {
+        const Bitmap screen = Graphics::ReadScreen();
+        for (const auto& [offset, wanted] : pixels) {
+            const Color seen = screen.GetPixel(int(kMiddle.x + offset.x), int(kMiddle.y + offset.y)).ToColor();
+            EXPECT_LT((Vec3{seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b}).Length(), 0.02f)
+                << seen.ToHex() << " at " << offset.x << ", " << offset.y;
+        }
+    }
+
+    /// How many pixels have exactly this colour, and their middle.
+    static std::pair<int, Vec2> Patch(Color color) {
+        const Bitmap screen = Graphics::ReadScreen();
+        int count = 0;
+        Vec2 sum;
+        for (int y = 0; y < screen.height(); y += 2) {
+            for (int x = 0; x < screen.width(); x += 2) {
+                if (screen.GetPixel(x, y) != Color32::From(color)) continue;
+                ++count;
+                sum += {float(x), float(y)};
+            }
+        }
+        return {count, sum / float(count)};
+    }
+};
+
+TEST_F(UiDrawing, FollowsSiblingOrderSortingGroupsAndMasks) {
+    canvas.Add(ui::Box("Raised", 20, 20, Color::Blue)).With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 1}});
+    canvas.Add(ui::Box("Under", 100, 100, Color::Red));
+    canvas.Add(ui::Box("Over", 60, 60, Color::Green).Scaled(1, 1, 0));
+    canvas.Add(ui::Group("Half").With("CanvasGroup", {{"alpha", 0.5f}}))
+        .Add(ui::Box("Faded", 50, 50, Color::White).At(0, 200));
+    canvas.Add("Window").Size(50, 50).At(200, 0).With("RectMask").Add(ui::Box("Clipped", 150, 150, Color::Cyan));
+    canvas.Add(ui::Box("Porthole", 100, 100, Color::Red, 50).At(-200, 0).With("Mask", {{"showMaskGraphic", false}}))
+        .Add(ui::Box("Masked", 150, 150, Color::Yellow).At(0, 75));
+    Show();
+
+    ExpectPixels({{{0, 0}, Color::Blue},
+                  {{20, 0}, Color::Green},
+                  {{40, 0}, Color::Red},
+                  {{0, 200}, Color::Gray},
+                  {{220, 0}, Color::Cyan},
+                  {{230, 0}, Color::Black},
+                  {{-200, 45}, Color::Yellow},
+                  {{-155, 45}, Color::Black},
+                  {{-200, -20}, Color::Black}});
+
+    Find<Canvas>("Canvas").SetEnabled(false);
+    EXPECT_EQ(Patch(Color::Blue).first, 0);
+}
+
+TEST_F(UiDrawing, SlicesAndFillsImages) {
+    canvas.Add(ui::Box("Frame", 400, 100, Color::White).At(0, 200).Set("Image", {{"imageType", ImageType::Sliced}}));
+    canvas.Add(ui::Box("Clock", 200, 200, Color::Green))
+        .Set("Image",
+             {{"imageType", ImageType::FilledRadially}, {"fillOrigin", FillOrigin::Top}, {"fillAmount", 0.375f}});
+    canvas.Add(ui::Box("Tank", 100, 200, Color::Cyan).At(300, 0))
+        .Set("Image", {{"imageType", ImageType::Filled}, {"fillOrigin", FillOrigin::Bottom}, {"fillAmount", 0.25f}});
+    Show();
+    Bitmap frame(30, 30, Color32::From(Color::Red));
+    frame.Paste(Bitmap(10, 10, Color32::From(Color::Blue)), 10, 10);
+    const Ref<Sprite> sprite = Find<Image>("Frame").sprite = Sprite::Create(*Texture::Create(frame));
+    sprite->border = Vec4::One * 10;
+
+    ExpectPixels({{{-195, 200}, Color::Red},
+                  {{-160, 200}, Color::Blue},
+                  {{0, 245}, Color::Red},
+                  {{95, 95}, Color::Green},
+                  {{90, -70}, Color::Green},
+                  {{70, -90}, Color::Black},
+                  {{-10, 90}, Color::Black},
+                  {{300, -55}, Color::Cyan},
+                  {{300, -45}, Color::Black}});
+}
+
+TEST_F(UiDrawing, ShowsTextWithItsOutlineAndAButtonsState) {
+    canvas.Add(ui::Label("Word", "Hello", 120, Color::Yellow).At(0, 200))
+        .With("Outline", {{"effectColor", Color::Magenta}, {"effectDistance", Vec2{4, 4}}});
+    canvas.Add(ui::Button("Play", "", {}, Color::White)).Set("Button", {{"pressedColor", Color::Red}});
+    Show();
+
+    for (const Color color : {Color::Yellow, Color::Magenta}) {
+        EXPECT_LT(Distance(Patch(color).second, kMiddle + Vec2{0, 200}), 30) << color.ToHex();
+    }
+    Press(kMiddle);
+    RunFor(0.2f);
+    ExpectPixels({{{}, Color::Red}});
+    Lift(kMiddle);
+    RunFor(0.2f);
+    ExpectPixels({{{}, Color::White}});
+}
+
+TEST_F(UiDrawing, ATouchReachesTheButtonDrawnUnderItInEveryModeAndSize) {
+    canvas.Child("Background").Inactive();
+    canvas.Add(ui::Box("Target", 40, 40, Color::Magenta).Anchor(0.8f, 0.3f).With("Button", {{"transition", 0}}));
+    scene.Add(content::Camera3D({3, 4, -8}, {0, 1, 0}));
+    Show();
+    Canvas& shown = Find<Canvas>("Canvas");
+    shown.SetPlaneDistance(10);
+    int clicks = 0;
+    Find<Button>("Target").onClick.Add(&shown, [&] { ++clicks; });
+
+    for (const Vec2 size : {Vec2{640, 360}, Vec2{480, 854}, Vec2{1170, 540}}) {
+        Screen::Resize(int(size.x), int(size.y));
+        for (const RenderMode mode : {RenderMode::Overlay, RenderMode::Camera, RenderMode::World}) {
+            shown.SetWorldCamera(Camera::Main());
+            shown.SetRenderMode(mode);
+            if (mode == RenderMode::World) shown.transform().Rotate({0, -30, 10});
+            const Vec2 drawn = Patch(Color::Magenta).second;
+            if (mode != RenderMode::World) EXPECT_LT(Distance(drawn, size * Vec2{0.8f, 0.3f}), 3);
+            Tap(drawn);
+            EXPECT_EQ(std::exchange(clicks, 0), 1) << "mode " << int(mode) << ", width " << size.x;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/tests/UiTest.h"
+
+namespace engine {
+namespace {
+
+using content::kRed;
+using UiLayout = UiTest;
+
+TEST_F(UiLayout, ACanvasFitsTheScreenAsSoonAsItIsMadeOrChanged) {
+    SceneObject& object = SceneObject::Create("Canvas");
+    object.AddComponent<Canvas>();
+    EXPECT_EQ(object.rect().size(), Screen::Size());
+
+    CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({640, 720});
+    const struct {
+        ScreenMatch mode;
+        float match;
+        Vec2 size;
+    } cases[] = {
+        {ScreenMatch::WidthOrHeight, 0, {640, 360}},
+        {ScreenMatch::WidthOrHeight, 1, {1280, 720}},
+        {ScreenMatch::Expand, 0, {1280, 720}},
+        {ScreenMatch::Shrink, 1, {640, 360}},
+    };
+    for (const auto& [mode, match, size] : cases) {
+        scaler.SetScreenMatch(mode);
+        scaler.SetMatch(match);
+        EXPECT_EQ(object.rect().size(), size);
+        EXPECT_EQ(Where("Canvas"), (Rect{0, 0, 1280, 720}));
+    }
+}
+
+TEST_F(UiLayout, FittersFollowTheScreen) {
+    canvas.Add(ui::Group("Safe").With("SafeAreaFitter"));
+    canvas.Add(ui::Background("", 2));
+    Show();
+    Screen::Resize(1280, 1280);
+    Screen::SetSafeInsets(80, 0, 0, 160);
+    Step();
+
+    EXPECT_EQ(Where("Safe"), Screen::SafeArea());
+    EXPECT_EQ(Where("Background"), (Rect{-640, 0, 2560, 1280}));
+}
+
+TEST_F(UiLayout, GroupsNestAndLeaveAMovedChildAloneUntilSomethingChanges) {
+    canvas.Add(ui::Row("Row",
+                       {ui::Box("Tall", 100, 300, kRed), ui::Box("Gone", 50, 50, kRed).Inactive(),
+                        ui::Grid("Grid", 2, {40, 40}, {ui::Group("A"), ui::Group("B"), ui::Group("C")}, 10)},
+                       10));
+    Show();
+    EXPECT_EQ(Where("Row"), Rect::Around(kMiddle, {200, 300}));
+    EXPECT_EQ(Where("B"), (Rect{700, 365, 40, 40}));
+    EXPECT_EQ(Where("C"), (Rect{650, 315, 40, 40}));
+
+    Find("Tall").transform().SetPosition({50, 150, 0});
+    Step();
+    EXPECT_EQ(Where("Tall").x, 0);
+    Find("Row").FindChild("Gone")->SetActive(true);
+    Step();
+    EXPECT_EQ(Where("Tall").x, 510);
+}
+
+TEST_F(UiLayout, AColumnGivesWrappedTextTheHeightItNeeds) {
+    content::Node& column = canvas.Add("Column").Size(200, 600);
+    column.With("VerticalLayoutGroup", {{"childControlWidth", true}, {"childControlHeight", true}});
+    column.Add("Story").With("Text", {{"text", "Once upon a time there was a very long line"}, {"fontSize", 30}});
+    Show();
+
+    const TextLayout& text = Find<Text>("Story").layout();
+    EXPECT_GT(text.lineCount(), 2);
+    EXPECT_EQ(Find("Story").rect().size(), (Vec2{200, text.extent().height}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "platform/ui/Pointers.h"
+
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/tests/UiTest.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Scenery.h"
+
+namespace engine {
+namespace {
+
+using content::kRed;
+using testing::ElementsAre;
+
+struct PointerEvents : UiTest {
+    void Listen(const std::string& path) {
+        EventTrigger& trigger = Find(path).GetOrAddComponent<EventTrigger>();
+        for (int index = 0; index <= static_cast<int>(PointerEventType::EndDrag); ++index) {
+            const auto type = static_cast<PointerEventType>(index);
+            trigger.On(type).Add(&trigger, [this, line = path + " " + std::string(NameOf(type))] {
+                if (heard.empty() || heard.back() != line) heard.push_back(line);
+            });
+        }
+    }
+
+    void CountClicks(std::string_view path) {
+        Button& button = Find<Button>(path);
+        button.onClick.Add(&button, [this] { ++clicks; });
+    }
+
+    static std::vector<std::string> NamesAt(Vec2 screen) {
+        std::vector<std::string> names;
+        for (const PointerHit& hit : Pointers::HitsAt(screen)) names.push_back(hit.object->name());
+        return names;
+    }
+
+    std::vector<std::string> heard;
+    int clicks = 0;
+};
+
+TEST_F(PointerEvents, ComeInOrderAndBubbleEvenWithTimeStoppedAndNoMouse) {
+    canvas.Add(ui::Group("Card")).Add(ui::Box("Face", 100, 100, kRed));
+    canvas.Add(ui::Box("Slot", 100, 100, content::kClear).At(300, 0));
+    Show();
+    Listen("Card");
+    Listen("Slot");
+    Time::SetScale(0);
+    Input::SetTouchAsMouse(false);
+
+    Drag(kMiddle, kMiddle + Vec2{9, 0});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Card PointerEnter", "Card PointerDown", "Card PointerUp",
+                                                      "Card PointerClick", "Card PointerExit"));
+    Drag(kMiddle, kMiddle + Vec2{300, 0}, 1);
+    EXPECT_THAT(heard, ElementsAre("Card PointerEnter", "Card PointerDown", "Card PointerExit", "Slot PointerEnter",
+                                   "Card BeginDrag", "Card Drag", "Card PointerUp", "Slot Drop", "Card EndDrag",
+                                   "Slot PointerExit"));
+}
+
+TEST_F(PointerEvents, AnyHandlerMayDestroyItsCanvasOrThrow) {
+    canvas.Add(ui::Box("Card", 100, 100, kRed));
+    log.ExpectError("tantrum");
+    for (int index = 0; index <= static_cast<int>(PointerEventType::EndDrag); ++index) {
+        Show();
+        Listen("Card");
+        Find<EventTrigger>("Card").On(static_cast<PointerEventType>(index)).Add([] {
+            DestroyNow(SceneObject::Find("Canvas"));
+            throw std::runtime_error("tantrum");
+        });
+        Drag(kMiddle, kMiddle + Vec2{30, 0}, 2);
+        EXPECT_FALSE(SceneObject::Find("Canvas")) << "event " << index;
+    }
+}
+
+TEST_F(PointerEvents, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
+    canvas.Add(ui::Button("Play", "Play"));
+    canvas.Add(ui::Button("Lock", "Lock", Call("Play:Button", "interactable", false)).At(0, 200));
+    Show();
+    CountClicks("Play");
+
+    Press(kMiddle);
+    EXPECT_EQ(Find<Button>("Play").state(), ControlState::Pressed);
+    EXPECT_TRUE(Pointers::IsOverObject());
+    Finger(InputEvent::Kind::FingerCancel, kMiddle, 0);
+    Drag(kMiddle, {10, 10});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Find<Button>("Play").state(), ControlState::Normal);
+
+    Press({10, 10}, 7);
+    Tap("Play");
+    EXPECT_EQ(clicks, 1) << "a resting finger is no obstacle";
+    Tap("Lock");
+    Tap("Play");
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(Locate::Touchables().size(), 1u);
+    EXPECT_EQ(Locate::Touchables()[0].object->name(), "Lock");
+}
+
+TEST_F(PointerEvents, AreOffUntilTheCleanUpWhichLeavesNothing) {
+    canvas.Add(ui::Button("Play", "Play"));
+    Show();
+    Tap("Play");
+    CleanUp();
+    const Census before = Engine::TakeCensus();
+
+    Show();
+    CountClicks("Play");
+    Press(kMiddle);
+    Pointers::SetEnabled(false);
+    Lift(kMiddle);
+    Tap("Play");
+    EXPECT_EQ(clicks, 0);
+    CleanUp();
+    EXPECT_TRUE(Pointers::Enabled());
+    EXPECT_EQ(Engine::TakeCensus(), before);
+}
+
+TEST_F(PointerEvents, HitsFollowGroupsMasksScalesAndSorting) {
+    canvas.Add(ui::Box("Raised", 100, 100, kRed))
+        .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 1}})
+        .With("GraphicRaycaster");
+    canvas.Add(ui::Box("Flat", 100, 100, kRed).Scaled(1, 1, 0));
+    canvas.Add(ui::Box("Thin", 100, 100, kRed).Scaled(0, 1, 1));
+    canvas.Add(ui::Box("Turned", 400, 20, kRed).At(0, 150).Rotated(90));
+    canvas.Add(ui::Box("Faded", 100, 100, kRed).With("CanvasGroup", {{"alpha", 0}}));
+    canvas.Add(ui::Group("Open").With("CanvasGroup", {{"blocksRaycasts", false}})).Add(ui::Shade("Passed"));
+    canvas.Add("Window").Size(50, 50).At(200, 0).With("RectMask").Add(ui::Box("Clipped", 900, 900, kRed));
+    canvas.Add(ui::Shade("NoRaycaster").With("Canvas"));
+    Show();
+
+    EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Raised", "Faded", "Turned", "Flat"));
+    EXPECT_THAT(NamesAt(kMiddle + Vec2{200, 0}), ElementsAre("Clipped"));
+    EXPECT_FALSE(Locate::TouchPoint(Find("Flat")));
+    EXPECT_FALSE(Locate::IsShown(Find("Faded")));
+}
+
+TEST_F(PointerEvents, CollidersSortWithCanvasesByDistanceAndOverlaysComeFirst) {
+    canvas.Add(ui::Box("Overlay", 100, 100, kRed));
+    scene.Add(content::Camera2D()).With("PhysicsRaycaster").With("Physics2DRaycaster");
+    scene.Add(ui::CameraCanvas("Stage", "Main Camera", ui::kLandscape, 0, 8)).Add(ui::Shade("Curtain"));
+    content::SolidBox(scene.Add("Near").At(0, 0, -5));
+    content::SolidCircle(scene.Add("Coin"), 1);
+    scene.Add(ui::WorldCanvas("Sign", {100, 100}).At(0, 0, 5)).Add(ui::Shade("Far"));
+    Show();
+
+    EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Overlay", "Near", "Curtain", "Coin", "Far"));
+}
+
+TEST_F(PointerEvents, GesturesLeaveControlsAloneAndMoversFollowThem) {
+    canvas.Add(ui::Button("Play", "Play"));
+    scene.Add(content::Camera2D(3.6f));
+    scene.Add("Toy").With("DragToMove");
+    Show();
+
+    Drag(kMiddle, kMiddle + Vec2{100, 0});
+    EXPECT_EQ(Find("Toy").transform().position().x, 0);
+    Drag({100, 100}, {200, 100});
+    EXPECT_NEAR(Find("Toy").transform().position().x, 1, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
