@@ -1,4 +1,5 @@
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/OnScreenStick.h"
@@ -12,6 +13,23 @@ namespace {
 
 using testing::ElementsAre;
 using Controls = UiTest;
+
+TEST_F(Controls, AButtonSwapsSpritesAlsoWhenAGroupLocksIt) {
+    canvas.Add(ui::Group("Screen").With("CanvasGroup")).Add(ui::PictureButton("Play", ""));
+    Show();
+    Button& button = Find<Button>("Play");
+    button.transition = Transition::SpriteSwap;
+    button.pressedSprite = Sprite::Create(*Texture::Create(4, 4));
+    button.disabledSprite = Sprite::Create(*Texture::Create(4, 4));
+
+    Press(kMiddle);
+    EXPECT_EQ(button.image()->activeSprite(), button.pressedSprite);
+    Lift(kMiddle);
+    EXPECT_FALSE(button.image()->activeSprite());
+    Find<CanvasGroup>("Screen").interactable = false;
+    Step();
+    EXPECT_EQ(button.image()->activeSprite(), button.disabledSprite);
+}
 
 TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
     content::Node& tabs = canvas.Add(ui::Column("Tabs").With("ToggleGroup"));

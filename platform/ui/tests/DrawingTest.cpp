@@ -2,11 +2,25 @@
 #include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/tests/UiTest.h"
 #include "tools/content/Scenery.h"
 
 namespace engine {
 namespace {
+
+/// A triangle that shows only outside the mask above it.
+struct Wedge final : Graphic {
+    void BuildMesh(UiMesh& mesh) const override {
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 200}, Vec2{200, 0}}) mesh.AddVertex(corner, Color::Green, {});
+        mesh.AddTriangle(0, 1, 2);
+    }
+    Ref<Material> materialForDrawing() const override {
+        const Ref<Material> inverted = Material::Create(Shader::kSprite);
+        inverted->SetFloat("_StencilComp", static_cast<float>(Compare::NotEqual));
+        return inverted;
+    }
+};
 
 struct UiDrawing : UiTest {
     UiDrawing() { canvas.Add(ui::Background(Color::Black, Color::Black)); }
@@ -84,6 +98,20 @@ TEST_F(UiDrawing, SlicesAndFillsImages) {
                   {{-10, 90}, Color::Black},
                   {{300, -55}, Color::Cyan},
                   {{300, -45}, Color::Black}});
+}
+
+TEST_F(UiDrawing, TakesAGamesOwnMeshMaterialAndTexture) {
+    canvas.Add(ui::Box("Hole", 100, 100, Color::Red).With("Mask"));
+    canvas.Add(ui::RawImage("Tile", 100, 100).At(-300, 0));
+    Show();
+    Find("Hole").AddChild("Wedge").AddComponent<Wedge>();
+    Bitmap tiles(20, 10, Color32::From(Color::Blue));
+    tiles.Paste(Bitmap(10, 10, Color32::From(Color::Yellow)), 10, 0);
+    Find<RawImage>("Tile").texture = Texture::Create(tiles);
+    Find<RawImage>("Tile").uvRect = {0.5f, 0, 0.5f, 1};
+
+    ExpectPixels(
+        {{{20, 20}, Color::Red}, {{80, 80}, Color::Green}, {{120, 120}, Color::Black}, {{-330, 0}, Color::Yellow}});
 }
 
 TEST_F(UiDrawing, ShowsTextWithItsOutlineAndAButtonsState) {
