@@ -4,6 +4,7 @@
 #include <map>
 
 #include "module/Module.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
@@ -128,6 +129,7 @@ public:
 
 private:
     void RunFrame() override;
+    std::string ServeFolder(const std::string& name, const std::string& site);
     std::optional<engine::Vec2> KnownPoint(const Target& target);
     engine::Vec2 WaitToTouch(const Target& target, Line line);
     [[noreturn]] void Fail(std::string_view what, Line line);
@@ -135,7 +137,6 @@ private:
     std::vector<orvant::RegisterGame> games;
     RigOptions options;
     std::string lastUrl;
-    std::map<std::string, std::string> mainScenes;  ///< By URL, for what Serve has served.
     std::vector<std::string> launchErrors;
     std::map<int, engine::Vec2> fingers;
     std::optional<orvant::Module> instance;

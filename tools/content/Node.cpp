@@ -140,6 +140,15 @@ Json Node::ToJson() const {
     return json;
 }
 
-Json Scene::ToJson() const { return {{"objects", top.ToJson()["children"].items()}}; }
+Scene& Scene::NameLayer(int layer, std::string_view name) {
+    layers.Set(name, layer);
+    return *this;
+}
+
+Json Scene::ToJson() const {
+    Json json{{"objects", top.ToJson()["children"].items()}};
+    if (!layers.IsNull()) json.Set("layers", layers);
+    return json;
+}
 
 }  // namespace content

@@ -94,10 +94,14 @@ public:
     /// An object by its "a/b" path. Throws if there is none.
     Node& Child(std::string_view path) { return top.Child(path); }
 
+    /// Gives a layer a name, for the game's code and for `Node::Layer`.
+    Scene& NameLayer(int layer, std::string_view name);
+
     Json ToJson() const;
 
 private:
     Node top;
+    Json layers;
 };
 
 }  // namespace content

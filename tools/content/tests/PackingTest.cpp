@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "platform/assets/Bundle.h"
+#include "platform/assets/BundleLoad.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TestEngine.h"
+#include "testing/server/LoopbackServer.h"
+#include "tools/content/Game.h"
+
+namespace Orchard {
+
+struct Level final : engine::DataAsset {
+    static void Describe(engine::Type<Level>& type) { type.Field("apples", &Level::apples); }
+
+    int apples = 0;
+};
+
+struct Basket final : engine::Component {
+    static void Describe(engine::Type<Basket>& type) {
+        type.Field("score", &Basket::score)
+            .Field("level", &Basket::level)
+            .Field("handle", &Basket::handle)
+            .Field("spare", &Basket::spare)
+            .Field("onFull", &Basket::onFull);
+    }
+
+    int score = 0;
+    engine::Ref<Level> level;
+    engine::Ref<engine::SceneObject> handle;
+    engine::Ref<Basket> spare;
+    engine::Event<> onFull;
+};
+
+void Register(engine::TypeRegistry& types) { types.Add<Level, Basket>(); }
+
+}  // namespace Orchard
+
+namespace content {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using Orchard::Basket;
+namespace Files = engine::Files;
+
+Game OrchardGame() {
+    Game game("orchard");
+    Bundle& shared = game.AddBundle("shared");
+    shared.Add("apple", Tile("🍎", kCream).Text("1", {}, 40)).Add("hello", Voice("Hello").Then(Noise()));
+    shared.AddData("Easy", "Orchard.Level", {{"apples", 5}});
+    shared.AddTemplate(Node("Spare").With("Orchard.Basket", {{"handle", "Handle"}})).Add("Handle");
+    game.bundle().DependsOn(shared);
+
+    Node& basket = game.MainScene().Add("Basket").At(1, 2, 3).Rotated(90).Tag("Player");
+    basket.With("Orchard.Basket", {{"level", "Easy"}, {"handle", "Handle"}, {"spare", "@Spare"}});
+    basket.On("Orchard.Basket", "onFull", Call(".", "score", 7));
+    basket.Add("Handle").Inactive();
+    game.MainScene().Add("Hud").Size(200, 100).Add(Node("Corner").At(-10, -20).Anchor(1, 1));
+    return game;
+}
+
+TEST(Packing, AServedSceneLoadsAsItWasBuilt) {
+    rig::TestEngine test({Orchard::Register});
+    OrchardGame().Write(test.folder / "site");
+    rig::LoopbackServer server;
+    server.ServeFolder("/", test.folder / "site");
+    for (std::string name : {"shared", "orchard"}) {
+        const auto load = engine::BundleLoad::FromUrl(server.Url("/Android/" + name));
+        test.RunUntil([&] { return load->IsDone(); });
+    }
+    engine::Scenes::Load("Main");
+    test.Step();
+
+    Basket& basket = test.Find<Basket>("Basket");
+    EXPECT_EQ(basket.transform().position(), (Vec3{1, 2, 3}));
+    EXPECT_NEAR(basket.transform().eulerAngles().z, 90, 0.01);
+    EXPECT_EQ(basket.object().tag(), "Player");
+    EXPECT_EQ(basket.level->apples, 5);
+    EXPECT_EQ(basket.handle->Path(), "Basket/Handle");
+    EXPECT_FALSE(basket.handle->IsActive());
+    EXPECT_EQ(test.Find("Hud/Corner").transform().position(), (Vec3{90, 30, 0}));
+
+    basket.onFull.Raise();
+    EXPECT_EQ(basket.score, 7);
+    EXPECT_EQ(Clone(*basket.spare).handle->Path(), "Spare(Clone)/Handle");
+}
+
+TEST(Packing, TheSameContentGivesTheSameBytes) {
+    const rig::TempFolder first, second;
+    OrchardGame().Write(first.path());
+    OrchardGame().Write(second.path());
+    for (const char* file : {"Config.json", "Android/Android", "Android/orchard", "Android/shared"}) {
+        EXPECT_TRUE(Files::ReadBytes(first / file) == Files::ReadBytes(second / file)) << file;
+    }
+}
+
+TEST(Picture, PaintsFromItsCentreWithYUp) {
+    constexpr int kSide = 64;
+    const engine::Bytes rgba = Picture(kSide, kSide).Disc({-16, 16}, 8, kWhite).Emoji("🍎", {16, -16}, 32).ToRgba();
+    const auto pixel = [&](int column, int row) { return std::span(rgba).subspan((row * kSide + column) * 4, 4); };
+
+    EXPECT_EQ(pixel(16, 16)[3], 255);
+    EXPECT_EQ(pixel(16, 48)[3], 0);
+    EXPECT_GT(pixel(48, 50)[0], pixel(48, 50)[2] + 100) << "the apple is red";
+    EXPECT_THROW(Emoji("👩‍🚀"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace content
