@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace Pavo {
+
+/// What differs between the games in how they load their files.
+struct LoaderTraits {
+    static LoaderTraits QEL() { return {.entriesNameTheirBundle = true, .screenRequestsGroups = false}; }
+    static LoaderTraits TrvHidden() {
+        return {.entriesNameTheirBundle = true, .weighsPhases = true, .screenRequestsGroups = false};
+    }
+    static LoaderTraits Plinkett() { return {}; }
+    static LoaderTraits Zipwick() { return {}; }
+    static LoaderTraits Kz9Tower() { return {.manifestPath = "Config/assets", .hasFlatManifest = true}; }
+
+    std::string manifestPath = "Config/urls";
+    /// The manifest is itself the table of groups, which list their atlas pages; unloading frees only textures.
+    bool hasFlatManifest = false;
+    /// Each file holds a reference to the bundle that it names. Otherwise all come from the manager's `SourceBundle`.
+    bool entriesNameTheirBundle = false;
+    bool weighsPhases = false;  ///< Progress gives the groups' files 30% and their atlas pages 70%.
+    /// A loader screen asks for its groups by itself. Otherwise it only starts the manifest.
+    bool screenRequestsGroups = true;
+};
+
+}  // namespace Pavo
