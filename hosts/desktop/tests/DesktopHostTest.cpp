@@ -1,0 +1,60 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/render/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TempFolder.h"
+#include "tools/content/Game.h"
+
+namespace {
+
+using namespace testing;
+namespace Files = engine::Files;
+
+/// Runs a copy of the real program, beside one sample of its own.
+struct DesktopHost : Test {
+    DesktopHost() {
+        content::Game game("green");
+        game.Portrait().MainScene().Add("Camera").With("Camera", {{"backgroundColor", "#00FF00"}});
+        game.Write(folder / "my games/samples/green");
+        Files::MakeFolder(folder / "my games/bin");
+        std::filesystem::copy_file(ORVANT_PROGRAM, folder / "my games/bin/orvant");
+    }
+
+    /// Whether it succeeded. What it printed is in `output`.
+    bool Play(const std::string& arguments) {
+        const std::string command =
+            fmt::format("cd '{}' && ASAN_OPTIONS=detect_leaks=0 'my games/bin/orvant' --data-dir user {} >output 2>&1",
+                        folder.path(), arguments);
+        const int status = std::system(command.c_str());
+        output = Files::ReadText(folder / "output");
+        return status == 0;
+    }
+
+    rig::TempFolder folder;
+    std::string output;
+};
+
+TEST_F(DesktopHost, PlaysASampleByNameWithAndWithoutAWindow) {
+    for (const std::string mode : {"--headless", ""}) {
+        Files::Delete(folder / "last.png");
+        ASSERT_TRUE(Play("green --frames 5 --screenshot last.png " + mode)) << output;
+        EXPECT_THAT(output, AllOf(HasSubstr("host: gameLoaderReady\n"), HasSubstr("host: firstSceneLoaded\n")));
+        const auto picture = engine::Bitmap::Decode(Files::ReadBytes(folder / "last.png"));
+        EXPECT_GT(picture.height(), picture.width());
+        EXPECT_EQ(picture.GetPixel(100, 100), (engine::Color32{0, 255, 0, 255}));
+    }
+}
+
+TEST_F(DesktopHost, SaysWhyItCannotPlay) {
+    EXPECT_FALSE(Play("purple"));
+    EXPECT_THAT(output, HasSubstr("There are: green"));
+
+    Files::Delete(folder / "my games/samples/green/Android/green");
+    EXPECT_FALSE(Play("green --headless"));
+    EXPECT_THAT(output, HasSubstr("Asset Bundle loading error. green - "));
+}
+
+}  // namespace
