@@ -78,7 +78,9 @@ std::string NameOf(AppPlatformName platform) {
 }
 
 void Platform::Describe(engine::Type<Platform>& type) {
-    type.Field("DebugGameUrls", &Platform::DebugGameUrls)
+    type.Field("EnableDebug", &Platform::EnableDebug)
+        .Field("DebugGameUrl", &Platform::DebugGameUrl)
+        .Field("DebugGameUrls", &Platform::DebugGameUrls)
         .Field("LoggingMode", &Platform::LoggingMode)
         .Field("ABMLog", &Platform::ABMLog)
         .Field("PlatformLog", &Platform::PlatformLog)

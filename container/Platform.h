@@ -85,6 +85,10 @@ public:
     const std::vector<std::string>& Achievements() const { return achievements; }
     DebugConsole& console() const { return *debugConsole; }
 
+    // Scenes may set these two; nothing reads them.
+    bool EnableDebug = true;
+    std::string DebugGameUrl = "< Asset Bundles URL >";
+
     bool ClearCacheOnStart = false;
     std::optional<std::vector<std::string>> DebugGameUrls;  ///< Absent until a scene or the console makes it.
     LogMode LoggingMode = LogMode::All;

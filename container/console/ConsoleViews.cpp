@@ -44,7 +44,7 @@ void DrawClocks() {
     const std::string clocks[] = {
         fmt::format("Unscaled Ingame Time: {:.2f}", Time::RealNow()),
         fmt::format("Ingame Time: {:.2f}", Time::Now()),
-        fmt::format("Time diff: {:.2f}", Time::RealNow() - Time::Now()),
+        fmt::format("Time diff: {:.2f}", Time::RealNow() - Time::PreciseNow()),
         "Time Scale: " + Strings::Of(Time::Scale()),
         "Fixed timestep: " + Strings::Of(Time::FixedStep()),
     };

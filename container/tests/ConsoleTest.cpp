@@ -134,6 +134,7 @@ TEST_F(ConsoleTest, TakesTypedCommandsAndRecallsThem) {
     Run("manifest");
     rig.Type("deps main");
     rig.Step(2);
+    EXPECT_EQ(line(), "deps main");
     rig.Screenshot("console-log");
 
     TapAt(660, 690);

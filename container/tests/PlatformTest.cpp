@@ -26,9 +26,12 @@ TEST(Achievements, ShowARedBannerForFiveRealSeconds) {
         const engine::Bitmap screen = rig.Pixels();
         return std::ranges::count_if(screen.pixels(), [](engine::Color32 c) { return c.r > 200 && c.g < 60; });
     };
-    engine::Time::SetScale(0);
+    rig.Launch(PlainGame("a"));
     Platform::SendAchievementEvent(1, "First");
-    rig.RunFor(2);
+    const double shownAt = engine::Time::RealNow();
+    rig.Exit();
+    engine::Time::SetScale(0);
+    rig.RunUntil([&] { return engine::Time::RealNow() >= shownAt + 2; });
     const auto oneBanner = redPixels();
     EXPECT_GT(oneBanner, 500);
 

@@ -5,6 +5,7 @@
 #include <imgui_internal.h>
 
 #include "platform/gui/GuiSystem.h"
+#include "platform/input/Input.h"
 
 namespace engine::Gui {
 namespace {
@@ -57,6 +58,12 @@ int FollowCallersText(ImGuiInputTextCallbackData* field) {
     field->DeleteChars(0, field->BufTextLen);
     field->InsertChars(0, static_cast<const char*>(field->UserData));
     return 0;
+}
+
+std::string TypedInThisFrame() {
+    std::string typed = Input::TypedText();
+    std::erase_if(typed, [](unsigned char c) { return c < ' '; });
+    return typed;
 }
 
 }  // namespace
@@ -128,6 +135,7 @@ void TextField(const std::string& name, std::string& text, const GuiStyle& style
     const std::string id = "##" + name;
     const ImGuiInputTextState* editing = ImGui::GetInputTextState(ImGui::GetID(id.c_str()));
     const bool wasChanged = editing && editing->TextAIsValid && text != editing->TextA.Data;
+    if (wasChanged && ImGui::GetActiveID() == editing->ID) text += TypedInThisFrame();
 
     std::string buffer = text;
     buffer.resize(std::max(kLongestInput, text.size() + 1));
