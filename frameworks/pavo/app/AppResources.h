@@ -12,7 +12,7 @@ class SceneObject;
 
 namespace Pavo {
 
-class DataAnimation;
+struct DataAnimation;
 class DisplayObject;
 class SAnimation;
 
@@ -35,7 +35,7 @@ public:
     static bool ExistsAnimation(std::string_view id);
     static bool ClipExists(std::string_view name) { return ExistsAnimation(name); }
     static std::shared_ptr<DataKinetra> GetKinetraFileData(std::string_view animationName);
-    static std::shared_ptr<DataAnimation> GetAnimationData(std::string_view name);
+    static std::shared_ptr<const DataAnimation> GetAnimationData(std::string_view name);
     /// A new clip without a parent. Empty only in a game whose error clip is missing too.
     static engine::Owned<SAnimation> GetAnimation(std::string_view id, bool raycastTarget = true);
     static void UnloadKinetraData(std::string_view id);

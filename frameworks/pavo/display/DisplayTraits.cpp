@@ -1,5 +1,7 @@
 #include "frameworks/pavo/display/DisplayTraits.h"
 
+#include "frameworks/pavo/Profile.h"
+
 namespace Pavo {
 namespace {
 
@@ -17,6 +19,8 @@ DisplayTraits WithPlainClips(DisplayTraits::Posing posing) {
 }
 
 }  // namespace
+
+const DisplayTraits& DisplayTraits::Current() { return CurrentProfile().display; }
 
 DisplayTraits DisplayTraits::QEL() { return {}; }
 

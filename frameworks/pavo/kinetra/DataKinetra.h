@@ -9,7 +9,7 @@ namespace Pavo {
 
 /// A loaded clip file: animations, and the atlas that their pictures are cut from. docs/content/kinetra.md has the
 /// format. Whoever loads one catches `engine::FormatError`, whose text names the file and the fault.
-class DataKinetra final : public engine::Object {
+class DataKinetra {
 public:
     using PageSource = engine::FunctionRef<engine::Ref<engine::Texture>(const std::string& pageName)>;
 
