@@ -1,14 +1,114 @@
 #pragma once
 
+#include <string>
+
+#include "platform/core/Owned.h"
+#include "platform/core/math/Vec.h"
+
 namespace Pavo {
 
-/// What differs between the games in their screens and controls.
+class DisplayObject;
+class GuiControl;
+class ScreenTrail;
+class SScreen;
+
+/// How "gui", "styles" and "strings" are read.
+struct DescriptionTraits {
+    enum class MissingKey { Warn, Fatal, Ignore };
+    /// What the kind "on_off" makes.
+    enum class OnOff {
+        Switch,        ///< Of the two clips in "aniData".
+        StateButton,   ///< The same as "ani_on_off".
+        ByPressClip,   ///< A state button if the first clip's family has a press clip, else a switch.
+        LinkedSwitch,  ///< Of "onLink" and "offLink".
+    };
+    /// What makes the kind "button" a state button.
+    enum class StateButton {
+        ByPressClip,        ///< There is a clip named "link" + "_press".
+        ByFamilyPressClip,  ///< The same, also for "link" without its "_on". "ani_button" is this kind too.
+        ByRootLink,         ///< It has a "rootLink"; `ScreenTraits::makeStateButton` makes it.
+    };
+
+    bool hasStyles = true;
+    bool plainStrings = false;  ///< An entry of "strings" is the text itself, not a record with a "value".
+    MissingKey missingKey = MissingKey::Warn;
+    bool missingScreenIsError = false;
+    OnOff onOff = OnOff::Switch;
+    StateButton stateButton = StateButton::ByPressClip;
+    /// Every layer with a picture must be described, contents are `GuiContainer`s, and screens may add kinds.
+    bool everyLayerIsControl = false;
+    /// A text takes its box from the clip in "link", and its alignment from "valign" and "align_".
+    bool textBoxFromClip = false;
+};
+
+/// How controls follow the edges of the screen.
+struct LayoutTraits {
+    bool centred =
+        false;  ///< A screen's origin is the middle of the reference area and y is up, not top left and down.
+    std::string safeAreaKey = "ignoreSafeArea";  ///< Empty: no control can ignore the safe area.
+    bool usesSideInsets = true;                  ///< Without them the key is a flag, not a set of bits.
+    bool scalesInsets = false;                   ///< Turns insets from pixels into canvas units.
+};
+
+struct ControlTraits {
+    enum class Reports { Clicks, ClicksAndHovers, Everything };
+
+    Reports reports = Reports::Everything;  ///< What a screen hears from its buttons.
+    bool logsClicks = false;
+    /// Controls listen on a clip's "mcCollision" layer and make its pictures take touches. Otherwise they rely on the
+    /// engine's button, and on clips that take touches from the start.
+    bool listensOnCollisions = true;
+    bool animatesSwitches = true;
+
+    // State buttons.
+    float clickDelay = 50;  ///< Milliseconds from the click to its report.
+    std::string overClip = "_on";
+    std::string disabledClip = "_off";
+    std::string disabledFallback = "_press";  ///< For a button without that clip. Empty: it must have one.
+    bool hoversWhileDisabled = true;
+};
+
+struct GameScreenTraits {
+    bool hasOverlays = false;  ///< "CanvasMiniGame" and "CanvasOver".
+    bool updatesOwnClip = true;
+    bool laysOutItself = false;
+    bool laysOutHud = true;
+};
+
+/// What differs between the games in their screens, controls and router.
 struct ScreenTraits {
-    static ScreenTraits QEL() { return {}; }
-    static ScreenTraits TrvHidden() { return {}; }
-    static ScreenTraits Plinkett() { return {}; }
-    static ScreenTraits Zipwick() { return {}; }
-    static ScreenTraits Kz9Tower() { return {}; }
+    static ScreenTraits QEL();
+    static ScreenTraits TrvHidden();
+    static ScreenTraits Plinkett();
+    static ScreenTraits Zipwick();
+    static ScreenTraits Kz9Tower();
+
+    /// Those of the running game.
+    static const ScreenTraits& Current();
+
+    std::string guiNamespace = "Korvane.QEL.Pavo.Gui";  ///< How the log names the control classes.
+    DescriptionTraits description;
+    LayoutTraits layout;
+    ControlTraits controls;
+    GameScreenTraits gameScreen;
+
+    bool stretchesRoot = false;      ///< A screen's root fills its parent, on the UI layer.
+    bool blankHasClip = true;        ///< A screen without a clip name still gets an empty clip.
+    bool finishOnlySettles = false;  ///< `OnFinishScreen` leads from `ST_INIT` to `ST_MAINFRAME`, never to `ST_END`.
+    bool freesPopup = true;          ///< Otherwise a popup goes with its screen without hearing `Free`.
+    bool popupHidesPopup = false;    ///< A popup hides its own clip while it holds another.
+    bool detachesScreens = false;    ///< A screen leaves the canvas before it is freed.
+
+    bool buildsUiRoot = false;  ///< Otherwise the game's router makes its own canvases.
+    bool ticksTweens = false;
+    bool keyboardFirst = false;  ///< The keyboard step comes before the screen's update.
+    bool guardsFree = false;     ///< What the last screen's `Free` throws is only logged.
+
+    // Set by the games that have these classes.
+    engine::Owned<GuiControl> (*makeStateButton)(DisplayObject& layer, const std::string& name,
+                                                 const std::string& rootLink) = nullptr;
+    engine::Owned<ScreenTrail> (*makeTrail)(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to,
+                                            SScreen& screen) = nullptr;
 };
 
 }  // namespace Pavo
