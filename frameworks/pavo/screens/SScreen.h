@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frameworks/pavo/gui/GuiControl.h"
+#include "frameworks/pavo/kinetra/ClipScreen.h"
 #include "platform/core/Json.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/SceneObject.h"
@@ -34,7 +35,7 @@ enum class AssetType;
 ///     };
 ///
 /// Its owner calls `Free` and drops it, which may happen inside any of its own hooks.
-class SScreen : public engine::Object {
+class SScreen : public engine::Object, public ClipScreen {
 public:
     static constexpr int ST_INIT = 0;
     static constexpr int ST_TRANSITION_INIT = 1;
@@ -77,8 +78,6 @@ public:
     /// Of the clip: a popup stays as it is.
     void SetVisible(bool visible);
     bool IsVisible() const;
-    /// From a clip's top-left origin to the middle of the reference area, both with y up.
-    static engine::Vec2 CalculateOffset(float x, float y);
 
     // Controls, by layer name. A missing one is a warning, except where it says otherwise.
 
@@ -168,9 +167,9 @@ public:
 
     // State. The clip's actions "sg" and "fg" stop and finish the screen.
 
-    virtual void OnStopScreen();
+    void OnStopScreen() override;
     virtual void OnResumeScreen();
-    virtual void OnFinishScreen();
+    void OnFinishScreen() override;
     virtual bool IsFinished() const { return m_state == ST_END; }
     virtual bool IsStopped() const { return m_state == ST_MAINFRAME; }
 
