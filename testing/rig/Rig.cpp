@@ -176,9 +176,10 @@ Vec2 Rig::WaitToTouch(const Target& target, Line line) {
     std::optional<Vec2> point;
     std::string obstacle;
     const auto canTouch = [&] {
-        obstacle = "it is not shown";
+        const std::vector<Ref<SceneObject>> matches = Sight::Matches(target);
+        obstacle = matches.empty() ? "there is no such object" : "it is not shown";
         point = KnownPoint(target);
-        for (const Ref<SceneObject>& object : Sight::Matches(target)) {
+        for (const Ref<SceneObject>& object : matches) {
             if (point || !Sight::IsShown(*object)) continue;
             const Sight::Reach reach = Sight::TryToReach(*object);
             point = reach.point;
