@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "container/Platform.h"
+#include "games/hosttests/Register.h"
+#include "games/hosttests/achievements/Achievements.h"
+#include "games/hosttests/bricks/BrickGenerator.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace com::ostrin::achievementstest {
+namespace {
+
+using OrvantContainer::AppPlatform::Platform;
+using testing::ElementsAre;
+using State = BrickGenerator::GameState;
+
+TEST(BrickLayout, SpreadsBricksEvenlyAndLaysEachFigure) {
+    const std::vector<float> centres = BrickCentres(500, 1000, 100, 20);
+    ASSERT_EQ(centres.size(), 8u);
+    EXPECT_FLOAT_EQ(centres[1], 150 + 200 / 7.f);
+    EXPECT_FLOAT_EQ(centres[7], 950);
+
+    engine::RandomStream random;
+    const struct {
+        Figure figure;
+        std::size_t bricks;
+    } cases[] = {{Figure::Full, 35},        {Figure::Quarter, 6},  {Figure::InterlacedX, 15},
+                 {Figure::InterlacedY, 14}, {Figure::Windows, 29}, {Figure::Half, 14}};
+    for (const auto [figure, bricks] : cases) EXPECT_EQ(CellsOf(figure, 7, 5, random).size(), bricks);
+
+    std::array<int, 7> heights{};
+    for (const Cell cell : CellsOf(Figure::Music, 7, 5, random)) EXPECT_EQ(cell.y, heights[cell.x]++);
+    EXPECT_THAT(heights, testing::Each(testing::Ge(2)));
+}
+
+struct Bricks : testing::Test {
+    Bricks() {
+        Platform::AchievementReceived().Add(
+            engine::Callback<int, std::string>::Unowned([this](int id, auto&) { completed.push_back(id); }));
+    }
+
+    State state() { return rig.Find<BrickGenerator>().CurrentGameState(); }
+
+    /// Holds a finger under the lowest ball until the round is over.
+    void PlayRound() {
+        rig.Press(rig.ScreenPoint(0.5f, 0.3f));
+        rig.RunUntil([&] { return state() == State::Playing; });
+        for (int frame = 0; frame < 60 * 240 && state() == State::Playing; ++frame) {
+            const auto balls = engine::FindComponents<Ball>();
+            const auto lowest = std::ranges::min(balls, {}, [](auto& ball) { return ball->transform().position().y; });
+            rig.MoveTo(engine::Vec2{lowest->transform().position().x, 200});
+            if (frame == 200) rig.Screenshot("bricks-play");
+        }
+        rig.Release();
+    }
+
+    std::vector<int> completed;
+    rig::Rig rig{HostTests::Register};
+};
+
+TEST_F(Bricks, ARoundIsClearedByTouchAndProgressOutlastsAnExit) {
+    engine::StoredSettings::SetString("GameAchievements",
+                                      R"({"AchievementRecords":[{"ID":6,"CurrentValue":4},{"ID":99}]})");
+    rig.Launch("bricks");
+    EXPECT_EQ(rig.TextOf("MainText"), "Aloha!");
+    for (int tries = 0; tries < 5 && state() != State::Win; ++tries) PlayRound();
+    EXPECT_EQ(rig.TextOf("MainText"), "Cleared!");
+    EXPECT_THAT(Platform::PlatformInstance()->Achievements(),
+                testing::Contains(testing::HasSubstr("Complete 5 Levels")));
+    rig.Screenshot("bricks-cleared");
+    const std::string score = rig.TextOf("HighScore");
+    EXPECT_NE(score, "0");
+
+    rig.Exit();
+    rig.RestartApp();
+    rig.Launch("bricks");
+    EXPECT_EQ(rig.TextOf("HighScore"), score);
+    rig.Press(rig.PositionOf("AchievementsButton"));
+    rig.Step(2);
+    EXPECT_EQ(rig.TextOf("8. Complete 10 Levels/Count"), "1 / 10");
+    rig.Screenshot("bricks-achievements");
+}
+
+TEST_F(Bricks, LiftingPausesTheSliderRestartsAndAMissLoses) {
+    rig.Launch("bricks");
+    rig.Hold(rig.ScreenPoint(0.5f, 0.3f), 1);
+    rig.RunUntilShown("RestartSlider");
+    rig.Screenshot("bricks-paused");
+    rig.Drag("RestartSlider", rig.ScreenPoint(0.9f, 0.25f));
+    EXPECT_TRUE(rig.IsShown("Restarted"));
+
+    rig.Press(rig.ScreenPoint(0, 0.3f));
+    rig.RunUntil([&] { return rig.TextOf("MainText") == "You've lost!"; });
+}
+
+TEST_F(Bricks, TheWallBreakerScoresEveryLayerOfABrickAtOnce) {
+    rig.Launch("bricks");
+    BrickGenerator& game = rig.Find<BrickGenerator>();
+    for (const BonusType type : {BonusType::WallBreaker, BonusType::DoubleScore}) {
+        game.InstantiateBonus({});
+        rig.Find<Bonus>().SetBonusType(type);
+        game.ConsumeBonus(rig.Find<Bonus>());
+    }
+    Brick& brick = rig.Find<Brick>();
+    brick.SetColor(BrickColor::Red);
+    game.CountHit(brick);
+    EXPECT_EQ(rig.TextOf("Score"), "140");
+    EXPECT_FALSE(brick.object().IsActive());
+}
+
+TEST_F(Bricks, EachAchievementIsReportedOnceAndStreaksCanBreak) {
+    engine::StoredSettings::SetString("GameAchievements", "{damaged");
+    Achievements& book = engine::Use<Achievements>();
+    for (const bool isWon : {true, true, false, true, true}) isWon ? book.LevelCompleted() : book.LevelLost();
+    for (int i = 0; i < 49; ++i) book.BrickBroken();
+    rig.RunFor(61);
+    book.BrickBroken();
+    EXPECT_THAT(completed, ElementsAre());
+
+    book.LevelCompleted();
+    book.BallAdded(4);
+    book.BallAdded(3);
+    for (int i = 0; i < 49; ++i) book.BrickBroken();
+    EXPECT_THAT(completed, ElementsAre(3, 6, 19, 18));
+}
+
+}  // namespace
+}  // namespace com::ostrin::achievementstest
