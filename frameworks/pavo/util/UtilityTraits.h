@@ -2,13 +2,28 @@
 
 namespace Pavo {
 
-/// What differs between the games in their helpers, sound, input and tweens.
+/// How the table readers and the sound manager differ between the games. A part of `Profile`.
 struct UtilityTraits {
-    static UtilityTraits QEL() { return {}; }
-    static UtilityTraits TrvHidden() { return {}; }
-    static UtilityTraits Plinkett() { return {}; }
-    static UtilityTraits Zipwick() { return {}; }
-    static UtilityTraits Kz9Tower() { return {}; }
+    /// What `SoundManager::SetMusicVolumeFactor` multiplies.
+    enum class MusicBase {
+        PlayedVolume,   ///< The entry's volume times the volume that it was played at.
+        EntryVolume,    ///< The entry's volume alone.
+        CurrentVolume,  ///< Whatever the channel has now, so that factors compound.
+    };
+
+    static UtilityTraits QEL();
+    static UtilityTraits TrvHidden();
+    static UtilityTraits Plinkett();
+    static UtilityTraits Zipwick();
+    static UtilityTraits Kz9Tower();
+
+    bool strictReaders = false;        ///< A missing text or number fails an assertion, in place of a warning.
+    bool floatWarningNamesKey = true;  ///< `GetFloat`'s warning about a missing table.
+    bool readsNumericText = false;     ///< `GetFloat` takes "2.5" for 2.5.
+    int maxMusicChannels = 4;
+    MusicBase musicBase = MusicBase::PlayedVolume;
+    bool effectsUseSharedVolume = false;  ///< `SetEffectsVolume` takes the place of each effect's play volume.
+    bool stopSoundDropsClip = false;      ///< Stopped music is fetched from its bundle again when it is next played.
 };
 
 }  // namespace Pavo
