@@ -7,7 +7,9 @@
 
 namespace engine {
 class AudioClip;
-}
+template <class T>
+class Type;
+}  // namespace engine
 
 namespace Pavo {
 
@@ -29,6 +31,7 @@ struct DataSound {
 
 /// How the volume of a sound in the world falls with its distance.
 struct DataSpatialSound {
+    static void Describe(engine::Type<DataSpatialSound>& type);
     static DataSpatialSound FromJson(const engine::Json& settings);
 
     float minDistance = 0;
