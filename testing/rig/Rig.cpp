@@ -21,16 +21,18 @@ constexpr float kTapSeconds = 0.05f;
 constexpr float kRestSeconds = 0.15f;  ///< Long enough for a dragged thing to lose its speed.
 constexpr int kSettlingFrames = 3;     ///< For `OnStart`, and for the destruction that it asks for.
 
-/// Test programs lie in build/PRESET/tests, beside build/PRESET/samples.
-std::string SampleFolder(const std::string& sample) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "samples" / sample;
-}
+std::string SampleFolder(const std::string& sample) { return Files::Join(SamplesFolder(), sample); }
 
 std::string Describe(const Target& target) {
     return target.point ? fmt::format("({}, {})", target.point->x, target.point->y) : '"' + target.name + '"';
 }
 
 }  // namespace
+
+// Programs lie in build/PRESET/tests or bin, beside build/PRESET/samples.
+std::string SamplesFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "samples";
+}
 
 Rig::Rig(std::vector<orvant::RegisterGame> games, RigOptions options) : games(std::move(games)), options(options) {
     Files::MakeFolder(streamingAssetsFolder());

@@ -21,6 +21,9 @@ class Game;
 
 namespace rig {
 
+/// Where the build has packed the samples, a folder to each.
+std::string SamplesFolder();
+
 struct RigOptions {
     int width = 1280;
     int height = 720;

@@ -59,7 +59,11 @@ public:
         http.set_socket_options([](auto) {});  // By default it shares ports, also with the servers of other tests.
         port = http.bind_to_any_port(kHost);
         if (port < 0) throw std::runtime_error("The loopback server found no port");
-        listener = std::thread([this] { http.listen_after_bind(); });
+        listener = std::thread([this] {
+            // Its workers inherit the name, by which leak checks tell them from the module's threads.
+            pthread_setname_np(pthread_self(), "loopback");
+            http.listen_after_bind();
+        });
         while (!http.is_running()) std::this_thread::yield();
     }
 

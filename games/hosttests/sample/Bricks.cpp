@@ -40,7 +40,7 @@ void AddPieces(Bundle& bundle) {
 void AddAchievementRow(Bundle& bundle) {
     Node& row = bundle.AddTemplate(Node("Row").Size(380, 66));
     row.Add(ui::Label("Name", "", 21).At(0, 16));
-    Node& bar = row.Add(ui::Slider("Progress", 0, {}, kGreen).Size(200, 22).At(-70, -14));
+    Node& bar = row.Add(ui::Slider("Progress", 0, {}, kGreen).Size(220, 42).At(-70, -14));
     bar.Set("Slider", {{"interactable", false}, {"transition", 0}}).Child("Range").Inactive();
     row.Add(ui::Label("Count", "", 19).At(110, -14));
     row.With(Own("AchievementWidget"),
@@ -65,7 +65,7 @@ void AddHud(Node& canvas) {
     canvas.Add(ui::Title("HighScore", "0", 40).Anchor(1, 1).At(-90, -64));
     for (const auto& [name, icon, x] :
          {std::tuple{"Wallbreaker", "hammer", -150.f}, {"DoubleScore", "double", 190.f}}) {
-        canvas.Add(ui::Bar(name, 0, kOrange).Size(220, 24).Anchor(0.5f, 1).At(x, -40))
+        canvas.Add(ui::Bar(name, 0, kOrange).Set("Image", {{"color", kGrey}}).Size(220, 24).Anchor(0.5f, 1).At(x, -40))
             .Add(ui::Icon("Icon", icon, 40).At(-140, 0));
     }
 }

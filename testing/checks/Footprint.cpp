@@ -1,0 +1,104 @@
+#include "testing/checks/Footprint.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Quality.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Pointers.h"
+
+namespace checks {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+Json Settings() {
+    return {{"time scale", Time::Scale()},
+            {"fixed step", Time::FixedStep()},
+            {"longest step", Time::MaxStep()},
+            {"longest particle step", Time::MaxParticleStep()},
+            {"target frame rate", Application::TargetFrameRate()},
+            {"sleep time-out", Screen::SleepTimeout()},
+            {"log switch", Log::IsEnabled()},
+            {"listener volume", Audio::Volume()},
+            {"listener pause", Audio::IsPaused()},
+            {"multi-touch", Input::MultiTouch()},
+            {"touch as mouse", Input::TouchAsMouse()},
+            {"pointers", Pointers::Enabled()},
+            {"drag threshold", Pointers::DragThreshold()},
+            {"default quality", Quality::Current() == Quality()},
+            {"gravity", Physics::gravity()},
+            {"2D gravity", Physics2D::gravity()}};
+}
+
+/// Threads take the name of the one that starts them; the graphics driver, which stays loaded, renames its own.
+int CountOwnThreads() {
+    const std::string ownName = Files::ReadText("/proc/self/comm");
+    int count = 0;
+    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
+        try {
+            count += Files::ReadText(thread.path() / "comm") == ownName;
+        } catch (const FileError&) {
+            // It has just ended.
+        }
+    }
+    return count;
+}
+
+/// A thread that has been joined stays listed for a moment.
+int OwnThreads() {
+    constexpr int kMostLooks = 50;
+    for (int look = 0; look < kMostLooks && CountOwnThreads() > 1; ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return CountOwnThreads();
+}
+
+/// Those in the module's folders. The loopback server, which is in this process too, has its own.
+std::string OpenFiles(const rig::Rig& rig) {
+    const std::string served = rig.folder / "site";
+    const std::string top = fs::path(served).parent_path();
+    std::vector<std::string> files;
+    for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code closedMeanwhile;
+        const std::string file = fs::read_symlink(descriptor, closedMeanwhile);
+        if (file.starts_with(top) && !file.starts_with(served)) files.push_back(file);
+    }
+    return Strings::Join(files, " ");
+}
+
+}  // namespace
+
+Footprint TakeFootprint(rig::Rig& rig) {
+    Footprint footprint;
+    const Json settings = Settings();
+    for (const auto& [name, value] : settings.members()) footprint[name] = value.Dump();
+    for (const auto& [name, count] : Engine::TakeCensus()) footprint[name] = std::to_string(count);
+    for (const Ref<SceneObject>& root : Scenes::AllRoots()) footprint["root objects"] += root->name() + " ";
+    footprint["threads"] = std::to_string(OwnThreads());
+    footprint["open files"] = OpenFiles(rig);
+    footprint["temporary files"] = Strings::Join(Files::FilesIn(Application::Settings().temporaryFolder), " ");
+    return footprint;
+}
+
+std::string Differences(const Footprint& before, const Footprint& after) {
+    std::map<std::string, std::pair<std::string, std::string>> both;
+    for (const auto& [name, value] : before) both[name].first = value;
+    for (const auto& [name, value] : after) both[name].second = value;
+
+    std::string lines;
+    for (const auto& [name, values] : both) {
+        if (values.first != values.second)
+            lines += fmt::format("{}: \"{}\" became \"{}\"\n", name, values.first, values.second);
+    }
+    return lines;
+}
+
+}  // namespace checks

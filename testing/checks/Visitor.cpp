@@ -1,0 +1,74 @@
+#include "testing/checks/Visitor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/core/Strings.h"
+#include "platform/net/Network.h"
+#include "platform/storage/Files.h"
+#include "testing/checks/Monkey.h"
+
+namespace checks {
+namespace {
+
+using engine::Files::Join;
+
+constexpr int kFramesASecond = 60;
+constexpr float kLongestLatency = 0.1f;
+
+bool IsPortrait(const std::string& sample) {
+    const std::string config = engine::Files::ReadText(Join(Join(rig::SamplesFolder(), sample), "Config.json"));
+    return engine::Json::Parse(config)["portrait"].BoolOr(false);
+}
+
+}  // namespace
+
+std::vector<std::string> AllSamples() {
+    std::vector<std::string> names;
+    for (const std::string& folder : engine::Files::FoldersIn(rig::SamplesFolder()))
+        names.emplace_back(engine::Files::NameOf(folder));
+    return names;
+}
+
+std::string Prepare(rig::Rig& rig, const std::string& sample) {
+    rig.host.landscape = !IsPortrait(sample);
+    return rig.Serve(sample);
+}
+
+std::uint32_t SeedOr(std::uint32_t usual) {
+    const char* text = std::getenv("ORVANT_SEED");
+    return engine::Strings::ToInt(text ? text : "").value_or(usual);
+}
+
+Visitor::Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed)
+    : rig(std::move(games), {.seed = seed}), random(seed) {
+    clean = TakeFootprint(rig);
+}
+
+bool Visitor::Visit(const std::string& sample, int frames) {
+    SCOPED_TRACE(fmt::format("{}, left after {} frames", sample, frames));
+    const int notices = rig.host.Count("firstSceneLoaded");
+    engine::Use<engine::Network>().virtualLatency = random.Range(0.f, kLongestLatency);
+    rig.module().SendMessage("StartGame", Prepare(rig, sample));
+
+    Monkey monkey(rig, random.Next());
+    monkey.Play(frames);
+    rig.Screenshot("monkey-" + sample);
+    rig.Exit();
+    monkey.LiftFingers();
+    rig.Step(2);
+
+    const std::string leftBehind = Differences(clean, TakeFootprint(rig));
+    EXPECT_TRUE(leftBehind.empty()) << "Left behind:\n" << leftBehind;
+    return rig.host.Count("firstSceneLoaded") > notices;
+}
+
+void Visitor::VisitInEveryWay(const std::string& sample, float seconds) {
+    const int frames = static_cast<int>(seconds * kFramesASecond);
+    for (const int most : {10, 40, 3 * kFramesASecond}) Visit(sample, random.Range(1, most));
+    EXPECT_TRUE(Visit(sample, frames - random.Range(0, kFramesASecond))) << "the game never started";
+    EXPECT_TRUE(Visit(sample, frames / 3 + random.Range(0, kFramesASecond))) << "the game never started again";
+}
+
+}  // namespace checks

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Random.h"
+#include "testing/checks/Footprint.h"
+
+namespace checks {
+
+/// The names of all the samples that the build has packed.
+std::vector<std::string> AllSamples();
+/// Turns the host's screen as the sample wants it, and gives the sample's URL.
+std::string Prepare(rig::Rig& rig, const std::string& sample);
+/// The environment's ORVANT_SEED, or else `usual`.
+std::uint32_t SeedOr(std::uint32_t usual);
+
+/// Launches samples in one module, lets a monkey play them, and fails the test if one leaves anything behind.
+class Visitor {
+public:
+    Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed);
+
+    /// Asks for the launch, and exits that many frames later, whatever is going on then. Returns whether the game's
+    /// first scene was reached.
+    bool Visit(const std::string& sample, int frames);
+    /// Visits that end during the launch, soon after it, and after playing for `seconds`.
+    void VisitInEveryWay(const std::string& sample, float seconds);
+
+    rig::Rig rig;
+    engine::RandomStream random;
+
+private:
+    Footprint clean;
+};
+
+}  // namespace checks
