@@ -13,7 +13,7 @@ engine::Curve RolloffCurve(const DataSpatialSound& spatial) {
     std::vector<Key> keys{{spatial.minDistance, spatial.minDistanceVol},
                           {spatial.midDistance, spatial.midDistanceVol},
                           {spatial.maxDistance, spatial.maxDistanceVol}};
-    std::ranges::stable_sort(keys, {}, &Key::time);
+    std::ranges::sort(keys, {}, &Key::time);
     keys.erase(std::ranges::unique(keys, {}, &Key::time).begin(), keys.end());
 
     for (std::size_t i = 1; i < keys.size(); ++i) {
