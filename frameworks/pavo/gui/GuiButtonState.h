@@ -32,9 +32,13 @@ protected:
 
     /// All hidden.
     StateClips CreateClips(const std::string& clipName, const std::string& overClip, const std::string& disabledClip);
+    /// `fallback`, if there is one, stands in for a `suffix` that no clip has.
+    static std::string DisabledSuffix(const std::string& clipName, const std::string& suffix,
+                                      const std::string& fallback);
     static void FreeClips(StateClips& clips);
     void ShowCurrentClip();
     bool TakesClicks() const;
+    bool IsReportPending() const { return m_time > 0; }
 
     void OnClick(EventData eventData) override;
     void OnOver(EventData eventData) override;
@@ -48,7 +52,7 @@ protected:
 
 private:
     void CreateHitArea();
-    bool TakesHovers() const;
+    void Hover(int state, const PointerCallback& report, EventData eventData);
 
     engine::Ref<engine::SceneObject> m_canvasButton;
     float m_time = -1;  ///< Counts down to the report while it is positive.

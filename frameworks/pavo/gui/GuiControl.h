@@ -133,8 +133,9 @@ protected:
 
     /// Sends the object's pointer events to the operations above, in place of any earlier object's.
     void ListenOn(engine::SceneObject& target);
-    /// A new clip inside the control's layer.
+    /// A new clip inside the control's layer. Empty in a game that has neither that clip nor a stand-in.
     engine::Owned<SAnimation> AddClip(const std::string& clipName);
+    static void FreeClip(engine::Owned<SAnimation>& clip);
 
     engine::Ref<DisplayObject> m_canvas;
     engine::Owned<SAnimation> m_clip;

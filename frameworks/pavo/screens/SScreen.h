@@ -183,6 +183,7 @@ public:
     /// Also moves the edge-bound controls.
     virtual void OnChangeResolution(int width, int height);
     virtual void OnChangeOrientation(int /*orientation*/) {}
+    virtual void OnAssetsLoadComplete() {}  ///< For loader screens; any other has nothing to do.
     virtual void OnFocusIn() {}
     virtual void OnFocusOut() {}
     virtual void OnGui() {}
@@ -217,6 +218,8 @@ private:
     void CreateRoot();
     void CreateClip();
     void ListenTo(GuiControl& control);
+    void AddControl(const std::string& name, const engine::Json& data, DisplayObject& layer, engine::Vec2 at);
+    void ReleasePopup();
     void UpdateEffects(float dt);
     void FreeEffects();
     engine::Ref<engine::SceneObject> CloneFx(const std::string& id, const std::string& fxName, AssetType type);

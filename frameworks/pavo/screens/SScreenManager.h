@@ -8,7 +8,7 @@ class Camera;
 
 namespace Pavo {
 
-class SInput;
+class PointerInputModuleV2;
 
 /// The base of a game's router, which owns the current screen and passes the application's events on to it.
 ///
@@ -19,7 +19,8 @@ class SInput;
 ///     }
 ///
 /// Screens are laid out in `container()`. Unless `ScreenTraits::buildsUiRoot` is set, the game's router makes it:
-/// `SetupDisplayObject(m_mainContainer)` gives the usual canvas.
+/// `SetupDisplayObject(m_mainContainer)` gives the usual canvas. Where the layout is not centred, screens go under an
+/// object at the reference area's top-left corner, such as `canvas()`.
 class SScreenManager : public engine::Object {
 public:
     static constexpr const char* GUI_LOADER_PRELOAD = "gui_loader_preload";  ///< The application asks for it first.
@@ -42,7 +43,7 @@ public:
     float canvasScale() const;
     float canvasOffsetX() const { return m_canvasOffset.x; }  ///< Pixels from the screen's edge to the reference area.
     float canvasOffsetY() const { return m_canvasOffset.y; }
-    engine::Ref<SInput> StdInput() const { return m_input; }
+    engine::Ref<PointerInputModuleV2> StdInput() const { return m_input; }
 
     // Called by the application. Times are milliseconds, positions screen pixels.
     virtual void Update(float dt);
@@ -60,6 +61,9 @@ protected:
     /// Makes a root canvas that scales the reference area to fit the screen. It has no camera yet.
     void SetupDisplayObject(engine::Owned<DisplayObject>& root);
 
+    /// Makes the three containers, the input module and `canvas()`.
+    void BuildUiRoot();
+
     engine::Owned<DisplayObject> m_hudContainer;
     engine::Owned<DisplayObject> m_mainContainer;
     engine::Owned<DisplayObject> m_secondaryContainer;
@@ -69,10 +73,8 @@ protected:
     std::string m_currentScreenName;
 
 private:
-    void BuildUiRoot();
-
     engine::Vec2 m_canvasOffset;
-    engine::Ref<SInput> m_input;
+    engine::Ref<PointerInputModuleV2> m_input;
 };
 
 }  // namespace Pavo

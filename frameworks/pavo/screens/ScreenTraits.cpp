@@ -1,5 +1,7 @@
 #include "frameworks/pavo/screens/ScreenTraits.h"
 
+#include "frameworks/pavo/Profile.h"
+
 namespace Pavo {
 namespace {
 
@@ -14,12 +16,16 @@ ScreenTraits Centred(std::string guiNamespace) {
     traits.controls.animatesSwitches = false;
     traits.controls.clickDelay = 20;
     traits.controls.overClip = "_over";
+    traits.controls.reportsHoverFirst = true;
+    traits.controls.clickEndsWithReport = true;
     traits.gameScreen.updatesOwnClip = false;
     traits.freesPopup = false;
     return traits;
 }
 
 }  // namespace
+
+const ScreenTraits& ScreenTraits::Current() { return CurrentProfile().screens; }
 
 ScreenTraits ScreenTraits::QEL() {
     ScreenTraits traits;
@@ -38,6 +44,7 @@ ScreenTraits ScreenTraits::TrvHidden() {
     traits.controls.disabledClip = "_on";
     traits.controls.disabledFallback = "";
     traits.gameScreen.hasOverlays = true;
+    traits.effectsTakePresses = true;
     traits.finishOnlySettles = true;
     traits.freesPopup = false;
     return traits;
@@ -45,12 +52,12 @@ ScreenTraits ScreenTraits::TrvHidden() {
 
 ScreenTraits ScreenTraits::Plinkett() {
     ScreenTraits traits = Centred("Korvane.Plinkett.Pavo.Gui");
-    traits.description.missingKey = DescriptionTraits::MissingKey::Fatal;
     traits.description.onOff = DescriptionTraits::OnOff::StateButton;
     traits.layout.safeAreaKey = "ignoreArea";
     traits.layout.usesSideInsets = false;
     traits.controls.logsClicks = true;
     traits.controls.disabledFallback = "_on";
+    traits.controls.offSetFallback = "_on";
     traits.gameScreen.laysOutItself = true;
     traits.finishOnlySettles = true;
     traits.popupHidesPopup = true;
@@ -73,7 +80,7 @@ ScreenTraits ScreenTraits::Kz9Tower() {
     ScreenTraits traits = Centred("Korvane.Kz9Tower.Pavo.Gui");
     traits.description.hasStyles = false;
     traits.description.plainStrings = true;
-    traits.description.missingKey = DescriptionTraits::MissingKey::Ignore;
+    traits.description.reportsMissingKeys = false;
     traits.description.onOff = DescriptionTraits::OnOff::LinkedSwitch;
     traits.description.stateButton = DescriptionTraits::StateButton::ByRootLink;
     traits.description.everyLayerIsControl = true;
@@ -81,6 +88,7 @@ ScreenTraits ScreenTraits::Kz9Tower() {
     traits.layout.safeAreaKey = "";
     traits.layout.usesSideInsets = false;
     traits.layout.scalesInsets = true;
+    traits.controls.disabledLetsTouchesThrough = true;
     traits.controls.logsClicks = true;
     traits.gameScreen.laysOutItself = true;
     traits.gameScreen.laysOutHud = false;

@@ -14,7 +14,6 @@ class SScreen;
 
 /// How "gui", "styles" and "strings" are read.
 struct DescriptionTraits {
-    enum class MissingKey { Warn, Fatal, Ignore };
     /// What the kind "on_off" makes.
     enum class OnOff {
         Switch,        ///< Of the two clips in "aniData".
@@ -30,8 +29,8 @@ struct DescriptionTraits {
     };
 
     bool hasStyles = true;
-    bool plainStrings = false;  ///< An entry of "strings" is the text itself, not a record with a "value".
-    MissingKey missingKey = MissingKey::Warn;
+    bool plainStrings = false;       ///< An entry of "strings" is the text itself, not a record with a "value".
+    bool reportsMissingKeys = true;  ///< "type" and "link", as `Common::GetString` does.
     bool missingScreenIsError = false;
     OnOff onOff = OnOff::Switch;
     StateButton stateButton = StateButton::ByPressClip;
@@ -59,13 +58,18 @@ struct ControlTraits {
     /// engine's button, and on clips that take touches from the start.
     bool listensOnCollisions = true;
     bool animatesSwitches = true;
+    bool disabledLetsTouchesThrough = false;  ///< Any control, not only a button. Clip controls begin disabled.
 
     // State buttons.
     float clickDelay = 50;  ///< Milliseconds from the click to its report.
     std::string overClip = "_on";
     std::string disabledClip = "_off";
     std::string disabledFallback = "_press";  ///< For a button without that clip. Empty: it must have one.
+    std::string offSetFallback;               ///< The same for the off set of an on/off button.
     bool hoversWhileDisabled = true;
+    bool reportsHoverFirst = false;  ///< Before the look changes.
+    /// A click is over only once it is reported: no other is taken until then, and only then an on/off button toggles.
+    bool clickEndsWithReport = false;
 };
 
 struct GameScreenTraits {
@@ -92,12 +96,13 @@ struct ScreenTraits {
     ControlTraits controls;
     GameScreenTraits gameScreen;
 
-    bool stretchesRoot = false;      ///< A screen's root fills its parent, on the UI layer.
-    bool blankHasClip = true;        ///< A screen without a clip name still gets an empty clip.
-    bool finishOnlySettles = false;  ///< `OnFinishScreen` leads from `ST_INIT` to `ST_MAINFRAME`, never to `ST_END`.
-    bool freesPopup = true;          ///< Otherwise a popup goes with its screen without hearing `Free`.
-    bool popupHidesPopup = false;    ///< A popup hides its own clip while it holds another.
-    bool detachesScreens = false;    ///< A screen leaves the canvas before it is freed.
+    bool stretchesRoot = false;       ///< A screen's root fills its parent, on the UI layer.
+    bool blankHasClip = true;         ///< A screen without a clip name still gets an empty clip.
+    bool finishOnlySettles = false;   ///< `OnFinishScreen` leads from `ST_INIT` to `ST_MAINFRAME`, never to `ST_END`.
+    bool freesPopup = true;           ///< Otherwise a popup goes with its screen without hearing `Free`.
+    bool popupHidesPopup = false;     ///< A popup hides its own clip while it holds another.
+    bool effectsTakePresses = false;  ///< See `GuiEffect::activePress`.
+    bool detachesScreens = false;     ///< A screen leaves the canvas before it is freed.
 
     bool buildsUiRoot = false;  ///< Otherwise the game's router makes its own canvases.
     bool ticksTweens = false;

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/sample/ClipFile.h"
+
+// Builds screens for samples, in any game's dialect. As in a `content::Picture`, positions are from the middle of the
+// reference area and y is up. A control's scene object has the control's name, so a test simply taps "mcPlay".
+namespace Pavo::sample {
+
+class ScreenSet;
+
+struct TextLook {
+    enum class Align { Left, Centre, Right };
+
+    int size = 40;
+    engine::Color color = content::kInk;
+    engine::Vec2 box{600, 60};  ///< The text wraps at its width.
+    Align align = Align::Centre;
+};
+
+/// The frames of a screen's own clip that carry "sg" and "fg", at 30 a second. 0 leaves the action out.
+struct Timing {
+    int stopFrame = 1;
+    int finishFrame = 3;
+};
+
+/// A rounded button's picture, with a word or, from `IconFace`, an emoji.
+content::Picture ButtonFace(std::string_view label, engine::Color color = content::kOrange,
+                            engine::Vec2 size = {280, 88});
+content::Picture IconFace(std::string_view emoji, engine::Color color = content::kWhite, int size = 96);
+/// The clips of a state button: `family` + "_on", "_over", "_out", "_press" and "_off".
+void AddButtonClips(ClipFile& file, const std::string& family, const content::Picture& face);
+
+/// One screen in the making. Each call adds a control in front of the earlier ones.
+class ScreenSketch {
+public:
+    // Scenery. These are clip controls too, since some games want every layer described.
+    /// Covers the screen, however wide or tall.
+    ScreenSketch& Backdrop(engine::Color top = content::kSky, engine::Color bottom = content::kCream);
+    /// Dims what is behind, and keeps touches from it in games whose clip controls take touches.
+    ScreenSketch& Shade();
+    ScreenSketch& Panel(engine::Vec2 at, engine::Vec2 size, engine::Color color = content::kCream);
+    ScreenSketch& Image(const std::string& name, const Art& art, engine::Vec2 at = {});
+
+    /// Shows a clip that `ScreenSet::clips()` has, or any other clip file.
+    ScreenSketch& Clip(const std::string& name, const std::string& link, engine::Vec2 at = {});
+    /// A bar that grows from its left end as its control is scaled, over a track.
+    ScreenSketch& Bar(const std::string& name, engine::Vec2 at, engine::Vec2 size = {480, 28},
+                      engine::Color color = content::kGreen);
+    /// A `GuiContent`, or in a game with containers one that shows the screen `link`.
+    ScreenSketch& Content(const std::string& name, engine::Vec2 at = {}, engine::Vec2 size = {8, 8},
+                          const std::string& link = {});
+
+    /// `text` is the id of a string if it begins with "STR_". Otherwise it gets an id of its own.
+    ScreenSketch& Text(const std::string& name, const std::string& text, engine::Vec2 at, const TextLook& look = {});
+
+    /// A state button, which dips when it is pressed.
+    ScreenSketch& Button(const std::string& name, const content::Picture& face, engine::Vec2 at);
+    ScreenSketch& Button(const std::string& name, std::string_view label, engine::Vec2 at,
+                         engine::Color color = content::kOrange);
+    /// A `GuiButton` on one clip of four frames.
+    ScreenSketch& PlainButton(const std::string& name, const content::Picture& face, engine::Vec2 at);
+    /// The kind "on_off", whichever control the game makes of it.
+    ScreenSketch& Switch(const std::string& name, const content::Picture& on, const content::Picture& off,
+                         engine::Vec2 at);
+    /// The kind "ani_on_off"; a switch in a game that lacks it.
+    ScreenSketch& OnOffButton(const std::string& name, const content::Picture& on, const content::Picture& off,
+                              engine::Vec2 at);
+    /// Any other description.
+    ScreenSketch& Control(const std::string& name, engine::Json description, engine::Vec2 at = {},
+                          engine::Vec2 size = {8, 8});
+
+    // These change the control that was added last.
+    ScreenSketch& With(std::string_view key, engine::Json value);
+    ScreenSketch& AtSide() { return With("hRelative", "1"); }
+    ScreenSketch& AtTopOrBottom() { return With("vRelative", "1"); }
+    ScreenSketch& InCorner() { return AtSide().AtTopOrBottom(); }
+    /// Describes it in "styles" in place of "gui", if the game has styles.
+    ScreenSketch& AsStyle();
+    /// Glides in from that far away, to arrive as the screen stops. Give the screen a later `stopFrame` for it.
+    ScreenSketch& Entering(engine::Vec2 from);
+
+    /// The screen's own clip, for more actions or layers. Its positions are from the top-left corner, y down.
+    sample::Clip& clip() { return body; }
+
+private:
+    friend class ScreenSet;
+
+    struct Entry {
+        std::string name;
+        engine::Json description;
+        Layer& layer;
+        engine::Vec2 at;  ///< In the clip.
+        bool isStyle = false;
+    };
+
+    ScreenSketch(ScreenSet& set, ClipFile& file, const std::string& name, Timing timing);
+
+    /// The name of a clip that belongs to one control.
+    std::string LinkFor(const std::string& control) const { return body.name() + "." + control; }
+    std::string NextSceneryName() { return "scenery" + std::to_string(entries.size()); }
+
+    ScreenSet& set;
+    ClipFile& file;
+    sample::Clip& body;
+    Timing timing;
+    std::list<Entry> entries;
+};
+
+/// A game's screens: their clip files, and their entries of "gui", "styles" and "strings".
+///
+///     ScreenSet screens(Profile::Zipwick());
+///     screens.Add("menu").Backdrop().Text("mcTitle", "Orchard", {0, 200}, {.size = 72}).Button("mcPlay", "Play", {});
+///     screens.AddPopup("pause").Button("mcResume", "Go on", {0, -60});
+///     screens.String("STR_SCORE", "Apples: #");
+class ScreenSet {
+public:
+    /// The id of the font that every text names.
+    static constexpr const char* kFont = "font";
+
+    explicit ScreenSet(Profile profile, const std::string& clipFileId = "screens");
+    ScreenSet(const ScreenSet&) = delete;  ///< Its screens point back to it.
+    ScreenSet& operator=(const ScreenSet&) = delete;
+
+    // A screen lasts as long as its set.
+    ScreenSketch& Add(const std::string& name, Timing timing = {});
+    /// With a shade and a panel.
+    ScreenSketch& AddPopup(const std::string& name, engine::Vec2 size = {600, 440}, Timing timing = {});
+    /// With a backdrop, a word and the bar "mcGuiBar".
+    ScreenSketch& AddLoader(const std::string& name, Timing timing = {});
+    ScreenSet& String(const std::string& id, const std::string& text);
+
+    /// The file that screens go into now. Other clips may be added to it.
+    ClipFile& clips() { return *current; }
+    /// From now on screens go into the file of that id, which is added if there is none: for loading them apart.
+    ClipFile& UseClipFile(const std::string& id);
+    const std::list<ClipFile>& clipFiles() const { return files; }
+
+    const Profile& profile() const { return game; }
+    engine::Json gui() const { return Descriptions(false); }
+    engine::Json styles() const { return Descriptions(true); }
+    const engine::Json& strings() const { return texts; }
+
+private:
+    engine::Json Descriptions(bool ofStyles) const;
+
+    Profile game;
+    std::list<ClipFile> files;
+    std::list<ClipFile>::iterator current;
+    std::list<ScreenSketch> screens;
+    engine::Json texts;
+};
+
+}  // namespace Pavo::sample
