@@ -57,7 +57,7 @@ public:
     /// Keeps the z that the transform has now.
     void SetPosition(float px, float py);
     void SetPosition(float px, float py, float pz);
-    void SetPosition(const SVector2& position);
+    void SetPosition(const SVector2& point);
     void AddPosition(float px, float py, float pz) { SetPosition(x() + px, y() + py, z() + pz); }
     void AddX(float px) { SetX(x() + px); }
     void AddY(float py) { SetY(y() + py); }
@@ -119,6 +119,7 @@ private:
     float Flipped(float y) const { return invertAxisY ? -y : y; }
     engine::Vec3 LocalPosition() const;
     void SetLocalPosition(engine::Vec3 value);
+    void RereadPosition();
 
     engine::Ref<engine::SceneObject> object;
     engine::Ref<DisplayObject> adopter;

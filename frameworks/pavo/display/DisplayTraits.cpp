@@ -14,7 +14,6 @@ DisplayTraits WithPlainClips(DisplayTraits::Posing posing) {
     traits.layersTakeHits = true;
     traits.randomPlayListsFrames = false;
     traits.prefixesUnknownActions = false;
-    traits.soundAction = DisplayTraits::SoundAction::ByHandle;
     return traits;
 }
 
@@ -40,7 +39,7 @@ DisplayTraits DisplayTraits::Plinkett() {
     traits.tint = Tint::Unsupported;
     traits.hasEmptyClips = false;
     traits.delayAction = DelayAction::RangeOnly;
-    traits.soundAction = SoundAction::Silent;
+    traits.playsSounds = false;
     return traits;
 }
 

@@ -37,7 +37,6 @@ struct DisplayTraits {
     enum class Tint { KeepsAlpha, ReplacesAlpha, Unsupported };
     /// What the frame action "d" takes.
     enum class DelayAction { TimeOrRange, RangeOnly, Unknown };
-    enum class SoundAction { ById, ByHandle, Silent };
 
     bool HasPlainClips() const { return posing != Posing::DisplayObjects; }
 
@@ -65,7 +64,7 @@ struct DisplayTraits {
 
     // Frame actions.
     DelayAction delayAction = DelayAction::TimeOrRange;
-    SoundAction soundAction = SoundAction::ById;
+    bool playsSounds = true;
     bool randomPlayListsFrames = true;  ///< "rp" picks among its arguments, not among all frames.
     bool prefixesUnknownActions = true;
 

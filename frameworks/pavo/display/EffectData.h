@@ -12,6 +12,7 @@ namespace Pavo {
 
 /// Where a particle effect's template lies, and how large its instances start.
 struct EffectProperty {
+    EffectProperty() = default;
     explicit EffectProperty(const engine::Json& data);
 
     std::string name;

@@ -52,6 +52,8 @@ public:
     EndCallback onEndEmitter;
 
 private:
+    void ScaleAxis(float engine::Vec3::* axis, bool isFlipped);
+
     std::string name;
     engine::Ref<engine::SceneObject> canvas;
     engine::Ref<engine::ParticleSystem> particles;

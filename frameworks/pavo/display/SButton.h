@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnStateChanged(engine::ControlState state, bool instant) override;
+    void HideFace();
     void FitToSprite(engine::ControlState state);
 
     engine::Ref<engine::Image> face;

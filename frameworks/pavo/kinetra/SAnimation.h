@@ -21,6 +21,7 @@ namespace Pavo {
 class LayerPoser;
 class SEventTriggerHandler;
 struct DrawLayerInfo;
+struct Playhead;
 
 struct ClipOptions {
     engine::Ref<engine::SceneObject> container;  ///< The clip's parent. May be absent.
@@ -37,7 +38,7 @@ struct ClipOptions {
 ///     star->Update(dt);  // Every frame, in milliseconds.
 ///
 /// A new clip shows its first frame, plays and loops. A name that no file holds is reported, and gives an empty clip.
-/// Frame actions and callbacks may jump, stop or free the clip; a freed clip ignores every call.
+/// Frame actions and callbacks may jump, stop or free the clip; a freed clip shows and calls nothing more.
 /// In a game that `HasPlainClips`, the clip and its layers are plain display objects: y is up, and no canvas group.
 class SAnimation final : public DisplayObject {
 public:
@@ -64,6 +65,10 @@ public:
     /// These take a share of the timeline, from 0 to 1.
     void GotoAndStop(float ratio);
     void GotoAndPlay(float ratio, bool willLoop = true);
+    /// Enters a frame (counted from 0) as playing would, unless it is on show. Glides and the clock run on.
+    void GotoFrame(int frame);
+    /// Draws that frame and runs its actions, and leaves the playhead where it is.
+    void UpdateFrame(int frame);
     /// Holds the present frame for that long.
     void StartDelay(float delay);
 
@@ -129,18 +134,31 @@ private:
         bool once;
     };
 
-    bool IsFreed() const { return isFreed; }
-    void FindData(bool isEmpty);
+    enum class Arrival { Played, Jumped };
+    using PoseStep = void (LayerPoser::*)(DrawLayerInfo&, const Playhead&) const;
+
+    bool Glides() const { return traits.posing == DisplayTraits::Posing::Gliding; }
+    bool CatchesUp() const { return traits.clock == DisplayTraits::Clock::CatchingUp; }
+    bool IsOnLastFrame() const { return frameShown >= frameCount - 1; }
+
+    void FindData();
     void CreateLayers(bool takeHits);
-    void AddCollision(const DataLayer& layer, DisplayObject& display);
-    int FindLayer(std::string_view layerName, bool fromLast) const;
+    void AddCollision(const DrawLayerInfo& layer);
+    const DrawLayerInfo* FindLayer(std::string_view layerName) const;
+    int IndexOfLayer(std::string_view layerName, bool fromLast) const;
 
     void StepCapped(float dt);
     void StepCatchingUp(float dt);
+    void PassTime(float dt);
     void PassEnd();
-    void SetFrame(int frame);
+    int IndexOfFrame(int frame) const;
     void JumpTo(int frame);
-    void RunActions(int frame, std::string_view reporter);
+    void ShowAfresh(int frame);
+    Playhead PlayheadAt(int frame) const;
+    void PoseLayers(PoseStep step, int frame);
+    void RewindGlides(int frame);
+    void RunActions(int frame, Arrival arrival);
+    void ReportDroppedActions(Arrival arrival) const;
 
     DisplayTraits traits;
     std::shared_ptr<const DataAnimation> data;
@@ -158,9 +176,9 @@ private:
     float delayMs = -1;
     std::optional<Repeat> repeat;
     int actionDepth = 0;
+    int chainedJumps = 0;  ///< Frames with actions that the outermost action has led to.
     bool isLooping = true;
     bool isStopped = false;
-    bool isFreed = false;
 };
 
 }  // namespace Pavo

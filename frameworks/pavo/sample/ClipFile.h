@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 namespace Pavo::sample {
 
 class ClipFile;
+/// For each picture of a file: its page, and its number there.
+using ImagePlaces = std::vector<std::pair<int, int>>;
 
 /// A picture, and the point of it that a layer puts at its position: (0, 0) is its top-left corner, (1, 1) the
 /// opposite.
@@ -56,12 +59,13 @@ private:
 
     Layer(ClipFile& file, std::string name) : file(file), name(std::move(name)) {}
     Key& KeyAt(int frame);
+    engine::Json ToJson(const ImagePlaces& places) const;
 
     ClipFile& file;
     std::string name;
     std::vector<Key> keys{Key{}};
     int blend = 0;  ///< Counted from the dialect's normal one.
-    std::optional<engine::Vec2> hitSize;
+    bool isCollision = false;
 };
 
 /// One animation. A later layer is drawn over an earlier one. It grows to hold its last key frame or action.
@@ -76,7 +80,7 @@ public:
     /// A collision rectangle around `at`. It takes touches unless the game has plain clips, whose pictures do.
     Clip& HitArea(engine::Vec2 size, engine::Vec2 at = {}, std::string layerName = "mcCollision");
     /// Binds actions such as "s" or "ps:pop;gp:1" to a frame, after those that it has. Their arguments count from 1.
-    Clip& On(int frame, const std::string& actions);
+    Clip& On(int frame, const std::string& commands);
 
     const std::string& name() const { return label; }
 
@@ -84,14 +88,15 @@ private:
     friend class ClipFile;
 
     Clip(ClipFile& file, std::string name, int frames, int fps);
-    engine::Json ToJson(const std::vector<std::pair<int, int>>& pageAndIndex) const;
+    Layer& NewLayer(std::string layerName, const Pose& pose);
+    engine::Json ToJson(const ImagePlaces& places) const;
 
     ClipFile& file;
     std::string label;
     int frames;
     int fps;
     std::list<Layer> layers;
-    std::vector<std::pair<int, std::string>> actions;
+    std::map<int, std::string> actions;
 };
 
 /// A clip file with its atlas, written in a game's dialect. Equal pictures are packed once.
@@ -150,5 +155,8 @@ private:
     std::list<Clip> clips;
     std::vector<Image> images;
 };
+
+/// For the bundle `DisplayTraits::materialBundle`, in a game that has one: without these, every layer blends normally.
+void AddBlendMaterials(content::Bundle& bundle);
 
 }  // namespace Pavo::sample
