@@ -64,7 +64,6 @@ DisplayTraits DisplayTraits::Kz9Tower() {
     traits.alphaNeedsPicture = true;
     traits.delayAction = DelayAction::Unknown;
     traits.buttonKeepsTargetGraphic = true;
-    traits.effectKeysRequired = true;
     traits.effectsDetachWhenFreed = false;
     return traits;
 }

@@ -74,7 +74,6 @@ struct DisplayTraits {
 
     // Particle effects.
     bool effectsFromBundles = false;
-    bool effectKeysRequired = false;
     bool effectsDetachWhenFreed = true;
 };
 

@@ -164,7 +164,7 @@ void SAnimation::RunActions(int frame, Arrival arrival) {
             ReportDroppedActions(arrival);
             break;
         }
-        Guard(*this, [&] { SAnimationAction::ApplyAction(*this, action, traits); });
+        Guard(this, [&] { SAnimationAction::ApplyAction(*this, action, traits); });
         if (isStopped && std::exchange(rewindsOnStop, false)) RewindGlides(frame);
     }
     --actionDepth;
@@ -178,8 +178,9 @@ void SAnimation::RewindGlides(int frame) {
 
 void SAnimation::ReportDroppedActions(Arrival arrival) const {
     const bool hasShortName = IsPlain() && !(CatchesUp() && arrival == Arrival::Jumped);
-    AppLog::Error(fmt::format("{}:: There are still actions to be performed, but the current animation is just deleted.",
-                              hasShortName ? "Animation" : "SAnimation"));
+    AppLog::Error(
+        fmt::format("{}:: There are still actions to be performed, but the current animation is just deleted.",
+                    hasShortName ? "Animation" : "SAnimation"));
 }
 
 }  // namespace Pavo
