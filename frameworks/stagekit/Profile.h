@@ -14,6 +14,7 @@ struct Profile {
     /// The manager loads nothing until it gets "SetGameURL", and meanwhile restores "currentLevel". Otherwise it loads
     /// the menu in its first frame.
     bool waitsForGameUrl = false;
+    bool announcesStoreWrites = true;   ///< As the hub's `eventUpdateDisplay`.
     bool reportsTapsAndDrags = false;   ///< Otherwise the input reports swipes only.
     bool savesMuteOnToggle = false;     ///< Otherwise the game saves it when it sees fit.
     bool tintsSpriteRenderers = false;  ///< See `QZV::GameObjectTween`.

@@ -24,7 +24,7 @@ public:
     /// A step that only waits. It replaces the timer that is pending.
     TweenStep& Timer(float seconds);
 
-    void Update(float dt);
+    void Update(float dt);  ///< Not from inside a completion.
 
     /// After `Stop`, it stays true until the next update.
     bool HasTween(engine::Ref<engine::Object> target) const;
@@ -42,7 +42,6 @@ private:
 
     std::vector<std::unique_ptr<ObjectTracker>> trackers;
     engine::Object empty;  ///< The timer's target.
-    bool isUpdating = false;
 };
 
 }  // namespace QZV

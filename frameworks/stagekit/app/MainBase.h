@@ -51,7 +51,7 @@ private:
     void OnUpdate() final;
 
     void OnFlow(FLOW_EVENT event);
-    void OnSceneLoadFailed(const std::string& bundle);
+    engine::Routine ReturnToMenu(std::string failedBundle);
 
     engine::Ref<engine::Canvas> mainCanvas;
 };

@@ -32,8 +32,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnBundleLoaded(const std::string& levelName);
-    void LoadingErrorCallback(const std::string& bundleName, const std::string& message);
+    void OnBundleLoaded(const std::string& levelBundleName, const std::string& levelName);
+    /// `failed` is the level's bundle, or one that it needs.
+    void LoadingErrorCallback(const std::string& levelBundleName, const std::string& failed,
+                              const std::string& message);
     void OnLevelFinishedLoading(engine::Scene& scene, engine::LoadMode mode);
 
     // Scenes may set these. Initialising never has to wait.

@@ -1,0 +1,16 @@
+#include "frameworks/stagekit/sound/MuteSetting.h"
+
+#include "frameworks/qzv/sound/SoundManager.h"
+#include "frameworks/stagekit/Profile.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace StageKit {
+
+void MuteSetting::Load() { QZV::SoundManager::SetMute(engine::StoredSettings::GetInt(CurrentProfile().muteKey) != 0); }
+
+void MuteSetting::Save() {
+    engine::StoredSettings::SetInt(CurrentProfile().muteKey, QZV::SoundManager::Mute() ? 1 : 0);
+    engine::StoredSettings::Flush();
+}
+
+}  // namespace StageKit
