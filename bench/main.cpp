@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "bench/EngineFigures.h"
+#include "bench/ModuleFigures.h"
 
 namespace {
 
@@ -24,9 +25,18 @@ class LineReporter final : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::RegisterEngineFigures();
+    const std::span names(argv + 1, argv + argc);
+    const auto wanted = [&](std::string_view figure) {
+        return names.empty() || std::ranges::any_of(names, [&](const char* name) { return figure.starts_with(name); });
+    };
 
-    LineReporter reporter;
-    const std::string filter = argc > 1 ? fmt::format("^({})", fmt::join(argv + 1, argv + argc, "|")) : "all";
-    return benchmark::RunSpecifiedBenchmarks(&reporter, filter) > 0 ? 0 : 1;
+    std::size_t printed = 0;
+    if (wanted("update") || wanted("spawn") || wanted("sprites")) {
+        bench::RegisterEngineFigures();
+        LineReporter reporter;
+        printed += benchmark::RunSpecifiedBenchmarks(
+            &reporter, names.empty() ? "all" : fmt::format("^({})", fmt::join(names, "|")));
+    }
+    printed += bench::PrintModuleFigures(wanted);
+    return printed > 0 ? 0 : 1;
 }

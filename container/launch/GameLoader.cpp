@@ -122,9 +122,11 @@ bool GameLoader::CancelLaunch() {
 }
 
 void GameLoader::ExitGame() {
-    // The clean scene is still the active one while a launch downloads. Loading it anew drops what has arrived.
-    const bool leftBundles = CancelLaunch();
-    leftBundles && !IsCleanSceneLoading ? BeginCleanSceneLoad({}) : LoadCleanScene();
+    // The clean scene is still the active one while a launch downloads. Loading it anew drops what has arrived, and
+    // the connections that brought it.
+    const bool wasUnfinished = launch && launch->stage() != Stage::Finished;
+    CancelLaunch();
+    wasUnfinished && !IsCleanSceneLoading ? BeginCleanSceneLoad({}) : LoadCleanScene();
 }
 
 void GameLoader::LoadCleanScene(engine::Callback<> done) {

@@ -1,7 +1,7 @@
 #include "testing/checks/Footprint.h"
 
 #include <filesystem>
-#include <thread>
+#include <fstream>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
@@ -39,26 +39,16 @@ Json Settings() {
             {"2D gravity", Physics2D::gravity()}};
 }
 
-/// Threads take the name of the one that starts them; the graphics driver, which stays loaded, renames its own.
-int CountOwnThreads() {
-    const std::string ownName = Files::ReadText("/proc/self/comm");
-    int count = 0;
-    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
-        try {
-            count += Files::ReadText(thread.path() / "comm") == ownName;
-        } catch (const FileError&) {
-            // It has just ended.
-        }
-    }
-    return count;
+std::string NameOf(const fs::path& thread) {
+    std::string name;
+    std::getline(std::ifstream(thread / "comm"), name);
+    return name;
 }
 
-/// A thread that has been joined stays listed for a moment.
+/// A thread takes the name of the one that starts it; the loopback server renames its own.
 int OwnThreads() {
-    constexpr int kMostLooks = 50;
-    for (int look = 0; look < kMostLooks && CountOwnThreads() > 1; ++look)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return CountOwnThreads();
+    const auto isOwn = [own = NameOf("/proc/self")](const fs::path& thread) { return NameOf(thread) == own; };
+    return static_cast<int>(std::count_if(fs::directory_iterator("/proc/self/task"), {}, isOwn));
 }
 
 /// Those in the module's folders. The loopback server, which is in this process too, has its own.

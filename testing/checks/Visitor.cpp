@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
+#include "container/Platform.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
@@ -20,6 +22,15 @@ constexpr float kLongestLatency = 0.1f;
 bool IsPortrait(const std::string& sample) {
     const std::string config = engine::Files::ReadText(Join(Join(rig::SamplesFolder(), sample), "Config.json"));
     return engine::Json::Parse(config)["portrait"].BoolOr(false);
+}
+
+/// Banners are the container's own. They stay their five seconds, and it draws them, whether the game has ended or not.
+void OutwaitBanners(rig::Rig& rig) {
+    const auto& banners = OrvantContainer::AppPlatform::Platform::PlatformInstance()->Achievements();
+    if (banners.empty()) return;
+    rig.RunUntil([&] { return banners.empty(); });
+    engine::Engine::CleanUpAfterGame();
+    rig.Step();
 }
 
 }  // namespace
@@ -43,6 +54,9 @@ std::uint32_t SeedOr(std::uint32_t usual) {
 
 Visitor::Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed)
     : rig(std::move(games), {.seed = seed}), random(seed) {
+    rig.Pixels();  // Starts the graphics driver, whose threads stay for the whole run.
+    engine::Engine::CleanUpAfterGame();
+    rig.Step();
     clean = TakeFootprint(rig);
 }
 
@@ -54,14 +68,27 @@ bool Visitor::Visit(const std::string& sample, int frames) {
 
     Monkey monkey(rig, random.Next());
     monkey.Play(frames);
-    rig.Screenshot("monkey-" + sample);
+    rig.Pixels();
+    if (frames >= longestVisit) rig.Screenshot("monkey-" + sample);
+    longestVisit = std::max(longestVisit, frames);
     rig.Exit();
     monkey.LiftFingers();
     rig.Step(2);
+    OutwaitBanners(rig);
 
-    const std::string leftBehind = Differences(clean, TakeFootprint(rig));
+    const std::string leftBehind = LeftBehind();
     EXPECT_TRUE(leftBehind.empty()) << "Left behind:\n" << leftBehind;
     return rig.host.Count("firstSceneLoaded") > notices;
+}
+
+std::string Visitor::LeftBehind() {
+    // A thread that has been joined stays listed for a moment.
+    constexpr int kMostLooks = 30;
+    for (int look = 1;; ++look) {
+        std::string differences = Differences(clean, TakeFootprint(rig));
+        if (differences.empty() || look == kMostLooks) return differences;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void Visitor::VisitInEveryWay(const std::string& sample, float seconds) {

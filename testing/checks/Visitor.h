@@ -27,7 +27,10 @@ public:
     engine::RandomStream random;
 
 private:
+    std::string LeftBehind();
+
     Footprint clean;
+    int longestVisit = 0;
 };
 
 }  // namespace checks

@@ -1,0 +1,155 @@
+#include "bench/ModuleFigures.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "module/games/AllGames.h"
+#include "platform/render/Graphics.h"
+#include "testing/checks/Monkey.h"
+#include "testing/checks/Visitor.h"
+
+namespace bench {
+namespace {
+
+constexpr int kRepetitions = 7;
+constexpr int kFramesOfPlay = 3600;
+constexpr int kFramesBeforeExit = 300;
+constexpr int kFramesToADrawing = 30;
+
+struct Figure {
+    std::string name;
+    double value;
+    const char* unit;
+};
+
+double Milliseconds(engine::FunctionRef<void()> work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+/// The most memory that a running process has held, in megabytes.
+double PeakMemory(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+/// Runs the desktop host with a window that is not shown, for one frame after it is ready. The time is the process's
+/// whole life, so it includes its ending.
+std::vector<Figure> MeasureStart() {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvant");
+    const rig::TempFolder folder;
+    const std::string data = folder / "data";
+    const char* arguments[] = {program.c_str(), "--frames", "1", "--data-dir", data.c_str(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+    std::vector<double> times;
+    double memory = 0;
+    for (int i = 0; i < kRepetitions; ++i) {
+        times.push_back(Milliseconds([&] {
+            pid_t child = 0;
+            int status = posix_spawn(&child, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ);
+            while (status == 0 && waitpid(child, &status, WNOHANG) == 0) {
+                memory = std::max(memory, PeakMemory(child));
+                usleep(1000);
+            }
+            if (status != 0) throw std::runtime_error(program + " failed");
+        }));
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    return {{"start", Percentile(times, 0.5) / 1000, "s"}, {"start_memory", memory, "MB"}};
+}
+
+/// Times each frame, and can draw some of them.
+class TimedRig final : public rig::Rig {
+public:
+    using Rig::Rig;
+
+    std::vector<double> frames;
+    std::vector<double> drawnFrames;
+    bool draws = false;
+
+private:
+    void RunFrame() override {
+        frames.push_back(Milliseconds([this] { module().Step(); }));
+        if (!draws || frames.size() % kFramesToADrawing != 0) return;
+        // Reading one pixel waits for the whole picture.
+        drawnFrames.push_back(frames.back() + Milliseconds([] { engine::Graphics::ReadScreen({0, 0, 1, 1}); }));
+    }
+};
+
+/// The play is the monkey's, so its frames are those of menus as well as of the game proper.
+std::vector<Figure> MeasureSample(const std::string& sample) {
+    TimedRig rig(orvant::AllGames());
+    const std::string url = checks::Prepare(rig, sample);
+    const auto launch = [&] {
+        const int notices = rig.host.Count("firstSceneLoaded");
+        rig.module().SendMessage("StartGame", url);
+        rig.RunUntil([&] { return rig.host.Count("firstSceneLoaded") > notices; });
+    };
+    const auto play = [&](int frames) {
+        rig.frames.clear();
+        checks::Monkey monkey(rig, 1);
+        monkey.Play(frames);
+        monkey.LiftFingers();
+    };
+
+    launch();
+    play(kFramesOfPlay);
+    const double frame = Percentile(rig.frames, 0.99);
+    rig.Exit();
+
+    std::vector<double> launches, exits;
+    for (int i = 0; i < kRepetitions; ++i) {
+        launches.push_back(Milliseconds(launch));
+        rig.draws = i == 0;
+        play(rig.draws ? kFramesOfPlay : kFramesBeforeExit);
+        rig.draws = false;
+        exits.push_back(Milliseconds([&] { rig.Exit(); }));
+    }
+    return {{"launch/" + sample, Percentile(launches, 0.5), "ms"},
+            {"exit/" + sample, Percentile(exits, 0.5), "ms"},
+            {"frame/" + sample, frame, "ms"},
+            {"draw/" + sample, Percentile(rig.drawnFrames, 0.5), "ms"}};
+}
+
+}  // namespace
+
+int PrintModuleFigures(Wanted wanted) {
+    int printed = 0;
+    const auto print = [&](const std::vector<Figure>& figures) {
+        for (const auto& [name, value, unit] : figures) {
+            if (!wanted(name)) continue;
+            fmt::print("{} {:.3f} {}\n", name, value, unit);
+            ++printed;
+        }
+        std::fflush(stdout);
+    };
+
+    if (wanted("start") || wanted("start_memory")) print(MeasureStart());
+    for (const std::string& sample : checks::AllSamples()) {
+        const auto isWanted = [&](const char* kind) { return wanted(kind + sample); };
+        if (std::ranges::any_of(std::array{"launch/", "exit/", "frame/", "draw/"}, isWanted))
+            print(MeasureSample(sample));
+    }
+    return printed;
+}
+
+}  // namespace bench

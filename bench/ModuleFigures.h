@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/FunctionRef.h"
+
+namespace bench {
+
+/// Whether a figure of that name was asked for.
+using Wanted = engine::FunctionRef<bool(std::string_view)>;
+
+/// Prints "start" and "start_memory", and for each sample "launch/NAME", "exit/NAME", "frame/NAME" and "draw/NAME".
+/// Returns how many it printed.
+int PrintModuleFigures(Wanted wanted);
+
+}  // namespace bench

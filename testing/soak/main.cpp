@@ -1,0 +1,177 @@
+// The trials of ./check --soak. They are tests that take too long for every check.
+#include <gmock/gmock.h>
+#include <sanitizer/allocator_interface.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "module/games/AllGames.h"
+#include "platform/assets/BundleCache.h"
+#include "platform/assets/BundleLoad.h"
+#include "platform/core/Strings.h"
+#include "platform/net/Network.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/checks/Visitor.h"
+#include "tools/content/Bundle.h"
+
+namespace checks {
+namespace {
+
+using namespace engine;
+
+/// Drops what the rig has recorded, which would otherwise count as the module's growth.
+std::int64_t HeapBytes(rig::Rig& rig) {
+    std::vector<LogEntry>().swap(rig.log.entries);
+    std::vector<orvant::HostCall>().swap(rig.host.calls);
+    std::vector<std::string>().swap(rig.host.events);
+    rig.server.ClearRequests();
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+}
+
+TEST(Launches, AThousandLeaveTheHeapAsItWasAfterTheFirstRound) {
+    constexpr int kLaunches = 1000;
+    constexpr int kFirstRoundFrames = 3600;
+    constexpr std::int64_t kMostGrowth = 1 << 20;
+
+    Visitor visitor(orvant::AllGames(), SeedOr(1));
+    const std::vector<std::string> samples = AllSamples();
+    for (const std::string& sample : samples) visitor.Visit(sample, kFirstRoundFrames);
+
+    const std::int64_t before = HeapBytes(visitor.rig);
+    for (int launch = 0; launch < kLaunches && !HasFailure(); ++launch) {
+        visitor.Visit(samples[visitor.random.Range(0, static_cast<int>(samples.size()))],
+                      visitor.random.Range(30, 300));
+        HeapBytes(visitor.rig);
+    }
+    const std::int64_t growth = HeapBytes(visitor.rig) - before;
+    fmt::print("measured: the heap grew by {} bytes\n", growth);
+    EXPECT_LT(growth, kMostGrowth);
+}
+
+/// Writes settings, a save and cache entries over and over; each version is one letter, repeated.
+class EndlessWriter {
+public:
+    static constexpr std::size_t kLength = 200'000;
+    static constexpr int kVersions = 26;
+
+    EndlessWriter() {
+        content::Bundle bundle("big");
+        Files::WriteBytes(folder / "big", bundle.AddText("text.txt", Version(0)).Pack());
+    }
+
+    EngineSettings settings() const { return {.dataFolder = folder / "data", .cacheFolder = folder / "cache"}; }
+    static std::string Version(int number) { return std::string(kLength, static_cast<char>('a' + number % kVersions)); }
+    static BundleVersion CacheVersion(int number) { return BundleVersion::Of(AsBytes(Version(number))); }
+
+    [[noreturn]] void Run() const {
+        Engine engine(settings());
+        for (int number = 0;; ++number) {
+            StoredSettings::SetString("text", Version(number));
+            StoredSettings::Flush();
+            SaveFile::WriteBinary("save.dat", Record{Version(number)});
+            if (number % kVersions == 0) BundleCache::Clear();
+            const auto load = BundleLoad::FromUrl("file://" + folder / "big", "big", CacheVersion(number));
+            while (!load->IsDone()) engine.Step();
+            Bundle::UnloadAll(true);
+        }
+    }
+
+    struct Record {
+        static void Describe(Type<Record>& type) { type.Field("text", &Record::text); }
+        std::string text;
+    };
+
+private:
+    rig::TempFolder folder;
+};
+
+MATCHER(IsOneWholeVersion, "") { return arg == std::string(EndlessWriter::kLength, arg.empty() ? '?' : arg.front()); }
+
+TEST(KilledProcesses, LeaveEveryFileOldOrNewAndWhole) {
+    constexpr int kKills = 300;
+    const EndlessWriter writer;
+    const rig::LogWatch log;
+    RandomStream random(SeedOr(1));
+    bool hadSettings = false, hadSave = false;
+    int cacheEntries = 0;
+
+    for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+        const pid_t child = fork();
+        if (child == 0) writer.Run();
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 200'000)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself";
+
+        Engine engine(writer.settings());
+        hadSettings |= StoredSettings::Has("text");
+        if (hadSettings) EXPECT_THAT(StoredSettings::GetString("text"), IsOneWholeVersion());
+        const auto saved = SaveFile::ReadBinary<EndlessWriter::Record>("save.dat");
+        hadSave |= saved.state != SaveState::Missing;
+        if (hadSave) EXPECT_THAT(saved.record.value().text, IsOneWholeVersion());
+        for (int number = 0; number < EndlessWriter::kVersions; ++number) {
+            if (!BundleCache::Contains("big", EndlessWriter::CacheVersion(number))) continue;
+            const auto load = BundleLoad::FromFile(BundleCache::PathOf("big", EndlessWriter::CacheVersion(number)));
+            while (!load->IsDone()) engine.Step();
+            EXPECT_EQ(load->error(), "");
+            Bundle::UnloadAll(true);
+            ++cacheEntries;
+        }
+        EXPECT_FALSE(log.Has("damaged"));
+    }
+    EXPECT_TRUE(hadSettings && hadSave && cacheEntries > 0) << "the writer never got far enough to show anything";
+}
+
+struct Sample : testing::TestWithParam<std::string> {};
+
+TEST_P(Sample, BearsLongPlay) {
+    constexpr int kSeeds = 3;
+    constexpr float kSeconds = 420;
+    for (int i = 0; i < kSeeds && !HasFailure(); ++i)
+        Visitor(orvant::AllGames(), SeedOr(1) + i).VisitInEveryWay(GetParam(), kSeconds);
+}
+
+TEST_P(Sample, BearsTheFailureOfEachRequest) {
+    constexpr int kFrames = 900;
+    constexpr float kShortStall = 0.3f;
+    const auto requestCount = [&] {
+        Visitor visitor(orvant::AllGames(), SeedOr(1));
+        visitor.Visit(GetParam(), kFrames);
+        return static_cast<int>(visitor.rig.server.requests().size());
+    }();
+
+    using enum rig::Fault;
+    for (int request = 0; request < requestCount && !HasFailure(); ++request) {
+        for (const rig::Fault fault : {Cut, Stall, Corrupt, ServerError}) {
+            SCOPED_TRACE(fmt::format("request {}, fault {}", request, static_cast<int>(fault)));
+            Visitor visitor(orvant::AllGames(), SeedOr(1));
+            rig::Rig& rig = visitor.rig;
+            bool isReported = false;
+            rig.module().onLaunchError = [&](const std::string&) { isReported = true; };
+            rig.log.AllowError("");
+            Use<Network>().stallSeconds = kShortStall;
+            rig.server.BreakRequest(request, fault);
+
+            visitor.Visit(GetParam(), kFrames);
+            for (const LogEntry& entry : std::exchange(rig.log.entries, {})) {
+                isReported |= entry.level != LogLevel::Info;
+                EXPECT_NE(entry.level, LogLevel::Exception) << entry.text;
+            }
+            EXPECT_TRUE(isReported) << rig.server.paths().at(request);
+
+            rig.server.Heal();
+            EXPECT_TRUE(visitor.Visit(GetParam(), kFrames / 3)) << "the next launch failed too";
+            EXPECT_THAT(rig.log.errors(), testing::IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Sample, testing::ValuesIn(AllSamples()),
+                         [](const auto& sample) { return Strings::Replace(sample.param, "-", "_"); });
+
+}  // namespace
+}  // namespace checks
