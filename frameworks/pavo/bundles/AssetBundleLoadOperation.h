@@ -67,7 +67,7 @@ class AssetBundleLoadManifestOperation final : public AssetBundleLoadAssetOperat
 public:
     explicit AssetBundleLoadManifestOperation(std::string bundleName);
 
-    bool IsDone() const override { return isStored || IsFailed(); }
+    bool IsDone() const override;
     bool Update() override;
 
 private:
@@ -78,9 +78,6 @@ private:
 class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation {
 public:
     AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive);
-
-    bool IsDone() const override;
-    bool Update() override;
 
 private:
     void Start(engine::Bundle& bundle) override;

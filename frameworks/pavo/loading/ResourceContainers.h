@@ -22,6 +22,9 @@ using ById = std::map<std::string, T, std::less<>>;
 
 /// Loaded files by id. Textures are not among them: they stay with the loader manager.
 struct ResourceContainers {
+    bool HasText(std::string_view id) const { return textResources.contains(id) || m_kinetraContent.contains(id); }
+    /// An object with a "meta" is a clip file, whose pages must be loaded. A malformed one is logged and left out.
+    void AddText(const std::string& id, engine::Json content);
     /// Frees and forgets a clip file, if there is one of that id.
     void RemoveKinetraFile(std::string_view id);
 

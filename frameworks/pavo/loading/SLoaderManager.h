@@ -67,7 +67,8 @@ private:
     void LoadNextContent();
     void StartFile(UrlData file);
     void EndPhase();
-    void OnResourceFileLoaded(SFileLoader& fileLoader);
+    void OnResourceFileLoaded();
+    void QueuePagesOf(const UrlData& file);
     void OnResourceFileError(SFileLoader& fileLoader);
     void UnloadNextContent();
 
@@ -76,11 +77,12 @@ private:
     bool HasNext() const { return m_currentResource + 1 < std::ssize(m_urlsData); }
     void Complete();
     void Stop(const std::string& message);
+    void StopForLackOfFiles(std::string_view operation, const Groups& groups);
 
     engine::Ref<SFileLoader> FindLoader(std::string_view id) const;
     engine::Ref<SFileLoader> RequireLoader(std::string_view id, std::string_view getter) const;
     std::vector<UrlData> GetAtlasUrls(const UrlData& jsonUrl) const;
-    void DumpText(const UrlData& file, ResourceContainers& containers) const;
+    bool IsRegistered(std::string_view group) const;
 
     Groups m_assetsToLoad;
     int m_currentResource = -1;  ///< The index in `m_urlsData` of the file in hand.
@@ -89,6 +91,7 @@ private:
     std::vector<UrlData> m_urlsData;                 ///< The files of the latest request.
     std::vector<UrlData> m_tmpUrlsTexturesData;      ///< Atlas pages that wait for the groups' files to finish.
     bool m_hasLoadedUrls = false;
+    bool wasInterrupted = false;  ///< Some request has failed, or was replaced before its end.
     SFileLoader m_settingsLoader;
 };
 
