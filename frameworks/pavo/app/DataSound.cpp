@@ -1,0 +1,38 @@
+#include "frameworks/pavo/app/DataSound.h"
+
+#include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Common.h"
+
+namespace Pavo {
+
+using namespace Common;
+
+DataSound DataSound::FromJson(const engine::Json& entry) {
+    const SoundTableTraits& keys = CurrentProfile().app.sounds;
+    DataSound sound;
+    sound.volume = GetFloat(entry, "v");
+    sound.channel = GetInt(entry, "c");
+    sound.isBg = GetBool(entry, "b");
+    sound.name = GetString(entry, "l");
+    sound.id = GetString(entry, keys.idKey);
+    sound.path = "Audio/" + sound.name;
+    sound.isVo = GetBool(entry, "vo");
+    sound.group = keys.groupKey.empty() ? 0 : GetInt(entry, keys.groupKey);
+    sound.assetBundle = keys.bundleKey.empty() ? AssetManager::GetBundleName(AssetType::COMMON) : GetString(entry, keys.bundleKey);
+    return sound;
+}
+
+DataSpatialSound DataSpatialSound::FromJson(const engine::Json& settings) {
+    return {
+        .minDistance = GetFloat(settings, "minDistance"),
+        .minDistanceVol = GetFloat(settings, "minDistanceVol"),
+        .midDistance = GetFloat(settings, "midDistance"),
+        .midDistanceVol = GetFloat(settings, "midDistanceVol"),
+        .maxDistance = GetFloat(settings, "maxDistance"),
+        .maxDistanceVol = GetFloat(settings, "maxDistanceVol"),
+        .doppler = GetFloat(settings, "doppler"),
+    };
+}
+
+}  // namespace Pavo
