@@ -4,6 +4,10 @@
 #include "frameworks/pavo/app/ProfileLibrary.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/app/UrlProviders.h"
+#include "frameworks/pavo/display/EmptyGraphic.h"
+#include "frameworks/pavo/display/SButton.h"
+#include "frameworks/pavo/input/PointerInputModuleV2.h"
+#include "frameworks/pavo/sound/SAudioSource.h"
 
 namespace Pavo {
 
@@ -12,7 +16,11 @@ void Register(engine::TypeRegistry& types, Profile profile) {
         .Alias<AssetBundleUrlProvider>(profile.TypeName("Data.AssetBundles.AssetBundleUrlProvider"))
         .Alias<ZuviLoader>(profile.TypeName("Data.AssetBundles.ZuviLoader"))
         .Alias<Config>(profile.TypeName("Data.AssetBundles.Config"))
-        .Alias<ConfigSO>(profile.TypeName("Data.ConfigSO"));
+        .Alias<ConfigSO>(profile.TypeName("Data.ConfigSO"))
+        .Alias<EmptyGraphic>(profile.TypeName("Display.EmptyGraphic"))
+        .Alias<SButton>(profile.TypeName("Display.SButton"))
+        .Alias<PointerInputModuleV2>(profile.TypeName("Input.PointerInputModuleV2"))
+        .Alias<SAudioSource>(profile.TypeName("Sound.SAudioSource"));
     engine::Use<ProfileLibrary>().Add(std::move(profile));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,7 @@ public:
     static std::shared_ptr<DataKinetra> GetKinetraFileData(std::string_view animationName);
     static std::shared_ptr<const DataAnimation> GetAnimationData(std::string_view name);
     /// A new clip without a parent. Empty only in a game whose error clip is missing too.
-    static engine::Owned<SAnimation> GetAnimation(std::string_view id, bool raycastTarget = true);
+    static engine::Owned<SAnimation> GetAnimation(std::string_view id, std::optional<bool> raycastTarget = {});
     static void UnloadKinetraData(std::string_view id);
     /// The bundle of a content group's first file, or "".
     static std::string GetKinetraAssetBundle(std::string_view kinetraBundle);

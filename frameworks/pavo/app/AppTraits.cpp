@@ -8,7 +8,7 @@ AppTraits AppTraits::QEL() {
         .referenceSize = {1080, 720},
         .turnsOffTouchAsMouse = true,
         .resizeDelayFrames = 1,
-        .imagesTakeTouches = false,
+        .hasPlainImages = false,
         .sounds = {.hasSpatialSettings = true,
                    .dropsStoppedMusic = true,
                    .warnsOfBadIndex = true,
@@ -21,9 +21,10 @@ AppTraits AppTraits::TrvHidden() {
     return {
         .buildStamp = "PAVO_BUILD[919] Mon Dec  2 16:46:10 2019 (builder)",
         .referenceSize = {1280, 720},
+        .hasEffectTable = true,
         .resizeDelayFrames = 1,
         .missingClip = MissingClip::FailAndShowImage,
-        .imagesTakeTouches = false,
+        .hasPlainImages = false,
         .sounds = {.groupKey = "g", .stepsSoundManager = true, .warnsOfBadIndex = true, .warnsOfUnknownId = true},
         .hasBasicPointerHandlers = false,
     };
@@ -62,6 +63,7 @@ AppTraits AppTraits::Kz9Tower() {
         .maxStepMs = 170,
         .logsDevice = false,
         .countsFrames = false,
+        .forwardsGuiPass = true,
         .usesSceneCanvas = true,
         .loadErrorPrefix = "GuiManager::OnAssetsLoadError(): ",
         .followsOrientation = true,

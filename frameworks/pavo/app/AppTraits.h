@@ -39,6 +39,8 @@ struct AppTraits {
     float maxStepMs = 50;
     bool logsDevice = true;
     bool countsFrames = true;
+    bool forwardsGuiPass = false;
+    bool hasEffectTable = false;  ///< The file "config" lists the particle effects under "effects".
     bool turnsOffTouchAsMouse = false;
     bool swapsObjectsByAspect = false;  ///< See `SceneVariants`.
     /// The scene brings the canvas ("AppCanvas"), and the router is made once the bundles are ready.
@@ -54,7 +56,7 @@ struct AppTraits {
     bool hasPlainStrings = false;  ///< A "strings" entry is the text, not an object with a "value".
     std::string fileLookupName = "GetKinetraFileData";  ///< For the log.
     MissingClip missingClip = MissingClip::WarnAndShowImage;
-    bool imagesTakeTouches = true;
+    bool hasPlainImages = true;  ///< Image objects are plain display objects, and take touches.
     SoundTableTraits sounds;
 
     /// Pointer handlers add their trigger with the first listener, and know only enter, exit, down, up and click.

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/CustomProperties.h"
+#include "frameworks/pavo/display/EffectData.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
@@ -54,7 +55,8 @@ void LogDevice() {
     AppLog::Info("Device Model: " + AssetBundleManager::GetPlatformName());
     AppLog::Info("Device Graphics: OpenGL ES 3.0");
     AppLog::Info(fmt::format("Screen size: (width: {} height: {})", engine::Screen::Width(), engine::Screen::Height()));
-    AppLog::Info(fmt::format("Safe area: (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", safe.x, safe.y, safe.width, safe.height));
+    AppLog::Info(fmt::format("Safe area: (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", safe.x, safe.y, safe.width,
+                             safe.height));
 }
 
 void CreateRouter() {
@@ -66,7 +68,8 @@ void CreateRouter() {
 void AdoptSceneCanvas() {
     state->appCanvas = SceneObject::Find("AppCanvas");
     if (!state->appCanvas) return;
-    if (const auto scaler = state->appCanvas->GetComponent<engine::CanvasScaler>()) scaler->SetScreenMatch(engine::ScreenMatch::Expand);
+    if (const auto scaler = state->appCanvas->GetComponent<engine::CanvasScaler>())
+        scaler->SetScreenMatch(engine::ScreenMatch::Expand);
 }
 
 /// A failure is logged, and does not keep teardown from its other steps.
@@ -109,7 +112,8 @@ void SApplication::toggleCollision() {
     const Ref<SceneObject> root = canvas();
     if (!root) return;
     for (const auto& properties : root->GetComponentsInChildren<CustomProperties>(engine::Inactive::Include)) {
-        if (properties->kinetra && properties->name().starts_with("KINETRA")) properties->kinetra->ShowCollision(SHOW_COLLISIONS());
+        if (properties->kinetra && properties->name().starts_with("KINETRA"))
+            properties->kinetra->ShowCollision(SHOW_COLLISIONS());
     }
 }
 
@@ -153,7 +157,8 @@ void SApplication::RequestGameURL() {
 
 void SApplication::SetGameURL(std::string url) {
     Debug::Log("SetGameURL:" + url);
-    StartRoutine(AssetBundleInitializer::Initialize(std::move(url), loadLocalAssetBundles, {this, &SApplication::OnABManagerInitialized}));
+    StartRoutine(AssetBundleInitializer::Initialize(std::move(url), loadLocalAssetBundles,
+                                                    {this, &SApplication::OnABManagerInitialized}));
 }
 
 void SApplication::OnABManagerInitialized() {
@@ -166,7 +171,8 @@ void SApplication::OnABManagerInitialized() {
 void SApplication::Init() {
     if (Traits().usesSceneCanvas) AdoptSceneCanvas();
     CreateRouter();
-    state->loaderManager = engine::MakeOwned<SLoaderManager>(CurrentProfile().loader.manifestPath, "json", AssetManager::GetBundleName(AssetType::INIT));
+    state->loaderManager = engine::MakeOwned<SLoaderManager>(CurrentProfile().loader.manifestPath, "json",
+                                                             AssetManager::GetBundleName(AssetType::INIT));
     loaderManager()->OnCompleteCallback = {this, &SApplication::OnAssetsLoadComplete};
     loaderManager()->OnErrorCallback = {this, &SApplication::OnAssetsLoadError};
     guiManager()->GotoScreen(SScreenManager::GUI_LOADER_PRELOAD);
@@ -219,7 +225,8 @@ void SApplication::CheckMouseState() {
 
     const bool hasMoved = Input::Axis("Mouse X") != 0 || Input::Axis("Mouse Y") != 0;
     const engine::Vec2 size = engine::Screen::Size();
-    if (hasMoved && position.x >= 0 && position.x < size.x && position.y >= 0 && position.y < size.y) OnMouseMove(position);
+    if (hasMoved && position.x >= 0 && position.x < size.x && position.y >= 0 && position.y < size.y)
+        OnMouseMove(position);
 }
 
 void SApplication::OnMouseDown(engine::Vec2 position) {

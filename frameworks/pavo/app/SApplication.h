@@ -83,6 +83,7 @@ private:
     void OnABManagerInitialized();
     void OnAssetsLoadComplete();
     void OnAssetsLoadError();
+    void FollowScreenSize();
     void CheckMouseState();
 
     std::string profile;  ///< Set by the type name that the scene used.

@@ -37,7 +37,8 @@ std::vector<UrlData> ReadEntries(const Json& entries) {
 
 /// A file as the log names it.
 std::string Label(const UrlData& file) {
-    return Traits().hasFlatManifest ? fmt::format("[{}]", file.resourcePath()) : fmt::format("({}) [{}]", file.id, file.resourcePath());
+    return Traits().hasFlatManifest ? fmt::format("[{}]", file.resourcePath())
+                                    : fmt::format("({}) [{}]", file.id, file.resourcePath());
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ SLoaderManager::SLoaderManager(std::string settingsPath, std::string extension, 
 
 void SLoaderManager::Load() {
     const std::string_view file = Traits().hasFlatManifest ? "settings" : "urls";
-    if (m_hasLoadedUrls) return SApplication::Warn(fmt::format("SLoaderManager::Load() - {} file have already been loaded.", file));
+    if (m_hasLoadedUrls)
+        return SApplication::Warn(fmt::format("SLoaderManager::Load() - {} file have already been loaded.", file));
 
     SApplication::Info(fmt::format("SLoaderManager::Load(): ~~ Loading the {} file ~~", file));
     m_settingsLoader.OnCompleteCallback = {this, &SLoaderManager::OnSettingsFileLoaded};
@@ -80,18 +82,22 @@ void SLoaderManager::OnSettingsFileLoaded(SFileLoader& fileLoader) {
 
     BeginRequest();
     Append(ReadEntries(manifest["urls"]));
-    if (!HasNext()) return Stop("SLoaderManager::OnSettingsFileLoaded(): There are no files to load - " + resourcePath());
+    if (!HasNext())
+        return Stop("SLoaderManager::OnSettingsFileLoaded(): There are no files to load - " + resourcePath());
     m_state = STATE_LOADING_URLS;
     LoadNextContent();
 }
 
 void SLoaderManager::OnSettingsFileError(SFileLoader& fileLoader) {
-    Stop(fmt::format("SLoaderManager::{}(): {}", Traits().hasFlatManifest ? "OnFileSettingsError" : "OnSettingsFileError", fileLoader.errorMessage));
+    Stop(fmt::format("SLoaderManager::{}(): {}",
+                     Traits().hasFlatManifest ? "OnFileSettingsError" : "OnSettingsFileError",
+                     fileLoader.errorMessage));
 }
 
 void SLoaderManager::OnUrlsLoaded() {
     m_hasLoadedUrls = true;
-    if (const engine::Ref<SFileLoader> groups = FindLoader(kGroupsFileId)) m_kinetraBundles = DecodeObject(groups->GetTextData());
+    if (const engine::Ref<SFileLoader> groups = FindLoader(kGroupsFileId))
+        m_kinetraBundles = DecodeObject(groups->GetTextData());
     for (const std::string& group : m_assetsToLoad) Append(GetKinetraBundleLoadData(group));
     if (!HasNext()) return Complete();
     m_state = STATE_LOADING_BUNDLES;
@@ -107,7 +113,8 @@ void SLoaderManager::LoadContent(const Groups& assetListToLoad) {
     }
     BeginRequest();
     for (const std::string& group : assetListToLoad) {
-        SApplication::WarnIf(!m_kinetraBundles.Has(group) && !Traits().hasFlatManifest, "SLoaderManager::LoadContent(): Unknown bundle: '" + group + "'");
+        SApplication::WarnIf(!m_kinetraBundles.Has(group) && !Traits().hasFlatManifest,
+                             "SLoaderManager::LoadContent(): Unknown bundle: '" + group + "'");
         Append(GetKinetraBundleLoadData(group));
     }
     if (!HasNext()) return StopForLackOfFiles("LoadContent", assetListToLoad);
@@ -211,7 +218,8 @@ void SLoaderManager::UnloadNextContent() {
     const engine::Ref<SFileLoader> loader = FindLoader(file.id);
     if (!loader || (freesOnlyTextures && file.type != FILE_TYPE_ATLAS_TEXTURE)) return;
 
-    SApplication::Info(fmt::format("SLoaderManager::UnloadNextContent(): Unloading {} [{}].", freesOnlyTextures ? "texture" : "file", file.resourcePath()));
+    SApplication::Info(fmt::format("SLoaderManager::UnloadNextContent(): Unloading {} [{}].",
+                                   freesOnlyTextures ? "texture" : "file", file.resourcePath()));
     loader->Free();
     m_filesLoaded.erase(file.id);
     if (file.type == FILE_TYPE_TEXT) SApplication::UnloadKinetraData(file.id);
@@ -229,21 +237,19 @@ void SLoaderManager::BeginRequest() {
     m_tmpUrlsTexturesData.clear();
 }
 
-void SLoaderManager::Append(const std::vector<UrlData>& files) { m_urlsData.insert(m_urlsData.end(), files.begin(), files.end()); }
+void SLoaderManager::Append(const std::vector<UrlData>& files) {
+    m_urlsData.insert(m_urlsData.end(), files.begin(), files.end());
+}
+
+bool SLoaderManager::isLoadingFiles() const {
+    return m_state == STATE_LOADING || (m_state >= STATE_LOADING_URLS && m_state <= STATE_LOADING_TEXTURES);
+}
 
 void SLoaderManager::Update() {
-    switch (m_state) {
-        case STATE_LOADING_SETTINGS: return m_settingsLoader.Update();
-        case STATE_LOADING:
-        case STATE_LOADING_URLS:
-        case STATE_LOADING_BUNDLES:
-        case STATE_LOADING_TEXTURES:
-            if (m_currentResource < 0) return;
-            if (const engine::Ref<SFileLoader> loader = FindLoader(m_urlsData.at(m_currentResource).id)) loader->Update();
-            return;
-        case STATE_UNLOADING: return UnloadNextContent();
-        default: return;
-    }
+    if (m_state == STATE_LOADING_SETTINGS) return m_settingsLoader.Update();
+    if (m_state == STATE_UNLOADING) return UnloadNextContent();
+    if (!isLoadingFiles() || m_currentResource < 0) return;
+    if (const engine::Ref<SFileLoader> loader = FindLoader(m_urlsData.at(m_currentResource).id)) loader->Update();
 }
 
 void SLoaderManager::Complete() {
@@ -260,7 +266,8 @@ void SLoaderManager::Stop(const std::string& message) {
 }
 
 void SLoaderManager::StopForLackOfFiles(std::string_view operation, const Groups& groups) {
-    Stop(fmt::format("SLoaderManager::{}(): File [{}] does not contain '{}'.", operation, resourcePath(), engine::Strings::Join(groups, ", ")));
+    Stop(fmt::format("SLoaderManager::{}(): File [{}] does not contain '{}'.", operation, resourcePath(),
+                     engine::Strings::Join(groups, ", ")));
 }
 
 void SLoaderManager::Free() {
@@ -303,14 +310,16 @@ std::vector<UrlData> SLoaderManager::GetKinetraBundleLoadData(std::string_view k
 }
 
 bool SLoaderManager::IsRegistered(std::string_view group) const {
-    return std::ranges::all_of(m_kinetraBundles[group].items(), [this](const Json& entry) { return m_filesLoaded.contains(entry["id"].StringOr("")); });
+    return std::ranges::all_of(m_kinetraBundles[group].items(),
+                               [this](const Json& entry) { return m_filesLoaded.contains(entry["id"].StringOr("")); });
 }
 
 bool SLoaderManager::CheckBundlesLoaded(const Groups& bundles) const {
     return m_kinetraBundles.IsObject() && std::ranges::all_of(bundles, [this](const std::string& group) {
-        SApplication::ErrorIf(Traits().reportsUnknownGroups && !m_kinetraBundles.Has(group), "CheckBundlesLoaded() - Unknown kinetra bundle: '" + group + "'");
-        return IsRegistered(group);
-    });
+               SApplication::ErrorIf(Traits().reportsUnknownGroups && !m_kinetraBundles.Has(group),
+                                     "CheckBundlesLoaded() - Unknown kinetra bundle: '" + group + "'");
+               return IsRegistered(group);
+           });
 }
 
 bool SLoaderManager::CheckFilesLoaded(std::string_view assetListToLoad) const {
@@ -345,7 +354,8 @@ void SLoaderManager::DumpResourcesIntoContainers(ResourceContainers& containers)
             containers.audioResources[file.id] = loader->GetAudioData();
         } else if (file.type == FILE_TYPE_TEXT && !containers.HasText(file.id)) {
             Json content = DecodeObject(loader->GetTextData());
-            SApplication::ErrorIf(content.IsNull() && Traits().hasFlatManifest, "Error parsing JSON file: " + file.path);
+            SApplication::ErrorIf(content.IsNull() && Traits().hasFlatManifest,
+                                  "Error parsing JSON file: " + file.path);
             if (!content.IsNull()) containers.AddText(file.id, std::move(content));
         }
     }

@@ -32,6 +32,7 @@ public:
     void Free() override;
 
     bool hasLoadedUrls() const { return m_hasLoadedUrls; }
+    bool isLoadingFiles() const;
     /// Whether every file of these groups is loaded or under way. Unknown groups do not count.
     bool CheckBundlesLoaded(const Groups& bundles) const;
     /// The same for one group, which must exist and have files.

@@ -13,11 +13,12 @@ public:
     using Groups = std::vector<std::string>;
 
     /// `start` and `end` are for a subclass that shows a percentage.
-    SLoaderScreen(std::string clipName, std::string nextScreen, Groups assetsToLoad = {}, float start = 0, float end = 100);
+    SLoaderScreen(std::string clipName, std::string nextScreen, Groups assetsToLoad = {}, float start = 0,
+                  float end = 100);
 
     void Update(float dt) override;
     /// The router calls it when a load completes. By default it goes to the next screen.
-    virtual void OnAssetsLoadComplete();
+    void OnAssetsLoadComplete() override;
 
 protected:
     /// Starts the loading.
