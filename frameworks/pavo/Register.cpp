@@ -19,8 +19,8 @@ void Register(engine::TypeRegistry& types, Profile profile) {
         .Alias<ConfigSO>(profile.TypeName("Data.ConfigSO"))
         .Alias<EmptyGraphic>(profile.TypeName("Display.EmptyGraphic"))
         .Alias<SButton>(profile.TypeName("Display.SButton"))
-        .Alias<PointerInputModuleV2>(profile.TypeName("Input.PointerInputModuleV2"))
-        .Alias<SAudioSource>(profile.TypeName("Sound.SAudioSource"));
+        .Alias<PointerInputModuleV2>(profile.TypeName("SInput.PointerInputModuleV2"))
+        .Alias<SAudioSource>(profile.TypeName("Modules.SAudioSource"));
     engine::Use<ProfileLibrary>().Add(std::move(profile));
 }
 

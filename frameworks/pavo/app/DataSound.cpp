@@ -3,6 +3,7 @@
 #include "frameworks/pavo/Profile.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "platform/core/Type.h"
 
 namespace Pavo {
 
@@ -19,8 +20,19 @@ DataSound DataSound::FromJson(const engine::Json& entry) {
     sound.path = "Audio/" + sound.name;
     sound.isVo = GetBool(entry, "vo");
     sound.group = keys.groupKey.empty() ? 0 : GetInt(entry, keys.groupKey);
-    sound.assetBundle = keys.bundleKey.empty() ? AssetManager::GetBundleName(AssetType::COMMON) : GetString(entry, keys.bundleKey);
+    sound.assetBundle =
+        keys.bundleKey.empty() ? AssetManager::GetBundleName(AssetType::COMMON) : GetString(entry, keys.bundleKey);
     return sound;
+}
+
+void DataSpatialSound::Describe(engine::Type<DataSpatialSound>& type) {
+    type.Field("minDistance", &DataSpatialSound::minDistance)
+        .Field("minDistanceVol", &DataSpatialSound::minDistanceVol)
+        .Field("midDistance", &DataSpatialSound::midDistance)
+        .Field("midDistanceVol", &DataSpatialSound::midDistanceVol)
+        .Field("maxDistance", &DataSpatialSound::maxDistance)
+        .Field("maxDistanceVol", &DataSpatialSound::maxDistanceVol)
+        .Field("doppler", &DataSpatialSound::doppler);
 }
 
 DataSpatialSound DataSpatialSound::FromJson(const engine::Json& settings) {

@@ -13,16 +13,6 @@ constexpr float kMaxIdleSeconds = 4;
 
 }  // namespace
 
-void DataSpatialSound::Describe(engine::Type<DataSpatialSound>& type) {
-    type.Field("minDistance", &DataSpatialSound::minDistance)
-        .Field("minDistanceVol", &DataSpatialSound::minDistanceVol)
-        .Field("midDistance", &DataSpatialSound::midDistance)
-        .Field("midDistanceVol", &DataSpatialSound::midDistanceVol)
-        .Field("maxDistance", &DataSpatialSound::maxDistance)
-        .Field("maxDistanceVol", &DataSpatialSound::maxDistanceVol)
-        .Field("doppler", &DataSpatialSound::doppler);
-}
-
 void PreplayData::Describe(engine::Type<PreplayData>& type) {
     type.Field("config", &PreplayData::config).Field("sound", &PreplayData::sound).Field("loop", &PreplayData::loop);
 }
