@@ -56,6 +56,10 @@ public:
     const std::shared_ptr<const DataAnimation>& GetData() const { return data; }
     void Free() override;
 
+    // The clip's own scene object, as games with plain clips ask for it.
+    engine::Ref<engine::SceneObject> canvasObject() const { return gameObject(); }
+    engine::Transform& transform() const { return gameObject()->transform(); }
+
     // Playing. Times are in milliseconds.
     void Update(float dt);
     /// These count frames from 1, and clamp them.

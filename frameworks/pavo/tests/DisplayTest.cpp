@@ -1,3 +1,4 @@
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/display/EffectData.h"
 #include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/display/SButton.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Raycaster.h"
 #include "testing/rig/Rig.h"
+#include "tools/content/Game.h"
 #include "tools/content/Particles.h"
 
 namespace Pavo::test {
@@ -183,6 +185,30 @@ TEST(NanoEffect, EndsOnceWhenItsParticlesAreGone) {
     EXPECT_EQ(ends, 1);
     effect.Free();
     EXPECT_EQ(parent.transform().ChildCount(), 0);
+}
+
+TEST(Clip, AndEffectsTakeWhatTheyNeedFromABundleOnceItIsLoaded) {
+    rig::Rig rig;
+    ClipStage stage(Profile::TrvHidden());
+    stage.AddClip("glow").Add("art", Block()).Additive();
+    EXPECT_FALSE(ImageOf(*stage.Play("glow")).material);
+
+    content::Game game("travel");
+    game.MainScene();
+    content::Bundle& bundle = game.AddBundle("trv_init_assets");
+    sample::AddBlendMaterials(bundle);
+    bundle.AddTemplate(ParticleBurst(bundle, "Sparks", kYellow, 2));
+    AssetBundleManager::SetSourceAssetBundleURL(rig.Serve(game));
+    const auto manifest = AssetBundleManager::Initialize(AssetBundleManager::GetPlatformName());
+    rig.RunUntil([&] { return manifest->IsDone(); });
+    const auto load = AssetBundleManager::LoadAssetAsync(bundle.name(), "Sparks");
+    rig.RunUntil([&] { return load->IsDone(); });
+
+    EXPECT_EQ(ImageOf(*stage.Play("glow")).material->state().blend, Blend::Additive);
+    EffectData::Create(Json::Parse(R"([{"n": "Sparks", "f": "", "s": 1, "ab": "trv_init_assets"}])"));
+    const NanoEffect effect(nullptr, "Sparks", 3, 4);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_THAT(effect.gameObject()->transform().position(), IsAt(3, 4));
 }
 
 }  // namespace
