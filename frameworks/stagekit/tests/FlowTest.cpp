@@ -11,6 +11,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/storage/StoredSettings.h"
+#include "testing/checks/Footprint.h"
+#include "testing/checks/Monkey.h"
 
 namespace StageKit {
 namespace {
@@ -45,6 +47,21 @@ TEST_F(Flow, AnExitWhilePausedAndMutedLeavesNothingForTheNextLaunch) {
     StartInMenu(Variant::Full);
     EXPECT_TRUE(SoundManager::Mute());
     EXPECT_TRUE(GameManager::Instance().IsContinueActive());
+}
+
+TEST_F(Flow, RandomTouchesAndAnExitAtAnyFrameLeaveNothingBehind) {
+    StartInMenu();
+    Exit();
+    const checks::Footprint clean = checks::TakeFootprint(*this);
+    for (const int frames : {1, 3, 20, 45, 150, 400, 900}) {
+        Start(frames % 2 == 0 ? Variant::Full : Variant::Plain);
+        SoundFacade::PlayMusic("tune", 1, 1, 0, true);
+        checks::Monkey monkey(*this, frames);
+        monkey.Play(frames);
+        Exit();
+        monkey.LiftFingers();
+        EXPECT_EQ(checks::Differences(clean, checks::TakeFootprint(*this)), "") << frames << " frames";
+    }
 }
 
 TEST_F(Flow, APauseDuringAWipeIsIgnored) {
