@@ -49,32 +49,38 @@ double PeakMemory(pid_t process) {
     return kilobytes / 1024;
 }
 
-/// Runs the desktop host with a window that is not shown, for one frame after it is ready. The time is the process's
-/// whole life, so it includes its ending.
-std::vector<Figure> MeasureStart() {
+/// Starts the desktop host with a window that is not shown, and times it until it prints "gameLoaderReady". That is in
+/// its second frame, so the first has been drawn. Returns the seconds and the peak memory.
+std::pair<double, double> StartOnce(const std::string& dataFolder) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvant");
-    const rig::TempFolder folder;
-    const std::string data = folder / "data";
-    const char* arguments[] = {program.c_str(), "--frames", "1", "--data-dir", data.c_str(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
-    std::vector<double> times;
-    double memory = 0;
-    for (int i = 0; i < kRepetitions; ++i) {
-        times.push_back(Milliseconds([&] {
-            pid_t child = 0;
-            int status = posix_spawn(&child, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ);
-            while (status == 0 && waitpid(child, &status, WNOHANG) == 0) {
-                memory = std::max(memory, PeakMemory(child));
-                usleep(1000);
-            }
-            if (status != 0) throw std::runtime_error(program + " failed");
-        }));
-    }
-    posix_spawn_file_actions_destroy(&quiet);
-    return {{"start", Percentile(times, 0.5) / 1000, "s"}, {"start_memory", memory, "MB"}};
+    pid_t child = 0;
+    char line[64]{};
+    const double milliseconds = Milliseconds([&] {
+        posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        close(output[1]);
+        if (read(output[0], line, sizeof line - 1) < 0) line[0] = 0;
+    });
+    const double memory = PeakMemory(child);
+    if (child > 0 && kill(child, SIGKILL) == 0) waitpid(child, nullptr, 0);
+    close(output[0]);
+    posix_spawn_file_actions_destroy(&actions);
+
+    if (!std::string_view(line).starts_with("host: gameLoaderReady")) throw std::runtime_error(program + " failed");
+    return {milliseconds / 1000, memory};
+}
+
+std::vector<Figure> MeasureStart() {
+    const rig::TempFolder folder;
+    std::vector<double> seconds(kRepetitions), memory(kRepetitions);
+    for (int i = 0; i < kRepetitions; ++i) std::tie(seconds[i], memory[i]) = StartOnce(folder / "data");
+    return {{"start", Percentile(seconds, 0.5), "s"}, {"start_memory", Percentile(memory, 0.5), "MB"}};
 }
 
 /// Times each frame, and can draw some of them.
