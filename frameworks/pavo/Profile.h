@@ -20,8 +20,6 @@ struct GameHooks {
     std::function<engine::Owned<SScreenManager>()> makeRouter;
     /// Opens every frame, with the unclamped step in milliseconds: the place to resolve a pending tap.
     std::function<void(float dt)> synchronizeEvents;
-    /// Once, when the settings and the sound table have first arrived: the place to build effect tables.
-    std::function<void()> onSettingsLoaded;
     /// The state of play that some bundle names depend on.
     std::function<BundleChoices()> bundleChoices;
     /// After the screens and services are freed. Every bundle may already be gone.

@@ -65,7 +65,7 @@ const Json& AppResources::strings() { return Table("strings", "SApplication::str
 
 std::string AppResources::GetText(std::string_view id) {
     const Json& table = Table("strings", "SApplication::GetText(): Strings file does not exist.");
-    if (const Json* entry = table.Find(id)) return (Traits().hasPlainStrings ? *entry : (*entry)["value"]).StringOr("");
+    if (const Json* entry = table.Find(id)) return (entry->IsObject() ? (*entry)["value"] : *entry).StringOr("");
     if (!table.IsNull()) AppLog::Error(fmt::format("SApplication::GetText(): String id not found: {}", id));
     return {};
 }

@@ -36,7 +36,6 @@ AppTraits AppTraits::Plinkett() {
         .referenceSize = {720, 1280},
         .logsDevice = false,
         .swapsObjectsByAspect = true,
-        .hasPlainStrings = true,
         .sounds = {.resource = "config", .idKey = "audioId", .bundleKey = ""},
         .keepsTriggerWhenFreed = true,
     };
@@ -68,7 +67,6 @@ AppTraits AppTraits::Kz9Tower() {
         .loadErrorPrefix = "GuiManager::OnAssetsLoadError(): ",
         .followsOrientation = true,
         .hasSwitchedNotch = true,
-        .hasPlainStrings = true,
         .fileLookupName = "GetKinetraData",
         .missingClip = MissingClip::UseErrorClip,
         .sounds = {.idKey = "audioId", .musicChannels = 4},

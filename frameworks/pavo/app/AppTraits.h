@@ -53,7 +53,6 @@ struct AppTraits {
     /// The simulated notch is on the left only, and is switched by `SetFakeNotchEnabled`, on any platform.
     bool hasSwitchedNotch = false;
 
-    bool hasPlainStrings = false;  ///< A "strings" entry is the text, not an object with a "value".
     std::string fileLookupName = "GetKinetraFileData";  ///< For the log.
     MissingClip missingClip = MissingClip::WarnAndShowImage;
     bool hasPlainImages = true;  ///< Image objects are plain display objects, and take touches.

@@ -180,10 +180,7 @@ void SApplication::Init() {
 
 void SApplication::OnAssetsLoadComplete() {
     loaderManager()->DumpResourcesIntoContainers(resources());
-    if (BuildSoundTable()) {
-        if (Traits().hasEffectTable) EffectData::Create(GetJSONData("config")["effects"]);
-        if (Game().onSettingsLoaded) Game().onSettingsLoaded();
-    }
+    if (BuildSoundTable() && Traits().hasEffectTable) EffectData::Create(GetJSONData("config")["effects"]);
     guiManager()->OnAssetsLoadComplete();
 }
 

@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/loading/SLoaderScreen.h"
+#include "frameworks/pavo/tests/AppRig.h"
+
+namespace Pavo::test {
+namespace {
+
+using engine::Json;
+
+/// The group "zoo": a clip file with one page, and a table.
+void AddZoo(AppRig& rig, content::Bundle& bundle) {
+    sample::ClipFile animals("animals", rig.sample.screens.profile().display);
+    animals.Still("lion", content::Disc(16, content::kOrange));
+    rig.sample.Group("zoo", bundle).AddClips(animals).AddJson("prices", {{"child", 2}});
+}
+
+TEST(PavoLoading, LoadsAndUnloadsAGroupWithItsPages) {
+    for (const Profile& profile : EveryProfile()) {
+        SCOPED_TRACE(profile.name);
+        AppRig rig(profile);
+        AddZoo(rig, rig.sample.initBundle());
+        rig.Start();
+        EXPECT_FALSE(rig.loader().CheckBundlesLoaded({"zoo"}));
+
+        rig.loader().LoadAssets({"zoo", "zoo"});
+        rig.RunUntilLoaded();
+        EXPECT_EQ(rig.router().completions, 2);
+        EXPECT_TRUE(rig.loader().CheckFilesLoaded("zoo"));
+        EXPECT_TRUE(SApplication::ExistsAnimation("lion"));
+
+        rig.loader().Unload({"zoo"});
+        rig.Step(2);
+        EXPECT_EQ(rig.loader().state(), SFileLoader::STATE_UNLOADING);
+        rig.Step();
+        EXPECT_EQ(rig.router().completions, 3);
+        EXPECT_FALSE(rig.loader().CheckFilesLoaded("zoo"));
+        EXPECT_EQ(SApplication::ExistsAnimation("lion"), profile.loader.hasFlatManifest);
+        EXPECT_EQ(SApplication::GetJSONData("prices")["child"], Json(2));
+
+        rig.loader().LoadAssets({"zoo"});
+        rig.RunUntilLoaded();
+        EXPECT_TRUE(SApplication::ExistsAnimation("lion"));
+    }
+}
+
+TEST(PavoLoading, ReportsProgressFileByFile) {
+    const struct {
+        Profile profile;
+        std::vector<float> steps;
+    } cases[] = {{Profile::QEL(), {0, 1 / 2.f, 2 / 3.f}}, {Profile::TrvHidden(), {0.15f, 0.3f, 1}}};
+    for (const auto& [profile, steps] : cases) {
+        AppRig rig(profile);
+        AddZoo(rig, rig.sample.initBundle());
+        rig.Start();
+        rig.loader().LoadAssets({"zoo"});
+        std::vector<float> seen;
+        rig.RunUntil([&] {
+            const float progress = rig.loader().GetFactorProgress();
+            if (seen.empty() || seen.back() != progress) seen.push_back(progress);
+            return rig.router().completions == 2;
+        });
+        EXPECT_THAT(seen, testing::Pointwise(testing::FloatEq(), steps));
+    }
+}
+
+TEST(PavoLoading, AFailedFileIsReportedAndFetchedAgain) {
+    AppRig rig(Profile::QEL());
+    AddZoo(rig, rig.game.AddBundle("zoo_assets"));
+    rig.Start();
+    rig.server.Break("zoo_assets", rig::Fault::NotFound);
+    rig.log.ExpectError("SApplication::OnAssetsLoadError(): ");
+    rig.log.ExpectError("Could not load resource: [Failed downloading bundle zoo_assets");
+    rig.loader().LoadAssets({"zoo"});
+    rig.RunUntilLoaderIs(SFileLoader::STATE_ERROR);
+    EXPECT_EQ(rig.router().completions, 1);
+
+    rig.server.Heal();
+    rig.loader().LoadAssets({"zoo"});
+    rig.RunUntilLoaded();
+    EXPECT_TRUE(SApplication::ExistsAnimation("lion"));
+
+    rig.loader().Unload({"zoo"});
+    rig.RunUntilLoaded();
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleLoaded("zoo_assets"));
+}
+
+TEST(PavoLoading, ARequestThatReplacesAnotherStillGetsAllItsFiles) {
+    AppRig rig(Profile::Zipwick());
+    AddZoo(rig, rig.sample.initBundle());
+    rig.Start();
+    rig.loader().LoadAssets({"zoo"});
+    rig.RunUntil([&] { return rig.loader().GetFactorProgress() > 0; });
+    rig.loader().LoadAssets({"zoo"});
+    rig.RunUntilLoaded();
+    EXPECT_TRUE(SApplication::ExistsAnimation("lion"));
+    EXPECT_EQ(SApplication::GetJSONData("prices")["child"], Json(2));
+}
+
+TEST(PavoLoading, BadContentGivesAnErrorAndNoHang) {
+    AppRig rig(Profile::Zipwick());
+    rig.sample.Group("odd").List("movie", "video", "mp4");
+    rig.sample.Group("torn").AddJson("torn_clips", {{"meta", Json::Object()}, {"animations", Json::Array({7})}}).List("absent", "texture", "png");
+    rig.Start();
+    rig.log.AllowError("SLoaderManager::");
+
+    rig.log.ExpectError("File [Config/urls.json] does not contain 'nothing'.");
+    rig.loader().LoadAssets({"nothing"});
+    EXPECT_EQ(rig.loader().state(), SFileLoader::STATE_ERROR);
+
+    rig.log.ExpectError("Specified type [video] not found.");
+    rig.loader().LoadAssets({"odd"});
+    rig.RunUntilLoaderIs(SFileLoader::STATE_ERROR);
+    EXPECT_THAT(rig.loader().errorMessage, testing::HasSubstr("could not find resource [movie]."));
+
+    rig.log.ExpectError("torn_clips");
+    rig.loader().LoadAssets({"torn"});
+    rig.RunUntilLoaded();
+    EXPECT_EQ(rig.router().completions, 2);
+    EXPECT_FALSE(rig.loader().GetTextureData("absent"));
+}
+
+TEST(PavoLoading, AMissingInitBundleStopsTheLoaderInEveryProfile) {
+    for (const Profile& profile : EveryProfile()) {
+        SCOPED_TRACE(profile.name);
+        AppRig rig(profile);
+        rig.server.Break("init_assets", rig::Fault::NotFound);
+        rig.log.ExpectError(profile.app.loadErrorPrefix);
+        rig.log.AllowError("Failed downloading bundle");
+        rig.Boot();
+        rig.RunUntilLoaderIs(SFileLoader::STATE_ERROR);
+    }
+}
+
+TEST(PavoLoading, TheSandboxReadsSettingsFromTheAppsOwnFiles) {
+    AppRig rig(Profile::QEL());
+    rig.Start();
+    SApplication::instance()->isSandbox = true;
+    std::filesystem::create_directories(rig.streamingAssetsFolder() + "/Config");
+    std::ofstream(rig.streamingAssetsFolder() + "/Config/speed.json") << "fast";
+
+    const std::pair<const char*, const char*> cases[] = {{"Config/speed", "fast"}, {"Config/missing", ""}, {"Config/../Config/speed", ""}};
+    for (const auto& [path, text] : cases) {
+        SFileLoader file({"id", path, "json", FILE_TYPE_TEXT, "init_assets"});
+        file.Load();
+        rig.RunUntil([&] { return file.Update(), file.state() != SFileLoader::STATE_LOADING; });
+        EXPECT_EQ(file.GetTextData(), text);
+        EXPECT_EQ(file.state() == SFileLoader::STATE_ERROR, *text == 0) << path;
+    }
+}
+
+TEST(PavoLoading, ALoaderScreenShowsProgressAndMovesOnEvenWithNothingToLoad) {
+    struct Loading final : SLoaderScreen {
+        Loading() : SLoaderScreen("loader", "next", {"zoo"}) {}
+        void OnAssetsLoadComplete() override { isOver = true; }
+        bool isOver = false;
+    };
+    AppRig rig(Profile::Plinkett());
+    AddZoo(rig, rig.sample.initBundle());
+    rig.sample.screens.AddLoader("loader");
+    rig.Start();
+
+    const engine::Owned<Loading> first = MakeScreen<Loading>();
+    first->Update(1);
+    EXPECT_EQ(first->GetControl("mcGuiBar")->canvas()->scaleX(), 0.5f);
+    EXPECT_FALSE(first->isOver);
+    rig.RunUntilLoaded();
+
+    const engine::Owned<Loading> second = MakeScreen<Loading>();
+    second->Update(1);
+    EXPECT_TRUE(second->isOver);
+}
+
+}  // namespace
+}  // namespace Pavo::test
