@@ -7,6 +7,8 @@
 
 namespace engine {
 
+enum class RuntimePlatform { Android, iOS, tvOS };
+
 /// What the host decides when it starts the engine.
 struct EngineSettings {
     std::filesystem::path dataFolder;             ///< Stored settings and save files.
@@ -15,6 +17,7 @@ struct EngineSettings {
     std::filesystem::path streamingAssetsFolder;  ///< Read-only files that ship with the host app.
     std::filesystem::path galleryFolder;          ///< Stands in for the phone's gallery.
 
+    RuntimePlatform platform = RuntimePlatform::Android;
     int screenWidth = 1280;
     int screenHeight = 720;
 
@@ -28,14 +31,12 @@ struct EngineSettings {
     std::uint64_t seed = 1;
 };
 
-enum class RuntimePlatform { Android, iOS, tvOS };
-
 /// The running program, as games see it.
 struct Application {
     static const EngineSettings& Settings();
     static void Configure(EngineSettings settings);  ///< The engine's constructor calls it.
 
-    static RuntimePlatform Platform() { return RuntimePlatform::Android; }
+    static RuntimePlatform Platform() { return Settings().platform; }
     static bool IsMobile() { return true; }
 
     /// Asks the host to end the game. The process goes on.

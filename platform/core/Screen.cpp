@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kDefaultDpi = 160;
+constexpr int kDefaultRefreshRate = 60;
 
 struct ScreenState final : Service {
     void CleanUp() override { sleepTimeout = Screen::kSystemSleepTimeout; }
@@ -17,6 +18,7 @@ struct ScreenState final : Service {
     Vec2 lowInset;
     Vec2 highInset;
     float dpi = kDefaultDpi;
+    int refreshRate = kDefaultRefreshRate;
     Orientation requested = Orientation::Automatic;
     int sleepTimeout = Screen::kSystemSleepTimeout;
     Event<> changed;
@@ -37,6 +39,7 @@ int Screen::Height() { return State().height; }
 Vec2 Screen::Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
 float Screen::Aspect() { return Size().x / Size().y; }
 float Screen::Dpi() { return State().dpi; }
+int Screen::RefreshRate() { return State().refreshRate; }
 Rect Screen::SafeArea() { return Rect::MinMax(State().lowInset, Size() - State().highInset); }
 
 Orientation Screen::CurrentOrientation() {
@@ -68,5 +71,6 @@ void Screen::SetSafeInsets(float left, float bottom, float right, float top) {
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+void Screen::SetRefreshRate(int hertz) { State().refreshRate = hertz; }
 
 }  // namespace engine

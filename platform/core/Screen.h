@@ -17,6 +17,7 @@ struct Screen {
     static Vec2 Size();
     static float Aspect();  ///< Width over height.
     static float Dpi();
+    static int RefreshRate();  ///< In hertz; 60 unless the host says otherwise.
     /// The part that no notch or rounded corner covers.
     static Rect SafeArea();
 
@@ -35,6 +36,7 @@ struct Screen {
     static void Resize(int width, int height);
     static void SetSafeInsets(float left, float bottom, float right, float top);
     static void SetDpi(float dpi);
+    static void SetRefreshRate(int hertz);
 };
 
 }  // namespace engine

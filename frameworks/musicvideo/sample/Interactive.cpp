@@ -1,0 +1,142 @@
+#include "frameworks/musicvideo/sample/Kit.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace MusicVideo::Sample {
+
+using engine::Vec2;
+
+namespace {
+
+Node EffectChoice(const Kit& kit, const std::string& name, engine::Color color) {
+    const std::string up = name + "Up", down = name + "Down", tap = kit.Burst(name + "Tap", color, 120);
+    kit.bundle.Add(up, Disc(72, kWhite).Star({}, 26, color)).Add(down, Disc(72, color).Star({}, 26, kWhite));
+    Json fields = {{"upState", up},
+                   {"downState", down},
+                   {"trailParticle", kit.Burst(name + "Trail", color, 40)},
+                   {"tapParticlePlayer", "TapBurst"},
+                   {"touchEffectManager", "Video"},
+                   {"trailEffectManager", "Video"},
+                   {"buttonParticleEffectManager", "Choices"},
+                   {"emitParticles", true}};
+    kit.copy.has.interactive ? fields.Set("tapParticles", Json::Array({tap})) : fields.Set("tapParticle", tap);
+    return ui::PictureButton(name, up, Call(".", "PlayParticle"), 72).With(kit.Type("ButtonParticleEffect"), fields);
+}
+
+void AddQuiz(const Kit& kit, Node& extras) {
+    Bundle& bundle = kit.bundle;
+    const Json effects = {{"successEffect", kit.Burst("Success", kGreen, 220)},
+                          {"failureEffect", kit.Burst("Failure", kGrey, 80)}};
+    bundle.Add("carrot", Tile("🥕", kWhite, 110)).Add("fish", Tile("🐟", kWhite, 110));
+    const auto ask = [&](const std::string& name, std::string_view text, float timecode, int correctAnswer) {
+        bundle.Add(name + "Text", Panel(460, 72, kCream).Text(text, {}, 32));
+        Json fields = {{"timecode", timecode},
+                       {"duration", 3},
+                       {"spawnPos", Vec2{0, 100}},
+                       {"questionImg", name + "Text"},
+                       {"optionImgLst", Json::Array({"carrot", "fish"})},
+                       {"correctAnswer", correctAnswer}};
+        bundle.AddData(name, kit.Type("Question"), fields.Merge(effects));
+        return name;
+    };
+    const Json questions = Json::Array(
+        {ask("RabbitQuestion", "What does a rabbit eat?", 1.5f, 0), ask("CatQuestion", "What does a cat eat?", 9, 1)});
+
+    bundle.AddTemplate(ui::PictureButton("Answer", "").With(kit.Type("ButtonParticle")));
+    Node& quiz = extras.Add(Node("Quiz").Size(0, 0).At(0, -190).With("CanvasGroup"));
+    quiz.Add(ui::Icon("QuestionPicture", ""));
+    quiz.Add(ui::Row("Answers"));
+    quiz.With(kit.Type("QuestionController"), {{"vpc", "Player"},
+                                               {"questionLst", Json::Array({Json{{"qoLst", questions}}})},
+                                               {"questionIMG", "QuestionPicture"},
+                                               {"questionBtnGO", "@Answer"},
+                                               {"answersPanel", "Answers"}});
+}
+
+void AddSeekObject(const Kit& kit, Node& extras) {
+    kit.bundle.Add("ladybird", Emoji("🐞", 96))
+        .Add("seekIntro", Panel(400, 72, kCream).Text("Find the ladybird!", {}, 32));
+    extras.Add(ui::Image("Ladybird", "ladybird", 96, 96).At(400, 60))
+        .With(kit.Type("SeekObj"), {{"particleEffectGO", kit.Burst("Found", kRed, 160)}});
+    extras.Add(Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, 190))
+        .Set("Image", {{"color", kWhite.WithAlpha(0)}});
+    extras.With(kit.Type("TimeCodeDrivenGameObject"), {{"vpc", "Player"},
+                                                       {"isHiddenByDefault", true},
+                                                       {"timeCodeGO", "Ladybird"},
+                                                       {"spawnTime", 5},
+                                                       {"duration", 4},
+                                                       {"introIMG", "SeekIntro"},
+                                                       {"introFillIMG", "SeekIntro"}});
+}
+
+Node ScratchCards(const Kit& kit) {
+    kit.bundle.Add("cover", Panel(200, 200, kGrey).Text("Rub me", {}, 40, kWhite));
+    Node cards = Node("Cards").Size(0, 0).At(-150, 0).With(kit.Type("Scratch.InteractiveOverlayManager"));
+    for (const auto& [name, emoji] : {std::pair{"Gift", "🎁"}, {"Cake", "🎂"}}) {
+        kit.bundle.Add(name, Tile(emoji, kWhite, 260));
+        cards.Add(ui::Image(name, name, 260, 260))
+            .Add(ui::RawImage("Card", 260, 260))
+            .With("MusicVideo.ScratchCard", {{"cover", "cover"}, {"brushRadius", 22}});
+    }
+    return cards;
+}
+
+Node NightSky(const Kit& kit) {
+    kit.bundle.Add("moon", Picture(260, 260, kBlue).Emoji("🌙", {}, 190));
+    Node sky = ui::Image("Sky", "moon", 260, 260).At(150, 0);
+    sky.Add(ui::Image("Night", "", 260, 260).Anchor(0, 0).Pivot(0, 0))
+        .Set("Image", {{"material", AddMaterial(kit.bundle, "mask", "Sprites/Default")}})
+        .With(kit.Type("RevealMask"), {{"scratchRadius", 28}})
+        .With(kit.Type("UITouchListener"))
+        .On(kit.Type("UITouchListener"), "OnTouch", Call(".", "Scratch"));
+    return sky;
+}
+
+void AddDemonstrations(const Kit& kit, Node& extras) {
+    Node& rub = extras.Add(Node("RubReveal").Size(0, 0).At(0, 90).Inactive());
+    rub.Holding({ScratchCards(kit), NightSky(kit)});
+    rub.Add(ui::RoundButton("NextCard", ">", Call("Cards", "ResetCurrentRubObject")).At(-340, 0))
+        .On("Button", "onClick", Call("Cards", "IncrementIndex"));
+
+    kit.bundle.Add("light", Disc(240, kWhite.WithAlpha(0.5f)));
+    extras.Add(ui::Icon("SpotLight", "light", 240).Inactive()).With(kit.Type("FollowFinger"));
+
+    Node& switches = extras.Add(ui::Column("Switches").Anchor(0, 0.5f).At(72, 0));
+    switches.With(kit.Type("FrameworkDemo"),
+                  {{"rubRevealGO", "RubReveal"}, {"questionGO", "Quiz"}, {"spotLightGO", "SpotLight"}});
+    for (const auto& [method, emoji] :
+         {std::pair{"ToggleRubReveal", "🎁"}, {"ToggleSpotLight", "🔦"}, {"ToggleQuestion", "❓"}}) {
+        kit.bundle.Add(method, Tile(emoji, kWhite, 80));
+        switches.Add(ui::PictureButton(method, method, Call("Switches", method), 80));
+    }
+}
+
+}  // namespace
+
+void AddTouchEffects(const Kit& kit, Node& canvas) {
+    const std::string plain = kit.Burst("PlainBurst", kWhite, 120);
+    kit.Sparkling(canvas.Add("TapBurst"), plain, {{"allowParticleSpam", true}});
+    kit.Sparkling(canvas.Add("TrailBurst"), plain, {{"allowParticleSpam", true}});
+    canvas.Child("Video")
+        .With("EventTrigger")
+        .With(kit.Type("TouchEffectManager"), {{"buttonParticle", "TapBurst"}, {"vpc", "Player"}})
+        .With(kit.Type("TrailEffectManager"), {{"buttonParticle", "TrailBurst"}, {"vpc", "Player"}});
+
+    Node& extras = canvas.Child("Extras");
+    extras.Add(ui::Row("Choices", {EffectChoice(kit, "Teal", kTeal), EffectChoice(kit, "Red", kRed)}))
+        .Anchor(0, 0)
+        .At(116, 60)
+        .With(kit.Type("ButtonParticleEffectManager"),
+              {{"startingButtonParticleEffect", "Teal"}, {"buttonsLst", Json::Array({"Teal", "Red"})}});
+    extras.Add(ui::Label("Clock", "0:00").Anchor(0, 1).At(190, -72))
+        .With(kit.Type("TestOutput"), {{"vpc", "Player"}, {"timeCodeText", "."}});
+}
+
+void AddInteractiveFeatures(const Kit& kit, Node& canvas) {
+    Node& extras = canvas.Child("Extras");
+    AddSeekObject(kit, extras);
+    AddDemonstrations(kit, extras);
+    AddQuiz(kit, extras);
+}
+
+}  // namespace MusicVideo::Sample

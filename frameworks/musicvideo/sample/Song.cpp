@@ -1,0 +1,125 @@
+#include "frameworks/musicvideo/sample/Song.h"
+
+#include "frameworks/musicvideo/sample/Footage.h"
+#include "frameworks/musicvideo/sample/Kit.h"
+#include "platform/core/Strings.h"
+#include "tools/content/Media.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Tweens.h"
+#include "tools/content/Widgets.h"
+
+namespace MusicVideo::Sample {
+
+namespace {
+
+void AddPreloadScene(const Kit& kit, Scene& scene, const std::vector<std::string>& clips) {
+    scene.Add("Preloader").With(kit.Type("VideoPreloader"), {{"preloadList", clips}});
+    scene.Add("Settings").With(kit.Type("GameSettings"));
+    scene.Add("Preload").With(kit.Type("PreloadController"), {{"waitForSeconds", 0.5f}, {"target", kLanding}});
+
+    kit.bundle.Add("ring", Picture(96, 96).Ring({}, 40, kWhite, 12));
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Shade("Fill"));
+    Pulses(canvas.Add(ui::Icon("Circle", "ring").At(0, 40)));
+    canvas.Add(ui::Label("Loading", "Loading...", 40, kWhite).At(0, -70));
+    canvas.With(
+        kit.Type("LoadingStyle"),
+        {{"backgroundFill", "Fill"}, {"circleImage", "Circle"}, {"bgFillColor", kPurple}, {"circleColor", kYellow}});
+}
+
+Node Bookend(const Kit& kit, const std::string& name, std::string_view emoji, bool isRight) {
+    constexpr int kSize = 240;
+    const float side = isRight ? 1 : 0;
+    if (!kit.copy.has.themes) {
+        kit.bundle.Add(name, Emoji(emoji, kSize));
+        Node bookend = ui::Icon(name, name, kSize).Anchor(side, 0.5f);
+        if (kit.copy.has.fades) return bookend.At(isRight ? -180 : 180, 0);
+        return bookend.With(kit.Type("XReplacement"),
+                            {{"percent", 18}, {"centerLogo", "Logo"}, {"rightScreen", isRight}});
+    }
+
+    const BookendRule rule = kit.copy.bookendRule;
+    const int percent = rule == BookendRule::InnerEdge ? 23 : 14;
+    const int onPhones = rule == BookendRule::PhoneByOwnWidth ? 75 : percent;
+    return kit.ThemedImage(name, kit.SpriteSet(name + "Look", {Emoji(emoji, kSize)}))
+        .Anchor(side, 0.5f)
+        .Pivot(side, 0.5f)
+        .With(kit.Type("BookendAdjustX"),
+              {{"canvas", "Canvas"}, {"tabletXPosPercent", percent}, {"phoneXPosPercent", onPhones}});
+}
+
+void AddBackdrop(const Kit& kit, Scene& scene) {
+    kit.bundle.Add("backdrop", Backdrop(kPurple, kPink, 64, 36));
+    scene.Add(Camera2D());
+    scene.Add(WorldSprite("Backdrop", "backdrop")).With(kit.Type("SpriteScaler"));
+}
+
+void AddFadeIn(const Kit& kit, Node& canvas) {
+    Node& fader = canvas.Add(Untouchable(ui::Shade("FadeIn")).With("CanvasGroup"));
+    if (kit.copy.has.fades) {
+        fader.With(kit.Type("Fader"), {{"fadeOut", true}});
+    } else {
+        Tweens(fader, TweenKind::Fade, 0, 0.8f);
+    }
+    canvas.With(kit.Type("LastScene"), {{"faderGO", "FadeIn"}, {"faderColor", kPurple}, {"sceneNames", kMain}});
+}
+
+void AddLandingScene(const Kit& kit) {
+    Scene& scene = kit.bundle.AddScene("Landing");
+    AddBackdrop(kit, scene);
+    scene.Add(ParticleCanvas());
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Title("Logo", "Dance Party", 88).At(0, 150));
+    canvas.Add(ui::Label("Version", engine::Strings::Replace(kit.copy.name, "_", " "), 30, kWhite).At(0, 50));
+    canvas.Add(Bookend(kit, "LeftBookend", kAngles[0].dancer, false));
+    canvas.Add(Bookend(kit, "RightBookend", kAngles[1].dancer, true));
+
+    kit.bundle.Add("pop", Melody({0, 7, 12}));
+    scene.Add(SoundSource("Pop")).With(kit.Type("PlayAudio"), {{"clips", Json::Array({"pop"})}});
+    Node& play = canvas.Add(kit.TextButton("Play", "Play", kGreen).At(0, -120));
+    kit.Sparkling(play, kit.Burst("PlayBurst", kYellow, 260), {{"WaitForDelay", true}, {"secondsToWait", 0.5f}})
+        .With(kit.Type("GoToScene"), {{"target", kHowToPlay}})
+        .On("Button", "onClick", Call(".", "BlowUp"))
+        .On("Button", "onClick", Call("Pop", "PlayClip", 0))
+        .On(kit.Type("ButtonParticle"), "OnParticleFinished", Call(".", "GoToSceneNow"));
+    AddFadeIn(kit, canvas);
+}
+
+void AddHowToPlayScene(const Kit& kit) {
+    Scene& scene = kit.bundle.AddScene("HowToPlay");
+    AddBackdrop(kit, scene);
+    scene.Add("Redirect").With(kit.Type("Redirect"), {{"target", kMain}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Menu("Rules", "How to play",
+                        {ui::Label("FlipRule", "Tap the video to see another dancer."),
+                         ui::Label("TrackRule", "Tap the note to hear another tune."),
+                         kit.SceneButton("Start", "Let's go!", kMain, kGreen)}));
+    if (!kit.copy.has.switchLinks) return;
+
+    // A child who only listens is taken on to the song.
+    kit.bundle.Add("rules", Voice("Tap the video to see another dancer"));
+    canvas.Add(ui::Title("Soon", "The song starts soon", 36).At(0, -280).Inactive());
+    scene.Add("Narrator")
+        .With("AudioSource", {{"clip", "rules"}})
+        .With(kit.Type("AudioEnded"), {{"targetGO", "Soon"}, {"timeOut", "."}})
+        .With(kit.Type("TimeOut"), {{"count", 5}})
+        .On(kit.Type("TimeOut"), "OnComplete", Call("Start", "GoToSceneNow"));
+}
+
+}  // namespace
+
+void BuildSong(Game& game, const Copy& copy, int segments) {
+    std::vector<std::string> clips;
+    for (int segment = 0; segment < segments; ++segment) {
+        const std::string& name = clips.emplace_back("segment" + std::to_string(segment + 1));
+        game.AddBundle(name + ".dlc").AddFile(Footage(segment, name));
+    }
+
+    const Kit kit{game.bundle(), copy};
+    AddPreloadScene(kit, game.MainScene(kit.bundle, "Preload"), clips);
+    AddLandingScene(kit);
+    AddHowToPlayScene(kit);
+    AddMainScene(kit, segments);
+}
+
+}  // namespace MusicVideo::Sample

@@ -1,0 +1,64 @@
+#include "frameworks/musicvideo/scenes/Navigation.h"
+
+#include "container/Debug.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Button.h"
+
+namespace MusicVideo {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kHowToPlayKey = "H2P";
+constexpr std::string_view kShown = "true";
+
+PerLaunch<Ref<GameSettings>> liveSettings;
+
+}  // namespace
+
+void GoToScene::Describe(Type<GoToScene>& type) {
+    type.Base<CopyComponent>()
+        .Field("target", &GoToScene::target)
+        .Field("urgent", &GoToScene::urgent)
+        .Method("GoToSceneNow", &GoToScene::GoToSceneNow);
+}
+
+void GoToScene::OnCreate() {
+    if (urgent) RequireComponent<Button>().onClick.Add(this, &GoToScene::GoToSceneNow);
+}
+
+void Redirect::Describe(Type<Redirect>& type) { type.Base<CopyComponent>().Field("target", &Redirect::target); }
+
+void Redirect::OnCreate() {
+    if (StoredSettings::GetString(kHowToPlayKey) == kShown) {
+        Debug::Log("key found, redirecting...");
+        SceneLoader::LoadScene(copy(), target);
+    } else {
+        Debug::Log("no key so show this scene.");
+        StoredSettings::SetString(kHowToPlayKey, kShown);
+    }
+}
+
+void LastScene::Describe(Type<LastScene>& type) {
+    type.Base<CopyComponent>()
+        .Field("faderGO", &LastScene::faderGO)
+        .Field("faderColor", &LastScene::faderColor)
+        .Field("sceneNames", &LastScene::sceneNames);
+}
+
+void LastScene::OnStart() {
+    const bool fadesIn = SceneLoader::previousScene(copy()) != NameOf(sceneNames);
+    if (fadesIn) faderGO->RequireComponent<Image>().color = faderColor;
+    faderGO->SetActive(fadesIn);
+}
+
+void GameSettings::OnCreate() {
+    if (*liveSettings) return Destroy(object());
+    *liveSettings = this;
+    Scenes::KeepAcrossLoads(object());
+}
+
+}  // namespace MusicVideo
