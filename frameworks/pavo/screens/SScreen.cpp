@@ -85,7 +85,7 @@ void SScreen::SetVisible(bool visible) {
 bool SScreen::IsVisible() const { return m_clip && m_clip->visible(); }
 
 Ref<SScreen> SScreen::AddPopup(Owned<SScreen> popupScreen) {
-    SScreen::DropPopup();
+    ScreenTraits::Current().replacingDropsPopup ? DropPopup() : SScreen::DropPopup();
     // A screen that was freed earlier in this frame has nowhere to show one.
     if (!m_canvas) {
         popupScreen->Free();

@@ -73,6 +73,7 @@ ScreenTraits ScreenTraits::Zipwick() {
     traits.controls.disabledFallback = "";
     traits.controls.hoversWhileDisabled = false;
     traits.stretchesRoot = true;
+    traits.replacingDropsPopup = true;
     return traits;
 }
 

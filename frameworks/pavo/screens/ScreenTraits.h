@@ -96,13 +96,14 @@ struct ScreenTraits {
     ControlTraits controls;
     GameScreenTraits gameScreen;
 
-    bool stretchesRoot = false;       ///< A screen's root fills its parent, on the UI layer.
-    bool blankHasClip = true;         ///< A screen without a clip name still gets an empty clip.
-    bool finishOnlySettles = false;   ///< `OnFinishScreen` leads from `ST_INIT` to `ST_MAINFRAME`, never to `ST_END`.
-    bool freesPopup = true;           ///< Otherwise a popup goes with its screen without hearing `Free`.
-    bool popupHidesPopup = false;     ///< A popup hides its own clip while it holds another.
-    bool effectsTakePresses = false;  ///< See `GuiEffect::activePress`.
-    bool detachesScreens = false;     ///< A screen leaves the canvas before it is freed.
+    bool stretchesRoot = false;        ///< A screen's root fills its parent, on the UI layer.
+    bool blankHasClip = true;          ///< A screen without a clip name still gets an empty clip.
+    bool finishOnlySettles = false;    ///< `OnFinishScreen` leads from `ST_INIT` to `ST_MAINFRAME`, never to `ST_END`.
+    bool freesPopup = true;            ///< Otherwise a popup goes with its screen without hearing `Free`.
+    bool popupHidesPopup = false;      ///< A popup hides its own clip while it holds another.
+    bool replacingDropsPopup = false;  ///< `AddPopup` first calls the screen's own `DropPopup`.
+    bool effectsTakePresses = false;   ///< See `GuiEffect::activePress`.
+    bool detachesScreens = false;      ///< A screen leaves the canvas before it is freed.
 
     bool buildsUiRoot = false;  ///< Otherwise the game's router makes its own canvases.
     bool ticksTweens = false;

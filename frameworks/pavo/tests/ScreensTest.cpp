@@ -1,0 +1,450 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/pavo/app/SGame.h"
+#include "frameworks/pavo/gui/GuiButtonState.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiContainer.h"
+#include "frameworks/pavo/gui/GuiContent.h"
+#include "frameworks/pavo/gui/GuiOnOffSwitch.h"
+#include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/gui/SGuiControls.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/screens/ScreenGame.h"
+#include "frameworks/pavo/tests/ScreenRig.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+
+namespace Pavo::test {
+namespace {
+
+using namespace content;
+using namespace sample;
+using engine::Owned;
+using engine::Ref;
+using engine::Vec2;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What each game is expected to do, written apart from its traits.
+struct Expected {
+    Profile (*profile)();
+    float clickDelayMs;
+    bool hearsPresses;
+    bool usesSideInsets;
+    bool finishes;
+};
+
+void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.profile().name; }
+
+class InEveryGame : public testing::TestWithParam<Expected> {
+protected:
+    ScreenRig rig{GetParam().profile()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, InEveryGame,
+                         testing::Values(Expected{Profile::QEL, 50, true, true, true},
+                                         Expected{Profile::TrvHidden, 300, false, true, false},
+                                         Expected{Profile::Plinkett, 20, false, false, false},
+                                         Expected{Profile::Zipwick, 20, false, true, true},
+                                         Expected{Profile::Kz9Tower, 20, false, false, true}),
+                         testing::PrintToStringParamName());
+
+/// The name of the one clip that a control shows.
+std::string ShownClip(GuiControl& control) {
+    std::string names;
+    for (const Ref<engine::Transform>& child : control.gameObject()->transform().Children()) {
+        if (child->object().activeSelf() && child->name().starts_with("KINETRA_")) names += child->name().substr(8);
+    }
+    return names;
+}
+
+void AddMenu(ScreenSet& screens) {
+    const Vec2 corner = screens.profile().app.referenceSize / 2 - Vec2{70, 70};
+    screens.String("STR_STARS", "Stars: #");
+    screens.Add("first")
+        .Backdrop()
+        .Text("mcTitle", "Pavo", {0, 230}, {.size = 96, .box = {600, 120}})
+        .Text("mcStars", "STR_STARS", {0, 130})
+        .AsStyle()
+        .Button("mcPlay", "Play", {0, 0}, kGreen)
+        .Button("mcHelp", "Help", {0, -110})
+        .Switch("mcSound", IconFace("🔊"), IconFace("🔇", kGrey), {0, -230})
+        .Image("mcSun", Emoji("🌞", 110), corner)
+        .InCorner();
+    screens.AddPopup("help").Text("mcAdvice", "Tap Play to begin!", {0, 80}).Button("mcClose", "Close", {0, -90});
+    screens.Add("level")
+        .Backdrop(kPurple, kPink)
+        .Text("mcName", "Level 1", {}, {.size = 72, .color = kWhite, .box = {600, 100}});
+}
+
+TEST_P(InEveryGame, RunsFromTheHandshakeToASecondLaunch) {
+    AddMenu(rig.screens);
+    rig.onPress = [](SScreen& screen, GuiControl& control) {
+        if (control.name() == "mcHelp") screen.AddPopup(MakeScreen<Recorder>("help"));
+        if (control.name() == "mcClose") screen.parentScreen->DropPopup();
+        if (control.name() == "mcPlay") SApplication::guiManager()->GotoScreen("level");
+    };
+    const std::string name = GetParam().profile().name;
+
+    std::size_t objectsAfterFirst = 0;
+    for (int launch = 0; launch < 2; ++launch) {
+        rig.presses.clear();
+        rig.LaunchGame();
+        rig.RunUntilShown("mcGuiBar");
+        rig.Step(3);
+        rig.Screenshot(name + "-loader");
+        SScreen& menu = rig.RunUntilAtRest("first");
+        menu.SetControlTextReplace("mcStars", "STR_STARS", "#", 3);
+        EXPECT_EQ(rig.TextOf("mcTitle"), "Pavo");
+        EXPECT_EQ(rig.TextOf("mcStars"), "Stars: 3");
+        const float scale = rig.CanvasScale();
+        EXPECT_NEAR(rig.PositionOf("mcSun").x, engine::Screen::Size().x - 70 * scale, 0.01);
+        EXPECT_NEAR(rig.PositionOf("mcSun").y, engine::Screen::Size().y - 70 * scale, 0.01);
+        rig.Screenshot(name + "-menu");
+
+        rig.Tap("mcSound");
+        rig.RunFor(0.5f);
+        EXPECT_THAT(ShownClip(*menu.GetControl("mcSound")), testing::StartsWith("first.mcSound.off"));
+
+        rig.Tap("mcHelp");
+        rig.RunUntilShown("mcClose");
+        rig.RunFor(0.3f);
+        rig.Screenshot(name + "-popup");
+        rig.Tap("mcClose");
+        rig.RunUntilHidden("mcClose");
+        EXPECT_FALSE(menu.popup());
+
+        rig.Tap("mcPlay");
+        rig.RunUntilAtRest("level");
+        EXPECT_FALSE(rig.IsShown("mcPlay"));
+        EXPECT_THAT(rig.presses, ElementsAre("mcSound", "mcHelp", "mcClose", "mcPlay"));
+        rig.Screenshot(name + "-level");
+
+        const Ref<SScreen> last = rig.screen();
+        rig.Exit();
+        EXPECT_FALSE(last);
+        EXPECT_FALSE(SScreenManager::instance());
+        EXPECT_TRUE(rig.FindAll("SScreen_Recorder").empty());
+        if (launch == 0) objectsAfterFirst = engine::Object::PresentCount();
+    }
+    EXPECT_EQ(engine::Object::PresentCount(), objectsAfterFirst);
+}
+
+TEST_P(InEveryGame, AStateButtonReportsOneClickAfterItsDelay) {
+    rig.screens.Add("first").Button("mcGo", "Go", {});
+    SScreen& screen = rig.Start();
+    GuiButtonState& button = *screen.GetControl<GuiButtonState>("mcGo");
+
+    engine::Time::SetScale(0);  // So that only the test moves the clock.
+    rig.Tap("mcGo");
+    EXPECT_EQ(ShownClip(button), "first.mcGo_press");
+    screen.Update(GetParam().clickDelayMs - 1);
+    EXPECT_THAT(rig.presses, IsEmpty());
+    screen.Update(1);
+    EXPECT_THAT(rig.presses, ElementsAre("mcGo"));
+    engine::Time::SetScale(1);
+    EXPECT_EQ(std::ranges::count(rig.events, "down mcGo"), GetParam().hearsPresses);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(ShownClip(button), "first.mcGo_on");
+
+    const Vec2 point = rig.PositionOf("mcGo");
+    button.SetEnabled(false);
+    rig.Tap(point);
+    rig.RunFor(0.5f);
+    EXPECT_EQ(button.currentState(), GuiControl::STATE_DISABLED);
+    EXPECT_THAT(rig.presses, ElementsAre("mcGo"));
+}
+
+TEST_P(InEveryGame, AnOnOffButtonAlwaysShowsWhatItHasReported) {
+    rig.screens.Add("first").OnOffButton("mcMusic", IconFace("🎵"), IconFace("🔇"), {});
+    SScreen& screen = rig.Start();
+    const Vec2 point = rig.PositionOf("mcMusic");
+
+    // The second tap falls into the press clip, after it, and after the report.
+    for (const int gap : {0, 10, 30}) {
+        rig.Press(point);
+        rig.Release();
+        rig.Step(gap);
+        rig.Press(point);
+        rig.Release();
+        rig.RunFor(0.6f);
+        const bool isOn = rig.presses.size() % 2 == 0;
+        EXPECT_THAT(ShownClip(*screen.GetControl("mcMusic")),
+                    testing::StartsWith(isOn ? "first.mcMusic.on" : "first.mcMusic.off"))
+            << gap;
+    }
+    EXPECT_GE(rig.presses.size(), 4u);
+}
+
+TEST_P(InEveryGame, APlainButtonStillWorksWithAnotherClip) {
+    rig.screens.Add("first").PlainButton("mcGo", ButtonFace("Go"), {});
+    rig.screens.clips().Still("with_area", ButtonFace("Again"), 4).HitArea({280, 88});
+    rig.screens.clips().Still("without_area", ButtonFace("More"), 4);
+    GuiButton& button = *rig.Start().GetControl<GuiButton>("mcGo");
+
+    rig.Tap("mcGo");
+    for (const char* clip : {"with_area", "without_area", "without_area"}) {
+        button.SetClip(clip);
+        rig.Step();
+        rig.Tap("mcGo");
+    }
+    EXPECT_EQ(rig.presses.size(), 4u);
+
+    button.SetEnabled(false);
+    rig.Tap(rig.PositionOf("mcGo"));
+    EXPECT_EQ(button.clip()->currentFrame(), 3);
+    EXPECT_EQ(rig.presses.size(), 4u);
+}
+
+TEST_P(InEveryGame, EachEdgeKeepsClearOfItsOwnInset) {
+    const Vec2 reference = GetParam().profile().app.referenceSize;
+    const Vec2 corner = reference / 2 - Vec2{50, 50};
+    ScreenSketch& sketch = rig.screens.Add("first");
+    sketch.Image("mcTopRight", Emoji("⭐"), corner).InCorner().Image("mcBottomLeft", Emoji("⭐"), -corner).InCorner();
+    sketch.Image("mcBold", Emoji("⭐"), corner).InCorner().With("ignoreSafeArea", "3").With("ignoreArea", "1");
+    sketch.Image("mcFixed", Emoji("⭐"), corner).With("hRelative", "2");
+    rig.Start();
+
+    // Only larger on one axis, so that a canvas unit is a pixel.
+    const Vec2 size = reference + Vec2{400, 0};
+    engine::Screen::Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+    engine::Screen::SetSafeInsets(10, 20, 30, 40);
+    const float side = GetParam().usesSideInsets ? 1 : 0;
+    const bool canIgnore = GetParam().profile().name != "Kz9Tower";
+    const auto expectAt = [&](const char* name, Vec2 expected) {
+        EXPECT_NEAR(rig.PositionOf(name).x, expected.x, 0.01) << name;
+        EXPECT_NEAR(rig.PositionOf(name).y, expected.y, 0.01) << name;
+    };
+    // Twice on the old screen, since offsets must not add up, and then on a new one.
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass < 2)
+            SApplication::guiManager()->OnScreenResolutionChanged(engine::Screen::Width(), engine::Screen::Height());
+        if (pass == 2) SApplication::guiManager()->GotoScreen("first");
+        rig.Step(5);
+        expectAt("mcTopRight", size - Vec2{50 + 30 * side, 50 + 40});
+        expectAt("mcBottomLeft", {50 + 10 * side, 50 + 20});
+        expectAt("mcBold", size - Vec2{50, canIgnore ? 50.f : 90.f});
+        expectAt("mcFixed", size / 2 + corner);
+    }
+}
+
+TEST_P(InEveryGame, AScreenStopsResumesAndFinishesByItsClip) {
+    rig.screens.Add("first").Backdrop();
+    rig.screens.AddPopup("popup");
+    SScreen& screen = rig.Start();
+    EXPECT_FALSE(screen.HandleKeyboardEvents());
+
+    const Ref<SScreen> replaced = screen.AddPopup(MakeScreen<Recorder>("popup"));
+    const Ref<SScreen> outer = screen.AddPopup(MakeScreen<Recorder>("popup"));
+    EXPECT_FALSE(replaced->parentScreen);
+    EXPECT_THAT(rig.events, ElementsAre("free"));
+    const Ref<SScreen> inner = outer->AddPopup(MakeScreen("popup"));
+    rig.RunFor(0.2f);
+    EXPECT_EQ(inner->state(), SScreen::ST_MAINFRAME);
+    EXPECT_EQ(outer->IsVisible(), GetParam().profile().name != "Plinkett");
+    EXPECT_TRUE(screen.HandleKeyboardEvents());
+    EXPECT_TRUE(rig.log.Has("SScreen::AddPopup(): New popup: [Recorder]."));
+    screen.DropPopup();
+    rig.Step(2);
+    EXPECT_FALSE(inner);
+
+    screen.OnResumeScreen();
+    rig.RunFor(0.5f);
+    EXPECT_EQ(screen.state(), GetParam().finishes ? SScreen::ST_END : SScreen::ST_TRANSITION_END);
+
+    // Neither another kind of screen nor the lack of one minds the end of a load.
+    SApplication::guiManager()->OnAssetsLoadComplete();
+    SApplication::guiManager()->SScreenManager::GotoScreen("nothing");
+    SApplication::guiManager()->OnAssetsLoadComplete();
+    rig.Step();
+    EXPECT_FALSE(rig.screen());
+}
+
+TEST_P(InEveryGame, AGameWaitsWhileAPopupIsShown) {
+    struct Game final : SGame {
+        using SGame::SGame;
+        void Update(float) override { ++updates; }
+        int updates = 0;
+    };
+    struct Play final : ScreenGame {
+        Play() : ScreenGame("first") {}
+        void OnCreate() override {
+            ScreenGame::OnCreate();
+            m_game = engine::MakeOwned<Game>(canvasGame(), canvasHud());
+        }
+        int updates() const { return m_game.ref().As<Game>()->updates; }
+    };
+    rig.screens.Add("first").Backdrop();
+    rig.screens.AddPopup("pause");
+    const Ref<engine::SceneObject> parent = rig.Start().gameObject()->parent();
+
+    const Owned<Play> play = MakeScreen<Play>();
+    play->SetParent(parent);
+    const Vec2 reference = GetParam().profile().app.referenceSize;
+    const Vec2 topLeft = engine::Screen::Size() / 2 + Vec2{-reference.x, reference.y} * rig.CanvasScale() / 2;
+    EXPECT_NEAR(Distance(rig.PositionOf("CanvasGame"), topLeft), 0, 0.01);
+
+    play->Update(40);
+    const Ref<SScreen> pause = play->AddPopup(MakeScreen("pause"));
+    for (int i = 0; i < 3; ++i) play->Update(40);
+    EXPECT_EQ(play->updates(), 1);
+    EXPECT_TRUE(pause->IsStopped());
+    play->Free();
+    play->Free();
+    play->Update(40);
+}
+
+TEST(Screens, ReadDescriptionsAndSurviveBadOnes) {
+    ScreenRig rig(Profile::QEL());
+    rig.screens.Add("first")
+        .Image("mcB2", Emoji("🍎"))
+        .AsStyle()
+        .Control("mcOdd", {{"type", "clipmouse"}})
+        .Control("mcShort", {{"type", "on_off"}, {"aniData", engine::Json::Array({"one"})}})
+        .Text("mcSkewed", "Hi", {})
+        .With("vAlign", "7")
+        .Text("mcWide", "Hi", {})
+        .With("width", "wide")
+        .Content("mcB1")
+        .Image("mcB10", Emoji("🍐"));
+    for (const char* name : {"mcShort", "mcSkewed", "mcWide"}) {
+        rig.log.ExpectError(fmt::format("Invalid control [{}] in screen [first]", name));
+    }
+    SScreen& screen = rig.Start();
+    EXPECT_TRUE(rig.log.Has("[WARN] Control not supported!! - clipmouse"));
+
+    const auto names = [](const auto& controls) {
+        std::vector<std::string> list;
+        for (const auto& control : controls) list.push_back(control->name());
+        return list;
+    };
+    EXPECT_THAT(names(screen.GetControls<GuiControl>("mc")), ElementsAre("mcB2", "mcB1", "mcB10"));
+    EXPECT_THAT(names(screen.GetControls<GuiControl>("B\\d$", true)), ElementsAre("mcB1", "mcB2"));
+    EXPECT_THAT(names(screen.GetControls<GuiClip>("B", true)), ElementsAre("mcB10", "mcB2"));
+
+    rig.log.ExpectError(
+        "SScreen::GetControl<Korvane.QEL.Pavo.Gui.GuiText>( mcB1 ) - failed to cast: Korvane.QEL.Pavo.Gui.GuiContent");
+    EXPECT_FALSE(screen.GetControl<GuiText>("mcB1"));
+    screen.RemoveControls();
+    screen.SetControlVisible("mcB1", false);
+    EXPECT_FALSE(rig.log.Has("Control not found"));
+    EXPECT_FALSE(screen.GetControl("mcB1"));
+    EXPECT_TRUE(rig.log.Has("[WARN] SScreen::GetControl() - Control not found: mcB1"));
+}
+
+TEST(Screens, ZipwickFindsStateButtonsByTheirFamily) {
+    ScreenRig rig(Profile::Zipwick());
+    AddButtonClips(rig.screens.clips(), "loud", IconFace("🔊"));
+    AddButtonClips(rig.screens.clips(), "quiet", IconFace("🔇"));
+    rig.screens.Add("first")
+        .Control("mcGo", {{"type", "ani_button"}, {"link", "loud_on"}})
+        .Control("mcSound", {{"type", "on_off"}, {"aniData", engine::Json::Array({"loud_on", "quiet_on"})}});
+    SScreen& screen = rig.Start();
+    EXPECT_EQ(screen.GetControl("mcGo")->type, "ani_button");
+    screen.GetControl<GuiOnOffButtonState>("mcSound")->ToggleState();
+    EXPECT_EQ(ShownClip(*screen.GetControl("mcSound")), "quiet_on");
+}
+
+TEST_P(InEveryGame, TextsAlignReplaceAndCount) {
+    rig.screens.String("STR_PAIR", "# of N, #!").String("STR_LOADER_LOADING1", "Wait");
+    rig.screens.Add("first").Text("mcText", "Hi", {}, {.box = {300, 80}, .align = TextLook::Align::Right});
+    GuiText& text = *rig.Start().GetControl<GuiText>("mcText");
+    const engine::Text& shown = *text.gameObject()->GetComponentInChildren<engine::Text>();
+    EXPECT_EQ(shown.alignment, engine::TextAnchor::MiddleRight);
+    EXPECT_EQ(shown.area().size(), (Vec2{300, 80}));
+
+    text.SetTextReplace("STR_PAIR", "#", -5);
+    EXPECT_EQ(text.GetText(), "-5 of N, -5!");
+    text.SetTextReplaceGroup("STR_PAIR", {"#", "N"}, {"N", 7});
+    text.SetTextReplaceGroup("STR_PAIR", {"#", "N"}, {1});
+    text.SetTextReplaceGroup("STR_NONE", {"#"}, {1});
+    EXPECT_EQ(text.GetText(), "7 of 7, 7!");
+    text.SetText("STR_NONE", "more");
+    EXPECT_EQ(text.GetText(), "");
+
+    const auto after = [&](std::initializer_list<float> steps) {
+        std::vector<std::string> seen{text.GetText()};
+        for (const float dt : steps) {
+            text.Update(dt);
+            seen.push_back(text.GetText());
+        }
+        return seen;
+    };
+    text.SetTextAnimation(100, 0, 1000, 500);
+    EXPECT_THAT(after({400, 400, 255, 900, 50}), ElementsAre("100", "100", "100", "74", "0", "0"));
+    text.SetTextAnimationReplace(100, {".", ".."});
+    EXPECT_THAT(after({60, 60, 100}), ElementsAre("Wait.", "Wait.", "Wait..", "Wait."));
+}
+
+TEST(Screens, EffectsCallBackOnceAndMayEndTheirScreen) {
+    ScreenRig rig(Profile::QEL());
+    rig.screens.Add("first").Backdrop();
+    rig.screens.Add("next").Backdrop();
+    rig.screens.Add("wipe", {.stopFrame = 0}).Image("mcGuiBg", Emoji("🌙"));
+    rig.screens.clips().Still("sun", Emoji("🌞"));
+    SScreen& screen = rig.Start();
+
+    int ends = 0;
+    const Ref<GuiEffect> effect = screen.CreateGuiEffect("wipe", *screen.canvas(), 2);
+    effect->SetCallback({&screen, [&] { ++ends; }});
+    rig.RunFor(0.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(effect);
+
+    screen.CreateGuiTransition("sun", *screen.canvas(), [] { SApplication::guiManager()->GotoScreen("next"); }, "wipe");
+    screen.CreateGuiEffect("wipe", *screen.canvas());
+    rig.Step();
+    EXPECT_EQ(ShownClip(*screen.guiEffects.front()->GetControl("mcGuiBg")), "sun");
+    rig.RunUntilAtRest("next");
+    EXPECT_THAT(rig.FindAll("SScreen_GuiEffect"), IsEmpty());
+}
+
+TEST(Screens, ContainersHoldOtherScreens) {
+    ScreenRig rig(Profile::Kz9Tower());
+    rig.screens.Add("first").Content("mcCard", {0, 200}, {8, 8}, "card").Content("mcTabs");
+    rig.screens.Add("card").Image("mcFace", Emoji("🐸"));
+    rig.screens.Add("mirror").Content("mcSelf", {}, {8, 8}, "mirror");
+    SScreen& screen = rig.Start();
+    rig.RunUntil([&] { return screen.GetControl<GuiContainer>("mcCard")->content()->IsStopped(); });
+    EXPECT_TRUE(rig.IsShown("mcCard/mcFace"));
+
+    const Owned<GuiTabContainer> tabs =
+        engine::MakeOwned<GuiTabContainer>(*screen.GetControl("mcTabs")->canvas(), "tabs");
+    std::vector<Ref<SScreen>> pages;
+    for (int i = 0; i < 2; ++i) {
+        Owned<SScreen> page = MakeScreen("card");
+        pages.push_back(page);
+        tabs->AddTab(std::move(page));
+    }
+    tabs->SwitchTab(2);
+    EXPECT_TRUE(pages[0]->IsVisible() && !pages[1]->IsVisible());
+    tabs->SwitchTab(1);
+    tabs->Update(40);
+    EXPECT_TRUE(!pages[0]->IsVisible() && pages[1]->IsVisible());
+    EXPECT_TRUE(!pages[0]->IsStopped() && pages[1]->IsStopped());
+    tabs->Free();
+
+    rig.log.ExpectError("nested too deeply");
+    MakeScreen("mirror")->Free();
+}
+
+TEST(Screens, StandAloneControlsReportToTheirHolder) {
+    struct Panel final : SGuiControls {
+        explicit Panel(engine::SceneObject& parent) : SGuiControls(parent, "panel") { ParseControls(); }
+        void OnUIPress(GuiControl& control) override { pressed = control.name(); }
+        std::string pressed;
+    };
+    ScreenRig rig(Profile::Plinkett());
+    rig.screens.Add("first").Backdrop();
+    // Its clip is no screen's, so the reference area begins at its origin.
+    rig.screens.Add("panel", {0, 0}).PlainButton("mcGo", ButtonFace("Go"), {-360, 640});
+    const Owned<Panel> panel = engine::MakeOwned<Panel>(*rig.Start().gameObject());
+    rig.Tap("mcGo");
+    EXPECT_EQ(panel->pressed, "mcGo");
+    panel->Free();
+}
+
+}  // namespace
+}  // namespace Pavo::test
