@@ -13,7 +13,7 @@ using engine::Json;
 using engine::Vec2;
 
 constexpr float kLip = 6;           // The darker edge under a button.
-constexpr float kOverscan = 3;      // Times the reference size, which covers any screen.
+constexpr float kOverscan = 5;      // Times the reference size, which covers any screen.
 constexpr int kGradientWidth = 16;  // Of the strip that a backdrop stretches.
 constexpr Pose kOver{.scale = {1.05f, 1.05f}};
 constexpr Pose kPressed{.scale = {0.88f, 0.88f}};

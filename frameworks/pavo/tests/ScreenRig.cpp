@@ -40,13 +40,14 @@ Profile WithRouter(Profile profile) {
 
 rig::RigOptions ScreenFor(const Profile& profile) {
     const bool isUpright = profile.app.referenceSize.x < profile.app.referenceSize.y;
-    return isUpright ? rig::RigOptions{.width = 450, .height = 900} : rig::RigOptions{.width = 1200, .height = 540};
+    return isUpright ? rig::RigOptions{.width = 540, .height = 800} : rig::RigOptions{.width = 1200, .height = 540};
 }
 
 }  // namespace
 
 ScreenRig::ScreenRig(Profile profile) : AppRig(WithRouter(profile), ScreenFor(profile)) {
     running = this;
+    host.landscape = profile.app.referenceSize.x > profile.app.referenceSize.y;
     screens.AddLoader("loader");
     for (int i = 0; i < kFilesToLoad; ++i) sample.Group("files").AddJson(fmt::format("file{}", i), {{"number", i}});
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/pavo/app/SGame.h"
+#include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/gui/GuiButtonState.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
@@ -11,10 +12,12 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/screens/ScreenGame.h"
+#include "frameworks/pavo/screens/ScreenTrail.h"
 #include "frameworks/pavo/tests/ScreenRig.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "tools/content/Particles.h"
 
 namespace Pavo::test {
 namespace {
@@ -399,6 +402,60 @@ TEST(Screens, EffectsCallBackOnceAndMayEndTheirScreen) {
     EXPECT_EQ(ShownClip(*screen.guiEffects.front()->GetControl("mcGuiBg")), "sun");
     rig.RunUntilAtRest("next");
     EXPECT_THAT(rig.FindAll("SScreen_GuiEffect"), IsEmpty());
+}
+
+TEST(Screens, ParticlesAndTrailsGoWhenTheyAreOver) {
+    struct Trail final : ScreenTrail {
+        explicit Trail(SScreen& screen) : screen(screen) {}
+        void Update(float) override { isAwaitingDelete = true; }
+        void Free() override { screen->SetControlVisible("mcSpot", false); }
+        Ref<SScreen> screen;
+    };
+    Profile profile = Profile::TrvHidden();
+    profile.screens.makeTrail = [](int, int, engine::Vec3, engine::Vec3, SScreen& screen) -> Owned<ScreenTrail> {
+        return engine::MakeOwned<Trail>(screen);
+    };
+    ScreenRig rig(profile);
+    Bundle& bundle = rig.sample.initBundle();
+    bundle.AddTemplate(ParticleBurst(bundle, "Sparks", kYellow, 2));
+    rig.sample.config.Set("effects", Json::Array({{{"n", "Sparks"}, {"f", ""}, {"s", 1}, {"ab", bundle.name()}}}));
+    rig.screens.Add("first").Content("mcSpot");
+    SScreen& screen = rig.Start();
+    const engine::Transform& spot = screen.GetControl("mcSpot")->gameObject()->transform();
+
+    EXPECT_FALSE(screen.CreateNanoEffectIn(screen.gameObject(), "Smoke", 0, 0));
+    const Ref<NanoEffect> loose = screen.CreateNanoEffectIn(screen.gameObject(), "Sparks", 0, 0);
+    screen.CreateNanoEffect("Sparks", "mcSpot", 0, 0);
+    EXPECT_EQ(spot.ChildCount(), 2);
+    rig.RunFor(4);
+    EXPECT_FALSE(loose);
+    EXPECT_EQ(spot.ChildCount(), 1);
+
+    screen.AddTrailFx({}, {});
+    rig.Step(2);
+    EXPECT_FALSE(screen.GetControl("mcSpot")->visible());
+}
+
+TEST(Screens, KeepClonedEffectsByIdWhileTheyLast) {
+    struct Effect final : engine::Component {};
+    ScreenRig rig(Profile::Zipwick());
+    rig.sample.initBundle().AddTemplate(Node("Glow").At(5, 6, 7));
+    rig.screens.Add("first").Content("mcSpot", {30, 40});
+    SScreen& screen = rig.Start();
+
+    EXPECT_EQ(screen.AddOrvantElement("Glow", AssetType::INIT)->transform().SiblingIndex(), 0);
+    const Ref<Effect> first = screen.AddOrvantFx<Effect>("glow", "Glow", AssetType::INIT);
+    EXPECT_EQ(first->transform().localPosition(), (engine::Vec3{5, 6, 0}));
+    EXPECT_FALSE(screen.AddOrvantFx<Effect>("glow", "Glow", AssetType::INIT));
+
+    Destroy(first->object());
+    rig.Step(2);
+    const Ref<Effect> second =
+        screen.AddOrvantFx<Effect>("glow", "Glow", *screen.GetControl("mcSpot"), AssetType::INIT);
+    EXPECT_EQ(second->transform().localPosition(), (engine::Vec3{30, 40, 0}));
+    screen.RemoveOrvantFx("glow");
+    rig.Step();
+    EXPECT_FALSE(second);
 }
 
 TEST(Screens, ContainersHoldOtherScreens) {
