@@ -71,7 +71,9 @@ public:
     void ReadFields(Object& target, const Json& json) {
         void* self = dynamic_cast<void*>(&target);
         for (const auto& [key, value] : json.members()) {
-            if (key != "type") Attempt(&target, [&] { target.typeInfo()->ReadField(self, key, value, references); });
+            if (key == "type") continue;
+            const std::string field = key == ".type" ? "type" : key;
+            Attempt(&target, [&] { target.typeInfo()->ReadField(self, field, value, references); });
         }
     }
 

@@ -18,6 +18,14 @@ auto IsOfType(std::string_view type) {
     return [type](const Json& component) { return component.At("type").AsString() == type; };
 }
 
+/// In a file, "type" names the component, so a field of that name gets a dot in front.
+Json AsWritten(Json fields) {
+    if (!fields.Has("type")) return fields;
+    fields.Set(".type", Json(fields.At("type")));
+    fields.Remove("type");
+    return fields;
+}
+
 }  // namespace
 
 Json Call(std::string_view target, std::string_view method) { return {{"target", target}, {"method", method}}; }
@@ -83,12 +91,12 @@ Node& Node::Stretch(float margin) {
 }
 
 Node& Node::With(std::string_view type, const Json& fields) {
-    components.push_back(Json{{"type", type}}.Merge(fields));
+    components.push_back(Json{{"type", type}}.Merge(AsWritten(fields)));
     return *this;
 }
 
 Node& Node::Set(std::string_view type, const Json& fields) {
-    ComponentOf(type).Merge(fields);
+    ComponentOf(type).Merge(AsWritten(fields));
     return *this;
 }
 
