@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Nesting.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void Run(const Binding& binding, const Value& passed) {
     Object* target = binding.target.Get();
     if (!target) return;
     Guard(target, [&] {
+        const Nesting nesting;
         if (!CallOrSet(*target, binding.method, binding.constant ? *binding.constant : passed)) {
             throw FormatError("no method or field \"" + binding.method + "\" suits the binding's argument");
         }

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kBeforeGames = -1000;  // A game's first hook may ask for the main camera.
 
 Vec2 ViewSizeAt(const Camera& camera, float distance) {
     return Vec2{camera.aspect(), 1} * camera.ViewHeightAt(distance);
@@ -23,7 +24,8 @@ Vec2 Divide(Vec2 a, Vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y /
 Camera::Camera() { Use<RenderService>().cameras.Add(*this); }
 
 void Camera::Describe(Type<Camera>& type) {
-    type.Field("orthographic", &Camera::orthographic)
+    type.RunOrder(kBeforeGames)
+        .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Nesting.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneTree.h"
 
@@ -51,6 +52,7 @@ SceneObject& SceneTree::CopyShape(const SceneObject& original, Copies& copies) {
 
 Object& SceneTree::Clone(const SceneObject& original, const Placement& placement, const Object& wanted) {
     if (!wanted.IsPresent()) throw AbsentObject("the object to clone is gone");
+    const Nesting nesting;
     Copies copies;
     SceneObject& copy = CopyShape(original, copies);
     copies.CopyFields();

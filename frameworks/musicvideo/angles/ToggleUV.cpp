@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPictureAspect = 16.f / 9;
+constexpr int kMostTiles = Bitmap::kMaxSide;  ///< More would be thinner than a pixel.
 constexpr int kMaskedPosition = 1;
 constexpr Vec3 kFullSize{1, 1, 0};
 
@@ -52,7 +53,7 @@ std::vector<Rect> ToggleUV::GetUVRects(Orientation_Type orientation, int tiles) 
 // Nothing waits for the start: a tap can come in the very frame in which the segment is made.
 void ToggleUV::OnCreate() {
     if (subVideoOrder.empty()) subVideoOrder = copy().angleOrder;
-    uvRects = GetUVRects(orientation, subVideos);
+    uvRects = GetUVRects(orientation, std::min(subVideos, kMostTiles));
     ShowTile(startingIndex);
     if (orientation == Orientation_Type::Landscape) AspectRatioFit();
     if (exteriorBorder && copy().border == Border::Always) transform().SetLocalScale({downscaleW, downscaleH, 0});

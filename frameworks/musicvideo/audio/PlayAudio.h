@@ -11,7 +11,7 @@ public:
     static void Describe(engine::Type<PlayAudio>& type);
 
     void PlayClip(int index);
-    /// Plays whatever clip the source has by then. Scenes call it "PlayClip", with a number that has a fraction.
+    /// Plays whatever clip the source has by then. Scenes call it "PlayClip", with a decimal point: 2.0.
     engine::Routine PlayClipDelay(float seconds);
     void SetClip(int index) { source().SetClip(clips.at(index)); }
     void SetVolume(float volume) { source().volume = volume; }

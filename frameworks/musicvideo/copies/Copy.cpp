@@ -75,6 +75,7 @@ std::vector<Copy> MakeTable() {
             copy.obeysAutoPlay = true;
             copy.mainButtons = {0, 1, 3, 4};
             copy.logsPlayedClips = true;
+            copy.drawsTapEffect = true;
             copy.timesEmptyBursts = true;
         }),
         Row("Video_Flip_Framework_3_0_1", Version301()),

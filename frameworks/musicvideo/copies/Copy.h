@@ -98,6 +98,7 @@ struct Copy {
     Pop pop = Pop::None;
     BookendRule bookendRule = BookendRule::Centred;
     FlashCondition flashCondition = FlashCondition::Always;
+    bool drawsTapEffect = false;    ///< An effect-choice button has a list of them, and picks one at each press.
     bool timesEmptyBursts = false;  ///< A request that spawns nothing still starts the finish timer.
 };
 

@@ -17,9 +17,7 @@ void ButtonParticleEffect::Describe(Type<ButtonParticleEffect>& type) {
     using Self = ButtonParticleEffect;
     type.Base<RadioButton>()
         .Field("tapParticles", &Self::tapParticles)
-        .DerivedProperty(
-            "tapParticle", [](Self& self) { return self.tapParticles.empty() ? nullptr : self.tapParticles.front(); },
-            [](Self& self, Ref<SceneObject> particle) { self.tapParticles = {particle}; })
+        .Field("tapParticle", &Self::tapParticle)
         .Field("trailParticle", &Self::trailParticle)
         .Field("tapParticlePlayer", &Self::tapParticlePlayer)
         .Field("trailParticlePlayer", &Self::trailParticlePlayer)
@@ -47,8 +45,9 @@ void ButtonParticleEffect::ManualButtonPress() {
 }
 
 bool ButtonParticleEffect::HandOverEffects() {
-    if (tapParticles.empty()) return false;
-    touchEffectManager->ChangeParticle(Random::Pick(tapParticles));
+    const bool draws = copy().drawsTapEffect;
+    if (draws && tapParticles.empty()) return false;
+    touchEffectManager->ChangeParticle(draws ? Random::Pick(tapParticles) : tapParticle);
     trailEffectManager->ChangeParticle(trailParticle);
     return true;
 }

@@ -17,7 +17,8 @@ public:
     /// Chooses it without any show, and leaves the other buttons as they are.
     void ManualButtonPress();
 
-    std::vector<engine::Ref<engine::SceneObject>> tapParticles;  ///< Version 3.0.1 has one, as "tapParticle".
+    std::vector<engine::Ref<engine::SceneObject>> tapParticles;  ///< In a copy that draws the tap effect;
+    engine::Ref<engine::SceneObject> tapParticle;                ///< in the others.
     engine::Ref<engine::SceneObject> trailParticle;
     engine::Ref<TouchEffectManager> touchEffectManager;
     engine::Ref<TrailEffectManager> trailEffectManager;
@@ -30,7 +31,7 @@ public:
     std::vector<engine::Ref<engine::AudioClip>> clickAudioLst;
 
 private:
-    /// False if it has no tap effect to give.
+    /// False if there is no tap effect to draw from.
     bool HandOverEffects();
     void EmitParticles();
 };

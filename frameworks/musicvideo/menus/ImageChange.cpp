@@ -1,7 +1,6 @@
 #include "frameworks/musicvideo/menus/ImageChange.h"
 
 #include "frameworks/musicvideo/Lists.h"
-#include "platform/tween/Tween.h"
 
 namespace MusicVideo {
 
@@ -53,6 +52,7 @@ void ImageChange::ChangeImageSprite() {
     if (imageSprites.empty()) return;
     imageIndex = NextIndex(imageIndex, imageSprites.size());
     if (hasTarget && imageIndex != target) {
+        fade.Kill();  // It would bring the picture back, in black.
         image().color = Color::Clear;
         return;
     }
@@ -61,7 +61,7 @@ void ImageChange::ChangeImageSprite() {
     if (copy().pop != Pop::None) PopIn();
     if (!fadeEffect) return;
     image().color = Color::White;
-    Tween::Fade(image(), 1, kFadeSeconds).SetEase(Ease::Linear).From(kFadeStart);
+    fade = Tween::Fade(image(), 1, kFadeSeconds).SetEase(Ease::Linear).From(kFadeStart);
 }
 
 ImageChange::Motion ImageChange::PopMotion() const {

@@ -2,6 +2,7 @@
 
 #include "frameworks/musicvideo/CopyComponent.h"
 #include "frameworks/musicvideo/menus/Creators.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
 namespace MusicVideo {
@@ -46,6 +47,8 @@ private:
     void TakeSprites();
     Motion PopMotion() const;
     void PopIn();
+
+    engine::Tween fade;
 };
 
 /// Lets an animation show the sprites of an `ImageCreator`'s set by their numbers.

@@ -135,14 +135,14 @@ Routine VideoPlayerController::WaitForSegment() {
     if (!HasIndex(segments, videoIndex)) {
         while (!HasIndex(segments, videoIndex)) {
             if (IsSegmentLost()) co_return;
-            SetBuffering(videoIndex > 0);
+            if (videoIndex > 0) SetBuffering(true);
             co_await NextFrame();
         }
         if (active) active->Release();
     }
     while (!IsSegmentLost() && !segments[videoIndex].surface->videoPlayer().IsPrepared()) {
         LogProgress(segments[videoIndex].surface->videoPlayer(), "red", "is preparing.");
-        SetBuffering(videoIndex > 0);
+        if (videoIndex > 0) SetBuffering(true);
         co_await NextFrame();
     }
 }

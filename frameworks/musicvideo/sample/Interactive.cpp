@@ -19,7 +19,7 @@ Node EffectChoice(const Kit& kit, const std::string& name, engine::Color color) 
                    {"trailEffectManager", "Video"},
                    {"buttonParticleEffectManager", "Choices"},
                    {"emitParticles", true}};
-    kit.copy.has.interactive ? fields.Set("tapParticles", Json::Array({tap})) : fields.Set("tapParticle", tap);
+    kit.copy.drawsTapEffect ? fields.Set("tapParticles", Json::Array({tap})) : fields.Set("tapParticle", tap);
     return ui::PictureButton(name, up, Call(".", "PlayParticle"), 72).With(kit.Type("ButtonParticleEffect"), fields);
 }
 

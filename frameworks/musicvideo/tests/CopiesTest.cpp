@@ -18,27 +18,29 @@ struct Expected {
     int lateSegmentAngle;  ///< Of a segment that arrives after two flips.
     bool endSound;
     bool setsFrameRate;
+    bool logsProgress;
+    std::string_view mainButtons = "013";  ///< The places in `hideList` that are hidden while it buffers.
 };
 
 const Expected kCopies[] = {
-    {"musicvideo", "Video_Flip_Framework_3_2", 1, 2, true, true},
-    {"musicvideo-301", "Video_Flip_Framework_3_0_1", 1, 2, true, true},
-    {"musicvideo-300", "Video_Flip_Framework_3_0_0", 1, 0, true, true},
-    {"musicvideo-pipkins", "Pipkins_Theme_Song", 1, 0, true, true},
-    {"musicvideo-numbers", "NXB_Numbers", 1, 0, true, true},
-    {"musicvideo-jig", "Tobbin_Vole_Jelly_Bean_Jig", 1, 1, true, false},
-    {"musicvideo-tumble", "Nivra_Tumble_Along", 1, 0, true, true},
-    {"musicvideo-larkfall", "Mossfolk_Larkfall", 2, 1, false, true},
-    {"musicvideo-plrn", "Mossfolk_PLRN", 2, 2, false, true},
-    {"musicvideo-bloom", "KWF_Always_In_Bloom", 2, 1, false, true},
-    {"musicvideo-crooked", "K7_Crooked_To_The_Bone", 1, 1, false, true},
-    {"musicvideo-hoops", "RVJ_Twirly_Hoops", 1, 1, false, true},
-    {"musicvideo-1", "Video_Flip_Framework", 1, 0, false, false},
-    {"musicvideo-mossfolk", "Video_Flip_Mossfolk_2", 1, 0, false, false},
-    {"musicvideo-lantern", "Video_Flip_Lantern_Parade", 1, 0, false, false},
-    {"musicvideo-kite", "Video_Flip_Copper_Kite", 2, 0, false, false},
-    {"musicvideo-pebble", "Video_Flip_Pebble_Road", 2, 0, false, false},
-    {"musicvideo-fenwold", "Video_Flip_Fenwold", 2, 0, false, false},
+    {"musicvideo", "Video_Flip_Framework_3_2", 1, 2, true, true, false, "0134"},
+    {"musicvideo-301", "Video_Flip_Framework_3_0_1", 1, 2, true, true, false},
+    {"musicvideo-300", "Video_Flip_Framework_3_0_0", 1, 0, true, true, false},
+    {"musicvideo-pipkins", "Pipkins_Theme_Song", 1, 0, true, true, false},
+    {"musicvideo-numbers", "NXB_Numbers", 1, 0, true, true, false},
+    {"musicvideo-jig", "Tobbin_Vole_Jelly_Bean_Jig", 1, 1, true, false, true},
+    {"musicvideo-tumble", "Nivra_Tumble_Along", 1, 0, true, true, false},
+    {"musicvideo-larkfall", "Mossfolk_Larkfall", 2, 1, false, true, false},
+    {"musicvideo-plrn", "Mossfolk_PLRN", 2, 2, false, true, false, "0135"},
+    {"musicvideo-bloom", "KWF_Always_In_Bloom", 2, 1, false, true, false},
+    {"musicvideo-crooked", "K7_Crooked_To_The_Bone", 1, 1, false, true, false},
+    {"musicvideo-hoops", "RVJ_Twirly_Hoops", 1, 1, false, true, false},
+    {"musicvideo-1", "Video_Flip_Framework", 1, 0, false, false, true},
+    {"musicvideo-mossfolk", "Video_Flip_Mossfolk_2", 1, 0, false, false, true},
+    {"musicvideo-lantern", "Video_Flip_Lantern_Parade", 1, 0, false, false, true},
+    {"musicvideo-kite", "Video_Flip_Copper_Kite", 2, 0, false, false, true},
+    {"musicvideo-pebble", "Video_Flip_Pebble_Road", 2, 0, false, false, true},
+    {"musicvideo-fenwold", "Video_Flip_Fenwold", 2, 0, false, false, true},
 };
 
 class EveryCopy : public testing::TestWithParam<Expected> {
@@ -124,7 +126,13 @@ TEST_P(EveryCopy, BuffersForALateSegmentAndAlignsItInItsOwnWay) {
 
     rig.RunUntilShown("Buffering");
     rig.RunFor(1);
-    EXPECT_FALSE(rig.IsShown("Pause"));
+    std::string hidden;
+    for (char place = '0'; const char* name : {"Pause", "Angle", "Extras", "Video", "Track", "Sparkle"}) {
+        if (!rig.Find(name).IsActive()) hidden += place;
+        ++place;
+    }
+    EXPECT_EQ(hidden, GetParam().mainButtons);
+    EXPECT_EQ(rig.log.Has("<color=green>segment1</color> is playing."), GetParam().logsProgress);
     EXPECT_EQ(rig.PlayingTracks(), 0);
     EXPECT_FLOAT_EQ(rig.player().SongTime(), 4);
 

@@ -4,12 +4,10 @@
 #include "frameworks/musicvideo/menus/CallToAction.h"
 #include "frameworks/musicvideo/menus/Fades.h"
 #include "frameworks/musicvideo/menus/ImageChange.h"
-#include "frameworks/musicvideo/sample/Kit.h"
 #include "frameworks/musicvideo/scenes/Maintenance.h"
-#include "frameworks/musicvideo/tests/SongRig.h"
+#include "frameworks/musicvideo/tests/Stage.h"
 #include "platform/storage/StoredSettings.h"
 #include "tools/content/Tweens.h"
-#include "tools/content/Widgets.h"
 
 namespace MusicVideo {
 
@@ -19,23 +17,6 @@ namespace ui = content::ui;
 using content::Call;
 
 namespace {
-
-/// A scene with a canvas, for one copy's elements.
-struct Stage {
-    explicit Stage(std::string_view copy, rig::RigOptions screen = {})
-        : rig(screen), kit{game.bundle(), CopyNamed(copy)}, canvas(game.MainScene().Add(ui::Canvas())) {}
-
-    template <class T>
-    T& Launch() {
-        rig.Launch(game);
-        return rig.Find<T>();
-    }
-
-    SongRig rig;
-    content::Game game{"elements"};
-    Sample::Kit kit;
-    content::Node& canvas;
-};
 
 TEST(Angles, TilesRunFromTheTopOrFromTheLeft) {
     using enum ToggleUV::Orientation_Type;
@@ -132,6 +113,38 @@ TEST(ImageChange, PopsInTheCopysWay) {
     }
 }
 
+TEST(ImageChange, ShowsOnlyItsTargetEvenWhenSteppedDuringTheFade) {
+    Stage stage("Mossfolk_PLRN");
+    const content::Picture picture(4, 4);
+    stage.canvas.Add(stage.kit.ThemedImage("Picture", stage.kit.SpriteSet("Set", {picture, picture})))
+        .With(stage.kit.Type("ImageChange"),
+              {{"targetImageCreator", "."}, {"hasTarget", true}, {"target", 1}, {"fadeEffect", true}});
+    ImageChange& change = stage.Launch<ImageChange>();
+    const Image& image = change.RequireComponent<Image>();
+    change.ChangeImageSprite();
+    stage.rig.RunFor(0.2f);
+    EXPECT_NEAR(image.alpha(), 0.625f, 0.04f);
+    change.ChangeImageSprite();
+    stage.rig.RunFor(0.5f);
+    EXPECT_EQ(image.alpha(), 0);
+}
+
+TEST(Angles, AFlipSquashesThePictureOnceAtATime) {
+    Stage stage("Video_Flip_Framework_3_0_0");
+    stage.kit.bundle.AddTemplate(
+        content::Node("Squash").With(stage.kit.Type("VideoSwitchEffect"), {{"speed", 0.5f}, {"hasFade", true}}));
+    stage.canvas.Add(ui::RawImage("Picture", 9, 9))
+        .With(stage.kit.Type("ToggleUV"),
+              {{"hasVideoSwitchEffect", true}, {"vse", "@Squash"}, {"selectedVideoEffect", 1}});
+    ToggleUV& angles = stage.Launch<ToggleUV>();
+    for (const float expected : {0, 1, 0, 1}) {
+        angles.SlideRawImage();
+        stage.rig.RunFor(expected == 0 ? 0.5f : 0.6f);
+        EXPECT_NEAR(angles.transform().localScale().x, expected, 0.01f);
+        EXPECT_NEAR(angles.RequireComponent<RawImage>().alpha(), expected, 0.05f);
+    }
+}
+
 TEST(IncludeChecker, HidesWhatIsLeftOutOnlyInEarlierVersions) {
     for (const auto& [copy, stays] :
          {std::pair{"Video_Flip_Framework_3_0_1", true}, {"Video_Flip_Framework_3_0_0", false}}) {
@@ -216,6 +229,16 @@ TEST(Maintenance, SaysWhetherTheCacheWasCleared) {
     rig.Exit();
     SceneObject::Create("Tools").AddComponent<ClearCache>().ClearCacheNow();
     EXPECT_TRUE(rig.log.Has("Cache Cleared"));
+}
+
+TEST(Maintenance, ClearedSettingsBringTheRulesBack) {
+    SongRig rig;
+    rig.Launch("musicvideo-1");
+    rig.OpenMainScene();
+    SceneObject::Create("Tools").AddComponent<ClearStoredSettings>().ClearStoredSettingsNow();
+    rig.Relaunch();
+    rig.Tap("Play");
+    rig.RunUntilShown("Rules");
 }
 
 }  // namespace

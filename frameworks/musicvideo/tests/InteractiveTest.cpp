@@ -177,6 +177,21 @@ TEST_F(ReferenceSong, FingersLeaveTheChosenEffectOrTheOneForTheSongTime) {
     EXPECT_EQ(rig.TextOf("Clock"), "0:06");
 }
 
+TEST(EffectChoice, InVersion301AChoiceMayBeATrailAlone) {
+    SongRig rig;
+    content::Game song = SongRig::Song("Video_Flip_Framework_3_0_1");
+    song.bundle()
+        .AddScene("Main")
+        .Child("Controls/Extras/Choices/Red")
+        .Set("Video_Flip_Framework_3_0_1.ButtonParticleEffect", {{"tapParticle", nullptr}});
+    rig.Launch(song);
+    rig.StartSong();
+    EXPECT_EQ(rig.Find<ButtonParticle>("TapBurst").GetParticle()->name(), "TealTap");
+    rig.Tap("Red");
+    EXPECT_FALSE(rig.Find<ButtonParticle>("TapBurst").GetParticle());
+    EXPECT_EQ(rig.Find<ButtonParticle>("TrailBurst").GetParticle()->name(), "RedTrail");
+}
+
 }  // namespace
 
 }  // namespace MusicVideo

@@ -62,6 +62,36 @@ TEST(Preloader, WaitingForAllClipsEndsOnceMostAreIn) {
     rig.RunUntilScene("Landing", 1);
 }
 
+TEST(Preloader, ASecondOneLeavesTheFirstAndItsClipsAlone) {
+    SongRig rig;
+    rig.Launch("musicvideo");
+    rig.RunUntilScene("Landing");
+    const Ref<VideoPreloader> first = VideoPreloader::Instance();
+    Scenes::Load("Preload");
+    rig.RunUntilScene("Preload");
+    rig.RunUntilScene("Landing", 1);
+    EXPECT_THAT(FindComponents<VideoPreloader>(), ElementsAre(first));
+    EXPECT_THAT(first->GetLoaded(), ElementsAre("segment1", "segment2", "segment3"));
+}
+
+TEST(Playback, AnIndicatorThatTheSceneShowsStaysUntilTheFirstSegmentIsReady) {
+    SongRig rig;
+    content::Game song = SongRig::Song(kReference);
+    song.bundle().AddScene("Main").Child("Player").Set("Video_Flip_Framework_3_2.VideoPlayerController",
+                                                       {{"bufferGO", "Spinner"}});
+    song.bundle().AddScene("Main").Add("Spinner");
+    // The preload scene waits for no clip at all.
+    song.MainScene().Child("Preload").Set("Video_Flip_Framework_3_2.PreloadController", {{"amount", -1}});
+    rig.LaunchWithClips(rig.Serve(song), 0);
+    rig.OpenMainScene();
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("Spinner"));
+    EXPECT_FALSE(rig.IsShown("Pause"));
+    rig.HoldDownloads(false);
+    rig.RunUntilShown("Pause");
+    EXPECT_FALSE(rig.IsShown("Spinner"));
+}
+
 TEST(Playback, UsesClipsThatAreThereAlreadyOrArriveTogether) {
     SongRig rig;
     rig.LaunchWithClips(rig.Serve(SongRig::Song(kReference, 5)), 3);
@@ -103,6 +133,19 @@ TEST(Playback, EndsTheSongWhereASegmentIsLost) {
         rig.Tap("Home");
         rig.RunUntilScene("Landing");
     }
+}
+
+TEST(Playback, EndsTheSongWhenTheDecoderGivesUpInMidSegment) {
+    SongRig rig;
+    rig.Launch("musicvideo");
+    rig.StartSong();
+    rig.RunUntilSegment(1);
+    rig.log.ExpectError("segment 2 of 3 cannot be played");
+    VideoPlayer& player = *rig.player().GetActiveVideoPlayer();
+    player.Stop();
+    player.onFailed.Raise(player);
+    rig.RunUntilShown("EndMenu", 1);
+    EXPECT_EQ(rig.PlayingTracks(), 0);
 }
 
 TEST(Playback, StopsBufferingWhenTheAwaitedClipFails) {

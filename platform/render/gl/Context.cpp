@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/Screen.h"
+
 namespace engine::gl {
 namespace {
 
@@ -57,7 +59,12 @@ Context::Context(bool visible, const std::string& title, Size size) {
         throw failure;
     }
     KeepDriverLoaded();
-    if (visible) SDL_GL_SetSwapInterval(1);
+    if (!visible) return;
+    SDL_GL_SetSwapInterval(1);
+    SDL_DisplayMode display;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &display) == 0 && display.refresh_rate > 0) {
+        Screen::SetRefreshRate(display.refresh_rate);
+    }
 }
 
 Context::~Context() { Close(); }

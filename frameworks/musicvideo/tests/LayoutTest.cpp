@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/musicvideo/layout/Bookends.h"
+#include "frameworks/musicvideo/layout/ScreenFit.h"
+#include "frameworks/musicvideo/tests/Stage.h"
+#include "tools/content/Scenery.h"
+
+namespace MusicVideo {
+using namespace engine;
+namespace ui = content::ui;
+using content::Picture;
+namespace {
+
+TEST(ScreenFit, PicksTheBackgroundByTheScreensShape) {
+    for (const auto& [width, expected] : {std::pair{1359, "tablet"}, {1360, "phone"}}) {
+        Stage stage("Video_Flip_Framework_3_2", {width, 800});
+        stage.kit.bundle.Add("tablet", Picture(4, 3)).Add("phone", Picture(4, 2));
+        stage.canvas.Add(ui::Image("Background", "", 9, 9))
+            .With(stage.kit.Type("SmartBackground"), {{"tabletBG", "tablet"}, {"phoneBG", "phone"}});
+        EXPECT_EQ(stage.Launch<SmartBackground>().RequireComponent<Image>().sprite->name(), expected);
+    }
+}
+
+TEST(ScreenFit, MeasuresTheViewOfACameraThatComesLaterInTheScene) {
+    Stage stage("Video_Flip_Framework", {1920, 1080});
+    content::Scene& scene = stage.game.MainScene();
+    stage.kit.bundle.Add("wall", Picture(400, 200));
+    stage.canvas.Add(ui::Image("Panel", "", 100, 2));
+    scene.Add("Sign").At(7, 0).With(stage.kit.Type("InitialYPlacement"), {{"Panel", "Panel"}, {"canvas", "Canvas"}});
+    scene.Add(content::WorldSprite("Wall", "wall")).With(stage.kit.Type("SpriteScaler"));
+    scene.Add(content::Camera2D(5));
+    stage.rig.Launch(stage.game);
+
+    // The canvas's scale is 1.5.
+    EXPECT_NEAR((stage.rig.Find("Sign").transform().position() - Vec3{7, 2, 0}).Length(), 0, 0.001f);
+    EXPECT_NEAR((stage.rig.Find("Wall").transform().localScale() - Vec3{4.444f, 5, 1}).Length(), 0, 0.001f);
+}
+
+TEST(Bookends, OfVersion1SlideInFromFarAsideAndBack) {
+    for (const int side : {1, -1}) {
+        Stage stage("Video_Flip_Fenwold");
+        stage.canvas.Add(ui::Image("Bookend", "", 90, 90).At(0, 30))
+            .With(stage.kit.Type("XReplacement"), {{"percent", 25}, {"centerLogo", "."}, {"rightScreen", side < 0}});
+        XReplacement& bookend = stage.Launch<XReplacement>();
+        const Vec2 home{320.f * side, 30}, aside = home - Vec2{1600.f * side, 0};
+        EXPECT_EQ(bookend.rect().anchoredPosition(), aside);
+        stage.rig.RunFor(1.4f);
+        EXPECT_EQ(bookend.rect().anchoredPosition(), home);
+        bookend.ReverseRectTween();
+        stage.rig.RunFor(1.1f);
+        EXPECT_EQ(bookend.rect().anchoredPosition(), aside);
+    }
+}
+
+}  // namespace
+}  // namespace MusicVideo
