@@ -7,11 +7,14 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("size", &SpriteRenderer::fixedSize);
 }
 
+Vec2 SpriteRenderer::size() const { return fixedSize.value_or(sprite ? sprite->localRect().size() : Vec2::Zero); }
+
 Bounds SpriteRenderer::localBounds() const {
-    return sprite ? Bounds{FlippedRect().center().WithZ(), sprite->bounds().size} : Bounds{};
+    return sprite ? Bounds{FlippedRect().center().WithZ(), size().WithZ()} : Bounds{};
 }
 
 void SpriteRenderer::Draw(Painter& painter) {
@@ -23,7 +26,8 @@ void SpriteRenderer::Draw(Painter& painter) {
 }
 
 Rect SpriteRenderer::FlippedRect() const {
-    const Rect upright = sprite->localRect();
+    const Rect upright = fixedSize ? Rect::MinMax(-sprite->pivot * *fixedSize, (Vec2::One - sprite->pivot) * *fixedSize)
+                                   : sprite->localRect();
     const Vec2 mirror{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
     return Rect::MinMax(upright.min() * mirror, upright.max() * mirror);
 }

@@ -13,6 +13,10 @@ public:
     Bounds localBounds() const override;
     void Draw(Painter& painter) override;
 
+    /// In units: the sprite's own, unless one was set, to which every sprite is then stretched.
+    Vec2 size() const;
+    void SetSize(Vec2 value) { fixedSize = value; }
+
     Ref<Sprite> sprite;  ///< May be absent: nothing is drawn.
     Color color = Color::White;
     bool flipX = false;
@@ -20,6 +24,8 @@ public:
 
 private:
     Rect FlippedRect() const;
+
+    std::optional<Vec2> fixedSize;
 };
 
 }  // namespace engine
