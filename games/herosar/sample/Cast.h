@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "games/herosar/session/Picks.h"
+#include "games/herosar/session/StringConst.h"
+#include "tools/content/Samples.h"
+
+/// What the sample's scenes share.
+namespace samples::herosar {
+
+using namespace com::lantermoss::kestroar;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+struct Hero {
+    SkeelPick pick;
+    std::string name;
+    std::string emoji;
+    Color color;
+};
+
+struct Villain {
+    VillainPick pick;
+    std::string name;
+    std::string emoji;
+};
+
+inline const Hero kHeroes[] = {{SkeelPick::KESTRO, "Kestro", "🦅", kRed},
+                               {SkeelPick::WYNDE, "Wynde", "🦋", kPurple},
+                               {SkeelPick::RUVIK, "Ruvik", "🦊", kOrange}};
+inline const Villain kVillains[] = {
+    {VillainPick::PROF_ZAN, "Zan", "👽"}, {VillainPick::WRAXLE, "Wraxle", "🐲"}, {VillainPick::TUSKOR, "Tuskor", "🐗"}};
+
+/// The content name of one of the game's classes.
+inline std::string Own(std::string_view type) { return "com.lantermoss.kestroar." + std::string(type); }
+
+/// Adds a spoken line, and gives its name.
+std::string Say(Bundle& bundle, std::string words, float seconds = 0.7f);
+/// The button fades as a whole, and shrinks under the finger.
+Node Springy(Node button);
+/// An emitter of stars.
+Node StarBurst(std::string name);
+/// Gives a canvas its "Loader", with the scene transition that goes with it.
+void AddLoader(Node& canvas);
+
+/// Adds the robot's animation, and gives the node that plays it.
+Node RobotAnimator(Bundle& bundle);
+void BuildSelfie(Bundle& bundle);
+void BuildRange(Bundle& bundle);
+/// Adds the range's canvas, and gives the control's fields that refer to it.
+Json AddRangeScreen(Bundle& bundle, Scene& scene);
+
+}  // namespace samples::herosar

@@ -1,0 +1,285 @@
+#include "games/herosar/sample/Cast.h"
+#include "platform/core/Strings.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Devices.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Scenery.h"
+
+namespace samples::herosar {
+namespace {
+
+// In metres. The child stands about two in front of the range's origin, and looks along z.
+constexpr float kRailHeight = 0.9f;
+constexpr float kHalfWidth = 1.8f;
+
+constexpr const char* kDissolveShader = R"(#pragma opaque
+uniform float _Dissolve = 1.0;
+uniform float _Border = 0.0;
+uniform float _NoiseScale = 4.0;
+vec4 Shade(Surface s) {
+    float depth = _Dissolve * 1.1 - Noise((s.position.xy + s.position.zz) * _NoiseScale);
+    if (depth < 0.0) discard;
+    return depth < _Border ? vec4(0.4, 1.0, 0.9, 1.0) : BaseColor(s) * vec4(Lighting(s), 1.0);
+}
+)";
+
+Node Block(Color color, Vec3 at, Vec3 size) {
+    return Box("Block", color, size, {{"material", "appearing"}}).At(at).With(Own("TargetRangeDissolve"));
+}
+
+Json AddClips(Bundle& bundle) {
+    const auto say = [&](const char* words) { return Say(bundle, words); };
+    Json announcements, setup, game;
+    for (const Villain& villain : kVillains)
+        announcements.Add({{"villain", villain.pick}, {"rounds", Json::Array({say("Level one"), say("Level two")})}});
+    const Json setupLines = {{"holdDevice", say("Hold on tight")},
+                             {"pointGrid", say("Find the floor")},
+                             {"placedGrid", say("Is this right")}};
+    const Json gameLines = {{"villainRounds", announcements},
+                            {"introVO", say("Here they come")},
+                            {"explainGoal", say("Aim at villains")},
+                            {"explainBonus", say("Crowns count more")},
+                            {"explainSuperBonus", say("That is you")},
+                            {"explainTimerBonus", say("Get the clock")},
+                            {"friendlyFire", say("Not the kitten")},
+                            {"highScore", say("A new record")},
+                            {"endAgain", say("Once more")},
+                            {"endDifferent", say("Or a new hero")},
+                            {"timeUp", say("Time is up")},
+                            {"roundEnd", say("Good work")},
+                            {"countdown", Json::Array({say("Three"), say("Two"), say("One"), say("Now")})},
+                            {"encouragement", Json::Array({say("Super")})},
+                            {"noHighScore", Json::Array({"Good work"})}};
+    for (const Hero& hero : kHeroes) {
+        setup.Add(Json(setupLines).Merge({{"skeel", hero.pick}}));
+        game.Add(Json(gameLines).Merge({{"skeel", hero.pick}}));
+    }
+    Json clips = {{"setupVO", setup},
+                  {"gameVO", game},
+                  {"welcomeVO", say("Welcome hero")},
+                  {"introWyndeSpecialVO", say("Three at once")},
+                  {"gameplayMusic", Json::Array({"music"})},
+                  {"webShootSFX", Json::Array({"puff"})},
+                  {"targetHitFriendlyAdditionalSFX", Json::Array({"oops"})},
+                  {"timeLowSFX", "oops"},
+                  {"muteButtonImage", "Mute"},
+                  {"muteButtonOn", "loud"},
+                  {"muteButtonOff", "quiet"}};
+    for (const char* effect : {"countdownTickSFX", "lockOnSFX", "lockOnSpecialSFX", "scoreCounterSFX"})
+        clips.Set(effect, "tap");
+    for (const char* effect : {"showWindowSFX", "showWindowFinalSFX", "placeRangeSFX", "targetHangSFX"})
+        clips.Set(effect, "whoosh");
+    for (const char* effect :
+         {"countdownEndSFX", "targetHitSFX", "targetHitBonusSFX", "targetHitTimeBonusSFX", "scoreCountFinishSFX"})
+        clips.Set(effect, "chime");
+    return clips;
+}
+
+/// A round board. Its z axis points at the child.
+Node& AddTarget(Bundle& bundle, const std::string& name, std::string_view emoji, Color color, const Json& fields) {
+    bundle.Add(name + "Board", Picture(128, 128).Disc({}, 63, color).Disc({}, 53, kWhite).Emoji(emoji, {}, 78),
+               {{"pixelsPerUnit", 210}});
+    Node target(name);
+    Node& board = target.Add("Board").Holding({WorldSprite("Face", name + "Board").Rotated(0, 180, 0)});
+    for (const float side : {-1.f, 1.f})
+        board.Add(WorldSprite(side < 0 ? "Mark1" : "Mark2", "splat").At(side * 0.1f, side * 0.08f, 0.04f).Scaled(0.3f));
+    SolidBox(target, {0.6f, 0.6f, 0.05f})
+        .With(Own("TargetRangeTarget"),
+              Json{{"rootMotion", "Board"}, {"attachPoint", "Board"}, {"subTargets", Json::Array({"Mark1", "Mark2"})}}
+                  .Merge(fields));
+    return bundle.AddTemplate(target);
+}
+
+Json VillainLooks(Bundle& bundle) {
+    Json looks;
+    for (const Villain& villain : kVillains) {
+        bundle.Add(villain.name + "Board",
+                   Picture(128, 128).Disc({}, 63, kRed).Disc({}, 53, kWhite).Emoji(villain.emoji, {}, 78),
+                   {{"pixelsPerUnit", 210}});
+        looks.Add({{"requiredVillain", villain.pick}, {"useSprite", villain.name + "Board"}});
+    }
+    return {{"targetSprite", "Face"}, {"targetSettings", looks}};
+}
+
+Json AddTargets(Bundle& bundle) {
+    bundle.Add("splat", Picture(64, 64).Star({}, 30, kSky));
+    AddTarget(bundle, "Minion", "👾", kRed, {{"canPopup", true}})
+        .With(Own("TargetRangeTargetSpecific"), VillainLooks(bundle));
+    AddTarget(bundle, "Bat", "🦇", kPurple, {{"canSlide", false}, {"canHang", true}, {"scoreValue", 200}});
+    AddTarget(bundle, "Kitten", "🐱", kGreen, {{"isPenalty", true}, {"scoreValue", 50}});
+    AddTarget(bundle, "Crown", "👑", kYellow,
+              {{"canSlide", false}, {"canPopup", true}, {"scoreValue", 500}, {"hitsRequired", 2}});
+    AddTarget(bundle, "Watch", "⏰", kBlue,
+              {{"canSlide", false}, {"canPopup", true}, {"scoreValue", 0}, {"timeBonus", 3}});
+    AddTarget(bundle, "Portrait", "⭐", kPink, {{"canPopup", true}, {"scoreValue", 1000}})
+        .With(Own("TargetRangePhoto"), {{"photoDisplay", "Selfie"}})
+        .Child("Board")
+        .Add(WorldSprite("Selfie", "star", 0, {{"size", Vec2{0.8f, 0.8f}}}).At(0, 0, 0.02f).Rotated(0, 180, 0));
+    bundle.AddTemplate(Node("Pole").Holding({Box("Stick", kBrown, {0.03f, 0.4f, 0.03f}).At(0, -0.5f)}));
+    bundle.AddTemplate(Node("Rope").Holding({Box("Cord", kCream, {0.02f, 0.5f, 0.02f}).At(0, 0.55f)}));
+
+    const Json round = {{"targets", Json::Array({"@Minion", "@Minion", "@Bat"})},
+                        {"friendlyTargets", Json::Array({"@Kitten"})},
+                        {"friendlyChance", 0.15f},
+                        {"friendlyLimit", 1},
+                        {"minMaxFrequency", Vec2{0.8f, 1.4f}},
+                        {"slideTime", 7},
+                        {"roundTime", 15}};
+    return {{"rounds", Json::Array({round, Json(round).Merge({{"hangTargetsShouldSwing", true}})})},
+            {"bonusTargets", Json::Array({"@Crown"})},
+            {"bonusUptimeGaptime", Json::Array({Vec2{5, 7}, Vec2{4, 6}})},
+            {"timeTarget", "@Watch"},
+            {"specialTarget", "@Portrait"},
+            {"attachmentPole", "@Pole"},
+            {"attachmentRope", "@Rope"}};
+}
+
+Node AddHand(Bundle& bundle) {
+    bundle.AddTemplate(ParticleBurst(bundle, "Impact", kWhite, 0.4f));
+    Json fields = {{"handRenderer", "."}, {"SpecialRuvikPrefab", "@String"}};
+    for (const Hero& hero : kHeroes) {
+        Node shot = Node(hero.name + "Shot").Holding({Sphere("Ball", hero.color, 0.08f)});
+        bundle.AddTemplate(
+            Body(SolidSphere(shot, 0.01f), kWeightless).With(Own("ProjectileMover"), {{"hit", "@Impact"}}));
+        bundle.Add(hero.name + "Hand", Emoji("🤟").Tint(hero.color.WithAlpha(0.5f)));
+        fields.Set(engine::Strings::Lower(hero.name) + "Hand", hero.name + "Hand");
+        fields.Set("particlePrefabNormal" + hero.name, "@" + hero.name + "Shot");
+        if (hero.pick != SkeelPick::RUVIK) fields.Set("particlePrefabSpecial" + hero.name, "@" + hero.name + "Shot");
+    }
+    Node string("String");
+    string.Add("Reel").Rotated(90, 0, 0).Scaled(0.1f).Add("Fiber").Add(
+        Box("Thread", kWhite, {0.15f, 10, 0.15f}).At(0, 5));
+    string.Holding({Node("Web").Holding({WorldSprite("Net", "splat").Scaled(0.4f)}),
+                    Node("Knot").Holding({Sphere("Ball", kWhite, 0.1f)}),
+                    ParticleBurst(bundle, "Burst", kOrange, 1).Inactive()});
+    bundle.AddTemplate(string.With(Own("StringWeb"),
+                                   {{"fiber", "Fiber"}, {"web", "Web"}, {"ball", "Knot"}, {"hitParticles", "Burst"}}));
+    return WorldSprite("Hand", "KestroHand", 5)
+        .At(0.2f, -0.2f, 0.5f)
+        .Scaled(0.18f)
+        .With(Own("TargetRangeHandManager"), fields);
+}
+
+Node PopupSpots(std::string name, const std::vector<float>& places, float y, float z) {
+    Node spots(std::move(name));
+    for (const float x : places)
+        spots.Add("Spot")
+            .At(x, y, z)
+            .Rotated(0, 180, 0)
+            .With(Own("TargetRangeSpot"), {{"hidePosition", "Hidden"}})
+            .Add("Hidden")
+            .At(0, -0.8f);
+    return spots;
+}
+
+/// Two rails, whose middles bulge away from the child by `bow`.
+void AddRails(Node& range, const std::string& layout, float bow) {
+    Node& paths = range.Add(layout + "Paths");
+    Node& models = range.Child("RailModels").Add(layout + "Rails");
+    for (const float z : {1.3f, 1.8f}) {
+        const float y = kRailHeight + (z - 1.3f) * 0.4f;
+        paths.Add("Path")
+            .Holding(
+                {Node("From").At(-kHalfWidth, y, z), Node("Via").At(0, y, z + bow), Node("To").At(kHalfWidth, y, z)})
+            .With(Own("TargetRangePath"), {{"waypoints", Json::Array({"From", "Via", "To"})}});
+        const float height = y - 0.4f;
+        for (const float side : {-1.f, 1.f})
+            models.Add(Block(z < 1.5f ? kBlue : kTeal, {side * 1.05f, height / 2, z - 0.15f + bow * 0.42f},
+                             {2.14f, height, 0.08f})
+                           .Rotated(0, side * bow * 32, 0));
+    }
+}
+
+Node Location(const std::string& name, const std::vector<Color>& backdrop, const char* obstacle) {
+    Node location = Node(name).Inactive();
+    float x = -1.6f;
+    for (const Color color : backdrop)
+        location.Add(Block(color, {std::exchange(x, x + 0.8f), 0.68f, 2.6f}, {0.76f, 1.36f, 0.3f}));
+    for (const char* layout : {"Straight", "Curved"})
+        location.Add(name + layout)
+            .Inactive()
+            .Holding({Node("Marker").At(-1.7f, 0.35f, 0.6f), Node("Marker").At(1.7f, 0.35f, 0.6f)});
+    return location.With(Own("TargetRangeSetting"), {{"straightRailObjects", name + "Straight"},
+                                                     {"curvedRailObjects", name + "Curved"},
+                                                     {"obstaclePrefabs", Json::Array({obstacle})}});
+}
+
+void AddRange(Bundle& bundle, Scene& scene) {
+    AddMaterial(bundle, "appearing", AddShader(bundle, "RangeDissolve", kDissolveShader));
+    bundle.Add("barrier", Emoji("🚧")).Add("tulip", Emoji("🌷"));
+    bundle.AddTemplate(Node("Barrier").Holding({WorldSprite("Picture", "barrier").Scaled(0.5f)}));
+    bundle.AddTemplate(Node("Tulip").Holding({WorldSprite("Picture", "tulip").Scaled(0.5f)}));
+    scene.Add("Grid").Inactive().Add(Torus(bundle, "Ring", kTeal, 0.5f, 0.03f).Rotated(90, 0, 0));
+
+    Node& range = scene.Add("Range").Inactive();
+    range.Add(Block(kCream, {0, 0, 1.4f}, {4.4f, 0.04f, 3.2f}));
+    range.Add(Block(kInk, {0, 3.15f, 2.2f}, {4.4f, 0.1f, 0.1f}));
+    for (const float side : {-1.f, 1.f}) range.Add(Block(kInk, {side * 2.15f, 1.55f, 2.2f}, {0.1f, 3.1f, 0.1f}));
+    range.Add("RailModels")
+        .With(Own("TargetRangeRailVisual"),
+              {{"straightVisuals", Json::Array({"StraightRails"})}, {"curvedVisuals", Json::Array({"CurvedRails"})}});
+    AddRails(range, "Straight", 0);
+    AddRails(range, "Curved", 0.3f);
+    range.Add("Locations")
+        .Holding({Location("City", {kGrey, kPurple, kPink, kPurple, kGrey}, "@Barrier"),
+                  Location("Park", {kGreen, kTeal, kGreen, kTeal, kGreen}, "@Tulip")})
+        .With(Own("TargetRangeSettingManager"), {{"city", "City"}, {"park", "Park"}});
+    range.Holding({PopupSpots("BackSpots", {-1.6f, -0.8f, 0, 0.8f, 1.6f}, 1.72f, 2.9f),
+                   PopupSpots("RuvikSpots", {-1.2f, 0, 1.2f}, kRailHeight, 1.45f), Node("Targets"),
+                   Node("Stand").At(0, 0, -2), Node("Far").At(0, 0, 7)});
+    Node& hooks = range.Add("Hooks");
+    for (const float x : {-1.2f, 0.f, 1.2f}) hooks.Add("Hook").At(x, 2.35f, 2.2f).With(Own("TargetRangeSpot"));
+    range.Add("Carrier")
+        .At(0, 3.15f, 2.2f)
+        .With(Own("TargetRangeTargetSpecific"))
+        .Holding({Box("Cord", kCream, {0.02f, 0.6f, 0.02f}).At(0, -0.3f),
+                  WorldSprite("Rider", "Zan").At(0, -0.75f).Scaled(0.3f)});
+}
+
+}  // namespace
+
+void BuildRange(Bundle& bundle) {
+    Scene& scene = bundle.AddScene(StringConst::Scenes::TargetRange);
+    scene.Add(ArRig()).Child("ArSession").Set("ArSession", {{"enabled", false}});
+    scene.Add(Camera3D({0, 1.4f, -2}, {0, 1.4f, 0}, {{"nearClipPlane", 0.1f}}).Named("FallbackCamera").Inactive());
+    scene.Add(Sun());
+    scene.Add(AddHand(bundle));
+    scene.Add(ParticleBurst(bundle, "Sparks", kYellow, 1, {{"playOnEnable", false}}));
+    AddRange(bundle, scene);
+    scene.Add("Clips").With(Own("AudioListTargetRange"), AddClips(bundle));
+    scene.Add("Spawner").With(Own("TargetRangeSpawner"), AddTargets(bundle).Merge({{"targetContainer", "Targets"},
+                                                                                   {"targetHangContainer", "Hooks"},
+                                                                                   {"targetSpotRuvik", "RuvikSpots"},
+                                                                                   {"targetSwingObject", "Carrier"},
+                                                                                   {"facingPoint", "Stand"}}));
+
+    constexpr int kStraight = 1;
+    const Json control = {{"totalRounds", 2},
+                          {"storagePrefab", "@Session"},
+                          {"audioPlayerPrefab", "@AudioPlayer"},
+                          {"audioList", "Clips"},
+                          {"spawner", "Spawner"},
+                          {"handManager", "Hand"},
+                          {"arCamera", "ArCamera"},
+                          {"fallbackCamera", "FallbackCamera"},
+                          {"arSession", "ArSession"},
+                          {"arRaycast", "ArOrigin"},
+                          {"gridRoot", "Grid"},
+                          {"rangeRoot", "Range"},
+                          {"standRoot", "Stand"},
+                          {"wyndeRailType", kStraight},
+                          {"ruvikRailType", kStraight},
+                          {"curvedRailPathsParent", "CurvedPaths"},
+                          {"straightRailPathsParent", "StraightPaths"},
+                          {"railModelsParent", "RailModels"},
+                          {"settingManager", "Locations"},
+                          {"sharedCityPopups", "BackSpots"},
+                          {"sharedParkPopups", "BackSpots"},
+                          {"aimDistNear", "Stand"},
+                          {"aimDistFar", "Far"},
+                          {"hitSparks", "Sparks"}};
+    const Json screen = AddRangeScreen(bundle, scene);
+    scene.Add("Control").With(Own("TargetRangeControl"), Json(control).Merge(screen));
+}
+
+}  // namespace samples::herosar

@@ -1,0 +1,165 @@
+#include "games/herosar/sample/Cast.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::herosar {
+namespace {
+
+constexpr int kFilledRadially = 3, kFromTop = 3;
+
+Node Fading(std::string name, float width = 0, float height = 0) {
+    return Node(std::move(name)).Size(width, height).With("CanvasGroup");
+}
+
+Node LeadingHome(Node button) {
+    return Springy(button.On("Button", "onClick", Call("Clips", "StopConstantAudio"))
+                       .On("Button", "onClick", Call("Control", "SetExitFlag", true))
+                       .On("Button", "onClick", Call("Loader", "StartLoadHome", 0)));
+}
+
+Json AddPlacement(Node& hud) {
+    hud.Add(ui::Box("ScanBar", 4000, 60, kTeal.WithAlpha(0.35f))
+                .Inactive()
+                .Set("Image", {{"raycastTarget", false}})
+                .With(Own("ScanEffect")));
+    hud.Add(Fading("Help").At(0, 200))
+        .Holding({ui::Title("Text", "Point at the floor", 60),
+                  ui::Title("Hint", "With a mouse: drag with the right button", 30).At(0, -64)});
+    hud.Add(Fading("TapPrompt").At(0, 220)).Add(ui::Title("Text", "Tap to build the range!", 60));
+    hud.Add(Springy(ui::Button("Reject", "Move it", Call("Control", "PlacementReject"), kOrange))
+                .At(-180, -260)
+                .Inactive());
+    hud.Add(Springy(ui::Button("Accept", "Here!", Call("Control", "PlacementConfirm"))).At(180, -260).Inactive());
+    return {{"scanBar", "ScanBar"},
+            {"arHelpDisplay", "Help"},
+            {"arTapDisplay", "TapPrompt"},
+            {"arPlaneReject", "Reject"},
+            {"arPlaneAccept", "Accept"}};
+}
+
+Json AddAim(Bundle& bundle, Node& hud) {
+    const auto ring = [](Color color) {
+        return Picture(112, 112).Ring({}, 48, kInk, 12).Ring({}, 48, color, 7).Disc({}, 5, color);
+    };
+    bundle.Add("sight", ring(kWhite));
+    Json sets;
+    for (const Hero& hero : kHeroes) {
+        bundle.Add(hero.name + "Lock", ring(hero.color));
+        sets.Add({{"skeel", hero.pick},
+                  {"reticleNormal", "sight"},
+                  {"reticleLock", hero.name + "Lock"},
+                  {"reticleFriendlyLock", "sight"}});
+    }
+    hud.Add(ui::Icon("Reticle", "sight", 100).With(Own("TargetRangeReticle"), {{"reticleDisplay", "."}}));
+    hud.Add(Fading("Popup", 200, 70)
+                .Inactive()
+                .With(Own("TargetRangeHitPopup"), {{"canvasGroup", "."}, {"scoreText", "Points"}}))
+        .Add(ui::Title("Points", "+100", 52).With("Outline", {{"effectDistance", Vec2{5, 5}}}));
+    hud.Add(ui::Panel("ScoreBox", 240, 116)
+                .Anchor(0.5f, 1)
+                .At(0, -74)
+                .With("CanvasGroup")
+                .With(Own("TargetRangeScoreBox"), {{"currentScoreBox", "Score"}, {"highScoreBox", "Best"}}))
+        .Holding({ui::Label("Score", "0", 54).At(0, 20), ui::Label("Caption", "Best", 26, kBlue).At(-50, -32),
+                  ui::Label("Best", "0", 26, kBlue).At(44, -32)});
+    return {{"reticleAim", "Reticle"}, {"reticleSets", sets}, {"scorePopup", "Popup"}, {"scoreDisplay", "ScoreBox"}};
+}
+
+Json AddClock(Bundle& bundle, Node& hud) {
+    const auto rim = [](Color color) { return Picture(128, 128).Disc({}, 62, color).Disc({}, 52, kCream); };
+    bundle.Add("rim", rim(kInk))
+        .Add("rimRed", rim(kRed))
+        .Add("dial", Disc(96, kGreen))
+        .Add("dialOff", Disc(96, kGrey))
+        .Add("dialRed", Disc(96, kRed))
+        .Add("ripple", Picture(128, 128).Ring({}, 58, kRed, 4));
+    Node& clock = hud.Add(Fading("Clock", 120, 120).Anchor(1, 1).At(-100, -120));
+    clock.Holding(
+        {ui::Icon("Ripple", "ripple", 120).Inactive(), ui::Icon("Rim", "rim", 120),
+         ui::Icon("Dial", "dial", 90).Set("Image", {{"imageType", kFilledRadially}, {"fillOrigin", kFromTop}})});
+    clock.With(Own("TargetRangeTimer"), {{"timerFill", "Dial"},
+                                         {"timerRing", "Rim"},
+                                         {"timerRingNormal", "rim"},
+                                         {"timerRingRed", "rimRed"},
+                                         {"timerOn", "dial"},
+                                         {"timerOff", "dialOff"},
+                                         {"timerOnRed", "dialRed"}});
+    hud.Add(ui::Icon("FlyingClock", "rim", 120).Inactive());
+    return {{"timerDisplay", "Clock"}, {"timerPulseEffect", "Ripple"}, {"timerTransitionOverlay", "FlyingClock"}};
+}
+
+Json AddRoundScreen(Node& hud) {
+    hud.Add(Fading("Countdown"))
+        .Holding({ui::Title("Tick", "3", 200).Inactive(), ui::Title("Tock", "2", 200).Inactive()});
+    Json groups;
+    for (const Villain& villain : kVillains)
+        groups.Add({{"villain", villain.pick}, {"roundBackgrounds", Json::Array({villain.name, villain.name})}});
+    hud.Add(ui::Panel("RoundScreen", 460, 340).With("CanvasGroup"))
+        .Holding({ui::Icon("Foe", "Zan", 180).At(0, 50), ui::Label("Level", "LEVEL 1", 64).At(0, -100)})
+        .With(Own("TargetRangeRoundScreen"),
+              {{"roundBG", "Foe"}, {"roundText", "Level"}, {"countdownTexts", Json::Array({"Tick", "Tock"})}})
+        .With(Own("TargetRangeRoundImages"), {{"groups", groups}});
+    hud.Add(Springy(ui::Button("Go", "Go!", Call("Control", "ContinueToPrepareRound"))).At(0, -250));
+    return {{"roundScreen", "RoundScreen"}, {"roundImages", "RoundScreen"}, {"playButton", "Go"}};
+}
+
+Json AddPauseMenu(Bundle& bundle, Node& hud, Node& canvas) {
+    bundle.Add("house", Tile("🏠", kBlue)).Add("loud", Tile("🔊", kSky)).Add("quiet", Tile("🔇", kGrey));
+    hud.Add(LeadingHome(ui::PictureButton("Home", "house", {}, 88)).Anchor(0, 1).At(70, -70));
+    hud.Add(Springy(ui::RoundButton("Pause", "II", Call("Control", "DoPause", true))).Anchor(0, 1).At(70, -70));
+    const auto resuming = [](std::string name, std::string_view caption, Color color) {
+        return Springy(ui::Button(std::move(name), caption, Call("Control", "DoPause", false), color));
+    };
+    canvas.Add(
+        ui::Dialog("PauseMenu", "Paused",
+                   {resuming("Resume", "Play on", kGreen),
+                    resuming("Restart", "Start over", kBlue).On("Button", "onClick", Call("Control", "RestartGame")),
+                    resuming("Redo", "Move range", kPurple).On("Button", "onClick", Call("Control", "RedoPlacement")),
+                    LeadingHome(ui::Button("Leave", "New hero", {}, kOrange)),
+                    Springy(ui::PictureButton("Mute", "loud", Call("Clips", "ToggleMute"), 80))})
+            .With("CanvasGroup"));
+    return {{"homeButton", "Home"},
+            {"pauseButton", "Pause"},
+            {"pauseMenu", "PauseMenu"},
+            {"pauseMenuButtons", Json::Array({"Resume", "Restart", "Redo", "Leave"})}};
+}
+
+void AddEndScreen(Node& canvas) {
+    Node& screen = canvas.Add(ui::Shade("EndScreen").With("CanvasGroup"));
+    screen.Holding({ui::Panel("Panel", 940, 400).At(0, 60), ui::RawImage("Photo", 500, 500).At(-185, 20),
+                    ui::Label("Heading", "Well done, hero!", 56).At(0, 200), ui::Label("Total", "0", 96).At(270, 70),
+                    ui::Label("Caption", "Best", 32, kBlue).At(270, -20),
+                    ui::Label("Record", "0", 48, kBlue).At(270, -70),
+                    Springy(ui::Button("Replay", "Play again", Call("Control", "ReplayGame"))).At(180, -230),
+                    LeadingHome(ui::Button("NewHero", "New hero", {}, kOrange)).At(-180, -230),
+                    StarBurst("Confetti").At(270, 240)});
+    Node& stars = screen.Add(ui::Group("Stars"));
+    for (const Vec2 at : {Vec2{-460, 250}, Vec2{460, 250}, Vec2{-460, -130}, Vec2{460, -130}})
+        stars.Add(ui::Icon("Star", "star", 90).At(at));
+    screen.With(Own("TargetRangeEndScreen"), {{"score", "Total"},
+                                              {"highScore", "Record"},
+                                              {"photo", "Photo"},
+                                              {"replayButton", "Replay"},
+                                              {"homeButton", "NewHero"},
+                                              {"starContainer", "Stars"},
+                                              {"particleGroups", Json::Array({"Confetti"})}});
+}
+
+}  // namespace
+
+Json AddRangeScreen(Bundle& bundle, Scene& scene) {
+    Node& canvas = scene.Add(ui::Canvas());
+    Node& hud = canvas.Add(ui::Group("Hud").With(Own("CanvasSafeAreaRect")));
+    Json fields = {
+        {"mainCanvas", "Canvas"}, {"endScreen", "EndScreen"}, {"loaderBox", "Loader"}, {"openingFade", "Fade"}};
+    fields.Merge(AddPlacement(hud))
+        .Merge(AddAim(bundle, hud))
+        .Merge(AddClock(bundle, hud))
+        .Merge(AddRoundScreen(hud))
+        .Merge(AddPauseMenu(bundle, hud, canvas));
+    AddEndScreen(canvas);
+    canvas.Add(ui::RawImage("Fade", 0, 0).Stretch().With(Own("SceneFadeIn"), {{"fadePanel", "."}}));
+    AddLoader(canvas);
+    return fields;
+}
+
+}  // namespace samples::herosar

@@ -1,0 +1,178 @@
+#include "games/herosar/sample/Cast.h"
+#include "tools/content/Devices.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::herosar {
+namespace {
+
+constexpr Vec2 kView{1280, 576};  ///< The camera's picture; the buttons lie below it.
+constexpr float kViewShare = 0.8f;
+constexpr int kFilled = 2, kFromBottom = 1, kFromTop = 3;
+
+Node Mark(std::string name, float x, float y) { return Node(std::move(name)).Size(0, 0).At(x, y); }
+
+Json AddClips(Bundle& bundle) {
+    Json clips = {{"introVO", Say(bundle, "Who will you be")},
+                  {"introPromptVO", Say(bundle, "Pick a hero")},
+                  {"promptRoboSkeel", Say(bundle, "Call the robot")},
+                  {"promptVillain1", Say(bundle, "Find a villain")},
+                  {"promptVillain2", "Find a villain"},
+                  {"promptPhoto1", Say(bundle, "Strike a pose")},
+                  {"promptPhoto2", Say(bundle, "Take a photo")},
+                  {"confirmPhoto1", Say(bundle, "Looking good")},
+                  {"confirmPhoto2", Say(bundle, "Keep it")},
+                  {"continueToNext", Say(bundle, "Time to train")},
+                  {"backgroundMusic", "music"},
+                  {"takePhotoSFX", "puff"},
+                  {"senseSFX", "chime"},
+                  {"robotHitSFX", Json::Array({"oops"})},
+                  {"stickerSFX", Json::Array({"tap"})}};
+    for (const char* effect : {"faceScanSFX", "villainSFX", "robotJump1SFX", "robotToWallSFX"})
+        clips.Set(effect, "whoosh");
+    for (const char* effect : {"buttonTapSFX", "robotAnim1SFX", "robotAnim2SFX", "robotJump2SFX"})
+        clips.Set(effect, "tap");
+    Json heroes, villains;
+    for (const Hero& hero : kHeroes)
+        heroes.Add({{"skeel", hero.pick},
+                    {"name", Say(bundle, "I am " + hero.name)},
+                    {"roboResponse", Say(bundle, "Beep hello")}});
+    for (const Villain& villain : kVillains)
+        villains.Add({{"villain", villain.pick}, {"hitVO", Json::Array({Say(bundle, "Ouch", 0.4f)})}});
+    return clips.Merge({{"skeelVO", heroes}, {"villainVO", villains}});
+}
+
+Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
+    Node& carousel = view.Add(Mark("Carousel", 0, 0));
+    bar.Add(ui::Box("Highlight", 128, 128, kWhite, 32).Inactive());
+    Json characters, buttons;
+    int index = 0;
+    for (const Hero& hero : kHeroes) {
+        bundle.Add(hero.name + "Mask",
+                   Picture(180, 80)
+                       .Polygon({{-88, 38}, {0, 24}, {88, 38}, {66, -26}, {0, -16}, {-66, -26}}, hero.color)
+                       .Ellipse({-30, 4}, {36, 24}, kWhite)
+                       .Ellipse({30, 4}, {36, 24}, kWhite)
+                       .Disc({-28, 4}, 8, kInk)
+                       .Disc({28, 4}, 8, kInk));
+        Node& figure = carousel.Add(Mark(hero.name + "Figure", 0, 0));
+        figure.Add(ui::Icon("Sense", "glow", 300).At(220, -110));
+        figure.Add(ui::Icon("Mask", hero.name + "Mask", 180).At(0, 48));
+        figure.Add(ui::Icon("Hero", hero.name, 200).At(220, -110));
+        figure.Add(ui::Title("Name", hero.name, 56).At(0, 230));
+
+        bundle.Add(hero.name + "Tile", Tile(hero.emoji, hero.color));
+        const Node& button = bar.Add(Springy(ui::PictureButton("Pick" + hero.name, hero.name + "Tile",
+                                                               Call("Overlay", "SelectCharacter", index), 112))
+                                         .At(-480.f + 136.f * static_cast<float>(index), 0));
+        characters.Add({{"skeel", hero.pick}, {"uiButton", button.name()}, {"character", figure.name()}});
+        buttons.Add(button.name());
+        ++index;
+    }
+    return {{"characters", characters},
+            {"characterButtons", buttons},
+            {"charactersCarousel", "Carousel"},
+            {"maskUIHighlight", "Highlight"}};
+}
+
+Json AddVillains(Node& view) {
+    view.Holding({Mark("LairRight", 520, -205), Mark("LairLeft", -520, -205), Mark("LairTop", -340, 205).Rotated(180)});
+    Json villains;
+    for (const Villain& villain : kVillains) {
+        const Node& figure =
+            view.Add(ui::PictureButton(villain.name + "Villain", villain.name, Call("Overlay", "HitVillain"), 170));
+        villains.Add({{"rectTransform", figure.name()}, {"villainType", villain.pick}});
+    }
+    return {{"villains", villains}, {"villainSpots", Json::Array({"LairRight", "LairLeft", "LairTop"})}};
+}
+
+Json AddRobot(Bundle& bundle, Node& view) {
+    Node& robot = view.Add(
+        ui::Box("Robot", 120, 160, kClear).Pivot(0.5f, 0).On("Button", "onClick", Call("Overlay", "HitRobot")));
+    robot.Add(Mark("Mirror", 0, 0).Anchor(0.5f, 0)).Add(RobotAnimator(bundle));
+    Json fields = {{"robot", "Robot"}};
+    for (const std::string side : {"Left", "Right"}) {
+        const float x = side == "Left" ? -1 : 1;
+        view.Holding(
+            {Mark(side + "Door", x * 740, -60), Mark(side + "Step", x * 480, -60), Mark(side + "Stand", x * 480, -40)});
+        fields.Set("robot" + side + "HandSpots", Json::Array({side + "Door", side + "Step", side + "Stand"}));
+        fields.Set("robot" + side + "ExitSpot", side + "Door");
+    }
+    return fields;
+}
+
+Json AddStickers(Bundle& bundle) {
+    bundle.Add("heart", Emoji("💖")).Add("bolt", Emoji("⚡"));
+    Node sticker = Node("Sticker").Size(100, 100);
+    sticker.Add(ui::Icon("Front", "heart", 100).Set("Image", {{"imageType", kFilled}, {"fillOrigin", kFromBottom}}));
+    sticker.Add(ui::Icon("Back", "heart", 100)
+                    .Scaled(1, -1)
+                    .Set("Image", {{"imageType", kFilled}, {"fillOrigin", kFromTop}, {"color", kGrey}}));
+    bundle.AddTemplate(sticker.With(Own("FaceTrackSticker"), {{"stickerImage", "Front"}, {"stickerBack", "Back"}}));
+    return {{"stickerPrefab", "@Sticker"}, {"stickerImages", Json::Array({"heart", "bolt"})}};
+}
+
+Node Switch(Bundle& bundle, const std::string& name, std::string_view emoji, std::string_view method) {
+    bundle.Add(name + "On", Tile(emoji, kYellow)).Add(name + "Off", Tile(emoji, kSky));
+    return Springy(ui::PictureButton(name, name + "Off", Call("Overlay", method), 112))
+        .With(Own("ToggleSprite"), {{"image", "."}, {"onSprite", name + "On"}, {"offSprite", name + "Off"}});
+}
+
+void AddPhotoWindow(Node& canvas) {
+    Node& window = canvas.Add(ui::Shade("PhotoWindow").Inactive());
+    window.Add(ui::Panel("Frame", 860, 420).At(0, 70)).Add(ui::RawImage("Photo", 800, 800));
+    window.Add(Springy(ui::Button("Retake", "Again", {}, kOrange)).At(-180, -230));
+    window.Add(Springy(ui::Button("Keep", "Keep it!")).At(180, -230));
+    window.Add(StarBurst("Stars").At(0, 260));
+    canvas.Add(ui::Group("Flash").With(Own("SceneFadeIn"), {{"fadePanel", "FlashPanel"}, {"fadeInImmediately", false}}))
+        .Add(ui::RawImage("FlashPanel", 0, 0).Stretch().Inactive());
+}
+
+}  // namespace
+
+void BuildSelfie(Bundle& bundle) {
+    Scene& scene = bundle.AddScene(StringConst::Scenes::CharacterSelect);
+    scene.Add(SelfieCamera("FaceAnchor")
+                  .Set("Camera", {{"rect", engine::Rect{0, 1 - kViewShare, 1, kViewShare}}, {"backgroundColor", kInk}})
+                  .Inactive());
+    scene.Add("FaceAnchor").Inactive().Add(WorldSprite("Badge", "star").At(0, 0.62f).Scaled(0.6f));
+    scene.Add("FaceTracking").With(Own("EditorFaceTrackingBypass"), {{"faceTrackContainer", "SelfieCamera"}});
+
+    // What is on this canvas is in the photo.
+    Node& view = scene.Add(ui::CameraCanvas("View", "SelfieCamera", kView, 0, 5));
+    Node& canvas = scene.Add(ui::Canvas());
+    Node& bar = canvas.Add(ui::Shade("Bar", kInk).Set("RectTransform", {{"anchorMax", Vec2{1, 1 - kViewShare}}}));
+    Json overlay = {
+        {"audioPlayerPrefab", "@AudioPlayer"}, {"storagePrefab", "@Session"},  {"audioList", "Clips"},
+        {"overlayContainer", "Stickers"},      {"robotButton", "RobotButton"}, {"villainButton", "VillainButton"},
+        {"cameraButton", "Shutter"},           {"acceptWindow", "PhotoWindow"}};
+    overlay.Merge(AddHeroes(bundle, view, bar))
+        .Merge(AddVillains(view))
+        .Merge(AddRobot(bundle, view))
+        .Merge(AddStickers(bundle));
+    view.Add(ui::Group("Stickers"));
+    bundle.Add("camera", Tile("📷", kGreen));
+    bar.Add(Springy(ui::PictureButton("Shutter", "camera", {}, 128)).At(40, 0));
+    bar.Add(Switch(bundle, "RobotButton", "🤖", "ToggleRobot").At(344, 0));
+    bar.Add(Switch(bundle, "VillainButton", "😈", "ToggleVillain").At(480, 0));
+    AddPhotoWindow(canvas);
+    AddLoader(canvas);
+
+    scene.Add("Clips").With(Own("AudioListFaceTracking"), AddClips(bundle));
+    scene.Add("Overlay").With(Own("CharacterSelectOverlayControl"), overlay);
+    scene.Add("Snapshot")
+        .With(Own("SnapshotControl"), {{"camLayers", Json::Array({"SelfieCamera"})},
+                                       {"cameraButton", "Shutter"},
+                                       {"acceptButton", "Keep"},
+                                       {"backButton", "Retake"},
+                                       {"acceptWindow", "PhotoWindow"},
+                                       {"acceptStars", Json::Array({"Stars"})},
+                                       {"photoDisplay", "Photo"},
+                                       {"flashDisplay", "Flash"},
+                                       {"characterSelect", "Overlay"},
+                                       {"loaderBox", "Loader"},
+                                       {"storagePrefab", "@Session"},
+                                       {"audioList", "Clips"}});
+}
+
+}  // namespace samples::herosar

@@ -1,0 +1,125 @@
+#include "games/herosar/session/SharedUtilities.h"
+#include "games/herosar/tests/Player.h"
+#include "platform/core/Time.h"
+
+namespace com::lantermoss::kestroar {
+namespace {
+
+using namespace engine;
+
+constexpr float kFrame = 1 / 60.f;
+
+TEST_F(Herosar, ShootsAfterTheLockTimeAndThenAtTheSlowerRate) {
+    StartEmptyRoundAs("Kestro");
+    const Ref crown = Spawn(control().spawner->bonusTargets[0]);
+    AimAt(*crown);
+    rig.RunFor(0.25f);
+    phone().pitch = -80;
+    rig.RunFor(1);
+    EXPECT_EQ(crown->GetCurHits(), 0) << "a glance does not shoot";
+
+    AimAt(*crown);
+    rig.RunUntil([&] { return control().aim.lockedTarget() == crown; });
+    const float lockedAt = Time::Now();
+    const Transform& reticle = control().reticleAim->transform();
+    for (const float due : {0.3f, 0.9f}) {
+        rig.RunUntil([&] { return reticle.localScale().x > 1.2f; });
+        EXPECT_NEAR(Time::Now() - lockedAt, due, 2.5f * kFrame);
+        EXPECT_EQ(control().scoring.score(), 0);
+        rig.RunFor(0.3f);
+    }
+    rig.RunUntil([&] { return !crown; }, 1);
+    EXPECT_EQ(control().scoring.score(), 500);
+}
+
+TEST_F(Herosar, AFriendCostsPointsAndTakesTheRecordBack) {
+    StartEmptyRoundAs("Kestro");
+    control().scoring.GrantPoints(300);
+    Spawn(control().spawner->rounds[0].friendlyTargets[0]).HitTarget(true);
+    EXPECT_EQ(rig.TextOf("Popup1"), "-50");
+    EXPECT_EQ(rig.TextOf("Score"), "250");
+    EXPECT_EQ(control().highScore, 250);
+    EXPECT_EQ(rig.TextOf("Best"), "300");
+}
+
+TEST_F(Herosar, TheClockRunsPausesWarnsAndTakesGrantedTime) {
+    StartEmptyRoundAs("Kestro");
+    const TargetRangeTimer& face = *control().timerDisplay;
+    rig.RunFor(7.5f);
+    EXPECT_NEAR(control().GetRemainingTimePercent(), 0.5f, 1e-4f);
+    EXPECT_EQ(face.timerRing->sprite, face.timerRingNormal);
+    rig.RunFor(0.75f);
+    EXPECT_EQ(face.timerRing->sprite, face.timerRingRed);
+    control().scoring.GrantTime(2.5f);
+    rig.Step();
+    EXPECT_EQ(rig.TextOf("Popup"), "+2 s");
+    EXPECT_EQ(face.timerRing->sprite, face.timerRingNormal);
+    EXPECT_NEAR(control().clock.secondsLeft(), 9.25f - kFrame, 1e-3f);
+
+    rig.Tap("Pause");
+    const float left = control().clock.secondsLeft();
+    rig.RunFor(3);
+    EXPECT_EQ(control().clock.secondsLeft(), left);
+    control().DoPause(false);
+    const float resumedAt = Time::Now();
+    rig.RunUntil([&] { return !control().rounds.IsActive(); });
+    EXPECT_NEAR(Time::Now() - resumedAt, left, 1.1f * kFrame);
+    control().scoring.GrantPoints(100);
+    EXPECT_EQ(control().scoring.score(), 0);
+}
+
+TEST_F(Herosar, WyndesSecondShotTakesTwoNeighboursAndNoFriend) {
+    StartEmptyRoundAs("Wynde");
+    const TargetRound& round = control().spawner->rounds[0];
+    const Ref crown = Spawn(control().spawner->bonusTargets[0]);
+    for (int bats = 0; bats < 3; ++bats) Spawn(round.targets[2]);
+    EXPECT_FALSE(control().spawner->SpawnTarget(round.targets[2])) << "all three hooks are taken";
+    Spawn(round.friendlyTargets[0]);
+    AimAt(*crown);
+    rig.RunUntil([&] { return !crown; }, 3);
+    rig.RunFor(0.3f);
+    EXPECT_EQ(control().scoring.score(), 500 + 2 * 200);
+}
+
+TEST_F(Herosar, TheStringPullsItsTargetInAndIsNotShotAtOneThatHasGone) {
+    StartEmptyRoundAs("Ruvik");
+    TargetRangeHandManager& hand = *control().handManager;
+    TargetRangeTarget& gone = Spawn(control().spawner->bonusTargets[0]);
+    hand.Fire(ShotType::specialRuvik, gone);
+    Destroy(gone.object());
+    EXPECT_FALSE(rig.TryRunUntil([] { return static_cast<bool>(FindComponent<StringWeb>()); }, 0.5f));
+    EXPECT_EQ(hand.transform().localPosition().z, 0);
+
+    const Ref crown = Spawn(control().spawner->bonusTargets[0]);
+    AimAt(*crown);
+    rig.RunUntil([&] { return crown->IsDown(); }, 2);
+    rig.RunFor(0.45f);
+    EXPECT_LT(Distance(crown->transform().position(), hand.transform().position()), 1.5f);
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(crown);
+}
+
+TEST_F(Herosar, AVoiceCallsBackOnlyIfItIsHeardOut) {
+    StartEmptyRoundAs("Kestro");
+    AudioPlayer& audio = control().audio();
+    std::string heard;
+    audio.PlayVO(control().voGame().timeUp, {audio, [&] { heard += "first"; }});
+    audio.PlayVO(control().voGame().roundEnd, {audio, [&] { heard += "second"; }});
+    rig.RunFor(0.2f);
+    audio.PauseVO();
+    rig.RunFor(2);
+    EXPECT_EQ(heard, "");
+    audio.UnpauseVO();
+    rig.RunFor(0.6f);
+    EXPECT_EQ(heard, "second");
+}
+
+TEST(HerosarSizes, FitPhotosAndReticles) {
+    EXPECT_EQ(SharedUtilities::GetDisplayDeltaRatio({500, 1000}, {1920, 1080}), (Vec2{500, 281.25f}));
+    EXPECT_EQ(SharedUtilities::GetDisplayDeltaRatio({1000, 500}, {1000, 1000}), (Vec2{1000, 1000}));
+    for (const auto [distance, size] : {Vec2{1, 1}, Vec2{4, 1}, Vec2{6, 0.75f}, Vec2{8, 0.5f}, Vec2{20, 0.5f}})
+        EXPECT_EQ(TargetRangeReticle::SizeAt(distance, 8), size);
+}
+
+}  // namespace
+}  // namespace com::lantermoss::kestroar
