@@ -36,9 +36,13 @@ void RoundClock::Reset() {
 
 void RoundClock::Start() {
     curRoundTimePercent = 1;
+    AnimateIn();
+    control.timerDisplay->SetTimerOn(true);
+}
+
+void RoundClock::AnimateIn() {
     TargetRangeTimer& display = *control.timerDisplay;
     Reveal(display.object(), 0);
-    display.SetTimerOn(true);
 
     RectTransform& overlay = *control.timerTransitionOverlay;
     overlay.object().SetActive(true);

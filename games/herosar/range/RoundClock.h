@@ -14,8 +14,9 @@ public:
     explicit RoundClock(TargetRangeControl& control) : control(control) {}
 
     void Reset();
-    /// Flies the display in.
     void Start();
+    /// Flies the display in from the middle of the screen.
+    void AnimateIn();
     /// Counts this frame, and says whether the time is up.
     bool Tick();
     void Stop(bool ranOut);

@@ -30,8 +30,14 @@ public:
     void ReplayGame();
     void DoPause(bool state);
 
+    /// The clock and the score box.
+    void FadeGameUI(bool in);
+    /// Those two, and the reticle.
+    void ShowGameUI(bool state);
+    /// Slides the score box in, once a game.
+    void AnimateInGameUI();
+
     bool IsActive() const { return roundActive; }
-    bool IsPaused() const { return isPaused; }
 
 private:
     void ShowRoundPopup();
@@ -48,10 +54,7 @@ private:
     void EndSessionButtonVO();
     void ShowPauseMenu();
     void FadeForPause(bool state);
-    void FadeGameUI(bool in);
-    void ShowGameUI(bool state);
     void ShowPauseButton(bool state);
-    void AnimateInGameUI();
     void PlayNextMusic();
     /// Speaks a line after the usual gap.
     void SayNext(engine::Ref<engine::AudioClip> line, engine::Callback<> then = {});

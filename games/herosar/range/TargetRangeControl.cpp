@@ -85,6 +85,11 @@ void TargetRangeControl::Describe(Type<TargetRangeControl>& type) {
         .Method("RestartGame", &TargetRangeControl::RestartGame)
         .Method("ReplayGame", &TargetRangeControl::ReplayGame)
         .Method("DoPause", &TargetRangeControl::DoPause)
+        .Method("ShowGameUI", &TargetRangeControl::ShowGameUI)
+        .Method("AnimateInGameUI", &TargetRangeControl::AnimateInGameUI)
+        .Method("AnimateInGameClock", &TargetRangeControl::AnimateInGameClock)
+        .Method("FadeInGameUI", &TargetRangeControl::FadeInGameUI)
+        .Method("FadeOutGameUI", &TargetRangeControl::FadeOutGameUI)
         .Method("FadeOutPauseButton", &TargetRangeControl::FadeOutPauseButton)
         .Method("FadeInPauseButton", &TargetRangeControl::FadeInPauseButton)
         .Method("SetExitFlag", &TargetRangeControl::SetExitFlag);

@@ -62,6 +62,11 @@ public:
     void RestartGame() { rounds.RestartGame(); }
     void ReplayGame() { rounds.ReplayGame(); }
     void DoPause(bool state) { rounds.DoPause(state); }
+    void ShowGameUI(bool state) { rounds.ShowGameUI(state); }
+    void AnimateInGameUI() { rounds.AnimateInGameUI(); }
+    void AnimateInGameClock() { clock.AnimateIn(); }
+    void FadeInGameUI() { rounds.FadeGameUI(true); }
+    void FadeOutGameUI() { rounds.FadeGameUI(false); }
     void FadeOutPauseButton();
     void FadeInPauseButton();
     /// Stops the game while the scene is being left.

@@ -5,6 +5,7 @@
 #include "games/herosar/tests/Player.h"
 #include "platform/core/Screen.h"
 #include "platform/storage/Files.h"
+#include "testing/checks/Monkey.h"
 #include "testing/checks/Visitor.h"
 #include "tools/content/Palette.h"
 
@@ -184,6 +185,24 @@ TEST_F(Herosar, PlacingAgainKeepsTheObstaclesAndTheHudKeepsOutOfTheNotch) {
     PlaceRange();
     EXPECT_EQ(rig.Find("CityCurved").transform().ChildCount(), 2);
     StartRound();
+}
+
+// A monkey seldom gets this far by itself, and never looks down.
+TEST_F(Herosar, TheRangeSurvivesAMonkeyWhoAims) {
+    checks::Monkey monkey(rig, checks::SeedOr(1));
+    for (const char* hero : {"Kestro", "Wynde", "Ruvik"}) {
+        OpenRangeAs(hero);
+        rig.Find("Leave").SetActive(false);
+        PlaceRange();
+        StartRound();
+        for (int turn = 0; turn < 12 && FindComponent<TargetRangeControl>(); ++turn) {
+            Shoot(3);
+            phone().pitch = 40;
+            monkey.Play(120);
+        }
+        monkey.LiftFingers();
+        rig.Exit();
+    }
 }
 
 TEST(HerosarSample, SurvivesAMonkeyAndLeavesNothingBehind) {

@@ -99,6 +99,58 @@ TEST_F(Herosar, TheStringPullsItsTargetInAndIsNotShotAtOneThatHasGone) {
     EXPECT_FALSE(crown);
 }
 
+TEST_F(Herosar, LaterRoundsBringThePhotoTheTimeTargetAndTheCarrierOnSchedule) {
+    StartEmptyRoundAs("Kestro");
+    TargetRangeSpawner& spawner = *control().spawner;
+    spawner.specialTargetChance = spawner.timeTargetChance = -1;
+    spawner.SetRound(2);
+    EXPECT_TRUE(rig.log.Has("invalid round number 2 given to spawner"));
+    spawner.SetRound(1);
+    spawner.SetSpawnerActive(true);
+    const auto timeLeftWhen = [&](const char* name) {
+        rig.RunUntil([&] { return static_cast<bool>(SceneObject::Find(name)); });
+        return control().GetRemainingTimePercent();
+    };
+    EXPECT_GT(timeLeftWhen("Carrier"), 0.99f);
+    spawner.rounds[1].targets.clear();  // Leaves the spots free.
+    EXPECT_NEAR(timeLeftWhen("Portrait(Clone)"), 0.66f, 0.003f);
+    EXPECT_EQ(rig.Find<TargetRangePhoto>().photoDisplay->sprite, control().GetSavedPhotoSprite());
+    EXPECT_NEAR(timeLeftWhen("Bat(Clone)"), 1 - 5.775f / 15, 0.003f);
+    EXPECT_FALSE(SceneObject::Find("Carrier"));
+    EXPECT_NEAR(timeLeftWhen("Watch(Clone)"), 0.33f, 0.003f);
+
+    rig.RunUntil([&] { return !control().rounds.IsActive(); });
+    rig.RunFor(1.1f);
+    EXPECT_TRUE(FindComponents<TargetRangeTarget>().empty());
+}
+
+TEST_F(Herosar, FromTheFourthRoundSomeTargetsSwayOrLeanOver) {
+    StartEmptyRoundAs("Kestro");
+    TargetRangeSpawner& spawner = *control().spawner;
+    spawner.rounds.resize(4, TargetRound{.roundTime = 1000});
+    spawner.SetRound(3);
+    for (const Ref<TargetRangeSpot>& spot : FindComponents<TargetRangeSpot>()) {
+        spot->zVariance = 15;
+        spot->maxVarianceOnly = spot->allowSwingToOtherSide = true;
+    }
+    bool swayed = false, leaned = false;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Ref bat = spawner.SpawnTarget(spawner.rounds[0].targets[2], 4);
+        const Ref crown = spawner.SpawnTarget(spawner.bonusTargets[0], 4);
+        rig.RunFor(1);
+        const Vec3 hung = bat->transform().position();
+        const float tilt = crown->transform().localEulerAngles().z;
+        rig.RunFor(1);
+        swayed |= std::abs(Distance(hung, bat->transform().position()) - 0.15f) < 0.01f;
+        rig.RunFor(1);
+        leaned |= std::abs(Math::DeltaAngle(-tilt, crown->transform().localEulerAngles().z)) < 0.1f;
+        rig.RunFor(3.1f);
+        ASSERT_FALSE(bat || crown);
+    }
+    EXPECT_TRUE(swayed);
+    EXPECT_TRUE(leaned);
+}
+
 TEST_F(Herosar, AVoiceCallsBackOnlyIfItIsHeardOut) {
     StartEmptyRoundAs("Kestro");
     AudioPlayer& audio = control().audio();
