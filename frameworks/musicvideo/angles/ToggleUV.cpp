@@ -36,6 +36,7 @@ void ToggleUV::Describe(Type<ToggleUV>& type) {
         .Field("OnVideoSwitched", &ToggleUV::OnVideoSwitched)
         .Method("SlideRawImage", &ToggleUV::SlideRawImage)
         .Method("SlideToTargetRect", &ToggleUV::SlideToTargetRect)
+        .Method("GetCurrentIndex", &ToggleUV::GetCurrentIndex)
         .Method("UpdateIndex", &ToggleUV::UpdateIndex);
 }
 

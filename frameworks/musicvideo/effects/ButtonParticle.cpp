@@ -23,7 +23,8 @@ void ButtonParticle::Describe(Type<ButtonParticle>& type) {
         .Field("allowParticleSpam", &ButtonParticle::allowParticleSpam)
         .Field("OnParticleFinished", &ButtonParticle::OnParticleFinished)
         .Method("ParticleEffect", &ButtonParticle::ParticleEffect)
-        .Method("ChangeParticle", &ButtonParticle::ChangeParticle);
+        .Method("ChangeParticle", &ButtonParticle::ChangeParticle)
+        .Method("GetParticle", &ButtonParticle::GetParticle);
 }
 
 void ButtonParticle::OnCreate() {
@@ -60,7 +61,7 @@ void ButtonParticle::OnUpdate() {
 }
 
 void ParticleReference::Describe(Type<ParticleReference>& type) {
-    type.Field("particle", &ParticleReference::particle);
+    type.Field("particle", &ParticleReference::particle).Method("GetParticle", &ParticleReference::GetParticle);
 }
 
 void ParticleStopper::OnCreate() { Destroy(object(), RequireComponent<ParticleSystem>().duration); }

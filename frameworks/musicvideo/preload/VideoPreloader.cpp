@@ -66,8 +66,15 @@ void VideoPreloader::OnUpdate() {
     if (standingBy && !queue.empty()) PreloadVideos();
 }
 
+// Answers that come inside the request are followed up by this loop: a long run of them must not use up the stack.
 void VideoPreloader::PreloadVideos() {
-    if (loading) return;
+    if (loading || std::exchange(isRequesting, true)) return;
+    do RequestNext();
+    while (!loading && !standingBy);
+    isRequesting = false;
+}
+
+void VideoPreloader::RequestNext() {
     standingBy = queue.empty();
     if (standingBy) return Debug::Log("Nothing to preload!");
 

@@ -35,6 +35,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void RequestNext();
     void PreloadVideoComplete(engine::Ref<engine::VideoClip> loadedClip);
     void LoadingErrorCallback(const std::string& bundleName, const std::string& message);
     /// Ends the request under way, and gives its name.
@@ -46,6 +47,7 @@ private:
     std::vector<engine::Ref<engine::VideoClip>> loadedVideoClips;
     bool loading = false;
     bool standingBy = false;
+    bool isRequesting = false;  ///< `PreloadVideos` is on the stack.
 };
 
 }  // namespace MusicVideo

@@ -62,6 +62,19 @@ TEST(Preloader, WaitingForAllClipsEndsOnceMostAreIn) {
     rig.RunUntilScene("Landing", 1);
 }
 
+TEST(Preloader, GetsThroughAVeryLongListOfClipsThatDoNotExist) {
+    SongRig rig;
+    content::Game song = SongRig::Song(kReference, 1);
+    song.AddBundle("empty.dlc").AddFile(Sample::Footage(0, "other"));
+    song.MainScene()
+        .Child("Preloader")
+        .Set("Video_Flip_Framework_3_2.VideoPreloader", {{"preloadList", std::vector<std::string>(10'000, "empty")}});
+    rig.Launch(song);
+    rig.RunUntilScene("Landing");
+    EXPECT_EQ(rig.log.Count("Error while loading empty"), 10'000);
+    EXPECT_EQ(rig.log.Count("Nothing to preload!"), 1);
+}
+
 TEST(Preloader, ASecondOneLeavesTheFirstAndItsClipsAlone) {
     SongRig rig;
     rig.Launch("musicvideo");
