@@ -1,0 +1,52 @@
+#include "games/flyingrunner/app/PlayerData.h"
+
+#include <fmt/ranges.h>
+#include <algorithm>
+
+#include "frameworks/qzv/Cloud.h"
+#include "frameworks/stagekit/sound/MuteSetting.h"
+#include "games/flyingrunner/app/Names.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace Jetvane {
+
+using namespace engine;
+
+namespace {
+constexpr std::string_view kNextLevelKey = "jetvane_next_level";
+constexpr std::string_view kRanksKey = "jetvane_ranks_fixed";
+constexpr int kBestRank = 3;
+
+PerLaunch<PlayerData::Ranks> levelRanks;
+}  // namespace
+
+void PlayerData::Load() {
+    QZV::Cloud::Set(CLOUD::INT_NEXT_LEVEL, std::clamp(StoredSettings::GetInt(kNextLevelKey), 0, kLevelCount));
+    StageKit::MuteSetting::Load();
+    *levelRanks = ParseRanks(StoredSettings::GetString(kRanksKey));
+}
+
+void PlayerData::Save() {
+    StoredSettings::SetInt(kNextLevelKey, QZV::Cloud::GetInt(CLOUD::INT_NEXT_LEVEL));
+    StoredSettings::SetString(kRanksKey, ArrayToString(*levelRanks));
+    StageKit::MuteSetting::Save();
+    StoredSettings::Flush();
+}
+
+PlayerData::Ranks& PlayerData::LevelRanks() { return *levelRanks; }
+
+PlayerData::Ranks PlayerData::ParseRanks(std::string_view text) {
+    Ranks ranks{};
+    const std::vector<std::string> pieces = Strings::Split(text, '.');
+    for (std::size_t i = 0; i < std::min(pieces.size(), ranks.size()); ++i) {
+        const int rank = Strings::ToInt(pieces[i]).value_or(0);
+        if (rank > 0 && rank <= kBestRank) ranks[i] = rank;
+    }
+    return ranks;
+}
+
+std::string PlayerData::ArrayToString(const Ranks& ranks) { return fmt::to_string(fmt::join(ranks, ".")); }
+
+}  // namespace Jetvane

@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include "games/flyingrunner/levels/Level.h"
+#include "games/flyingrunner/sample/Pieces.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Widgets.h"
+
+namespace Jetvane::sample {
+
+namespace {
+
+using engine::Ease;
+
+constexpr float kMapHeight = 1435;
+
+/// They lie on one another: the screen shows the one that changes the state.
+std::vector<Node> SoundButtons(Bundle& bundle, const char* screen) {
+    bundle.Add("loud", Tile("🔊", kCream)).Add("muted", Tile("🔇", kGrey));
+    return {ui::PictureButton("SoundOn", "muted", Call(screen, "soundOn"), 90),
+            ui::PictureButton("SoundOff", "loud", Call(screen, "soundOff"), 90)};
+}
+
+void AddSplash(stagekit::Stage& stage) {
+    stage.bundle.Add("rocket", Emoji("🚀", 256)).Add("cloud", Emoji("☁"));
+    stage.AddScreen("ScreenSplash", "Jetvane.ScreenSplash")
+        .Holding({ui::Background(kBlue, kSky), ui::Icon("Cloud", "cloud", 220).At(-420, 60),
+                  ui::Icon("Cloud", "cloud", 170).At(440, -110), ui::Icon("Rocket", "rocket", 240).At(0, 20),
+                  ui::Title("Name", "Jetvane", 110).At(0, 230),
+                  ui::Button("Start", "Start", Call("ScreenSplash", "startClick")).At(0, -200)});
+}
+
+void AddPause(stagekit::Stage& stage) {
+    stage
+        .AddScreen("ScreenPause", "Jetvane.ScreenPause", {{"soundOnButton", "SoundOn"}, {"soundOffButton", "SoundOff"}})
+        .Add(ui::Dialog("Dialog", "Paused",
+                        {ui::Button("Resume", "Fly on", Call("ScreenPause", "resumeClick")),
+                         ui::Button("Quit", "Map", Call("ScreenPause", "quitClick"), kOrange),
+                         Node("Sound").Size(90, 90).Holding(SoundButtons(stage.bundle, "ScreenPause"))}));
+}
+
+void AddResults(stagekit::Stage& stage) {
+    Bundle& bundle = stage.bundle;
+    Node& screen = stage.AddScreen("ScreenLevelComplete", "Jetvane.ScreenLevelComplete");
+    screen.Add(ui::Shade("Shade"));
+    const Json oneLastingStar = {{"sprite", "star"}, {"bursts", Json::Array({Json{{"count", 1}}})},
+                                 {"speed", 0},       {"size", 190},
+                                 {"lifetime", 3600}, {"playOnEnable", false}};
+    int number = 0;
+    for (const Vec2 place : {Vec2{0, 50}, Vec2{-210, 0}, Vec2{210, 0}}) {
+        screen.Add(ui::Icon("Socket", "star", 190).At(place).Set("Image", {{"color", kInk.WithAlpha(0.6f)}}));
+        screen.Add(InCanvas(Node(fmt::format("star_appear_{}", ++number)).With("ParticleSystem", oneLastingStar)))
+            .At(place)
+            .Add(ParticleBurst(bundle, "Sparks", kYellow, 160, kWaitsToBePlayed));
+    }
+    screen.Holding({InCanvas(Confetti(bundle, "confetti_left", 200, {{"loop", true}})).At(-470, 150),
+                    InCanvas(Confetti(bundle, "confetti_right", 200, {{"loop", true}})).At(470, 150),
+                    InCanvas(ParticleBurst(bundle, "Text_burst", kWhite, 260, kWaitsToBePlayed)).At(0, 240),
+                    ui::Title("TitleText", "Well flown!", 90).At(0, 240),
+                    ui::Button("Continue", "Continue", Call("ScreenLevelComplete", "continueClick")).At(0, -230)});
+}
+
+Node LevelIcon(Bundle& bundle) {
+    const Clip rest = Clip::Still(), beat = Clip::Pulse(0.9f, 1.15f, "Bones"), grow = Clip::Grow(0.6f, "Bones");
+    const Clip cheer = Clip::Wiggle(0.8f, 20, "Bones");
+    Skeleton icon("icon");
+    Json faces = Json::Object();
+    const auto animate = [&](std::string name, Clip clip, const std::string& face) {
+        icon.Animation(std::move(name), clip.On("Bones/face").Set("attachment", face));
+    };
+    const auto addFace = [&](const std::string& face, std::string_view emoji, Color color) {
+        bundle.Add(face, Disc(128, kWhite).Disc({}, 56, color).Emoji(emoji, {}, 76));
+        faces.Set(face, face);
+    };
+
+    addFace("won", "🏁", kGreen);
+    addFace("next", "🚀", kYellow);
+    animate("level_idle", rest, "won");
+    animate("level_win", cheer, "won");
+    animate("level_unlocked_selected", beat, "won");
+    animate("level_in", grow, "next");
+    animate("level_locked_selected", beat, "next");
+    const std::pair<std::string, const char*> bosses[] = {
+        {"varrow", "🎩"}, {"sennavantor", "🛩"}, {"bexa", "🍧"}, {"triplethreat", "👾"}};
+    for (const auto& [boss, emoji] : bosses) {
+        addFace(boss, emoji, kPink);
+        animate("boss_icon_idle_" + boss + "2", rest, boss);
+        animate("boss_icon_win_" + boss, cheer, boss);
+        animate("boss_icon_in_" + boss, grow, boss);
+        animate("boss_icon_idle_" + boss + "_selected", beat, boss);
+        animate("boss_icon_win_idle_" + boss + "_selected", beat, boss);
+    }
+    return Element(bundle, icon.Bone(Skeleton::ImageSlot("face", "next", {110, 110})).Skin("default", faces));
+}
+
+Node StarRank(Bundle& bundle) {
+    Skeleton stars("star_rank");
+    for (int star = 1; star <= 3; ++star) {
+        stars.Bone(ui::Icon(fmt::format("star{}", star), "star", 38).At(34.f * float(star - 2), -56));
+        Clip clip = Clip().On("Bones").Scale({{0, 0}, {0.4f, 1, Ease::OutBack}});
+        for (int unearned = star + 1; unearned <= 3; ++unearned) {
+            clip.On(fmt::format("Bones/star{}", unearned)).Set("color", kInk.WithAlpha(0.35f));
+        }
+        stars.Animation(fmt::format("star_win_{}", star), clip);
+    }
+    return Element(bundle, stars);
+}
+
+/// The road winds from side to side as it climbs. `level` may lie between two.
+Vec2 PlaceOnMap(float level) {
+    return {engine::Math::PingPong(level * 170 + 340, 680) - 340, kMapHeight * level / (kLevelCount - 1)};
+}
+
+}  // namespace
+
+void AddMenus(stagekit::Stage& stage) {
+    stage.bundle.Add("star", Emoji("⭐", 192)).Add("spinner", Emoji("🌀"));
+    AddSplash(stage);
+    AddPause(stage);
+    AddResults(stage);
+    stage.AddScreen("ScreenLoading", "Jetvane.ScreenLoading")
+        .Holding({ui::Shade("Cover", kSky), ui::Icon("LoadingIcon", "spinner", 160),
+                  ui::Label("Caption", "Fuelling up...").At(0, -140)});
+    stage.AddScreen("ScreenUpgrade", "Jetvane.ScreenUpgrade")
+        .Add(ui::Dialog(
+            "Dialog", "Hangar",
+            {ui::Icon("Rocket", "rocket", 180), ui::Button("Close", "Close", Call("ScreenUpgrade", "closeClick"))}));
+    stage
+        .AddScreen("ScreenVideo", "Jetvane.ScreenVideo",
+                   {{"videoImage", "Film"},
+                    {"videoPlayer", "Film"},
+                    {"assetBundleName", kVideoBundle},
+                    {"videoName", kVideoName}})
+        .Holding({ui::Shade("Cover", kInk), ui::RawImage("Film", 1280, 720)
+                                                .Set("RawImage", {{"color", kClear}})
+                                                .With("VideoPlayer", {{"playOnAwake", false}})});
+}
+
+void AddMap(stagekit::Stage& stage) {
+    Bundle& bundle = stage.bundle;
+    Node map = Node("tablet_container").Size(0, 0);
+    for (float level = 0; level < kLevelCount - 1; level += 0.25f) {
+        map.Add(Untouchable(ui::Box("Dot", 16, 16, kCream, 8).At(PlaceOnMap(level))));
+    }
+    bundle.Add("tree", Emoji("🌳")).Add("house", Emoji("🏡"));
+    for (int i = -1; i < 10; ++i) {
+        map.Add(ui::Icon("Landmark", i % 3 ? "tree" : "house", 130).At(i % 2 ? -500 : 500, 170.f * float(i)));
+    }
+
+    const Node icon = LevelIcon(bundle), stars = StarRank(bundle);
+    std::vector<Json> icons;
+    for (int level = 0; level < kLevelCount; ++level) {
+        const std::string name = fmt::format("Level{}", level);
+        map.Add(ui::Box(name, 110, 110, kClear).At(PlaceOnMap(float(level))))
+            .On("Button", "onClick", Call("ScreenLevelSelect", "levelClick", level))
+            .Holding({icon, stars, ui::Title("Number", std::to_string(level + 1), 34).At(-46, 42)});
+        icons.emplace_back(name + "/icon");
+    }
+
+    Node& screen =
+        stage.AddScreen("ScreenLevelSelect", "Jetvane.ScreenLevelSelect",
+                        {{"soundOnButton", "SoundOn"}, {"soundOffButton", "SoundOff"}, {"levelButtons", icons}});
+    screen.Add(ui::Background(kTeal, kGreen));
+    screen.Add("tablet").At(0, -720).Add(map);
+    screen.Add(ui::Panel("bottom_tray", 800, 120).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, -140))
+        .With("QZV.Tween.GameObjectTween")
+        .Holding({ui::Button("Play", "Play", Call("ScreenLevelSelect", "playClick")).At(-230, 0),
+                  ui::Button("Hangar", "Hangar", Call("ScreenLevelSelect", "upgradeClick"), kBlue).At(90, 0),
+                  Node("Sound").At(320, 60).Holding(SoundButtons(bundle, "ScreenLevelSelect"))});
+}
+
+}  // namespace Jetvane::sample

@@ -1,0 +1,84 @@
+#include "games/flyingrunner/sample/Pieces.h"
+#include "tools/content/Scenery.h"
+
+namespace Jetvane::sample {
+
+namespace {
+
+constexpr std::string_view kWorldBend = R"(
+#pragma opaque
+uniform vec4 _Offset;           // How far a point that is _Dist ahead of the camera is moved.
+uniform float _Dist = 50.0;
+uniform float _ObstacleEffect;  // 1 while the goggles are on.
+uniform float _Obstacle;        // 1 for what the goggles pick out.
+uniform float _Glow;            // The least light that falls on it.
+
+void Deform(inout Surface s) {
+    float ahead = max(s.position.z - CameraPosition.z, 0.0) / max(_Dist, 1.0);
+    s.position += _Offset.xyz * ahead * ahead;
+}
+
+vec4 Shade(Surface s) {
+    vec3 lit = BaseColor(s).rgb * max(Lighting(s), _Glow);
+    vec3 dimmed = dot(lit, vec3(0.3, 0.6, 0.1)) * vec3(0.45, 0.75, 1.0);
+    float stripe = step(0.5, fract(s.position.x * 0.6 + s.position.y * 0.6 - Time));
+    vec3 warning = mix(vec3(1.0, 0.15, 0.1), vec3(1.0, 0.85, 0.1), stripe);
+    return vec4(mix(lit, mix(dimmed, warning, _Obstacle), _ObstacleEffect), 1.0);
+}
+)";
+
+constexpr std::string_view kTurningSky = R"(
+#pragma blend opaque
+uniform float _RotationY;            // Degrees.
+uniform float _RotationZ;            // 0 is day, 180 night.
+uniform float _HorizonOffset = 0.3;  // How far below eye level the sky begins.
+
+vec4 Shade(Surface s) {
+    vec3 to = ViewDirection(s);
+    float turn = radians(_RotationY);
+    to.xz = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * to.xz;
+    float night = 0.5 - 0.5 * cos(radians(_RotationZ));
+    float height = clamp(to.y + _HorizonOffset, 0.0, 1.0);
+
+    vec3 horizon = mix(vec3(0.88, 0.96, 1.0), vec3(0.36, 0.27, 0.52), night);
+    vec3 zenith = mix(vec3(0.2, 0.52, 0.95), vec3(0.04, 0.06, 0.22), night);
+    vec3 color = mix(horizon, zenith, smoothstep(0.1, 0.8, height));
+
+    vec2 overhead = to.xz / (height + 0.05);
+    float cloud = smoothstep(0.6, 0.7, 0.7 * Noise(overhead * 2.0) + 0.3 * Noise(overhead * 6.0));
+    color = mix(color, vec3(1.0 - 0.6 * night), 0.85 * cloud * smoothstep(0.25, 0.4, height));
+    float sun = smoothstep(0.9965, 0.997, dot(to, normalize(vec3(-0.5, 0.3, 0.8))));
+    return vec4(mix(color, vec3(1.0, 0.96, 0.75), sun), 1.0);
+}
+)";
+
+constexpr std::string_view kRadialBlur = R"(
+#pragma blend opaque
+uniform int _Samples = 16;
+uniform float _EffectAmount = 1.0;
+uniform float _CenterX = 0.5;
+uniform float _CenterY = 0.5;
+uniform float _Radius = 0.1;  // Within it the picture stays sharp.
+
+vec4 Shade(Surface s) {
+    vec2 outwards = s.uv - vec2(_CenterX, _CenterY);
+    vec2 smear = outwards * max(length(outwards) - _Radius, 0.0) * _EffectAmount * 0.15;
+    int samples = clamp(_Samples, 1, 32);
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < samples; ++i) sum += textureLod(_MainTex, s.uv - smear * float(i) / float(samples), 0.0).rgb;
+    return vec4(sum / float(samples), 1.0);
+}
+)";
+
+}  // namespace
+
+void AddShaders(Bundle& bundle) {
+    const std::string bend = AddShader(bundle, "WorldBend", kWorldBend);
+    AddMaterial(bundle, kSceneryMaterial, bend);
+    AddMaterial(bundle, kObstacleMaterial, bend, {{"_Obstacle", 1}, {"_Glow", 0.8f}});
+    AddMaterial(bundle, kPickupMaterial, bend, {{"_Glow", 1}});
+    AddMaterial(bundle, kSkyMaterial, AddShader(bundle, "TurningSky", kTurningSky));
+    AddShader(bundle, kBlurShader, kRadialBlur);
+}
+
+}  // namespace Jetvane::sample
