@@ -63,7 +63,7 @@ void SLoaderManager::Load() {
 
 void SLoaderManager::LoadAssets(const Groups& assetsList) {
     if (m_hasLoadedUrls) return LoadContent(assetsList);
-    if (m_state != STATE_INIT && !Traits().hasFlatManifest) return;
+    if (m_state != STATE_INIT && m_state != STATE_ERROR && !Traits().hasFlatManifest) return;
     m_assetsToLoad = assetsList;
     Load();
 }

@@ -1,0 +1,20 @@
+#include "games/blocks/Register.h"
+
+#include "frameworks/pavo/Register.h"
+#include "games/blocks/engine/view/Bridge.h"
+#include "games/blocks/engine/view/Effect.h"
+#include "games/blocks/engine/view/Tiles.h"
+#include "games/blocks/shell/screens/GuiManager.h"
+
+namespace Plinkett {
+
+void Register(engine::TypeRegistry& types) {
+    Pavo::Profile profile = Pavo::Profile::Plinkett();
+    profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
+    Pavo::Register(types, profile);
+
+    types.Add<BlockBoard::Bridge, BlockBoard::BombTile, BlockBoard::HazardTile>();
+    types.Alias<Effect>("Korvane.Plinkett.Game.Utils.Effect");
+}
+
+}  // namespace Plinkett

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include "games/blocks/engine/board/Kinds.h"
+#include "games/blocks/shell/data/Single.h"
+#include "platform/core/Type.h"
+
+// The save file holds this class's full name.
+namespace Korvane::Plinkett::Game::Data {
+
+struct SaveObject {
+    static void Describe(engine::Type<SaveObject>& type);
+
+    std::int64_t highScore = 0;
+    int maxLevel = 0;
+    int maxLines = 0;
+    int maxHazards = 0;
+    bool isTutorialDone = false;
+    int hazardsRegistered = 0;  ///< A bit for each kind whose advice has been shown.
+    int powerUpsRegistered = 0;
+    int dataVersion = 0;
+};
+
+}  // namespace Korvane::Plinkett::Game::Data
+
+namespace Plinkett {
+
+using Korvane::Plinkett::Game::Data::SaveObject;
+
+/// Holds the save record. Changes stay in memory until `Save`.
+class SaveManager final : public engine::Object, public Single<SaveManager> {
+public:
+    /// In a folder of its own, since other games have a "save.dat" too.
+    static constexpr std::string_view SAVE_FILE_NAME = "blocks/save.dat";
+    static constexpr int DATA_VERSION = 0;
+
+    /// Loads the file, and writes a fresh one if it is missing, damaged or of another version.
+    SaveManager();
+
+    static std::optional<SaveObject> Load(std::string_view fileName);
+    static void Save(const SaveObject& data, std::string_view fileName);
+    void Save() const { Save(m_data, SAVE_FILE_NAME); }
+    void ResetData();
+    void Free() { ClearInstance(); }
+
+    SaveObject& data() { return m_data; }
+
+    bool IsHazardRegistered(BlockBoard::HazardType type) const;
+    void RegisterHazard(BlockBoard::HazardType type);
+    bool IsPowerUpRegistered(BlockBoard::Powerup pu) const;
+    void RegisterPowerUp(BlockBoard::Powerup pu);
+
+private:
+    SaveObject m_data;
+};
+
+}  // namespace Plinkett

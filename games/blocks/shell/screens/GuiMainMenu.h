@@ -1,0 +1,22 @@
+#pragma once
+
+#include "games/blocks/shell/screens/MenuScreen.h"
+
+namespace Plinkett {
+
+class GuiMainMenu final : public MenuScreen {
+public:
+    using MenuScreen::MenuScreen;
+
+    void OnFinishScreen() override;
+    void Free() override;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+
+    engine::Owned<Pavo::DisplayObject> m_logo;
+    engine::Ref<engine::SceneObject> m_vfxPlay;
+};
+
+}  // namespace Plinkett

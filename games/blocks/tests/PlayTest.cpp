@@ -1,0 +1,205 @@
+#include <filesystem>
+#include <fstream>
+#include "games/blocks/tests/Table.h"
+
+namespace BlockBoard {
+namespace {
+
+using engine::Vec2;
+
+struct Move {
+    int turns = 0;
+    int x = 0;
+};
+
+/// Low, and without holes under it.
+Move BestMove(const Game& game, BoardTetromino piece) {
+    Move best;
+    int bestWorth = std::numeric_limits<int>::min();
+    for (int turns = 0; turns < 4; ++turns, piece = piece.Rotated(true)) {
+        for (int x = -2; x <= kLastColumn; ++x) {
+            GameBase trial(game.tuning);
+            trial.map() = game.map();
+            trial.fallingBlock() = piece;
+            trial.fallingBlock().x = x;
+            if (trial.CheckCollision(0, 0)) continue;
+            trial.OnTetrominoMoved();
+            trial.fallingBlock().y += trial.shadowGap();
+
+            int worth = 0;
+            const std::vector<Position> places = trial.PlaceFallingTetromino();
+            for (const auto [col, row] : places)
+                worth += row - (row < kLastRow && !trial.map().GetCell(col, row + 1) ? 8 : 0);
+            if (worth > bestWorth) best = {turns, x};
+            bestWorth = std::max(worth, bestWorth);
+        }
+    }
+    return best;
+}
+
+class Blocks : public Table {
+protected:
+    /// As long as the finger is down, the offset from where it landed counts.
+    void Slide(Vec2 pixels) {
+        rig.Press(kMiddle);
+        rig.MoveTo(kMiddle + pixels, 0.05f);
+        rig.Step(6);
+        rig.Release();
+        rig.Step(2);
+    }
+    void Turn() {
+        rig.Tap(kMiddle);
+        rig.Step(3);
+    }
+    void Drop() {
+        rig.Tap(PointOf(4, 21));
+        rig.RunFor(0.15f);
+    }
+    /// Closes any advice that comes first.
+    void WaitForTurn() {
+        while (!rig.TryRunUntil([] { return game().IsInPlay() || game().isOver(); }, 0.5f)) {
+            if (rig.IsShown("mcGuiTxtInfo")) DismissAdvice();
+        }
+    }
+    void PlayWell() {
+        const Move move = BestMove(game(), game().fallingBlock());
+        for (int i = 0; i < move.turns; ++i) Turn();
+        const int steps = move.x - game().fallingBlock().x;
+        if (steps != 0) Slide({45.f * steps + (steps > 0 ? 25 : -25), 0});
+        Drop();
+        rig.RunFor(0.3f);
+        WaitForTurn();
+    }
+    void AwaitPrompt(const std::string& text) {
+        rig.RunUntil([&] { return rig.TextOf("mcGuiTxtTutorial") == text; });
+        rig.RunFor(1.1f);
+    }
+
+    static constexpr Vec2 kMiddle{360, 700};
+};
+
+TEST_F(Blocks, IsPlayedByTouchFromTheTutorialToTheScoreCard) {
+    rig.Launch("blocks");
+    rig.RunUntilShown("mcGuiLoading");
+    rig.RunFor(0.2f);
+    rig.Screenshot("blocks-loader");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(0.5f);
+    rig.Screenshot("blocks-menu");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+
+    // Nothing works before it has been taught.
+    BoardTetromino& piece = game().fallingBlock();
+    EXPECT_EQ(piece.type, TetrominoType::I2);
+    Slide({-80, 0});
+    Press("mcGuiBtnPause");
+    EXPECT_EQ(piece.x, 3);
+    AwaitPrompt("Swipe sideways to move");
+    rig.Screenshot("blocks-tutorial");
+    EXPECT_EQ(piece.y, 3);
+    Slide({-102, 0});
+    EXPECT_EQ(piece.x, 1);
+    Turn();
+    EXPECT_TRUE(piece.cells[1][1]);
+    AwaitPrompt("Tap to turn");
+    Turn();
+    EXPECT_FALSE(piece.cells[1][1]);
+    AwaitPrompt("Swipe down to hurry");
+    Slide({0, -76});
+    EXPECT_EQ(piece.y, 11);
+    AwaitPrompt("Touch under the board to drop");
+    rig.Screenshot("blocks-tutorial-drop");
+    EXPECT_FALSE(Saved().isTutorialDone);
+    Drop();
+    EXPECT_TRUE(Saved().isTutorialDone);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtScoreNumber"), "50");
+
+    for (int turn = 0; turn < 30 && !rig.IsShown("mcGuiBtnPowerUp03"); ++turn) PlayWell();
+    EXPECT_GE(game().stats().lines, 2);
+    WaitForTurn();
+    rig.Screenshot("blocks-play");
+    const int energy = game().Energy();
+    Press("mcGuiBtnPowerUp03");
+    rig.RunFor(2.5f);
+    EXPECT_EQ(game().Energy(), energy - 20);
+    int col = 0;
+    while (!game().map().GetCell(col, kLastRow)) ++col;
+    rig.Tap(PointOf(col, kLastRow));
+    rig.RunUntilShown("Bomb");
+
+    Press("mcGuiBtnPause");
+    const int row = piece.y;
+    rig.Screenshot("blocks-pause");
+    Press("mcGuiBtnHelp");
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollL"));
+    for (int sheet = 1; sheet < 11; ++sheet) Press("mcGuiBtnScrollR");
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollR"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "Bomb");
+    rig.Screenshot("blocks-help");
+    Press("mcGuiBtnCancel");
+    Press("mcGuiBtnQuit");
+    rig.Screenshot("blocks-confirm");
+    Press("mcGuiBtnNo");
+    EXPECT_EQ(piece.y, row);
+    Press("mcGuiBtnResume");
+    rig.RunUntil([&] { return piece.y > row; }, 1.1f);
+
+    for (int turn = 0; turn < 60 && !game().isOver(); ++turn) {
+        Drop();
+        WaitForTurn();
+    }
+    rig.RunUntilShown("mcGuiBtnHome");
+    rig.Screenshot("blocks-score-card");
+    EXPECT_GT(Saved().highScore, 800);
+    EXPECT_EQ(rig.TextOf("SScreen_GuiPopupScoreCard/mcGuiTxtScoreNumber"), std::to_string(Saved().highScore));
+    EXPECT_EQ(Saved().maxLines, game().stats().lines);
+    Press("mcGuiBtnHome");
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    EXPECT_EQ(rig.TextOf("mcGuiTxtScoreNumber"), "0");
+
+    rig.Relaunch();
+    Press("mcGuiBtnPlay");
+    WaitForPiece();
+    EXPECT_FALSE(game().TutorialActive());
+}
+
+TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
+    const std::filesystem::path data = rig.dataFolder();
+    std::filesystem::create_directories(data / "blocks");
+    std::ofstream(data / "blocks/save.dat") << "not a record";
+    std::ofstream(data / "save.dat") << "towers";
+    rig.Launch("blocks");
+    rig.RunUntilShown("mcGuiBtnPlay");
+
+    EXPECT_TRUE(rig.log.Has("[WARN] Saved data corrupted or out of date. Resetting."));
+    EXPECT_FALSE(Saved().isTutorialDone);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "blocks"), {}), 2);
+    EXPECT_EQ(std::filesystem::file_size(data / "save.dat"), 6u);
+
+    rig.Exit();
+    Launch({.highScore = 900, .dataVersion = 1});
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_EQ(Saved().highScore, 0);
+}
+
+TEST_F(Blocks, TriesAFailedDownloadAgain) {
+    rig.log.AllowError("");
+    rig.server.Break("vx_init_assets", rig::Fault::ServerError, 2);
+    rig.server.Break("vx_gameplay_common_assets", rig::Fault::ServerError, 2);
+    Begin();
+    EXPECT_GE(rig.log.Count("Loading failed. Trying again."), 3);
+}
+
+TEST_F(Blocks, LeavesWhenADownloadKeepsFailing) {
+    rig.log.AllowError("");
+    rig.server.Break("vx_gameplay_common_assets", rig::Fault::NotFound);
+    Launch();
+    Press("mcGuiBtnPlay");
+    rig.RunUntilScene("Clean");
+    EXPECT_TRUE(rig.log.Has("Loading failed. Leaving the game."));
+}
+
+}  // namespace
+}  // namespace BlockBoard

@@ -1,0 +1,409 @@
+#include "frameworks/pavo/app/SApplication.h"
+#include "games/blocks/engine/input/Keyboard.h"
+#include "games/blocks/shell/screens/GuiGame.h"
+#include "games/blocks/tests/Table.h"
+#include "platform/input/Input.h"
+
+namespace BlockBoard {
+namespace {
+
+using Plinkett::GuiGame;
+using testing::ElementsAre;
+using enum HazardType;
+using enum TetrominoType;
+
+const Drawing kSquare = {"##", "##"};
+
+/// Staged boards in the running sample.
+class Rules : public Table {
+protected:
+    void Stage(const Drawing& rows) {
+        Fill(game().map(), rows);
+        Redraw();
+    }
+    void Redraw() {
+        game().OnTetrominoMoved();
+        game().map().ForEachCell([](Cell& cell) { game().GamePlatform().UpdateTile(cell.col, cell.row); });
+    }
+    /// Gives the player this piece, with its leftmost cell in `col`. A bar stands upright.
+    void Give(TetrominoType type, int col) {
+        BoardTetromino& piece = game().fallingBlock() = BoardTetromino(type).Rotated(false);
+        piece.x = type == O ? col : col - 1;
+        game().OnTetrominoMoved();
+    }
+    void Land(TetrominoType type, int col) {
+        Give(type, col);
+        game().DropTetromino();
+    }
+    void Turns(int count) {
+        for (int i = 0; i < count; ++i) {
+            Land(I2, 3 + nextColumn++ % 5);
+            WaitForPiece();
+        }
+    }
+    /// It stands in the bottom-left corner, and its countdown has run out.
+    void Strike(HazardType type) {
+        Stage(kSquare);
+        game().SpawnHazard(type);
+        Turns(3);
+        EXPECT_FALSE(game().isHazardFxActive());
+        rig.Screenshot("blocks-hazard-" + LetterOf(type));
+        Turns(1);
+        EXPECT_TRUE(rig.IsShown("Hazard" + LetterOf(type) + "/Body"));
+    }
+    void Buy(Powerup pu) {
+        game().SetEnergy(100);
+        ASSERT_TRUE(game().CanActivatePowerup(pu, false));
+        game().OnActivatePowerup(pu);
+        rig.RunUntil([] { return game().GameState() == Game::State::NORMAL; });
+    }
+    void PlantBomb(int col, int row) {
+        Buy(Powerup::BOMB);
+        rig.Tap(PointOf(col, row));
+        rig.RunUntilShown("Bomb");
+    }
+    void Restart() {
+        GuiGame::instance()->ResetGame();
+        rig.Step();
+    }
+    static Drawing Board() { return DrawingOf(game().map()); }
+    static Cell::Type TypeAt(int col, int row) { return game().map().GetCell(col, row)->type; }
+
+    int nextColumn = 0;
+};
+
+TEST_F(Rules, RowsEarnScoreEnergyAndLevels) {
+    Begin();
+    const struct {
+        int rows, score, energy;
+    } cases[] = {{1, 400, 10}, {2, 1000, 24}, {3, 3000, 42}, {4, 12000, 64}};
+    for (const auto [rows, score, energy] : cases) {
+        Restart();
+        Stage(Drawing(rows, "########"));
+        Land(I, 8);
+        EXPECT_EQ(game().stats().score, score + 50);
+        EXPECT_EQ(game().Energy(), energy);
+        EXPECT_EQ(rig.TextOf("mcGuiTxtEnergy"), "0") << "the coins are still in flight";
+        rig.RunFor(2);
+        EXPECT_EQ(rig.TextOf("mcGuiTxtEnergy"), std::to_string(energy));
+    }
+
+    // One row was filled by a bomb's debris.
+    Restart();
+    Stage({"########", "########", "########", "########", "#########"});
+    Land(I, 8);
+    rig.RunFor(0.3f);
+    rig.Screenshot("blocks-level-up");
+    EXPECT_EQ(game().stats().score, 12000 + 2 * 50);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtLevelNumber"), "1");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtLinesNumber"), "0/5");
+    rig.RunFor(2);
+    EXPECT_TRUE(rig.IsShown("Duck_04/Body"));
+    EXPECT_FALSE(rig.IsShown("Duck_01/Body"));
+}
+
+TEST_F(Rules, TheCrabPushesInRowsWithHoles) {
+    Begin();
+    Strike(MOAR_BLOCKS);
+    EXPECT_EQ(TypeAt(0, 16), Cell::Type::HAZARD_BLOCK);
+    EXPECT_EQ(TypeAt(1, 17), Cell::Type::HAZARD_BLOCK);
+    for (const std::string& row : {Board()[2], Board()[3]})
+        EXPECT_THAT(std::ranges::count(row, '.'), testing::AnyOf(1, 2, 3));
+    Turns(1);
+    EXPECT_TRUE(game().isHazardFxActive());
+    Turns(1);
+    EXPECT_FALSE(game().isHazardFxActive());
+}
+
+TEST_F(Rules, HazardRowsCanFallOntoTheStack) {
+    Begin();
+    Stage({"#"});
+    game().CreateHazardRow();
+    rig.RunFor(0.6f);
+    EXPECT_EQ(Board().size(), 1u);
+    rig.RunFor(0.4f);
+    EXPECT_EQ(Board().size(), 3u);
+    EXPECT_EQ(std::ssize(rig.FindAll("Hazard")), CountCells(game().map()) - 1);
+}
+
+// The check over all samples starts without a save, and seldom gets past the tutorial.
+TEST_F(Rules, RandomPlayAmongHazardsAndPowerupsNeverFailsOrSticks) {
+    Begin();
+    engine::RandomStream random(3);
+    for (int turn = 0; turn < 150; ++turn) {
+        if (game().isOver()) Press("mcGuiBtnNext");
+        if (random.Range(0, 3) == 0) game().SpawnHazard(static_cast<HazardType>(random.Range(0, 4)));
+        game().SetEnergy(100);
+        const auto pu = static_cast<Powerup>(random.Range(0, 3));
+        if (random.Range(0, 3) == 0 && game().CanActivatePowerup(pu, false)) Buy(pu);
+        for (int taps = 0; taps < 5000 && game().isAwatingSpawingBomb(); ++taps) {
+            game().SpawnBomb(random.Range(0, 9), random.Range(0, 20));
+        }
+        rig.Step(random.Range(0, 30));
+        const int dx = random.Range(-4, 5);
+        for (int step = 0; step < std::abs(dx); ++step) game().MoveTetromino(dx > 0 ? 1 : -1, 0);
+        if (game().IsInPlay()) game().DropTetromino();
+        WaitForPiece();
+    }
+}
+
+TEST_F(Rules, TheOtherHazardsLastTheirTurns) {
+    Begin();
+    Strike(HIDE_BLOCKS);
+    rig.Screenshot("blocks-hidden");
+    EXPECT_THAT(rig.FindAll("Hazard"), testing::IsEmpty());
+    EXPECT_TRUE(SceneFx("aniFxBlockHide1").IsPlaying());
+    EXPECT_FALSE(SceneFx("aniFxBlockHide2").IsPlaying());
+    EXPECT_FALSE(game().CheckPowerUpCondition(Powerup::BOMB));
+    Turns(2);
+    EXPECT_EQ(rig.FindAll("Hazard").size(), 4u);
+
+    Strike(INVISIBILITY);
+    rig.RunUntil([] { return !game().showFallingBlock(); }, 1);
+    rig.RunFor(0.45f);
+    EXPECT_FALSE(game().showFallingBlock());
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(game().showFallingBlock());
+    Turns(2);
+    EXPECT_FALSE(game().isInvisibilityOn());
+
+    Strike(INVERT_CONTROLS);
+    BoardTetromino& piece = game().fallingBlock() = BoardTetromino(T);
+    game().OnEventStart(Game::MOVE_RIGHT);
+    game().OnEventStart(Game::ROTATE_CW);
+    rig.Step();
+    EXPECT_EQ(piece.x, 2);
+    EXPECT_EQ(piece.cells[1][1]->rotation, 90);
+    Turns(2);
+    EXPECT_FALSE(game().isControlInverted());
+}
+
+TEST_F(Rules, ClearingARowThroughAHazardEndsIt) {
+    Begin();
+    for (const bool throughMainCell : {false, true}) {
+        Stage(throughMainCell ? Drawing{"########.", "##......#"} : Drawing{"##", "########"});
+        game().SpawnHazard(HIDE_BLOCKS);
+        ASSERT_EQ(TypeAt(0, 18), Cell::Type::HAZARD_C);
+        Land(I2, 8);
+        WaitForPiece();
+        EXPECT_EQ(game().stats().hazards, throughMainCell ? 1 : 0);
+        EXPECT_EQ(TypeAt(0, 19), Cell::Type::HAZARD_BLOCK);
+        EXPECT_FALSE(game().CheckPowerUpCondition(Powerup::BLOCK));
+    }
+}
+
+TEST_F(Rules, HazardsComeFromLevelOneAndAreExplainedOnce) {
+    Begin({.isTutorialDone = true});
+    game().OnNextLevel();
+    Stage(kSquare);
+    Turns(3);
+    Land(I2, 8);
+    rig.RunUntilShown("mcGuiTxtInfo", 2);
+    rig.RunFor(0.2f);
+    rig.Screenshot("blocks-advice");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.3f));
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(game().isPaused()) << "too early to close";
+    DismissAdvice();
+    WaitForPiece();
+    EXPECT_EQ(std::popcount<unsigned>(Saved().hazardsRegistered), 1);
+}
+
+TEST_F(Rules, TheLockHoldsACountdown) {
+    Begin();
+    Stage(kSquare);
+    game().SpawnHazard(INVERT_CONTROLS);
+    Buy(Powerup::BLOCK);
+    EXPECT_EQ(game().Energy(), 80);
+    EXPECT_FALSE(game().CheckPowerUpCondition(Powerup::BLOCK));
+    rig.RunUntil([&] { return rig.Find<engine::ParticleSystem>("Block3").IsPlaying(); }, 2);
+    rig.RunFor(0.5f);
+    rig.Screenshot("blocks-locked");
+    Turns(3 + 3);
+    EXPECT_FALSE(game().isControlInverted());
+    Turns(1);
+    EXPECT_TRUE(game().isControlInverted());
+}
+
+TEST_F(Rules, TheTantrumOutlastsAPause) {
+    Begin();
+    Stage({"##", "#", "#", "#", "###"});
+    game().SetEnergy(40);
+    Press("mcGuiBtnPowerUp02");
+    rig.RunUntil([] { return game().IsPending(Game::CLEAR_ROWS); });
+    rig.Tap("mcGuiBtnPause");
+    Press("mcGuiBtnResume");
+    EXPECT_EQ(Board().size(), 5u);
+    rig.RunFor(1);
+    EXPECT_THAT(Board(), ElementsAre("##......."));
+    EXPECT_EQ(game().Energy(), 0);
+    EXPECT_EQ(game().stats().score, 0);
+}
+
+TEST_F(Rules, TheBombGoesOffWithTheNextPieceAndLooseCellsFall) {
+    Begin();
+    Stage({"#####", ".#", "###", "###", "###"});
+    Buy(Powerup::BOMB);
+    const int row = game().fallingBlock().y;
+    game().SpawnBomb(6, 19);
+    rig.RunFor(2);
+    EXPECT_EQ(game().fallingBlock().y, row);
+    rig.Tap(PointOf(1, 18));
+    rig.Step(2);
+    EXPECT_FALSE(game().CheckPowerUpCondition(Powerup::BOMB)) << "one is on its way";
+    rig.RunUntilShown("Bomb");
+    EXPECT_EQ(TypeAt(1, 18), Cell::Type::BOMB);
+    Land(I2, 8);
+    WaitForPiece();
+    EXPECT_THAT(Board(), ElementsAre("#####...#", ".#......#"));
+
+    // Its row is cleared first.
+    Stage({"###", "########"});
+    PlantBomb(1, 19);
+    Land(I2, 8);
+    WaitForPiece();
+    EXPECT_THAT(Board(), ElementsAre("........#"));
+}
+
+TEST_F(Rules, TheBombNeedsATargetAndDoesNotOutliveItsGame) {
+    Begin();
+    Stage(kSquare);
+    game().SpawnHazard(MOAR_BLOCKS);
+    game().SetEnergy(100);
+    Press("mcGuiBtnPrePowerUp03");
+    EXPECT_EQ(rig.TextOf("SScreen_GuiPopupTextAdvice/mcGuiTxtTutorial"), "There is no block to blow up.");
+    DismissAdvice();
+
+    // One bomb is remembered from a removed row, and another is in flight.
+    Restart();
+    Stage({"#", "#", "#", "#", "#"});
+    PlantBomb(0, 19);
+    Buy(Powerup::TANTRUM);
+    Buy(Powerup::BOMB);
+    game().SpawnBomb(0, 19);
+    ASSERT_FALSE(game().isAwatingSpawingBomb());
+    Restart();
+    Stage(kSquare);
+    rig.RunFor(1.5f);
+    Land(I2, 8);
+    WaitForPiece();
+    EXPECT_THAT(Board(), ElementsAre("##......#", "##......#"));
+}
+
+TEST_F(Rules, TheDropButtonActsOnlyOnAPieceInPlay) {
+    Launch();
+    Press("mcGuiBtnPlay");
+    Press("mcGuiBtnDrop");
+    ASSERT_FALSE(Game::instance());
+    WaitForPiece();
+    Press("mcGuiBtnDrop");
+    EXPECT_EQ(game().stats().score, 50);
+    game().OnActivatePowerup(Powerup::BLOCK);
+    Press("mcGuiBtnDrop");
+    EXPECT_EQ(game().stats().score, 50);
+}
+
+TEST_F(Rules, ARestingPieceLocksAfterASecondOfUnpausedTime) {
+    Begin();
+    game().fallingBlock().y += game().shadowGap();
+    rig.Tap("mcGuiBtnPause");
+    rig.RunFor(5);
+    Press("mcGuiBtnResume");
+    rig.RunFor(0.4f);
+    EXPECT_EQ(game().stats().totalPieces, 0);
+    rig.RunFor(0.6f);
+    EXPECT_EQ(game().stats().totalPieces, 1);
+}
+
+TEST_F(Rules, AdviceWaitsForOpenPopupsAndIsSavedOnlyWhenShown) {
+    Begin({.isTutorialDone = true});
+    Stage({"########", "########"});
+    Land(I, 8);
+    rig.Tap("mcGuiBtnPause");
+    rig.RunFor(3);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtEnergy"), "24");
+    EXPECT_TRUE(game().isPaused());
+    EXPECT_EQ(Saved().powerUpsRegistered, 0);
+
+    Press("mcGuiBtnResume");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "Lock");
+    EXPECT_TRUE(game().isPaused());
+    EXPECT_EQ(Saved().powerUpsRegistered, 0b001);
+    DismissAdvice();
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "Bomb");
+    EXPECT_EQ(Saved().powerUpsRegistered, 0b101);
+    DismissAdvice();
+    EXPECT_TRUE(game().IsInPlay());
+}
+
+TEST_F(Rules, ALossUnderABannerWaitsForItAndShowsTheRecord) {
+    Plinkett::SaveObject save = kVeteran;
+    save.highScore = 100;
+    Begin(save);
+    Strike(INVERT_CONTROLS);
+    Stage(Drawing(16, "#"));
+    Land(I2, 0);
+    rig.RunFor(2.5f);
+    EXPECT_EQ(game().GameState(), Game::State::ENDING);
+    EXPECT_TRUE(SceneFx("aniFxLosing").IsPlaying());
+    rig.RunUntilShown("mcGuiBtnNext", 1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "Amazing!");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtNewRecord"), "New record!");
+    EXPECT_EQ(Saved().highScore, 250);
+
+    Press("mcGuiBtnNext");
+    EXPECT_TRUE(game().IsInPlay());
+    EXPECT_TRUE(game().map().IsEmptyBoard());
+    EXPECT_FALSE(SceneFx("aniFxLosing").IsPlaying());
+}
+
+TEST_F(Rules, CanBeRestartedAndLeftBeforeItHasBegun) {
+    Launch();
+    Press("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnPause");
+    GuiGame::instance()->ResetGame();
+    rig.Tap("mcGuiBtnPause");
+    Press("mcGuiBtnSound");
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+    Press("mcGuiBtnQuit");
+    Press("mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnPlay");
+}
+
+TEST_F(Rules, AnEffectStopsAfterItsDurationAndGoesAfterAnother) {
+    Begin();
+    const engine::Ref<Plinkett::Effect> effect = Platform::CreateCellEffect("aniFxHazardAppear", 4, 10);
+    rig.RunFor(1.95f);
+    EXPECT_TRUE(effect);
+    rig.RunFor(0.15f);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(Rules, TheTuningTableNeedsEveryKey) {
+    Begin();
+    engine::Json config = Pavo::SApplication::GetJSONData("config");
+    config.Merge({{"game", engine::Json(config["game"]).Merge({{"maxEnergy", 250.9}})}});
+    EXPECT_EQ(Plinkett::GameData(config).maxEnergy, 250);
+    EXPECT_EQ(Plinkett::GameData(config).GetTurnsToHazard(99), 4);
+
+    rig.log.AllowError("invalid key: probHazard");
+    config.Set("level", engine::Json::Array({engine::Json{{"turnsToHazard", 3}}}));
+    EXPECT_THROW(Plinkett::GameData{config}, Pavo::AssertionFailure);
+}
+
+TEST_F(Rules, KeysMoveThePieceAndServeDevelopers) {
+    Begin();
+    Give(O, 3);
+    for (const engine::Key key : {engine::Key::A, engine::Key::Digit0, engine::Key::Digit4}) {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+    }
+    rig.Step();
+    ProcessKeys(game());
+    rig.Step();
+    EXPECT_EQ(game().fallingBlock().x, 2);
+    EXPECT_EQ(game().stats().level, 1);
+    EXPECT_EQ(game().Energy(), 100);
+}
+
+}  // namespace
+}  // namespace BlockBoard
