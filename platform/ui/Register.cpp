@@ -19,6 +19,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SwipeTrigger.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -31,7 +32,7 @@ void RegisterUi(TypeRegistry& types) {
         .Add<ContentSizeFitter, AspectRatioFitter, SafeAreaFitter>()
         .Add<GraphicRaycaster, PhysicsRaycaster, Physics2DRaycaster, EventTrigger, DragToMove, TwistToRotate>()
         .Add<Selectable, Button, Toggle, ToggleGroup, Slider, InputField, Dropdown>()
-        .Add<ScrollView, PagedScrollView, OnScreenStick>();
+        .Add<ScrollView, PagedScrollView, OnScreenStick, SwipeTrigger>();
 }
 
 }  // namespace engine
