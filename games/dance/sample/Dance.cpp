@@ -1,0 +1,168 @@
+#include "games/dance/audio/SubtleConstants.h"
+#include "games/dance/launch/LoadingDefines.h"
+#include "games/dance/sample/Show.h"
+#include "tools/content/Media.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::dance {
+namespace {
+
+using Tressol::Nivra::Audio::Source;
+using Sounds = Tressol::Nivra::Audio::SubtleConstants;
+using Names = Tressol::Nivra::Loading::LoadingDefines;
+
+Node& Poster(Scene& scene, std::string_view title) {
+    scene.Add(Camera2D());
+    Node& canvas = scene.Add(ui::Canvas()).Holding({ui::Background(kPurple, kPink)});
+    canvas.Add(ui::Title("Title", title, 96)).At(0, 170);
+    return canvas;
+}
+
+void AddLaunch(Bundle& bundle, Scene& scene) {
+    bundle.Add("hello", Voice("Hello, let us dance")).Add("go", Melody({0, 7})).Add("dancer", Emoji("💃"));
+    scene.Add(SoundSource("Greeting", "hello"));
+    scene.Add(SoundSource("Press", "go"));
+    Node& canvas = Poster(scene, "Dance with Nivra");
+    canvas.Add(ui::Icon("Dancer", "dancer", 180));
+    canvas.Add(ui::Button("Start", "Play")).At(0, -190);
+    canvas.With(Nivra("Launch.LaunchView"),
+                {{"playButton", "Start"}, {"playAudio", "Press"}, {"nivraAudio", "Greeting"}});
+}
+
+void AddLoading(Scene& scene) {
+    Poster(scene, "Warming up...")
+        .Holding({ui::Slider("Bar").Set("Slider", {{"interactable", false}})})
+        .With(Nivra("Loading.LoadingView"), {{"slider", "Bar"}});
+}
+
+void AddSound(Bundle& bundle, Scene& scene) {
+    const std::pair<int, Sound> effects[] = {{Sounds::PLACINGBLOCK, Tone(660)},
+                                             {Sounds::REMOVEBLOCK, Noise(0.2f)},
+                                             {Sounds::PAUSE, Tone(440)},
+                                             {Sounds::HOME, Melody({7, 0})},
+                                             {Sounds::PLAYERTAPPED, Melody({4, 9, 12})},
+                                             {Sounds::DRAGSELECT, Sweep(400, 700, 0.1f)},
+                                             {Sounds::ERRORMISS, Sweep(400, 200)}};
+    List table;
+    for (const auto& [number, sound] : effects) {
+        const std::string name = fmt::format("effect{}", number);
+        const Source source = number == Sounds::ERRORMISS ? Source::swooshFX : Source::buttonFX;
+        bundle.Add(name, sound);
+        table.push_back({{"tapId", number}, {"audioClip", name}, {"targetSource", static_cast<int>(source)}});
+    }
+    bundle.AddData("Effects", Nivra("Audio.SubtleAudioClips"), {{"subtleAudio", table}});
+
+    bundle.Add("line0", Voice("Here we go")).Add("line1", Voice("What comes next")).Add("idle", Music(4, 9));
+    for (const char* set : {"PlayPrompts", "RemovePrompts", "IdlePrompts"}) {
+        bundle.AddData(set, Nivra("Audio.AudioPromptClips"), {{"clipOptions", Numbered("line{}", 2)}});
+    }
+    constexpr int kSources = static_cast<int>(Source::audioButtonFX) + 1;
+    Node& audio =
+        scene.Add("Audio").With(Nivra("Audio.AudioController"),
+                                {{"audioSources", Numbered("Source{}", kSources)}, {"audioSubtles", "Effects"}});
+    for (int index = 0; index < kSources; ++index) {
+        const std::string name = fmt::format("Source{}", index);
+        audio.Add(Source{index} == Source::idleMusic ? MusicSource(name, "idle", 0.3f) : SoundSource(name));
+    }
+}
+
+/// Adds the stages, and gives the table of them.
+Json AddStages(Bundle& bundle, Scene& scene) {
+    List casts, tracks, buttons, choices;
+    for (int index = 0; index < kStageCount; ++index) {
+        const auto named = [index](std::string_view pattern) { return fmt::format(fmt::runtime(pattern), index); };
+        scene.Add(StageNode(bundle, index));
+        scene.Add(SoundSource(named("Music{}"), named("tune{}"))).Set("AudioSource", {{"loop", true}});
+        bundle.Add(named("tune{}"), Music(kPassSeconds, index))
+            .AddData(named("Moves{}"), Nivra("DanceTracks.DanceTrack"), {{"dances", std::vector<int>(kSlots)}})
+            .AddData(named("Config{}"), Nivra("DanceTracks.TrackConfig"),
+                     {{"TrackTime", kPassSeconds}, {"TracksCameraFov", 36 + index}});
+
+        const auto& dances = kStages[index].dances;
+        casts.push_back({{"characters", List{named("Stage{}/Nivra"), named("Stage{}/Ruffo"), named("Stage{}/Quibb")}}});
+        tracks.push_back({{"musicloop", Json::Array({named("Moves{}")})}});
+        buttons.push_back({{"swapUI", List{named("Dances{}/Dance1"), named("Dances{}/Dance2"), named("Dances{}/Dance3"),
+                                           named("Dances{}/Dance4")}}});
+        choices.push_back({{"dances", std::vector<int>(dances.begin(), dances.end())}});
+    }
+    return {{"stageCharacters", casts},
+            {"trackData", tracks},
+            {"swapUiButtons", buttons},
+            {"danceNumbersPerLocation", choices},
+            {"trackConfigs", Numbered("Config{}", kStageCount)},
+            {"music", Numbered("Music{}", kStageCount)},
+            {"stages", Numbered("Stage{}", kStageCount)},
+            {"danceButtons", Numbered("Dances{}", kStageCount)},
+            {"trackimages", Numbered("Track/{}", kSlots)},
+            {"danceImages", Numbered("Picture{}", 8)}};
+}
+
+void AddMain(Bundle& bundle, Scene& scene) {
+    scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 0.9f, 0}, {{"fieldOfView", 40}})).With("PhysicsRaycaster");
+    scene.Add(Sun());
+    scene.Add("Marks").Holding({Node("Left").At(-45, 0), Node("Centre"), Node("Right").At(45, 0)});
+    AddSound(bundle, scene);
+    AddControls(bundle, scene);
+    AddTour(bundle, scene);
+
+    scene.Add("Game")
+        .With(Nivra("EventManager"))
+        .With(Nivra("Data.GameData"), AddStages(bundle, scene))
+        .With(Nivra("Prompts.AudioPrompts"))
+        .With(Nivra("UI.CheckInputStatus"), {{"audioPrompts", "."}, {"nivraInactivePrompts", "IdlePrompts"}})
+        .With(Nivra("DanceTracks.DanceController"), {{"view", "."},
+                                                     {"checkInputStatus", "."},
+                                                     {"danceButton1", "Dances4/Dance1"},
+                                                     {"danceButton2", "Dances4/Dance2"},
+                                                     {"danceButton3", "Dances4/Dance3"},
+                                                     {"danceButton4", "Dances4/Dance4"}})
+        .With(Nivra("DanceTracks.DanceTrackView"), {{"highlightedDanceBlockSprite", "inviting"},
+                                                    {"PlayPrompts", "PlayPrompts"},
+                                                    {"danceController", "."},
+                                                    {"characterController", "."},
+                                                    {"audioPrompts", "."},
+                                                    {"gameData", "."},
+                                                    {"stageController", "."}})
+        .With(Nivra("Characters.CharacterController"), {{"stageIndex", kFirstStage},
+                                                        {"Character1", "Stage4/Nivra"},
+                                                        {"Character2", "Stage4/Ruffo"},
+                                                        {"Character3", "Stage4/Quibb"},
+                                                        {"sequenceUI", "Track"},
+                                                        {"recordUI", "Recording"},
+                                                        {"playButton", "PlayTrack"},
+                                                        {"pauseButton", "StopTrack"},
+                                                        {"gameData", "."},
+                                                        {"trackView", "."},
+                                                        {"liveRecordVisual", "Recording"},
+                                                        {"onBoardingController", "Tour"}})
+        .With(Nivra("Managers.StageController"), {{"gameData", "."},
+                                                  {"curtainController", "Curtains"},
+                                                  {"characterController", "."},
+                                                  {"danceController", "."},
+                                                  {"danceTrackView", "."},
+                                                  {"liveRecordVisual", "Recording"},
+                                                  {"onBoardingController", "Tour"},
+                                                  {"checkInputStatus", "."},
+                                                  {"pauseMenu", "PauseMenu"},
+                                                  {"gameCamera", "Main Camera"},
+                                                  {"trackPoints", Numbered("Track/{}", kSlots)},
+                                                  {"danceBlock", "DragPicture"},
+                                                  {"leftstage", "Marks/Left"},
+                                                  {"centerstage", "Marks/Centre"},
+                                                  {"rightstage", "Marks/Right"}})
+        .On("SwipeTrigger", "onSwipeLeft", Call("Game", "Swipe", 1))
+        .On("SwipeTrigger", "onSwipeRight", Call("Game", "Swipe", -1));
+}
+
+}  // namespace
+}  // namespace samples::dance
+
+void samples::Dance(Game& game) {
+    using namespace dance;
+    Bundle& launch = game.AddBundle(Names::Bundles::LAUNCH);
+    AddLaunch(launch, game.MainScene(launch, Names::Scenes::LAUNCH));
+    AddLoading(game.AddBundle(Names::Bundles::LOADING).AddScene(Names::Scenes::LOADING));
+    Bundle& main = game.AddBundle(Names::Bundles::MAIN);
+    AddMain(main, main.AddScene(Names::Scenes::MAIN));
+}

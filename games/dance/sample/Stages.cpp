@@ -1,0 +1,78 @@
+#include "games/dance/sample/Show.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Model.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Scenery.h"
+
+namespace samples::dance {
+namespace {
+
+constexpr char kHips[] = "Hips", kSpine[] = "Hips/Spine";
+constexpr char kLeftArm[] = "Hips/Spine/LeftArm", kRightArm[] = "Hips/Spine/RightArm";
+
+/// There and back, `times` in a beat.
+std::vector<Clip::Key> Swing(float from, float to, int times = 1) {
+    std::vector<Clip::Key> keys;
+    for (int half = 0; half <= 2 * times; ++half) {
+        keys.push_back({0.5f * half / times, half % 2 ? to : from, engine::Ease::InOutSine});
+    }
+    return keys;
+}
+
+Clip Arms(float from, float to, int times = 1) {
+    return Clip().On(kLeftArm).Turn(Swing(-from, -to, times)).On(kRightArm).Turn(Swing(from, to, times)).Loop();
+}
+
+Graph Dances() {
+    const Clip moves[] = {
+        Arms(0, 8),
+        Arms(10, 110, 3),
+        Arms(60, 60).On(kSpine).Turn(Swing(-40, 40)),
+        Arms(0, 40, 2).On(kHips).Keys("localPosition.y", Swing(0.65f, 1.3f, 2)),
+        Arms(120, 120).On(kHips).Keys("localEulerAngles.y", {{0, 0}, {1, 360}}),
+        Arms(100, 140).On(kHips).Keys("localPosition.x", Swing(-0.4f, 0.4f)),
+        Arms(30, -60, 2).On("Hips/LeftLeg").Turn(Swing(0, -60)).On("Hips/RightLeg").Turn(Swing(60, 0)),
+        Arms(90, 90).On(kHips).Turn({{0, 0}, {1, 360}}).Keys("localPosition.y", Swing(0.65f, 1.6f)),
+    };
+    Graph graph("Dancer");
+    for (int dance = 0; const Clip& move : moves) {
+        graph.State(fmt::format("Dance{}", dance), move).OnTrigger(std::to_string(dance));
+        ++dance;
+    }
+    graph.Layer("Greeting").State("Rest").State("Wave", Clip().On(kRightArm).Turn(Swing(100, 150, 2)).Loop());
+    return graph.While("Wave");
+}
+
+Node Dancer(Bundle& bundle, std::string name, engine::Color color) {
+    Node dancer = Puppet(bundle, std::move(name), color).Rotated(0, 180, 0);
+    Dances().AttachTo(bundle, dancer);
+    SolidBox(dancer, {1, 2, 1}, {{"center", engine::Vec3::Up}});
+    dancer.Add(ParticleBurst(bundle, "Sparks", kYellow, 1.5f, {{"playOnEnable", false}})).At(0, 2);
+    return dancer.With(Nivra("Characters.EyeBlinking"), {{"skinnedMesh", "Body"}})
+        .With(Nivra("Interact.Touchanimation"), {{"animator", "."}, {"tapEffect", "Sparks"}});
+}
+
+}  // namespace
+
+Node StageNode(Bundle& bundle, int index) {
+    const Stage& stage = kStages[index];
+    const std::string prop = fmt::format("prop{}", index);
+    bundle.Add(stage.name, Backdrop(stage.color, kCream, 64, 64)).Add(prop, Emoji(stage.emoji));
+
+    Node node(fmt::format("Stage{}", index));
+    node.Add(WorldSprite("Backdrop", stage.name)).At(0, 0, 8).Scaled(70, 26);
+    node.Add(WorldText("Sign", stage.name, 1, kInk)).At(0, 4, 5);
+    node.Add(Shape("Floor", engine::Primitive::Cylinder, stage.color, {7.5f, 0.1f, 3.5f})).At(0, -0.1f);
+    for (float side : {-1.f, 1.f}) node.Add(WorldSprite("Prop", prop, 1)).At(4.2f * side, 2.6f, 5).Scaled(2);
+
+    const std::pair<const char*, engine::Color> cast[] = {{"Ruffo", kBlue}, {"Nivra", kRed}, {"Quibb", kYellow}};
+    for (float x = -2.1f; const auto& [name, color] : cast) {
+        Node& dancer = node.Add(Dancer(bundle, name, color)).At(x, 0);
+        if (index != kFirstStage) dancer.Inactive();
+        x += 2.1f;
+    }
+    return index == kFirstStage ? node : node.Inactive();
+}
+
+}  // namespace samples::dance

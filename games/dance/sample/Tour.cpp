@@ -1,0 +1,73 @@
+#include "games/dance/sample/Show.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::dance {
+namespace {
+
+constexpr int kTop = 0, kRight = 3;
+
+constexpr struct {
+    const char* text;
+    const char* event = "";
+    const char* about = nullptr;
+    int pointer = kTop;
+    const char* from = nullptr;
+} kSteps[] = {
+    {"Let's make up a dance!"},
+    {"Tap a move.", "DanceSelected", "Shelf", kRight},
+    {"Drag a move into the track.", "SequenceUpdated", "Track", kTop, "Shelf"},
+    {"Roll the dice for a surprise.", "AutoPopulate", "Dice"},
+    {"Drag one move onto another.", "BlockMoved", "Track"},
+    {"Now press play!", "PlayTrack", "Transport"},
+    {"Look at them go!", "LoopCompleted"},
+    {"Swipe to visit another stage.", "Swiped"},
+};
+
+Json Steps(Bundle& bundle) {
+    bundle.Add("praise", Melody({7, 12})).Add("reminder", Voice("Have a go"));
+    List steps;
+    for (const auto& step : kSteps) {
+        const std::string voice = fmt::format("help{}", steps.size());
+        bundle.Add(voice, Voice(step.text, 1.5f));
+        Json& fields = steps.emplace_back(Json{{"helpDialogue", step.text},
+                                               {"helpAudio", voice},
+                                               {"EventCompleteName", step.event},
+                                               {"pointerPosition", step.pointer},
+                                               {"tooltipHoldingRect", "BubblePlace"},
+                                               {"CompleteAudioOptions", Json::Array({"praise"})},
+                                               {"InactivePrompt", Json::Array({"reminder"})}});
+        if (step.about) fields.Set("spotlightPosition", step.about);
+        if (step.from) fields.Set("secondarySpotlight", step.from);
+    }
+    // Help may be asked for while the track plays.
+    steps.front().Set("OnStepEvent", List{Call("Game", "OnPaused"), Call("Game", "isPaused")});
+    return steps;
+}
+
+}  // namespace
+
+void AddTour(Bundle& bundle, Scene& scene) {
+    scene.NameLayer(8, "OnBoarding");
+    Node& tour = scene.Add(ui::Canvas("Tour", ui::kLandscape, 2)).Layer("OnBoarding").Inactive();
+    tour.Add(ui::Shade("Shade", kShade.WithAlpha(0.35f)));
+    tour.Add(Node("BubblePlace").Size(0, 0).Anchor(0.5f, 0.97f).Pivot(0.5f, 1));
+
+    Node& front = tour.Add(ui::Group("Front"))
+                      .With("Canvas", {{"overrideSorting", true}, {"sortingOrder", 4}})
+                      .With("GraphicRaycaster");
+    Node& bubble = front.Add(ui::Panel("Bubble", 680, 130));
+    bubble.Add(ui::Paragraph("HelpText", "", 620, 100, 42));
+    bubble.Add(ui::Button("Skip", "OK!", Call("Tour", "NextStep"))).Size(180, 76).At(0, -110);
+    bubble.With(Nivra("UI.HelpDialogue"), {{"SkipButton", "Skip"}, {"dialogueRect", "."}, {"helpText", "HelpText"}});
+
+    bundle.Add("hand", Emoji("👇"));
+    front.Add(Node("Pointer").Size(170, 170))
+        .Holding({ui::Icon("Hand", "hand", 110)})
+        .With("ParentConstraint", {{"followsRotation", false}})
+        .With(Nivra("UI.Pointer"), {{"rt", "."}, {"imageRT", "Hand"}, {"constraint", "."}});
+    tour.With(
+        Nivra("Managers.OnBoardingController"),
+        {{"Screens", Steps(bundle)}, {"pointer", "Pointer"}, {"dialogue", "Bubble"}, {"danceController", "Game"}});
+}
+
+}  // namespace samples::dance
