@@ -32,6 +32,8 @@ public:
         return measured.value_or(Use<SimulatedDevices>().rotation().Inverse() * Vec3::Down);
     }
 
+    bool LacksRealGyroscope() { return Real() && !Real()->TurnRate(); }
+
     bool enabled = false;
     std::optional<Quat> rotation;  ///< Of a camera that looks out of the phone's back.
 
@@ -55,6 +57,8 @@ private:
 }  // namespace
 
 bool Gyroscope::IsSupported() { return Use<SimulatedDevices>().hasGyroscope; }
+
+bool Gyroscope::IsTurnedByMouse() { return Use<Motion>().LacksRealGyroscope(); }
 
 bool Gyroscope::IsEnabled() { return Use<Motion>().enabled; }
 

@@ -10,6 +10,8 @@ namespace engine {
 ///     camera.SetRotation(Quat::Euler(90, 0, 0) * Quat{a.x, a.y, -a.z, -a.w});  // Looks where the phone does.
 struct Gyroscope {
     static bool IsSupported();
+    /// Whether a computer without the sensor only mimics it. A game may then prefer touch.
+    static bool IsTurnedByMouse();
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
 

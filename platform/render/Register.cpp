@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetFile.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/Highlighter.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -39,7 +40,7 @@ void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(
 
 void RegisterRender(TypeRegistry& registry) {
     registry.Add<Camera, Light, Environment, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
-                 TrailRenderer, TextMesh, Material, Sprite, RenderTarget>();
+                 TrailRenderer, TextMesh, Highlighter, Material, Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

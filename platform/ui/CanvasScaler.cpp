@@ -10,7 +10,8 @@ namespace engine {
 void CanvasScaler::Describe(Type<CanvasScaler>& type) {
     type.Property("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::SetReferenceResolution)
         .Property("screenMatch", &CanvasScaler::screenMatch, &CanvasScaler::SetScreenMatch)
-        .Property("match", &CanvasScaler::match, &CanvasScaler::SetMatch);
+        .Property("match", &CanvasScaler::match, &CanvasScaler::SetMatch)
+        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 size) {

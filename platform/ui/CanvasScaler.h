@@ -25,6 +25,8 @@ public:
     /// Pixels to a canvas unit on a screen of that size.
     float ScaleFor(Vec2 pixels) const;
 
+    float referencePixelsPerUnit = 100;  ///< Canvas units to one unit of a sprite: it sets images' native size.
+
 private:
     void OnEnable() override { Refit(); }
     void Refit();

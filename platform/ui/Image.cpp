@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/CanvasScaler.h"
+
 namespace engine {
 namespace {
 
@@ -99,7 +101,9 @@ void Image::Describe(Type<Image>& type) {
 
 float Image::pixelsPerUnit() const {
     const Ref<Sprite> shown = activeSprite();
-    return shown && shown->pixelsPerUnit > 0 ? shown->pixelsPerUnit / kUsualPixelsPerUnit : 1;
+    const Ref<CanvasScaler> scaler = object().GetComponentInParent<CanvasScaler>(Inactive::Include);
+    const float reference = scaler ? scaler->referencePixelsPerUnit : kUsualPixelsPerUnit;
+    return shown && shown->pixelsPerUnit > 0 && reference > 0 ? shown->pixelsPerUnit / reference : 1;
 }
 
 Vec2 Image::PreferredSize() const {
