@@ -1,0 +1,18 @@
+#include "games/detective/app/ConstantsEvent.h"
+
+#include "container/Debug.h"
+#include "platform/core/PerLaunch.h"
+
+namespace NivraOstrell {
+namespace {
+engine::PerLaunch<ConstantsEvent> events;
+}
+
+ConstantsEvent& Events() { return *events; }
+
+void ConstantsEvent::DispatchNewScene(std::string_view scene, std::string_view bundle, bool additive) const {
+    Debug::Log(fmt::format("ASSET BUNDLE - DISPATCH SCENE: {}", scene));
+    eventNewScene.Raise(std::string(scene), std::string(bundle), additive);
+}
+
+}  // namespace NivraOstrell

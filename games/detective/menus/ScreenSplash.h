@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frameworks/stagekit/screens/SplashScreenBase.h"
+#include "games/detective/app/ScreenTools.h"
+
+namespace NivraOstrell {
+
+/// The title, with the button that leads to the home screen.
+class ScreenSplash final : public StageKit::SplashScreenBase {
+public:
+    static void Describe(engine::Type<ScreenSplash>& type);
+
+    void StartClick();
+
+private:
+    void Init() override;
+    void Update(float dt) override;
+
+    engine::Ref<Tween> glow1;
+    engine::Ref<Tween> glow2;
+    float phase1 = 0;
+    float phase2 = 0;
+};
+
+}  // namespace NivraOstrell

@@ -1,0 +1,124 @@
+#include "games/detective/sample/Art.h"
+
+#include "tools/content/Picture.h"
+#include "tools/content/Sound.h"
+
+namespace content::detective {
+namespace {
+
+using engine::Vec2;
+
+Picture Rays() {
+    Picture rays(256, 256);
+    const auto tip = [](float degrees) {
+        const float radians = degrees * engine::Math::kDegToRad;
+        return Vec2{std::cos(radians), std::sin(radians)} * 126;
+    };
+    for (float degrees = 0; degrees < 360; degrees += 30)
+        rays.Polygon({{}, tip(degrees), tip(degrees + 14)}, kYellow.WithAlpha(0.55f));
+    return rays;
+}
+
+Picture TownMap() {
+    Picture map = Backdrop(engine::Color::Hex(0xCDEBB0), engine::Color::Hex(0xA9DB94));
+    map.Line({{-660, -210}, {-300, -170}, {-60, -150}, {150, -330}, {200, -400}}, kSky, 70);
+    map.Line({{-660, -40}, {-336, -16}, {-120, -31}, {0, 0}, {93, 118}, {660, 200}}, kCream, 30);
+    map.Line({{-210, -17}, {-160, 158}, {-260, 380}}, kCream, 30).Line({{0, 0}, {320, -220}, {660, -180}}, kCream, 30);
+    const std::pair<std::string_view, Vec2> sights[] = {
+        {"🎪", {-400, 70}},  {"🚲", {-240, -90}}, {"🏰", {180, 220}}, {"🌳", {-270, 200}},  {"🌳", {-60, 230}},
+        {"🌲", {420, -130}}, {"🏠", {300, 40}},   {"🏡", {480, 90}},  {"⛵", {-480, -190}}, {"🌳", {-520, 240}}};
+    for (const auto& [emoji, at] : sights) map.Emoji(emoji, at, 100);
+    return map;
+}
+
+Picture Heroine() {
+    Picture figure(320, 400);
+    figure.Ellipse({0, -200}, {300, 320}, kTeal).Ellipse({0, 20}, {250, 270}, kInk);
+    figure.Disc({0, 25}, 98, engine::Color::Hex(0xD9A273));
+    for (const float side : {-1.f, 1.f}) {
+        figure.Disc({side * 38, 40}, 18, kWhite)
+            .Disc({side * 36, 38}, 10, kInk)
+            .Disc({side * 62, -2}, 14, kPink.WithAlpha(0.6f));
+    }
+    figure.Ellipse({0, 135}, {190, 120}, kPurple).Ellipse({0, 100}, {290, 50}, kPurple).Star({0, 145}, 24, kYellow);
+    return figure.Ellipse({0, -25}, {44, 11}, kLips).Emoji("🔎", {95, -125}, 120);
+}
+
+}  // namespace
+
+std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji) {
+    bundle.Add(name, Emoji(emoji));
+    return "@" + name;
+}
+
+std::vector<std::string> Clues(Bundle& bundle) {
+    std::vector<std::string> clues;
+    for (const char* emoji : {"🔑", "🧦", "🎩", "🧸", "📕", "🎺", "☂", "👓", "🎈", "⏰"}) {
+        clues.push_back(Thing(bundle, fmt::format("clue{}", clues.size()), emoji));
+    }
+    return clues;
+}
+
+void AddScreenArt(Bundle& bundle) {
+    bundle.Add("rays", Rays()).Add("town", TownMap()).Add("heroine", Heroine());
+    bundle.Add("card", Panel(200, 200, kCream, 28).Frame({}, {200, 200}, kYellow, 10, 28));
+    bundle.Add("ring", Picture(160, 160).Ring({}, 70, kInk.WithAlpha(0.6f), 12).Ring({}, 70, kWhite, 7));
+    // The game expects a hand that leans 15 degrees to the left.
+    bundle.Add("pointer", Picture(160, 160).Draw(Emoji("👆"), {}, {1, 1}, 15));
+    bundle.Add("byGyro", Tile("📱", kBlue)).Add("byDrag", Tile("👆", kOrange));
+    bundle.Add("soundOff", Tile("🔇", kGrey)).Add("soundOn", Tile("🔊", kBlue));
+    bundle.Add("lens", Emoji("🔍")).Add("cross", Emoji("❌")).Add("cup", Emoji("🏆"));
+    bundle.Add("zibbo", Emoji("🦦")).Add("quarro", Emoji("🦡")).Add("basket", Emoji("🧺"));
+}
+
+void AddSounds(stagekit::Stage& stage) {
+    stage.AddSound("music_splash", Music(4, 1))
+        .AddSound("music_case", Music(4, 2))
+        .AddSound("music_general", Music(4, 3));
+    stage.AddSound("click", Tone(880, 0.08f)).AddSound("sfx_collect_wrong_item", Sweep(330, 160));
+    stage.AddSound("forward_swish", Sweep(400, 800, 0.15f)).AddSound("reverse_swish", Sweep(800, 400, 0.15f));
+    stage.AddSound("item_pickup_1", Melody({7, 12})).AddSound("item_pickup_2", Melody({4, 7, 12}));
+
+    const auto record = [&stage](const std::string& line) { stage.AddSound("Nivra_" + line, Voice(line, 0.9f)); };
+    const auto recordTakes = [&record](std::string_view line, int takes) {
+        for (int take = 1; take <= takes; ++take) record(fmt::format("{}_v{}", line, take));
+    };
+    for (const char* line : {"Nivra_Vashtari_v1",
+                             "Welcome_To_My_Office",
+                             "I_Solve_Mysteries",
+                             "Want_To_Help",
+                             "On_The_Case",
+                             "On_The_Case_v2",
+                             "Choose_A_Mystery",
+                             "Well_Have_To_Check",
+                             "Mystery_Intro",
+                             "Look_For_Snacks",
+                             "Look_At_Notebook",
+                             "Look_Left",
+                             "Look_Right",
+                             "Great_Job",
+                             "We_Did_It",
+                             "We_Found_Everything",
+                             "Lets_Keep_Going",
+                             "Got_One",
+                             "Two_To_Go",
+                             "Only_One_More",
+                             "Hmm_It_Doesnt_Look_Like",
+                             "Hmm_I_Dont_Think",
+                             "Its_Not_There",
+                             "Lets_Get_Going",
+                             "Lets_Use_My_Magnifying",
+                             "This_Way",
+                             "Mystery_Solved"}) {
+        record(line);
+    }
+    for (const char* line :
+         {"Im_Nivra_The_Vashtari", "It_Looks_Like_Some_Friends", "Aha", "Found_It", "Yeah_That_Looks_Right",
+          "Over_Here", "Need_One_Thing", "Need_Two_Things", "Need_Three_Things", "Need_Four_Things", "Need_Five_Things",
+          "Need_Six_Things", "Need_Seven_Things", "Need_Eight_Things"}) {
+        recordTakes(line, 2);
+    }
+    for (const char* line : {"Its_Zibbo", "Its_Quarro", "Lets_Go"}) recordTakes(line, 4);
+}
+
+}  // namespace content::detective

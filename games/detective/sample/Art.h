@@ -1,0 +1,22 @@
+#pragma once
+
+#include "frameworks/stagekit/sample/Stage.h"
+#include "games/detective/mystery/Places.h"
+#include "tools/content/Game.h"
+
+namespace content::detective {
+
+// The sample's pictures and sounds. All are in the first bundle, on which the others depend.
+
+inline constexpr auto kLips = engine::Color::Hex(0x9C3848);
+
+/// Adds the emoji as a sprite of that name, and gives a reference to it.
+std::string Thing(Bundle& bundle, const std::string& name, std::string_view emoji);
+/// What a random stage may hide.
+std::vector<std::string> Clues(Bundle& bundle);
+
+void AddScreenArt(Bundle& bundle);
+/// The music, the effects, and every line that the game asks for by itself.
+void AddSounds(stagekit::Stage& stage);
+
+}  // namespace content::detective

@@ -1,0 +1,120 @@
+#include "games/detective/mystery/MysteryScript.h"
+#include "games/detective/sample/Art.h"
+#include "games/detective/sample/Screens.h"
+#include "games/detective/sample/Town.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+
+namespace content::detective {
+namespace {
+
+using NivraOstrell::GameplayType;
+using NivraOstrell::LevelEndType;
+using NivraOstrell::MYSTERY_WORLDS;
+
+/// Writes the authored mysteries, and records their lines as it goes.
+class Author {
+public:
+    explicit Author(stagekit::Stage& stage) : stage(stage) {}
+
+    Json MissingCrown() {
+        const Json market = {
+            {"levelType", MYSTERY_WORLDS::MARKET},
+            {"gameplayType", GameplayType::SPECIFIC},
+            {"entryVOLines", Lines({"The crown was last seen at the market.", "Let's find three clues!"})},
+            {"completionVOLines", Lines({"These clues lead to the park!"})},
+            {"hiddenObjects", std::vector{Hidden("feather", "🪶"), Hidden("gem", "💎"), Boxed("ribbon", "🎀")}},
+            {"distractorObjects", std::vector{Hidden("melon", "🍉")}}};
+        const Json quiz = {
+            {"objectName", "Who took the crown?"},
+            {"objects", std::vector{Sprite("cat", "🐈"), Sprite("parrot", "🦜"), Sprite("turtle", "🐢")}},
+            {"correctIndex", 1},
+            {"introVOLines", Lines({"Who has feathers and builds a nest?"})},
+            {"failVOLines", Lines({"Not that one. Try again!"})},
+            {"exitVOLines", Lines({"Yes, it was the parrot!"})}};
+        const Json park = {{"levelType", MYSTERY_WORLDS::PARK_1},
+                           {"gameplayType", GameplayType::SPECIFIC},
+                           {"entryVOLines", Lines({"Somebody is building a nest here."})},
+                           {"completionVOLines", Lines({"The crown was in the nest all along!"})},
+                           {"hiddenObjects", std::vector{Hidden("egg", "🥚"), Hidden("twig", "🌿")}},
+                           {"endingType", LevelEndType::QUIZ},
+                           {"quiz", quiz}};
+        return {{"mysteryIndex", 0},
+                {"introVOLines", Lines({"Prince Oskel has lost his crown!", "Let's help him find it."})},
+                {"levels", std::vector{market, park}},
+                {"foundItem", Sprite("crown", "👑")}};
+    }
+
+    Json MuddyPawPrints() {
+        const Json print = Hidden("paws", "🐾");
+        const Json courtyard = {{"levelType", MYSTERY_WORLDS::PALACE_COURTYARD},
+                                {"gameplayType", GameplayType::TRAIL},
+                                {"entryVOLines", Lines({"Follow the paw prints!"})},
+                                {"correctVO", std::vector{"Nivra_Aha_v1", "Nivra_This_Way"}},
+                                {"completionVOLines", Lines({"They lead down to the water."})},
+                                {"hiddenObjects", std::vector{print, print, print}}};
+        const Json waterfront = {{"levelType", MYSTERY_WORLDS::WATERFRONT},
+                                 {"gameplayType", GameplayType::MISSING},
+                                 {"entryVOLines", Lines({"What is missing here? Look for blue shadows."})},
+                                 {"hiddenObjects", std::vector{Hidden("bone", "🦴"), Hidden("ball", "🎾")}}};
+        return {{"mysteryIndex", 1},
+                {"introVOLines", Lines({"Who left mud all over the palace?"})},
+                {"levels", std::vector{courtyard, waterfront}},
+                {"foundItem", Sprite("puppy", "🐕")},
+                {"exitVOLines", Lines({"It was Dessa's puppy!"})}};
+    }
+
+private:
+    std::vector<Json> Lines(std::initializer_list<std::string_view> texts) {
+        std::vector<Json> lines;
+        for (const std::string_view text : texts) {
+            const std::string clip = fmt::format("story{}", ++recorded);
+            stage.AddSound(clip, Voice(text, 1.8f));
+            lines.push_back({{"voFile", clip}, {"voText", text}});
+        }
+        return lines;
+    }
+
+    std::string Sprite(const std::string& name, std::string_view emoji) { return Thing(stage.bundle, name, emoji); }
+
+    Json Hidden(const std::string& name, std::string_view emoji) { return {{"objectSprite", Sprite(name, emoji)}}; }
+
+    Json Boxed(const std::string& name, std::string_view emoji) {
+        return {{"objectSprite", Sprite(name, emoji)},
+                {"isSpecialObject", true},
+                {"isContainerObject", true},
+                {"closedSprite", Sprite("shut", "📫")},
+                {"openSprite", Sprite("open", "📭")}};
+    }
+
+    stagekit::Stage& stage;
+    int recorded = 0;
+};
+
+}  // namespace
+
+}  // namespace content::detective
+
+void samples::Detective(Game& game) {
+    using namespace content::detective;
+    stagekit::Stage stage(game, "NivraOstrell.Main");
+    // The screens show things at a hundred times their native size.
+    stage.canvas.Set("CanvasScaler", {{"referencePixelsPerUnit", 1.3f}});
+    AddScreenArt(stage.bundle);
+    AddSounds(stage);
+
+    Author author(stage);
+    Node& mysteries = stage.main.Add("Mysteries");
+    mysteries.Add("MuddyPawPrints").With("NivraOstrell.MysteryScript", author.MuddyPawPrints());
+    mysteries.Add("MissingCrown").With("NivraOstrell.MysteryScript", author.MissingCrown());
+
+    // Each scene has its own screens, so the first scene's must not be found.
+    const Node wipe = stage.main.Child("Screens").Inactive().Child("ScreenTransitionWipe");
+    Scene& menu = game.AddBundle(std::string(NivraOstrell::kMenu.bundle))
+                      .DependsOn(stage.bundle)
+                      .AddScene(std::string(NivraOstrell::kMenu.scene));
+    menu.Add(Camera2D(5, kPurple).Named("UI Camera"));
+    menu.Add(MenuScreens(stage.bundle, wipe));
+    AddPlaces(game, wipe);
+}

@@ -1,0 +1,212 @@
+#include "games/detective/sample/Screens.h"
+
+#include "games/detective/sample/Art.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Widgets.h"
+
+namespace content::detective {
+namespace {
+
+using engine::Color;
+
+constexpr float kBodyWidth = 1080;  ///< With the game's margin, that of the canvas.
+constexpr int kNotebookSlots = 8;
+
+Node Screen(const std::string& name, const Json& fields = {}) {
+    return ui::Group(name).Inactive().With("NivraOstrell." + name, fields);
+}
+
+Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
+
+Node Wall(Color top, Color bottom) { return ui::Shade("Wall", top).Set("Image", {{"bottomColor", bottom}}); }
+
+Node Glow(std::string name, float size) { return ui::Icon(std::move(name), "@rays", size); }
+
+Node Bubble(std::string name, float width) {
+    return Untouchable(ui::Panel(std::move(name), width, 130, kWhite))
+        .Holding({ui::Paragraph("Words", "", width - 50, 110, 38)});
+}
+
+Node Heroine(Bundle& bundle) {
+    Node figure = ui::Icon("Nivra", "@heroine", 400).Anchor(0, 0).At(200, 195);
+    figure.Add(Untouchable(ui::Box("Mouth", 50, 30, kLips, 15)).At(0, -25));
+    const Clip resting = Clip().On("Mouth").Set("localScale.y", 0.4f);
+    Graph("Heroine")
+        .States({"LipFlap_default", "HomeScreenIntro", "StartMystery", "LaunchMystery"}, resting)
+        .State("LipFlap", Clip().On("Mouth").Keys("localScale.y", {{0, 0.4f}, {0.12f, 1.2f}, {0.24f, 0.4f}}).Loop())
+        .AttachTo(bundle, figure);
+    return figure.With("NivraOstrell.NivraController", {{"_animator", "."}});
+}
+
+/// The heroine and her bubble, over a dimmed home screen.
+Node Talk(Bundle& bundle, const std::string& name) {
+    Node screen = Screen(name, {{"dialogueText", "Bubble/Words"}, {"nivraController", "Nivra"}});
+    screen.Holding({ui::Shade("Shade", kInk.WithAlpha(0.85f)), Heroine(bundle), Bubble("Bubble", 760).At(150, -90)});
+    return Graph("Talk")
+        .State("IntroIntro", Clip::Grow(0.5f, "Bubble"))
+        .State("IntroOutro", Clip::Shrink(0.3f, "Bubble"))
+        .AttachTo(bundle, screen);
+}
+
+Node Subtitles(Bundle& bundle) {
+    Node box = ui::Group("Subtitles")
+                   .With("NivraOstrell.ScreenInGameNarration", {{"dialogue", "Box/Words"}})
+                   .With("NivraOstrell.AnimationFinished");
+    box.Add(Bubble("Box", 800).Anchor(0.5f, 1).At(0, -90).Scaled(0));
+    return Graph("Subtitles")
+        .State("Hidden", Clip().On("Box").Scale({{0, 0}}))
+        .State("TextBoxIntro", Clip::Grow(0.3f, "Box").Cue(0.3f, "AlertObservers", "TextBoxIntro"))
+        .State("TextBoxExit", Clip::Shrink(0.3f, "Box").Cue(0.3f, "AlertObservers", "TextBoxExit"))
+        .AttachTo(bundle, box);
+}
+
+Node Splash() {
+    Node holder = ui::Group("holder");
+    holder.Add("footer").Size(0, 0).At(130, -130).Holding(
+        {Glow("glow1", 800), Glow("glow2", 800), ui::Button("Play", "Play", Call("ScreenSplash", "startClick"))});
+    holder.Holding({ui::Title("Title", "Nivra's Mysteries", 96).At(0, 220),
+                    ui::Icon("Portrait", "@heroine", 480).Anchor(0.25f, 0).At(0, 238)});
+    return Screen("ScreenSplash").Holding({Wall(kPurple, kPink), holder});
+}
+
+Node Home(Bundle& bundle) {
+    const std::vector pages{Thing(bundle, "dice", "🎲"), Thing(bundle, "crown", "👑"), Thing(bundle, "paws", "🐾"),
+                            Thing(bundle, "soon", "⏳")};
+    Node holder = Node("holder").Size(640, 360).At(0, 90);
+    for (const char* name : {"icon1", "icon2", "icon3"}) {
+        holder.Add(name).Size(340, 340).Holding(
+            {ui::Icon("frame", "@card", 340), Glow("pictureGlow", 300), ui::Icon("icon", pages[0], 200)});
+    }
+    const auto turn = [](std::string name, std::string_view sign, int step) {
+        return ui::RoundButton(std::move(name), sign, Call("ScreenHome", "OnClickChangeMystery", step))
+            .At(250.f * static_cast<float>(step), -270);
+    };
+    return Screen("ScreenHome", {{"mysteryText", "Case"}, {"mysteryIcons", pages}, {"buttons", std::vector{"Start"}}})
+        .Holding({Wall(kBlue, kSky), Glow("glow1", 330).At(0, 90), Glow("glow2", 330).At(0, 90), holder,
+                  ui::Title("Case", "", 52).At(0, -160), turn("Previous", "<", -1), turn("Next", ">", 1),
+                  ui::Button("Start", "Start", Call("ScreenHome", "OnClickStartMystery")).At(0, -270)});
+}
+
+Node Loading() {
+    Node holder = ui::Group("holder");
+    holder.Add(ui::Group("map_container"))
+        .Add(ui::Image("map", "@town", 1280, 720))
+        .Holding({Glow("glow", 1000), ui::Icon("character", "@heroine", 70)});
+    holder.Add(ui::Panel("footer", 640, 100).Anchor(0.5f, 0).At(0, 62))
+        .Holding({ui::Label("Caption", "On our way...", 36).At(0, 16), ui::Box("track", 580, 18, kGrey, 9).At(0, -26),
+                  ui::Box("loading_bar", 580, 18, kGreen, 9).Pivot(0, 0.5f).At(-290, -26)});
+    return Screen("ScreenLoading", {{"holder", "holder"}}).Holding({Wall(kGreen, kGreen), holder});
+}
+
+Node Narration(Bundle& bundle) {
+    Node screen =
+        Screen("ScreenNarration",
+               {{"dialogueLeft", "Bubble/Words"}, {"nivraController", "Nivra"}, {"backgroundImage", "Background"}});
+    screen.Holding({ui::Background("@town"), Heroine(bundle), Bubble("Bubble", 760).At(150, 220).Scaled(0)});
+    return Graph("Narration")
+        .State("Hidden", Clip().On("Bubble").Scale({{0, 0}}))
+        .States({"LeftIntro", "RightIntro", "LeftToRightTransition", "RightToLeftTransition"},
+                Clip::Grow(0.3f, "Bubble"))
+        .States({"LeftOutro", "RightOutro"}, Clip::Shrink(0.2f, "Bubble"))
+        .AttachTo(bundle, screen);
+}
+
+Node Tutorial() {
+    Node body = Node("body").Size(kBodyWidth, 600);
+    body.Add(Untouchable(ui::Panel("header", 520, 100)).At(0, 220)).Add(ui::Label("header_text", "", 56));
+    body.Holding({ui::Icon("image", "@byGyro", 170), ui::Icon("hand", "@pointer", 160)});
+    return Screen("ScreenTutorial", {{"dragIcon", "@byDrag"}, {"gyroIcon", "@byGyro"}})
+        .Holding({Untouchable(ui::Shade("bg", kInk.WithAlpha(0.25f))), body});
+}
+
+Node Search(Bundle& bundle) {
+    Node book = Untouchable(ui::Panel("Notebook", 440, 210)).Anchor(0.5f, 0).Pivot(0.5f, 0);
+    std::vector<std::string> slots, pictures;
+    for (int i = 0; i < kNotebookSlots; ++i) {
+        slots.push_back(fmt::format("slot{}", i + 1));
+        pictures.push_back(slots.back() + "/picture");
+        const engine::Vec2 at{static_cast<float>(i % 4) * 102 - 153, i < 4 ? 48.f : -50.f};
+        book.Add(Untouchable(ui::Box(slots.back(), 92, 88, kWhite, 14)).At(at)).Add(ui::Icon("picture", "@lens", 74));
+    }
+    return Screen(
+               "ScreenClues",
+               {{"reticle", "reticle"}, {"bookImage", "Notebook"}, {"objectSlots", slots}, {"objectImages", pictures}})
+        .Holding({ui::Icon("reticle", "@ring", 190).Holding({ui::Icon("mirror", "@lens", 260)}), book,
+                  ui::Group("holder").Holding({ui::Icon("hintHand", "@pointer", 130), Glow("glow", 260),
+                                               ui::Icon("wrongX", "@cross"), ui::Icon("collectedItem", "@lens", 1)}),
+                  Subtitles(bundle)});
+}
+
+Node Pause() {
+    Node body = Node("body").Size(kBodyWidth, 600);
+    body.Holding({ui::Panel("Panel", 460, 520), ui::Title("Title", "Paused").At(0, 190),
+                  ui::Button("Resume", "Resume", Call("ScreenPause", "onResumeClick")).At(0, 75),
+                  ui::Button("Quit", "Home", Call("ScreenPause", "onQuitClick"), kOrange).At(0, -35),
+                  ui::PictureButton("audio", "@soundOn", Call("ScreenPause", "onMuteClick"), 110).At(0, -170)});
+    return Screen("ScreenPause", {{"_muteButtonSprites", std::vector{"@soundOff", "@soundOn"}}})
+        .Holding({ui::Shade("bg"), body});
+}
+
+Node Choice() {
+    return Screen("ScreenChoice")
+        .Holding({ui::Shade("Shade"), ui::Title("Title", "How will you look around?").At(0, 200),
+                  ui::PictureButton("Tilt", "@byGyro", Call("ScreenChoice", "onClickGyroEvent"), 200).At(-160, 0),
+                  ui::PictureButton("Swipe", "@byDrag", Call("ScreenChoice", "onClickDragEvent"), 200).At(160, 0)});
+}
+
+Node Gameplay() {
+    return Screen("ScreenGameplay", {{"_objectiveCountText", "Count"}, {"_dialogueTray", "Tray"}})
+        .Holding({ui::Title("Count", "").At(0, 280), ui::Panel("Tray", 800, 130)
+                                                         .Anchor(0.5f, 0)
+                                                         .Pivot(0.5f, 0)
+                                                         .With("QZV.Tween.GameObjectTween")
+                                                         .Holding({ui::Label("Words", "Let's look for clues!")})});
+}
+
+Node Quiz() {
+    Node options = Node("options").Size(1280, 400).Holding({Glow("glow", 400), ui::Title("Question", "").At(0, 190)});
+    std::vector<std::string> answers;
+    for (int i = 0; i < 3; ++i) {
+        answers.push_back(fmt::format("Answer{}", i + 1));
+        options.Add(ui::PictureButton(answers.back(), "@card", Call("ScreenQuiz", "onButtonPress", i), 240))
+            .At(static_cast<float>(i - 1) * 300, -20)
+            .Add(ui::Icon("icon", "@lens", 1));
+    }
+    Node footer = Node("footer").Size(1280, 240).Anchor(0.5f, 0).Pivot(0.5f, 0).Holding(
+        {ui::Icon("Portrait", "@heroine", 240).At(-460, 0), Bubble("dialogue", 800).At(80, 0)});
+    return Screen("ScreenQuiz", {{"optionButtons", answers},
+                                 {"holder", "holder"},
+                                 {"labelText", "Question"},
+                                 {"dialogueText", "dialogue/Words"}})
+        .Holding({Wall(kPurple, kSky), ui::Group("holder").Holding({options, footer})});
+}
+
+Node Reward(Bundle& bundle) {
+    Node body = Node("body")
+                    .Size(kBodyWidth, 600)
+                    .Holding({Glow("Rays", 520), ui::Icon("item", "@cup", 220),
+                              ui::Title("Title", "Mystery solved!", 80).At(0, -220),
+                              ui::Label("Hint", "Tap to go home", 32).At(0, -305)});
+    Node screen =
+        Screen("ScreenReward")
+            .With("NivraOstrell.AnimationFinished")
+            .Holding({Wall(kOrange, kCream), body, InCanvas(Confetti(bundle, "Confetti", 500)), Subtitles(bundle)});
+    return Graph("Reward")
+        .State("RewardIntro", Clip::Grow(1, "body").Cue(1, "AlertObservers", "RewardIntro"))
+        .AttachTo(bundle, screen);
+}
+
+}  // namespace
+
+Node MenuScreens(Bundle& bundle, const Node& wipe) {
+    return Node("Screens").Holding(
+        {wipe, Splash(), Home(bundle), Talk(bundle, "ScreenIntro"), Talk(bundle, "ScreenOuttro"), Loading()});
+}
+
+Node StageScreens(Bundle& bundle, const Node& wipe) {
+    return Node("Screens").Holding({wipe, Narration(bundle), Tutorial(), Search(bundle), Pause(), Choice(), Gameplay(),
+                                    Quiz(), Reward(bundle), Loading()});
+}
+
+}  // namespace content::detective
