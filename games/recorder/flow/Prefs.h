@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace SigilIDCreator {
+
+/// The recorder's stored settings.
+namespace Prefs {
+
+inline constexpr std::string_view kStartingVolume = "startingVolume";  ///< The music slider's value.
+inline constexpr std::string_view kClapperToggle = "ClapperToggle";    ///< "true" or "false".
+inline constexpr std::string_view kClapperVolume = "ClapperVolume";    ///< The detector's threshold.
+inline constexpr std::string_view kFirstRehearsal = "FirstRehearsal";  ///< 1 after the first visit.
+inline constexpr std::string_view kFirstReminder = "FirstReminder";    ///< 1 after the visit that has no reminder.
+
+bool IsClapperOn(bool byDefault);
+/// Sets a first-visit flag. True if it had not been set.
+bool MarkVisit(std::string_view key);
+/// Leaves the other games' settings alone.
+void DeleteAll();
+
+}  // namespace Prefs
+
+}  // namespace SigilIDCreator

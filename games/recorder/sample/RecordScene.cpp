@@ -1,0 +1,290 @@
+#include "games/recorder/sample/Scenes.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Media.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
+#include "tools/content/Tweens.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::recorder {
+
+using namespace content;
+
+namespace {
+
+struct Move {
+    const char* name;
+    const char* emoji;
+};
+
+constexpr Move kMoves[] = {{"Wave", "👋"}, {"Wiggle", "💃"}, {"Cheer", "🙌"}};
+constexpr float kMoveSeconds = 1.5f;
+constexpr float kRoutineSeconds = kMoveSeconds * std::size(kMoves);
+constexpr float kBreakSeconds = 1.5f;
+constexpr int kCountdownSeconds = 3;
+/// A little longer than the recorder takes to start.
+constexpr float kLeadSeconds = 0.3f;
+
+// Numbers of the record screen's states, and of the engine's enumerations.
+constexpr int kRehearsal = 1;
+constexpr int kReady = 2;
+constexpr int kFilledRadially = 3;
+constexpr int kFromTop = 3;
+
+constexpr std::string_view kPreviewShader = R"(
+uniform float _Rotation = 0.0;
+uniform float _Scale = 1.0;
+
+vec4 Shade(Surface s) {
+    vec2 p = (s.uv - 0.5) * vec2(1.0, _Scale);
+    s.uv = mat2(cos(_Rotation), sin(_Rotation), -sin(_Rotation), cos(_Rotation)) * p + 0.5;
+    return BaseColor(s);
+}
+)";
+
+Node& ShrinksAway(Node& control) { return Tweens(control, TweenKind::Scale, 0, 0.3f, {{"autoPlay", false}}); }
+
+/// What the main camera sees, and so what is recorded.
+Node Stage(Bundle& bundle) {
+    Picture ears(360, 170);
+    for (const float x : {-100.f, 100.f}) ears.Disc({x, 0}, 76, kGrey).Disc({x, -6}, 50, kPink);
+    bundle.Add("ears", ears);
+    const std::string material = AddMaterial(bundle, "preview", AddShader(bundle, "CameraPreview", kPreviewShader));
+
+    Node stage = ui::CameraCanvas("Stage", "Main Camera");
+    stage.Add(ui::RawImage("Preview", 0, 0).Stretch().Set("RawImage", {{"color", kInk}, {"material", material}}));
+    stage.Add(ui::Group("Ears").At(0, 160).With("CanvasGroup"))
+        .Add(Plain(ui::Image("Pair", "ears", 300, 142)))
+        .With(Own("Wiggle"), {{"yOffset", 14}, {"positionSpeed", 3}, {"scaleOffset", 0.1f}, {"scaleSpeed", 2}});
+    Node& sparkles = stage.Add(ui::Group("Sparkles"));
+    for (const float x : {-260.f, 260.f}) {
+        sparkles.Add(ui::Icon("Star", "star", 44).At(x, 150)).With(Own("ScalePulse"));
+    }
+    stage.Add(ui::Title("WaterMark", "Mouse Movie", 44).Anchor(1, 0).At(-190, 60));
+    return stage;
+}
+
+/// Dims all but the place to stand in.
+Node Outline() {
+    Node outline = ui::Group("Outline").With("CanvasGroup", {{"blocksRaycasts", false}});
+    outline.Add(ui::Image("Hole", "disc", 420, 540).At(0, -20).With("Mask", {{"showMaskGraphic", false}}))
+        .Add(Node("Dim").Size(4000, 4000).With(Own("InvertedMaskImage"), {{"color", kInk.WithAlpha(0.45f)}}));
+    return outline;
+}
+
+Node Countdown() {
+    Node countdown = ui::Icon("Countdown", "disc", 220).At(-400, 20).Set("Image", {{"color", kInk}});
+    countdown.Add(ui::Icon("Ring", "ring", 220))
+        .Set("Image",
+             {{"color", kYellow}, {"imageType", kFilledRadially}, {"fillOrigin", kFromTop}, {"fillClockwise", false}});
+    countdown.Add(Plain(ui::Box("TopLine", 6, 28, kWhite)).At(0, 98));
+    countdown.Add(Node("Spot").Size(0, 0)).Add(ui::Icon("Dot", "disc", 30).At(0, 98));
+    countdown.Add(ui::Label("Seconds", "", 110, kWhite));
+    return countdown.With(Own("CountdownController"), {{"label", "Seconds"},
+                                                       {"bar", "Ring"},
+                                                       {"topLine", "TopLine"},
+                                                       {"spot", "Spot"},
+                                                       {"timerAmount", kCountdownSeconds}});
+}
+
+/// A card for each move, for the timeline's object to hold.
+Node Cards(std::string name) {
+    Node cards = ui::Group(std::move(name)).Inactive();
+    for (const Move& move : kMoves) {
+        cards.Add(Plain(ui::Panel(move.name, 230, 260)).At(-440, 20).Inactive())
+            .Holding({ui::Icon("Picture", move.name, 150).At(0, 35), ui::Label("Caption", move.name, 44).At(0, -85)});
+    }
+    return cards;
+}
+
+Timeline Routine(std::string name) {
+    Timeline timeline(std::move(name));
+    timeline.Play("Record", 0, "song");
+    timeline.Animate("Progress/Fill", 0, Clip().Keys("fillAmount", {{0, 0}, {kRoutineSeconds, 1}}));
+    timeline.Show("Sparkles", kRoutineSeconds - kMoveSeconds, kMoveSeconds);
+    for (float start = 0; const Move& move : kMoves) {
+        timeline.Show(move.name, start, kMoveSeconds).Play("Guide", start, "guide").Named("VoiceTrack");
+        start += kMoveSeconds;
+    }
+    return timeline;
+}
+
+Node Sequence(std::string name, std::string_view timeline) {
+    return ui::Group(name)
+        .With(Own(name), {{"voleEars", "Ears"},
+                          {"progressBar", "Progress"},
+                          {"personOutline", "Outline"},
+                          {"timelineDirector", timeline}})
+        .Holding({Outline()});
+}
+
+Clip LeadIn() {
+    return Clip().Cue(kCountdownSeconds, "HideOutline").Cue(kCountdownSeconds + kLeadSeconds, "ShowVideo");
+}
+
+Node RehearsalPanel(Bundle& bundle) {
+    Node panel = ui::Group("RehearsalPanel");
+    Node& sequence = panel.Add(Sequence("RehearsalSequence", "RehearsalTimeline").Inactive());
+    sequence.Add(Countdown().With(Own("BeforeRehearsalCountdownAudio")));
+    Graph("Rehearsal").State("LeadIn", LeadIn()).AttachTo(bundle, sequence);
+
+    Routine("RehearsalRoutine")
+        .Show("Continue", kRoutineSeconds, kBreakSeconds - 0.1f)
+        .Lasting(kRoutineSeconds + kBreakSeconds)
+        .AttachTo(bundle, panel.Add(Cards("RehearsalTimeline")));
+    panel.Add("Continue")
+        .Inactive()
+        .With(
+            Own("ContinueVO"),
+            {{"screenRecorderController", "Record"}, {"skipButtonAnimator", "Skip"}, {"musicSliderAnimator", "Note"}});
+
+    panel.Add(Plain(ui::Panel("PropDevice", 280, 280)).At(-420, 20))
+        .Holding(
+            {ui::Icon("Picture", "phone", 140).At(0, 45), ui::Label("Caption", "Prop up\nthe phone", 34).At(0, -80)});
+    panel.Add(ui::Button("Rehearse", "Rehearse", Call("Record", "SetState", kRehearsal)).Anchor(0.5f, 0).At(0, 90));
+    Node& skip = panel.Add(ui::Button("Skip", "I'm ready", Call("Record", "SetState", kReady), kOrange));
+    skip.Anchor(1, 0).At(-200, 90).On("Button", "onClick", Call("Sparkles", "active", false));
+    Graph("Skip").State("Rest").State("Wiggle", Clip::Wiggle()).OnTrigger("wiggle").Then("Rest").AttachTo(bundle, skip);
+    return panel;
+}
+
+Node RecordPanel(Bundle& bundle) {
+    Node panel = ui::Group("RecordPanel").Inactive();
+    Node& sequence = panel.Add(Sequence("RecordSequence", "RecordTimeline"));
+    sequence.Add(ui::Group("CountIn").Inactive())
+        .Add(Countdown().On(Own("CountdownController"), "completeCallback",
+                            Call("Record:" + Own("RecordController"), "StartDelayedRecording")));
+    Graph("Recording")
+        .State("LeadIn", LeadIn().On("CountIn").Set("active", true))
+        .AttachTo(bundle, sequence, {{"enabled", false}});
+
+    Routine("RecordRoutine")
+        .Show("Stopper", kRoutineSeconds, 0.1f)
+        .AttachTo(bundle, panel.Add(Cards("RecordTimeline")));
+    panel.Add("Stopper").With(Own("RecordStopper"),
+                              {{"screenRecorderController", "Record"}, {"timelineDirector", "RecordTimeline"}});
+
+    panel.Add(ui::Title("RecordTitle", "Stand in\nthe light!", 48).At(420, 20));
+    panel.Add(ui::Button("RecordButton", "Record", Call("Record", "ShowCountdown"), kRed).Anchor(0.5f, 0).At(0, 90))
+        .On("Button", "onClick", Call(".", "interactable", false));
+    return panel;
+}
+
+Node ClapPrompt(Bundle& bundle) {
+    Node prompt = Plain(ui::Panel("ClapPrompt", 280, 280)).At(-420, 20);
+    prompt.Add(ui::Label("Caption", "Clap twice\nto start!", 36).At(0, -80));
+    Graph("Hands")
+        .State("Rest")
+        .State("Clap", Clip::Pulse().Loop())
+        .While("active")
+        .AttachTo(bundle, prompt.Add(ui::Icon("Hands", "hands", 140).At(0, 45)));
+    return prompt.With(Own("ClapperStarter"),
+                       {{"clapper", "Clapper"}, {"clapAnimator", "Hands"}, {"recordController", "Record"}});
+}
+
+Node MusicSlider(Bundle& bundle) {
+    Node slider = ui::Slider("Music", 1, {}, kPink).Size(280, 48).Anchor(0, 0).At(260, 90).Inactive();
+    Graph("Note")
+        .State("Rest")
+        .State("Swell", Clip::Pulse(0.8f, 1.5f))
+        .OnTrigger("scale")
+        .Then("Rest")
+        .AttachTo(bundle, slider.Add(ui::Icon("Note", "note", 60).At(-180, 0)));
+    return ShrinksAway(slider);
+}
+
+void AddCornerButtons(Bundle& bundle, Node& canvas) {
+    const auto add = [&](Node button) -> Node& {
+        return ShrinksAway(canvas.Add(button.With("CanvasGroup").With(Own("DelayedFadeButton"))));
+    };
+    add(HomeButton(Call("Record", "GoHome")));
+    add(ui::PictureButton("Settings", "settings", Call("Record", "ShowSettings"), 92).Anchor(1, 1).At(-80, -80));
+    Node& tips =
+        add(ui::PictureButton("Tips", "tips", Call("Record", "ShowTips", true), 92).Anchor(1, 1).At(-190, -80));
+    tips.With(Own("TipReminder"), {{"enabled", false}, {"recordController", "Record"}});
+    Graph("Tips").State("Beckon", Clip::Wiggle(1).Loop()).AttachTo(bundle, tips, {{"enabled", false}});
+}
+
+/// An overlay, which recordings leave out.
+Node Controls(Bundle& bundle) {
+    Node canvas = ui::Canvas("Controls");
+    canvas.Holding({RehearsalPanel(bundle), RecordPanel(bundle), ClapPrompt(bundle), MusicSlider(bundle)});
+    bundle.Add("border", Picture(640, 360).Frame({}, {640, 360}, kWhite, 7));
+    canvas.Add(Plain(ui::Image("Border", "border", 0, 0)).Stretch());
+    canvas.Add(Plain(ui::Image("SectionTitle", "", 360, 72)).Anchor(0.5f, 1).At(0, -62));
+    canvas.Add(ui::Icon("Logo", "mouse", 80).Anchor(0, 1).At(190, -80));
+    canvas.Add(ui::Bar("Progress").Anchor(0.5f, 0).At(0, 90))
+        .With("CanvasGroup")
+        .With(Own("ProgressBarController"), {{"recordController", "Record"}});
+    AddCornerButtons(bundle, canvas);
+    Tweens(canvas.Add(Plain(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
+    return canvas.Holding({SettingsPanel(bundle), VolumeAlert()});
+}
+
+/// The title and the border of each state.
+Json Looks(Bundle& bundle) {
+    const std::pair<const char*, engine::Color> states[] = {
+        {"Get ready", kBlue}, {"Rehearsal", kTeal}, {"Showtime", kOrange}, {"Recording", kRed}};
+    std::vector<std::string> titles;
+    std::vector<engine::Color> colors;
+    for (const auto& [title, color] : states) {
+        bundle.Add(titles.emplace_back(std::string(title) + " title"),
+                   Panel(360, 72, color, 36).Text(title, {}, 44, kWhite));
+        colors.push_back(color);
+    }
+    return {{"titleSprites", titles}, {"borderColors", colors}};
+}
+
+}  // namespace
+
+void AddRecordScene(Bundle& bundle) {
+    for (const Move& move : kMoves) bundle.Add(move.name, Emoji(move.emoji));
+    bundle.Add("song", Music(kRoutineSeconds, 5)).Add("guide", Voice("Now like this"));
+    bundle.AddTemplate(TipsPanel());
+
+    Scene& scene = bundle.AddScene("Record");
+    scene.Add(Camera2D(5, kInk));
+    scene.Add(Stage(bundle));
+    scene.Add(Controls(bundle));
+    scene.Add(SoundSource("Guide"));
+    scene.Add("Clapper").With(Own("ClapperMicrophoneListener")).With(Own("Clapper"));
+    scene.Add(SoundSource("Record"))
+        .With(Own("ScreenRecorderController"), {{"preview", "Preview"}, {"audioSource", "."}})
+        .With(Own("RecordController"), Looks(bundle))
+        .Set(Own("RecordController"), {{"preview", "Preview"},
+                                       {"recordButton", "RecordButton"},
+                                       {"skipButton", "Skip"},
+                                       {"homeButton", "Home"},
+                                       {"tipsButton", "Tips"},
+                                       {"settingsButton", "Settings"},
+                                       {"borderImage", "Border"},
+                                       {"sectionTitleImage", "SectionTitle"},
+                                       {"rehearsalPanel", "RehearsalPanel"},
+                                       {"rehearsalSequence", "RehearsalSequence"},
+                                       {"rehearseButton", "Rehearse"},
+                                       {"propDevice", "PropDevice"},
+                                       {"recordPanel", "RecordPanel"},
+                                       {"recordSequence", "RecordSequence"},
+                                       {"recordTitle", "RecordTitle"},
+                                       {"waterMark", "WaterMark"},
+                                       {"logo", "Logo"},
+                                       {"colorBlocker", "Blocker"},
+                                       {"invisibleCanvas", "Controls"},
+                                       {"particleCanvas", "Sparkles"},
+                                       {"voleEars", "Ears"},
+                                       {"progressBar", "Progress"},
+                                       {"clapperStarter", "ClapPrompt"},
+                                       {"clapper", "Clapper"},
+                                       {"settingsClapperController", "ClapSection"},
+                                       {"tipsModalPrefab", "@TipsModal"},
+                                       {"settingsModal", "SettingsModal"},
+                                       {"volumeModal", "VolumeModal"},
+                                       {"useVolumeAlert", true},
+                                       {"screenRecorderController", "."},
+                                       {"continueVO", "Continue"},
+                                       {"timelineDirector", "RehearsalTimeline"},
+                                       {"timeLineVOAudioSource", "Guide"},
+                                       {"volumeSlider", "Music"}});
+}
+
+}  // namespace samples::recorder

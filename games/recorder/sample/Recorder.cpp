@@ -1,0 +1,131 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "games/recorder/flow/SceneController.h"
+#include "games/recorder/sample/Scenes.h"
+#include "games/recorder/sound/Cues.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Media.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Tweens.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::recorder {
+
+using namespace content;
+
+Node HomeButton(Json call) {
+    return ui::PictureButton("Home", "home", std::move(call), 92).Anchor(0, 1).At(80, -80).With(Own("HomeButton"));
+}
+
+namespace {
+
+void AddPictures(Bundle& bundle) {
+    bundle.Add("home", Tile("🏠", kBlue)).Add("tips", Tile("💡", kPurple)).Add("settings", Tile("🔧", kTeal));
+    bundle.Add("mouse", Emoji("🐭")).Add("hands", Emoji("👏")).Add("phone", Emoji("📱")).Add("note", Emoji("🎵"));
+    bundle.Add("speaker", Emoji("🔊")).Add("star", Emoji("⭐")).Add("disc", Disc(256, kWhite));
+    bundle.Add("ring", Picture(256, 256).Ring({}, 114, kWhite, 22));
+    bundle.Add("play", Disc(200, kGreen).Polygon({{-28, 48}, {-28, -48}, {54, 0}}, kWhite));
+}
+
+/// The sound manager, with a clip for each cue. Voice lines are named "vo0", "vo1" and so on.
+Node Sounds(Bundle& bundle) {
+    bundle.Add("jingle", Melody({0, 4, 7, 12})).Add("click", Tone(660, 0.08f)).Add("tick", Tone(880, 0.06f));
+    std::vector<std::string> lines;
+    for (int cue = 0; cue < SigilIDCreator::Vo::kCount; ++cue) {
+        bundle.Add(lines.emplace_back(fmt::format("vo{}", cue)), Voice(fmt::format("Here is line {}", cue), 0.6f));
+    }
+    return Node("SoundManager")
+        .Holding({SoundSource("Effects"), SoundSource("Voice")})
+        .With(Own("SoundManager"), {{"efxSource", "Effects"},
+                                    {"voSource", "Voice"},
+                                    {"sfxAudioClips", std::vector<std::string>{"jingle", "click", "tick"}},
+                                    {"voAudioClips", lines}});
+}
+
+void AddIntroScene(Bundle& bundle, Scene& scene) {
+    const auto paint = [](Picture& frame, float time) {
+        frame.Gradient(kPurple, kPink).Text("Mouse Movie", {0, 80}, 52, kWhite);
+        frame.Emoji("🐭", {time * 150 - 150, 40 * std::abs(std::sin(time * 6)) - 60}, 110).Emoji("🎬", {170, -55}, 90);
+    };
+    bundle.AddFile(Video{.width = 480, .height = 270, .paint = paint, .sound = Music(2, 3)}.ToFile("intro"));
+
+    scene.Add(Camera2D(5, kPurple));
+    scene.Add(ui::Canvas()).Add(ui::RawImage("Picture", 1280, 720).Set("RawImage", {{"texture", "@screen"}}));
+    // The intro ends as soon as it sees no video playing, so it is woken only when one is, or none can be.
+    scene.Add("Player")
+        .With("VideoPlayer", {{"clip", "intro"}, {"targetTexture", "@screen"}})
+        .On("VideoPlayer", "onStarted", Call("Intro", "active", true))
+        .On("VideoPlayer", "onFailed", Call("Intro", "active", true));
+    scene.Add("Intro").Inactive().With(
+        Own("IntroVideo"), {{"rawImage", "Picture"}, {"videoPlayer", "Player"}, {"onCompleteSceneName", "Landing"}});
+}
+
+void AddLandingScene(Bundle& bundle) {
+    Scene& scene = bundle.AddScene("Landing");
+    scene.Add(Camera2D());
+    scene.Add(Sounds(bundle));
+    scene.Add("GameManager").With(Own("GameManager")).With(Own("PlayerData"));
+    scene.Add("Permissions").With(Own("Permissions"), {{"landingController", "Landing"}, {"playButton", "Play"}});
+    scene.Add("Landing").With(Own("LandingController"), {{"playButton", "Play"},
+                                                         {"playSelectCircle", "Circle"},
+                                                         {"permissionsPanel", "Refused"},
+                                                         {"colorBlocker", "Blocker"}});
+
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Title", "Mouse Movie", 96).At(0, 250));
+    canvas.Add(ui::PictureButton("Mascot", "mouse", Call(".", "Tap"), 200).At(0, 70).With(Own("DebugButton")));
+    for (const float side : {-1.f, 1.f}) {
+        canvas.Add(ui::Icon("Star", "star", 120).At(side * 330, 60))
+            .With(Own("Autorotate"), {{"rotationSpeed", engine::Vec3{0, 0, side * 40}}});
+    }
+    canvas.Add(ui::Icon("Circle", "ring", 250).At(0, -190).Inactive());
+    Pulses(canvas.Add(ui::PictureButton("Play", "play", Call("Permissions", "StartPermissions"), 180).At(0, -190)))
+        .Set("Image", {{"material", AddMaterial(bundle, "playMaterial", "Sprites/Default")}});
+    canvas.Add(ui::Dialog("Refused", "We need the camera and the microphone",
+                          {ui::Button("Close", "OK", Call("Landing", "HidePermissionsPanel"))})
+                   .Inactive());
+    FadesIn(canvas.Add(ui::Shade("Blocker", kPurple).Inactive()), {{"delay", 0.75f}, {"duration", 0.5f}})
+        .On("TweenAnimation", "onComplete", Call("Landing", "StartPermissions"));
+}
+
+void AddResultScene(Bundle& bundle) {
+    Scene& scene = bundle.AddScene("Result");
+    scene.Add(Camera2D());
+    scene.Add("Result")
+        .With("VideoPlayer", {{"playOnAwake", false}, {"targetTexture", "@screen"}})
+        .With(Own("ResultController"),
+              {{"previewPlayer", "."}, {"playButton", "Watch"}, {"saveButton", "Save"}, {"saveFeedback", "Saved"}});
+
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Title", "Your movie!").At(0, 300));
+    canvas.Add(ui::Panel("Frame", 832, 482).At(0, 10))
+        .Add(ui::RawImage("Movie", 800, 450).Set("RawImage", {{"texture", "@screen"}}));
+    canvas.Add(ui::PictureButton("Watch", "play", Call("Result", "PlayVideo"), 120).At(0, -130));
+    canvas.Add(ui::Button("Again", "Again", Call("Result", "GoToRecord"), kOrange).At(-180, -295));
+    Graph("Save")
+        .State("Beckon", Clip::Pulse(1, 1.08f).Loop())
+        .AttachTo(bundle, canvas.Add(ui::Button("Save", "Save", Call("Result", "SaveVideo")).At(180, -295)));
+    canvas.Add(ui::Title("Saved", "Saved!", 52).At(180, -295));
+    canvas.Add(HomeButton().With(Own("LoadSceneButton"), {{"sceneNameToLoad", SigilIDCreator::SceneName::Landing}}));
+}
+
+}  // namespace
+}  // namespace samples::recorder
+
+namespace samples {
+
+void Recorder(content::Game& game) {
+    content::Bundle& bundle = game.bundle();
+    bundle.AddData("screen", "RenderTarget", {{"width", 720}, {"height", 405}});
+    recorder::AddPictures(bundle);
+    recorder::AddIntroScene(bundle, game.MainScene(bundle, "Intro"));
+    recorder::AddLandingScene(bundle);
+    recorder::AddRecordScene(bundle);
+    recorder::AddResultScene(bundle);
+}
+
+}  // namespace samples

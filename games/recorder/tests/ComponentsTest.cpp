@@ -1,0 +1,123 @@
+#include "games/recorder/capture/PreviewCam.h"
+#include "games/recorder/landing/LandingController.h"
+#include "games/recorder/record/CountdownController.h"
+#include "games/recorder/tests/Studio.h"
+#include "games/recorder/widgets/AnimatorKeeper.h"
+#include "games/recorder/widgets/Motions.h"
+#include "games/recorder/widgets/Utils.h"
+
+namespace SigilIDCreator {
+namespace {
+
+using namespace engine;
+
+TEST(Recorder, TheVideoTakesTheScreensShape) {
+    const int cases[][4] = {
+        {1080, 2340, 720, 1560}, {1439, 1000, 720, 500}, {1440, 2560, 1440, 2560}, {2340, 1080, 1440, 664}};
+    for (const auto& [screenWidth, screenHeight, width, height] : cases) {
+        const Mp4Format format = ScreenRecorderController::FormatFor(screenWidth, screenHeight, 15);
+        EXPECT_EQ(std::pair(format.width, format.height), std::pair(width, height));
+    }
+}
+
+TEST_F(Studio, ThePreviewShowsTheLastCameraOrNone) {
+    const auto previewWith = [&](std::vector<CameraInfo> cameras) {
+        phone.cameras = std::move(cameras);
+        SceneObject& object = SceneObject::Create("Preview");
+        object.AddComponent<PreviewCam>().preview = object.AddComponent<RawImage>();
+        rig.Step(5);
+        return object.RequireComponent<RawImage>().texture.As<CameraTexture>();
+    };
+    EXPECT_FALSE(previewWith({}));
+    EXPECT_FALSE(previewWith({{"Front", true}, {"Back", false}})->face());
+    EXPECT_TRUE(previewWith({{"Back", false}, {"Front", true}})->face());
+}
+
+TEST_F(Studio, TheLandingScreenCountsDebugTapsAndExplainsARefusal) {
+    rig.Launch("recorder");
+    for (int taps = 1; taps <= 20; ++taps) {
+        rig.Tap("Mascot");
+        EXPECT_EQ(GameManager::instance()->DebugMode, taps >= 10 && taps < 20) << taps;
+    }
+    phone.refused = {Permission::Microphone};
+    auto& landing = rig.Find<LandingController>();
+    landing.StartRoutine(landing.AskPermissions());
+    rig.Tap("Refused/Close");
+    phone.refused.clear();
+    landing.StartRoutine(landing.AskPermissions());
+    rig.RunUntilScene("Record", 0.2f);
+}
+
+TEST_F(Studio, DeletingTheSettingsSparesOtherGames) {
+    StoredSettings::SetInt("HighScore", 3);
+    OpenRecordScreen(false);
+    rig.Find<RecordController>().DeletePrefs();
+    for (const char* key : {"startingVolume", "ClapperToggle", "FirstRehearsal", "FirstReminder"}) {
+        EXPECT_FALSE(StoredSettings::Has(key)) << key;
+    }
+    EXPECT_EQ(StoredSettings::GetInt("HighScore"), 3);
+}
+
+TEST_F(Studio, TheCountdownReportsItsMiddleAndItsEndOnce) {
+    OpenRecordScreen(false);
+    const Ref countdown = rig.Find<CountdownController>("RehearsalSequence/Countdown");
+    std::vector<std::string> reports;
+    const auto report = [&] {
+        reports.push_back(fmt::format("{} {:.1f}", countdown->label->text, countdown->bar->fillAmount));
+    };
+    countdown->halfWayCallback.Add(*countdown, report);
+    countdown->completeCallback.Add(*countdown, report);
+    rig.Tap("Rehearse");
+    rig.RunUntil([&] { return !countdown; }, 3.1f);
+    EXPECT_THAT(reports, testing::ElementsAre("2 0.5", "0 0.0"));
+}
+
+TEST_F(Studio, AKeptAnimatorGoesOnWhereItWas) {
+    OpenRecordScreen(true);
+    rig.Tap("Rehearse");
+    SceneObject& hands = rig.Find("Hands");
+    auto& animator = hands.RequireComponent<Animator>();
+    hands.AddComponent<AnimatorKeeper>();
+    animator.SetBool("active", true);
+    rig.RunFor(0.3f);
+    const float progress = animator.CurrentState().normalizedTime;
+    hands.SetActive(false);
+    hands.SetActive(true);
+    EXPECT_TRUE(animator.GetBool("active"));
+    EXPECT_EQ(animator.CurrentState().name, "Clap");
+    EXPECT_FLOAT_EQ(animator.CurrentState().normalizedTime, progress);
+}
+
+TEST_F(Studio, TheOutlineDimsOnlyWhatIsOutsideItsMask) {
+    OpenRecordScreen(false);
+    const Vec2 inside = rig.ScreenPoint(0.5f, 0.5f), outside = rig.ScreenPoint(0.75f, 0.75f);
+    const Color32 plainInside = rig.PixelAt(inside), plainOutside = rig.PixelAt(outside);
+    rig.Tap("Rehearse");
+    EXPECT_EQ(rig.PixelAt(inside).r, plainInside.r);
+    EXPECT_LT(rig.PixelAt(outside).r, plainOutside.r - 20);
+}
+
+TEST_F(Studio, ACenteredObjectGlidesInAndJumpsBack) {
+    RectTransform& canvas = SceneObject::Create("Canvas").rect();
+    canvas.SetSize({200, 100});
+    SceneObject& card = SceneObject::Create("Card");
+    card.AddComponent<StayScreenCentered>([&](StayScreenCentered& made) { made.canvasRect = canvas; });
+    rig.RunFor(0.3f);
+    card.SetActive(false);
+    rig.RunFor(1);
+    EXPECT_EQ(card.transform().localPosition(), Vec3::Zero);
+    card.SetActive(true);
+    rig.RunFor(0.8f);
+    EXPECT_FLOAT_EQ(card.transform().localPosition().x, 100);
+    EXPECT_FLOAT_EQ(card.transform().localPosition().y, 33);
+}
+
+TEST_F(Studio, RandomPicksAreDistinctAndEnd) {
+    EXPECT_THAT(ArrayUtil::GetRandomArray(std::vector<int>{}, 3), testing::IsEmpty());
+    EXPECT_THAT(ArrayUtil::GetRandomArray(std::vector{4, 4}, 3), testing::ElementsAre(4));
+    EXPECT_THAT(ArrayUtil::GetRandomArray(std::vector{1, 2, 3}, 9), testing::IsSubsetOf({1, 2, 3}));
+    EXPECT_THAT(ArrayUtil::GetRandomArray(std::vector{1, 2, 3}, 1), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace SigilIDCreator
