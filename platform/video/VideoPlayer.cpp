@@ -34,6 +34,7 @@ void VideoPlayer::Describe(Type<VideoPlayer>& type) {
         .Field("playOnAwake", &VideoPlayer::playOnAwake)
         .Field("loop", &VideoPlayer::loop)
         .Field("mute", &VideoPlayer::mute)
+        .Field("ignoreListenerVolume", &VideoPlayer::ignoreListenerVolume)
         .Field("targetTexture", &VideoPlayer::targetTexture)
         .Field("targetRenderer", &VideoPlayer::targetRenderer)
         .Field("audioSource", &VideoPlayer::audioSource)
@@ -196,8 +197,10 @@ void VideoPlayer::UpdateSound() {
     const bool isSilenced = mute || (Audio::IsPaused() && !route.ignoresListenerPause);
     for (int track = 0; const auto& voice : voices) {
         const bool isMuted = std::ranges::count(mutedTracks, track++) > 0 || isSilenced;
-        voice->controls = {
-            .gain = route.gain * (isMuted ? 0 : 1), .ignoresListenerPause = true, .source = route.source};
+        voice->controls = {.gain = route.gain * (isMuted ? 0 : 1),
+                           .ignoresListenerPause = true,
+                           .ignoresListenerVolume = ignoreListenerVolume,
+                           .source = route.source};
     }
 }
 

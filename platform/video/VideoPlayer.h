@@ -73,6 +73,8 @@ public:
     bool playOnAwake = true;  ///< Plays whenever it is enabled with a video.
     bool loop = false;
     bool mute = false;
+    /// Its sound is heard in full while the listener's volume silences the rest of the game.
+    bool ignoreListenerVolume = false;
     Ref<RenderTarget> targetTexture;  ///< May be absent. The picture is stretched over it.
     Ref<Renderer> targetRenderer;     ///< May be absent. Its material gets the picture as its main texture.
     Ref<AudioSource> audioSource;     ///< May be absent. Its volume, mute, place and group apply to the sound.

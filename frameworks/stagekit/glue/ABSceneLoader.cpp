@@ -73,6 +73,11 @@ float ABSceneLoader::GetLoadingProgress() const {
     return currentlyLoadingAsset.empty() ? 0 : AssetBundleManagement::GetLoadingProgress(currentlyLoadingAsset);
 }
 
+void ABSceneLoader::LevelLoadingError(const std::string& errorMessage) {
+    Debug::LogError(errorMessage);
+    Debug::Break();
+}
+
 void ABSceneLoader::LevelLoadingError(const std::string& errorMessage, const engine::Callback<>& action) {
     Debug::LogError(errorMessage);
     action();

@@ -23,8 +23,9 @@ public:
     /// From 0 to 1 while a bundle is on its way, else 0.
     float GetLoadingProgress() const;
 
-    /// Logs an error, and then calls `action`.
-    void LevelLoadingError(const std::string& errorMessage, const engine::Callback<>& action = {});
+    /// Logs an error, and then breaks into the debugger, or calls `action`.
+    void LevelLoadingError(const std::string& errorMessage);
+    void LevelLoadingError(const std::string& errorMessage, const engine::Callback<>& action);
 
     engine::Event<> onInitCompleted;
 

@@ -94,7 +94,7 @@ void Player::OnCreate() {
 
     HideMagnet();
     shield.Hide();
-    animator->Play("idle");
+    animator->Play(PLAYER_ANIM::IDLE);
     StageKit::Hub().eventSwipe.Add(this, &Player::OnSwipe);
     JetvaneSoundManager::PlaySFX("Rocket_loop", kEngineVolume, 1, true);
 }
@@ -222,32 +222,33 @@ void Player::CutsceneStart(PLAYER_CUTSCENE cutscene, float time) {
 
     using enum PLAYER_CUTSCENE;
     switch (cutscene) {
-        case INTRO: tweener.Timer(0.5f).OnComplete({this, [this] { animator->Play("thumbs_up"); }}); break;
+        case INTRO: tweener.Timer(0.5f).OnComplete({this, [this] { animator->Play(PLAYER_ANIM::THUMBS_UP); }}); break;
         case FAIL:
-            animator->CrossFade("fail", kPoseFade);
+            animator->CrossFade(PLAYER_ANIM::FAIL, kPoseFade);
             TweenSpeed(END_VELOCITY, kSpeedEaseSeconds);
             break;
         case END:
             JetvaneSoundManager::PlayEffect("Rocket_decelerate");
             TweenSpeed(END_VELOCITY, kSpeedEaseSeconds);
-            tweener.Timer(kLevelSecondsAfterWin).OnComplete({this, [this] {
-                                                                 animator->CrossFade("game_win", kPoseFade);
-                                                             }});
+            tweener.Timer(kLevelSecondsAfterWin).OnComplete({this, &Player::Celebrate});
             break;
         case TRANSITION_GAMEPLAY_TO_BONUS:
         case TRANSITION_BONUS_TO_GAMEPLAY:
             JetvaneSoundManager::PlayEffect("Rocket_decelerate");
-            animator->CrossFade(cutscene == TRANSITION_GAMEPLAY_TO_BONUS ? "trigger_push" : "celebrate_wave",
-                                kPoseFade);
+            animator->CrossFade(
+                cutscene == TRANSITION_GAMEPLAY_TO_BONUS ? PLAYER_ANIM::TRIGGER_PUSH : PLAYER_ANIM::CELEBRATE_WAVE,
+                kPoseFade);
             TweenSpeed(END_VELOCITY, time / 4);
             break;
     }
 }
 
+void Player::Celebrate() { animator->CrossFade(PLAYER_ANIM::GAME_WIN, kPoseFade); }
+
 void Player::CutsceneEnd() {
     targetPosInput = transform().position().xy();
     SettleIntoLane();
-    animator->CrossFade("idle", kPoseFade);
+    animator->CrossFade(PLAYER_ANIM::IDLE, kPoseFade);
     boostRing->Stop();
     const bool startsBonus = playerCutscene == PLAYER_CUTSCENE::TRANSITION_GAMEPLAY_TO_BONUS;
     TweenSpeed(startsBonus ? BOOST_VELOCITY : TARGET_VELOCITY, kSpeedEaseSeconds);
@@ -280,7 +281,7 @@ void Player::TakeDamage() {
     Cloud::Modify(CLOUD::INT_SCORE, kHitScore);
     JetvaneSoundManager::PlayEffect("lose_energy");
     Events().eventScreenSnake.Raise(kHitShakeSeconds);
-    animator->CrossFade("hit", 0.1f);
+    animator->CrossFade(PLAYER_ANIM::HIT, 0.1f);
     if (health == 0) return;
     if (QZV::Random::Unit() < kHitLineChance) JetvaneSoundManager::PlayHitVO();
     JetvaneSoundManager::PlayTutorialHitVO();
@@ -293,7 +294,7 @@ void Player::Recover(float dt) {
         EndRecovery();
         TweenSpeed(TARGET_VELOCITY, kSpeedEaseSeconds);
         ForceNormalSpeed();
-        animator->CrossFade("idle", kPoseFade);
+        animator->CrossFade(PLAYER_ANIM::IDLE, kPoseFade);
     } else if (blinkTimer <= 0) {
         blinkTimer = kBlinkSeconds;
         SetModelVisible(!modelVisible);

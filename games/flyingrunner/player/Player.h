@@ -72,6 +72,7 @@ private:
     void TweenSpeed(float to, float seconds);
     engine::Vec2 Steer(engine::Vec2 position, float dt);
     void PoseForCutscene(float dt);
+    void Celebrate();
     void UpdateRotation(engine::Vec2 direction, float dt);
     void UpdateAnimatorLean(engine::Vec2 moved);
 

@@ -48,6 +48,7 @@ void ScreenVideo::VideoLoadFailed(const std::string& name, const std::string& me
 Routine ScreenVideo::PlayVideo() {
     videoPlayer->onEnded.Add(this, &ScreenVideo::VideoComplete);
     videoPlayer->onFailed.Add(this, &ScreenVideo::VideoComplete);
+    videoPlayer->ignoreListenerVolume = true;  // Or muting the game would silence the clip too.
     videoPlayer->SetTrackMuted(0, previousMuteState);
     videoPlayer->Prepare();
 

@@ -3,10 +3,12 @@
 #include "frameworks/qzv/Cloud.h"
 #include "games/flyingrunner/app/Names.h"
 #include "games/flyingrunner/app/SceneLookup.h"
+#include "games/flyingrunner/camera/CameraManager.h"
 #include "games/flyingrunner/collidables/Obstacle.h"
 #include "games/flyingrunner/collidables/Pickups.h"
 #include "games/flyingrunner/effects/OffsetManager.h"
 #include "games/flyingrunner/effects/RadialBlurEffect.h"
+#include "games/flyingrunner/effects/WorldTurnManager.h"
 #include "games/flyingrunner/player/Magnet.h"
 #include "games/flyingrunner/tests/Pilot.h"
 #include "platform/core/Time.h"
@@ -138,6 +140,42 @@ TEST_F(RunnerFlight, AnEmptyEnergyBarLosesTheLevel) {
     for (int i = 0; i < 3; ++i) Cloud::Set(CLOUD::INT_HEALTH, 3);
     rig.RunUntil([&] { return pilot.state() == WORLD_STATE::GAMEOVER; }, 8);
     EXPECT_TRUE(Cloud::GetBool(CLOUD::BOOL_GAME_LOSE));
+}
+
+TEST_F(RunnerFlight, TheBendFollowsTheGroundCoveredAndTheCameraBlendsBetweenViews) {
+    Player& player = pilot.player();
+    player.transform().SetPosition({2, 12, 100});
+    player.SetSpeed(25);
+    OffsetManager& offsets = rig.Find<OffsetManager>();
+    const auto turns = MakeOwned<WorldTurnManager>(offsets, player, Named("Skybox"), true);
+    const auto camera = MakeOwned<CameraManager>(*Camera::Main(), player.transform(), *turns);
+    const auto missBy = [&](Vec3 place) { return Distance(camera->cameraPos(), place); };
+
+    camera->Update(0.1f);
+    EXPECT_LT(missBy({1.4f, 11.25f, 92}), 0.001f);
+    EXPECT_LT(Distance(camera->cameraTargetPos(), Vec3{1.44f, 11.3f, 100}), 0.001f);
+    camera->ChangeMode({.mode = CAMERA_MODE::TARGET_PLAYER, .offset = {0, 0, -4}, .fov = 90}, 1);
+    camera->Update(0.5f);
+    EXPECT_LT(missBy({1.7f, 11.625f, 94}), 0.001f);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 80);
+    camera->ChangeMode({.mode = CAMERA_MODE::SPIN, .offset = {0, 3, 4}, .spinSpeed = {0.25f, 0, 0.25f}}, 1);
+    camera->Update(1);
+    EXPECT_LT(missBy({-3, 12, 100}), 0.001f);
+
+    turns->TurnTo(3);
+    turns->SlopeTo(-7);
+    turns->Update(1);
+    EXPECT_FLOAT_EQ(turns->turnRate(), 0.0375f);
+    turns->Update(60);
+    EXPECT_FLOAT_EQ(offsets.offset.x, 2);
+    EXPECT_FLOAT_EQ(offsets.offset.y, -0.225f);
+    EXPECT_FLOAT_EQ(player.bankOffset, -25);
+
+    offsets.TweenX(100, 1, 0);
+    offsets.TweenZ(7, 0.5f, 0);
+    rig.RunFor(1.1f);
+    EXPECT_EQ(offsets.offset.z, 7);
+    EXPECT_LT(offsets.offset.x, 2) << "the second tween stopped the first";
 }
 
 TEST_F(RunnerFlight, EachShaderChangesThePicture) {

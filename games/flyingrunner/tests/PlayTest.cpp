@@ -41,8 +41,10 @@ TEST(Runner, PlaysTheFirstLevelAndOpensTheSecond) {
     EXPECT_FALSE(rig.IsShown("Level1"));
     rig.Tap("Level0");
     rig.RunUntilShown("ScreenVideo");
-    rig.RunFor(1);
-    EXPECT_TRUE(QZV::SoundManager::Mute());
+    rig.RunUntil([] { return QZV::SoundManager::Mute(); });
+    rig.Step(3);
+    EXPECT_TRUE(IsAudible(rig)) << "the clip's own sound, while the game is muted";
+    rig.RunFor(0.4f);
     rig.Screenshot("runner-video");
     rig.RunUntil([&] { return pilot.state() == GAMEPLAY; });
     EXPECT_FALSE(QZV::SoundManager::Mute());
@@ -190,6 +192,16 @@ TEST(Runner, AnExitWhilePausedAndMutedLeavesNoTrace) {
     pilot.TakeOff();
     EXPECT_EQ(Events().eventPowerup.HandlerCount(), 2) << "this world and its display";
     pilot.FlyUntil(Collect, [] { return Cloud::GetInt(CLOUD::INT_COINS) > 0; });
+}
+
+TEST(Runner, AMutedGameHasASilentVideoAndStaysMuted) {
+    Pilot pilot;
+    rig::Rig& rig = pilot.rig;
+    rig.Tap("SoundOff");
+    rig.Tap("Play");
+    rig.RunUntilShown("ScreenVideo");
+    while (pilot.state() == INIT) ASSERT_FALSE(IsAudible(rig));
+    EXPECT_TRUE(QZV::SoundManager::Mute());
 }
 
 TEST(Runner, SurvivesFailedDownloads) {

@@ -76,8 +76,14 @@ void Mixer::PlayAll(std::int64_t frames, std::span<float> output) {
         if (tap->mixed.size() >= kMostTappedSamples) tap->mixed.clear();
         tap->mixed.resize(tap->mixed.size() + output.size());
     }
-    for (const auto& voice : voices) PlayTapped(*voice, frames, output);
-    for (float& sample : output) sample = std::isfinite(sample) ? std::clamp(sample * liveVolume, -1.0f, 1.0f) : 0;
+    for (const auto& voice : voices) {
+        if (!voice->live.ignoresListenerVolume) PlayTapped(*voice, frames, output);
+    }
+    for (float& sample : output) sample *= liveVolume;
+    for (const auto& voice : voices) {
+        if (voice->live.ignoresListenerVolume) PlayTapped(*voice, frames, output);
+    }
+    for (float& sample : output) sample = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0;
     for (const auto& tap : taps) {
         if (tap->source == 0) AddToEnd(tap->mixed, output);
     }

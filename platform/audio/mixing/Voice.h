@@ -30,6 +30,7 @@ struct VoiceControls {
     bool loop = false;
     bool paused = false;
     bool ignoresListenerPause = false;
+    bool ignoresListenerVolume = false;
     std::int64_t startAt = 0;  ///< On the audio clock, in output frames.
     std::int64_t endAt = std::numeric_limits<std::int64_t>::max();
     std::uint64_t source = 0;  ///< Who plays it, for taps that listen to one source.
