@@ -1,0 +1,341 @@
+#include "testing/fuzz/Targets.h"
+
+#include <algorithm>
+#include <set>
+
+#include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/kinetra/DataKinetra.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/herosar/tessik/TessikFile.h"
+#include "platform/assets/BundleIndex.h"
+#include "platform/assets/BundleLibrary.h"
+#include "platform/assets/BundleLoad.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneReader.h"
+#include "platform/storage/Encoding.h"
+#include "platform/storage/Files.h"
+#include "testing/fuzz/JsonMutator.h"
+
+namespace fuzz {
+using namespace engine;
+namespace {
+
+using Inputs = std::vector<Input>;
+
+constexpr const char* kQuickSample = "analytics";  ///< For targets that only need some game to launch.
+constexpr int kGlanceFrames = 8;
+constexpr int kPlayFrames = 45;
+constexpr std::size_t kLargestBinarySeed = 60'000;
+
+std::string TextOf(ByteView bytes) { return {bytes.begin(), bytes.end()}; }
+
+Inputs FilesWhere(const Stage& stage, FunctionRef<bool(const SampleFile&)> suits) {
+    Inputs seeds;
+    for (const auto& [place, file] : stage.samples.files) {
+        if (suits(file)) seeds.push_back({place, TextOf(file.file.bytes)});
+    }
+    return seeds;
+}
+
+Inputs JsonFilesWith(const Stage& stage, std::string_view key) {
+    return FilesWhere(stage, [&](auto& file) { return file.Is({".json"}) && Json::Parse(file.text()).Has(key); });
+}
+
+/// The largest few of each sample and extension: the rest are much alike, and would use up the time.
+Inputs Thinned(Inputs seeds, int most) {
+    std::ranges::stable_sort(seeds, std::greater(), [](const Input& seed) { return seed.content.size(); });
+    std::map<std::string, int> counts;
+    std::erase_if(seeds, [&](const Input& seed) {
+        return ++counts[seed.place.substr(0, seed.place.find('/')).append(Files::ExtensionOf(seed.place))] > most;
+    });
+    return seeds;
+}
+
+/// Runs game code as the engine does, for which an exception is an error in the log.
+void AsGameCode(FunctionRef<void()> code) {
+    try {
+        code();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+// A whole game, with one file replaced.
+
+Inputs ConfigSeeds(Stage& stage) {
+    const std::string usual = stage.samples.ConfigOf(kQuickSample);
+    Json full = Json::Parse(usual);
+    full.Merge({{"splashScreenBundleSceneName", full["sceneBundleName"]},
+                {"splashScreenSceneName", full["sceneName"]},
+                {"useCustomAssetBundlesManager", 1}});
+    return {{kQuickSample, usual}, {kQuickSample, full.Dump()}};
+}
+
+void RunConfig(Stage& stage, const Input& input) {
+    if (!stage.samples.bundles.contains(input.place)) return;
+    stage.Launch(input.place, "Config.json", input.content);
+    stage.Exit();
+}
+
+void PlayWithFile(Stage& stage, const Input& input, int frames) {
+    const SampleFile* replaced = stage.samples.Find(input.place);
+    if (!replaced) return;
+    BundleContent bundle = replaced->bundle;
+    std::ranges::find(bundle.files, replaced->file.path, &BundleFile::path)->bytes = ToBytes(input.content);
+    stage.Launch(replaced->sample, "Android/" + bundle.name, TextOf(PackBundle(bundle, Compression::Stored)));
+    if (frames > 0) stage.Play(frames, input.content);
+    stage.Exit();
+}
+
+Inputs ManifestSeeds(Stage& stage) {
+    // Each sample's list of bundles, with the quick sample's own added, stands in for that sample's.
+    const std::string place = fmt::format("{}/Android/AssetBundleManifest.manifest", kQuickSample);
+    const Json own = Json::Parse(stage.samples.files.at(place).text());
+    Inputs seeds = FilesWhere(stage, [](auto& file) { return file.Is({".manifest"}); });
+    for (Input& seed : seeds) {
+        Json manifest = Json::Parse(seed.content);
+        manifest.Find("bundles")->Merge(own["bundles"]);
+        seed = {place, manifest.Dump()};
+    }
+    return seeds;
+}
+
+void RunManifest(Stage& stage, const Input& input) { PlayWithFile(stage, input, 0); }
+
+Inputs GameSeeds(Stage& stage) {
+    return Thinned(FilesWhere(stage, [](auto& file) { return file.Is({".scene", ".json"}); }), 2);
+}
+
+void RunGame(Stage& stage, const Input& input) { PlayWithFile(stage, input, kPlayFrames); }
+
+/// Data assets and templates, such as clips, animators and materials, as the game that has them uses them.
+Inputs AssetSeeds(Stage& stage) {
+    return Thinned(FilesWhere(stage, [](auto& file) { return file.Is({".asset", ".template"}); }), 2);
+}
+
+// Bundles. An input is a whole zip, or an index, or one file with the checksums around it made right.
+
+constexpr std::string_view kWholeZip = "zip";
+constexpr std::string_view kIndexOf = "index of ";
+
+Inputs BundleSeeds(Stage& stage) {
+    const auto isSmallAsset = [](auto& file) {
+        return file.file.bytes.size() < kLargestBinarySeed && !file.Is({".scene"});
+    };
+    Inputs seeds;
+    for (const Input& seed : Thinned(FilesWhere(stage, isSmallAsset), 1)) {
+        const BundleContent alone{"alone", {stage.samples.Find(seed.place)->file}};
+        const auto zip = std::make_shared<const Bytes>(PackBundle(alone));
+        seeds.push_back(seed);
+        seeds.push_back({std::string(kIndexOf) + seed.place, TextOf(ZipFile(zip, "").Read(BundleIndex::kFileName))});
+        if (zip->size() < 1000) seeds.push_back({std::string(kWholeZip), TextOf(*zip)});
+    }
+    return seeds;
+}
+
+Bytes ZipFor(const Samples& samples, const Input& input) {
+    const bool isIndex = input.place.starts_with(kIndexOf);
+    const SampleFile* found = samples.Find(input.place.substr(isIndex ? kIndexOf.size() : 0));
+    if (!found) return ToBytes(input.content);
+
+    BundleFile file = found->file;
+    if (isIndex) {
+        return ZipFile::Pack({{BundleIndex::kFileName, AsBytes(input.content)}, {file.path, file.bytes}},
+                             Compression::Stored);
+    }
+    file.bytes = ToBytes(input.content);
+    return PackBundle({"alone", {file}}, Compression::Stored);
+}
+
+void RunBundle(Stage& stage, const Input& input) {
+    const auto load = BundleLoad::FromMemory(ZipFor(stage.samples, input));
+    stage.rig.RunUntil([&] { return load->IsDone(); });
+    if (load->bundle()) load->bundle()->LoadAll<Asset>();
+    stage.CleanUp();
+}
+
+// Scenes, with the sample's bundles loaded. Branches of the samples' scenes are quick to run, so those are the seeds.
+
+void AddBranches(const Json& object, const std::string& place, std::set<std::string>& seenTypes, Inputs& seeds) {
+    constexpr std::size_t kLargestBranch = 6000;
+    bool isNew = false;
+    for (const Json& component : object["components"].items())
+        isNew |= seenTypes.insert(component["type"].Dump()).second;
+    if (isNew) {
+        Json branch = object;
+        branch.Remove("active");
+        if (branch.Dump().size() > kLargestBranch) branch.Remove("children");
+        const Json camera =
+            Json::Parse(R"({"position": [0, 0, -10], "tag": "MainCamera", "components": [{"type": "Camera"}]})");
+        const Json canvas = {{"components", Json::Array({Json{{"type", "Canvas"}}})},
+                             {"children", Json::Array({branch})}};
+        const bool isUi = branch["components"].Dump().find("RectTransform") != std::string::npos;
+        seeds.push_back({place, Json{{"objects", Json::Array({camera, isUi ? canvas : branch})}}.Dump()});
+    }
+    for (const char* key : {"objects", "children"}) {
+        for (const Json& child : object[key].items()) AddBranches(child, place, seenTypes, seeds);
+    }
+}
+
+Inputs SceneSeeds(Stage& stage) {
+    Inputs seeds;
+    std::set<std::string> seenTypes;
+    for (const auto& [place, file] : stage.samples.files) {
+        if (file.Is({".scene", ".template"})) AddBranches(Json::Parse(file.text()), place, seenTypes, seeds);
+    }
+    return seeds;
+}
+
+void RunScene(Stage& stage, const Input& input) {
+    const SampleFile* home = stage.samples.Find(input.place);
+    const std::optional<Json> scene = TryParse(input.content);
+    if (!home || !scene) return;
+
+    stage.LaunchEmpty();
+    for (const BundleContent& bundle : stage.samples.bundles.at(home->sample)) {
+        if (&bundle != &home->bundle && std::ranges::count(home->bundle.dependencies, bundle.name) == 0) continue;
+        Use<BundleLibrary>().Add(ZipFile(stage.samples.PathOf(home->sample, bundle.name)));
+    }
+    AsGameCode([&] { ReadObjects(Scenes::Active(), *scene, {home->file.path, Bundle::Find(home->bundle.name)}); });
+    stage.Play(kGlanceFrames, input.content);
+    stage.Exit();
+}
+
+// Kinetra: a file is read in one game's dialect, and its clips are played.
+
+constexpr Pavo::Profile (*kProfiles[])() = {Pavo::Profile::QEL, Pavo::Profile::TrvHidden, Pavo::Profile::Plinkett,
+                                            Pavo::Profile::Zipwick, Pavo::Profile::Kz9Tower};
+
+Inputs KinetraSeeds(Stage& stage) {
+    Inputs seeds;
+    for (const Input& file : JsonFilesWith(stage, "animations")) {
+        const Json whole = Json::Parse(file.content);
+        for (const Json& animation : whole["animations"].items()) {
+            Json one = whole;
+            one.Set("animations", Json::Array({animation}));
+            seeds.push_back({kProfiles[seeds.size() % std::size(kProfiles)]().name, one.Dump()});
+        }
+    }
+    return seeds;
+}
+
+void PlayClip(const std::string& name) {
+    const Owned<Pavo::SAnimation> clip = MakeOwned<Pavo::SAnimation>(name);
+    for (const float milliseconds : {0.f, 16.f, 50.f, 50.f, 1000.f}) clip->Update(milliseconds);
+    clip->GotoAndPlay(0.9f);
+    for (int step = 0; step < kGlanceFrames; ++step) clip->Update(50);
+    clip->GotoAndStop(clip->totalFrames());
+}
+
+void RunKinetra(Stage& stage, const Input& input) {
+    const std::optional<Json> file = TryParse(input.content);
+    if (!file) return;
+    for (const auto profile : kProfiles) {
+        if (profile().name == input.place) Pavo::UseProfile(profile());
+    }
+    AsGameCode([&] {
+        const auto findPage = [](const std::string& page) { return page.empty() ? nullptr : Texture::Create(16, 16); };
+        Pavo::SApplication::resources().m_kinetraContent["clips"] =
+            std::make_shared<Pavo::DataKinetra>("clips", *file, Pavo::DisplayTraits::Current().dialect, findPage);
+        for (const Json& animation : (*file)["animations"].items()) PlayClip(animation["name"].StringOr(""));
+    });
+    stage.CleanUp();
+}
+
+// Tessik: a file is read, and each layer is posed at a few times.
+
+namespace kestroar = com::lantermoss::kestroar;
+
+Inputs TessikSeeds(Stage& stage) {
+    Inputs seeds;
+    for (const Input& file : JsonFilesWith(stage, "sequences")) {
+        const Json whole = Json::Parse(file.content);
+        for (const Json& sequence : whole["sequences"].items()) {
+            Json one = whole;
+            one.Set("sequences", Json::Array({sequence}));
+            seeds.push_back({file.place, one.Dump()});
+        }
+    }
+    return seeds;
+}
+
+void Pose(const kestroar::TessikFile& file, const kestroar::TessikSequenceData& sequence, float share) {
+    for (const kestroar::TessikLayerData& layer : sequence.layers) {
+        if (layer.frames.empty()) continue;
+        const auto [key, next] = layer.KeysAt(sequence.duration * share, sequence.fps);
+        key.EasedTo(next, key.tweenCurve ? kestroar::TweenCurveValue(*key.tweenCurve, share) : 0).MatrixFromProps(100);
+        if (const auto* item = file.FindItem(key.symbolID)) key.SymbolFrame(sequence.frames, item->frames);
+    }
+}
+
+void RunTessik(Stage&, const Input& input) {
+    try {
+        const auto file = kestroar::TessikFile::Parse(input.content);
+        for (const auto& sequence : file.sequences) {
+            for (const float share : {0.f, 0.4f, 1.f}) Pose(file, sequence, share);
+        }
+    } catch (const FormatError&) {
+    }
+}
+
+// Stored settings and saves: the app starts on one file of its data folder, and plays the sample that wrote it.
+// The place is "sample/path". A binary save is fed without its checksum, and as JSON for as long as it reads as that.
+
+constexpr std::string_view kSaveSignature = "ORVSAVE1";
+constexpr std::string_view kSealed = " sealed";
+
+std::string Seal(const std::string& content) {
+    const std::optional<Json> json = TryParse(content);
+    const Bytes body = json ? json->ToCbor() : ToBytes(content);
+    return std::string(kSaveSignature) + Md5Hex(body) + TextOf(body);
+}
+
+Inputs SaveSeeds(Stage& stage) {
+    Inputs seeds;
+    for (const auto& [sample, bundles] : stage.samples.bundles) {
+        Files::Delete(stage.rig.dataFolder());
+        stage.rig.RestartApp();
+        stage.Launch(sample);
+        stage.Play(4 * kPlayFrames, sample);
+        stage.Exit();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(stage.rig.dataFolder())) {
+            if (!file.is_regular_file() || file.file_size() > kLargestBinarySeed) continue;
+            const std::string place = sample / file.path().lexically_relative(stage.rig.dataFolder());
+            const std::string content = TextOf(Files::ReadBytes(file.path()));
+            seeds.push_back({place, content});
+            if (!content.starts_with(kSaveSignature)) continue;
+            const std::string body = content.substr(Seal("").size());
+            seeds.push_back({place + std::string(kSealed), body});
+            seeds.push_back({place + std::string(kSealed), Json::FromCbor(AsBytes(body)).Dump()});
+        }
+    }
+    return seeds;
+}
+
+void RunSave(Stage& stage, const Input& input) {
+    const bool isSealed = input.place.ends_with(kSealed);
+    const std::string place = input.place.substr(0, input.place.size() - (isSealed ? kSealed.size() : 0));
+    const std::string sample = place.substr(0, place.find('/'));
+    if (!stage.samples.bundles.contains(sample) || !Files::StaysInside(place)) return;
+
+    Files::Delete(stage.rig.dataFolder());
+    Files::WriteText(stage.rig.dataFolder() + place.substr(sample.size()),
+                     isSealed ? Seal(input.content) : input.content);
+    stage.rig.RestartApp();
+    stage.Launch(sample);
+    stage.Play(kPlayFrames, input.content);
+    stage.Exit();
+}
+
+constexpr Target kTargets[] = {
+    {"scene", SceneSeeds, RunScene},          {"game", GameSeeds, RunGame},       {"bundle", BundleSeeds, RunBundle},
+    {"kinetra", KinetraSeeds, RunKinetra},    {"tessik", TessikSeeds, RunTessik}, {"saves", SaveSeeds, RunSave},
+    {"manifest", ManifestSeeds, RunManifest}, {"config", ConfigSeeds, RunConfig}, {"asset", AssetSeeds, RunGame},
+};
+
+}  // namespace
+
+std::span<const Target> AllTargets() { return kTargets; }
+
+}  // namespace fuzz
