@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/TypeRegistry.h"
+
+namespace TQVarlowRacer {
+
+void Register(engine::TypeRegistry& types);
+
+}  // namespace TQVarlowRacer

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TQVarlowRacer {
+
+enum class EndRaceReason { Crashed, OpponentWin, OpponentAlreadyWon, Win, MissedFinalGate, MissedRings };
+
+}  // namespace TQVarlowRacer

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "tools/content/Bundle.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Widgets.h"
+
+/// The pieces of the air racer's sample.
+namespace samples::racer {
+
+using namespace content;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+inline constexpr int kObstacleLayer = 9;
+inline constexpr int kShipLayer = 10;
+
+inline constexpr std::array kCindrelSkins{kCream, kInk, kBlue, kPink, kRed, kYellow};
+inline constexpr std::array kQFinSkins{kTeal, kRed, kOrange, kPurple, kGreen, kInk};
+
+/// The name that content gives one of the game's classes.
+inline std::string Our(std::string_view type) { return "TQVarlowRacer." + std::string(type); }
+
+inline Json List(std::initializer_list<Json> items) { return Json::Array(items); }
+
+// Pilots, cups, sounds, and the managers that hold them.
+void AddRoster(Bundle& bundle);
+Node AudioManager(Bundle& bundle);
+Node RaceVoices();
+
+// Ships, about 10 units long, with their noses along z.
+void AddShipParts(Bundle& bundle);
+Node Cindrel(Bundle& bundle);
+Node QFin(Bundle& bundle);
+Node RivalShip(Bundle& bundle, const std::string& name, Color color);
+
+void AddOverlays(Bundle& bundle);
+void AddMenus(Game& game);
+void AddCustomizer(Bundle& bundle);
+void AddCourse(Bundle& bundle);
+void AddRace(Bundle& bundle);
+Node RaceScreen(Bundle& bundle);
+
+/// A menu's scene, with its sky, its music and an empty "Canvas".
+Scene& MenuScene(Bundle& bundle, const std::string& name);
+Node SceneButton(Node button, int scene);
+/// Adds a paged view with the arrows NAME + "Previous" and NAME + "Next", `reach` to each side. Returns the view.
+Node& AddPager(Node& parent, Node view, Vec2 centre, float reach);
+
+}  // namespace samples::racer

@@ -1,0 +1,215 @@
+#include "games/airracer/sample/Content.h"
+#include "tools/content/Game.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Tweens.h"
+
+namespace samples::racer {
+namespace {
+
+constexpr int kLanding = 0;
+constexpr int kCustomizer = 2;
+
+void AddLanding(Game& game) {
+    Bundle& bundle = game.bundle();
+    game.MainScene(bundle, "Landing");
+    Scene& scene = MenuScene(bundle, "Landing");
+    scene.Add(AudioManager(bundle));
+    scene.Add("Landing").With(Our("LandingController"), {{"VOZibboChoices", List({"zibbo"})}});
+    scene.Add(Torus(bundle, "Hoop", kYellow, 6, 0.6f)).At(0, -0.5f, 6);
+    scene.Add("Hover")
+        .Rotated(-10, 140, 12)
+        .With(Our("BobbleHover"), {{"floatStrength", 0.4f}, {"speed", 2}})
+        .Add(RivalShip(bundle, "Mascot", kOrange));
+
+    Node& canvas = scene.Child("Canvas");
+    canvas.Add(ui::Title("Title", "Ring Racers", 96).At(0, 275));
+    canvas.Add(ui::Button("Play", "Play", Call("Landing", "PlayNow")).At(0, -270));
+    canvas.Add(ui::RoundButton("Help", "?").Anchor(1, 1).At(-70, -70))
+        .With(Our("HelpButtonController"), {{"HelpOverlayPrefab", "@HelpOverlay"}});
+    bundle.Add("waves", Emoji("🎵"));
+    canvas.Add(ui::RoundButton("Mute", "", Call(".", "Toggle"), kCream).Anchor(0, 1).At(70, -70))
+        .With(Our("MuteToggleController"), {{"waveImage", "Waves"}})
+        .Add(ui::Icon("Waves", "waves", 56));
+    canvas.Add(ui::Box("Debugger", 90, 90, kClear).Anchor(0, 0).At(45, 45))
+        .With(Our("DebuggerButton"))
+        .On("Button", "onClick", Call(".", "Tap"));
+}
+
+Node PilotCard(const std::string& id, int index) {
+    return ui::Panel(id + "Card", 380, 440)
+        .At(index == 0 ? -220 : 220, -50)
+        .On("Button", "onClick", Call("Pilots", "Choose", index))
+        .With(Our("CharacterPanelController"), {{"playerData", "@" + id},
+                                                {"profileImage", "Face"},
+                                                {"nameText", "Name"},
+                                                {"teamText", "Team"},
+                                                {"personalityText", "Nature"},
+                                                {"quoteText", "Quote"}})
+        .Holding({ui::Icon("Face", "", 170).At(0, 110), ui::Label("Name", "", 56).At(0, -15),
+                  ui::Label("Team", "", 30, kBlue).At(0, -75), ui::Label("Nature", "", 28).At(0, -120),
+                  ui::Label("Quote", "", 28, kPurple).At(0, -165)});
+}
+
+void AddCharacterSelect(Bundle& bundle) {
+    bundle.AddTemplate(Confetti(bundle, "Confetti", 4));
+    Scene& scene = MenuScene(bundle, "CharacterSelect");
+    Node& pilots = scene.Child("Canvas").Add(ui::Group("Pilots"));
+    pilots.Add(ui::Group("Cards"))
+        .Holding({ui::Title("Title", "Choose your pilot").At(0, 270), PilotCard("dorv", 0), PilotCard("yemm", 1)});
+    pilots.Add(ui::Group("Chosen").Inactive())
+        .Holding({ui::Icon("ChosenFace", "").Scaled(2).At(0, 50), ui::Title("ChosenName", "", 90).At(0, -160)});
+    pilots.With(Our("CharacterSelectManager"), {{"players", List({"@dorv", "@yemm"})},
+                                                {"selectedCharImage", "ChosenFace"},
+                                                {"selectedCharText", "ChosenName"},
+                                                {"selectedTimeDelay", 1.6f},
+                                                {"animator", "."},
+                                                {"selectParticleEffectPrefab", "@Confetti"}});
+    Graph("PilotSelect")
+        .State("Waiting")
+        .State("Selected", Clip::Grow(0.3f, "Chosen")
+                               .On("Chosen")
+                               .Set("active", true)
+                               .On("Cards")
+                               .Set("active", false)
+                               .Cue(0.1f, "PlayParticleEffect"))
+        .OnTrigger("select")
+        .AttachTo(bundle, pilots);
+}
+
+Node RaceListing(int level) {
+    Node best =
+        Node("BestTime")
+            .Size(0, 0)
+            .At(-290, 0)
+            .Holding({ui::Label("raceNumberText", "", 30).At(0, 22), ui::Label("clock", "", 30, kPurple).At(0, -20)});
+    return ui::Panel("Race" + std::to_string(level + 1), 800, 140)
+        .With("CanvasGroup")
+        .On("Button", "onClick", Call("Levels", "SetLevel", level))
+        .With(Our("RaceListingController"), {{"panel", "."},
+                                             {"raceNumberText", "Number"},
+                                             {"opponentNameText", "Rival"},
+                                             {"opponentCompanyText", "Team"},
+                                             {"thumbnail", "Face"},
+                                             {"lockImage", "Lock"},
+                                             {"vsImage", "Versus"},
+                                             {"race_btn", "."},
+                                             {"raceLabelImage", "Go"},
+                                             {"raceSpritePrefab", "raceOpen"},
+                                             {"lockedSpritePrefab", "raceLocked"},
+                                             {"bestTimeGroup", "BestTime"}})
+        .Holding({ui::Label("Number", "", 40).At(-290, 0), best, ui::Label("Versus", "vs", 36, kOrange).At(-160, 0),
+                  ui::Icon("Lock", "lock", 56).At(-160, 0), ui::Icon("Face", "", 112).At(-55, 0),
+                  ui::Label("Rival", "", 42).At(110, 22), ui::Label("Team", "", 26, kBlue).At(110, -26),
+                  ui::Icon("Go", "").At(305, 0)});
+}
+
+void AddLevelSelect(Bundle& bundle) {
+    bundle.Add("lock", Emoji("🔒")).Add("trophy", Emoji("🏆"));
+    bundle.Add("raceOpen", Panel(140, 72, kGreen).Text("Fly!", {}, 36, kWhite))
+        .Add("raceLocked", Panel(140, 72, kGrey).Text("Locked", {}, 28, kWhite));
+    Node& canvas = MenuScene(bundle, "LevelSelect").Child("Canvas");
+    canvas.Add(ui::Shade("Backdrop", kWhite));
+    std::vector<Node> cups;
+    for (const char* cup : {"Cup1", "Cup2"}) {
+        cups.push_back(ui::Group(cup)
+                           .With(Our("CupListingController"), {{"lockImage", "CupLock"}})
+                           .Holding({ui::Icon("Trophy", "trophy", 120), ui::Icon("CupLock", "lock", 64).At(50, -30)}));
+    }
+    AddPager(canvas, ui::PagedView("Cups", 400, 130, cups), {0, 270}, 260);
+    canvas.Add(ui::Title("CupName", "", 60).At(0, 155));
+    canvas.Add(ui::Column("Races", {RaceListing(0), RaceListing(1)}).At(0, -65)).With("CanvasGroup");
+    canvas.Add(ui::Title("Footer", "", 34).At(0, -285));
+    canvas.Add(
+        SceneButton(ui::Button("Back", "Ship", {}, kOrange).Size(160, 84).Anchor(0, 1).At(110, -70), kCustomizer));
+    canvas.Add(SceneButton(ui::Button("Home", "Home", {}, kOrange).Size(160, 84).Anchor(1, 1).At(-110, -70), kLanding));
+    canvas.Add(
+        ui::Column("DebugButtons", {ui::Button("UnlockAll", "Unlock", Call("Levels", "UnlockAll"), kRed).Size(170, 70),
+                                    ui::Button("Reset", "Reset", Call("Levels", "ResetProgress"), kRed).Size(170, 70)})
+            .At(530, -65));
+    canvas.Add("Levels").With(Our("LevelSelectManager"), {{"debugButtons", "DebugButtons"},
+                                                          {"roster", "@Roster"},
+                                                          {"cupButtons", List({"Cup1", "Cup2"})},
+                                                          {"raceListings", List({"Race1", "Race2"})},
+                                                          {"verticalLayoutGroup", "Races"},
+                                                          {"cupName", "CupName"},
+                                                          {"scrollSnap", "Cups"},
+                                                          {"previousButton", "CupsPrevious"},
+                                                          {"nextButton", "CupsNext"},
+                                                          {"background", "Backdrop"},
+                                                          {"colors", List({kTeal, kPurple})},
+                                                          {"footerText", "Footer"},
+                                                          {"cupLockedCopy", "Win a race to open the next one."},
+                                                          {"cupUnlockedCopy", "Win the last race to take the cup!"}});
+}
+
+Node HelpPage(Bundle& bundle, const std::string& name, std::string_view emoji, std::string_view text) {
+    bundle.Add(name, Emoji(emoji));
+    return ui::Group(name + "Page")
+        .Holding({ui::Icon("Picture", name, 140).At(0, 80), ui::Paragraph("Words", text, 560, 130, 36).At(0, -80)});
+}
+
+}  // namespace
+
+Scene& MenuScene(Bundle& bundle, const std::string& name) {
+    Scene& scene = bundle.AddScene(name);
+    scene.Add("Creator")
+        .With(Our("GameManagerCreator"), {{"gameManagerPrefab", "@GameManager"}})
+        .With(Our("LobbyMusic"));
+    scene.Add(Camera3D({0, 5, -20}, {}));
+    scene.Add(Sun());
+    scene.Add(Sky(bundle));
+    scene.Add(ui::Canvas());
+    return scene;
+}
+
+Node SceneButton(Node button, int scene) { return button.With(Our("LoadSceneButton"), {{"sceneNameToLoad", scene}}); }
+
+Node& AddPager(Node& parent, Node view, Vec2 centre, float reach) {
+    const std::string name = view.name();
+    view.With(Our("AudioManagerBridgeController")).On("PagedScrollView", "onStep", Call(".", "PlaySFX", "transition"));
+    Node& added = parent.Add(view.At(centre));
+    parent.Add(ui::RoundButton(name + "Previous", "<", Call(name, "PreviousPage")).At(centre.x - reach, centre.y));
+    parent.Add(ui::RoundButton(name + "Next", ">", Call(name, "NextPage")).At(centre.x + reach, centre.y));
+    return added;
+}
+
+void AddOverlays(Bundle& bundle) {
+    Node& dialog = bundle.AddTemplate(ui::Canvas("Question", ui::kLandscape, 20));
+    FadesIn(dialog.Add(ui::Shade("Dim")), {{"unscaled", true}});
+    PopsIn(dialog.Add(ui::Panel("Box", 640, 320)), {{"unscaled", true}})
+        .Holding({ui::Paragraph("Message", "", 560, 130, 42).At(0, 60),
+                  ui::Button("Yes", "Yes", Call("Question", "Yes")).Size(220, 84).At(-130, -80),
+                  ui::Button("No", "No", Call("Question", "Close"), kOrange).Size(220, 84).At(130, -80)});
+    dialog.With(Our("DialogMessageController"),
+                {{"fadeTween", "Dim"}, {"scaleTween", "Box"}, {"background", "Dim"}, {"messageText", "Message"}});
+
+    Node& help = bundle.AddTemplate(ui::Canvas("HelpOverlay", ui::kLandscape, 10));
+    Node& panel = help.Add(ui::Shade("Dim")).Add(ui::Panel("Box", 900, 560));
+    AddPager(
+        panel,
+        ui::PagedView("Tips", 620, 340,
+                      {HelpPage(bundle, "thumb", "👆", "Hold a thumb down and slide it to steer. Let go to pause."),
+                       HelpPage(bundle, "hoop", "⭕", "Fly through the rings. Miss three and the race is lost."),
+                       HelpPage(bundle, "shield", "🛡", "Each bump costs a shield. Pick up more on the way.")}),
+        {0, 60}, 370);
+    panel.Add(ui::Button("Close", "Close", Call("HelpOverlay", "Close")).At(170, -200));
+    panel.Add(ui::Button("Trash", "Start over", Call("HelpOverlay", "ShowConfirmation"), kRed).At(-170, -200))
+        .Set("Button", {{"interactable", false}})
+        .With(Our("TrashProgressController"), {{"trashButton", "."}});
+    help.With(Our("HelpOverlayController"), {{"dialogMessagePrefab", "@Question"},
+                                             {"exitDialogMessage", "Forget all your cups and ships?"},
+                                             {"scrollSnap", "Tips"},
+                                             {"previousButton", "TipsPrevious"},
+                                             {"nextButton", "TipsNext"}});
+}
+
+void AddMenus(Game& game) {
+    AddLanding(game);
+    AddCharacterSelect(game.bundle());
+    AddLevelSelect(game.bundle());
+}
+
+}  // namespace samples::racer

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/airracer/audio/SoundTriggers.h"
+#include "platform/scene/Component.h"
+
+namespace TQVarlowRacer {
+
+enum class SceneName { Landing, CharacterSelect, Customizer, LevelSelect, Race };
+
+struct SceneController {
+    /// Also sets time going, as a race may be left while it is paused.
+    static void LoadScene(SceneName name);
+};
+
+/// Makes the button beside it load a scene.
+class LoadSceneButton final : public engine::Component {
+public:
+    static void Describe(engine::Type<LoadSceneButton>& type);
+
+    void GoToScene() { SceneController::LoadScene(sceneNameToLoad); }
+
+    SceneName sceneNameToLoad = SceneName::Landing;
+
+private:
+    void OnStart() override;
+};
+
+class LandingController final : public engine::Component {
+public:
+    static void Describe(engine::Type<LandingController>& type);
+
+    /// Leads to the choice of a pilot, or past it.
+    void PlayNow();
+
+    std::vector<std::string> VOZibboChoices;
+};
+
+}  // namespace TQVarlowRacer

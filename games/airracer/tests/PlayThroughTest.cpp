@@ -1,0 +1,154 @@
+#include "games/airracer/race/Rings.h"
+#include "games/airracer/tests/Racer.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+
+namespace TQVarlowRacer {
+namespace {
+
+using namespace engine;
+
+constexpr Vec2 kThumb{1000, 160};
+
+class AirRacerByTouch : public AirRacer {
+protected:
+    void GoToFirstRace() {
+        Launch("airracer");
+        Tap("Play");
+        Tap("dorvCard");
+        Tap("Continue");
+        Tap("Race1");
+        RunUntilScene("Race");
+    }
+
+    /// Keeps the thumb leaning towards the next ring, until the race ends or the ship has come that far.
+    void Fly(float until = Math::kInfinity) {
+        RunUntil(&IsRaceInProgress);
+        Press(kThumb);
+        for (int frame = 0; frame < 2000 && IsRaceInProgress(); ++frame) {
+            const Vec3 ship = player().transform().position();
+            if (ship.z > until) return;
+            Vec3 goal = SceneObject::Find("Finish")->transform().position();
+            for (const Ref<Transform>& ring : RingManager::Instance()->unflaggedRings) {
+                if (ring->position().z > ship.z && ring->position().z < goal.z) goal = ring->position();
+            }
+            MoveTo(kThumb + ClampLength((goal - ship).xy() * 3, 100));
+        }
+        Release();
+    }
+};
+
+TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {
+    Launch("airracer");
+    RunFor(0.2f);
+    Screenshot("1-landing");
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    Step(2);
+    Screenshot("2-pilots");
+    Tap("yemmCard");
+    RunUntilScene("Customizer");
+    RunFor(0.5f);
+    Tap("CindrelSkin3");
+    Tap("WingsNext");
+    RunFor(0.5f);
+    EXPECT_TRUE(IsShown("WingSelector/Lock"));
+    Screenshot("3-customizer");
+    Tap("Continue");
+    EXPECT_EQ(Stored().playAs, "yemm");
+    EXPECT_EQ(Stored().skinNum, 3);
+    EXPECT_EQ(Stored().wing, 0) << "a locked wing is not fitted";
+
+    Tap("Race1");
+    RunUntilShown("Two");
+    Screenshot("4-start");
+    Fly(1050);
+    Screenshot("5-race");
+    Release();
+    Step();
+    const Vec3 pausedAt = player().transform().position();
+    RunFor(1);
+    EXPECT_TRUE(IsShown("Paused") && Audio::IsPaused());
+    EXPECT_EQ(player().transform().position(), pausedAt);
+    Screenshot("6-paused");
+    Fly();
+    RunUntilShown("RaceWon/Next", 2);
+    RunFor(0.5f);
+    EXPECT_EQ(race().missedRings, 0);
+    EXPECT_EQ(TextOf("Beaten"), "You beat Pip!");
+    EXPECT_EQ(TextOf("TimeTitle"), "NEW BEST TIME!");
+    const std::string firstTime = TextOf("Time");
+    Screenshot("7-won");
+
+    Tap("RaceWon/Next");
+    Fly();
+    RunUntilShown("Equip", 2);
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("PrizeKind"), "New Wing unlocked!");
+    Screenshot("8-cup");
+    Tap("Equip");
+    RunUntilScene("Customizer");
+
+    RestartApp();
+    Launch("airracer");
+    Tap("Play");
+    Tap("Continue");
+    EXPECT_EQ(GameManager::Instance()->shipStat, (ShipStat{3, 1, 1}));
+    SaveData stored = Stored();
+    EXPECT_EQ(stored.wing, 1);
+    EXPECT_EQ(stored.wings.unlockedAmount, 1);
+    EXPECT_TRUE(stored.cups[1].unlocked && stored.Race({1, 0}).unlocked && !stored.Race({1, 1}).unlocked);
+    EXPECT_NEAR(stored.Race({0, 1}).bestTime, 17, 3);
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    EXPECT_EQ(TextOf("CupName"), "Sunset Cup");
+    Tap("CupsPrevious");
+    RunFor(1);
+    EXPECT_EQ(TextOf("Race1/clock"), firstTime);
+    Screenshot("9-cups");
+}
+
+TEST_F(AirRacerByTouch, LosesByMissingRingsAndByDivingIntoTheSea) {
+    GoToFirstRace();
+    Press(kThumb);
+    MoveTo(kThumb + Vec2{0, 150});
+    RunUntilShown("LoseScreen");
+    Release();
+    EXPECT_EQ(TextOf("Line2"), "GATES");
+    Screenshot("10-lost");
+    EXPECT_FALSE(Stored().HasWonFirstRace());
+
+    Tap("Retry");
+    RunUntil(&IsRaceInProgress);
+    Press(kThumb);
+    MoveTo(kThumb + Vec2{0, -150});
+    RunUntil([&] { return race().totalShields <= 0; }, 3);
+    RunFor(0.2f);
+    EXPECT_GT(player().transform().position().y, -50) << "the sea is solid";
+}
+
+TEST_F(AirRacerByTouch, LeavesAPausedRaceAndStartsOver) {
+    GoToFirstRace();
+    Fly(100);
+    Release();
+    Tap("Leave");
+    RunFor(0.5f);  // The dialog pops in.
+    Tap("Yes");
+    RunUntilScene("LevelSelect");
+    EXPECT_FALSE(IsRaceInProgress() || Audio::IsPaused());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Tap("Home");
+    Tap("Help");
+    Step(3);
+    Screenshot("11-help");
+    Tap("Trash");
+    RunFor(0.5f);  // The dialog pops in.
+    Tap("Yes");
+    Step(3);
+    EXPECT_FALSE(StoredSettings::Has(PlayerProgress::kKey));
+    EXPECT_EQ(Progress().playAs, "");
+}
+
+}  // namespace
+}  // namespace TQVarlowRacer

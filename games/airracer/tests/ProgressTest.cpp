@@ -1,0 +1,91 @@
+#include "games/airracer/shell/Utils.h"
+#include "games/airracer/ships/CindrelModelController.h"
+#include "games/airracer/tests/Racer.h"
+
+namespace TQVarlowRacer {
+namespace {
+
+TEST(AirRacerUtils, WritesRaceTimes) {
+    const std::pair<float, const char*> cases[] = {
+        {75.5f, "1:15.500"}, {5.25f, "0:05.250"}, {600, "10:00.000"}, {59.9996f, "0:60.000"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::ConvertTimeToString(seconds), text);
+}
+
+TEST_F(AirRacer, ADamagedOrOldRecordGivesAFreshPlayer) {
+    log.ExpectError("PlayerProgress cannot be read");
+    for (const char* record : {R"({"version":1,"playAs":"do)", R"({"version":1,"playAs":"dorv","cups":7})",
+                               R"({"version":0,"playAs":"dorv"})", R"({"playAs":"dorv"})"}) {
+        LaunchWith(record);
+        EXPECT_EQ(Progress().playAs, "") << record;
+        EXPECT_TRUE(Progress().Race({0, 0}).unlocked) << record;
+        Exit();
+    }
+    EXPECT_EQ(log.Count("Sorry kid!"), 2);
+}
+
+TEST_F(AirRacer, PadsAShortRecordFromTheNewPlayers) {
+    LaunchWith(
+        R"({"version":1,"playAs":"dorv","cups":[{"unlocked":true,"races":[{"unlocked":true,"bestTime":12.5}]}]})");
+    Tap("Play");
+    Tap("Continue");
+    Tap("CupsNext");
+    EXPECT_EQ(StoredText(),
+              R"({"version":1,"playAs":"dorv","skinNum":0,"wing":0,"engine":0,"wings":{"unlockedAmount":0},)"
+              R"("engines":{"unlockedAmount":0},"QFinUnlocked":false,"QFinSelected":false,"QFinSkinNum":0,"cups":[)"
+              R"({"unlocked":true,"races":[{"unlocked":true,"bestTime":12.5},{"unlocked":false,"bestTime":0.0}]},)"
+              R"({"unlocked":false,"races":[{"unlocked":false,"bestTime":0.0},{"unlocked":false,"bestTime":0.0}]}]})");
+}
+
+TEST_F(AirRacer, KeepsTheFittedPartsWhenTheCustomiserOpensOnTheQFin) {
+    LaunchWith(R"({"version":1,"playAs":"dorv","wing":2,"engine":1,"wings":{"unlockedAmount":2},)"
+               R"("engines":{"unlockedAmount":2},"QFinUnlocked":true,"QFinSelected":true})");
+    Tap("Play");
+    RunFor(1);
+    EXPECT_EQ(TextOf("Header"), "All yours!");
+    Screenshot("12-qfin");
+    Tap("ShipsPrevious");
+    RunFor(1);
+    EXPECT_TRUE(IsShown("greenWings") && IsShown("Wing2"));
+    Tap("Continue");
+    EXPECT_FALSE(Stored().QFinSelected);
+    EXPECT_EQ(Stored().wing, 2);
+    EXPECT_EQ(Stored().engine, 1);
+}
+
+TEST_F(AirRacer, GivesEachCombinationItsStats) {
+    LaunchWith(R"({"version":1,"playAs":"dorv"})");
+    Tap("Play");
+    RunUntilScene("Customizer");
+    const ShipStat stats[3][3] = {
+        {{2, 1, 1}, {2, 2, 2}, {1, 3, 2}}, {{3, 1, 1}, {3, 2, 2}, {2, 3, 2}}, {{3, 1, 2}, {3, 2, 3}, {2, 3, 3}}};
+    auto& model = Find<CindrelModelController>();
+    for (int wing = 0; wing < 3; ++wing) {
+        for (int engine = 0; engine < 3; ++engine)
+            EXPECT_EQ(model.SetConfig(wing, engine), stats[wing][engine]) << wing << engine;
+    }
+    log.ExpectError("wing 3 and engine 0does not exist!");
+    EXPECT_EQ(model.SetConfig(3, 0), ShipStat{});
+}
+
+TEST_F(AirRacer, CapsPartRewardsAndAwardsTheShipOnce) {
+    LaunchWith(R"({"version":1,"wings":{"unlockedAmount":2},"cups":[{"unlocked":true}]})");
+    const auto win = [&](CupLevelPair which) {
+        StartRace(which);
+        race().DebugWinRace();
+        RunFor(1);
+    };
+    win({0, 1});
+    EXPECT_TRUE(IsShown("Equip"));
+    EXPECT_EQ(Stored().wings.unlockedAmount, 2);
+
+    win({1, 1});
+    EXPECT_EQ(TextOf("PrizeKind"), "New Ship unlocked!");
+    EXPECT_TRUE(Stored().QFinUnlocked && Stored().QFinSelected);
+
+    win({1, 1});
+    EXPECT_EQ(TextOf("Challenger"), "Continue trying to beat your best time!");
+    EXPECT_FALSE(IsShown("RaceWon/Next"));
+}
+
+}  // namespace
+}  // namespace TQVarlowRacer

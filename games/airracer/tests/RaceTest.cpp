@@ -1,0 +1,113 @@
+#include "games/airracer/audio/AudioManager.h"
+#include "games/airracer/race/hud/Joystick.h"
+#include "games/airracer/tests/Racer.h"
+#include "platform/core/Time.h"
+
+namespace TQVarlowRacer {
+namespace {
+
+using namespace engine;
+
+class AirRacerRace : public AirRacer {
+protected:
+    AirRacerRace() {
+        Launch("airracer");
+        GameManager::Instance()->shipStat = {3, 3, 3};
+        StartRace();
+    }
+
+    /// Runs until the ship has made one fixed step, and gives that step.
+    Vec3 StepOf(Transform& ship) {
+        const Vec3 before = ship.position();
+        RunUntil([&] { return ship.position() != before; }, 1);
+        return ship.position() - before;
+    }
+};
+
+TEST_F(AirRacerRace, FliesByTheStick) {
+    player().ResetRace();
+    Press(Vec2{600, 300});
+    MoveTo(Vec2{655, 300});
+    EXPECT_EQ(Find<VariableJoystick>().Direction(), (Vec2{0.5f, 0}));
+
+    // Speed 200, less a drag of 10 x 0.2; the steering goes a tenth of the way to the stick.
+    player().direction = {0.2f, 0};
+    player().StartRace();
+    const Vec3 step = StepOf(player().transform());
+    EXPECT_FLOAT_EQ(player().ActualShipSpeed(), 198);
+    EXPECT_FLOAT_EQ(player().direction.x, 0.23f);
+    EXPECT_NEAR(step.x, 0.4554f, 1e-4);
+    EXPECT_NEAR(step.z, 3.96f, 1e-4);
+
+    player().TakeDamage();
+    StepOf(player().transform());
+    EXPECT_FLOAT_EQ(player().ActualShipSpeed(), 200 * 0.14f - 2.3f);
+
+    Find<VariableJoystick>().useRampDownPause = true;
+    Release();
+    Step(15);
+    EXPECT_NEAR(Time::Scale(), 0.5f, 0.07f);
+    Step(20);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(AirRacerRace, TheOpponentTurnsTowardsItsTargetAndFliesOnAlongZ) {
+    player().ResetRace();
+    Opponent& opponent = Find<Opponent>();
+    Transform& ship = opponent.transform();
+    opponent.speed = 100;
+    ship.SetPosition({0, 1000, 0});
+    ship.SetRotation(Quat::Identity);
+    Find<TargetRingManager>().targets = {{100, 1000, 100}, {100, 1000, Math::kInfinity}};
+
+    // 6% of the 45 degrees, then sin(1.35 degrees) more; the bank is -15 x sin(22.5 degrees).
+    EXPECT_EQ(StepOf(ship), (Vec3{0, 0, 2}));
+    EXPECT_NEAR(ship.eulerAngles().y, 2.7236f, 0.005f);
+    EXPECT_NEAR(ship.eulerAngles().z, 360 - 5.7403f, 0.005f);
+
+    RunFor(5);
+    EXPECT_EQ(Find<TargetRingManager>().targets.size(), 1u);
+    EXPECT_NEAR(ship.forward().z, 1, 1e-4);
+    EXPECT_GT(ship.position().z, 400);
+}
+
+TEST_F(AirRacerRace, TheFourthHitCrashesAShipWithThreeShields) {
+    for (int hit = 0; hit < 3; ++hit) player().TakeDamage();
+    EXPECT_TRUE(IsRaceInProgress());
+    EXPECT_TRUE(Find("Player/Smoke").IsActive());
+    EXPECT_THAT(player().damageSpeedOffset, testing::AnyOf(-3, -2, -1));
+    player().TakeDamage();
+    RunUntilShown("LoseScreen", 0.7f);
+    EXPECT_EQ(TextOf("Line2"), "CRASHED");
+}
+
+TEST_F(AirRacerRace, AFinishAfterTheOpponentsIsALoss) {
+    player().ResetRace();
+    RunUntil([&] { return race().opponentAlreadyWon; });
+    EXPECT_TRUE(IsRaceInProgress());
+    race().EndRace(EndRaceReason::Win);
+    RunUntilShown("LoseScreen", 0.7f);
+    EXPECT_EQ(TextOf("Line2"), "Pip");
+    EXPECT_EQ(Progress().Race({0, 0}).bestTime, 0);
+}
+
+TEST_F(AirRacerRace, MusicFadesWhileTimeStandsStill) {
+    Time::SetScale(0);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayMusicWithCrossFade("ambientMusic1");
+    RunFor(0.5f);
+    EXPECT_NEAR(audio.musicSource->volume, 0.5f, 0.04f);
+    RunFor(0.6f);
+    audio.PlayMusicWithFade("raceMusic3", 0.2f);
+    RunFor(0.6f);
+    EXPECT_EQ(audio.musicSource->clip(), audio.GetMusicSound("raceMusic3")->clip);
+    audio.PlayMusic("missing");
+    EXPECT_TRUE(log.Has("Music Sound: missing not found!"));
+    audio.StopMusic();
+    RunFor(1.1f);
+    EXPECT_FALSE(audio.musicSource->IsPlaying());
+    EXPECT_EQ(audio.musicSource->volume, 0);
+}
+
+}  // namespace
+}  // namespace TQVarlowRacer
