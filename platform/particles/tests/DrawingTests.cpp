@@ -10,7 +10,9 @@
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
+#include "tools/content/Model.h"
 #include "tools/content/Particles.h"
+#include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
 
 namespace engine {
@@ -32,7 +34,7 @@ protected:
         Load(scene.ToJson(), load->bundle());
         RunFor(seconds);
         shot = Graphics::ReadScreen();
-        if (const char* shots = std::getenv("ORVANT_SHOTS")) {
+        if (const char* shots = std::getenv("ORVANT_SCREENSHOTS")) {
             const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
             std::ofstream(std::filesystem::path(shots) / (test + ".png")) << AsText(shot.EncodePng());
         }
@@ -72,6 +74,24 @@ TEST_F(DrawnParticles, UnderACanvasKeepItsOrderScaleAndMasks) {
     EXPECT_EQ(At(425, 180), "#0000FFFF");
     EXPECT_EQ(At(320, 250), "#FF0000FF");
     EXPECT_EQ(At(320, 260), "#000000FF");
+}
+
+TEST_F(DrawnParticles, AndALitSkinnedModelSortByDepthWithTheirCanvas) {
+    scene.Add(content::Camera3D({0, 0, -10}, {}));
+    scene.Add(content::Sun());
+    Node& canvas = scene.Add(content::ui::CameraCanvas("Canvas", "Main Camera"));
+    canvas.Add("Wall").Size(1280, 720).With("Image", {{"color", Color::Black}});
+    canvas.Add(content::Puppet(art, "Before", content::kGreen)).At(-400, -150, -150).Rotated(0, 180, 0).Scaled(150);
+    canvas.Add(content::Puppet(art, "Behind", content::kGreen)).At(0, -150, 300).Scaled(150);
+    canvas.Add(content::ParticleBurst(art, "Burst", content::kYellow, 150)).At(400, 0, -150);
+    Show(0.3f);
+
+    EXPECT_GT(LitPixelsIn({0, 0, 213, 360}), 3000);
+    EXPECT_EQ(LitPixelsIn({213, 0, 213, 360}), 0);
+    EXPECT_GT(LitPixelsIn({426, 0, 213, 360}), 300);
+    std::set<std::string> shades;
+    for (int x = 0; x < 213; ++x) shades.insert(At(x, 180));
+    EXPECT_GT(shades.size(), 8u) << "light falls unevenly on a round body";
 }
 
 TEST_F(DrawnParticles, ReadyMadeEffectsFaceATurnedCameraAndShowOnACanvas) {

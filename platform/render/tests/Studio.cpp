@@ -40,7 +40,7 @@ Bundle& Studio::LoadContent() {
 
 void Studio::Shoot() {
     shot = Graphics::ReadScreen();
-    if (const char* shotFolder = std::getenv("ORVANT_SHOTS")) {
+    if (const char* shotFolder = std::getenv("ORVANT_SCREENSHOTS")) {
         const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::ofstream(fmt::format("{}/{}-{}.png", shotFolder, test, ++shots)) << AsText(shot.EncodePng());
     }

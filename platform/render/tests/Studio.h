@@ -22,7 +22,7 @@ protected:
 
     /// Packs and loads `art`, and adds the objects of `scene`.
     Bundle& LoadContent();
-    /// Draws the screen into `shot`, and saves it if the environment names a folder in ORVANT_SHOTS.
+    /// Draws the screen into `shot`, and saves it if the environment names a folder in ORVANT_SCREENSHOTS.
     void Shoot();
     Color32 At(int x, int y) const { return shot.GetPixel(x, y); }
     Color32 At(Vec3 world) const;
