@@ -24,8 +24,9 @@ constexpr int kTargetsToPlayVOMin = 4;
 constexpr int kTargetsToPlayVOMax = 8;
 constexpr int kFirstQuietRound = 4;
 constexpr float kScoldDelay = 1.5f;
+constexpr Vec2 kPopupOffset{0, 50};
 
-Vec2 Above(const TargetRangeReticle& reticle) { return reticle.rect().anchoredPosition() + Vec2{0, 50}; }
+Vec2 Above(const TargetRangeReticle& reticle) { return reticle.rect().anchoredPosition() + kPopupOffset; }
 
 /// Its index, or the pool's size.
 std::size_t FirstFree(const std::vector<Ref<TargetRangeHitPopup>>& pool) {
