@@ -81,8 +81,17 @@ void GuiButtonState::ChangeStates(const std::string& clipName) {
     GoToState(STATE_ENABLED);
 }
 
+void GuiButtonState::SetClip(const std::string& clipName) {
+    Traits().extendPlainButtons ? GuiButton::SetClip(clipName) : GuiControl::SetClip(clipName);
+}
+
 void GuiButtonState::SetEnabled(bool enabled) {
-    GuiButton::SetEnabled(enabled);
+    if (Traits().extendPlainButtons) {
+        GuiButton::SetEnabled(enabled);
+    } else {
+        m_enabled = enabled;
+        SetInteractive(enabled);
+    }
     GoToState(enabled ? STATE_ENABLED : STATE_DISABLED);
 }
 

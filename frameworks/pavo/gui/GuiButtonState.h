@@ -20,6 +20,7 @@ public:
     void ChangeStates(const std::string& clipName);
     void SetEnabledNoChangeAnim(bool enabled) { GuiButton::SetEnabled(enabled); }
 
+    void SetClip(const std::string& clipName) override;
     void SetEnabled(bool enabled) override;
     void Update(float dt) override;
     void Free() override;

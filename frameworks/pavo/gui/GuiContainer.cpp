@@ -1,11 +1,30 @@
 #include "frameworks/pavo/gui/GuiContainer.h"
 
+#include <algorithm>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/screens/SScreen.h"
+#include "platform/core/PerLaunch.h"
 
 namespace Pavo {
+namespace {
 
 using namespace engine;
+
+PerLaunch<std::vector<std::string>> contentsBeingBuilt;
+
+/// Marks a content as being built. Descriptions that hold one another would otherwise be built without end.
+class UnderConstruction {
+public:
+    explicit UnderConstruction(const std::string& link) {
+        if (std::ranges::count(*contentsBeingBuilt, link) > 0) throw FormatError(link + " contains itself");
+        contentsBeingBuilt->push_back(link);
+    }
+    UnderConstruction(const UnderConstruction&) = delete;
+    ~UnderConstruction() { contentsBeingBuilt->pop_back(); }
+};
+
+}  // namespace
 
 GuiContainer::GuiContainer(DisplayObject& container, std::string nameControl, std::string linkGui)
     : GuiControl(container, std::move(nameControl)), m_idGuiContent(std::move(linkGui)) {
@@ -19,15 +38,7 @@ void GuiContainer::SetGuiContent(Owned<SScreen> gui) {
 }
 
 void GuiContainer::CreateDefaultContent() {
-    // Descriptions that hold one another would otherwise overflow the stack.
-    constexpr int kMaxDepth = 16;
-    static int depth = 0;  // Back at 0 whenever no screen is being built.
-    if (depth >= kMaxDepth) throw FormatError("containers are nested too deeply in " + m_idGuiContent);
-    struct Nesting {
-        Nesting() { ++depth; }
-        ~Nesting() { --depth; }
-    } nesting;
-
+    const UnderConstruction content(m_idGuiContent);
     SetGuiContent(nullptr);
     SetGuiContent(MakeScreen(m_idGuiContent));
 }

@@ -27,7 +27,9 @@ GuiOnOffSwitch::GuiOnOffSwitch(DisplayObject& container, std::string name, const
 
 void GuiOnOffSwitch::Replace(Owned<SAnimation>& animation, const std::string& clipName) {
     FreeClip(animation);
-    animation = AddClip(clipName);
+    animation = ScreenTraits::Current().usesStandInClips
+                    ? AddClip(clipName)
+                    : MakeOwned<SAnimation>(clipName, ClipOptions{.container = gameObject()});
     if (!animation) return;
     animation->AddTriggerListener(PointerEventType::PointerClick, {this, &GuiOnOffSwitch::canvasPressListener});
     ShowState();

@@ -35,9 +35,10 @@ void SScreen::CreateRoot() {
 }
 
 void SScreen::CreateClip() {
+    const ScreenTraits& traits = ScreenTraits::Current();
     if (!m_clipName.empty()) {
-        m_clip = SApplication::GetAnimation(m_clipName);
-    } else if (ScreenTraits::Current().blankHasClip) {
+        m_clip = traits.usesStandInClips ? SApplication::GetAnimation(m_clipName) : MakeOwned<SAnimation>(m_clipName);
+    } else if (traits.blankHasClip) {
         m_clip = MakeOwned<SAnimation>(DisplayTraits::Current().hasEmptyClips ? "" : "Empty");
     }
     if (!m_clip) return;

@@ -33,6 +33,12 @@ std::string FullNameOf(const std::type_info& type) {
     return ScreenTraits::Current().guiNamespace + name.substr(kOwnNamespace.size());
 }
 
+/// Asked this way round because a game's own button need not derive from ours, nor name its type.
+bool OnlyShows(const GuiControl& control) {
+    return control.type == GuiControl::TYPE_TEXT || control.type == GuiControl::TYPE_CLIP ||
+           control.type == GuiControl::TYPE_CONTENT || control.type == GuiControl::TYPE_CONTAINER;
+}
+
 /// Alphabetical, and of two names that differ only in case the lower-case one first.
 bool ComesBefore(const Ref<GuiControl>& a, const Ref<GuiControl>& b) {
     const auto order = Strings::Lower(a->name()) <=> Strings::Lower(b->name());
@@ -100,16 +106,14 @@ void SScreen::AddControl(const std::string& name, const Json& data, DisplayObjec
 }
 
 void SScreen::ListenTo(GuiControl& control) {
+    if (OnlyShows(control)) return;
+
     using enum ControlTraits::Reports;
     const ControlTraits::Reports reports = ScreenTraits::Current().controls.reports;
     const bool isOnOff = dynamic_cast<GuiOnOffButtonState*>(&control) || dynamic_cast<GuiOnOffSwitch*>(&control);
-    // A game's own button need not derive from ours.
-    const bool isButton =
-        !isOnOff && (control.type == GuiControl::TYPE_BUTTON || control.type == GuiControl::TYPE_ANI_BUTTON);
-    if (!isOnOff && !isButton) return;
 
     control.OnPointerClick = {this, &SScreen::OnUIPress};
-    if (isButton && reports != Clicks) {
+    if (!isOnOff && reports != Clicks) {
         control.OnPointerOver = {this, &SScreen::OnUIOver};
         control.OnPointerOut = {this, &SScreen::OnUIOut};
     }

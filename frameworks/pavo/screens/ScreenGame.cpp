@@ -20,6 +20,7 @@ void ScreenGame::OnCreate() {
     m_canvasGame = AddLayer("CanvasGame");
     m_canvasEffects = AddLayer("CanvasEffects");
     m_canvasHud = AddLayer("CanvasHud");
+    if (Traits().hudHasRect) m_canvasHud->gameObject()->rect();
     if (Traits().hasOverlays) {
         m_canvasMiniGame = AddLayer("CanvasMiniGame");
         m_canvasOver = AddLayer("CanvasOver");

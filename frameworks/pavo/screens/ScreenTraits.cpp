@@ -29,6 +29,7 @@ const ScreenTraits& ScreenTraits::Current() { return CurrentProfile().screens; }
 
 ScreenTraits ScreenTraits::QEL() {
     ScreenTraits traits;
+    traits.controls.extendPlainButtons = true;
     traits.buildsUiRoot = true;
     traits.ticksTweens = true;
     return traits;
@@ -58,6 +59,7 @@ ScreenTraits ScreenTraits::Plinkett() {
     traits.controls.logsClicks = true;
     traits.controls.disabledFallback = "_on";
     traits.controls.offSetFallback = "_on";
+    traits.gameScreen.hudHasRect = true;
     traits.gameScreen.laysOutItself = true;
     traits.finishOnlySettles = true;
     traits.popupHidesPopup = true;
@@ -93,6 +95,7 @@ ScreenTraits ScreenTraits::Kz9Tower() {
     traits.controls.logsClicks = true;
     traits.gameScreen.laysOutItself = true;
     traits.gameScreen.laysOutHud = false;
+    traits.usesStandInClips = false;
     traits.blankHasClip = false;
     traits.detachesScreens = true;
     traits.keyboardFirst = true;

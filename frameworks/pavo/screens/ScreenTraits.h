@@ -61,6 +61,8 @@ struct ControlTraits {
     bool disabledLetsTouchesThrough = false;  ///< Any control, not only a button. Clip controls begin disabled.
 
     // State buttons.
+    /// They do all that a plain button does. Otherwise `SetClip` only adds a picture, and `state()` never changes.
+    bool extendPlainButtons = false;
     float clickDelay = 50;  ///< Milliseconds from the click to its report.
     std::string overClip = "_on";
     std::string disabledClip = "_off";
@@ -74,6 +76,7 @@ struct ControlTraits {
 
 struct GameScreenTraits {
     bool hasOverlays = false;  ///< "CanvasMiniGame" and "CanvasOver".
+    bool hudHasRect = false;
     bool updatesOwnClip = true;
     bool laysOutItself = false;
     bool laysOutHud = true;
@@ -97,6 +100,7 @@ struct ScreenTraits {
     GameScreenTraits gameScreen;
 
     bool stretchesRoot = false;        ///< A screen's root fills its parent, on the UI layer.
+    bool usesStandInClips = true;      ///< Otherwise a screen or a switch whose clip is missing gets an empty one.
     bool blankHasClip = true;          ///< A screen without a clip name still gets an empty clip.
     bool finishOnlySettles = false;    ///< `OnFinishScreen` leads from `ST_INIT` to `ST_MAINFRAME`, never to `ST_END`.
     bool freesPopup = true;            ///< Otherwise a popup goes with its screen without hearing `Free`.

@@ -160,6 +160,43 @@ TEST_P(InEveryGame, AStateButtonReportsOneClickAfterItsDelay) {
     EXPECT_THAT(rig.presses, ElementsAre("mcGo"));
 }
 
+TEST_P(InEveryGame, AStateButtonTakesOtherClipsAndMayStayPressed) {
+    rig.screens.Add("first").Button("mcGo", "Go", {});
+    AddButtonClips(rig.screens.clips(), "other", ButtonFace("Other"));
+    rig.screens.clips().Still("badge", Emoji("⭐"), 4).HitArea({280, 88});
+    GuiButtonState& button = *rig.Start().GetControl<GuiButtonState>("mcGo");
+    const Vec2 point = rig.PositionOf("mcGo");
+
+    button.ChangeStates("other");
+    rig.Step();
+    EXPECT_EQ(ShownClip(button), "other_on");
+
+    button.stopOnSelected = true;
+    for (int tap = 0; tap < 2; ++tap) {
+        rig.Tap(point);
+        rig.RunFor(0.6f);
+    }
+    EXPECT_THAT(rig.presses, ElementsAre("mcGo"));
+    EXPECT_EQ(button.currentState(), GuiControl::STATE_SELECTED);
+    EXPECT_FALSE(button.IsEnabled());
+
+    button.SetClip("badge");
+    EXPECT_EQ(static_cast<bool>(button.Button()), GetParam().profile == Profile::QEL);
+}
+
+TEST(Screens, ZipwickButtonsPassTheirPointerEventsOn) {
+    ScreenRig rig(Profile::Zipwick());
+    rig.screens.Add("first").PlainButton("mcGo", ButtonFace("Go"), {});
+    GuiButton& button = *rig.Start().GetControl<GuiButton>("mcGo");
+    button.SetPressedCallback({&button, [&](const engine::PointerEvent&) { rig.presses.push_back("down"); }});
+    button.SetReleasedCallback({&button, [&](const engine::PointerEvent&) { rig.presses.push_back("up"); }});
+
+    rig.Press(rig.PositionOf("mcGo"));
+    EXPECT_EQ(button.clip()->currentFrame(), 0);
+    rig.Release();
+    EXPECT_THAT(rig.presses, ElementsAre("down", "up", "mcGo"));
+}
+
 TEST_P(InEveryGame, AnOnOffButtonAlwaysShowsWhatItHasReported) {
     rig.screens.Add("first").OnOffButton("mcMusic", IconFace("🎵"), IconFace("🔇"), {});
     SScreen& screen = rig.Start();
@@ -462,7 +499,7 @@ TEST(Screens, ContainersHoldOtherScreens) {
     ScreenRig rig(Profile::Kz9Tower());
     rig.screens.Add("first").Content("mcCard", {0, 200}, {8, 8}, "card").Content("mcTabs");
     rig.screens.Add("card").Image("mcFace", Emoji("🐸"));
-    rig.screens.Add("mirror").Content("mcSelf", {}, {8, 8}, "mirror");
+    rig.screens.Add("mirror").Content("mcSelf", {}, {8, 8}, "mirror").Content("mcTwin", {}, {8, 8}, "mirror");
     SScreen& screen = rig.Start();
     rig.RunUntil([&] { return screen.GetControl<GuiContainer>("mcCard")->content()->IsStopped(); });
     EXPECT_TRUE(rig.IsShown("mcCard/mcFace"));
@@ -483,8 +520,15 @@ TEST(Screens, ContainersHoldOtherScreens) {
     EXPECT_TRUE(!pages[0]->IsStopped() && pages[1]->IsStopped());
     tabs->Free();
 
-    rig.log.ExpectError("nested too deeply");
-    MakeScreen("mirror")->Free();
+    rig.log.ExpectError("mirror contains itself");
+    const Owned<SScreen> mirror = MakeScreen("mirror");
+    EXPECT_TRUE(mirror->GetControl<GuiContainer>("mcTwin")->content()->controls().empty());
+    mirror->Free();
+
+    rig.log.ExpectError("Animation data not found! - nowhere");
+    const Owned<SScreen> missing = MakeScreen("nowhere");
+    EXPECT_EQ(missing->clip()->GetTotalLayers(), 0);
+    missing->Free();
 }
 
 TEST(Screens, StandAloneControlsReportToTheirHolder) {
