@@ -15,6 +15,7 @@ namespace checks {
 namespace {
 
 using engine::Files::Join;
+using OrvantContainer::AppPlatform::Platform;
 
 constexpr int kFramesASecond = 60;
 constexpr float kLongestLatency = 0.1f;
@@ -26,7 +27,7 @@ bool IsPortrait(const std::string& sample) {
 
 /// Banners are the container's own. They stay their five seconds, and it draws them, whether the game has ended or not.
 void OutwaitBanners(rig::Rig& rig) {
-    const auto& banners = OrvantContainer::AppPlatform::Platform::PlatformInstance()->Achievements();
+    const auto& banners = Platform::PlatformInstance()->Achievements();
     if (banners.empty()) return;
     rig.RunUntil([&] { return banners.empty(); });
     engine::Engine::CleanUpAfterGame();
@@ -54,9 +55,11 @@ std::uint32_t SeedOr(std::uint32_t usual) {
 
 Visitor::Visitor(std::vector<orvant::RegisterGame> games, std::uint32_t seed)
     : rig(std::move(games), {.seed = seed}), random(seed) {
-    rig.Pixels();  // Starts the graphics driver, whose threads stay for the whole run.
-    engine::Engine::CleanUpAfterGame();
+    // The graphics driver's threads and the banners' font are made on first use, and stay for the whole run.
+    Platform::SendAchievementEvent(0, "First use");
     rig.Step();
+    rig.Pixels();
+    OutwaitBanners(rig);
     clean = TakeFootprint(rig);
 }
 
