@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeRegistry.h"
+
 namespace fuzz {
 using engine::Json;
 namespace {
@@ -51,15 +53,26 @@ void JsonMutator::Mutate(Json& tree, std::uint32_t seed) {
     random = engine::RandomStream(seed);
     std::vector<Node> nodes;
     Gather(tree, "", nodes);
-    const int most = std::min(kMostChanges, 2 + static_cast<int>(nodes.size()) / kNodesPerChange);
+    const int most = std::min(kMostChanges, 5 + static_cast<int>(nodes.size()) / kNodesPerChange);
     for (int left = random.Range(1, most + 1); left > 0; --left) {
-        const Node& node = Pick(nodes);
+        const Node& node = PickNode(nodes);
         const bool wasLeaf = node.value.size() == 0;
         Change(node, nodes);
         if (wasLeaf) continue;
         nodes.clear();  // Those inside it are gone.
         Gather(tree, "", nodes);
     }
+}
+
+/// Favours numbers, components and data assets. A change to anything else mostly ends in an early error.
+const JsonMutator::Node& JsonMutator::PickNode(const std::vector<Node>& nodes) {
+    constexpr int kTries = 8;
+    const bool wantsNumber = OneIn(2);
+    for (int attempt = OneIn(5) ? kTries : 0; attempt < kTries; ++attempt) {
+        const Node& node = Pick(nodes);
+        if (wantsNumber ? node.value.IsNumber() : node.value.Has("type")) return node;
+    }
+    return Pick(nodes);
 }
 
 // Json lends its children only as constants, though this tree is ours to change.
@@ -71,10 +84,11 @@ void JsonMutator::Gather(Json& value, const std::string& key, std::vector<Node>&
 
 void JsonMutator::Change(const Node& node, const std::vector<Node>& all) {
     Json& value = node.value;
-    if (OneIn(16)) {
+    if (OneIn(40)) {
         value = AnyKind();
-    } else if (OneIn(6)) {
-        value = Recall(node.key);
+    } else if (OneIn(10)) {
+        const Json other = Recall(node.key);
+        value = other.items().empty() || value.IsArray() ? other : Pick(other.items());
     } else if (value.IsArray()) {
         ChangeArray(node);
     } else if (value.IsObject()) {
@@ -105,7 +119,29 @@ void JsonMutator::ChangeArray(const Node& node) {
     node.value = Json(items);
 }
 
+// Samples leave most fields at their defaults, so these are taken from the description of the class.
+bool JsonMutator::SetDescribedField(Json& object) {
+    const auto* entry = engine::Use<engine::TypeRegistry>().Find(object["type"].StringOr(""));
+    if (!entry || entry->type().fields().empty()) return false;
+
+    const engine::FieldInfo& field = Pick(entry->type().fields());
+    Json value;
+    field.codec->withTemporary([&](void* blank) { value = field.codec->write(blank); });
+    std::vector<Node> nodes;
+    Gather(value, field.name, nodes);
+    for (const Node& node : nodes) {
+        if (node.value.IsNumber()) node.value = OtherNumber(1);
+        if (node.value.IsBool()) node.value = OneIn(2);
+    }
+    object.Set(field.name == "type" ? ".type" : field.name, value.IsNull() ? Json(".") : value);
+    return true;
+}
+
 void JsonMutator::ChangeObject(Json& object) {
+    if (!OneIn(4) && SetDescribedField(object)) {
+        while (!OneIn(3)) SetDescribedField(object);
+        return;
+    }
     const auto& known = membersByFamily[FamilyOf(object)];
     if (!known.empty() && !OneIn(3)) {
         const auto& [key, value] = Pick(known);
@@ -116,7 +152,7 @@ void JsonMutator::ChangeObject(Json& object) {
 }
 
 Json JsonMutator::OtherNumber(double number) {
-    if (OneIn(10)) return Pick(kEdgeNumberTexts);
+    if (OneIn(6)) return Pick(kEdgeNumberTexts);
     const double near[] = {number + 1, number - 1, -number, number * 10, number / 2};
     const double other = OneIn(4) && std::abs(number) < 1e30 ? Pick(near) : Pick(kEdgeNumbers);
     const bool isWhole = std::abs(other) <= 9e18 && other == std::trunc(other);

@@ -25,9 +25,11 @@ private:
 
     static void Gather(engine::Json& value, const std::string& key, std::vector<Node>& nodes);
 
+    const Node& PickNode(const std::vector<Node>& nodes);
     void Change(const Node& node, const std::vector<Node>& all);
     void ChangeArray(const Node& node);
     void ChangeObject(engine::Json& object);
+    bool SetDescribedField(engine::Json& object);
     engine::Json OtherNumber(double number);
     engine::Json OtherText(const std::string& text, const std::vector<Node>& all);
     engine::Json Recall(const std::string& key);

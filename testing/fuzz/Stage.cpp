@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kLongestLaunchSeconds = 2;
-constexpr std::size_t kInputsPerDrawing = 6;
+constexpr std::size_t kInputsPerDrawing = 3;
 
 }  // namespace
 

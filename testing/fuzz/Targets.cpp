@@ -11,6 +11,7 @@
 #include "platform/assets/BundleIndex.h"
 #include "platform/assets/BundleLibrary.h"
 #include "platform/assets/BundleLoad.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/storage/Encoding.h"
@@ -104,15 +105,10 @@ Inputs ManifestSeeds(Stage& stage) {
 void RunManifest(Stage& stage, const Input& input) { PlayWithFile(stage, input, 0); }
 
 Inputs GameSeeds(Stage& stage) {
-    return Thinned(FilesWhere(stage, [](auto& file) { return file.Is({".scene", ".json"}); }), 2);
+    return Thinned(FilesWhere(stage, [](auto& file) { return file.Is({".scene", ".template", ".json"}); }), 2);
 }
 
 void RunGame(Stage& stage, const Input& input) { PlayWithFile(stage, input, kPlayFrames); }
-
-/// Data assets and templates, such as clips, animators and materials, as the game that has them uses them.
-Inputs AssetSeeds(Stage& stage) {
-    return Thinned(FilesWhere(stage, [](auto& file) { return file.Is({".asset", ".template"}); }), 2);
-}
 
 // Bundles. An input is a whole zip, or an index, or one file with the checksums around it made right.
 
@@ -157,26 +153,48 @@ void RunBundle(Stage& stage, const Input& input) {
 
 // Scenes, with the sample's bundles loaded. Branches of the samples' scenes are quick to run, so those are the seeds.
 
-void AddBranches(const Json& object, const std::string& place, std::set<std::string>& seenTypes, Inputs& seeds) {
-    constexpr std::size_t kLargestBranch = 6000;
-    bool isNew = false;
-    for (const Json& component : object["components"].items())
-        isNew |= seenTypes.insert(component["type"].Dump()).second;
-    if (isNew) {
-        Json branch = object;
-        branch.Remove("active");
-        if (branch.Dump().size() > kLargestBranch) branch.Remove("children");
-        const Json camera =
-            Json::Parse(R"({"position": [0, 0, -10], "tag": "MainCamera", "components": [{"type": "Camera"}]})");
-        const Json canvas = {{"components", Json::Array({Json{{"type", "Canvas"}}})},
-                             {"children", Json::Array({branch})}};
-        const bool isUi = branch["components"].Dump().find("RectTransform") != std::string::npos;
-        seeds.push_back({place, Json{{"objects", Json::Array({camera, isUi ? canvas : branch})}}.Dump()});
-    }
+/// Visits every object of a scene or template file.
+void ForObjects(const Json& object, FunctionRef<void(const Json&)> visit) {
+    visit(object);
     for (const char* key : {"objects", "children"}) {
-        for (const Json& child : object[key].items()) AddBranches(child, place, seenTypes, seeds);
+        for (const Json& child : object[key].items()) ForObjects(child, visit);
     }
 }
+
+Json SceneAround(Json branch) {
+    constexpr std::size_t kLargestBranch = 6000;
+    branch.Remove("active");
+    if (branch.Dump().size() > kLargestBranch) branch.Remove("children");
+    if (Strings::Contains(branch["components"].Dump(), "RectTransform")) {
+        branch = {{"components", Json::Array({Json{{"type", "Canvas"}}})}, {"children", Json::Array({branch})}};
+    }
+    const Json camera = {
+        {"position", Vec3{0, 0, -10}}, {"tag", "MainCamera"}, {"components", Json::Array({Json{{"type", "Camera"}}})}};
+    return {{"objects", Json::Array({camera, branch})}};
+}
+
+void AddBranches(const Json& file, const std::string& place, std::set<std::string>& seenTypes, Inputs& seeds) {
+    ForObjects(file, [&](const Json& object) {
+        bool isNew = false;
+        for (const Json& component : object["components"].items())
+            isNew |= seenTypes.insert(component["type"].Dump()).second;
+        if (isNew) seeds.push_back({place, SceneAround(object).Dump()});
+    });
+}
+
+/// Components that the samples have no use for.
+constexpr std::string_view kOtherObjects = R"({"objects": [
+    {"components": [{"type": "LineRenderer"}, {"type": "AudioListener"}, {"type": "ArPlane"}]},
+    {"components": [{"type": "TrailRenderer"}, {"type": "Rigidbody"}, {"type": "CapsuleCollider"}]},
+    {"components": [{"type": "MeshCollider"}, {"type": "DragToMove"}, {"type": "TwistToRotate"}]},
+    {"components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}, {"type": "Rigidbody2D"}]},
+    {"components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Dropdown"}, {"type": "LayoutElement"}]},
+    {"components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Toggle"}, {"type": "ToggleGroup"}]},
+    {"components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "OnScreenStick"}]},
+    {"components": [{"type": "RectTransform"}, {"type": "ScrollView", "content": "Page"}, {"type": "RectMask"}],
+     "children": [{"name": "Page", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+    {"components": [{"type": "RectTransform"}, {"type": "PagedScrollView", "content": "Page"}],
+     "children": [{"name": "Page", "components": [{"type": "RectTransform"}, {"type": "SafeAreaFitter"}]}]}]})";
 
 Inputs SceneSeeds(Stage& stage) {
     Inputs seeds;
@@ -184,7 +202,17 @@ Inputs SceneSeeds(Stage& stage) {
     for (const auto& [place, file] : stage.samples.files) {
         if (file.Is({".scene", ".template"})) AddBranches(Json::Parse(file.text()), place, seenTypes, seeds);
     }
+    AddBranches(Json::Parse(kOtherObjects), std::string(seeds.at(0).place), seenTypes, seeds);
     return seeds;
+}
+
+/// Launches an empty game, and loads the file's bundle and those that it depends on.
+void LaunchBeside(Stage& stage, const SampleFile& home) {
+    stage.LaunchEmpty();
+    for (const BundleContent& bundle : stage.samples.bundles.at(home.sample)) {
+        if (&bundle != &home.bundle && std::ranges::count(home.bundle.dependencies, bundle.name) == 0) continue;
+        Use<BundleLibrary>().Add(ZipFile(stage.samples.PathOf(home.sample, bundle.name)));
+    }
 }
 
 void RunScene(Stage& stage, const Input& input) {
@@ -192,13 +220,63 @@ void RunScene(Stage& stage, const Input& input) {
     const std::optional<Json> scene = TryParse(input.content);
     if (!home || !scene) return;
 
-    stage.LaunchEmpty();
-    for (const BundleContent& bundle : stage.samples.bundles.at(home->sample)) {
-        if (&bundle != &home->bundle && std::ranges::count(home->bundle.dependencies, bundle.name) == 0) continue;
-        Use<BundleLibrary>().Add(ZipFile(stage.samples.PathOf(home->sample, bundle.name)));
-    }
+    LaunchBeside(stage, *home);
     AsGameCode([&] { ReadObjects(Scenes::Active(), *scene, {home->file.path, Bundle::Find(home->bundle.name)}); });
     stage.Play(kGlanceFrames, input.content);
+    stage.Exit();
+}
+
+// Data assets, such as clips, animators and materials, on an object that uses them.
+
+bool Names(std::string_view text, const BundleFile& asset) {
+    return Strings::Contains(text, fmt::format("{}\"", Files::StemOf(asset.path)));
+}
+
+/// A scene around an object of the bundle that names the asset, or names an asset that does. Null if there is none.
+Json FindUser(const SampleFile& asset) {
+    std::vector<const BundleFile*> ways{&asset.file};
+    for (const BundleFile& other : asset.bundle.files) {
+        if (other.path.ends_with(".asset") && Names(AsText(other.bytes), asset.file)) ways.push_back(&other);
+    }
+    Json scene;
+    for (const BundleFile& file : asset.bundle.files) {
+        if (!scene.IsNull() || !(file.path.ends_with(".scene") || file.path.ends_with(".template"))) continue;
+        ForObjects(Json::Parse(AsText(file.bytes)), [&](const Json& object) {
+            const std::string components = scene.IsNull() ? object["components"].Dump() : "";
+            if (std::ranges::any_of(ways, [&](auto way) { return Names(components, *way); }))
+                scene = SceneAround(object);
+        });
+    }
+    return scene;
+}
+
+Inputs AssetSeeds(Stage& stage) {
+    constexpr int kMostOfAKind = 2;
+    std::map<std::string, int> counts;
+    return FilesWhere(stage, [&](const SampleFile& file) {
+        return file.Is({".asset"}) && ++counts[file.sample + Json::Parse(file.text())["type"].Dump()] <= kMostOfAKind;
+    });
+}
+
+void RunAsset(Stage& stage, const Input& input) {
+    const SampleFile* home = stage.samples.Find(input.place);
+    if (!home) return;
+    static std::map<std::string, Json> users;  // Slow to find, so they last for the whole run.
+    if (!users.contains(input.place)) users[input.place] = FindUser(*home);
+
+    // A bundle of the data assets alone is quick to pack, and finds all else in the sample's own.
+    BundleContent front{.name = "front", .dependencies = home->bundle.dependencies};
+    front.dependencies.push_back(home->bundle.name);
+    for (const BundleFile& file : home->bundle.files) {
+        if (file.path.ends_with(".asset"))
+            front.files.push_back({file.path, &file == &home->file ? ToBytes(input.content) : file.bytes});
+    }
+    LaunchBeside(stage, *home);
+    Bundle& bundle =
+        Use<BundleLibrary>().Add(ZipFile(std::make_shared<Bytes>(PackBundle(front, Compression::Stored)), front.name));
+    bundle.Load<Asset>(home->file.path);
+    AsGameCode([&] { ReadObjects(Scenes::Active(), users[input.place], {home->file.path, bundle}); });
+    stage.Play(kPlayFrames, input.content);
     stage.Exit();
 }
 
@@ -331,7 +409,7 @@ void RunSave(Stage& stage, const Input& input) {
 constexpr Target kTargets[] = {
     {"scene", SceneSeeds, RunScene},          {"game", GameSeeds, RunGame},       {"bundle", BundleSeeds, RunBundle},
     {"kinetra", KinetraSeeds, RunKinetra},    {"tessik", TessikSeeds, RunTessik}, {"saves", SaveSeeds, RunSave},
-    {"manifest", ManifestSeeds, RunManifest}, {"config", ConfigSeeds, RunConfig}, {"asset", AssetSeeds, RunGame},
+    {"manifest", ManifestSeeds, RunManifest}, {"config", ConfigSeeds, RunConfig}, {"asset", AssetSeeds, RunAsset},
 };
 
 }  // namespace
