@@ -14,6 +14,11 @@ constexpr float kTrailMarkScale = 0.2f;
 
 float PitchOf(engine::Vec3 direction) { return std::atan2(direction.y, std::abs(direction.x) + std::abs(direction.z)); }
 
+/// A container stays in the scene once it has been opened.
+bool IsStillHidden(const Tween& thing) {
+    return thing.object().IsActive() && !thing.RequireComponent<ViewObject>().isPicked();
+}
+
 }  // namespace
 
 SearchAids::SearchAids(engine::Transform& camera, Tween& hand, std::vector<engine::Ref<Tween>> wanted,
@@ -28,7 +33,7 @@ void SearchAids::Update(QZV::Tweener& tweener, float dt) {
     ViewObject::SetHighlightsWhenViewed(highlightTimer <= 0);
     AdvancePhase(phase, 8 * dt);
 
-    std::erase_if(wanted, [](const auto& thing) { return !thing || !thing->object().IsActive(); });
+    std::erase_if(wanted, [](const auto& thing) { return !thing || !IsStillHidden(*thing); });
     visible = wanted;
     std::erase_if(visible, [](const engine::Ref<Tween>& thing) {
         return !thing->RequireComponent<engine::Renderer>().IsVisible();

@@ -19,6 +19,7 @@ public:
     void DidView() { wasViewedThisFrame = true; }
     /// Announces it, and then it vanishes or, if it is a container, opens.
     void InteractWithObject();
+    bool isPicked() const { return wasSelected; }
 
     /// A missing thing shows as a blue shadow.
     bool missingObject() const { return isMissing; }

@@ -162,6 +162,21 @@ TEST_F(Play, AChildWhoIsStuckGetsAHandAndAnOutline) {
     EXPECT_GT(outlinePixels(), before + 500);
 }
 
+TEST_F(Play, AnOpenedContainerNoLongerCallsForAttention) {
+    Launch("detective");
+    GoHome();
+    StartMystery(1);
+    Pick("special-item1");
+    Pick("special-item3");
+    RunFor(1);
+    const Tween& box = Thing("special-item3").tween();
+    const float rest = box.scale();
+    for (int tenth = 0; tenth < 90; ++tenth) {
+        RunFor(0.1f);
+        ASSERT_EQ(box.scale(), rest) << "it wiggles";
+    }
+}
+
 TEST_F(Play, TheCarouselTurnsWrapsAndRefusesWhatIsComingSoon) {
     Launch("detective");
     GoHome();
