@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/Guard.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneTree.h"
 
 namespace engine {
 namespace {
+
+// Content can make an OnStart clone its own object. The second limit ends a circle that forks.
+constexpr int kMaxGenerations = 100;
+constexpr std::size_t kMaxOffspring = 20'000;
 
 int RunOrderOf(const Component* component) { return component->typeInfo()->runOrder(); }
 
@@ -31,12 +36,17 @@ void HookLists::NoteUnused(Component& component, int hook) {
 }
 
 void HookLists::RunStarts() {
-    while (!unstarted.empty()) {
+    std::size_t offspring = 0;
+    for (int generation = 0; !unstarted.empty(); ++generation) {
         std::vector<Component*> batch;
         for (const Ref<Component>& component : unstarted) {
             if (component) batch.push_back(component.Get());
         }
         unstarted.clear();
+        if (generation > 1) offspring += batch.size();
+        if (!batch.empty() && (generation == kMaxGenerations || offspring > kMaxOffspring)) {
+            return Log::Error("{}: components make others without end as they start", batch.front()->Path());
+        }
         SortByRunOrder(batch);
         for (Component* component : batch) {
             if (!component->isLive || component->isStarted || SceneTree::IsDoomed(*component)) continue;

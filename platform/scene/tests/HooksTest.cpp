@@ -58,6 +58,29 @@ TEST_F(Hooks, ADuplicateThatDestroysItselfOnCreationNeverStarts) {
     EXPECT_THAT(Journal(), ElementsAre("A create", "A destroy"));
 }
 
+class Breeder final : public Component {
+public:
+    static void Describe(Type<Breeder>& type) { type.Field("litter", &Breeder::litter); }
+
+    int litter = 0;
+
+private:
+    void OnStart() override {
+        for (int born = 0; born < litter; ++born) Clone(object());
+    }
+};
+
+TEST_F(Hooks, OneThatClonesItselfAsItStartsIsStopped) {
+    for (const int litter : {1, 3}) {
+        log.ExpectError("make others without end");
+        SceneObject::Create("A").AddComponent<Breeder>().litter = litter;
+        Step();
+        const Census stopped = Engine::TakeCensus();
+        Step();
+        EXPECT_EQ(Engine::TakeCensus(), stopped) << litter;
+    }
+}
+
 TEST_F(Hooks, OneThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     log.ExpectError("A/B:probes.Probe: the probes::Probe is absent");
     Probe& broken = SceneObject::Create("A").AddChild("B").AddComponent<Probe>();
