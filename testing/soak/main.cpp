@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "container/AssetBundleManagement.h"
 #include "module/games/AllGames.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleLoad.h"
@@ -148,10 +149,12 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
     for (int request = 0; request < requestCount && !HasFailure(); ++request) {
         for (const rig::Fault fault : {Cut, Stall, Corrupt, ServerError}) {
             SCOPED_TRACE(fmt::format("request {}, fault {}", request, static_cast<int>(fault)));
+            bool isReported = false;  // To the host, by the bundle service, or in the log.
             Visitor visitor(orvant::AllGames(), SeedOr(1));
             rig::Rig& rig = visitor.rig;
-            bool isReported = false;
             rig.module().onLaunchError = [&](const std::string&) { isReported = true; };
+            OrvantContainer::AssetBundles::AssetBundleManagement::Logs().ErrorLog.Add(
+                Callback<std::string>::Unowned([&] { isReported = true; }));
             rig.log.AllowError("");
             Use<Network>().stallSeconds = kShortStall;
             rig.server.BreakRequest(request, fault);
