@@ -32,6 +32,8 @@ void RobotSidekick::Start() {
 
 void RobotSidekick::Toggle() {
     if (showRobot ? robotIsEntering : robotIsLeaving) return;
+    if (PathAt(true).size() < 2 || PathAt(false).size() < 2)
+        return Debug::LogError("The robot needs two spots at each side");
     showRobot = !showRobot;
     showRobot ? RobotEnter() : RobotExit();
 }
@@ -39,7 +41,6 @@ void RobotSidekick::Toggle() {
 void RobotSidekick::RobotEnter() {
     robotOnLeft = CoinFlip();
     const std::vector<Ref<RectTransform>>& path = PathAt(robotOnLeft);
-    if (path.size() < 2) return Debug::LogError("The robot needs two spots at each side");
     robotIsEntering = true;
     FaceCenter();
     Tween::KillAll(*overlay.robot);
@@ -85,10 +86,8 @@ void RobotSidekick::RobotJump() {
 void RobotSidekick::Fly() {
     ShiftPicture(kRobotJumpOffset);
     Play(Anim::PindleJumpMid, &RobotSidekick::RobotFinishJump);
-    const std::vector<Ref<RectTransform>>& across = PathAt(!robotOnLeft);
-    Tween::LocalMove(overlay.robot->transform(), across.at(across.size() - 1)->transform().localPosition(),
-                     kFlightSeconds)
-        .SetEase(Ease::Linear);
+    const Vec3 across = PathAt(!robotOnLeft).back()->transform().localPosition();
+    Tween::LocalMove(overlay.robot->transform(), across, kFlightSeconds).SetEase(Ease::Linear);
 }
 
 void RobotSidekick::RobotFinishJump() {

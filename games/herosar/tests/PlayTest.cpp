@@ -4,6 +4,7 @@
 #include "games/herosar/selfie/CharacterSelectOverlayControl.h"
 #include "games/herosar/tests/Player.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "testing/checks/Monkey.h"
 #include "testing/checks/Visitor.h"
@@ -171,11 +172,46 @@ TEST_F(Herosar, TheSelfieOverlayRollsSwipesAndCycles) {
     EXPECT_EQ(overlay.robot->anchoredPosition().x, cameFromLeft ? 740 : -740) << "it lands before it leaves";
 }
 
+TEST_F(Herosar, TheSelfieRemindsOnlyOfWhatHasNotBeenTried) {
+    OpenSelfie();
+    auto& overlay = rig.Find<CharacterSelectOverlayControl>();
+    const AudioListFaceTracking& clips = *overlay.audioList;
+    const auto timeOf = [&, openedAt = Time::Now()](Ref<AudioClip> line) {
+        rig.RunUntil([&] { return overlay.audio().IsVOPlaying(line); }, 12);
+        return Time::Now() - openedAt;
+    };
+    EXPECT_NEAR(timeOf(clips.introPromptVO), 10, 0.2f);
+
+    rig.Tap("VillainButton");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.Find("Sense").IsActive());
+    EXPECT_NEAR(timeOf(clips.promptRoboSkeel), 20, 0.2f);
+    EXPECT_FALSE(rig.IsShown("Sense"));
+    EXPECT_TRUE(rig.FindAll("Sticker").empty()) << "the tap's sticker has peeled off";
+    EXPECT_NEAR(timeOf(clips.promptPhoto1), 30, 0.2f) << "the villain's reminder passes its turn on";
+    EXPECT_LT(timeOf(clips.promptPhoto2), 35);
+}
+
+TEST_F(Herosar, ARobotWithoutAPlaceToLandStaysAway) {
+    rig.log.ExpectError("The robot needs two spots at each side");
+    OpenSelfie();
+    auto& overlay = rig.Find<CharacterSelectOverlayControl>();
+    overlay.robotRightHandSpots.clear();
+    rig.Tap("RobotButton");
+    EXPECT_FALSE(overlay.sidekick.IsShown());
+}
+
 TEST_F(Herosar, PlacingAgainKeepsTheObstaclesAndTheHudKeepsOutOfTheNotch) {
     Screen::SetSafeInsets(30, 10, 20, 60);
     OpenRangeAs("Kestro");
     EXPECT_EQ(rig.Find("Hud").rect().offsetMin(), (Vec2{30, 10}));
     EXPECT_EQ(rig.Find("Hud").rect().offsetMax(), (Vec2{-20, -60}));
+    phone().pitch = 40;
+    rig.RunUntilShown("TapPrompt");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunFor(1);
+    rig.Tap(control().arPlaneReject->name());
+    EXPECT_FALSE(control().rangeRoot->activeSelf());
     PlaceRange();
     StartRound();
     rig.Tap("Pause");

@@ -63,6 +63,21 @@ TEST_F(Tessik, ANewSymbolInTheSamePoseTakesItsOwnOffset) {
     EXPECT_EQ(robot.GetCurrentBounds().min().x, -30);
 }
 
+TEST_F(Tessik, AnOverrideWaitsForTheNextFrameAndEndsAtOnce) {
+    TessikCanvasAnimator& robot = Load(kFile);
+    robot.SetSequencePercent("swap", 0);
+    const auto limb = robot.GetLayerSprite("limb").As<TessikCanvasSprite>();
+    const auto shownAt = [&](float percent) {
+        robot.SetSequencePercent(percent);
+        return limb->RequireComponent<Image>().sprite->name();
+    };
+    limb->overrideSpriteName = "arm-0004";
+    EXPECT_EQ(shownAt(0), "arm-0001");
+    EXPECT_EQ(shownAt(0.75f), "arm-0004");
+    robot.ResetSpriteOverrideNames();
+    EXPECT_EQ(shownAt(0.75f), "leg-0001");
+}
+
 TEST_F(Tessik, CompletesOnceAfterItsPassesAndLoopsBackwards) {
     TessikCanvasAnimator& robot = Load(kFile);
     std::string heard;
