@@ -113,10 +113,24 @@ LibraryJson ToLibrary(const Json& json) {
 }
 
 /// The library reads a text of indefinite length by recursion, which nesting such texts would run without bound.
-bool NestsIndefiniteTexts(std::span<const std::uint8_t> bytes) {
-    constexpr std::uint8_t kIndefiniteBytes = 0x5F, kIndefiniteText = 0x7F;
-    return std::ranges::search_n(bytes, Json::kMaxDepth, kIndefiniteText).size() > 0 ||
-           std::ranges::search_n(bytes, 16 * Json::kMaxDepth, kIndefiniteBytes).size() > 0;
+/// We write none, so this steps from the head of one item to the next, and looks for one.
+bool HasIndefiniteText(std::span<const std::uint8_t> bytes) {
+    constexpr int kBytes = 2, kText = 3;
+    constexpr int kOneByteFollows = 24, kEightBytesFollow = 27, kIndefinite = 31;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const int major = bytes[at] >> 5;
+        const int minor = bytes[at++] & 0x1F;
+        std::uint64_t length = minor;
+        if (minor >= kOneByteFollows && minor <= kEightBytesFollow) {
+            length = 0;
+            const std::size_t end = std::min(bytes.size(), at + (1u << (minor - kOneByteFollows)));
+            while (at < end) length = length << 8 | bytes[at++];
+        }
+        if (major != kBytes && major != kText) continue;
+        if (minor == kIndefinite) return true;
+        at += std::min<std::uint64_t>(length, bytes.size() - at);
+    }
+    return false;
 }
 
 }  // namespace
@@ -124,7 +138,7 @@ bool NestsIndefiniteTexts(std::span<const std::uint8_t> bytes) {
 Json Json::Parse(std::string_view text) { return JsonParser::Read(text, LibraryJson::input_format_t::json); }
 
 Json Json::FromCbor(std::span<const std::uint8_t> bytes) {
-    if (NestsIndefiniteTexts(bytes)) throw FormatError("nested too deeply");
+    if (HasIndefiniteText(bytes)) throw FormatError("a text has no stated length");
     return JsonParser::Read(bytes, LibraryJson::input_format_t::cbor);
 }
 

@@ -55,8 +55,10 @@ public:
             references.Add(object, json["id"]);
         });
         for (const auto& [key, value] : json.members()) {
-            Attempt(&object, [&] { ReadAt(key, [&] { ReadKey(object, key, value); }); });
+            if (key != "children") AttemptKey(object, key, value);
         }
+        // Last, wherever the file has them, because they take the object's layer.
+        AttemptKey(object, "children", json["children"]);
     }
 
     void ReadComponentFields() {
@@ -83,6 +85,10 @@ private:
         const Json* json;
         const Json* presets;
     };
+
+    void AttemptKey(SceneObject& object, std::string_view key, const Json& value) {
+        Attempt(&object, [&] { ReadAt(key, [&] { ReadKey(object, key, value); }); });
+    }
 
     void ReadKey(SceneObject& object, std::string_view key, const Json& value) {
         Transform& transform = object.transform();

@@ -69,6 +69,8 @@ void SceneTree::Move(SceneObject& object, Transform* parent, Scene& scene, Keep 
     const Vec3 position = place.position();
     const Quat rotation = place.rotation();
     const Vec3 worldScale = place.worldScale();
+    bool wasDoomed = false;
+    for (const Transform* above = place.above; above; above = above->above) wasDoomed |= above->owner.isDoomed;
 
     Unlink(object);
     parent ? Link(object, *parent) : Link(object, scene);
@@ -86,7 +88,13 @@ void SceneTree::Move(SceneObject& object, Transform* parent, Scene& scene, Keep 
 
     UpdateActivity(object);
     if (!object.isActive) return;
+    const auto releaseIfHeldBack = [](Component& component) {
+        if (!component.isCreated || component.isStarted) return;
+        component.isLive ? Use<HookLists>().Add(component) : Settle(component);
+    };
     for (const Ref<SceneObject>& moved : Descendants(object, Inactive::Skip)) {
+        // Nothing starts under a parent that is about to be destroyed; what has left it is still owed its hooks.
+        if (moved && wasDoomed) moved->Notify(releaseIfHeldBack);
         if (moved) moved->Notify([](Component& component) { component.OnParentChanged(); });
     }
 }

@@ -57,6 +57,12 @@ TEST(Json, RefusesMalformedAndDeeplyNestedInput) {
     for (const std::uint8_t opener : {0x81, 0x7F, 0x5F, 0xC0}) {
         EXPECT_THROW(Json::FromCbor(std::vector(100'000, opener)), FormatError) << int{opener};
     }
+    std::vector<std::uint8_t> nestedTexts;  // Each begins with an empty piece.
+    for (int i = 0; i < 500'000; ++i) nestedTexts.insert(nestedTexts.end(), {0x7F, 0x60});
+    EXPECT_THROW(Json::FromCbor(nestedTexts), FormatError);
+
+    const Json lookalike = Json::Array({std::string(2000, '_'), 0x7F, 0x5F7F5F7F, 0.1, -0x60});
+    EXPECT_EQ(Json::FromCbor(lookalike.ToCbor()), lookalike);
 }
 
 TEST(Strings, NumbersAndCharactersSurviveTheRoundTrip) {

@@ -81,6 +81,17 @@ TEST_F(Hooks, OneThatClonesItselfAsItStartsIsStopped) {
     }
 }
 
+TEST_F(Hooks, AnObjectTakenFromAParentThatIsAboutToBeDestroyedStillStarts) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = parent.AddChild("A");
+    child.AddComponent<Probe>();
+    Destroy(parent);
+    child.AddChild("B").AddComponent<Probe>();
+    SceneObject::Create("Rescuer").AddComponent<Probe>().during["start"] = [&] { child.transform().SetParent(nullptr); };
+    Step();
+    EXPECT_THAT(Journal(), testing::IsSupersetOf({"A start", "A update", "B enable", "B start", "B update"}));
+}
+
 TEST_F(Hooks, OneThatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     log.ExpectError("A/B:probes.Probe: the probes::Probe is absent");
     Probe& broken = SceneObject::Create("A").AddChild("B").AddComponent<Probe>();

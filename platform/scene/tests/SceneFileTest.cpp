@@ -60,6 +60,11 @@ TEST_F(SceneFiles, ReferencesAndBindingsOfACloneLeadIntoTheClone) {
     EXPECT_FALSE(original.other->object().IsActive());
 }
 
+TEST_F(SceneFiles, ChildrenTakeTheirParentsLayerWhateverTheOrderOfItsKeys) {
+    Load(Json::Parse(R"({"objects": [{"children": [{"name": "B"}], "layer": 9, "name": "A"}]})"));
+    EXPECT_EQ(SceneObject::Find("A/B")->layer(), 9);
+}
+
 TEST_F(SceneFiles, EachMistakeIsNamedWithItsPlaceAndTheRestIsRead) {
     for (const char* error : {"A/B: there is no type \"Nope\"", "A/B:probes.Probe: probes.Probe has no field \"size\"",
                               "other: there is no probes.Probe \"@Gone\"", "no \"A\" with a method \"Fly\"",
