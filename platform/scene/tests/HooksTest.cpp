@@ -87,7 +87,9 @@ TEST_F(Hooks, AnObjectTakenFromAParentThatIsAboutToBeDestroyedStillStarts) {
     child.AddComponent<Probe>();
     Destroy(parent);
     child.AddChild("B").AddComponent<Probe>();
-    SceneObject::Create("Rescuer").AddComponent<Probe>().during["start"] = [&] { child.transform().SetParent(nullptr); };
+    SceneObject::Create("Rescuer").AddComponent<Probe>().during["start"] = [&] {
+        child.transform().SetParent(nullptr);
+    };
     Step();
     EXPECT_THAT(Journal(), testing::IsSupersetOf({"A start", "A update", "B enable", "B start", "B update"}));
 }
