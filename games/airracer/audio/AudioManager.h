@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"

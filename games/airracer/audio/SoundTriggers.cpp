@@ -18,7 +18,7 @@ void AudioManagerBridgeController::Describe(engine::Type<AudioManagerBridgeContr
 void AudioManagerBridgeController::PlaySFX(std::string_view soundName) { AudioManager::Instance().PlaySFX(soundName); }
 
 void AudioPlayback::Describe(engine::Type<AudioPlayback>& type) {
-    type.Field("kind", &AudioPlayback::type).Field("audioName", &AudioPlayback::audioName);
+    type.Field("type", &AudioPlayback::type).Field("audioName", &AudioPlayback::audioName);
 }
 
 void AudioPlayback::OnStart() {

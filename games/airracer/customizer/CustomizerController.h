@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/scene/Component.h"

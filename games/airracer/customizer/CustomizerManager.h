@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "games/airracer/shell/Roster.h"
 #include "platform/scene/Component.h"
 

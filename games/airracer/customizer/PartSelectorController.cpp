@@ -14,7 +14,7 @@ using namespace engine;
 
 void PartSelectorController::Describe(engine::Type<PartSelectorController>& type) {
     type.Field("customizerManager", &PartSelectorController::customizerManager)
-        .Field("kind", &PartSelectorController::type)
+        .Field("type", &PartSelectorController::type)
         .Field("scrollSnap", &PartSelectorController::scrollSnap)
         .Field("previousButton", &PartSelectorController::previousButton)
         .Field("nextButton", &PartSelectorController::nextButton)

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "games/airracer/shell/Roster.h"
 #include "platform/core/math/Color.h"
 #include "platform/render/Sprite.h"

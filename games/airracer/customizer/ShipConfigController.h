@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"

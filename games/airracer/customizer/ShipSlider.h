@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Button.h"

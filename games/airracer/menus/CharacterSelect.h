@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Text.h"

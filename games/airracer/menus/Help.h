@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PagedScrollView.h"

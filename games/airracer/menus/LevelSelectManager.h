@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/core/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"

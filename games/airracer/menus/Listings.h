@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"

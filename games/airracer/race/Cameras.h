@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 

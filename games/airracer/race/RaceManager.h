@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "games/airracer/race/EndRaceReason.h"
 #include "games/airracer/shell/Roster.h"
 #include "platform/animation/TimelinePlayer.h"

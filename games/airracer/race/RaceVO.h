@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 
 namespace TQVarlowRacer {

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "games/airracer/race/EndRaceReason.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"

@@ -26,7 +26,7 @@ Node PartSelector(const std::string& part, UnlockType type) {
     selector.Holding({ui::Icon("Lock", "lock", 44).At(68, 55), ui::Icon("Check", "check", 44).At(68, 55),
                       ui::Title("Fitted", part + " fitted", 24).At(0, -88)});
     return selector.With(Our("PartSelectorController"), {{"customizerManager", "Cindrel"},
-                                                         {"kind", type},
+                                                         {"type", type},
                                                          {"scrollSnap", view},
                                                          {"previousButton", view + "Previous"},
                                                          {"nextButton", view + "Next"},

@@ -50,7 +50,8 @@ void AddRaces(Bundle& bundle) {
 
 void AddCup(Bundle& bundle, const std::string& name, UnlockType prize, std::string_view picture, Json fields) {
     bundle.AddTemplate(ui::Icon(name + " Picture", picture, 170));
-    bundle.AddData(name + " Prize", Our("UnlockItem"), {{"kind", prize}, {"unlockPartImage", "@" + name + " Picture"}});
+    bundle.AddData(name + " Prize", Our("UnlockItem"),
+                   {{".type", prize}, {"unlockPartImage", "@" + name + " Picture"}});
     bundle.AddData(name, Our("CupData"), fields.Merge({{"name", name}, {"unlockItem", name + " Prize"}}));
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "games/airracer/shell/Roster.h"
 #include "platform/scene/Component.h"
 

@@ -9,7 +9,7 @@ void ShipStat::Describe(engine::Type<ShipStat>& type) {
 }
 
 void UnlockItem::Describe(engine::Type<UnlockItem>& type) {
-    type.Field("kind", &UnlockItem::type)
+    type.Field("type", &UnlockItem::type)
         .Field("name", &UnlockItem::name)
         .Field("unlockPartImage", &UnlockItem::unlockPartImage)
         .Field("customizerLockedImage", &UnlockItem::customizerLockedImage)

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"

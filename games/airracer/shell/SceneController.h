@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 
 namespace TQVarlowRacer {

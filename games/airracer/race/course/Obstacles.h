@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 
 namespace TQVarlowRacer {

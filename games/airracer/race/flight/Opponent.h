@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/scene/Component.h"
 
 namespace TQVarlowRacer {

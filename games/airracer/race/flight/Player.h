@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"

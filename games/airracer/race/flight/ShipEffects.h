@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/math/Color.h"
 #include "platform/particles/ParticleSystem.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "games/airracer/race/EndRaceReason.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"

@@ -62,7 +62,7 @@ void RotationHover::OnUpdate() {
     transform().SetLocalEulerAngles(rotationOffset * Math::PerlinNoise(Time::Now() * rotationSpeed, 0));
 }
 
-void Billboard::Describe(engine::Type<Billboard>& type) { type.Field("kind", &Billboard::type); }
+void Billboard::Describe(engine::Type<Billboard>& type) { type.Field("type", &Billboard::type); }
 
 void Billboard::OnLateUpdate() {
     if (camera) transform().LookAt(camera->transform().position());

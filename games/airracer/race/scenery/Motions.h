@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "games/airracer/audio/SoundTriggers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 
