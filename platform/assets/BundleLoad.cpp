@@ -9,7 +9,9 @@ std::shared_ptr<BundleLoad> BundleLoad::FromUrl(std::string url, std::string nam
     return Use<BundleLoader>().LoadVersion(std::move(url), name, version);
 }
 
-std::shared_ptr<BundleLoad> BundleLoad::FromUrl(std::string url) { return Use<BundleLoader>().Download(std::move(url)); }
+std::shared_ptr<BundleLoad> BundleLoad::FromUrl(std::string url) {
+    return Use<BundleLoader>().Download(std::move(url));
+}
 
 std::shared_ptr<BundleLoad> BundleLoad::FromFile(std::string path) {
     return Use<BundleLoader>().LoadFile(std::move(path));

@@ -37,7 +37,7 @@ public:
 private:
     struct Job {
         std::shared_ptr<BundleLoad> load;
-        std::string file;  ///< Empty when the bundle stays in memory.
+        std::string file;          ///< Empty when the bundle stays in memory.
         bool mayDownload = false;  ///< Should the cached file turn out to be damaged.
         std::future<Opened> work;
     };

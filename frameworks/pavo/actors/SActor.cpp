@@ -12,7 +12,8 @@ bool DrivesTransform() { return CurrentProfile().app.actorsDriveTransform; }
 
 SActor::SActor(std::string nameClip, float x, float y) : m_name(std::move(nameClip)) {
     const bool isBlank = m_name.empty() && DrivesTransform();
-    m_clip = isBlank ? engine::MakeOwned<SAnimation>("", ClipOptions{.isEmpty = true}) : SApplication::GetAnimation(m_name);
+    m_clip =
+        isBlank ? engine::MakeOwned<SAnimation>("", ClipOptions{.isEmpty = true}) : SApplication::GetAnimation(m_name);
     if (!m_clip) SApplication::Assert(false, "clip [" + m_name + "] not found or not exported.");
     SetPosition(x, y);
 }

@@ -10,10 +10,13 @@ void SActorCharacter::AddState(int idState, std::string idSymbol, std::vector<Fu
     m_functions[idState] = std::move(functionsInFrame);
 }
 
-std::string SActorCharacter::GetStateSymbol(int idState) const { return m_states.contains(idState) ? m_states.at(idState) : ""; }
+std::string SActorCharacter::GetStateSymbol(int idState) const {
+    return m_states.contains(idState) ? m_states.at(idState) : "";
+}
 
 void SActorCharacter::GotoState(int idState, bool isLoop, bool resetAnimation) {
-    AppLog::Assert(m_states.contains(idState), "Character::gotoState() - State: [" + std::to_string(idState) + "] is not registered");
+    AppLog::Assert(m_states.contains(idState),
+                   "Character::gotoState() - State: [" + std::to_string(idState) + "] is not registered");
     m_currentState = idState;
     const std::string& clipName = m_states.at(idState);
     if (!m_currentActor || m_currentActor->Name() != clipName) {

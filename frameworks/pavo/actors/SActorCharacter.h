@@ -33,7 +33,7 @@ public:
 
     int state() const { return m_currentState; }
     const std::map<int, std::string>& States() const { return m_states; }
-    std::string GetStateSymbol(int idState) const;               ///< Its clip's name, or "".
+    std::string GetStateSymbol(int idState) const;                ///< Its clip's name, or "".
     engine::Ref<SActor> actor() const { return m_currentActor; }  ///< Absent before the first state.
 
     float x() const { return m_x; }

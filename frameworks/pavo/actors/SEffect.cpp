@@ -5,7 +5,12 @@
 namespace Pavo {
 
 SEffect::SEffect(std::string nameClip, float x, float y, engine::Ref<engine::SceneObject> canvas, int loop)
-    : nameClip(nameClip), m_actor(engine::MakeOwned<SActor>(nameClip, x, y)), m_loop(loop), m_x(x), m_y(y), m_canvas(canvas) {
+    : nameClip(nameClip),
+      m_actor(engine::MakeOwned<SActor>(nameClip, x, y)),
+      m_loop(loop),
+      m_x(x),
+      m_y(y),
+      m_canvas(canvas) {
     SAnimation& clip = *m_actor->clip();
     clip.SetParent(canvas);
     clip.SetLoop(false);

@@ -9,8 +9,10 @@ namespace Pavo {
 using engine::Ref;
 using engine::SceneObject;
 
-Ref<SEffect> SEffectManager::Add(std::string nameClip, float x, float y, Ref<SceneObject> canvas, int loop, SEffect::CallbackEnd onEndAnimation) {
-    engine::Owned<SEffect> effect = engine::MakeOwned<SEffect>(std::move(nameClip), x, y, canvas ? canvas : m_canvas, loop);
+Ref<SEffect> SEffectManager::Add(std::string nameClip, float x, float y, Ref<SceneObject> canvas, int loop,
+                                 SEffect::CallbackEnd onEndAnimation) {
+    engine::Owned<SEffect> effect =
+        engine::MakeOwned<SEffect>(std::move(nameClip), x, y, canvas ? canvas : m_canvas, loop);
     effect->onEndAnimation = std::move(onEndAnimation);
     return m_effects.emplace_back(std::move(effect));
 }
@@ -34,7 +36,8 @@ void SEffectManager::Free() {
     m_canvas = nullptr;
 }
 
-Ref<SceneObject> SEffectManager::CloneTemplate(std::string_view fxName, engine::Vec3 position, SceneObject& container, std::optional<engine::Vec3> localScale) {
+Ref<SceneObject> SEffectManager::CloneTemplate(std::string_view fxName, engine::Vec3 position, SceneObject& container,
+                                               std::optional<engine::Vec3> localScale) {
     const Ref<SceneObject> original = AssetManager::Load<SceneObject>(AssetType::GAME_COMMON, fxName);
     if (!original) {
         AppLog::Error(fmt::format("SEffectManager::CreateOrvantEffect() - Effect [{}] not found.", fxName));

@@ -57,11 +57,17 @@ const Json& AppResources::GetJSONData(std::string_view id) {
     return Table(id, fmt::format("JSON id [{}] was not found", id));
 }
 
-const Json& AppResources::guiConfig() { return Table("gui", "SApplication::guiConfig.get(): Gui file does not exist."); }
+const Json& AppResources::guiConfig() {
+    return Table("gui", "SApplication::guiConfig.get(): Gui file does not exist.");
+}
 
-const Json& AppResources::guiStyles() { return Table("styles", "SApplication::guiStyles.get(): Gui file does not exist."); }
+const Json& AppResources::guiStyles() {
+    return Table("styles", "SApplication::guiStyles.get(): Gui file does not exist.");
+}
 
-const Json& AppResources::strings() { return Table("strings", "SApplication::strings.get(): Strings file does not exist."); }
+const Json& AppResources::strings() {
+    return Table("strings", "SApplication::strings.get(): Strings file does not exist.");
+}
 
 std::string AppResources::GetText(std::string_view id) {
     const Json& table = Table("strings", "SApplication::GetText(): Strings file does not exist.");
@@ -99,13 +105,15 @@ void AppResources::UnloadKinetraData(std::string_view id) { containers->RemoveKi
 
 std::string AppResources::GetKinetraAssetBundle(std::string_view kinetraBundle) {
     const Ref<SLoaderManager> loader = SApplication::loaderManager();
-    const std::vector<UrlData> files = loader ? loader->GetKinetraBundleLoadData(kinetraBundle) : std::vector<UrlData>{};
+    const std::vector<UrlData> files =
+        loader ? loader->GetKinetraBundleLoadData(kinetraBundle) : std::vector<UrlData>{};
     return files.empty() ? "" : files.front().assetBundle;
 }
 
 Owned<DisplayObject> AppResources::GetLocalImageObject(std::string_view imageName, std::string_view prefix) {
     using Style = DisplayObject::Style;
-    Owned<DisplayObject> display = MakeOwned<DisplayObject>(fmt::format("{}{}", prefix, imageName), Traits().hasPlainImages ? Style::Plain : Style::Display);
+    Owned<DisplayObject> display = MakeOwned<DisplayObject>(fmt::format("{}{}", prefix, imageName),
+                                                            Traits().hasPlainImages ? Style::Plain : Style::Display);
     engine::RectTransform& rect = display->gameObject()->rect();
     const Ref<SLoaderManager> loader = SApplication::loaderManager();
     const Ref<engine::Texture> texture = loader ? loader->GetTextureData(imageName) : nullptr;
@@ -118,7 +126,9 @@ Owned<DisplayObject> AppResources::GetLocalImageObject(std::string_view imageNam
     return display;
 }
 
-Owned<DisplayObject> AppResources::GetLocalizedImageObject(std::string_view imageName) { return GetLocalImageObject(imageName, "Localized_"); }
+Owned<DisplayObject> AppResources::GetLocalizedImageObject(std::string_view imageName) {
+    return GetLocalImageObject(imageName, "Localized_");
+}
 
 Ref<engine::SceneObject> AppResources::Instantiate(std::string_view resourceName, float x, float y) {
     const Ref<engine::SceneObject> original = engine::Resources::Load<engine::SceneObject>(resourceName);
@@ -126,7 +136,8 @@ Ref<engine::SceneObject> AppResources::Instantiate(std::string_view resourceName
         AppLog::Error(fmt::format("Instantiate[{}] resource not found!", resourceName));
         return nullptr;
     }
-    return engine::Clone(*original, {.position = engine::Vec3{x, y, original->transform().position().z}, .rotation = engine::Quat{}});
+    return engine::Clone(
+        *original, {.position = engine::Vec3{x, y, original->transform().position().z}, .rotation = engine::Quat{}});
 }
 
 }  // namespace Pavo

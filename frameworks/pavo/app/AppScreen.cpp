@@ -66,7 +66,9 @@ void AppScreen::MeasureScreen() {
 
 bool AppScreen::CheckScreenResolution(bool simulateNotchArea) {
     if (Screen::Width() == state->width && Screen::Height() == state->height) {
-        if (!Traits().hasSwitchedNotch && std::exchange(state->isNotchAreaEnabled, simulateNotchArea) != simulateNotchArea) NotifyResolution();
+        if (!Traits().hasSwitchedNotch &&
+            std::exchange(state->isNotchAreaEnabled, simulateNotchArea) != simulateNotchArea)
+            NotifyResolution();
         return false;
     }
     if (--state->framesDelayToChangeResolution >= 0) return false;

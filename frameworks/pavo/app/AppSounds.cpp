@@ -56,7 +56,8 @@ bool AppSounds::BuildSoundTable() {
         state->m_soundDictionary.emplace(sound->id, state->m_dataSounds.size());
         state->m_dataSounds.push_back(sound);
     }
-    if (Traits().hasSpatialSettings && soundManager()) soundManager()->SpatialData = DataSpatialSound::FromJson(settings->second["spatial"]);
+    if (Traits().hasSpatialSettings && soundManager())
+        soundManager()->SpatialData = DataSpatialSound::FromJson(settings->second["spatial"]);
     return true;
 }
 
@@ -67,7 +68,8 @@ void AppSounds::FreeSound() {
 Ref<SoundManager> AppSounds::soundManager() { return state->manager; }
 
 int AppSounds::GetSoundHandle(std::string_view id, bool errorHandled) {
-    if (const auto found = state->m_soundDictionary.find(id); found != state->m_soundDictionary.end()) return found->second;
+    if (const auto found = state->m_soundDictionary.find(id); found != state->m_soundDictionary.end())
+        return found->second;
     const auto report = Traits().warnsOfUnknownId ? AppLog::Warn : AppLog::Error;
     if (!errorHandled) report(fmt::format("SApplication::GetSoundHandle() - Sound not registered [{}].", id));
     return kNoSound;
@@ -75,7 +77,9 @@ int AppSounds::GetSoundHandle(std::string_view id, bool errorHandled) {
 
 std::shared_ptr<DataSound> AppSounds::GetSoundData(int index) { return Record(index, "GetSoundData"); }
 
-std::shared_ptr<DataSound> AppSounds::GetSoundData(std::string_view id) { return GetSoundData(GetSoundHandle(id, Traits().looksUpRecordsQuietly)); }
+std::shared_ptr<DataSound> AppSounds::GetSoundData(std::string_view id) {
+    return GetSoundData(GetSoundHandle(id, Traits().looksUpRecordsQuietly));
+}
 
 bool AppSounds::AudioClipExists(int index) { return index >= 0 && index < std::ssize(state->m_dataSounds); }
 
@@ -107,7 +111,9 @@ void AppSounds::PlaySound(int index, float volume) {
 void AppSounds::PlaySound(std::string_view id, float volume) { PlaySound(GetSoundHandle(id), volume); }
 
 void AppSounds::PlayBgWithIntro(std::string_view introId, std::string_view loopId, float volume) {
-    const auto find = [](std::string_view id) { return Traits().looksUpRecordsQuietly && !AudioClipExists(id) ? nullptr : GetSoundData(id); };
+    const auto find = [](std::string_view id) {
+        return Traits().looksUpRecordsQuietly && !AudioClipExists(id) ? nullptr : GetSoundData(id);
+    };
     const std::shared_ptr<DataSound> intro = find(introId);
     const std::shared_ptr<DataSound> loop = find(loopId);
     if (!loop || !soundManager()) return;

@@ -16,7 +16,8 @@ public:
 class Config final : public engine::DataAsset {
 public:
     static void Describe(engine::Type<Config>& type) {
-        type.Field("assetBundlesOutputPath", &Config::assetBundlesOutputPath).Field("gameUniqueID", &Config::gameUniqueID);
+        type.Field("assetBundlesOutputPath", &Config::assetBundlesOutputPath)
+            .Field("gameUniqueID", &Config::gameUniqueID);
     }
 
     std::string assetBundlesOutputPath;

@@ -45,7 +45,8 @@ bool SEventTriggerHandler::AddEventListener(PointerEventType type, Listener list
         return false;
     }
     if (Traits().hasBasicPointerHandlers && type > PointerEventType::PointerClick) {
-        AppLog::Error(fmt::format("SEventTriggerHandler::AddEventListener() - Event type not supported: {}", NameOf(type)));
+        AppLog::Error(
+            fmt::format("SEventTriggerHandler::AddEventListener() - Event type not supported: {}", NameOf(type)));
         listener = [] { AppLog::Warn("Generic event dispatched."); };
     }
     m_eventMap[type] = listener;

@@ -6,7 +6,8 @@
 
 namespace Pavo {
 
-engine::Routine AssetBundleInitializer::Initialize(std::string url, bool useLocalAssets, engine::Callback<> onInitCompleted) {
+engine::Routine AssetBundleInitializer::Initialize(std::string url, bool useLocalAssets,
+                                                   engine::Callback<> onInitCompleted) {
     if (useLocalAssets) {
         AssetBundleManager::SetSourceAssetBundleDirectory("AssetBundles/");
     } else {

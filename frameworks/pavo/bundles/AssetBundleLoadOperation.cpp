@@ -37,7 +37,8 @@ void AssetBundleLoadOperation::ReportFailure() {
     Debug::LogWarning(fmt::format("Bundle loading fails with error: \"{}\"", m_DownloadingError));
 }
 
-AssetBundleLoadAssetOperation::AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName, engine::RefKind type)
+AssetBundleLoadAssetOperation::AssetBundleLoadAssetOperation(std::string bundleName, std::string assetName,
+                                                             engine::RefKind type)
     : AssetBundleLoadOperation(std::move(bundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
 
 void AssetBundleLoadAssetOperation::Start(engine::Bundle& bundle) {
@@ -55,7 +56,8 @@ engine::Ref<engine::Object> AssetBundleLoadAssetOperation::asset() const {
 }
 
 AssetBundleLoadManifestOperation::AssetBundleLoadManifestOperation(std::string bundleName)
-    : AssetBundleLoadAssetOperation(std::move(bundleName), std::string(BundleManifest::kAssetName), engine::RefKind::Of<BundleManifest>()) {}
+    : AssetBundleLoadAssetOperation(std::move(bundleName), std::string(BundleManifest::kAssetName),
+                                    engine::RefKind::Of<BundleManifest>()) {}
 
 bool AssetBundleLoadManifestOperation::IsDone() const {
     return isStored || (IsFailed() && AssetBundleLoadOperation::IsDone());
@@ -78,14 +80,16 @@ bool AssetBundleLoadManifestOperation::Update() {
     return false;
 }
 
-AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
+AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName,
+                                                             bool isAdditive)
     : AssetBundleLoadOperation(std::move(bundleName)), m_LevelName(std::move(levelName)), m_IsAdditive(isAdditive) {}
 
 void AssetBundleLoadLevelOperation::Start(engine::Bundle&) {
     if (!engine::Scenes::CanLoad(m_LevelName)) {
         return Fail(fmt::format("{} does not contain the scene {}.", m_AssetBundleName, m_LevelName));
     }
-    m_Request = engine::Scenes::LoadAsync(m_LevelName, m_IsAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);
+    m_Request =
+        engine::Scenes::LoadAsync(m_LevelName, m_IsAdditive ? engine::LoadMode::Additive : engine::LoadMode::Single);
 }
 
 void AssetBundleLoadLevelOperation::ReportFailure() {

@@ -63,7 +63,8 @@ void AssetBundleManager::SetSourceAssetBundleURL(std::string_view absolutePath) 
 }
 
 void AssetBundleManager::SetSourceAssetBundleDirectory(std::string_view relativePath) {
-    SetSourceAssetBundleURL(fmt::format("file://{}/{}", engine::Application::Settings().streamingAssetsFolder.string(), relativePath));
+    SetSourceAssetBundleURL(
+        fmt::format("file://{}/{}", engine::Application::Settings().streamingAssetsFolder.string(), relativePath));
 }
 
 const std::string& AssetBundleManager::BaseDownloadingURL() { return state->bundles.baseUrl; }
@@ -73,7 +74,9 @@ std::string AssetBundleManager::GetPlatformName() {
         engine::RuntimePlatform platform;
         const char* name;
         const char* folder;
-    } kPlatforms[] = {{engine::RuntimePlatform::Android, "Android", "Android"}, {engine::RuntimePlatform::iOS, "iOS", "iOS"}, {engine::RuntimePlatform::tvOS, "tvOS", ""}};
+    } kPlatforms[] = {{engine::RuntimePlatform::Android, "Android", "Android"},
+                      {engine::RuntimePlatform::iOS, "iOS", "iOS"},
+                      {engine::RuntimePlatform::tvOS, "tvOS", ""}};
 
     for (const auto& [platform, name, folder] : kPlatforms) {
         if (platform != engine::Application::Platform()) continue;
@@ -83,7 +86,8 @@ std::string AssetBundleManager::GetPlatformName() {
     return {};
 }
 
-std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize(const std::string& manifestAssetBundleName) {
+std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize(
+    const std::string& manifestAssetBundleName) {
     if (!engine::FindComponent<AssetBundleManager>()) {
         engine::SceneObject& holder = engine::SceneObject::Create("AssetBundleManager");
         holder.AddComponent<AssetBundleManager>();
@@ -92,22 +96,31 @@ std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize
     return Begin(std::make_shared<AssetBundleLoadManifestOperation>(manifestAssetBundleName));
 }
 
-void AssetBundleManager::SetAssetBundleManifestObject(engine::BundleManifest& manifest) { state->bundles.manifest = manifest; }
-
-std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(std::string_view assetBundleName, std::string assetName, const engine::RefKind& type) {
-    return Begin(std::make_shared<AssetBundleLoadAssetOperation>(RemapVariantName(assetBundleName), std::move(assetName), type));
+void AssetBundleManager::SetAssetBundleManifestObject(engine::BundleManifest& manifest) {
+    state->bundles.manifest = manifest;
 }
 
-std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(std::string_view assetBundleName, std::string levelName, bool isAdditive) {
+std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(std::string_view assetBundleName,
+                                                                                  std::string assetName,
+                                                                                  const engine::RefKind& type) {
+    return Begin(
+        std::make_shared<AssetBundleLoadAssetOperation>(RemapVariantName(assetBundleName), std::move(assetName), type));
+}
+
+std::shared_ptr<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(std::string_view assetBundleName,
+                                                                                  std::string levelName,
+                                                                                  bool isAdditive) {
     Log(LogType::Info, fmt::format("Loading {} from {} bundle", levelName, assetBundleName));
-    return Begin(std::make_shared<AssetBundleLoadLevelOperation>(RemapVariantName(assetBundleName), std::move(levelName), isAdditive));
+    return Begin(std::make_shared<AssetBundleLoadLevelOperation>(RemapVariantName(assetBundleName),
+                                                                 std::move(levelName), isAdditive));
 }
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName, bool unloadAssets) {
     state->bundles.Release(assetBundleName, unloadAssets);
 }
 
-engine::Ref<engine::Bundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error, bool withDependency) {
+engine::Ref<engine::Bundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName,
+                                                                     std::string& error, bool withDependency) {
     error = state->bundles.TakeError(assetBundleName);
     return state->bundles.Find(assetBundleName, withDependency);
 }
@@ -123,9 +136,13 @@ bool AssetBundleManager::IsAssetBundleLoaded(const std::string& assetBundleName)
     return IsBundleLoaded(assetBundleName) || engine::Bundle::Find(assetBundleName);
 }
 
-std::string AssetBundleManager::RemapVariantName(std::string_view assetBundleName) { return state->bundles.RemapVariantName(assetBundleName); }
+std::string AssetBundleManager::RemapVariantName(std::string_view assetBundleName) {
+    return state->bundles.RemapVariantName(assetBundleName);
+}
 
-void AssetBundleManager::SetActiveVariants(std::vector<std::string> variants) { state->bundles.activeVariants = std::move(variants); }
+void AssetBundleManager::SetActiveVariants(std::vector<std::string> variants) {
+    state->bundles.activeVariants = std::move(variants);
+}
 
 void AssetBundleManager::CleanUp() {
     state->bundles = {};

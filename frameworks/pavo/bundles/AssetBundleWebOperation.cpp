@@ -5,7 +5,8 @@ namespace {
 constexpr int kFirstHttpError = 400;
 }
 
-AssetBundleWebOperation::AssetBundleWebOperation(std::string url, std::string name, std::optional<engine::BundleVersion> hash)
+AssetBundleWebOperation::AssetBundleWebOperation(std::string url, std::string name,
+                                                 std::optional<engine::BundleVersion> hash)
     : url(std::move(url)), name(std::move(name)), hash(std::move(hash)) {
     Retry();
 }

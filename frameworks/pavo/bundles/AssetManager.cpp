@@ -14,8 +14,9 @@ using engine::Strings::Lower;
 
 // Minigame 1 comes first.
 constexpr std::string_view kMinigameNames[] = {
-    "timejump", "gemroulette", "closegates", "fishing", "zpw", "dive", "pizza", "kayakrace", "countreact",
-    "balloonexplosion", "shell", "obstaclecourse", "bumpercups", "bakerydash", "lightinggemshop", "moonstruck", "rollingballs",
+    "timejump",   "gemroulette", "closegates",      "fishing",          "zpw",          "dive",
+    "pizza",      "kayakrace",   "countreact",      "balloonexplosion", "shell",        "obstaclecourse",
+    "bumpercups", "bakerydash",  "lightinggemshop", "moonstruck",       "rollingballs",
 };
 
 BundleChoices Choices() {
@@ -42,12 +43,15 @@ std::string SelectedBoardName() {
 
 }  // namespace
 
-engine::Ref<engine::Object> AssetManager::Load(std::string_view bundleName, std::string_view name, const engine::RefKind& kind) {
+engine::Ref<engine::Object> AssetManager::Load(std::string_view bundleName, std::string_view name,
+                                               const engine::RefKind& kind) {
     const engine::Ref<engine::Bundle> bundle = AssetBundleManager::GetLoadedAssetBundle(std::string(bundleName));
     return bundle ? bundle->Load(name, kind) : nullptr;
 }
 
-std::string AssetManager::Fill(AssetType type, std::string_view part) { return engine::Strings::Replace(PatternOf(type), "{0}", part); }
+std::string AssetManager::Fill(AssetType type, std::string_view part) {
+    return engine::Strings::Replace(PatternOf(type), "{0}", part);
+}
 
 std::string AssetManager::GetBundleName(AssetType type) {
     if (!CurrentProfile().bundles.names.contains(type)) return {};
@@ -78,7 +82,9 @@ AssetManager::Names AssetManager::GetSelectedCharBundles() {
     return GetCharacterBundles(characters);
 }
 
-std::string AssetManager::GetVehicleBundle(AssetType type, std::string_view vehicleId) { return GetBundleName(type) + Lower(vehicleId); }
+std::string AssetManager::GetVehicleBundle(AssetType type, std::string_view vehicleId) {
+    return GetBundleName(type) + Lower(vehicleId);
+}
 
 AssetManager::Names AssetManager::GetVehicleBundles(AssetType type, const Names& vehicleIds) {
     Names bundles;

@@ -21,12 +21,14 @@ void Note(std::string_view text) { AssetBundleManager::Log(AssetBundleManager::L
 /// "14:05:09, Fri, 15 Mar 2024".
 std::string TimeText() {
     constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     constexpr int kFirstYear = 1900;
     const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::Date());
     std::tm local{};
     localtime_r(&now, &local);
-    return fmt::format("{:02}:{:02}:{:02}, {}, {} {} {}", local.tm_hour, local.tm_min, local.tm_sec, kDays[local.tm_wday], local.tm_mday, kMonths[local.tm_mon], kFirstYear + local.tm_year);
+    return fmt::format("{:02}:{:02}:{:02}, {}, {} {} {}", local.tm_hour, local.tm_min, local.tm_sec,
+                       kDays[local.tm_wday], local.tm_mday, kMonths[local.tm_mon], kFirstYear + local.tm_year);
 }
 
 std::string_view BaseOf(std::string_view name) { return name.substr(0, name.find('.')); }
@@ -146,7 +148,8 @@ bool BundleTable::Follow(const std::string& name, Download& download) {
     if (!operation.IsDone()) return false;
 
     if (const std::string error = operation.GetError(); !error.empty()) {
-        const std::string text = fmt::format("Failed downloading bundle {} from {}: \"{}\" at time {}", name, operation.GetUrl(), error, TimeText());
+        const std::string text = fmt::format("Failed downloading bundle {} from {}: \"{}\" at time {}", name,
+                                             operation.GetUrl(), error, TimeText());
         if (operation.GetTryCount() <= Traits().maxWebRetries) {
             Debug::LogWarningFormat("{}. Retry number {}.", text, operation.GetTryCount());
             operation.Retry();
@@ -164,7 +167,8 @@ bool BundleTable::Follow(const std::string& name, Download& download) {
 engine::Ref<engine::Bundle> BundleTable::Find(const std::string& name, bool withDependency) {
     if (!IsLoaded(name) && !(Traits().lookUpAdopts && Adopt(name))) return nullptr;
     if (const auto record = m_Dependencies.find(name); withDependency && record != m_Dependencies.end()) {
-        if (!std::ranges::all_of(record->second, [this](const std::string& each) { return IsLoaded(each); })) return nullptr;
+        if (!std::ranges::all_of(record->second, [this](const std::string& each) { return IsLoaded(each); }))
+            return nullptr;
     }
     return m_LoadedAssetBundles.at(name).m_AssetBundle;
 }
@@ -193,7 +197,8 @@ std::string BundleTable::RemapVariantName(std::string_view name) const {
         const std::string wanted = fmt::format("{}.{}", BaseOf(name), variant);
         if (std::ranges::count(candidates, wanted) > 0) return wanted;
     }
-    Debug::LogWarning("Ambigious asset bundle variant chosen because there was no matching active variant: " + candidates.front());
+    Debug::LogWarning("Ambigious asset bundle variant chosen because there was no matching active variant: " +
+                      candidates.front());
     return candidates.front();
 }
 

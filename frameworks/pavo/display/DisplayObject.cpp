@@ -35,7 +35,9 @@ DisplayObject::DisplayObject(SceneObject& wrapped, Style style)
 
 std::string DisplayObject::Path() const { return object ? object->Path() : label; }
 
-Vec3 DisplayObject::LocalPosition() const { return IsPlain() && object ? object->transform().localPosition() : position; }
+Vec3 DisplayObject::LocalPosition() const {
+    return IsPlain() && object ? object->transform().localPosition() : position;
+}
 
 void DisplayObject::SetLocalPosition(Vec3 value) {
     position = value;

@@ -67,7 +67,9 @@ void SButton::OnPointerDown(const PointerEvent& event) {
     forwardsPointer ? onButtonDown(event) : Button::OnPointerDown(event);
 }
 
-void SButton::OnPointerUp(const PointerEvent& event) { forwardsPointer ? onButtonUp(event) : Button::OnPointerUp(event); }
+void SButton::OnPointerUp(const PointerEvent& event) {
+    forwardsPointer ? onButtonUp(event) : Button::OnPointerUp(event);
+}
 
 void SButton::OnPointerEnter(const PointerEvent& event) {
     forwardsPointer ? onButtonEnter(event) : Button::OnPointerEnter(event);
@@ -88,7 +90,8 @@ void SButton::OnStateChanged(ControlState state, bool instant) {
 }
 
 void SButton::FitToSprite(ControlState state) {
-    const Ref<Sprite> sprite = Looks<Ref<Sprite>>{face->sprite, highlightedSprite, pressedSprite, disabledSprite}.For(state);
+    const Ref<Sprite> sprite =
+        Looks<Ref<Sprite>>{face->sprite, highlightedSprite, pressedSprite, disabledSprite}.For(state);
     if (!sprite) return;
     face->SetNativeSize();
     const Vec2 fromTop = sprite->pivot / face->pixelsPerUnit();

@@ -11,8 +11,8 @@ namespace Pavo {
 float DataAsset::radians() const { return angle * engine::Math::kDegToRad; }
 
 std::string DataAsset::ToString() const {
-    return fmt::format("ASSET {} k:{} x:{} y:{} cx:{} cy:{} sx:{} sy:{} a:{} t:{} blendMode{}", assetList, assetId, x, y,
-                       centerX, centerY, scaleX, scaleY, angle, alpha, blendMode);
+    return fmt::format("ASSET {} k:{} x:{} y:{} cx:{} cy:{} sx:{} sy:{} a:{} t:{} blendMode{}", assetList, assetId, x,
+                       y, centerX, centerY, scaleX, scaleY, angle, alpha, blendMode);
 }
 
 std::string DataFrame::ToString() const {

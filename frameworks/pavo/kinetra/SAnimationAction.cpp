@@ -50,7 +50,8 @@ void PlayRandomFrame(const Call& call) {
 void Delay(const Call& call) {
     const std::vector<std::string> times = call.arguments();
     if (call.traits.delayAction == DisplayTraits::DelayAction::RangeOnly && times.size() != 2) {
-        return SApplication::Error("AnimationActions::applyAction() - ACTION_DELAY: invalid format: " + call.argument());
+        return SApplication::Error("AnimationActions::applyAction() - ACTION_DELAY: invalid format: " +
+                                   call.argument());
     }
     int milliseconds = NumberOrZero(times[0]);
     if (times.size() > 1) {
@@ -94,7 +95,8 @@ constexpr struct {
 };
 
 void ReportUnknown(const FrameAction& action, const DisplayTraits& traits) {
-    const std::string text = fmt::format("SAnimationAction::ApplyAction: Action [{}] not defined in engine.", action.code);
+    const std::string text =
+        fmt::format("SAnimationAction::ApplyAction: Action [{}] not defined in engine.", action.code);
     if (traits.prefixesUnknownActions) {
         SApplication::Log(text);
     } else {

@@ -75,7 +75,8 @@ void SAnimation::SetRaycastTarget(bool value) {
 bool SAnimation::AddTriggerListener(PointerEventType type, Callback<const PointerEvent&> listener) {
     if (!gameObject()) return false;
     if (!eventHandler) {
-        eventHandler = IsPlain() ? MakeOwned<SEventTriggerHandler>(gameObject()) : MakeOwned<SEventTriggerHandler>(*this);
+        eventHandler =
+            IsPlain() ? MakeOwned<SEventTriggerHandler>(gameObject()) : MakeOwned<SEventTriggerHandler>(*this);
     }
     return eventHandler->AddEventListener(type, std::move(listener));
 }
@@ -92,7 +93,8 @@ void SAnimation::SetInteractive(bool interactive) {
     if (IsPlain()) return SetRaycastTarget(interactive);
     for (const auto& [type, event] : kPointerEvents) {
         if (interactive) {
-            AddTriggerListener(type, {this, [this, event](const PointerEvent& data) { (this->*event).Raise(*this, data); }});
+            AddTriggerListener(type,
+                               {this, [this, event](const PointerEvent& data) { (this->*event).Raise(*this, data); }});
         } else {
             RemoveTriggerListener(type);
         }

@@ -6,9 +6,14 @@ namespace Pavo {
 
 /// What differs between the games in how they load their files.
 struct LoaderTraits {
-    static LoaderTraits QEL() { return {.entriesNameTheirBundle = true, .reportsUnknownGroups = true, .screenRequestsGroups = false}; }
+    static LoaderTraits QEL() {
+        return {.entriesNameTheirBundle = true, .reportsUnknownGroups = true, .screenRequestsGroups = false};
+    }
     static LoaderTraits TrvHidden() {
-        return {.entriesNameTheirBundle = true, .reportsUnknownGroups = true, .weighsPhases = true, .screenRequestsGroups = false};
+        return {.entriesNameTheirBundle = true,
+                .reportsUnknownGroups = true,
+                .weighsPhases = true,
+                .screenRequestsGroups = false};
     }
     static LoaderTraits Plinkett() { return {}; }
     static LoaderTraits Zipwick() { return {}; }
@@ -20,7 +25,7 @@ struct LoaderTraits {
     /// Each file holds a reference to the bundle that it names. Otherwise all come from the manager's `SourceBundle`.
     bool entriesNameTheirBundle = false;
     bool reportsUnknownGroups = false;  ///< In `CheckBundlesLoaded`.
-    bool weighsPhases = false;  ///< Progress gives the groups' files 30% and their atlas pages 70%.
+    bool weighsPhases = false;          ///< Progress gives the groups' files 30% and their atlas pages 70%.
     /// A loader screen asks for its groups by itself. Otherwise it only starts the manifest.
     bool screenRequestsGroups = true;
 };

@@ -29,7 +29,8 @@ std::optional<RefKind> KindOf(FileType type) {
 /// In the sandbox, designers edit the settings without rebuilding a bundle.
 bool ComesFromAppFiles(const UrlData& file) {
     const engine::Ref<SApplication> application = SApplication::instance();
-    return application && application->isSandbox && file.type == FILE_TYPE_TEXT && engine::Strings::Contains(file.path, "Config/");
+    return application && application->isSandbox && file.type == FILE_TYPE_TEXT &&
+           engine::Strings::Contains(file.path, "Config/");
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void SFileLoader::Load() {
     if (ComesFromAppFiles(m_file)) {
         // The path comes from the network, and must not leave the folder.
         if (engine::Strings::Contains(resourcePath(), "..") || engine::Strings::Contains(resourcePath(), "%")) return;
-        m_asyncLoader = engine::WebRequest::Get("file://" + engine::Application::Settings().streamingAssetsFolder.string() + "/" + resourcePath());
+        m_asyncLoader = engine::WebRequest::Get(
+            "file://" + engine::Application::Settings().streamingAssetsFolder.string() + "/" + resourcePath());
     } else if (const std::optional<RefKind> kind = KindOf(m_file.type)) {
         m_abLoader = AssetBundleManager::LoadAssetAsync(bundleName(), engine::Strings::Split(url(), '/').back(), *kind);
     }

@@ -7,8 +7,10 @@
 namespace Pavo {
 namespace {
 
-constexpr std::pair<std::string_view, FileType> STRING_RESOURCE_TYPES[] = {
-    {"text", FILE_TYPE_TEXT}, {"texture", FILE_TYPE_ATLAS_TEXTURE}, {"audio", FILE_TYPE_AUDIO}, {"font", FILE_TYPE_FONT}};
+constexpr std::pair<std::string_view, FileType> STRING_RESOURCE_TYPES[] = {{"text", FILE_TYPE_TEXT},
+                                                                           {"texture", FILE_TYPE_ATLAS_TEXTURE},
+                                                                           {"audio", FILE_TYPE_AUDIO},
+                                                                           {"font", FILE_TYPE_FONT}};
 
 FileType TypeNamed(const std::string& name) {
     for (const auto& [typeName, type] : STRING_RESOURCE_TYPES) {

@@ -227,7 +227,8 @@ ClipFile::Packed ClipFile::Pack() const {
 
     ShelfPacker packer;
     std::vector<Slot> slots(images.size());
-    for (const int i : tallestFirst) slots[i] = packer.Place(images[i].art.picture.width(), images[i].art.picture.height());
+    for (const int i : tallestFirst)
+        slots[i] = packer.Place(images[i].art.picture.width(), images[i].art.picture.height());
 
     Packed packed;
     std::vector<std::string> fileNames;

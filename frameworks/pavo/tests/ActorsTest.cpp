@@ -15,7 +15,8 @@ constexpr float kFrame = 40.01f;
 /// The clips "walk" and "jump", of four frames of `kFrame`, and a parent for them.
 struct Stage : AppRig {
     explicit Stage(const Profile& profile) : AppRig(profile) {
-        for (const char* name : {"walk", "jump"}) sample.screens.clips().AddClip(name, 4, 25).Add("art", content::Disc(8, content::kRed));
+        for (const char* name : {"walk", "jump"})
+            sample.screens.clips().AddClip(name, 4, 25).Add("art", content::Disc(8, content::kRed));
         sample.screens.Add("banner").Panel({}, {64, 64});
         Start();
         canvas = MakeOwned<DisplayObject>("Stage");
@@ -46,7 +47,8 @@ TEST(PavoActors, ACharacterChangesStateFromItsOwnCallback) {
     fox->AddState("along", "walk");
     std::vector<std::string> seen;
     fox->OnEndAnimation = {*fox, [&] { fox->GoToState("along"); }};
-    fox->OnUpdateAnimation = {*fox, [&](const std::string& state, int frame) { seen.push_back(state + std::to_string(frame)); }};
+    fox->OnUpdateAnimation = {
+        *fox, [&](const std::string& state, int frame) { seen.push_back(state + std::to_string(frame)); }};
     fox->GoToState("up", false);
     for (int i = 0; i < 4; ++i) fox->Update(kFrame);
     EXPECT_THAT(seen, ElementsAre("up1", "up2", "along0", "along1"));
@@ -57,8 +59,15 @@ TEST(PavoActors, FrameFunctionsRunInListOrderUntilTheStateChanges) {
     Stage stage(Profile::Zipwick());
     const Owned<SActorCharacter> robot = MakeOwned<SActorCharacter>(0, 0, stage.canvas->gameObject());
     std::string heard;
-    const auto says = [&](char letter, int frame) { return FunctionFrame{{*robot, [&heard, letter] { heard += letter; }}, frame}; };
-    robot->AddState(1, "walk", {says('0', 0), says('b', 2), says('a', 1), {{*robot, [&] { robot->GotoState(2, true, false); }}, 2}, says('x', 2)});
+    const auto says = [&](char letter, int frame) {
+        return FunctionFrame{{*robot, [&heard, letter] { heard += letter; }}, frame};
+    };
+    robot->AddState(1, "walk",
+                    {says('0', 0),
+                     says('b', 2),
+                     says('a', 1),
+                     {{*robot, [&] { robot->GotoState(2, true, false); }}, 2},
+                     says('x', 2)});
     robot->AddState(2, "walk", {{{*robot, [&] { robot->Free(); }}, 3}, says('y', 3)});
     robot->GotoState(1);
     const engine::Ref<SActor> actor = robot->actor();
@@ -80,7 +89,8 @@ TEST(PavoEffects, PlayTheirCyclesAndGoInTheNextPass) {
     std::vector<int> endings;
     engine::Ref<SEffect> follower;
     const SEffect::CallbackEnd note{*effects, [&] { endings.push_back(pass); }};
-    const engine::Ref<SEffect> once = effects->Add("walk", 0, 0, nullptr, 0, {*effects, [&] { follower = effects->Add("jump", 0, 0, nullptr, 1, note); }});
+    const engine::Ref<SEffect> once = effects->Add(
+        "walk", 0, 0, nullptr, 0, {*effects, [&] { follower = effects->Add("jump", 0, 0, nullptr, 1, note); }});
     effects->Add("walk", 0, 0, nullptr, 3, note);
 
     for (pass = 1; pass <= 3; ++pass) effects->Update(kFrame);

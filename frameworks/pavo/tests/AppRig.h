@@ -27,7 +27,9 @@ public:
     void OnMouseDown(engine::Vec2 at) override { events.push_back(fmt::format("down {} {}", at.x, at.y)); }
     void OnMouseMove(engine::Vec2 at) override { events.push_back(fmt::format("move {} {}", at.x, at.y)); }
     void OnMouseUp(engine::Vec2 at) override { events.push_back(fmt::format("up {} {}", at.x, at.y)); }
-    void OnScreenResolutionChanged(int width, int height) override { events.push_back(fmt::format("size {} {}", width, height)); }
+    void OnScreenResolutionChanged(int width, int height) override {
+        events.push_back(fmt::format("size {} {}", width, height));
+    }
     void OnScreenOrientationChanged(int orientation) override { events.push_back(fmt::format("turn {}", orientation)); }
 
     std::vector<std::string> events;
@@ -38,7 +40,8 @@ public:
 /// One profile's smallest game. Add to `sample`, and then start it.
 class AppRig : public rig::Rig {
 public:
-    explicit AppRig(Profile profile, rig::RigOptions options = {}) : Rig(std::vector<orvant::RegisterGame>{}, options), sample(game, profile) {
+    explicit AppRig(Profile profile, rig::RigOptions options = {})
+        : Rig(std::vector<orvant::RegisterGame>{}, options), sample(game, profile) {
         if (!profile.game.makeRouter) profile.game.makeRouter = [] { return engine::MakeOwned<RecordingRouter>(); };
         Register(engine::Use<engine::TypeRegistry>(), profile);
     }
@@ -58,7 +61,8 @@ public:
         RunUntil([&] { return SApplication::loaderManager() && loader().state() == state; });
     }
     int RequestsFor(const std::string& bundle) const {
-        return std::ranges::count_if(server.paths(), [&](const std::string& path) { return path.ends_with("/" + bundle); });
+        return std::ranges::count_if(server.paths(),
+                                     [&](const std::string& path) { return path.ends_with("/" + bundle); });
     }
 
     RecordingRouter& router() { return *SApplication::guiManager().As<RecordingRouter>(); }

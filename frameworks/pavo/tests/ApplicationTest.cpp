@@ -193,7 +193,9 @@ TEST(PavoPointerHandler, KeepsOneListenerForEachTypeOfEvent) {
         EXPECT_EQ(!card.GetComponent<engine::EventTrigger>(), isBasic);
 
         std::string heard;
-        const auto says = [&](char letter) { return SEventTriggerHandler::Listener(card, [&heard, letter] { heard += letter; }); };
+        const auto says = [&](char letter) {
+            return SEventTriggerHandler::Listener(card, [&heard, letter] { heard += letter; });
+        };
         const engine::PointerEvent finger;
         EXPECT_TRUE(handler.AddEventListener(PointerDown, says('a')));
         EXPECT_FALSE(handler.AddEventListener(PointerDown, says('b')));

@@ -80,7 +80,9 @@ TEST(PavoBundles, FailsEveryOperationThatWaitsAndRecoversLater) {
         const char* broken;
         Fault fault;
         const char* error;
-    } cases[] = {{"forest", Fault::NotFound, "Http error during the request: 404"}, {"shared", Fault::NotFound, "Failed downloading bundle shared"}, {"shared", Fault::Truncate, "shared is not a valid asset bundle."}};
+    } cases[] = {{"forest", Fault::NotFound, "Http error during the request: 404"},
+                 {"shared", Fault::NotFound, "Failed downloading bundle shared"},
+                 {"shared", Fault::Truncate, "shared is not a valid asset bundle."}};
     for (const auto& [broken, fault, error] : cases) {
         SCOPED_TRACE(error);
         Levels rig;
@@ -140,7 +142,8 @@ TEST(PavoBundles, GivesUpOnlyWhenTheLastRetryOfTheManifestHasFailed) {
         int quits = 0, starts = 0;
         engine::Application::QuitRequested().Add(*SApplication::instance(), [&] { ++quits; });
         const engine::Callback<> onReady{*SApplication::instance(), [&] { ++starts; }};
-        SApplication::instance()->StartRoutine(AssetBundleInitializer::Initialize(rig.server.Url("/pavo/"), false, onReady));
+        SApplication::instance()->StartRoutine(
+            AssetBundleInitializer::Initialize(rig.server.Url("/pavo/"), false, onReady));
         rig.RunUntil([&] { return quits + starts > 0; }, 60);
         EXPECT_EQ(rig.RequestsFor("Android"), 62);
         EXPECT_EQ(starts, faults == 61 ? 1 : 0);
@@ -151,7 +154,9 @@ TEST(PavoBundles, NamesBundlesAfterWhatIsBeingPlayed) {
     using enum AssetType;
     AppRig rig(Profile::QEL());
     const auto use = [](Profile profile) {
-        profile.game.bundleChoices = [] { return BundleChoices{4, 2, {2, 1}, {"park", "moon"}, {"Ada", "Bo"}, "Dunes", "Red", {"Blue", "Red"}}; };
+        profile.game.bundleChoices = [] {
+            return BundleChoices{4, 2, {2, 1}, {"park", "moon"}, {"Ada", "Bo"}, "Dunes", "Red", {"Blue", "Red"}};
+        };
         UseProfile(profile);
     };
 

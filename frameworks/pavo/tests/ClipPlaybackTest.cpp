@@ -109,7 +109,8 @@ TEST(FrameActions, MoveThePlayhead) {
 }
 
 TEST(FrameActions, DrawAmongTheListedFramesOrAll) {
-    const std::pair<Profile, std::set<int>> cases[] = {{Profile::QEL(), {0, 2, 4}}, {Profile::Zipwick(), {0, 1, 2, 3, 4}}};
+    const std::pair<Profile, std::set<int>> cases[] = {{Profile::QEL(), {0, 2, 4}},
+                                                       {Profile::Zipwick(), {0, 1, 2, 3, 4}}};
     for (const auto& [profile, expected] : cases) {
         ForProfiles({profile}, [&](ClipStage& stage, rig::TestEngine&) {
             stage.AddClip("dice", 5).On(1, "rp:3,,5");

@@ -42,7 +42,9 @@ TEST(ClipPose, IsHalfwayAtTheMiddleFrame) {
 
 TEST(ClipPose, TurnsTheLongWayAboutItsCentre) {
     ForProfiles(EveryProfile(), [](ClipStage& stage, rig::TestEngine&) {
-        stage.AddClip("turn", 1, 10).Add("art", Block(), {.centre = {10, 0}}).GlideTo(3, {.at = {30, 40}, .degrees = 270});
+        stage.AddClip("turn", 1, 10)
+            .Add("art", Block(), {.centre = {10, 0}})
+            .GlideTo(3, {.at = {30, 40}, .degrees = 270});
         const Owned<SAnimation> clip = stage.Play("turn");
         clip->GotoAndStop(2);
         // The centre is a third of the way from (10, 0) to (30, 30), and lies 10 below the turned layer's position.

@@ -102,7 +102,9 @@ TEST(PavoLoading, ARequestThatReplacesAnotherStillGetsAllItsFiles) {
 TEST(PavoLoading, BadContentGivesAnErrorAndNoHang) {
     AppRig rig(Profile::Zipwick());
     rig.sample.Group("odd").List("movie", "video", "mp4");
-    rig.sample.Group("torn").AddJson("torn_clips", {{"meta", Json::Object()}, {"animations", Json::Array({7})}}).List("absent", "texture", "png");
+    rig.sample.Group("torn")
+        .AddJson("torn_clips", {{"meta", Json::Object()}, {"animations", Json::Array({7})}})
+        .List("absent", "texture", "png");
     rig.Start();
     rig.log.AllowError("SLoaderManager::");
 
@@ -141,7 +143,8 @@ TEST(PavoLoading, TheSandboxReadsSettingsFromTheAppsOwnFiles) {
     std::filesystem::create_directories(rig.streamingAssetsFolder() + "/Config");
     std::ofstream(rig.streamingAssetsFolder() + "/Config/speed.json") << "fast";
 
-    const std::pair<const char*, const char*> cases[] = {{"Config/speed", "fast"}, {"Config/missing", ""}, {"Config/../Config/speed", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"Config/speed", "fast"}, {"Config/missing", ""}, {"Config/../Config/speed", ""}};
     for (const auto& [path, text] : cases) {
         SFileLoader file({"id", path, "json", FILE_TYPE_TEXT, "init_assets"});
         file.Load();

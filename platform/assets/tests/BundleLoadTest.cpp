@@ -89,7 +89,8 @@ TEST_F(BundleLoads, HostileFilesAreRefusedWithTheReason) {
         {ZipOf(R"({"format": 2})"), "its format is 2"},
         {ZipOf(R"({"format": 1, "files": [{"path": "b.txt"}]})"), "\"b.txt\", which is missing"},
     };
-    for (const auto& [bytes, reason] : cases) EXPECT_THAT(Done(BundleLoad::FromMemory(bytes))->error(), HasSubstr(reason));
+    for (const auto& [bytes, reason] : cases)
+        EXPECT_THAT(Done(BundleLoad::FromMemory(bytes))->error(), HasSubstr(reason));
 
     for (const char* name : {"../story", "a/../../story", "/story", ".story", ""}) {
         EXPECT_THAT(Done(BundleLoad::FromUrl(server.Url("/story.dlc"), name, version))->error(), HasSubstr("leaves"));

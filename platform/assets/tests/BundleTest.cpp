@@ -79,14 +79,16 @@ TEST_F(Bundles, FindAssetsByNameAndType) {
 
 TEST_F(Bundles, ScenesReachTemplatesAndAssetsOfOtherBundles) {
     Resources::Add({"built-in", {TextFile("joker.deck", "joker")}});
-    Bundle& common = Open({"common",
-                           {TextFile("Easy.asset", R"({"type": "Toys.Rules", "lives": 5, "next": "Hard"})"),
-                            TextFile("Hard.asset", R"({"type": "Toys.Rules", "lives": 1, "next": "Easy"})"),
-                            TextFile("Gift.template",
-                                     R"({"name": "Gift", "components": [{"type": "Toys.Box", "card": "joker"}]})")}});
+    Bundle& common = Open(
+        {"common",
+         {TextFile("Easy.asset", R"({"type": "Toys.Rules", "lives": 5, "next": "Hard"})"),
+          TextFile("Hard.asset", R"({"type": "Toys.Rules", "lives": 1, "next": "Easy"})"),
+          TextFile("Gift.template", R"({"name": "Gift", "components": [{"type": "Toys.Box", "card": "joker"}]})")}});
     Open({"between", {}, {"common", "main"}});
-    Open({"main", {TextFile("Scenes/Room.scene", R"({"objects": [{"name": "Chest", "components": [
-        {"type": "Toys.Box", "rules": "Easy", "inner": "@Gift"}]}]})")}, {"between"}});
+    Open({"main",
+          {TextFile("Scenes/Room.scene", R"({"objects": [{"name": "Chest", "components": [
+        {"type": "Toys.Box", "rules": "Easy", "inner": "@Gift"}]}]})")},
+          {"between"}});
 
     Scenes::Load("Assets/Scenes/Room.orvant");
     Step(2);
@@ -152,7 +154,8 @@ TEST_F(Bundles, AnEndlessChainOfReferencesIsCut) {
 
 Json Listing(std::initializer_list<std::pair<const char*, std::vector<std::string>>> bundles) {
     Json listed;
-    for (const auto& [name, needs] : bundles) listed.Set(name, {{"hash", std::string(32, 'A')}, {"dependencies", needs}});
+    for (const auto& [name, needs] : bundles)
+        listed.Set(name, {{"hash", std::string(32, 'A')}, {"dependencies", needs}});
     return {{"bundles", listed}};
 }
 
