@@ -1,6 +1,9 @@
 #include "frameworks/pavo/app/DataSound.h"
 
+#include <fmt/format.h>
+
 #include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "platform/core/Type.h"
@@ -9,16 +12,27 @@ namespace Pavo {
 
 using namespace Common;
 
+namespace {
+
+/// A missing flag is reported and counts as off, where `GetBool` would fail the whole table.
+bool GetFlag(const engine::Json& entry, std::string_view key) {
+    if (entry.Has(key)) return GetBool(entry, key);
+    AppLog::Warn(fmt::format("invalid key: {}", key));
+    return false;
+}
+
+}  // namespace
+
 DataSound DataSound::FromJson(const engine::Json& entry) {
     const SoundTableTraits& keys = CurrentProfile().app.sounds;
     DataSound sound;
     sound.volume = GetFloat(entry, "v");
     sound.channel = GetInt(entry, "c");
-    sound.isBg = GetBool(entry, "b");
+    sound.isBg = GetFlag(entry, "b");
     sound.name = GetString(entry, "l");
     sound.id = GetString(entry, keys.idKey);
     sound.path = "Audio/" + sound.name;
-    sound.isVo = GetBool(entry, "vo");
+    sound.isVo = GetFlag(entry, "vo");
     sound.group = keys.groupKey.empty() ? 0 : GetInt(entry, keys.groupKey);
     sound.assetBundle =
         keys.bundleKey.empty() ? AssetManager::GetBundleName(AssetType::COMMON) : GetString(entry, keys.bundleKey);

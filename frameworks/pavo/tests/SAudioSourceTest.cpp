@@ -12,11 +12,11 @@ namespace Pavo {
 namespace {
 
 struct Emitter : testing::Test, rig::TestEngine {
-    /// Two sounds of half a second each.
+    /// Two sounds of half a second each. The second leaves its flags out.
     Emitter() : TestEngine({engine::RegisterAudio}) {
         AppResources::resources().AddText("audio", engine::Json::Parse(R"({
             "sounds": [{"l": "a", "v": 0.8, "b": false, "c": 0, "p": "", "vo": false, "ab": ""},
-                       {"l": "b", "v": 0.5, "b": false, "c": 0, "p": "", "vo": false, "ab": ""}],
+                       {"l": "b", "v": 0.5, "c": 0, "p": "", "ab": ""}],
             "spatial": {"minDistance": 1, "minDistanceVol": 1, "midDistance": 3, "midDistanceVol": 0.5,
                         "maxDistance": 10, "maxDistanceVol": 0, "doppler": 0}})"));
         AppSounds::StartSound();
@@ -31,6 +31,11 @@ struct Emitter : testing::Test, rig::TestEngine {
 
     engine::Ref<SAudioSource> emitter;
 };
+
+TEST_F(Emitter, ASoundWithoutFlagsIsAnEffect) {
+    const auto sound = AppSounds::GetSoundData("b");
+    EXPECT_FALSE(sound->isBg || sound->isVo);
+}
 
 TEST_F(Emitter, OverlapsASoundUnlessItLoops) {
     emitter->PlaySound("a");
