@@ -15,7 +15,7 @@ thread_local bool isUnwinding = false;
 
 Nesting::Nesting() {
     if (depth == kMaxDepth) isUnwinding = true;
-    if (isUnwinding) throw std::runtime_error("bindings or clones lead to each other without end");
+    if (isUnwinding) throw std::runtime_error("bindings, messages or clones lead to each other without end");
     ++depth;
 }
 

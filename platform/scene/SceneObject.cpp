@@ -2,6 +2,7 @@
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/Nesting.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneTree.h"
@@ -116,6 +117,8 @@ bool SceneObject::SendUpwards(std::string_view method, const Value& argument, Re
 }
 
 bool SceneObject::Deliver(Reach reach, std::string_view method, const Value& argument, Receiver receiver) {
+    // A receiver may send a message on, and content names the methods: a circle of them must end.
+    const Nesting nesting;
     bool isReceived = false;
     for (const Ref<Component>& component : All<Component>(reach, Inactive::Skip)) {
         if (!component || !component->object().isActive) continue;

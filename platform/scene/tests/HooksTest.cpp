@@ -124,6 +124,31 @@ TEST_F(Hooks, MessagesPickTheOverloadByTheirArgument) {
     EXPECT_FALSE(parent.Send("Take"));
 }
 
+/// Answers a message by sending it to itself again.
+class Echo final : public Component {
+public:
+    static void Describe(Type<Echo>& type) {
+        type.Method("Ping", [](Echo& self) {
+            ++self.answers;
+            self.object().Send("Ping");
+        });
+    }
+
+    int answers = 0;
+};
+
+TEST_F(Hooks, AMessageThatSendsItselfOnEndsWithAnErrorAndNotTheStack) {
+    log.ExpectError("messages or clones lead to each other without end");
+    Echo& echo = SceneObject::Create("A").AddComponent<Echo>();
+    EXPECT_TRUE(echo.object().Send("Ping"));
+    EXPECT_EQ(echo.answers, 100);
+
+    // Once unwound, messages work again.
+    echo.answers = 0;
+    echo.object().Broadcast("Ping");
+    EXPECT_EQ(echo.answers, 100);
+}
+
 using Transforms = SceneTest;
 
 TEST_F(Transforms, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
