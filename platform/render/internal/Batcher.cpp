@@ -31,6 +31,14 @@ Color32 Multiply(Color32 a, Color32 b) {
 
 Vec2 Rounded(Vec2 point) { return {Math::Round(point.x), Math::Round(point.y)}; }
 
+/// The "_Color" that a mesh shows before its tint: the object's own value, or else its material's.
+Color OwnColor(const Brush& brush) {
+    if (const ShaderValues::Entry* own = brush.overrides ? brush.overrides->FindValue("_Color") : nullptr) {
+        return {own->numbers.x, own->numbers.y, own->numbers.z, own->numbers.w};
+    }
+    return brush.material ? brush.material->color() : Color::White;
+}
+
 }  // namespace
 
 void Painter::DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush) {
@@ -74,7 +82,7 @@ void Batcher::DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const
     ValueBlock tinted;
     if (brush.tint != Color::White) {
         if (brush.overrides) static_cast<ShaderValues&>(tinted) = *brush.overrides;
-        tinted.SetColor("_Color", brush.tint * (brush.material ? brush.material->color() : Color::White));
+        tinted.SetColor("_Color", brush.tint * OwnColor(brush));
         setup.brush.overrides = &tinted;
     }
     Flush();

@@ -1,4 +1,5 @@
 #include "platform/core/Screen.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Register.h"
 #include "platform/render/tests/Studio.h"
@@ -235,6 +236,32 @@ TEST_F(Drawing, ReportsABrokenShaderOnceAndShowsMagenta) {
     EXPECT_THROW(Shader::Create("Odd", "#pragma blend sideways"), FormatError);
 }
 
+TEST_F(Drawing, TintsAMeshOverItsOwnColourOrElseItsMaterials) {
+    Camera2D();
+    MeshRenderer& quad = SceneObject::Create("Quad").AddComponent<MeshRenderer>();
+    quad.mesh = Mesh::Of(Primitive::Quad);
+    quad.SetSharedMaterial(Material::Create(Shader::kUnlit));
+    quad.sharedMaterial()->SetColor(Color::Red);
+    quad.transform().SetPosition({100, 50, 0});
+    quad.transform().SetLocalScale({40, 40, 1});
+    const Color grey{0.5f, 0.5f, 0.5f};
+    const struct {
+        Color tint;
+        std::optional<Color> own;
+        Color shown;
+    } cases[] = {{Color::White, {}, Color::Red},
+                 {grey, {}, {0.5f, 0, 0}},
+                 {Color::White, Color::Green, Color::Green},
+                 {grey, Color::Green, {0, 0.5f, 0}}};
+    for (const auto& [tint, own, shown] : cases) {
+        quad.color = tint;
+        quad.overrides.ClearValues();
+        if (own) quad.overrides.SetColor("_Color", *own);
+        Shoot();
+        EXPECT_THAT(At(100, 50), Shows(shown)) << tint.ToHex() << " " << own.value_or(Color::Clear).ToHex();
+    }
+}
+
 TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
     Material& shared = *Material::Create(Shader::kSprite);
     SpriteRenderer& original = Square({}, 1, Color::White);
@@ -255,10 +282,11 @@ TEST_F(Drawing, NamesDamagedFiles) {
     cut.resize(cut.size() / 2);
     huge[17] = 0x7F;
     art.AddFile({"cut.png", cut}).AddFile({"huge.png", huge}).AddText("words.jpg", "\xFF\xD8 no picture");
-    art.AddText("letters.ttf", "no font");
+    art.AddText("letters.ttf", "no font").AddText("model.glb", "glTF no model");
+    art.AddText("odd.shader", "#pragma blend sideways");
     Bundle& bundle = LoadContent();
 
-    for (const char* file : {"cut.png", "huge.png", "words.jpg", "letters.ttf"}) {
+    for (const char* file : {"cut.png", "huge.png", "words.jpg", "letters.ttf", "model.glb", "odd.shader"}) {
         log.ExpectError(file);
         EXPECT_FALSE(bundle.Load<Asset>(file));
     }
