@@ -1,5 +1,6 @@
 #include "platform/core/Screen.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/internal/EmbeddedFonts.h"
 #include "platform/render/tests/Studio.h"
 
 namespace engine {
@@ -49,6 +50,17 @@ TEST_F(Texts, KeepWhatIsNoTag) {
                                                  {"<color=nope>", 12},
                                                  {"é\xFF", 2}};
     for (const auto& [text, count] : cases) EXPECT_EQ(TextLayout(text, {}, {}).characterCount(), count) << text;
+}
+
+TEST_F(Texts, AreSetInABundlesOwnFont) {
+    const std::span<const std::uint8_t> plain = FallbackFontFile();
+    art.AddFile({"plain.ttf", Bytes(plain.begin(), plain.end())});
+    const Ref<Font> font = LoadContent().Load<Font>("plain.ttf");
+    ASSERT_TRUE(font);
+    const auto width = [&](Ref<Font> face) {
+        return TextLayout("Wonderful", {.font = face, .size = 20, .wrap = false}, {}).extent().width;
+    };
+    EXPECT_GT(std::abs(width(font) - width(nullptr)), 1) << "another font has other widths";
 }
 
 TEST_F(Texts, AreDrawnWithTagsOutlinesAndFallbackGlyphs) {
