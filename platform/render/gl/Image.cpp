@@ -1,5 +1,7 @@
 #include "platform/render/gl/Image.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 namespace {
 
@@ -26,9 +28,19 @@ void Image::Upload(const Bitmap& picture, int first, int end) {
 
 Bitmap Image::Download(const Context& context, int x, int y, Size size) {
     Bitmap picture(size.width, size.height);
-    if (x >= extent.width || y >= extent.height || x <= -size.width || y <= -size.height) return picture;
+    const int left = std::max(x, 0);
+    const int bottom = std::max(y, 0);
+    const int right = std::min(x + size.width, extent.width);
+    const int top = std::min(y + size.height, extent.height);
+    if (left >= right || bottom >= top) return picture;
+
+    // The device leaves undefined what it reads from beyond the image, so only what lies inside is read.
+    const bool isInside = left == x && bottom == y && right - left == size.width && top - bottom == size.height;
+    Bitmap inside = isInside ? std::move(picture) : Bitmap(right - left, top - bottom);
     BindForReading(context);
-    glReadPixels(x, y, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    glReadPixels(left, bottom, inside.width(), inside.height(), GL_RGBA, GL_UNSIGNED_BYTE, inside.pixels().data());
+    if (isInside) return inside;
+    picture.Paste(inside, left - x, bottom - y);
     return picture;
 }
 

@@ -181,6 +181,10 @@ TEST_F(Drawing, PaintsIntoATargetAndErasesFromIt) {
     const Bitmap corner = Graphics::ReadScreen({170, 80, 40, 40});
     EXPECT_THAT(corner.GetPixel(15, 5), Shows(Color::Green));
     EXPECT_THAT(corner.GetPixel(35, 5), Shows(Color::Black)) << "beyond the screen";
+    Square({5, 5, 0}, 10, Color::Green);
+    const Bitmap origin = Graphics::ReadScreen({-10, -10, 20, 20});
+    EXPECT_THAT(origin.GetPixel(15, 15), Shows(Color::Green));
+    EXPECT_THAT(origin.GetPixel(5, 15), Shows(Color::Black)) << "before the screen";
 }
 
 TEST_F(Drawing, RunsImageEffectsUnderTheOverlays) {
