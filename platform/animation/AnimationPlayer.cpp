@@ -17,8 +17,9 @@ public:
 
     void OnPhase(Phase phase) override {
         if (phase != Phase::Animation) return;
-        UpdateAll(false);
-        UpdateAll(true);
+        const std::size_t listed = players.size();
+        UpdateAll(false, listed, listed);
+        UpdateAll(true, listed, players.size());
         std::erase_if(players, [](Ref<AnimationPlayer> player) {
             if (player) player->isListed = player->IsActiveAndEnabled();
             return !player || !player->isListed;
@@ -26,16 +27,17 @@ public:
     }
 
 private:
-    void UpdateAll(bool last) {
-        // A player that is enabled on the way is posed before it is drawn, but its time begins next frame.
-        const std::size_t count = players.size();
+    /// Moves the first `listed` players that play in this pass. A player that is enabled on the way is posed before
+    /// it is drawn, but its time begins next frame; those from `posed` on have not been posed yet.
+    void UpdateAll(bool last, std::size_t listed, std::size_t posed) {
         for (std::size_t i = 0; i < players.size(); ++i) {
             const Ref<AnimationPlayer> player = players[i];
             if (!player || !player->IsActiveAndEnabled()) continue;
-            if (i >= count) {
+            if (i < listed) {
+                if (player->PlaysLast() == last)
+                    player->Update(player->unscaled ? Time::UnscaledDelta() : Time::Delta());
+            } else if (i >= posed) {
                 player->Update(0);
-            } else if (player->PlaysLast() == last) {
-                player->Update(player->unscaled ? Time::UnscaledDelta() : Time::Delta());
             }
         }
     }

@@ -8,12 +8,18 @@
 namespace engine {
 namespace {
 
+/// A long frame over a very short loop reports no more completions than these.
+constexpr int kMostPassesInOneStep = 64;
+
 /// How often the entry has reached its end.
 int CompletedPasses(const Skeleton::Entry& entry, float time) {
     if (entry.duration <= 0) return time >= 0 ? 1 : 0;
     const int passes = std::max(Math::FloorToInt(time / entry.duration), 0);
     return entry.loop ? passes : std::min(passes, 1);
 }
+
+/// When the entry reaches its end for the `count`th time.
+float EndOfPass(const Skeleton::Entry& entry, int count) { return std::max(entry.duration, 0.f) * float(count); }
 
 float NextEnd(const Skeleton::Entry& entry) {
     if (!entry.loop) return std::max(entry.duration, entry.time);
@@ -152,12 +158,23 @@ void Skeleton::Run(Track& track, float toTime) {
     entry->mixTime += seconds;
     if (track.fadingOut) track.fadingOut->time += seconds;
 
-    if (entry->clip && entry->duration > 0) {
-        entry->clip->ForEachCue(from / entry->duration, toTime / entry->duration, entry->loop, [&](const auto& cue) {
-            notices.emplace_back(this, [this, entry, cue] { cued.Raise(*entry, cue); });
-        });
+    // Pass by pass, so that the events of each come before its completion.
+    const int done = CompletedPasses(*entry, from);
+    const int ends = std::min(CompletedPasses(*entry, toTime) - done, kMostPassesInOneStep);
+    float passFrom = from;
+    for (int pass = 1; pass <= ends + 1; ++pass) {
+        const float passTo = pass <= ends ? EndOfPass(*entry, done + pass) : toTime;
+        CollectCues(entry, passFrom, passTo);
+        if (pass <= ends) Tell(completed, entry);
+        passFrom = passTo;
     }
-    if (CompletedPasses(*entry, toTime) > CompletedPasses(*entry, from)) Tell(completed, entry);
+}
+
+void Skeleton::CollectCues(const std::shared_ptr<Entry>& entry, float from, float to) {
+    if (!entry->clip || !(entry->duration > 0)) return;
+    entry->clip->ForEachCue(from / entry->duration, to / entry->duration, entry->loop, [&](const auto& cue) {
+        notices.emplace_back(this, [this, entry, cue] { cued.Raise(*entry, cue); });
+    });
 }
 
 void Skeleton::Pose(const Track& track) {

@@ -86,6 +86,8 @@ private:
     void Switch(Track& track, std::shared_ptr<Entry> entry);
     void Step(Track& track, float seconds);
     void Run(Track& track, float toTime);
+    /// Collects the events of the entry's clip after `from` and up to `to`.
+    void CollectCues(const std::shared_ptr<Entry>& entry, float from, float to);
     void Pose(const Track& track);
     void Tell(Event<const Entry&>& event, const std::shared_ptr<Entry>& entry);
     std::vector<Ref<SkeletonSlot>> Slots() const;

@@ -14,6 +14,8 @@ using TrackKind = Timeline::TrackKind;
 constexpr double kInstant = 1e-6;
 /// In passes. It keeps a cue at the very end of a clip from being lost.
 constexpr double kRounding = 1e-12;
+/// A long frame over a very short loop skips the passes after these.
+constexpr int kMostPassesInOneStep = 64;
 
 }  // namespace
 
@@ -83,13 +85,16 @@ void TimelinePlayer::OnEnable() {
 void TimelinePlayer::Advance(float seconds) {
     if (!IsPlaying()) return;
     const double end = duration();
-    const double goal = playhead + seconds;
-    if (!PlayTo(std::min(goal, end)) || goal < end) return;
-
-    if (wrap == Wrap::Hold) return Interrupt();
-    if (wrap == Wrap::Stop || end <= 0) return Stop();
-    SetTime(0);
-    if (IsPlaying()) PlayTo(std::fmod(goal, end));
+    double goal = playhead + seconds;
+    for (int pass = 0;; ++pass) {
+        if (!PlayTo(std::min(goal, end)) || goal < end) return;
+        if (wrap == Wrap::Hold) return Interrupt();
+        if (wrap == Wrap::Stop || end <= 0) return Stop();
+        // Every pass that the frame covers is played, so that each sends what it holds.
+        SetTime(0);
+        if (!IsPlaying()) return;
+        goal = pass < kMostPassesInOneStep ? goal - end : std::fmod(goal, end);
+    }
 }
 
 bool TimelinePlayer::PlayTo(double time) {

@@ -68,6 +68,22 @@ TEST_F(Animators, AnInterruptedStateExitsOnceAndItsLaterEventsStaySilent) {
     EXPECT_EQ(animator.Behaviours<Reporter>().size(), 2u);
 }
 
+TEST_F(Animators, AStateInterruptedWithinALongFrameStillExitsOnce) {
+    Animator& animator = Run(Jumper(0.2f)
+                                 .State("Hurt", Ramp(5, 6, 0.3f).Cue(0.3f, "Note", "ouch"))
+                                 .Behaviour("stage.Reporter")
+                                 .OnTrigger("hit")
+                                 .Then("Idle"));
+    for (float frame : {1 / 60.f, 0.25f, 5.f}) {
+        animator.SetTrigger("jump");
+        animator.Update(0.1f);
+        animator.SetTrigger("hit");
+        for (float time = 0; time < 5; time += frame) animator.Update(frame);
+        EXPECT_THAT(diary->Take(), ElementsAre("enter Jump", "off", "enter Hurt", "exit Jump", "ouch", "exit Hurt"))
+            << frame;
+    }
+}
+
 TEST_F(Animators, ALoopFiresItsEventsEveryPassAndPosesAtOnce) {
     Animator& animator = Run(Graph("Walker").State("Walk", Ramp(0, 8).Cue(0.25f, "Note", "step").Loop()).Tag("moving"));
     animator.Update(3.5f);

@@ -39,6 +39,11 @@ TEST_F(Skeletons, PlayTheirQueueAndReportEachPass) {
     EXPECT_THAT(diary->Take(), ElementsAre("in", "idle", "idle"));
     EXPECT_NEAR(height(), 25, 0.01);
 
+    meter->SetAnimation(0, "in", false);
+    meter->AddAnimation(0, "idle", true);
+    meter->Update(3.5f);
+    EXPECT_THAT(diary->Take(), ElementsAre("in", "idle", "idle")) << "in one long frame";
+
     meter->speed = 0;
     meter->SetAnimation(0, "in", false)->time = 0.3f;
     RunFor(1);

@@ -3,6 +3,7 @@
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/animation/tests/Stage.h"
 #include "platform/audio/AudioSource.h"
+#include "tools/content/Graph.h"
 
 namespace stage {
 
@@ -51,6 +52,9 @@ TEST_F(Timelines, LoopHoldAndEvaluate) {
     EXPECT_EQ(diary->Take().size(), 3u);
     EXPECT_NEAR(diary->level, 1, 1e-3);
     EXPECT_FALSE(banner.activeSelf());
+    player.Update(3);
+    EXPECT_EQ(diary->Take().size(), 3u) << "every pass of one long frame";
+    EXPECT_NEAR(diary->level, 1, 1e-3);
 
     player.wrap = TimelinePlayer::Wrap::Hold;
     RunFor(3);
@@ -84,6 +88,18 @@ TEST_F(Timelines, SoundsAndBehavioursFollowPausingAndMuting) {
     EXPECT_FALSE(voice.IsPlaying());
     RunFor(2);
     EXPECT_THAT(diary->Take(), ElementsAre("caption on", "caption off", "caption on", "caption off", "stopped"));
+}
+
+TEST_F(Timelines, OneThatAnAnimatorSwitchesOnBeginsInTheNextFrame) {
+    content::Timeline("Later").Lasting(1).AttachTo(bundle, actor.Add("Cut").Inactive(), {{"playOnEnable", true}});
+    content::Graph("Switch").State("On", Clip().On("Cut").Set("active", true)).AttachTo(bundle, actor);
+    Open();
+    Step();
+    auto& cut = Find<TimelinePlayer>("Actor/Cut");
+    EXPECT_TRUE(cut.IsPlaying());
+    EXPECT_EQ(cut.time(), 0);
+    Step();
+    EXPECT_FLOAT_EQ(float(cut.time()), 1 / 60.f);
 }
 
 TEST_F(Timelines, ASignalMayStopThePlayer) {

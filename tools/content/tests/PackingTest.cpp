@@ -7,6 +7,12 @@
 #include "testing/fixture/TestEngine.h"
 #include "testing/server/LoopbackServer.h"
 #include "tools/content/Game.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Media.h"
+#include "tools/content/Model.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
 
 namespace Orchard {
 
@@ -60,6 +66,24 @@ Game OrchardGame() {
     return game;
 }
 
+/// One of each of the engine's kinds of content: a model, an animator, a timeline, an effect and a video.
+Game ShowcaseGame() {
+    Game game("showcase");
+    Bundle& bundle = game.bundle();
+    Scene& scene = game.MainScene();
+    Model crate;
+    crate.Add(engine::Primitive::Box, kBrown, {0, 0.5f, 0}, Vec3::One);
+    scene.Add(ModelNode(bundle, "Crate", crate));
+    Graph("Lamp").State("Off").State("On", Clip::Pulse().Loop()).While("lit").AttachTo(bundle, scene.Add("Lamp"));
+    Timeline("Intro").Show("Lamp", 0, 1).Signal(".", 1, "Done").AttachTo(bundle, scene.Add("Director"));
+    scene.Add(ParticleBurst(bundle, "Sparks", kYellow, 2));
+    bundle.AddFile(Video{.seconds = 0.4f,
+                         .paint = [](Picture& frame, float time) { frame.Disc({time * 100, 0}, 20, kRed); },
+                         .sound = Tone(440, 0.4f)}
+                       .ToFile("clip"));
+    return game;
+}
+
 TEST(Packing, AServedSceneLoadsAsItWasBuilt) {
     rig::TestEngine test({Orchard::Register});
     OrchardGame().Write(test.folder / "site");
@@ -88,9 +112,12 @@ TEST(Packing, AServedSceneLoadsAsItWasBuilt) {
 
 TEST(Packing, TheSameContentGivesTheSameBytes) {
     const rig::TempFolder first, second;
-    OrchardGame().Write(first.path());
-    OrchardGame().Write(second.path());
-    for (const char* file : {"Config.json", "Android/Android", "Android/orchard", "Android/shared"}) {
+    for (const auto& folder : {first.path(), second.path()}) {
+        OrchardGame().Write(folder);
+        ShowcaseGame().Write(Files::Join(folder, "showcase"));
+    }
+    for (const char* file : {"Config.json", "Android/Android", "Android/orchard", "Android/shared",
+                             "showcase/Android/Android", "showcase/Android/showcase"}) {
         EXPECT_TRUE(Files::ReadBytes(first / file) == Files::ReadBytes(second / file)) << file;
     }
 }
