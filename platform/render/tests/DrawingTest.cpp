@@ -2,6 +2,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Register.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/tests/Studio.h"
 #include "tools/content/Scenery.h"
 
@@ -299,8 +300,14 @@ TEST_F(Drawing, NamesDamagedFiles) {
 TEST_F(Drawing, LeavesNothingBehind) {
     CleanUp();
     const Census before = Engine::TakeCensus();
-    Camera2D();
+    Camera2D().object().AddComponent<Negative>();
     Square({100, 50, 0}, 20, Color::Red);
+    // Each kind of thing that the device holds: targets, meshes, glyphs, and the targets of image effects.
+    Camera2D().targetTexture = RenderTarget::Create(16, 16);
+    SceneObject::Create("Box").AddComponent<MeshRenderer>().mesh = Mesh::Of(Primitive::Box);
+    const TextLayout words("Bye", {}, kScreen);
+    Sketch::Overlay([&](Painter& painter) { words.Draw(painter, {}, {}); });
+    Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");
     Shader::Globals().SetFloat("_Bend", 1);
     Quality::Current().level = 0;
     Step();
