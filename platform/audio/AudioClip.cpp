@@ -28,7 +28,7 @@ void AudioClip::Describe(Type<AudioClip>&) {}
 
 Ref<AudioClip> AudioClip::Create(std::string name, int samples, int channels, int frequency) {
     const SoundFormat format{.sampleRate = frequency, .channels = channels, .frames = samples};
-    if (!format.IsValid() || samples < 0 || format.seconds() > kLongestSeconds) {
+    if (!format.IsValid() || format.seconds() > kLongestSeconds) {
         throw std::invalid_argument("Audio clip " + name + " has no valid size or rate");
     }
     const auto sound = std::make_shared<MemorySound>(format);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -8,12 +9,18 @@ namespace engine {
 
 /// A frame is one sample of every channel.
 struct SoundFormat {
+    /// Clips count their samples in `int`, and the mixer keeps a position in fractions of a frame.
+    static constexpr std::int64_t kMostFrames = std::numeric_limits<std::int32_t>::max();
+
     int sampleRate = 0;
     int channels = 0;  ///< 1 or 2.
     std::int64_t frames = 0;
 
     double seconds() const { return static_cast<double>(frames) / sampleRate; }
-    bool IsValid() const { return sampleRate > 0 && sampleRate <= 384'000 && channels >= 1 && channels <= 2; }
+    bool IsValid() const {
+        return sampleRate > 0 && sampleRate <= 384'000 && channels >= 1 && channels <= 2 && frames >= 0 &&
+               frames <= kMostFrames;
+    }
 };
 
 /// One listener's way through a sound. Reading on from the last read is the fast path.

@@ -20,8 +20,8 @@ constexpr double kShortestSeekSeconds = 1;
 SoundFormat FormatOf(const MediaFile& file, int index) {
     const AVStream& track = file.Track(AVMEDIA_TYPE_AUDIO, index);
     SoundFormat format{track.codecpar->sample_rate, std::min(track.codecpar->ch_layout.nb_channels, 2)};
-    if (!format.IsValid()) throw std::runtime_error("the sound has no valid rate or channels");
-    format.frames = std::llround(file.LengthOf(track) * format.sampleRate);
+    if (format.sampleRate > 0) format.frames = std::llround(file.LengthOf(track) * format.sampleRate);
+    if (!format.IsValid()) throw std::runtime_error("the sound has no valid rate, channels or length");
     return format;
 }
 }  // namespace

@@ -83,7 +83,7 @@ std::shared_ptr<Sound> OpenWaveSound(const SharedBytes& file) {
     SoundFormat format{.sampleRate = static_cast<int>(chunk.sampleRate), .channels = chunk.channels};
     if (chunk.encoding != kPlainEncoding || chunk.bitsPerSample != 16 || !format.IsValid()) return nullptr;
     format.frames = static_cast<std::int64_t>(data.size() / sizeof(std::int16_t)) / format.channels;
-    return std::make_shared<WaveSound>(format, file, data);
+    return format.IsValid() ? std::make_shared<WaveSound>(format, file, data) : nullptr;
 }
 
 }  // namespace engine

@@ -10,17 +10,19 @@ constexpr int kRate = 8000;
 /// From -125 to 125, in a pattern that shows any slip.
 int StepAt(std::int64_t frame) { return static_cast<int>(frame % 251) - 125; }
 
-/// A mono WAV file. We read 16 bits ourselves; other sizes go through FFmpeg.
-Bytes Wave(int bits, int frames) {
+/// A mono WAV file. We read 16 bits ourselves; other sizes go through FFmpeg. A `claimed` length goes in a "fact"
+/// chunk, and the data chunk then claims more than the file holds, so that the claim is all a reader has to go by.
+Bytes Wave(int bits, int frames, int rate = kRate, std::int64_t claimed = 0) {
     Bytes file;
     const auto text = [&](std::string_view tag) { file.insert(file.end(), tag.begin(), tag.end()); };
-    const auto number = [&](int value, int size) {
+    const auto number = [&](std::int64_t value, int size) {
         for (int i = 0; i < size; ++i) file.push_back(static_cast<std::uint8_t>(value >> 8 * i));
     };
     const int size = bits / 8;
     text("RIFF"), number(36 + frames * size, 4), text("WAVEfmt "), number(16, 4);
-    number(1, 2), number(1, 2), number(kRate, 4), number(kRate * size, 4), number(size, 2), number(bits, 2);
-    text("data"), number(frames * size, 4);
+    number(1, 2), number(1, 2), number(rate, 4), number(rate * size, 4), number(size, 2), number(bits, 2);
+    if (claimed > 0) text("fact"), number(4, 4), number(claimed, 4);
+    text("data"), number(claimed > 0 ? 0xFFFF'FF00 : frames * size, 4);
     for (int i = 0; i < frames; ++i) number(StepAt(i) * (1 << (bits - 8)), size);
     return file;
 }
@@ -51,6 +53,9 @@ TEST(Decoding, RefusesWhatIsNoSound) {
     for (std::string_view text : {"", "RIFF", "OggS and then nothing", "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"}) {
         EXPECT_THROW(Decode(ToBytes(text)), std::runtime_error) << text;
     }
+    // More samples than a clip can count, and past where the mixer's position in fractions of a frame would overflow.
+    EXPECT_EQ(Decode(Wave(24, 9000, 96'000, 9000))->format.frames, 9000);
+    EXPECT_THROW(Decode(Wave(24, 9000, 96'000, 0xFFFF'FFFF)), std::runtime_error);
 }
 
 TEST(Decoding, SurvivesAnyDamageToTheHeader) {
