@@ -26,7 +26,7 @@ struct RaycastHit {
 ///     if (auto hit = Physics::Raycast(aim, 100, {.hitsTriggers = false})) LockOn(hit->object());
 namespace Physics {
 
-/// A ray does not find a collider that it starts in.
+/// A ray does not find a collider that it starts in, nor a mesh's surface from behind.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::kInfinity, QueryFilter filter = {});
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Math::kInfinity, QueryFilter filter = {});
 

@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -95,6 +96,8 @@ void ForEachPiece(const Volume& volume, const Convex& mover, const btVector3& wa
 std::optional<Volume::Hit> RaycastTriangles(const Volume& volume, const btVector3& from, const btVector3& to) {
     btCollisionObject object;
     btCollisionWorld::ClosestRayResultCallback result(from, to);
+    // A surface is seen from outside only, so a ray that starts within a closed mesh does not find it.
+    result.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
     btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &object, volume.shape.get(),
                                     volume.pose, result);
@@ -160,10 +163,12 @@ Volume Volume::Hull(std::span<const Vec3> points, Vec3 scale) {
 Volume Volume::Triangles(std::span<const Vec3> points, std::span<const std::uint32_t> indices, Vec3 scale) {
     auto mesh = std::make_unique<btTriangleMesh>();
     const auto corner = [&](std::size_t i) { return ToBullet(points[indices[i]]) * ToBullet(scale); };
+    // A mirroring scale turns the mesh inside out; its triangles are wound the other way round to face outwards again.
+    const std::size_t second = scale.x * scale.y * scale.z < 0 ? 2 : 1;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= points.size()) continue;
-        const float area = (corner(i + 1) - corner(i)).cross(corner(i + 2) - corner(i)).length();
-        if (std::isnormal(area)) mesh->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        const btVector3 a = corner(i), b = corner(i + second), c = corner(i + 3 - second);
+        if (std::isnormal((b - a).cross(c - a).length())) mesh->addTriangle(a, b, c);
     }
     if (mesh->getNumTriangles() == 0) return {};
     return {std::make_shared<TriangleShape>(std::move(mesh))};

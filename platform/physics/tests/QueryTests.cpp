@@ -22,8 +22,9 @@ TEST_F(Queries, RaysAndSweepsFindTheSurfaceOfEveryShape) {
     Solid<MeshCollider>("Mesh", {30, 0.3f, 500}, scale).SetMesh(Mesh::Of(Primitive::Box));
     Solid<MeshCollider>("Hull", {40, 0, 500}, scale).SetMesh(Mesh::Of(Primitive::Box));
     Find<MeshCollider>("Hull").convex = true;
+    Solid<MeshCollider>("Mirrored", {50, 0.3f, 500}, scale * Vec3{-1, 1, 1}).SetMesh(Mesh::Of(Primitive::Box));
 
-    for (float x : {0.f, 10.f, 20.f, 30.f, 40.f}) {
+    for (float x : {0.f, 10.f, 20.f, 30.f, 40.f, 50.f}) {
         SCOPED_TRACE(x);
         const Ray ray{{x, 0, 0}, Vec3::Forward};
         const auto hit = Physics::Raycast(ray);
@@ -33,6 +34,7 @@ TEST_F(Queries, RaysAndSweepsFindTheSurfaceOfEveryShape) {
         EXPECT_NEAR(Physics::SphereCast(ray, 2).value().distance, 497, 0.01f);
         EXPECT_FALSE(Physics::Raycast(ray, 498.9f));
         EXPECT_FALSE(Physics::Raycast({{x + 1.05f, 0, 0}, Vec3::Forward}));
+        EXPECT_FALSE(Physics::Raycast({{x, 0, 500}, Vec3::Forward})) << "from inside";
     }
 }
 

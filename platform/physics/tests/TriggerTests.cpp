@@ -26,22 +26,46 @@ TEST_F(Triggers, TellBothSidesAndTheBodyAboveOfEnterStayAndExit) {
 }
 
 TEST_F(Triggers, AreNotMissedAtSixUnitsAStepUnderAMovingParent) {
-    Witness& flyer = Watch(Solid<SphereCollider>("Flyer", {}));
-    Witness& flat = Watch(Solid<CircleCollider2D>("Flat", {}));
-    Transform& track = SceneObject::Create("Track").transform();
-    constexpr int kCoins = 300;
-    for (int i = 0; i < kCoins; ++i) {
-        const Vec3 at{5 + i * 1.7f, i % 2 == 0 ? 0.f : 1.1f, 0};  // Every other one passes just above.
-        Trigger<BoxCollider>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
-        Trigger<BoxCollider2D>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
+    // Moved once a frame, as an update would: on a slow phone a frame spans two or three steps.
+    constexpr float kSpeed = 6 / 0.02f;
+    for (const float frameSeconds : {0.02f, 0.05f}) {
+        SCOPED_TRACE(frameSeconds);
+        Witness& flyer = Watch(Solid<SphereCollider>("Flyer", {}));
+        Witness& flat = Watch(Solid<CircleCollider2D>("Flat", {}));
+        Transform& track = SceneObject::Create("Track").transform();
+        constexpr int kCoins = 300;
+        for (int i = 0; i < kCoins; ++i) {
+            const Vec3 at{5 + i * 1.7f, i % 2 == 0 ? 0.f : 1.1f, 0};  // Every other one passes just above.
+            Trigger<BoxCollider>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
+            Trigger<BoxCollider2D>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
+        }
+        for (float travelled = 0; travelled < 540; travelled += kSpeed * frameSeconds) {
+            running().Step(frameSeconds);
+            track.Translate({-kSpeed * frameSeconds, 0, 0});
+        }
+        for (const Witness* witness : {&flyer, &flat}) {
+            EXPECT_EQ(std::ranges::count(witness->heard, "enter Coin"), kCoins / 2);
+            EXPECT_EQ(std::ranges::count(witness->heard, "exit Coin"), kCoins / 2);
+        }
+        CleanUp();
     }
-    for (int step = 0; step < 90; ++step) {
+}
+
+TEST_F(Triggers, AreMetWhereTheyAppearOrLandInTheWayOfAMover) {
+    for (const bool appears : {true, false}) {
+        SCOPED_TRACE(appears);
+        auto& flyer = Solid<SphereCollider>("Flyer", {});
+        Witness& witness = Watch(flyer);
+        BoxCollider& coin = Trigger<BoxCollider>("Coin", {-50, 0, 0}, {0.1f, 1, 1});
+        coin.SetEnabled(!appears);
         FixedSteps();
-        track.Translate({-6, 0, 0});
-    }
-    for (const Witness* witness : {&flyer, &flat}) {
-        EXPECT_EQ(std::ranges::count(witness->heard, "enter Coin"), kCoins / 2);
-        EXPECT_EQ(std::ranges::count(witness->heard, "exit Coin"), kCoins / 2);
+
+        coin.transform().SetPosition({3, 0, 0});
+        coin.SetEnabled(true);
+        flyer.transform().Translate({6, 0, 0});
+        FixedSteps(2);
+        EXPECT_THAT(witness.heard, ElementsAre("enter Coin", "exit Coin"));
+        CleanUp();
     }
 }
 

@@ -9,8 +9,9 @@
 namespace engine::physics {
 namespace {
 
-/// A transform that moves further than this in one step has been put somewhere else, and met nothing on the way.
-constexpr float kLongestStride = 12;
+/// A transform that moves faster than this has been put somewhere else, and met nothing on the way: 12 units a step at
+/// 50 steps a second. A move made in an update took the frame's time, which on a slow phone spans several steps.
+constexpr float kFastestMove = 600;  // Units a second.
 
 template <class Entries>
 auto* FindById(Entries& entries, Id id) {
@@ -90,12 +91,14 @@ std::vector<Ref<PhysicsShape>> World::Overlap(const Geometry& probe, QueryFilter
 
 void World::OnPhase(Phase phase) {
     if (phase == Phase::Physics) Step(Time::FixedStep());
+    if (phase == Phase::FrameEnds) framesSinceStep += Time::Delta();
 }
 
 void World::CleanUp() {
     gravity = kEarthGravity;
     ignoredLayers = {};
     contacts = {};
+    framesSinceStep = 0;
     DropSolver();
 }
 
@@ -107,7 +110,7 @@ void World::Count(Census& census) const {
 void World::Step(float seconds) {
     AttachShapes();
     std::vector<Touch> touches = MoveBodies(seconds);
-    FindTriggers(touches);
+    FindTriggers(touches, kFastestMove * std::max(seconds, std::exchange(framesSinceStep, 0.f)));
     for (const BodyEntry& entry : bodies) {
         PhysicsBody& body = *entry.body;
         body.acceleration = body.angularImpulse = body.travel = Vec3::Zero;
@@ -189,13 +192,13 @@ void World::GatherParts(std::vector<Solid>& solids) {
     for (Solid& solid : unpushable) solids.push_back(std::move(solid));
 }
 
-void World::FindTriggers(std::vector<Touch>& touches) {
+void World::FindTriggers(std::vector<Touch>& touches, float longestStride) {
     std::vector<Extent> extents;
     extents.reserve(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         PhysicsShape& shape = *shapes[i].shape;
         shape.Refresh();
-        TrackWay(shapes[i]);
+        TrackWay(shapes[i], longestStride);
         if (!shape.geometry) continue;
         const Vec3 back = -shapes[i].way.value_or(Vec3::Zero);
         extents.push_back(
@@ -208,22 +211,22 @@ void World::FindTriggers(std::vector<Touch>& touches) {
     }
 }
 
-void World::TrackWay(ShapeEntry& entry) {
+void World::TrackWay(ShapeEntry& entry, float longestStride) {
     const Vec3 center = entry.shape->box.center;
     const std::optional<Vec3> last = std::exchange(entry.lastCenter, center);
-    const float longest = kLongestStride + (entry.body ? entry.body->travel.Length() : 0);
+    const float longest = longestStride + (entry.body ? entry.body->travel.Length() : 0);
     const bool moved = last && Distance(center, *last) <= longest && !(entry.body && entry.body->hasJumped);
     entry.way = moved ? std::optional(center - *last) : std::nullopt;
 }
 
-/// Whether they overlap now, or have passed right through each other since the last step.
+/// Whether they overlap now, or have passed right through each other since the last step. One that has just appeared
+/// or jumped met nothing on its own way, but stood where it is now for the other's.
 bool World::Meet(const ShapeEntry& a, const ShapeEntry& b) const {
     const Geometry& first = *a.shape->geometry;
     const Geometry& second = *b.shape->geometry;
     if (first.Overlaps(second)) return true;
-    if (!a.way || !b.way) return false;
 
-    const Vec3 back = *b.way - *a.way;
+    const Vec3 back = b.way.value_or(Vec3::Zero) - a.way.value_or(Vec3::Zero);
     const Vec3 direction = back.Normalized();
     if (direction == Vec3::Zero || contacts.Has(a.id, b.id)) return false;
     return first.Sweep(second, direction, back.Length()).has_value();

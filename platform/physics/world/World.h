@@ -63,10 +63,11 @@ private:
     std::vector<Touch> MoveBodies(float seconds);
     std::vector<Solid> GatherDynamic(float seconds);
     void GatherParts(std::vector<Solid>& solids);
-    void FindTriggers(std::vector<Touch>& touches);
+    /// `longestStride` is the furthest that a transform can move between two steps without jumping.
+    void FindTriggers(std::vector<Touch>& touches, float longestStride);
     void Report(const ContactLog::Notice& notice);
 
-    static void TrackWay(ShapeEntry& entry);
+    static void TrackWay(ShapeEntry& entry, float longestStride);
     bool Meet(const ShapeEntry& a, const ShapeEntry& b) const;
     static const Geometry* Findable(PhysicsShape& shape, QueryFilter filter);
     bool Notices(const ShapeEntry& a, const ShapeEntry& b) const;
@@ -77,6 +78,7 @@ private:
     std::uint64_t attachedAt = 0;  ///< The version of the scene tree when the shapes last found their bodies.
     std::array<LayerMask, Layers::kCount> ignoredLayers{};
     ContactLog contacts;
+    float framesSinceStep = 0;  ///< Seconds of the frames that have ended since the last step.
 };
 
 }  // namespace engine::physics
