@@ -209,5 +209,22 @@ TEST_F(Devices, TheCleanUpStopsEveryDevice) {
     EXPECT_EQ(ArSession::State(), ArState::None);
 }
 
+TEST(RealDevices, AreLetGoByTheCleanUp) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rig::TestEngine test({RegisterDevices}, {.usesRealDevices = true});
+    Permissions::Request({Permission::Microphone});
+    test.Step();
+    Microphone::Start(true, 1, 8000);
+    Gyroscope::SetEnabled(true);
+    Handset::Vibrate();
+    test.Step(3);
+    Census during = Engine::TakeCensus();
+    test.CleanUp();
+    for (const char* held : {"microphones", "gyroscopes", "vibration motors"}) {
+        EXPECT_EQ(during[held], 1) << held;
+        EXPECT_EQ(Engine::TakeCensus()[held], 0) << held;
+    }
+}
+
 }  // namespace
 }  // namespace engine
