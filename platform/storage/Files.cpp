@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace engine::Files {
 namespace {
@@ -50,6 +53,37 @@ std::vector<std::string> List(const std::string& folder, fs::file_type wanted) {
     if (error) Fail("list", folder, error);
     std::ranges::sort(paths);
     return paths;
+}
+
+// A draft is "NAME.draft-PID-XXXXXX": the writer's process, and the letters that make it unique.
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::size_t kUniqueLetters = 6;
+
+std::string DraftOf(const std::string& file) { return fmt::format("{}{}{}-XXXXXX", file, kDraftMark, ::getpid()); }
+
+/// The process that wrote `name`, if it is a draft of the file `fileName`.
+std::optional<pid_t> WriterOf(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) || !name.substr(fileName.size()).starts_with(kDraftMark)) return std::nullopt;
+    name.remove_prefix(fileName.size() + kDraftMark.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
+    const std::string_view rest(end, name.data() + name.size());
+    if (error != std::errc() || writer <= 0 || rest.size() != kUniqueLetters + 1 || rest.front() != '-') {
+        return std::nullopt;
+    }
+    return writer;
+}
+
+/// Drafts of `file` whose writers were killed before they could rename them. Those of this process, and of one that
+/// still runs, may be in the middle of a write.
+void DeleteAbandonedDrafts(const fs::path& file) {
+    const std::string fileName = file.filename().string();
+    std::error_code error, ignored;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), fileName);
+        if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        fs::remove(entry->path(), ignored);
+    }
 }
 
 std::int64_t FileSize(const fs::path& file) {
@@ -120,10 +154,13 @@ void WriteBytes(const std::string& file, ByteView bytes) {
     const fs::path folder = fs::path(file).parent_path();
     if (!folder.empty()) MakeFolder(folder.string());
 
-    std::string draft = file + ".XXXXXX";
+    std::string draft = DraftOf(file);
     const Descriptor output(::mkostemp(draft.data(), O_CLOEXEC));
     if (output.number < 0) Fail("write", file, LastError());
-    if (WriteAndSync(output.number, bytes) && ::rename(draft.c_str(), file.c_str()) == 0) return;
+    if (WriteAndSync(output.number, bytes) && ::rename(draft.c_str(), file.c_str()) == 0) {
+        DeleteAbandonedDrafts(file);
+        return;
+    }
 
     const std::error_code cause = LastError();
     ::unlink(draft.c_str());

@@ -36,7 +36,7 @@ Bytes ReadBytes(const std::string& file);
 std::string ReadText(const std::string& file);
 
 /// Writes beside the file, syncs and renames, so a crash or a full disk leaves the old content whole. Makes missing
-/// folders.
+/// folders. What a killed process left of its own write of the file is deleted.
 void WriteBytes(const std::string& file, ByteView bytes);
 void WriteText(const std::string& file, std::string_view text);
 void Copy(const std::string& from, const std::string& to);

@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
@@ -30,6 +36,48 @@ TEST(Files, TellsNamesThatLeaveTheirFolder) {
     for (const char* name : {"", "/a", "..", "a/../b", "a/.", "a//b", "a/", "a\\b", "a\n"}) {
         EXPECT_FALSE(Files::StaysInside(name)) << name;
     }
+}
+
+/// Kills processes that write `file` over and over, until one dies with its draft beside the file.
+void KillAWriterHalfway(const rig::TempFolder& folder, const std::string& file) {
+    const Bytes big(8 << 20, 'x');
+    const std::size_t before = Files::FilesIn(folder.path()).size();
+    for (int attempt = 0; Files::FilesIn(folder.path()).size() == before; ++attempt) {
+        ASSERT_LT(attempt, 100) << "no writer was ever caught halfway";
+        const pid_t writer = fork();
+        if (writer == 0) {
+            while (true) Files::WriteBytes(file, big);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + attempt));
+        ::kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+}
+
+TEST(Files, AWriteTakesAwayWhatAKilledWriterLeftAndNothingOfALiveOne) {
+    const rig::TempFolder folder;
+    const std::string file = folder / "save.dat", backup = folder / "save.dat.backup";
+    Files::WriteText(backup, "kept");
+
+    std::atomic<int> failures = 0;
+    const auto writeOften = [&] {
+        for (int i = 0; i < 100; ++i) {
+            try {
+                Files::WriteBytes(file, Bytes(1 << 20, static_cast<std::uint8_t>(i)));
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::thread other(writeOften);
+    writeOften();
+    other.join();
+    EXPECT_EQ(failures, 0) << "one writer took away the other's draft";
+
+    KillAWriterHalfway(folder, file);
+    Files::WriteText(file, "new");
+    EXPECT_THAT(Files::FilesIn(folder.path()), testing::ElementsAre(file, backup));
+    EXPECT_EQ(Files::ReadText(file), "new");
 }
 
 TEST(Encoding, MatchesThePublishedExamples) {
