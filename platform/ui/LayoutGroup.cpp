@@ -81,12 +81,21 @@ std::vector<LayoutGroup::Slot> LinearLayoutGroup::Arrange(Vec2 room) const {
     std::vector<Slot> slots = MeasuredChildren();
     const int across = 1 - along;
     const Vec2 alignment = Alignment();
-    const float spare = room[along] - Extent(slots)[along];
+    const float extent = Extent(slots)[along];
+    const float spare = room[along] - extent;
     const bool shares = spare > 0 ? Expands(along) : Controls(along);
+    // Spare room is shared equally; a shortage is taken from each child in proportion to its size, so that the small
+    // ones do not vanish while the large ones still overflow.
+    const float sizes = extent - spacing * static_cast<float>(std::max(std::ssize(slots) - 1, std::ptrdiff_t{0}));
+    const auto growth = [&](float size) {
+        if (!shares) return 0.f;
+        if (spare > 0) return spare / static_cast<float>(slots.size());
+        return sizes > 0 ? spare * size / sizes : 0.f;
+    };
 
     float next = shares ? 0 : spare * alignment[along];
     for (Slot& slot : slots) {
-        const float cell = std::max(slot.size[along] + (shares ? spare / static_cast<float>(slots.size()) : 0), 0.f);
+        const float cell = std::max(slot.size[along] + growth(slot.size[along]), 0.f);
         if (Controls(along)) slot.size[along] = cell;
         if (Controls(across) && (Expands(across) || slot.size[across] > room[across])) slot.size[across] = room[across];
         slot.corner[along] = next + (cell - slot.size[along]) * alignment[along];

@@ -46,7 +46,8 @@ public:
     Vec2 PreferredSize() const override;
 
     float spacing = 0;
-    /// Sets the children to their preferred size; otherwise they keep their own.
+    /// Sets the children to their preferred size, shrunk in proportion where the room is too small; otherwise they keep
+    /// their own.
     bool childControlWidth = false;
     bool childControlHeight = false;
     /// Shares the spare room among the children. Those whose size is controlled grow into it.

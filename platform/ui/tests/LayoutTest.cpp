@@ -76,5 +76,36 @@ TEST_F(UiLayout, AColumnGivesWrappedTextTheHeightItNeeds) {
     EXPECT_EQ(Find("Story").rect().size(), (Vec2{200, text.extent().height}));
 }
 
+TEST_F(UiLayout, ARowThatControlsWidthsSharesSpareRoomEquallyAndAShortageInProportion) {
+    const struct {
+        float first, second, spacing;
+        bool expands;
+        float wantedFirst, wantedSecond;
+    } cases[] = {
+        {50, 250, 0, false, 100.f / 3, 500.f / 3},
+        {10, 250, 0, false, 100.f / 13, 2500.f / 13},
+        {50, 250, 20, false, 30, 150},
+        {50, 50, 0, true, 100, 100},
+        {50, 50, 0, false, 50, 50},
+    };
+    for (const auto& [first, second, spacing, expands, wantedFirst, wantedSecond] : cases) {
+        content::Scene built;
+        content::Node& row = built.Add(ui::Canvas()).Add("Row").Size(200, 100);
+        row.With("HorizontalLayoutGroup",
+                 {{"childControlWidth", true}, {"childForceExpandWidth", expands}, {"spacing", spacing}});
+        row.Add(ui::Box("First", 1, 50, kRed).With("LayoutElement", {{"preferredWidth", first}}));
+        row.Add(ui::Box("Second", 1, 50, kRed).With("LayoutElement", {{"preferredWidth", second}}));
+        const auto roots = Load(built.ToJson());
+        Step();
+
+        const Rect left = Where("Row/First"), right = Where("Row/Second");
+        EXPECT_NEAR(left.width, wantedFirst, 0.01) << first << " and " << second;
+        EXPECT_NEAR(right.width, wantedSecond, 0.01) << first << " and " << second;
+        EXPECT_NEAR(left.x, Where("Row").x, 0.01) << first << " and " << second;
+        EXPECT_NEAR(right.x, left.xMax() + spacing, 0.01) << first << " and " << second;
+        for (const Ref<SceneObject>& root : roots) DestroyNow(root);
+    }
+}
+
 }  // namespace
 }  // namespace engine
