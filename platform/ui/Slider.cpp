@@ -43,19 +43,33 @@ void Slider::SetValueWithoutNotify(float wanted) {
     Show();
 }
 
+RectTransform& Slider::Track() const {
+    const Ref<RectTransform> moved = handleRect ? handleRect : fillRect;
+    const Ref<SceneObject> holder = moved ? moved->object().parent() : nullptr;
+    return holder ? holder->rect() : rect();
+}
+
+std::optional<Vec2> Slider::OnTrack(const PointerEvent& event) const {
+    return ScreenSpace::ToLocal(Track().transform(), event.position, event.pressHit.camera);
+}
+
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
+    // A finger that lands on the handle holds it where it is; elsewhere, the handle jumps to the finger.
+    grip = {};
+    const std::optional<Vec2> local = OnTrack(event);
+    if (handleRect && local && ScreenSpace::Contains(*handleRect, event.position, event.pressHit.camera)) {
+        const Vec3 middle = handleRect->transform().TransformPoint(handleRect->rect().center().WithZ());
+        grip = *local - Track().transform().InverseTransformPoint(middle).xy();
+    }
     OnDrag(event);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (!IsInteractable()) return;
-    const Ref<RectTransform> moved = handleRect ? handleRect : fillRect;
-    const Ref<SceneObject> holder = moved ? moved->object().parent() : nullptr;
-    const RectTransform& track = holder ? holder->rect() : rect();
-    const std::optional<Vec2> local = ScreenSpace::ToLocal(track.transform(), event.position, event.pressHit.camera);
-    if (!local) return;
-    const float share = Math::InverseLerp(track.rect().min()[Axis()], track.rect().max()[Axis()], (*local)[Axis()]);
+    const std::optional<Vec2> local = OnTrack(event);
+    if (!IsInteractable() || !local) return;
+    const Rect track = Track().rect();
+    const float share = Math::InverseLerp(track.min()[Axis()], track.max()[Axis()], (*local - grip)[Axis()]);
     SetNormalizedValue(IsReversed() ? 1 - share : share);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -41,10 +43,15 @@ private:
     float Limited(float value) const;
     int Axis() const;
     bool IsReversed() const;
+    /// What the handle or the fill moves along: their parent.
+    RectTransform& Track() const;
+    /// Where the finger is in the track's plane. There is none if the plane is seen edge on.
+    std::optional<Vec2> OnTrack(const PointerEvent& event) const;
     void Show();
     void Span(RectTransform& part, float from, float to) const;
 
     float current = 0;
+    Vec2 grip;  ///< From the handle's middle to the finger that holds it, in the track's units.
 };
 
 }  // namespace engine

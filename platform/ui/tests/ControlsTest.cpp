@@ -57,6 +57,14 @@ TEST_F(Controls, ASliderFollowsTheFingerAndPassesItsValueOn) {
     Tap(kMiddle);
     EXPECT_FLOAT_EQ(Find<Image>("Bar/Fill").fillAmount, 0.5f);
     EXPECT_NEAR(Where("Handle").center().x, kMiddle.x, 0.01);
+
+    // Held off its middle, the handle stays, and then moves with the finger.
+    const Vec2 grip = kMiddle + Vec2{Where("Handle").width / 3, 0};
+    Press(grip);
+    EXPECT_FLOAT_EQ(Find<Slider>("Volume").value(), 0.5f);
+    Move(grip + Vec2{Where("Range").width / 4, 0});
+    EXPECT_NEAR(Find<Slider>("Volume").value(), 0.75f, 0.001);
+    Lift(grip);
     Drag(kMiddle, {1270, 10});
     EXPECT_EQ(Find<Slider>("Volume").value(), 1);
 }
