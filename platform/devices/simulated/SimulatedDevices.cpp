@@ -69,7 +69,11 @@ void SimulatedDevices::AdvanceSound() {
 void SimulatedDevices::CleanUp() {
     yaw = pitch = roll = 0;
     position = {};
+    permissionsAsked.clear();
+    sharedFiles.clear();
+    vibrations = 0;
     comingSound.clear();
+    sounding.clear();
 }
 
 }  // namespace engine

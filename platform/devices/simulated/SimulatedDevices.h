@@ -40,7 +40,7 @@ public:
     Vec3 position;  ///< Metres.
     Quat rotation() const { return Quat::Euler(pitch, yaw, roll); }
 
-    // What games have asked of it.
+    // What the game has asked of it. The clean-up forgets, so that nothing grows from one launch to the next.
     std::vector<Permission> permissionsAsked;
     std::vector<std::string> sharedFiles;
     int vibrations = 0;

@@ -199,6 +199,7 @@ TEST_F(Devices, TheCleanUpStopsEveryDevice) {
     CameraTexture::Create("", 64, 64)->Play();
     Microphone::Start(true, 1, 8000);
     Gyroscope::SetEnabled(true);
+    Handset::Vibrate();
     RunFor(1);
     Census during = Engine::TakeCensus();
     CleanUp();
@@ -207,6 +208,8 @@ TEST_F(Devices, TheCleanUpStopsEveryDevice) {
         EXPECT_EQ(Engine::TakeCensus()[held], 0) << held;
     }
     EXPECT_EQ(ArSession::State(), ArState::None);
+    EXPECT_TRUE(phone.permissionsAsked.empty());
+    EXPECT_EQ(phone.vibrations, 0);
 }
 
 TEST(RealDevices, AreLetGoByTheCleanUp) {
