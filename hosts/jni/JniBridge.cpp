@@ -101,9 +101,10 @@ JavaArguments::JavaArguments(JNIEnv& env, const HostArguments& arguments) : sign
             ThrowPendingException(env, "Passing a text");
             signature += "Ljava/lang/String;";
         } else {
-            const auto& java = dynamic_cast<const JavaObject&>(*std::get<1>(argument));
-            values.push_back({.l = java.object});
-            signature += "L" + java.classPath + ";";
+            const auto* java = dynamic_cast<const JavaObject*>(std::get<1>(argument).get());
+            if (!java) throw HostError("Passing an object that this bridge did not make");
+            values.push_back({.l = java->object});
+            signature += "L" + java->classPath + ";";
         }
     }
     signature += ")";
