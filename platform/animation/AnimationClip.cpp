@@ -7,6 +7,9 @@ namespace {
 
 /// A long frame over a very short loop skips the passes before these.
 constexpr double kMostPassesInOneStep = 64;
+/// In passes. A cue at the very start of a loop comes just after the pass before has ended, so that playing that
+/// stops exactly there, as a state that is left at an exit time of 1, does not also send the next pass's cue.
+constexpr double kOpening = 1e-6;
 
 }  // namespace
 
@@ -58,8 +61,10 @@ void AnimationClip::ForEachCue(double from, double to, bool wraps, FunctionRef<v
     const double lastPass = wraps ? std::floor(to) : 0;
     const double firstPass = wraps ? std::max({std::floor(from), lastPass - kMostPassesInOneStep, 0.0}) : 0;
     for (int i = 0; i <= Math::ToInt(lastPass - firstPass); ++i) {
+        const double pass = firstPass + i;
         for (const Cue& cue : events) {
-            const double at = firstPass + i + (length > 0 ? double(cue.time) / length : 0);
+            const double into = length > 0 ? double(cue.time) / length : 0;
+            const double at = pass + (pass > 0 && into <= 0 ? kOpening : into);
             if (from < at && at <= to) visit(cue);
         }
     }

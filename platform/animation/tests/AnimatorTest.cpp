@@ -98,6 +98,20 @@ TEST_F(Animators, ALoopFiresItsEventsEveryPassAndPosesAtOnce) {
     EXPECT_TRUE(diary->notes.empty());
 }
 
+TEST_F(Animators, ALoopLeftAsAPassEndsSendsNothingOfTheNextPass) {
+    const Clip steps = Clip::Still(0.5f).Cue(0, "Note", "step").Loop();
+    Animator& animator = Run(Graph("Stepper").State("Walk", steps).Then("Stand").State("Stand").State("March", steps));
+    for (float frame : {1 / 60.f, 0.25f, 1.f}) {
+        animator.Play("Walk", 0, 0);
+        for (float time = 0; time < 2; time += frame) animator.Update(frame);
+        EXPECT_THAT(diary->Take(), ElementsAre("step")) << frame;
+        EXPECT_EQ(animator.CurrentState().name, "Stand");
+    }
+    animator.Play("March");
+    animator.Update(1.25f);
+    EXPECT_EQ(diary->Take().size(), 3u) << "a pass that goes on sends its cue";
+}
+
 TEST_F(Animators, DisablingFreezesAndDeactivatingResets) {
     Animator& animator = Run(Graph("Hand").State("Rest").State("Wave", Ramp(0, 10, 10)).While("wave"));
     animator.SetBool("wave", true);
