@@ -22,13 +22,20 @@ void SpriteRenderer::Draw(Painter& painter) {
     Brush brush = BrushFor(0);
     brush.texture = sprite->texture.Get();
     brush.tint = color;
-    painter.DrawRect(FlippedRect(), sprite->uvRect(), transform().localToWorld(), brush);
+    // Flipped by the matrix, so that a flipped sprite keeps its front face.
+    painter.DrawRect(UprightRect(), sprite->uvRect(), transform().localToWorld() * Mat4::Scale(Mirror()), brush);
 }
 
+Rect SpriteRenderer::UprightRect() const {
+    return fixedSize ? Rect::MinMax(-sprite->pivot * *fixedSize, (Vec2::One - sprite->pivot) * *fixedSize)
+                     : sprite->localRect();
+}
+
+Vec3 SpriteRenderer::Mirror() const { return {flipX ? -1.f : 1.f, flipY ? -1.f : 1.f, 1}; }
+
 Rect SpriteRenderer::FlippedRect() const {
-    const Rect upright = fixedSize ? Rect::MinMax(-sprite->pivot * *fixedSize, (Vec2::One - sprite->pivot) * *fixedSize)
-                                   : sprite->localRect();
-    const Vec2 mirror{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
+    const Rect upright = UprightRect();
+    const Vec2 mirror = Mirror().xy();
     return Rect::MinMax(upright.min() * mirror, upright.max() * mirror);
 }
 

@@ -23,6 +23,8 @@ public:
     bool flipY = false;
 
 private:
+    Rect UprightRect() const;
+    Vec3 Mirror() const;
     Rect FlippedRect() const;
 
     std::optional<Vec2> fixedSize;

@@ -62,14 +62,15 @@ void Batcher::DrawTriangles(std::span<const Vertex> vertices, std::span<const st
                             const Mat4& toWorld, const Brush& brush) {
     if (!IndexesWithin(indices, vertices.size())) return;
     const std::uint32_t first = Gather(vertices, toWorld, brush);
-    for (std::uint32_t index : indices.first(indices.size() / 3 * 3)) pending.indices.push_back(first + index);
+    AddTriangles(indices, first, Mirrors(toWorld));
     FlushIfOverridden(brush);
 }
 
 void Batcher::DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, const Brush& brush) {
     const std::uint32_t first = Gather(corners, toWorld, brush);
+    const bool mirrored = Mirrors(toWorld);
     for (std::uint32_t quad = first; quad + 4 <= pending.vertices.size(); quad += 4) {
-        for (std::uint32_t corner : Sprite::kTriangles) pending.indices.push_back(quad + corner);
+        AddTriangles(Sprite::kTriangles, quad, mirrored);
     }
     FlushIfOverridden(brush);
 }
@@ -147,6 +148,15 @@ std::uint32_t Batcher::Gather(std::span<const Vertex> vertices, const Mat4& toWo
         pending.vertices.push_back({toWorld.TransformPoint(vertex.position), vertex.uv, Multiply(vertex.color, tint)});
     }
     return first;
+}
+
+void Batcher::AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t first, bool mirrored) {
+    // The batch is in world space, where a mirrored triangle would show its back.
+    const std::size_t second = mirrored ? 2 : 1;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        pending.indices.insert(pending.indices.end(),
+                               {first + indices[i], first + indices[i + second], first + indices[i + 3 - second]});
+    }
 }
 
 void Batcher::Flush() { Flush(nullptr); }

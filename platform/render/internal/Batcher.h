@@ -48,6 +48,8 @@ private:
 
     /// Adds vertices to a batch that suits the brush, and returns the index of the first.
     std::uint32_t Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush);
+    /// Adds three indices a triangle after `first`, turned round if they were mirrored.
+    void AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t first, bool mirrored);
     void Flush(const ShaderValues* overrides);
     void FlushIfOverridden(const Brush& brush);
     DrawSetup SetupFor(const Brush& brush, const Mat4& toWorld) const;

@@ -41,8 +41,6 @@ struct PixelBox {
     int x, y, width, height;
 };
 
-bool Mirrors(const Mat4& m) { return Dot(Cross(m.columns[0].xyz(), m.columns[1].xyz()), m.columns[2].xyz()) < 0; }
-
 /// A flat scene never writes depth, and is drawn faster without a test that everything passes.
 RenderState WithoutIdleDepthTest(RenderState state, gl::Image& target) {
     target.holdsDepth |= state.depthWrite && state.depthTest != Compare::Disabled;

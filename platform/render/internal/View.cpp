@@ -19,4 +19,6 @@ bool ReachesClipSpace(const Bounds& box, const Mat4& toClip) {
     return beyondAll == 0;
 }
 
+bool Mirrors(const Mat4& m) { return Dot(Cross(m.columns[0].xyz(), m.columns[1].xyz()), m.columns[2].xyz()) < 0; }
+
 }  // namespace engine

@@ -40,4 +40,7 @@ struct View {
 /// False when all of the box lies beyond one side of clip space.
 bool ReachesClipSpace(const Bounds& box, const Mat4& toClip);
 
+/// Whether the matrix turns things inside out, as a negative scale does, so that their fronts face the other way.
+bool Mirrors(const Mat4& m);
+
 }  // namespace engine

@@ -64,6 +64,36 @@ TEST_F(Drawing, Blends) {
     }
 }
 
+TEST_F(Drawing, CullsOnlyTheBackOfAMirroredOrFlippedSprite) {
+    Camera2D();
+    Material& oneSided = *Material::Create(Shader::kSprite);
+    oneSided.cull = Cull::Back;
+    const struct {
+        Vec3 scale;
+        bool flipX, flipY;
+        Color shown;
+    } cases[] = {{{20, 20, 1}, false, false, Color::Red}, {{-20, 20, 1}, false, false, Color::Red},
+                 {{20, 20, 1}, true, false, Color::Red},  {{20, 20, 1}, true, true, Color::Red},
+                 {{-20, 20, 1}, true, false, Color::Red}, {{20, 20, -1}, false, false, Color::Black}};
+    for (const auto& [scale, flipX, flipY, shown] : cases) {
+        SpriteRenderer& square = Square({100, 50, 0}, 1, Color::Red);
+        square.SetSharedMaterial(oneSided);
+        square.transform().SetLocalScale(scale);
+        square.flipX = flipX;
+        square.flipY = flipY;
+        Shoot();
+        // Mirrored in z, a flat sprite faces away.
+        EXPECT_THAT(At(100, 50), Shows(shown)) << scale.x << " " << scale.z << " " << flipX << flipY;
+        Destroy(square.object());
+        Step();
+    }
+    SpriteRenderer& turned = Square({100, 50, 0}, 20, Color::Red);
+    turned.SetSharedMaterial(oneSided);
+    turned.transform().SetLocalEulerAngles({0, 180, 0});
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Black)) << "its back is turned";
+}
+
 TEST_F(Drawing, ShowsABundlesPictureUprightCutAndFlipped) {
     const Json corner = {{"rect", Rect{0, 20, 20, 20}}, {"pivot", Vec2{}}, {"pixelsPerUnit", 1}};
     art.Add("flag", content::Picture(40, 40, Color::Blue).Box({-10, 10}, {20, 20}, Color::Red),
