@@ -70,6 +70,12 @@ MATCHER_P3(IsAbout, r, g, b, "") { return std::abs(arg.r - r) + std::abs(arg.g -
 
 long ThreadCount() { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")); }
 
+/// The graphics driver starts threads of its own at the first drawing, and keeps them with its context.
+long ThreadCountOnceDrawn() {
+    Graphics::ReadScreen();
+    return ThreadCount();
+}
+
 /// The system lists a joined thread for a moment longer.
 bool ThreadsFallTo(long count) {
     for (int waited = 0; ThreadCount() > count && waited < 5000; ++waited) {
@@ -298,16 +304,20 @@ TEST_F(Videos, ARecordingOfNothingReportsFailure) {
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
 }
 
-TEST_F(Videos, TheCleanUpLeavesNoThreadSoundOrFile) {
-    const long threads = ThreadCount();
+TEST_F(Videos, TheCleanUpLeavesNoThreadSoundGraphicsOrFile) {
+    using testing::Pair;
+    const long threads = ThreadCountOnceDrawn();
     StartCounter();
-    VideoRecorder::Start(Use<TypeRegistry>(), {.width = 16, .height = 16})->RecordTexture(*Texture::Create(4, 4));
+    player.UpdateTexture();
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    VideoRecorder::Start(Use<TypeRegistry>(), {.width = 16, .height = 16})->RecordCamera(camera);
     RunFor(0.5f);
-    EXPECT_THAT(Engine::TakeCensus(), testing::IsSupersetOf({testing::Pair("sounds", 1), testing::Pair("videos", 1),
-                                                             testing::Pair("recordings", 1)}));
+    const Census during = Engine::TakeCensus();
+    EXPECT_THAT(during, testing::IsSupersetOf({Pair("sounds", 1), Pair("videos", 1), Pair("recordings", 1)}));
+    EXPECT_THAT(during, testing::Contains(Pair("graphics objects", testing::Gt(0))));
     CleanUp();
     Census census = Engine::TakeCensus();
-    EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"], 0);
+    EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"] + census["graphics objects"], 0);
     EXPECT_TRUE(ThreadsFallTo(threads));
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
 }
