@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "platform/audio/codec/Ffmpeg.h"
 #include "platform/audio/sound/StreamedSound.h"
+#include "platform/core/math/Math.h"
 #include "platform/storage/Bytes.h"
+#include "platform/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -29,6 +34,71 @@ Bytes Wave(int bits, int frames, int rate = kRate, std::int64_t claimed = 0) {
 
 std::shared_ptr<Sound> Decode(Bytes file) { return DecodeSound(std::make_shared<const Bytes>(std::move(file))); }
 
+/// Fills a frame of the encoder's sample format with a tone whose pitch steps four times a second, so that a slip
+/// shows.
+void FillTone(AVFrame& frame, std::int64_t first, int rate) {
+    for (int i = 0; i < frame.nb_samples; ++i) {
+        const double seconds = static_cast<double>(first + i) / rate;
+        const double sample = 0.4 * std::sin(2 * Math::kPi * (200 + 100 * std::floor(seconds * 4)) * seconds);
+        if (frame.format == AV_SAMPLE_FMT_S16) {
+            reinterpret_cast<std::int16_t*>(frame.data[0])[i] = static_cast<std::int16_t>(sample * 32767);
+        } else {
+            reinterpret_cast<float*>(frame.data[0])[i] = static_cast<float>(sample);
+        }
+    }
+}
+
+/// Mono Ogg, at 48 kHz, which every codec that it holds can take.
+Bytes OggOf(AVCodecID id, int seconds) {
+    constexpr int kOggRate = 48'000;
+    const std::string path = testing::TempDir() + "tone-" + std::to_string(id) + ".ogg";
+    AVFormatContext* created = nullptr;
+    CheckAv(Av().avformat_alloc_output_context2(&created, nullptr, "ogg", nullptr), "make an Ogg file");
+    const AvPtr<AVFormatContext> file(created);
+    AVStream& track = *Av().avformat_new_stream(file.get(), nullptr);
+    const AVCodec* encoder = Av().avcodec_find_encoder(id);
+    if (!encoder) throw std::runtime_error("FFmpeg lacks an encoder");
+    const AvPtr<AVCodecContext> codec(Av().avcodec_alloc_context3(encoder));
+    codec->sample_fmt = encoder->sample_fmts[0];
+    codec->sample_rate = kOggRate;
+    codec->time_base = {1, kOggRate};
+    codec->bit_rate = 96'000;
+    codec->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+    Av().av_channel_layout_default(&codec->ch_layout, 1);
+    CheckAv(Av().avcodec_open2(codec.get(), encoder, nullptr), "start the encoder");
+    CheckAv(Av().avcodec_parameters_from_context(track.codecpar, codec.get()), "describe the track");
+    track.time_base = codec->time_base;
+    CheckAv(Av().avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE), "create the file");
+    CheckAv(Av().avformat_write_header(file.get(), nullptr), "write the file");
+
+    const AvPtr<AVPacket> packet(Av().av_packet_alloc());
+    const auto send = [&](const AVFrame* frame) {
+        CheckAv(Av().avcodec_send_frame(codec.get(), frame), "encode");
+        while (Av().avcodec_receive_packet(codec.get(), packet.get()) >= 0) {
+            Av().av_packet_rescale_ts(packet.get(), codec->time_base, track.time_base);
+            CheckAv(Av().av_interleaved_write_frame(file.get(), packet.get()), "write the file");
+        }
+    };
+    const AvPtr<AVFrame> frame(Av().av_frame_alloc());
+    frame->nb_samples = codec->frame_size;
+    frame->format = codec->sample_fmt;
+    frame->sample_rate = kOggRate;
+    Av().av_channel_layout_default(&frame->ch_layout, 1);
+    CheckAv(Av().av_frame_get_buffer(frame.get(), 0), "make a frame");
+    for (std::int64_t first = 0; first < std::int64_t{kOggRate} * seconds; first += frame->nb_samples) {
+        CheckAv(Av().av_frame_make_writable(frame.get()), "make a frame");
+        FillTone(*frame, first, kOggRate);
+        frame->pts = first;
+        send(frame.get());
+    }
+    send(nullptr);
+    CheckAv(Av().av_write_trailer(file.get()), "write the file");
+    CheckAv(Av().avio_closep(&file->pb), "close the file");
+    Bytes bytes = Files::ReadBytes(path);
+    Files::Delete(path);
+    return bytes;
+}
+
 TEST(Decoding, ReadsExactlyFromAnyPlace) {
     const struct {
         int bits, frames;
@@ -45,6 +115,25 @@ TEST(Decoding, ReadsExactlyFromAnyPlace) {
             reader->Read(first, read);
             for (int i = 0; i < 3000 && first + i < frames; ++i) expected[i] = StepAt(first + i) / 128.0f;
             EXPECT_EQ(read, expected) << bits << " bits, from " << first;
+        }
+    }
+}
+
+TEST(Decoding, StreamsCompressedMusicExactlyFromAnyPlace) {
+    for (AVCodecID codec : {AV_CODEC_ID_VORBIS, AV_CODEC_ID_OPUS}) {
+        const std::shared_ptr<Sound> sound = Decode(OggOf(codec, 8));
+        ASSERT_TRUE(dynamic_cast<StreamedSound*>(sound.get()));
+        std::vector<float> whole(static_cast<std::size_t>(sound->format.frames));
+        sound->OpenReader()->Read(0, whole);
+
+        // One reader that jumps back, far ahead, past the end and round to the start, as a voice may.
+        const auto reader = sound->OpenReader();
+        for (std::int64_t first : {200'000L, 30'000L, std::ssize(whole) - 1000, 0L, 100'000L}) {
+            std::vector<float> read(4000), expected(4000);
+            reader->Read(first, read);
+            std::copy_n(whole.begin() + first, std::min<std::int64_t>(4000, std::ssize(whole) - first),
+                        expected.begin());
+            EXPECT_EQ(read, expected) << Av().avcodec_find_encoder(codec)->name << ", from " << first;
         }
     }
 }
