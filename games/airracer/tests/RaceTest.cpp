@@ -1,6 +1,7 @@
 #include "games/airracer/audio/AudioManager.h"
 #include "games/airracer/race/hud/Joystick.h"
 #include "games/airracer/tests/Racer.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 
 namespace TQVarlowRacer {
@@ -49,6 +50,18 @@ TEST_F(AirRacerRace, FliesByTheStick) {
     EXPECT_NEAR(Time::Scale(), 0.5f, 0.07f);
     Step(20);
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(AirRacerRace, ARaceThatEndsAsTheGameSlowsToAPauseEndsAtFullSpeedAndAloud) {
+    Find<VariableJoystick>().useRampDownPause = true;
+    Press(Vec2{600, 300});
+    Release();
+    Step(30);
+    ASSERT_LT(Time::Scale(), 0.2f);
+    race().EndRace(EndRaceReason::Win);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Audio::IsPaused());
+    RunUntilShown("RaceWon", 0.7f);
 }
 
 TEST_F(AirRacerRace, TheOpponentTurnsTowardsItsTargetAndFliesOnAlongZ) {

@@ -1,6 +1,7 @@
 #include "games/airracer/race/hud/Joystick.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
@@ -45,6 +46,7 @@ void VariableJoystick::ChangeFixed(bool joystickFixed) {
 void VariableJoystick::OnPointerDown(const PointerEvent& event) {
     if (isFixed || isDown) return;
     slowing.Stop();
+    isSlowingDown = false;
     directions->SetActive(false);
     pauseOverlay->SetActive(false);
     Audio::SetPaused(false);
@@ -82,13 +84,22 @@ void VariableJoystick::OnPointerUp(const PointerEvent&) {
     isDown = false;
 }
 
+void VariableJoystick::OnDisable() {
+    // The race hides the stick when it ends, and the end screens must not stand still, nor be silent.
+    if (!std::exchange(isSlowingDown, false)) return;
+    Time::SetScale(1);
+    Audio::SetPaused(false);
+}
+
 void VariableJoystick::SetAlpha(float alpha) { RequireComponent<CanvasGroup>().alpha = alpha; }
 
 Routine VariableJoystick::SlowDown() {
+    isSlowingDown = true;
     while (Time::Scale() > 0) {
         Time::SetScale(std::max(0.f, Time::Scale() - kSlowDownPerFrame));
         co_await NextFrame();
     }
+    isSlowingDown = false;
 }
 
 void Joystick::Describe(engine::Type<Joystick>& type) {

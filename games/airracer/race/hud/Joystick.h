@@ -49,6 +49,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
 
     void SetAlpha(float alpha);
     engine::Routine SlowDown();
@@ -56,6 +57,7 @@ private:
     bool isDown = false;
     engine::Vec2 joystickCenter;
     engine::RoutineHandle slowing;
+    bool isSlowingDown = false;  ///< Released, and the game is not yet still.
 };
 
 }  // namespace TQVarlowRacer
