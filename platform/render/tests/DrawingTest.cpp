@@ -196,6 +196,12 @@ TEST_F(Drawing, ShowsARenderTargetAndReadsItBack) {
     target->Release();
     EXPECT_FALSE(target->IsCreated());
     EXPECT_EQ(target->GetPixel(20, 30), Color::Clear);
+
+    side.SetEnabled(false);
+    EXPECT_EQ(Graphics::Read(*target).GetPixel(20, 30).a, 0) << "no enabled camera aims at it";
+    side.Render();
+    EXPECT_TRUE(target->IsCreated());
+    EXPECT_THAT(target->bitmap().GetPixel(20, 30), Shows(Color::Red)) << "drawn on demand";
 }
 
 TEST_F(Drawing, PaintsIntoATargetAndErasesFromIt) {
