@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/common/DistinctPicks.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -15,16 +16,7 @@ namespace Utils {
 /// Up to `size` distinct elements. It gives up after as many repeated picks as the list is long.
 template <class T>
 std::vector<T> GetRandomArray(const std::vector<T>& list, int size) {
-    std::vector<T> picked;
-    for (std::size_t repeats = 0; std::ssize(picked) < size && repeats < list.size();) {
-        const T& pick = engine::Random::Pick(list);
-        if (std::ranges::find(picked, pick) == picked.end()) {
-            picked.push_back(pick);
-        } else {
-            ++repeats;
-        }
-    }
-    return picked;
+    return Common::DrawDistinct(list, size);
 }
 
 template <class T>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
-#include "platform/core/Random.h"
+#include "frameworks/common/DistinctPicks.h"
 
 namespace SigilIDCreator {
 
@@ -18,16 +17,7 @@ struct ArrayUtil {
     /// Up to `size` distinct elements in random order. It gives up after as many repeated picks as there are elements.
     template <class T>
     static std::vector<T> GetRandomArray(const std::vector<T>& array, int size) {
-        std::vector<T> picked;
-        for (std::size_t misses = 0; std::ssize(picked) < size && misses < array.size();) {
-            const T& pick = engine::Random::Pick(array);
-            if (std::ranges::find(picked, pick) == picked.end()) {
-                picked.push_back(pick);
-            } else {
-                ++misses;
-            }
-        }
-        return picked;
+        return Common::DrawDistinct(array, size);
     }
 };
 
