@@ -1,4 +1,6 @@
 #include "games/airracer/audio/AudioManager.h"
+#include "games/airracer/race/RaceVO.h"
+#include "games/airracer/race/Rings.h"
 #include "games/airracer/race/hud/Joystick.h"
 #include "games/airracer/tests/Racer.h"
 #include "platform/audio/Audio.h"
@@ -102,6 +104,37 @@ TEST_F(AirRacerRace, AFinishAfterTheOpponentsIsALoss) {
     RunUntilShown("LoseScreen", 0.7f);
     EXPECT_EQ(TextOf("Line2"), "Pip");
     EXPECT_EQ(Progress().Race({0, 0}).bestTime, 0);
+}
+
+TEST_F(AirRacerRace, ThePilotSpeaksInTurnNeitherOverItselfNorNearTheFinish) {
+    RaceVO& voice = *RaceVO::Instance();
+    AudioSource& voiceSource = *AudioManager::Instance().voSource;
+    const auto says = [&](const char* line) {
+        return voiceSource.IsPlaying() && voiceSource.clip() == AudioManager::Instance().GetVOSound(line)->clip;
+    };
+    voice.yemmPositiveVO = {"yay", "oops", "cheer"};
+    voice.yemmNegativeVO = {"cheer"};
+    voice.yemmCrashVO = voice.yemmWinVO = {"yay"};
+    RingManager::Instance()->remainingRingCount = 5;
+    voiceSource.Stop();  // The announcer's "go".
+    for (const char* line : {"yay", "oops", "cheer", "yay"}) {
+        voice.PlayVO(RaceVOType::Postitive, false);
+        EXPECT_TRUE(says(line)) << line;
+        voiceSource.Stop();
+    }
+
+    voice.PlayVO(RaceVOType::Postitive, false);
+    voice.PlayVO(RaceVOType::Negative, false);
+    EXPECT_TRUE(says("oops")) << "a line is not cut off";
+    voice.PlayVO(RaceVOType::Crash, false);
+    EXPECT_TRUE(says("yay")) << "but for a crash";
+    voiceSource.Stop();
+
+    RingManager::Instance()->remainingRingCount = 1;
+    voice.PlayVO(RaceVOType::Negative, false);
+    EXPECT_FALSE(voiceSource.IsPlaying()) << "the finish is near";
+    voice.PlayVO(RaceVOType::Win, true);
+    EXPECT_TRUE(says("yay"));
 }
 
 TEST_F(AirRacerRace, MusicFadesWhileTimeStandsStill) {
