@@ -1,13 +1,33 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace engine {
 namespace {
 
 constexpr float kFullWeight = 100;
 
+/// Turns normals as the inverse transpose of the bone would, so that they stay square to a stretched surface. Its
+/// columns are the cofactors, which also exist where a scale is 0.
+using NormalTurn = std::array<Vec3, 3>;
+
+NormalTurn NormalTurnOf(const Mat4& bone) {
+    const Vec3 x = bone.columns[0].xyz();
+    const Vec3 y = bone.columns[1].xyz();
+    const Vec3 z = bone.columns[2].xyz();
+    const float side = Dot(x, Cross(y, z)) < 0 ? -1.f : 1.f;
+    return {Cross(y, z) * side, Cross(z, x) * side, Cross(x, y) * side};
+}
+
+Vec3 Turned(const NormalTurn& turn, Vec3 normal) {
+    return (turn[0] * normal.x + turn[1] * normal.y + turn[2] * normal.z).Normalized();
+}
+
 void Skin(MeshData& posed, const std::vector<MeshData::BoneWeights>& skin, const std::vector<Mat4>& bones) {
+    std::vector<NormalTurn> turns;
+    if (!posed.normals.empty()) std::ranges::transform(bones, std::back_inserter(turns), NormalTurnOf);
     for (std::size_t i = 0; i < skin.size(); ++i) {
         Vec3 position;
         Vec3 normal;
@@ -15,9 +35,9 @@ void Skin(MeshData& posed, const std::vector<MeshData::BoneWeights>& skin, const
         for (int k = 0; k < 4; ++k) {
             const float weight = skin[i].weights[k];
             if (weight == 0) continue;
-            const Mat4& bone = bones[skin[i].bones[k]];
-            position += bone.TransformPoint(posed.positions[i]) * weight;
-            if (!posed.normals.empty()) normal += bone.TransformVector(posed.normals[i]) * weight;
+            const std::uint16_t bone = skin[i].bones[k];
+            position += bones[bone].TransformPoint(posed.positions[i]) * weight;
+            if (!posed.normals.empty()) normal += Turned(turns[bone], posed.normals[i]) * weight;
             total += weight;
         }
         if (total == 0) continue;

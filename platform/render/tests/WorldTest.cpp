@@ -92,6 +92,29 @@ TEST_F(World, PosesASkinnedMeshByBonesAndBlendShapes) {
     EXPECT_LT(body.bounds().min().x, -0.7f);
 }
 
+TEST_F(World, KeepsTheNormalsOfASkinSquareToItsSurfaceUnderAnyScale) {
+    MeshData slope;
+    slope.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    slope.normals.assign(3, Vec3{1, 1, 0}.Normalized());
+    slope.submeshes = {{0, 1, 2}};
+    slope.skin.assign(3, {.weights = {1, 0, 0, 0}});
+    slope.boneNames = {"Bone"};
+    slope.bindPoses = {Mat4::Identity};
+    SceneObject& root = SceneObject::Create("Root");
+    SkinnedMeshRenderer& body = SceneObject::Create("Body").AddComponent<SkinnedMeshRenderer>();
+    body.transform().SetParent(root.transform(), Keep::Local);
+    body.mesh = Mesh::Create(slope);
+    Transform& bone = SceneObject::Create("Bone").transform();
+    bone.SetParent(root.transform(), Keep::Local);
+
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{1, 1, 1}, {1, 1, 0}}, {{1, 3, 1}, {3, 1, 0}}, {{-1, 1, 1}, {-1, 1, 0}}, {{1, 0, 1}, {0, 1, 0}}};
+    for (const auto& [scale, normal] : cases) {
+        bone.SetLocalScale(scale);
+        EXPECT_NEAR(Distance(body.Bake().normals.at(0), normal.Normalized()), 0, 1e-4f) << scale.y;
+    }
+}
+
 TEST(Gltf, SurvivesAnyDamage) {
     const Bytes file =
         Model().Bone("Root", {}).Add(Primitive::Quad, kRed, {1, 0, 0}, Vec3::One).Morph("Wide", {2, 1, 1}).ToGlb();
