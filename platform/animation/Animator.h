@@ -18,7 +18,8 @@ class StateMachine;
 ///     co_await Until([animator] { return animator->CurrentState().normalizedTime >= 1; });
 ///
 /// `Play` and `CrossFade` change the state at once; parameters lead to transitions in the next update. The pose, clip
-/// events and behaviours always follow in the next update. A name that the graph lacks is logged as a warning.
+/// events and behaviours always follow in the next update, so a state that another replaces before then is never
+/// entered. A name that the graph lacks is logged as a warning.
 ///
 /// Disabling the component freezes it. Deactivating the object resets states and parameters, though they can still
 /// be read until the next change, and what is set while the object is inactive is kept.

@@ -74,7 +74,8 @@ std::optional<StateMachine::StateId> StateMachine::Find(std::string_view state, 
 void StateMachine::Go(StateId id, float fadeSeconds, std::optional<float> normalizedTime) {
     Layer& layer = layers.at(id.layer);
     if (!normalizedTime && layer.latest().id == id) return;
-    if (layer.next) EndFade(layer);
+    // A state asked for since the last update never began, so it gives way without a trace.
+    if (layer.next && layer.next->hasBegun) EndFade(layer);
     layer.next = Visit{id, normalizedTime && std::isfinite(*normalizedTime) ? *normalizedTime : 0};
     layer.fadeLength = layer.fadeLeft = fadeSeconds;
     if (!(fadeSeconds > 0)) EndFade(layer);

@@ -84,6 +84,17 @@ TEST_F(Animators, AStateInterruptedWithinALongFrameStillExitsOnce) {
     }
 }
 
+TEST_F(Animators, AStateThatIsReplacedBeforeItBeginsLeavesNoTrace) {
+    Animator& animator = Run(Jumper(0));
+    Step();
+    animator.CrossFade("Jump", 0.2f);
+    animator.CrossFade("Land", 0.2f);
+    EXPECT_EQ(animator.CurrentState().name, "Idle");
+    EXPECT_EQ(animator.NextState().name, "Land");
+    RunFor(1);
+    EXPECT_THAT(diary->Take(), ElementsAre("enter Land", "landed", "exit Land"));
+}
+
 TEST_F(Animators, ALoopFiresItsEventsEveryPassAndPosesAtOnce) {
     Animator& animator = Run(Graph("Walker").State("Walk", Ramp(0, 8).Cue(0.25f, "Note", "step").Loop()).Tag("moving"));
     animator.Update(3.5f);
