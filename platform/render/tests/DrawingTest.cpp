@@ -146,6 +146,26 @@ TEST_F(Drawing, NestsClipsAndMasksAndInvertsThem) {
     EXPECT_THAT(At(168, 68), Shows(Color::Black));
 }
 
+TEST_F(Drawing, LetsMaterialsWriteAndTestTheStencil) {
+    Camera2D();
+    Material& stamp = *Material::Create(Shader::kSprite);
+    stamp.SetInt("_Stencil", 1);
+    stamp.SetInt("_StencilComp", int(Compare::Always));
+    stamp.SetInt("_StencilOp", int(StencilOp::Replace));
+    Material& stamped = *Material::Create(Shader::kSprite);
+    stamped.SetInt("_Stencil", 1);
+    stamped.SetInt("_StencilComp", int(Compare::Equal));
+    Square({50, 50, 0}, 40, Color::Red).SetSharedMaterial(stamp);
+    SpriteRenderer& over = Square({70, 50, 0}, 40, Color::Green);
+    over.SetSharedMaterial(stamped);
+    over.sortingOrder = 1;
+    Shoot();
+
+    EXPECT_THAT(At(40, 50), Shows(Color::Red));
+    EXPECT_THAT(At(60, 50), Shows(Color::Green));
+    EXPECT_THAT(At(85, 50), Shows(Color::Black)) << "nothing was stamped there";
+}
+
 TEST_F(Drawing, GoesOnAfterADrawableThrowsInsideAClip) {
     log.ExpectError("out of paint");
     Sketch::Overlay([](Painter& painter) {
