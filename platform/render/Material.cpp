@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include <map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
@@ -87,21 +88,24 @@ void Material::CopyFrom(const Material& original) {
 
 const Shader& Material::shader() const {
     if (!foundShader) foundShader = Shader::Find(wantedShader);
-    if (!foundShader) {
+    if (foundShader) return *foundShader;
+    // Looked for again each time: a bundle or a game may bring it later.
+    if (!std::exchange(isReported, true)) {
         Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(), wantedShader);
-        foundShader = Shader::Find(Shader::kSprite);
     }
-    return *foundShader;
+    return *Shader::Find(Shader::kSprite);
 }
 
 void Material::SetShader(Shader& shader) {
     wantedShader = shader.name();
     foundShader = shader;
+    isReported = false;
 }
 
 void Material::SetShaderName(std::string name) {
     wantedShader = std::move(name);
     foundShader = nullptr;
+    isReported = false;
 }
 
 Vec2 Material::mainTextureScale() const { return GetVector(kTiling).xyz().xy(); }

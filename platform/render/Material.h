@@ -23,7 +23,7 @@ public:
     /// Takes over the name, the shader, the values and the state.
     void CopyFrom(const Material& original);
 
-    /// One that cannot be found is reported once, and Shader::kSprite stands in.
+    /// One that cannot be found is reported once, and Shader::kSprite stands in until it can.
     const Shader& shader() const;
     void SetShader(Shader& shader);
     const std::string& shaderName() const { return wantedShader; }
@@ -54,6 +54,7 @@ private:
 
     std::string wantedShader{Shader::kSprite};
     mutable Ref<Shader> foundShader;
+    mutable bool isReported = false;  ///< Whether the shader was missed.
 };
 
 }  // namespace engine

@@ -323,6 +323,20 @@ TEST_F(Drawing, TintsAMeshOverItsOwnColourOrElseItsMaterials) {
     }
 }
 
+TEST_F(Drawing, ReportsAMissingShaderOnceAndTakesItWhenItComes) {
+    log.ExpectError("names the shader \"Later\"");
+    Camera2D();
+    Square({100, 50, 0}, 20, Color::Red).SetSharedMaterial(Material::Create("Later"));
+    Shoot();
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Red)) << "drawn as a plain sprite meanwhile";
+    EXPECT_EQ(log.errors().size(), 1u);
+
+    Shader::Create("Later", "vec4 Shade(Surface s) { return vec4(0.0, 1.0, 0.0, 1.0); }");
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Green));
+}
+
 TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
     Material& shared = *Material::Create(Shader::kSprite);
     SpriteRenderer& original = Square({}, 1, Color::White);
