@@ -60,12 +60,11 @@ Opened OpenMemory(Bytes bytes, const std::string& origin, const std::string& dat
     }
 }
 
+/// A bundle can be large, so it is copied one piece at a time and never held whole.
 Opened RewriteAsStored(const std::string& path) {
     const ZipFile zip(path);
-    std::list<Bytes> contents;
-    std::vector<ZipFile::Entry> entries;
-    for (const std::string& entry : zip.paths()) entries.push_back({entry, contents.emplace_back(zip.Read(entry))});
-    Files::WriteBytes(path, ZipFile::Pack(entries, Compression::Stored));
+    zip.Verify();
+    Files::WriteWith(path, [&](const std::string& draft) { zip.WriteStored(draft); });
     return {};
 }
 

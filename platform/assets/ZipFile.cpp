@@ -40,9 +40,9 @@ std::time_t FixedDate() {
     return std::mktime(&date);
 }
 
-bool AddEntry(zip_t* archive, const ZipFile::Entry& entry, Compression compression) {
-    zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-    const zip_int64_t added = source ? zip_file_add(archive, entry.path.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+/// Takes `source`, which may be absent when it could not be made.
+bool AddEntry(zip_t* archive, const std::string& path, zip_source_t* source, Compression compression) {
+    const zip_int64_t added = source ? zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
     if (added < 0) {
         zip_source_free(source);
         return false;
@@ -73,7 +73,8 @@ Bytes ZipFile::Pack(const std::vector<Entry>& entries, Compression compression) 
     if (!archive) throw BundleError(fmt::format("Cannot pack: {}", zip_error_strerror(&error)));
 
     for (const Entry& entry : entries) {
-        if (AddEntry(archive.get(), entry, compression)) continue;
+        zip_source_t* source = zip_source_buffer(archive.get(), entry.bytes.data(), entry.bytes.size(), 0);
+        if (AddEntry(archive.get(), entry.path, source, compression)) continue;
         throw BundleError(fmt::format("Cannot pack {}: {}", entry.path, zip_strerror(archive.get())));
     }
     if (zip_close(archive.get()) != 0) throw BundleError(fmt::format("Cannot pack: {}", zip_strerror(archive.get())));
@@ -113,6 +114,24 @@ void ZipFile::ReadDirectory() {
         if (total > kMaxTotalBytes) Fail(fmt::format("it unpacks to more than {} bytes", kMaxTotalBytes));
         entryPaths.emplace_back(path);
     }
+}
+
+void ZipFile::WriteStored(const std::string& file) const {
+    ZipError error;
+    const Source target(zip_source_file_create(file.c_str(), 0, -1, &error), &zip_source_free);
+    std::unique_ptr<zip, Discard> copy(Open(target, ZIP_CREATE | ZIP_TRUNCATE, error));
+    if (!copy) throw BundleError(fmt::format("Cannot write {}: {}", file, zip_error_strerror(&error)));
+
+    for (const std::string& path : entryPaths) {
+        const zip_int64_t index = zip_name_locate(archive.get(), path.c_str(), 0);
+        zip_source_t* source = index < 0 ? nullptr : zip_source_zip(copy.get(), archive.get(), index, 0, 0, -1);
+        if (!AddEntry(copy.get(), path, source, Compression::Stored)) {
+            throw BundleError(fmt::format("Cannot write {} into {}: {}", path, file, zip_strerror(copy.get())));
+        }
+    }
+    if (zip_close(copy.get()) != 0)
+        throw BundleError(fmt::format("Cannot write {}: {}", file, zip_strerror(copy.get())));
+    static_cast<void>(copy.release());  // Closing has freed it.
 }
 
 bool ZipFile::Contains(const std::string& path) const { return zip_name_locate(archive.get(), path.c_str(), 0) >= 0; }

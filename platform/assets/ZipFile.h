@@ -45,6 +45,9 @@ public:
     Bytes Read(const std::string& path) const;
     /// Unpacks every entry once, keeping nothing.
     void Verify() const;
+    /// Writes the same entries to `file` with nothing compressed, one piece at a time. Verify them first: this copies
+    /// what it finds.
+    void WriteStored(const std::string& file) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
 

@@ -55,7 +55,8 @@ std::vector<std::string> List(const std::string& folder, fs::file_type wanted) {
     return paths;
 }
 
-// A draft is "NAME.draft-PID-XXXXXX": the writer's process, and the letters that make it unique.
+// A draft is "NAME.draft-PID-XXXXXX": the writer's process, and the letters that make it unique. A library that
+// writes the draft may add drafts of its own, beside it and named after it.
 constexpr std::string_view kDraftMark = ".draft-";
 constexpr std::size_t kUniqueLetters = 6;
 
@@ -68,7 +69,7 @@ std::optional<pid_t> WriterOf(std::string_view name, std::string_view fileName) 
     pid_t writer = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
     const std::string_view rest(end, name.data() + name.size());
-    if (error != std::errc() || writer <= 0 || rest.size() != kUniqueLetters + 1 || rest.front() != '-') {
+    if (error != std::errc() || writer <= 0 || rest.size() < kUniqueLetters + 1 || rest.front() != '-') {
         return std::nullopt;
     }
     return writer;
@@ -84,6 +85,11 @@ void DeleteAbandonedDrafts(const fs::path& file) {
         if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
         fs::remove(entry->path(), ignored);
     }
+}
+
+void MakeFolderOf(const std::string& file) {
+    const fs::path folder = fs::path(file).parent_path();
+    if (!folder.empty()) MakeFolder(folder.string());
 }
 
 std::int64_t FileSize(const fs::path& file) {
@@ -151,9 +157,7 @@ Bytes ReadBytes(const std::string& file) {
 std::string ReadText(const std::string& file) { return std::string(AsText(ReadBytes(file))); }
 
 void WriteBytes(const std::string& file, ByteView bytes) {
-    const fs::path folder = fs::path(file).parent_path();
-    if (!folder.empty()) MakeFolder(folder.string());
-
+    MakeFolderOf(file);
     std::string draft = DraftOf(file);
     const Descriptor output(::mkostemp(draft.data(), O_CLOEXEC));
     if (output.number < 0) Fail("write", file, LastError());
@@ -168,6 +172,25 @@ void WriteBytes(const std::string& file, ByteView bytes) {
 }
 
 void WriteText(const std::string& file, std::string_view text) { WriteBytes(file, AsBytes(text)); }
+
+void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write) {
+    MakeFolderOf(file);
+    std::string draft = DraftOf(file);
+    if (const Descriptor reserved(::mkostemp(draft.data(), O_CLOEXEC)); reserved.number < 0) {
+        Fail("write", file, LastError());
+    }
+    try {
+        write(draft);
+        const Descriptor written(::open(draft.c_str(), O_RDONLY | O_CLOEXEC));
+        if (written.number < 0 || ::fsync(written.number) != 0 || ::rename(draft.c_str(), file.c_str()) != 0) {
+            Fail("write", file, LastError());
+        }
+    } catch (...) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    DeleteAbandonedDrafts(file);
+}
 
 void Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
 

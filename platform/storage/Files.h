@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FunctionRef.h"
 #include "platform/storage/Bytes.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ std::string ReadText(const std::string& file);
 /// folders. What a killed process left of its own write of the file is deleted.
 void WriteBytes(const std::string& file, ByteView bytes);
 void WriteText(const std::string& file, std::string_view text);
+/// The same for a file that another library writes: `write` fills the empty file `draft`, which is then synced and
+/// renamed. What it throws passes on, and leaves the old file as it was.
+void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write);
 void Copy(const std::string& from, const std::string& to);
 
 /// Renames a damaged file to "NAME.damaged" (numbered when that is taken), and returns the new path.

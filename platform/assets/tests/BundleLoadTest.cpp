@@ -1,3 +1,8 @@
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
+#include <random>
+
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"
 #include "platform/assets/tests/BundleFixture.h"
@@ -45,6 +50,25 @@ Bytes ClaimingSize(Bytes zip, std::uint32_t size) {
 
 Bytes ZipOf(std::string_view index, std::string path = "a.txt") {
     return ZipFile::Pack({{"index.json", AsBytes(index)}, {std::move(path), AsBytes(kStory)}}, Compression::Deflated);
+}
+
+std::atomic<std::size_t> heapPeak = 0;
+
+void NoteHeapLevel(const volatile void*, std::size_t) {
+    const std::size_t level = __sanitizer_get_current_allocated_bytes();
+    for (std::size_t seen = heapPeak; level > seen && !heapPeak.compare_exchange_weak(seen, level);) {
+    }
+}
+
+void IgnoreFree(const volatile void*) {}
+
+/// The most that the heap held at once, on any thread, above what it held at the start.
+std::size_t HeapGrowthDuring(FunctionRef<void()> work) {
+    [[maybe_unused]] static const int hooked = __sanitizer_install_malloc_and_free_hooks(&NoteHeapLevel, &IgnoreFree);
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    heapPeak = before;
+    work();
+    return heapPeak - before;
 }
 
 TEST_F(BundleLoads, DownloadAVersionOnceButTheManifestEveryTime) {
@@ -130,6 +154,36 @@ TEST_F(BundleLoads, RecompressingUnpacksInPlace) {
     EXPECT_GT(BundleCache::SpaceOccupied(), std::ssize(kStory));
     EXPECT_EQ(BundleCache::SpaceFree(), 0);
     EXPECT_EQ(StoryFrom(BundleLoad::FromFile(cached)), kStory);
+}
+
+TEST_F(BundleLoads, RecompressingHoldsNoWholeBundleAndLeavesAFileAsItWasWhenItFails) {
+    constexpr std::size_t kClipBytes = 8 << 20;
+    Bytes clip(kClipBytes);
+    std::ranges::generate(clip, std::mt19937(1));
+    const std::string file = folder / "clips";
+    const Bytes packed = PackBundle({"clips", {{"clip.bytes", clip}}});
+    Bytes damaged = packed;
+    damaged[damaged.size() / 2] ^= 1;
+
+    const std::pair<const Bytes&, std::string> cases[] = {{packed, "Cannot write " + file},
+                                                          {damaged, "clip.bytes: CRC error"}};
+    for (const auto& [bytes, reason] : cases) {
+        Files::WriteBytes(file, bytes);
+        const auto failed = [&] {
+            const rig::FullDisk full;
+            return Done(BundleLoad::Recompress(file));
+        }();
+        EXPECT_THAT(failed->error(), HasSubstr(reason));
+        EXPECT_TRUE(Files::ReadBytes(file) == bytes);
+        EXPECT_THAT(Files::FilesIn(folder.path()), testing::ElementsAre(file));
+    }
+
+    Files::WriteBytes(file, packed);
+    const std::size_t growth = HeapGrowthDuring([&] { EXPECT_EQ(Done(BundleLoad::Recompress(file))->error(), ""); });
+    EXPECT_LT(growth, kClipBytes / 4);
+    Bundle& bundle = *Done(BundleLoad::FromFile(file))->bundle();
+    EXPECT_TRUE(std::ranges::equal(bundle.Load<TextAsset>("clip")->bytes(), clip));
+    bundle.Unload(true);
 }
 
 TEST_F(BundleLoads, TheCacheKeepsWhatIsInUse) {
