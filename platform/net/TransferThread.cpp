@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <list>
 #include <utility>
@@ -100,6 +101,7 @@ private:
         self.tooLong = size > self.transfer->query.maxBytes - body.size();
         if (self.tooLong) return 0;
         try {
+            if (body.empty()) body.reserve(self.ExpectedSize());
             const ByteView arrived = AsBytes({data, size});
             body.insert(body.end(), arrived.begin(), arrived.end());
             return size;
@@ -136,6 +138,12 @@ private:
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         return static_cast<int>(status);
+    }
+
+    /// What the reply says that it will bring, up to what it may. A body grown by doubling would take up to twice that.
+    std::size_t ExpectedSize() const {
+        const curl_off_t expected = Count(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        return expected > 0 ? std::min(static_cast<std::size_t>(expected), transfer->query.maxBytes) : 0;
     }
 
     curl_off_t Count(CURLINFO what) const {

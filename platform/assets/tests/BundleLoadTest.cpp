@@ -1,6 +1,3 @@
-#include <sanitizer/allocator_interface.h>
-
-#include <atomic>
 #include <random>
 
 #include "platform/assets/BundleCache.h"
@@ -9,6 +6,7 @@
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/FullDisk.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/server/LoopbackServer.h"
 
 namespace engine {
@@ -50,25 +48,6 @@ Bytes ClaimingSize(Bytes zip, std::uint32_t size) {
 
 Bytes ZipOf(std::string_view index, std::string path = "a.txt") {
     return ZipFile::Pack({{"index.json", AsBytes(index)}, {std::move(path), AsBytes(kStory)}}, Compression::Deflated);
-}
-
-std::atomic<std::size_t> heapPeak = 0;
-
-void NoteHeapLevel(const volatile void*, std::size_t) {
-    const std::size_t level = __sanitizer_get_current_allocated_bytes();
-    for (std::size_t seen = heapPeak; level > seen && !heapPeak.compare_exchange_weak(seen, level);) {
-    }
-}
-
-void IgnoreFree(const volatile void*) {}
-
-/// The most that the heap held at once, on any thread, above what it held at the start.
-std::size_t HeapGrowthDuring(FunctionRef<void()> work) {
-    [[maybe_unused]] static const int hooked = __sanitizer_install_malloc_and_free_hooks(&NoteHeapLevel, &IgnoreFree);
-    const std::size_t before = __sanitizer_get_current_allocated_bytes();
-    heapPeak = before;
-    work();
-    return heapPeak - before;
 }
 
 TEST_F(BundleLoads, DownloadAVersionOnceButTheManifestEveryTime) {
@@ -179,7 +158,8 @@ TEST_F(BundleLoads, RecompressingHoldsNoWholeBundleAndLeavesAFileAsItWasWhenItFa
     }
 
     Files::WriteBytes(file, packed);
-    const std::size_t growth = HeapGrowthDuring([&] { EXPECT_EQ(Done(BundleLoad::Recompress(file))->error(), ""); });
+    const std::size_t growth =
+        rig::HeapGrowthDuring([&] { EXPECT_EQ(Done(BundleLoad::Recompress(file))->error(), ""); });
     EXPECT_LT(growth, kClipBytes / 4);
     Bundle& bundle = *Done(BundleLoad::FromFile(file))->bundle();
     EXPECT_TRUE(std::ranges::equal(bundle.Load<TextAsset>("clip")->bytes(), clip));

@@ -4,6 +4,7 @@
 
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
 #include "testing/server/LoopbackServer.h"
 
@@ -73,6 +74,14 @@ TEST_F(Requests, ReadsFilesButIsNotRedirectedToOne) {
     const auto trapped = Done(WebRequest::Get(server.Url("/trap")));
     EXPECT_TRUE(trapped->Failed());
     EXPECT_EQ(trapped->text(), "");
+}
+
+TEST_F(Requests, HoldALongReplyInMemoryOnce) {
+    constexpr std::size_t kBytes = 16 << 20;
+    Files::WriteBytes(folder / "clip", Bytes(kBytes, 'c'));
+    const std::size_t growth = rig::HeapGrowthDuring(
+        [&] { EXPECT_EQ(Done(WebRequest::Get("file://" + folder / "clip"))->bytes().size(), kBytes); });
+    EXPECT_LT(growth, kBytes * 5 / 4);
 }
 
 TEST_F(Requests, CallsNobodyAfterAnAbortOrOnceTheOwnerIsGone) {
