@@ -1,4 +1,6 @@
 // Json as text and as CBOR. This is the only file that pays for the JSON library's header.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -10,12 +12,43 @@ namespace engine {
 
 using LibraryJson = nlohmann::ordered_json;
 
+namespace {
+
+/// Where a JSON text first holds more arrays and objects open than it may, written as the library writes places.
+std::string PlaceOfDepth(std::string_view text) {
+    std::size_t line = 1, lineStart = 0;
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\n') {
+            ++line;
+            lineStart = at + 1;
+        }
+        if (inString) {
+            inString = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == '[' || c == '{') && ++depth > Json::kMaxDepth) {
+            return fmt::format(" at line {}, column {}", line, at - lineStart + 1);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 /// Builds a `Json` from the library's stream of parse events, whose names it has to use.
 class JsonParser {
 public:
+    /// `text` is the input when it is JSON text, so that an error can say where.
     template <class Input>
-    static Json Read(const Input& input, LibraryJson::input_format_t format) {
+    static Json Read(const Input& input, LibraryJson::input_format_t format, std::string_view text = {}) {
         JsonParser parser;
+        parser.text = text;
         LibraryJson::sax_parse(input.data(), input.data() + input.size(), &parser, format);
         return std::move(parser.root);
     }
@@ -75,7 +108,7 @@ private:
     }
 
     bool Open(Json container) {
-        if (open.size() >= Json::kMaxDepth) throw FormatError("nested too deeply");
+        if (open.size() >= Json::kMaxDepth) throw FormatError("nested too deeply" + PlaceOfDepth(text));
         open.push_back(&(NextPlace() = std::move(container)));
         return true;
     }
@@ -85,6 +118,7 @@ private:
         return true;
     }
 
+    std::string_view text;
     Json root;
     std::vector<Json*> open;
 };
@@ -135,7 +169,7 @@ bool HasIndefiniteText(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-Json Json::Parse(std::string_view text) { return JsonParser::Read(text, LibraryJson::input_format_t::json); }
+Json Json::Parse(std::string_view text) { return JsonParser::Read(text, LibraryJson::input_format_t::json, text); }
 
 Json Json::FromCbor(std::span<const std::uint8_t> bytes) {
     if (HasIndefiniteText(bytes)) throw FormatError("a text has no stated length");

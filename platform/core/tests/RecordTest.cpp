@@ -52,7 +52,14 @@ TEST(Records, KeepDefaultsIgnoreUnknownKeysAndNameThePlaceOfAMistake) {
 
 TEST(Json, RefusesMalformedAndDeeplyNestedInput) {
     EXPECT_THAT([] { Json::Parse("{\n\"a\": tru}"); }, ThrowsMessage<FormatError>(HasSubstr("line 2")));
-    EXPECT_THAT([] { Json::Parse(std::string(100'000, '[')); }, ThrowsMessage<FormatError>("nested too deeply"));
+    std::string deep = "[\"[\\\"\",\n  ";  // A bracket and a quote inside a text do not count.
+    for (int i = 0; i < 300; ++i) deep += R"({"a":)";
+    const std::pair<std::string, const char*> cases[] = {{std::string(100'000, '['), "line 1, column 257"},
+                                                         {deep, "line 2, column 1278"}};
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); },
+                    ThrowsMessage<FormatError>(fmt::format("nested too deeply at {}", place)));
+    }
     EXPECT_THROW(Json::Parse(""), FormatError);
     for (const std::uint8_t opener : {0x81, 0x7F, 0x5F, 0xC0}) {
         EXPECT_THROW(Json::FromCbor(std::vector(100'000, opener)), FormatError) << int{opener};
