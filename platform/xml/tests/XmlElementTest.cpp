@@ -1,6 +1,6 @@
 #include "platform/xml/XmlElement.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/core/Json.h"
 
@@ -13,6 +13,11 @@ TEST(XmlElement, ReadsATree) {
     EXPECT_EQ(root.text, "x & y");
     ASSERT_EQ(root.children.size(), 1u);
     EXPECT_EQ(root.children[0].name, "b");
+}
+
+TEST(XmlElement, SaysWhereADocumentGoesWrong) {
+    EXPECT_THAT([] { XmlElement::Parse("<a>\n  <b x=1/>\n</a>"); },
+                testing::ThrowsMessage<FormatError>(testing::HasSubstr("at line 2, column 8")));
 }
 
 TEST(XmlElement, RefusesMalformedAndBottomlessDocuments) {
