@@ -59,6 +59,9 @@ TEST(Ease, AllFortyFollowTheirEquations) {
         EXPECT_NEAR(ease(1.6f, 10, 20, 2), late, 1e-4) << name;
         EXPECT_NEAR(ease(2, 10, 20, 2), 30, 1e-5) << name;
     }
+    // The times above miss the last and smallest bounce, which lies beyond 2.5/2.75 of the way.
+    EXPECT_NEAR(BounceOut(1.9f, 10, 20, 2), 29.6906f, 1e-4);
+    EXPECT_NEAR(BounceIn(0.1f, 10, 20, 2), 10.3094f, 1e-4);
 }
 
 }  // namespace QZV::Ease
