@@ -54,18 +54,25 @@ vec4 Shade(Surface s) {
 
 constexpr std::string_view kRadialBlur = R"(
 #pragma blend opaque
-uniform int _Samples = 16;
+uniform int _Samples = 8;  // At most kMostSamples.
 uniform float _EffectAmount = 1.0;
 uniform float _CenterX = 0.5;
 uniform float _CenterY = 0.5;
 uniform float _Radius = 0.1;  // Within it the picture stays sharp.
 
+// Software GL reads a texture slowly inside a loop of varying length, so the loop has a fixed length, and the reads
+// past _Samples weigh nothing.
+const int kMostSamples = 8;
+
 vec4 Shade(Surface s) {
     vec2 outwards = s.uv - vec2(_CenterX, _CenterY);
     vec2 smear = outwards * max(length(outwards) - _Radius, 0.0) * _EffectAmount * 0.15;
-    int samples = clamp(_Samples, 1, 32);
+    int samples = clamp(_Samples, 1, kMostSamples);
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < samples; ++i) sum += textureLod(_MainTex, s.uv - smear * float(i) / float(samples), 0.0).rgb;
+    for (int i = 0; i < kMostSamples; ++i) {
+        float weight = i < samples ? 1.0 : 0.0;
+        sum += weight * textureLod(_MainTex, s.uv - smear * float(i) / float(samples), 0.0).rgb;
+    }
     return vec4(sum / float(samples), 1.0);
 }
 )";
