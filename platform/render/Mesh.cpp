@@ -23,6 +23,7 @@ void Mesh::SetData(MeshData data) {
     data.Validate();
     geometry = std::move(data);
     box = geometry.bounds();
+    ++revisions;
     uploaded.reset();
 }
 

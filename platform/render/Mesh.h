@@ -24,6 +24,8 @@ public:
     const MeshData& data() const { return geometry; }
     /// Validates, and keeps the old data if that fails.
     void SetData(MeshData data);
+    /// Grows with each change of the data, so that what is made from it can tell when to make it again.
+    int revision() const { return revisions; }
 
     const Bounds& bounds() const { return box; }
     /// -1 when it has none of that name.
@@ -34,6 +36,7 @@ private:
 
     MeshData geometry;
     Bounds box;
+    int revisions = 0;
     mutable std::unique_ptr<gl::Geometry> uploaded;
 };
 

@@ -73,8 +73,9 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     blendShapeWeights[index] = weight;
 }
 
-MeshData SkinnedMeshRenderer::Bake() const {
-    if (!mesh) return {};
+MeshData SkinnedMeshRenderer::Bake() const { return mesh ? Posed(BoneMatrices()) : MeshData{}; }
+
+MeshData SkinnedMeshRenderer::Posed(const std::vector<Mat4>& boneMatrices) const {
     const MeshData& rest = mesh->data();
     MeshData baked{rest.positions, rest.normals, rest.uvs, rest.colors, rest.submeshes};
     for (int shape = 0; shape < std::ssize(rest.blendShapes); ++shape) {
@@ -83,7 +84,7 @@ MeshData SkinnedMeshRenderer::Bake() const {
         const std::vector<Vec3>& offsets = rest.blendShapes[shape].offsets;
         for (std::size_t i = 0; i < offsets.size(); ++i) baked.positions[i] += offsets[i] * share;
     }
-    Skin(baked, rest.skin, BoneMatrices());
+    Skin(baked, rest.skin, boneMatrices);
     return baked;
 }
 
@@ -91,8 +92,12 @@ Bounds SkinnedMeshRenderer::localBounds() const { return Bake().bounds(); }
 
 void SkinnedMeshRenderer::Draw(Painter& painter) {
     if (!mesh) return;
-    if (!posed) posed = MakeOwned<Mesh>();
-    posed->SetData(Bake());
+    PoseInputs inputs{mesh, mesh->revision(), blendShapeWeights, BoneMatrices()};
+    if (!posed || inputs != posedFrom) {
+        if (!posed) posed = MakeOwned<Mesh>();
+        posed->SetData(Posed(inputs.bones));
+        posedFrom = std::move(inputs);
+    }
     DrawSubmeshes(painter, *posed);
 }
 

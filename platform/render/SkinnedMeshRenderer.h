@@ -28,12 +28,24 @@ public:
     std::vector<float> blendShapeWeights;
 
 private:
+    /// What a pose is made from. The same inputs make the same pose, so a figure that keeps still is posed once.
+    struct PoseInputs {
+        Ref<Mesh> mesh;
+        int revision = 0;
+        std::vector<float> weights;
+        std::vector<Mat4> bones;
+
+        bool operator==(const PoseInputs&) const = default;
+    };
+
     const std::vector<Ref<Transform>>& Bones() const;
     std::vector<Mat4> BoneMatrices() const;
+    MeshData Posed(const std::vector<Mat4>& boneMatrices) const;
 
     mutable std::vector<Ref<Transform>> namedBones;
     mutable Ref<Mesh> namedFor;
     Owned<Mesh> posed;
+    PoseInputs posedFrom;
 };
 
 }  // namespace engine

@@ -83,9 +83,13 @@ TEST_F(World, PosesASkinnedMeshByBonesAndBlendShapes) {
     EXPECT_GT(At(raisedHand).b, 200);
     EXPECT_LT(At(eyelid).r, 80);
 
+    // Each change alone poses it again.
     SkinnedMeshRenderer& body = Find<SkinnedMeshRenderer>("Pip/Body");
-    Find("RightArm").transform().SetLocalEulerAngles({0, 0, 90});
     body.SetBlendShapeWeight(body.mesh->BlendShapeIndex("Blink"), 100);
+    Shoot();
+    EXPECT_GT(At(eyelid).r, 120);
+    EXPECT_GT(At(raisedHand).b, 200);
+    Find("RightArm").transform().SetLocalEulerAngles({0, 0, 90});
     Shoot();
     EXPECT_GT(At(raisedHand).r, At(raisedHand).b * 2);
     EXPECT_GT(At(eyelid).r, 120);
