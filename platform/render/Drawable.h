@@ -26,6 +26,9 @@ public:
     virtual int queue() const { return RenderQueue::kTransparent; }
     /// The world point whose distance from the camera sorts it. By default the object's position.
     virtual Vec3 sortingPoint() const;
+    /// Whether it covers all that lies behind it wherever it draws, and leaves its depth there. While all the opaque
+    /// ones do, the sky is drawn after them, and shaded only where it shows. False unless it is known.
+    virtual bool HidesWhatIsBehind() const { return false; }
 
     int sortingLayer = 0;  ///< Higher is in front. See Graphics::SortingLayer for names.
     int sortingOrder = 0;

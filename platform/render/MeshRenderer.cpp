@@ -15,6 +15,18 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 
 Bounds MeshRenderer::localBounds() const { return mesh ? mesh->bounds() : Bounds{}; }
 
+bool MeshRenderer::HidesWhatIsBehind() const {
+    for (std::size_t slot = 0; slot < std::max<std::size_t>(sharedMaterials.size(), 1); ++slot) {
+        const Material* material = BrushFor(slot).material;
+        if (!material) return false;
+        const RenderState state = material->state();
+        const bool covers = state.blend == Blend::Opaque && state.colorWrite;
+        const bool marksDepth = state.depthWrite && state.depthTest != Compare::Disabled;
+        if (!covers || !marksDepth || state.stencilTest != Compare::Disabled) return false;
+    }
+    return true;
+}
+
 void MeshRenderer::Draw(Painter& painter) {
     if (mesh) DrawSubmeshes(painter, *mesh);
 }

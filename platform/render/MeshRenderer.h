@@ -12,6 +12,7 @@ public:
 
     Bounds localBounds() const override;
     void Draw(Painter& painter) override;
+    bool HidesWhatIsBehind() const override;
 
     Ref<Mesh> mesh;              ///< May be absent: nothing is drawn.
     Color color = Color::White;  ///< Multiplies the colour of its materials.

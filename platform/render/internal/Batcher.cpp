@@ -177,6 +177,10 @@ void Batcher::Flush(const ShaderValues* overrides) {
 DrawSetup Batcher::SetupFor(const Brush& brush, const Mat4& toWorld) const {
     RenderState state = brush.material ? brush.material->state() : plainShader.state();
     if (!view.hasDepth) state.depthTest = Compare::Disabled;
+    if (view.isBackdrop) {
+        state.depthTest = Compare::LessEqual;
+        state.depthWrite = false;
+    }
     if (maskDepth > 0) {
         if (state.stencilTest == Compare::Disabled || state.stencilTest == Compare::Always)
             state.stencilTest = Compare::Equal;

@@ -24,8 +24,12 @@ Item ItemOf(Drawable& drawable, float distance) {
             drawable};
 }
 
-void DrawSorted(std::vector<Item>& items, const View& view) {
+void Sort(std::vector<Item>& items) {
     if (!std::ranges::is_sorted(items, {}, &Item::place)) std::ranges::stable_sort(items, {}, &Item::place);
+}
+
+void DrawItems(std::span<const Item> items, const View& view) {
+    if (items.empty()) return;
     Batcher painter(Use<RenderService>().device(), view);
     for (const Item& item : items) {
         if (item.drawable) Guard(item.drawable.Get(), [&] { item.drawable->Draw(painter); });
@@ -69,12 +73,18 @@ Lighting LightingAt(Vec3 eye, Ref<Environment> environment) {
     return lighting;
 }
 
-/// The sky is a sheet one unit in front of an eye at the origin, so it is as precise anywhere in the world.
-void DrawSky(const Camera& camera, const Material& sky, View view) {
+/// The sky is a sheet one unit in front of an eye at the origin, so it is as precise anywhere in the world. After the
+/// opaque part it lies at the far plane, and is shaded only where nothing covers it.
+void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterOpaque) {
     const Mat4 turn = Mat4::Rotate(camera.transform().rotation());
     view.viewProjection = Mat4::Perspective(camera.fieldOfView, camera.aspect(), 0.5f, 2) * turn.Transposed();
     view.eye = {};
-    view.hasDepth = false;
+    view.hasDepth = isAfterOpaque;
+    view.isBackdrop = isAfterOpaque;
+    // With z equal to w, every point of it has the depth of the far plane.
+    if (isAfterOpaque) {
+        for (Vec4& column : view.viewProjection.columns) column.z = column.w;
+    }
     const float height = 2 * std::tan(camera.fieldOfView * Math::kDegToRad / 2);
 
     Batcher painter(Use<RenderService>().device(), view);
@@ -125,11 +135,22 @@ void DrawCamera(Camera& camera) {
         service.device().Clear(view.target, viewport,
                                keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
     }
-    if (camera.clearMode == ClearMode::Skybox && environment && environment->skybox)
-        DrawSky(camera, *environment->skybox, view);
-
     std::vector<Item> items = SeenBy(camera);
-    DrawSorted(items, view);
+    Sort(items);
+    const auto transparent = std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.place); });
+    const std::span<const Item> opaque(items.begin(), transparent);
+
+    // Drawn after what hides it, the sky is shaded only where it shows. The picture is the same, but for what lies
+    // exactly on the far plane.
+    const Material* sky = camera.clearMode == ClearMode::Skybox && environment ? environment->skybox.Get() : nullptr;
+    const bool skyComesLater =
+        sky && sky->state().stencilTest == Compare::Disabled && std::ranges::all_of(opaque, [](const Item& item) {
+            return item.drawable && item.drawable->HidesWhatIsBehind();
+        });
+    if (sky && !skyComesLater) DrawSky(camera, *sky, view, false);
+    DrawItems(opaque, view);
+    if (skyComesLater) DrawSky(camera, *sky, view, true);
+    DrawItems(std::span<const Item>(transparent, items.end()), view);
     RunImageEffects(camera, view);
 }
 
@@ -141,7 +162,8 @@ void DrawOverlays(RenderTarget& screen) {
     if (items.empty()) return;
     const View view = View::Flat(screen);
     Use<RenderService>().device().Clear(screen, view.viewport, std::nullopt);
-    DrawSorted(items, view);
+    Sort(items);
+    DrawItems(items, view);
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ struct View {
     const Camera* camera = nullptr;
     Vec3 eye;
     bool hasDepth = false;
+    /// It lies at the far plane, and shows only where nothing has been drawn: it neither writes nor skips the test.
+    bool isBackdrop = false;
     Lighting lighting;
 };
 

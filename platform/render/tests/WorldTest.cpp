@@ -35,18 +35,26 @@ TEST_F(World, ConvertsBetweenWorldAndScreenAsItDraws) {
 }
 
 TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
-    scene.Add(Camera3D({0, 0, -5}, {}));
+    scene.Add(Camera3D({0, 0, -5}, {}, {{"backgroundColor", Color::Black}}));
     scene.Add(Sun({{"intensity", 0.5f}})).Rotated(0, 0, 0);
     scene.Add(Sky(art, Color::Blue, Color::White, {{"ambientLight", Color{0.25f, 0.25f, 0.25f}}}));
     scene.Add(Box("Near", Color::Red, {-1, 1, 1}));
     scene.Add(Box("Far", Color::Green, {4, 2, 1})).At(0, 0, 3);
     scene.Add(WorldText("Hidden", "■", 1)).At(0, 0, 1);
+    // Opaque by its queue, but it adds to what lies behind it, so the sky must be there first.
+    const std::string glow = AddShader(art, "Glow",
+                                       "#pragma opaque\n#pragma blend additive\n"
+                                       "vec4 Shade(Surface s) { return vec4(1.0, 0.0, 0.0, 1.0); }");
+    const Vec3 glowing{-2, 2.3f, 0};
+    scene.Add(Box("Glow", Color::Red, Vec3::One * 0.5f, {{"material", AddMaterial(art, "glow", glow)}})).At(glowing);
     LoadContent();
     Shoot();
     EXPECT_THAT(At(100, 50), Shows(Color{0.75f, 0, 0})) << "a mirrored box still shows its outside";
     EXPECT_THAT(At({1.7f, 0, 2.5f}), Shows(Color{0, 0.75f, 0}));
     EXPECT_LT(At(100, 99).r, 20);
     EXPECT_GT(At(5, 50).r, 240);
+    EXPECT_GT(At(glowing).r, 240);
+    EXPECT_GT(At(glowing).b, 200);
 
     Environment::Current().fog = true;
     Environment::Current().fogEnd = 9;
