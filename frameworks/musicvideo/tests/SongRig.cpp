@@ -78,6 +78,7 @@ int SongRig::PlayingTracks() {
 long SongRig::OpenDecoders() { return Engine::TakeCensus()["videos"]; }
 
 void SongRig::ExpectTracksInStep(float seconds) {
+    ASSERT_FALSE(player().GetAudioSources().empty()) << "the song has no tracks to compare";
     for (const Ref<AudioSource>& track : player().GetAudioSources()) {
         EXPECT_NEAR(track->time(), player().SongTime(), seconds);
         EXPECT_EQ(track->timeSamples(), player().GetAudioSource()->timeSamples());
