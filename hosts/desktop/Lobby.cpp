@@ -13,7 +13,7 @@ namespace Gui = engine::Gui;
 
 constexpr float kMargin = 48;  // Also leaves the debug console's bar free.
 constexpr float kGap = 10;
-constexpr float kButtonWidth = 220;
+constexpr float kButtonWidth = 280;  // Room for the longest sample's name on one line.
 constexpr float kScrollbarWidth = 16;
 constexpr engine::GuiStyle kHeading{.fontSize = 56, .bold = true};
 constexpr engine::GuiStyle kNotice{.fontSize = 20, .color = engine::Color::Hex(0xC8D2E6)};
@@ -40,7 +40,8 @@ void Lobby::OnGui() {
 }
 
 void Lobby::DrawGames() {
-    const int columns = std::max(1, int((engine::Screen::Size().x - 2 * kMargin) / kButtonWidth));
+    const float room = engine::Screen::Size().x - 2 * kMargin - kScrollbarWidth;
+    const int columns = std::max(1, int((room + kGap) / (kButtonWidth + kGap)));
     for (std::size_t first = 0; first < games.size(); first += columns) {
         Gui::Columns(columns, kGap, [&](int column) {
             const std::size_t index = first + column;
