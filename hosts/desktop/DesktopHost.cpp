@@ -33,6 +33,8 @@ orvant::ModuleOptions ModuleOptionsFor(const Options& options) {
         .dataFolder = root / "data",
         .cacheFolder = chosen ? root / "cache" : UserFolder("XDG_CACHE_HOME", ".cache"),
         .galleryFolder = root / "gallery",
+        .width = options.width,
+        .height = options.height,
         .games = orvant::AllGames(),
         .hasWindow = !options.headless,
     };

@@ -15,6 +15,8 @@ struct Options {
     std::string game;  ///< A sample's name or a URL. Empty: the picker.
     bool headless = false;
     bool portrait = false;
+    int width = 1280;  ///< Of the screen, in pixels. A game held the other way swaps the two.
+    int height = 720;
     std::optional<int> frames;  ///< How long to run, not counting the frames of the launch.
     std::string screenshot;
     std::string dataDir;  ///< Empty: the user's XDG folders.

@@ -2,11 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <string_view>
+
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kLargestSide = 8192;  // What any drawing surface can hold.
+
+/// Reads "2340x1080" into the two sides; false if it is anything else.
+bool ReadSize(std::string_view text, int& width, int& height) {
+    const auto readSide = [](std::string_view digits, int& side) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
+        return error == std::errc() && end == digits.data() + digits.size() && side > 0 && side <= kLargestSide;
+    };
+    const std::size_t by = text.find('x');
+    return by != std::string_view::npos && readSide(text.substr(0, by), width) && readSide(text.substr(by + 1), height);
+}
 
 /// The build puts the program into bin/, and the samples beside that.
 desktop::Samples FindSamples() {
@@ -37,6 +51,14 @@ int main(int argc, char** argv) {
     app.add_flag("--list", onlyList, "List the samples");
     app.add_flag("--headless", options.headless, "No window, sound or devices; runs at full speed, the same each time");
     app.add_flag("--portrait", options.portrait, "Hold the screen upright");
+    app.add_option_function<std::string>(
+           "--size",
+           [&](const std::string& text) {
+               if (!ReadSize(text, options.width, options.height))
+                   throw CLI::ValidationError("--size", "give the screen's pixels as WIDTHxHEIGHT, such as 2340x1080");
+           },
+           "The phone's screen, such as 2340x1080 (default 1280x720)")
+        ->type_name("WxH");
     app.add_option("--frames", options.frames, "Stop this many frames after the launch (headless: 120)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");

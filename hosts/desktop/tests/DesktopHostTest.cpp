@@ -48,6 +48,18 @@ TEST_F(DesktopHost, PlaysASampleByNameWithAndWithoutAWindow) {
     }
 }
 
+TEST_F(DesktopHost, HoldsAScreenOfTheSizeAsked) {
+    ASSERT_TRUE(Play("green --headless --frames 2 --screenshot last.png --size 2340x1080")) << output;
+    const auto picture = engine::Bitmap::Decode(Files::ReadBytes(folder / "last.png"));
+    EXPECT_EQ(picture.width(), 1080) << "the sample is played upright";
+    EXPECT_EQ(picture.height(), 2340);
+
+    for (const std::string size : {"2340", "2340x", "x1080", "2340x1080x", "0x1080", "-5x1080", "99999x1080", "wide"}) {
+        EXPECT_FALSE(Play("green --headless --size " + size)) << size;
+        EXPECT_THAT(output, HasSubstr("WIDTHxHEIGHT")) << size;
+    }
+}
+
 TEST_F(DesktopHost, SaysWhyItCannotPlay) {
     EXPECT_FALSE(Play("purple"));
     EXPECT_THAT(output, HasSubstr("There are: green"));
