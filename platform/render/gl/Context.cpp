@@ -38,6 +38,17 @@ void KeepDriverLoaded() {
     }
 }
 
+/// The size in proportion, made smaller if the display has no room for it.
+Size FitToDisplay(Size size, int display) {
+    constexpr float kShareOfDisplay = 0.92f;
+    float scale = 1;
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0) {
+        if (size.height > room.h) scale = kShareOfDisplay * room.h / size.height;
+        if (size.width * scale > room.w) scale = kShareOfDisplay * room.w / size.width;
+    }
+    return {int(size.width * scale), int(size.height * scale)};
+}
+
 }  // namespace
 
 Context::Context(bool visible, const std::string& title, Size size) {
@@ -49,7 +60,7 @@ Context::Context(bool visible, const std::string& title, Size size) {
     // Frames are drawn into a target of our own, and the window only receives the finished picture.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    if (!visible) size = {1, 1};
+    size = visible ? FitToDisplay(size, 0) : Size{1, 1};
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                               SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN));
     if (window) context = SDL_GL_CreateContext(window);
@@ -83,13 +94,8 @@ Size Context::windowSize() const {
 }
 
 void Context::ResizeWindow(Size size) {
-    constexpr float kShareOfDisplay = 0.92f;
-    float scale = 1;
-    if (SDL_Rect room; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &room) == 0) {
-        if (size.height > room.h) scale = kShareOfDisplay * room.h / size.height;
-        if (size.width * scale > room.w) scale = kShareOfDisplay * room.w / size.width;
-    }
-    SDL_SetWindowSize(window, int(size.width * scale), int(size.height * scale));
+    const Size fitted = FitToDisplay(size, SDL_GetWindowDisplayIndex(window));
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 

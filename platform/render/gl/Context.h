@@ -23,7 +23,8 @@ struct Ledger {
 /// An OpenGL ES 3.0 context, current on the thread that made it, with a window or with none to be seen.
 class Context {
 public:
-    /// Throws std::runtime_error when the machine offers none.
+    /// Throws std::runtime_error when the machine offers none. A window too large for the display is made smaller,
+    /// in proportion, like one that is resized.
     Context(bool visible, const std::string& title, Size size);
     ~Context();
     Context(const Context&) = delete;

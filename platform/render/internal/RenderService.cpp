@@ -120,9 +120,10 @@ void RenderService::OnPhase(Phase phase) {
 }
 
 void RenderService::MatchWindow() {
-    const gl::Size window = context().windowSize();
+    gl::Size window = context().windowSize();
     if (ScreenSize() != knownScreen && ScreenSize() != window) {
         context().ResizeWindow(ScreenSize());
+        window = {};  // The display may not hold that size: the next frame takes whatever the window became.
     } else if (window != knownWindow && window.width > 0 && window.height > 0) {
         Screen::Resize(window.width, window.height);
     }
