@@ -15,7 +15,7 @@ Bundle& Bundle::Add(std::string_view name, const Sound& sound, Json settings) {
 }
 
 Bundle& Bundle::AddData(std::string_view name, std::string_view type, const Json& fields) {
-    return AddText(fmt::format("{}.asset", name), Json{{"type", type}}.Merge(fields).Dump());
+    return AddText(fmt::format("{}.asset", name), Json{{"type", type}}.Merge(AsWritten(fields)).Dump());
 }
 
 Bundle& Bundle::AddText(std::string path, std::string_view text) {
@@ -41,11 +41,17 @@ Bundle& Bundle::DependsOn(const Bundle& other) {
 }
 
 engine::BundleContent Bundle::ToContent() const {
-    Bundle whole(name());
-    whole.content = content;
-    for (const Node& root : templates) whole.AddText(root.name() + ".template", root.ToJson().Dump());
-    for (const Scene& scene : scenes) whole.AddText(scene.name() + ".scene", scene.ToJson().Dump());
-    return std::move(whole.content);
+    engine::BundleContent whole = content;
+    // Unlike a file added again, a second template of one name is a mistake: one of the two would be lost.
+    const auto add = [&](std::string path, const Json& json) {
+        if (std::ranges::count(whole.files, path, &engine::BundleFile::path) != 0) {
+            throw engine::BundleError(fmt::format("The bundle \"{}\" has two files \"{}\"", name(), path));
+        }
+        whole.files.push_back({std::move(path), engine::ToBytes(json.Dump())});
+    };
+    for (const Node& root : templates) add(root.name() + ".template", root.ToJson());
+    for (const Scene& scene : scenes) add(scene.name() + ".scene", scene.ToJson());
+    return whole;
 }
 
 }  // namespace content

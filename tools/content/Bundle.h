@@ -12,7 +12,8 @@
 namespace content {
 
 /// A bundle in the making. An asset's name is what scenes and code call it; it may have a folder in front.
-/// Adding a file again replaces it, so helpers can each add what they need.
+/// Adding a file again replaces it, so helpers can each add what they need; two templates of one name are refused
+/// when the bundle is packed.
 ///
 ///     bundle.Add("apple", Emoji("🍎"));
 ///     bundle.AddTemplate(Node("Apple").With("SpriteRenderer", {{"sprite", "apple"}}));

@@ -37,11 +37,13 @@ public:
     /// Tells the desktop host to hold the screen upright, as the phone app's catalogue would.
     Game& Portrait();
 
-    /// A file outside the bundles, at `path` from the game's URL.
+    /// A file outside the bundles, at `path` from the game's URL. Throws `std::invalid_argument` on a path that leaves
+    /// the game's folder, and on "Config.json" or one in "Android/", which the game writes itself.
     Game& AddFile(const std::string& path, engine::Bytes bytes);
     Game& AddText(const std::string& path, std::string_view text) { return AddFile(path, engine::ToBytes(text)); }
 
-    /// Writes everything into the folder. The same content gives the same bytes.
+    /// Writes everything into the folder. The same content gives the same bytes. Throws if a bundle depends on one
+    /// that the game lacks, or on one that depends on it in turn.
     void Write(const std::string& folder) const;
 
 private:

@@ -18,15 +18,14 @@ auto IsOfType(std::string_view type) {
     return [type](const Json& component) { return component.At("type").AsString() == type; };
 }
 
-/// In a file, "type" names the component, so a field of that name gets a dot in front.
+}  // namespace
+
 Json AsWritten(Json fields) {
     if (!fields.Has("type")) return fields;
     fields.Set(".type", Json(fields.At("type")));
     fields.Remove("type");
     return fields;
 }
-
-}  // namespace
 
 Json Call(std::string_view target, std::string_view method) { return {{"target", target}, {"method", method}}; }
 

@@ -17,6 +17,9 @@ Json Call(std::string_view target, std::string_view method);
 Json Call(std::string_view target, std::string_view method, Json constant);
 /// A constant for `Call` that is an object, a component or an "@asset".
 Json RefTo(std::string_view reference);
+/// The fields of a component or data asset as a file writes them: "type" names the component or the asset's class,
+/// so a field of that name becomes ".type".
+Json AsWritten(Json fields);
 
 /// A scene object in the making, with its components and children. It is a value: adding it somewhere copies it.
 ///

@@ -29,8 +29,6 @@ Node Bound(Node widget, std::string_view type, std::string_view event, Json call
     return widget;
 }
 
-Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
-
 Node WithShadow(Node graphic, Color color, float drop) {
     return graphic.With("Shadow", {{"effectColor", color}, {"effectDistance", Vec2{0, -drop}}});
 }
@@ -107,6 +105,8 @@ Node Background(std::string_view sprite, float aspect) {
 }
 
 Node Shade(std::string name, Color color) { return Group(std::move(name)).With("Image", {{"color", color}}); }
+
+Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
 
 Node Panel(std::string name, float width, float height, Color color) {
     return WithShadow(Box(std::move(name), width, height, color, 32), kSoftShadow, 8);

@@ -36,6 +36,8 @@ Node Background(engine::Color top = kSky, engine::Color bottom = kCream);
 Node Background(std::string_view sprite, float aspect = 16.f / 9);
 /// Covers its parent and keeps touches from what lies behind. In `kClear` it is an invisible touch area.
 Node Shade(std::string name, engine::Color color = kShade);
+/// Lets touches through the node's "Image" to what lies behind: `Untouchable(Panel("Sign", 400, 120))`.
+Node Untouchable(Node image);
 
 /// A rounded "Image" with a shadow.
 Node Panel(std::string name, float width, float height, engine::Color color = kCream);

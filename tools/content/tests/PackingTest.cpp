@@ -17,9 +17,12 @@
 namespace Orchard {
 
 struct Level final : engine::DataAsset {
-    static void Describe(engine::Type<Level>& type) { type.Field("apples", &Level::apples); }
+    static void Describe(engine::Type<Level>& type) {
+        type.Field("apples", &Level::apples).Field("type", &Level::type);
+    }
 
     int apples = 0;
+    int type = 0;
 };
 
 struct Basket final : engine::Component {
@@ -54,7 +57,7 @@ Game OrchardGame() {
     Game game("orchard");
     Bundle& shared = game.AddBundle("shared");
     shared.Add("apple", Tile("🍎", kCream).Text("1", {}, 40)).Add("hello", Voice("Hello").Then(Noise()));
-    shared.AddData("Easy", "Orchard.Level", {{"apples", 5}});
+    shared.AddData("Easy", "Orchard.Level", {{"apples", 5}, {"type", 2}});
     shared.AddTemplate(Node("Spare").With("Orchard.Basket", {{"handle", "Handle"}})).Add("Handle");
     game.bundle().DependsOn(shared);
 
@@ -101,6 +104,7 @@ TEST(Packing, AServedSceneLoadsAsItWasBuilt) {
     EXPECT_NEAR(basket.transform().eulerAngles().z, 90, 0.01);
     EXPECT_EQ(basket.object().tag(), "Player");
     EXPECT_EQ(basket.level->apples, 5);
+    EXPECT_EQ(basket.level->type, 2);
     EXPECT_EQ(basket.handle->Path(), "Basket/Handle");
     EXPECT_FALSE(basket.handle->IsActive());
     EXPECT_EQ(test.Find("Hud/Corner").transform().position(), (Vec3{90, 30, 0}));
@@ -119,6 +123,42 @@ TEST(Packing, TheSameContentGivesTheSameBytes) {
     for (const char* file : {"Config.json", "Android/Android", "Android/orchard", "Android/shared",
                              "showcase/Android/Android", "showcase/Android/showcase"}) {
         EXPECT_TRUE(Files::ReadBytes(first / file) == Files::ReadBytes(second / file)) << file;
+    }
+}
+
+TEST(Packing, RefusesNamesThatLeaveOrClashAndACircleOfBundles) {
+    const struct {
+        const char* what;
+        std::function<void(Game&)> build;
+    } cases[] = {
+        {"a file with ..", [](Game& game) { game.bundle().AddText("art/../../../escape.txt", "x"); }},
+        {"a bundle with ..", [](Game& game) { game.AddBundle("../escape.txt"); }},
+        {"a loose file with ..", [](Game& game) { game.AddText("../escape.txt", "x"); }},
+        {"a loose file in the bundles' folder", [](Game& game) { game.AddText("Android/orchard", "x"); }},
+        {"a loose Config.json", [](Game& game) { game.AddText("Config.json", "{}"); }},
+        {"bundles that depend on each other",
+         [](Game& game) {
+             Bundle& shared = game.AddBundle("shared");
+             game.AddBundle("extra").DependsOn(game.bundle()).DependsOn(shared);
+             shared.DependsOn(game.AddBundle("extra"));
+         }},
+        {"two templates of one name",
+         [](Game& game) {
+             game.bundle().AddTemplate(Node("Apple"));
+             game.bundle().AddTemplate(Node("Pear")).Named("Apple");
+         }},
+    };
+    for (const auto& [what, build] : cases) {
+        const rig::TempFolder folder;
+        const std::string site = Files::Join(folder.path(), "site");
+        EXPECT_ANY_THROW({
+            Game game("orchard");
+            game.MainScene();
+            build(game);
+            game.Write(site);
+        }) << what;
+        EXPECT_FALSE(Files::Exists(folder / "escape.txt")) << what;
+        EXPECT_FALSE(Files::Exists(Files::Join(site, "Config.json"))) << what << ": the build would take it as done";
     }
 }
 
