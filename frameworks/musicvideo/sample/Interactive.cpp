@@ -58,7 +58,7 @@ void AddSeekObject(const Kit& kit, Node& extras) {
         .Add("seekIntro", Panel(400, 72, kCream).Text("Find the ladybird!", {}, 32));
     extras.Add(ui::Image("Ladybird", "ladybird", 96, 96).At(400, 60))
         .With(kit.Type("SeekObj"), {{"particleEffectGO", kit.Burst("Found", kRed, 160)}});
-    extras.Add(Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, 190))
+    extras.Add(ui::Untouchable(ui::Image("SeekIntro", "seekIntro", 400, 72)).At(0, 190))
         .Set("Image", {{"color", kWhite.WithAlpha(0)}});
     extras.With(kit.Type("TimeCodeDrivenGameObject"), {{"vpc", "Player"},
                                                        {"isHiddenByDefault", true},

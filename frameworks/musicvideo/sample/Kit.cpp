@@ -88,6 +88,4 @@ Node Kit::Prompt(const std::string& name, float size) const {
 
 Node ParticleCanvas() { return ui::Canvas("ParticleFXCanvas", ui::kLandscape, 5); }
 
-Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
-
 }  // namespace MusicVideo::Sample

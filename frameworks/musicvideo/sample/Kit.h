@@ -37,8 +37,6 @@ struct Kit {
 };
 
 Node ParticleCanvas();
-/// An image that lets touches through.
-Node Untouchable(Node image);
 
 /// Adds the scene in which the song plays.
 void AddMainScene(const Kit& kit, int segments);

@@ -32,7 +32,7 @@ std::string AddSegmentTemplate(const Kit& kit) {
             {{"exteriorBorder", true}, {"targetBorderVideoIndex", 2}, {"downscaleW", 0.9f}, {"downscaleH", 0.9f}});
     }
     if (kit.copy.border == Border::OnSecondAngleWithMask) {
-        picture.Add(Untouchable(ui::Image("Border", "frame", 0, 0)).Stretch().Inactive());
+        picture.Add(ui::Untouchable(ui::Image("Border", "frame", 0, 0)).Stretch().Inactive());
         picture.Set(toggle, {{"borderMask", true}, {"borderGO", "Border"}});
     }
     return "@Segment";
@@ -82,7 +82,8 @@ void AddButtons(const Kit& kit, Node& canvas) {
 }
 
 void AddFlash(const Kit& kit, Node& canvas) {
-    Node& flash = canvas.Add(Untouchable(ui::Image("Flash", "frame", 0, 0)).Stretch().With(kit.Type("BorderFlash")));
+    Node& flash =
+        canvas.Add(ui::Untouchable(ui::Image("Flash", "frame", 0, 0)).Stretch().With(kit.Type("BorderFlash")));
     Graph("Flash")
         .State("Dark", Clip().Set("color.a", 0))
         .State("borderFlash", Clip().Keys("color.a", {{0, 1}, {0.4f, 0}}))
@@ -158,7 +159,7 @@ void AddAngleDisplays(const Kit& kit, Node& canvas, Json& controller) {
 void AddMenus(const Kit& kit, Scene& scene) {
     Node& canvas = scene.Add(ui::Canvas("Menus", ui::kLandscape, 2));
     canvas.Add(ui::Title("Buffering", "One moment...").Inactive());
-    Tweens(canvas.Add(Untouchable(ui::Shade("Curtain", kInk))), TweenKind::Fade, 0, 0.4f, kWaitsForCode);
+    Tweens(canvas.Add(ui::Untouchable(ui::Shade("Curtain", kInk))), TweenKind::Fade, 0, 0.4f, kWaitsForCode);
     FadesIn(canvas.Add(ui::Shade("MenuShade").Inactive()), kWaitsForCode);
 
     const Node resume = kit.TextButton("Resume", "Go on", kGreen)
@@ -201,7 +202,7 @@ void AddSounds(const Kit& kit, Scene& scene, int segments, Json& controller) {
 }
 
 void AddEndSplat(const Kit& kit, Node& canvas, Json& controller) {
-    Node& splat = canvas.Add(Untouchable(ui::Shade("Splat", kPink)).With("CanvasGroup", {{"alpha", 0}}));
+    Node& splat = canvas.Add(ui::Untouchable(ui::Shade("Splat", kPink)).With("CanvasGroup", {{"alpha", 0}}));
     kit.Sparkling(splat, kit.Burst("SplatBurst", kRed, 500));
     controller.Merge({{"bigSplatButtonParticle", "Splat"}, {"bigSplatBGGO", "Splat"}});
 }

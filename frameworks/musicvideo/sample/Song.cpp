@@ -55,7 +55,7 @@ void AddBackdrop(const Kit& kit, Scene& scene) {
 }
 
 void AddFadeIn(const Kit& kit, Node& canvas) {
-    Node& fader = canvas.Add(Untouchable(ui::Shade("FadeIn")).With("CanvasGroup"));
+    Node& fader = canvas.Add(ui::Untouchable(ui::Shade("FadeIn")).With("CanvasGroup"));
     if (kit.copy.has.fades) {
         fader.With(kit.Type("Fader"), {{"fadeOut", true}});
     } else {

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int kLevelSelect = 3;
 
-Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
-
 Node Stick() {
     Node stick = ui::Shade("Stick", kClear).With("CanvasGroup");
     stick.Add(ui::Box("Pad", 220, 220, kWhite.WithAlpha(0.5f), 110).At(400, -170))
@@ -27,17 +25,17 @@ Node Hud() {
         hud.Add(ui::Icon("Miss" + std::to_string(index), "miss", 48).Anchor(0, 1).At(50.f + 60 * index, -115));
     }
     hud.Add(ui::Title("Clock", "0:00.000", 48).Anchor(1, 1).At(-130, -50));
-    hud.Add(Untouchable(ui::Box("CourseBar", 520, 14, kShade, 7)).Anchor(0.5f, 1).At(0, -45))
-        .Holding({Untouchable(ui::Box("RivalThumb", 26, 26, kRed, 13)),
-                  Untouchable(ui::Box("PlayerThumb", 32, 32, kYellow, 16))})
+    hud.Add(ui::Untouchable(ui::Box("CourseBar", 520, 14, kShade, 7)).Anchor(0.5f, 1).At(0, -45))
+        .Holding({ui::Untouchable(ui::Box("RivalThumb", 26, 26, kRed, 13)),
+                  ui::Untouchable(ui::Box("PlayerThumb", 32, 32, kYellow, 16))})
         .With(Our("CourseMeter"), {{"playerThumb", "PlayerThumb"},
                                    {"opponentThumb", "RivalThumb"},
                                    {"leftUIPosition", -260},
                                    {"rightUIPosition", 260},
                                    {"playerPosition", "Player"},
                                    {"opponentPosition", "Opponent"}});
-    hud.Add(Untouchable(ui::Box("AltitudeBar", 14, 280, kShade, 7)).Anchor(0, 0.5f).At(45, -20))
-        .Holding({Untouchable(ui::Box("Height", 32, 14, kYellow, 7))})
+    hud.Add(ui::Untouchable(ui::Box("AltitudeBar", 14, 280, kShade, 7)).Anchor(0, 0.5f).At(45, -20))
+        .Holding({ui::Untouchable(ui::Box("Height", 32, 14, kYellow, 7))})
         .With(Our("AltitudeMeter"), {{"thumb", "Height"},
                                      {"bottomUIPosition", -140},
                                      {"topUIPosition", 140},
@@ -59,7 +57,7 @@ Node Hud() {
 
 /// Touches pass through its shade to the stick, which takes the race up again.
 Node PauseOverlay() {
-    Node overlay = Untouchable(ui::Shade("Paused")).Inactive();
+    Node overlay = ui::Untouchable(ui::Shade("Paused")).Inactive();
     overlay.Holding({ui::Title("Title", "Paused", 80).At(0, 220),
                      ui::Title("Advice", "Hold a thumb down to fly on", 38).At(0, -130),
                      ui::Row("Choices", {ui::Button("Leave", "Leave race", Call("Paused", "Restart"), kOrange),

@@ -17,20 +17,18 @@ Node Screen(const std::string& name, const Json& fields = {}) {
     return ui::Group(name).Inactive().With("NivraOstrell." + name, fields);
 }
 
-Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
-
 Node Wall(Color top, Color bottom) { return ui::Shade("Wall", top).Set("Image", {{"bottomColor", bottom}}); }
 
 Node Glow(std::string name, float size) { return ui::Icon(std::move(name), "@rays", size); }
 
 Node Bubble(std::string name, float width) {
-    return Untouchable(ui::Panel(std::move(name), width, 130, kWhite))
+    return ui::Untouchable(ui::Panel(std::move(name), width, 130, kWhite))
         .Holding({ui::Paragraph("Words", "", width - 50, 110, 38)});
 }
 
 Node Heroine(Bundle& bundle) {
     Node figure = ui::Icon("Nivra", "@heroine", 400).Anchor(0, 0).At(200, 195);
-    figure.Add(Untouchable(ui::Box("Mouth", 50, 30, kLips, 15)).At(0, -25));
+    figure.Add(ui::Untouchable(ui::Box("Mouth", 50, 30, kLips, 15)).At(0, -25));
     const Clip resting = Clip().On("Mouth").Set("localScale.y", 0.4f);
     Graph("Heroine")
         .States({"LipFlap_default", "HomeScreenIntro", "StartMystery", "LaunchMystery"}, resting)
@@ -114,20 +112,21 @@ Node Narration(Bundle& bundle) {
 
 Node Tutorial() {
     Node body = Node("body").Size(kBodyWidth, 600);
-    body.Add(Untouchable(ui::Panel("header", 520, 100)).At(0, 220)).Add(ui::Label("header_text", "", 56));
+    body.Add(ui::Untouchable(ui::Panel("header", 520, 100)).At(0, 220)).Add(ui::Label("header_text", "", 56));
     body.Holding({ui::Icon("image", "@byGyro", 170), ui::Icon("hand", "@pointer", 160)});
     return Screen("ScreenTutorial", {{"dragIcon", "@byDrag"}, {"gyroIcon", "@byGyro"}})
-        .Holding({Untouchable(ui::Shade("bg", kInk.WithAlpha(0.25f))), body});
+        .Holding({ui::Untouchable(ui::Shade("bg", kInk.WithAlpha(0.25f))), body});
 }
 
 Node Search(Bundle& bundle) {
-    Node book = Untouchable(ui::Panel("Notebook", 440, 210)).Anchor(0.5f, 0).Pivot(0.5f, 0);
+    Node book = ui::Untouchable(ui::Panel("Notebook", 440, 210)).Anchor(0.5f, 0).Pivot(0.5f, 0);
     std::vector<std::string> slots, pictures;
     for (int i = 0; i < kNotebookSlots; ++i) {
         slots.push_back(fmt::format("slot{}", i + 1));
         pictures.push_back(slots.back() + "/picture");
         const engine::Vec2 at{static_cast<float>(i % 4) * 102 - 153, i < 4 ? 48.f : -50.f};
-        book.Add(Untouchable(ui::Box(slots.back(), 92, 88, kWhite, 14)).At(at)).Add(ui::Icon("picture", "@lens", 74));
+        book.Add(ui::Untouchable(ui::Box(slots.back(), 92, 88, kWhite, 14)).At(at))
+            .Add(ui::Icon("picture", "@lens", 74));
     }
     return Screen(
                "ScreenClues",

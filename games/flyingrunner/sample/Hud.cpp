@@ -15,7 +15,7 @@ const Clip kComesIn = Clip::Grow(0.4f, "Bones");
 const Clip kBumps = Clip::Pulse(0.4f, 1.2f, "Bones");
 
 Node Plate(std::string name, float width, float height, Color color) {
-    return Untouchable(ui::Box(std::move(name), width, height, color, std::min(height / 2, 30.f)));
+    return ui::Untouchable(ui::Box(std::move(name), width, height, color, std::min(height / 2, 30.f)));
 }
 
 Node Gauge(float width, Color color) {
@@ -67,7 +67,7 @@ void AddFaces(Bundle& bundle, Skeleton& skeleton, std::initializer_list<std::pai
         bundle.Add(skin, Emoji(emoji));
         skeleton.Skin(skin, {{"face", skin}});
     }
-    skeleton.Bone(Untouchable(Skeleton::ImageSlot("face", "face", {64, 64})));
+    skeleton.Bone(ui::Untouchable(Skeleton::ImageSlot("face", "face", {64, 64})));
 }
 
 Node PowerupIcon(Bundle& bundle) {
@@ -88,7 +88,7 @@ Node Objectives(Bundle& bundle) {
         bundle.Add(skin, Picture(480, 96).Box({}, {90.f * float(count) + 24, 92}, kCream, 30));
         frame.Skin(skin, {{"tray", skin}});
     }
-    frame.Bone(Untouchable(Skeleton::ImageSlot("tray", "tray", {480, 96})))
+    frame.Bone(ui::Untouchable(Skeleton::ImageSlot("tray", "tray", {480, 96})))
         .Animation("mission_ui_frame_in", kComesIn)
         .Animation("mission_ui_frame_collect", kBumps);
     AddFaces(bundle, icon,

@@ -139,7 +139,7 @@ void AddMap(stagekit::Stage& stage) {
     Bundle& bundle = stage.bundle;
     Node map = Node("tablet_container").Size(0, 0);
     for (float level = 0; level < kLevelCount - 1; level += 0.25f) {
-        map.Add(Untouchable(ui::Box("Dot", 16, 16, kCream, 8).At(PlaceOnMap(level))));
+        map.Add(ui::Untouchable(ui::Box("Dot", 16, 16, kCream, 8).At(PlaceOnMap(level))));
     }
     bundle.Add("tree", Emoji("🌳")).Add("house", Emoji("🏡"));
     for (int i = -1; i < 10; ++i) {

@@ -53,8 +53,6 @@ inline Node Element(Bundle& bundle, Skeleton skeleton) {
         .With("QZV.World.SkeletalAnimatedElement");
 }
 
-inline Node Untouchable(Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
-
 inline const Json kWaitsToBePlayed = {{"playOnEnable", false}};
 
 }  // namespace Jetvane::sample

@@ -15,16 +15,14 @@ constexpr float kWallDepth = 200;
 
 std::string Own(std::string_view type) { return "com.ostrin.achievementstest." + std::string(type); }
 
-/// Touches pass through it, to the sensor.
-Node Plain(Node node) { return node.Set("Image", {{"raycastTarget", false}}); }
-
 void AddPieces(Bundle& bundle) {
     bundle.Add("fast", Emoji("⚡")).Add("hammer", Emoji("🔨")).Add("double", Emoji("💎")).Add("ball", Emoji("🎱"));
 
-    Node& brick = bundle.AddTemplate(Plain(ui::Box("Brick", kBrickSize.x, kBrickSize.y, kWhite, 12)));
+    Node& brick = bundle.AddTemplate(ui::Untouchable(ui::Box("Brick", kBrickSize.x, kBrickSize.y, kWhite, 12)));
     SolidRect(brick, kBrickSize, kBouncy).With(Own("Brick"), {{"BrickImage", "."}});
 
-    Node& ball = bundle.AddTemplate(Plain(ui::Box("Ball", 2 * kBallRadius, 2 * kBallRadius, kCream, kBallRadius)));
+    Node& ball =
+        bundle.AddTemplate(ui::Untouchable(ui::Box("Ball", 2 * kBallRadius, 2 * kBallRadius, kCream, kBallRadius)));
     Body2D(SolidCircle(ball, kBallRadius, kBouncy), kWeightless);
     ball.With(Own("Ball"), {{"InitialForce", engine::Vec2{250, 600}}, {"RBody", "."}, {"BallImage", "."}});
 
@@ -71,17 +69,17 @@ void AddHud(Node& canvas) {
 }
 
 Node Overlay() {
-    Node overlay = Plain(ui::Shade("Blocker"));
+    Node overlay = ui::Untouchable(ui::Shade("Blocker"));
     overlay.Add(ui::Title("MainText", "", 84).At(0, 20));
     overlay.Add(ui::Label("HintText", "", 30, kWhite).At(0, -60));
     overlay.Add(ui::Panel("SliderBack", 460, 120).At(0, -170))
         .Add(ui::Label("Caption", "Slide to restart", 26).At(0, 34));
     overlay.Add(ui::Slider("RestartSlider").At(0, -190));
     overlay.Add(ui::Title("Restarted", "Restarted", 44).At(0, -170));
-    overlay.Add(Plain(ui::Panel("AchievementsButton", 330, 64, kYellow)).Anchor(1, 0).At(-190, 52))
+    overlay.Add(ui::Untouchable(ui::Panel("AchievementsButton", 330, 64, kYellow)).Anchor(1, 0).At(-190, 52))
         .Add(ui::Label("Caption", "Hold for achievements", 26));
 
-    Node& panel = overlay.Add(Plain(ui::Panel("Achievements", 1220, 590)).At(0, 45).Inactive());
+    Node& panel = overlay.Add(ui::Untouchable(ui::Panel("Achievements", 1220, 590)).At(0, 45).Inactive());
     panel.With("CanvasGroup", {{"blocksRaycasts", false}}).Add(ui::Grid("Rows", 3, {380, 66}, {}, 14));
     panel.With(Own("AchievementsView"), {{"AchievementsField", "Rows"}, {"AchievementWidgetPrefab", "@Row"}});
 

@@ -13,7 +13,7 @@ Node Switch(Bundle& bundle) {
     Node button = ui::Box("Switch", 130, 64, kGrey, 32).With("Button").With(Own("RadioButton"), {{"animator", "."}});
     button.On("Button", "onClick", Call(".", "ToggleOnOff"))
         .On("Button", "onClick", Call("ClapSection", "ToggleOnOff"));
-    button.Add(Plain(ui::Box("Knob", 52, 52, kWhite, 26)));
+    button.Add(ui::Untouchable(ui::Box("Knob", 52, 52, kWhite, 26)));
     return Graph("Switch")
         .State("Off", Clip().Set("color", kGrey).On("Knob").Set("anchoredPosition.x", -33))
         .State("On", Clip().Set("color", kGreen).On("Knob").Set("anchoredPosition.x", 33))
@@ -25,7 +25,7 @@ Node ClapControls(Bundle& bundle) {
     Node controls = ui::Group("ClapControls");
     controls.Add(ui::Label("SliderCaption", "Clap loudness", 32).At(-190, 70));
     controls.Add(ui::Slider("Threshold").At(130, 70).Set("Slider", {{"minValue", 0.02f}, {"maxValue", 0.8f}}));
-    controls.Add(Plain(ui::Box("Flash", 620, 170, kYellow.WithAlpha(0), 24)).At(0, -65));
+    controls.Add(ui::Untouchable(ui::Box("Flash", 620, 170, kYellow.WithAlpha(0), 24)).At(0, -65));
     controls.Add(ui::Icon("HandFlash", "disc", 160).At(-190, -65).Set("Image", {{"color", kWhite.WithAlpha(0)}}));
     Node& backing = controls.Add(ui::Icon("HandsBacking", "disc", 150).At(-190, -65).Set("Image", {{"color", kSky}}));
     Graph("TestHands")

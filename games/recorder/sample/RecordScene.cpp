@@ -54,7 +54,7 @@ Node Stage(Bundle& bundle) {
     Node stage = ui::CameraCanvas("Stage", "Main Camera");
     stage.Add(ui::RawImage("Preview", 0, 0).Stretch().Set("RawImage", {{"color", kInk}, {"material", material}}));
     stage.Add(ui::Group("Ears").At(0, 160).With("CanvasGroup"))
-        .Add(Plain(ui::Image("Pair", "ears", 300, 142)))
+        .Add(ui::Untouchable(ui::Image("Pair", "ears", 300, 142)))
         .With(Own("Wiggle"), {{"yOffset", 14}, {"positionSpeed", 3}, {"scaleOffset", 0.1f}, {"scaleSpeed", 2}});
     Node& sparkles = stage.Add(ui::Group("Sparkles"));
     for (const float x : {-260.f, 260.f}) {
@@ -77,7 +77,7 @@ Node Countdown() {
     countdown.Add(ui::Icon("Ring", "ring", 220))
         .Set("Image",
              {{"color", kYellow}, {"imageType", kFilledRadially}, {"fillOrigin", kFromTop}, {"fillClockwise", false}});
-    countdown.Add(Plain(ui::Box("TopLine", 6, 28, kWhite)).At(0, 98));
+    countdown.Add(ui::Untouchable(ui::Box("TopLine", 6, 28, kWhite)).At(0, 98));
     countdown.Add(Node("Spot").Size(0, 0)).Add(ui::Icon("Dot", "disc", 30).At(0, 98));
     countdown.Add(ui::Label("Seconds", "", 110, kWhite));
     return countdown.With(Own("CountdownController"), {{"label", "Seconds"},
@@ -91,7 +91,7 @@ Node Countdown() {
 Node Cards(std::string name) {
     Node cards = ui::Group(std::move(name)).Inactive();
     for (const Move& move : kMoves) {
-        cards.Add(Plain(ui::Panel(move.name, 230, 260)).At(-440, 20).Inactive())
+        cards.Add(ui::Untouchable(ui::Panel(move.name, 230, 260)).At(-440, 20).Inactive())
             .Holding({ui::Icon("Picture", move.name, 150).At(0, 35), ui::Label("Caption", move.name, 44).At(0, -85)});
     }
     return cards;
@@ -138,7 +138,7 @@ Node RehearsalPanel(Bundle& bundle) {
             Own("ContinueVO"),
             {{"screenRecorderController", "Record"}, {"skipButtonAnimator", "Skip"}, {"musicSliderAnimator", "Note"}});
 
-    panel.Add(Plain(ui::Panel("PropDevice", 280, 280)).At(-420, 20))
+    panel.Add(ui::Untouchable(ui::Panel("PropDevice", 280, 280)).At(-420, 20))
         .Holding(
             {ui::Icon("Picture", "phone", 140).At(0, 45), ui::Label("Caption", "Prop up\nthe phone", 34).At(0, -80)});
     panel.Add(ui::Button("Rehearse", "Rehearse", Call("Record", "SetState", kRehearsal)).Anchor(0.5f, 0).At(0, 90));
@@ -171,7 +171,7 @@ Node RecordPanel(Bundle& bundle) {
 }
 
 Node ClapPrompt(Bundle& bundle) {
-    Node prompt = Plain(ui::Panel("ClapPrompt", 280, 280)).At(-420, 20);
+    Node prompt = ui::Untouchable(ui::Panel("ClapPrompt", 280, 280)).At(-420, 20);
     prompt.Add(ui::Label("Caption", "Clap twice\nto start!", 36).At(0, -80));
     Graph("Hands")
         .State("Rest")
@@ -210,14 +210,14 @@ Node Controls(Bundle& bundle) {
     Node canvas = ui::Canvas("Controls");
     canvas.Holding({RehearsalPanel(bundle), RecordPanel(bundle), ClapPrompt(bundle), MusicSlider(bundle)});
     bundle.Add("border", Picture(640, 360).Frame({}, {640, 360}, kWhite, 7));
-    canvas.Add(Plain(ui::Image("Border", "border", 0, 0)).Stretch());
-    canvas.Add(Plain(ui::Image("SectionTitle", "", 360, 72)).Anchor(0.5f, 1).At(0, -62));
+    canvas.Add(ui::Untouchable(ui::Image("Border", "border", 0, 0)).Stretch());
+    canvas.Add(ui::Untouchable(ui::Image("SectionTitle", "", 360, 72)).Anchor(0.5f, 1).At(0, -62));
     canvas.Add(ui::Icon("Logo", "mouse", 80).Anchor(0, 1).At(190, -80));
     canvas.Add(ui::Bar("Progress").Anchor(0.5f, 0).At(0, 90))
         .With("CanvasGroup")
         .With(Own("ProgressBarController"), {{"recordController", "Record"}});
     AddCornerButtons(bundle, canvas);
-    Tweens(canvas.Add(Plain(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
+    Tweens(canvas.Add(ui::Untouchable(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
     return canvas.Holding({SettingsPanel(bundle), VolumeAlert()});
 }
 

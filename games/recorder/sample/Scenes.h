@@ -7,9 +7,6 @@ namespace samples::recorder {
 /// The name under which content knows one of the recorder's classes.
 inline std::string Own(std::string_view type) { return "SigilIDCreator." + std::string(type); }
 
-/// A picture or box that touches pass through.
-inline content::Node Plain(content::Node image) { return image.Set("Image", {{"raycastTarget", false}}); }
-
 /// The round button in the top left corner.
 content::Node HomeButton(engine::Json call = {});
 
