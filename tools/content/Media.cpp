@@ -1,7 +1,9 @@
 #include "tools/content/Media.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -53,11 +55,20 @@ Node MusicSource(std::string name, std::string_view clip, float volume) {
 }
 
 engine::Bytes Video::ToMp4() const {
-    const std::string path = std::filesystem::temp_directory_path() / ("orvant-video-" + std::to_string(getpid()));
-    Encode(*this, path);
-    engine::Bytes bytes = engine::Files::ReadBytes(path);
-    engine::Files::Delete(path);
-    return bytes;
+    // The encoder writes only to files. The counter keeps two videos of one packer apart.
+    static std::atomic<int> videos = 0;  // For the whole run.
+    const std::string path =
+        std::filesystem::temp_directory_path() / fmt::format("orvant-video-{}-{}.mp4", getpid(), videos++);
+    const auto removeFile = [&] { engine::Files::Delete(path); };
+    try {
+        Encode(*this, path);
+        engine::Bytes bytes = engine::Files::ReadBytes(path);
+        removeFile();
+        return bytes;
+    } catch (...) {
+        removeFile();
+        throw;
+    }
 }
 
 engine::BundleFile Video::ToFile(std::string_view name) const { return {std::string(name) + ".mp4", ToMp4()}; }

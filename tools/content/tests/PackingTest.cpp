@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleLoad.h"
@@ -159,6 +163,15 @@ TEST(Packing, RefusesNamesThatLeaveOrClashAndACircleOfBundles) {
         }) << what;
         EXPECT_FALSE(Files::Exists(folder / "escape.txt")) << what;
         EXPECT_FALSE(Files::Exists(Files::Join(site, "Config.json"))) << what << ": the build would take it as done";
+    }
+}
+
+TEST(Packing, AVideoThatFailsLeavesNoFileBehind) {
+    const Video broken{.seconds = 0.2f, .paint = [](Picture&, float) { throw std::runtime_error("no paint"); }};
+    EXPECT_THROW(broken.ToMp4(), std::runtime_error);
+    const std::string ours = fmt::format("orvant-video-{}", getpid());
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(ours)) << entry.path();
     }
 }
 
