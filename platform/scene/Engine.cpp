@@ -29,7 +29,7 @@ void NotifyAll(FunctionRef<void(Component&)> hook) {
     }
 }
 
-void DropGameState() {
+void DropLaunchState() {
     // A destructor can make new per-launch state, retire more objects or destroy scene objects.
     do {
         LaunchState::DestroyAll();
@@ -37,9 +37,22 @@ void DropGameState() {
         Use<RunTimeAssets>().UnloadAll();
         Lifetime::Reclaim();
     } while (LaunchState::Count() > 0);
-    Services::CleanUp();
+}
+
+/// Stopping what a game left running drops its handlers and delayed calls, whose destructors are game code too and may
+/// make per-launch state again. A second clean-up stops what that state starts; what it makes then is destroyed without
+/// a third, since a clean-up that makes state every time would never end.
+constexpr int kCleanUpRounds = 2;
+
+void DropGameState() {
+    for (int round = 0; round < kCleanUpRounds; ++round) {
+        DropLaunchState();
+        Services::CleanUp();
+        Lifetime::Reclaim();
+        if (LaunchState::Count() == 0) break;
+    }
+    DropLaunchState();
     Log::SetEnabled(true);
-    Lifetime::Reclaim();
 }
 
 /// Also drops what code has made without an engine, as a test of plain rules may.

@@ -139,5 +139,19 @@ TEST_F(Lifetimes, TheCleanUpDropsLaunchStateAndRestoresSettings) {
     EXPECT_TRUE(Log::IsEnabled());
 }
 
+/// Game state that a delayed call keeps, and that counts its own end in per-launch state.
+struct Farewell {
+    ~Farewell() { ++farewells->total; }
+    static inline PerLaunch<Counter> farewells;
+};
+
+TEST_F(Lifetimes, LaunchStateMadeAsTheCleanUpStopsThingsGoesWithIt) {
+    const Census before = Engine::TakeCensus();
+    Timer::After(60, Callback<>::Unowned([farewell = std::make_shared<Farewell>()] {}));
+    CleanUp();
+    EXPECT_FALSE(Farewell::farewells.Exists());
+    EXPECT_EQ(Engine::TakeCensus(), before);
+}
+
 }  // namespace
 }  // namespace engine
