@@ -1,5 +1,6 @@
 #include "platform/render/gl/Context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -100,5 +101,19 @@ void Context::ResizeWindow(Size size) {
 }
 
 void Context::SwapBuffers() { SDL_GL_SwapWindow(window); }
+
+void Context::LetGoOfDeleted() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+    // Without a program a draw has no result, and with rasterizing off it touches no pixel; but the driver takes up
+    // the new bindings for it, and drops the old ones once it has finished.
+    glEnable(GL_RASTERIZER_DISCARD);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDisable(GL_RASTERIZER_DISCARD);
+    glFinish();
+}
 
 }  // namespace engine::gl

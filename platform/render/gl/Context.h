@@ -34,6 +34,9 @@ public:
     /// Smaller, in proportion, if the display has no room for that size.
     void ResizeWindow(Size size);
     void SwapBuffers();
+    /// The driver keeps the pictures, targets and buffers that the last draw used, even once they are deleted, until a
+    /// later draw has replaced them. This binds none, and draws nothing, so that deleted ones are freed now.
+    void LetGoOfDeleted();
 
     const std::shared_ptr<Ledger>& ledger() const { return objects; }
 

@@ -103,6 +103,10 @@ Mesh& RenderService::PrimitiveMesh(Primitive shape) {
 }
 
 void RenderService::OnPhase(Phase phase) {
+    // In the first frame after a clean-up, once every service has let go of the game; the next draw may come much
+    // later.
+    if (phase == Phase::HostMessages && std::exchange(holdsDeleted, false) && openContext)
+        openContext->LetGoOfDeleted();
     if (!showsWindow) return;
     switch (phase) {
         case Phase::HostMessages:
@@ -136,6 +140,7 @@ void RenderService::CleanUp() {
     quality = {};
     shaders.clear();
     openDevice.reset();
+    holdsDeleted = true;
 }
 
 void RenderService::Count(Census& census) const {

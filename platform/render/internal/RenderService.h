@@ -64,6 +64,7 @@ private:
     gl::Size knownScreen;
     bool showsWindow;
     bool isTopDrawn = false;
+    bool holdsDeleted = false;  ///< A clean-up has deleted what the driver may still hold.
 
     Ref<RenderTarget> screenTarget;
     std::array<Ref<RenderTarget>, 2> effectTargets;

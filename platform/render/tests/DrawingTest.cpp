@@ -1,3 +1,5 @@
+#include <sanitizer/allocator_interface.h>
+
 #include "platform/core/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Quality.h"
@@ -394,6 +396,27 @@ TEST_F(Drawing, LeavesNothingBehind) {
     Square({100, 50, 0}, 20, Color::Green);
     Shoot();
     EXPECT_THAT(At(100, 50), Shows(Color::Green));
+}
+
+TEST_F(Drawing, LetsTheDriverFreeWhatTheLastFrameShowedOnceTheGameIsGone) {
+    // The driver's memory is on the heap. A first game starts the driver; the second one's last frame shows a large
+    // picture, which the driver would otherwise keep until something else is drawn.
+    constexpr int kSide = 1024;
+    constexpr std::size_t kPictureBytes = 4 * kSide * kSide;
+    Camera2D();
+    Square({100, 50, 0}, 2, Color::White);
+    Shoot();
+    CleanUp();
+    Step();
+    const std::size_t clean = __sanitizer_get_current_allocated_bytes();
+
+    Camera2D();
+    Square({100, 50, 0}, 2, Color::White).sprite =
+        Sprite::Create(*Texture::Create(kSide, kSide, Color::Red), {}, {0.5f, 0.5f}, 1);
+    Shoot();
+    CleanUp();
+    Step();
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), clean + kPictureBytes / 4);
 }
 
 TEST(Window, FollowsTheOrientationAndDrawsEveryFrame) {
