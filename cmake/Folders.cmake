@@ -33,6 +33,15 @@ function(orvant_add_folders)
         add_subdirectory(${folder})
     endforeach()
 
+    # The checks over every sample launch what has been packed, so a listed game without a sample would pass unseen.
+    get_property(listed GLOBAL PROPERTY ORVANT_LISTED_GAMES)
+    get_property(sampled GLOBAL PROPERTY ORVANT_SAMPLED_FOLDERS)
+    foreach(game IN LISTS listed)
+        if(NOT game IN_LIST sampled)
+            message(FATAL_ERROR "module/games/games.txt lists ${game}, whose CMakeLists.txt names no SAMPLES")
+        endif()
+    endforeach()
+
     # scripts/check-includes reads this.
     get_property(uses GLOBAL PROPERTY ORVANT_USES)
     list(JOIN uses "\n" uses)
@@ -158,6 +167,7 @@ endfunction()
 
 # Makes a program of the folder's sample/, and runs it to pack each named sample into build/PRESET/samples/NAME.
 function(_orvant_pack_samples)
+    set_property(GLOBAL APPEND PROPERTY ORVANT_SAMPLED_FOLDERS ${folder})
     set(packer ${target}_packer)
     set(declarations "")
     set(entries "")
