@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "container/Platform.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Quality.h"
+#include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Pointers.h"
 
@@ -35,8 +37,19 @@ Json Settings() {
             {"pointers", Pointers::Enabled()},
             {"drag threshold", Pointers::DragThreshold()},
             {"default quality", Quality::Current() == Quality()},
+            {"global shader values", Shader::Globals().HasValues()},
             {"gravity", Physics::gravity()},
             {"2D gravity", Physics2D::gravity()}};
+}
+
+/// Events that outlive every scene. A handler whose owner is gone no longer counts.
+Json HandlersOutsideTheScenes() {
+    using OrvantContainer::AppPlatform::Platform;
+    return {{"log handlers", Log::Written().HandlerCount()},
+            {"quit handlers", Application::QuitRequested().HandlerCount()},
+            {"achievement handlers", Platform::AchievementReceived().HandlerCount()},
+            {"platform start handlers", Platform::PlatformInited().HandlerCount()},
+            {"platform reset handlers", Platform::PlatformResetted().HandlerCount()}};
 }
 
 std::string NameOf(const fs::path& thread) {
@@ -45,10 +58,20 @@ std::string NameOf(const fs::path& thread) {
     return name;
 }
 
-/// A thread takes the name of the one that starts it; the loopback server renames its own.
-int OwnThreads() {
-    const auto isOwn = [own = NameOf("/proc/self")](const fs::path& thread) { return NameOf(thread) == own; };
-    return static_cast<int>(std::count_if(fs::directory_iterator("/proc/self/task"), {}, isOwn));
+/// By name, and how many of each. A thread takes the name of the one that starts it unless it names itself, as the
+/// libraries' threads do. The loopback server, which is in this process too, names its own.
+std::string Threads() {
+    std::map<std::string, int> counts;
+    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
+        // A pool numbers its threads: "worker-0", "worker-1".
+        std::string name = NameOf(thread);
+        name.erase(name.find_last_not_of("-0123456789") + 1);
+        ++counts[name];
+    }
+    counts.erase("loopback");
+    std::string threads;
+    for (const auto& [name, count] : counts) threads += fmt::format("{} x{} ", name, count);
+    return threads;
 }
 
 /// Those in the module's folders. The loopback server, which is in this process too, has its own.
@@ -68,11 +91,12 @@ std::string OpenFiles(const rig::Rig& rig) {
 
 Footprint TakeFootprint(rig::Rig& rig) {
     Footprint footprint;
-    const Json settings = Settings();
-    for (const auto& [name, value] : settings.members()) footprint[name] = value.Dump();
+    for (const Json& values : {Settings(), HandlersOutsideTheScenes()}) {
+        for (const auto& [name, value] : values.members()) footprint[name] = value.Dump();
+    }
     for (const auto& [name, count] : Engine::TakeCensus()) footprint[name] = std::to_string(count);
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) footprint["root objects"] += root->name() + " ";
-    footprint["threads"] = std::to_string(OwnThreads());
+    footprint["threads"] = Threads();
     footprint["open files"] = OpenFiles(rig);
     footprint["temporary files"] = Strings::Join(Files::FilesIn(Application::Settings().temporaryFolder), " ");
     return footprint;

@@ -15,6 +15,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredSettings.h"
+#include "testing/checks/HowToRepeat.h"
 #include "testing/checks/Visitor.h"
 #include "tools/content/Bundle.h"
 
@@ -22,6 +23,9 @@ namespace checks {
 namespace {
 
 using namespace engine;
+
+/// Built by ./check --soak, or by ./check testing/soak.
+constexpr std::string_view kSoak = "build/check/bin/orvant-soak";
 
 /// Drops what the rig has recorded, which would otherwise count as the module's growth.
 std::int64_t HeapBytes(rig::Rig& rig) {
@@ -95,6 +99,7 @@ TEST(KilledProcesses, LeaveEveryFileOldOrNewAndWhole) {
     constexpr int kKills = 300;
     const EndlessWriter writer;
     const rig::LogWatch log;
+    const HowToRepeat repeat(kSoak, SeedOr(1));
     RandomStream random(SeedOr(1));
     bool hadSettings = false, hadSave = false;
     int cacheEntries = 0;
@@ -132,13 +137,16 @@ struct Sample : testing::TestWithParam<std::string> {};
 TEST_P(Sample, BearsLongPlay) {
     constexpr int kSeeds = 3;
     constexpr float kSeconds = 420;
-    for (int i = 0; i < kSeeds && !HasFailure(); ++i)
+    for (int i = 0; i < kSeeds && !HasFailure(); ++i) {
+        const HowToRepeat repeat(kSoak, SeedOr(1) + i);
         Visitor(orvant::AllGames(), SeedOr(1) + i).VisitInEveryWay(GetParam(), kSeconds);
+    }
 }
 
 TEST_P(Sample, BearsTheFailureOfEachRequest) {
     constexpr int kFrames = 900;
     constexpr float kShortStall = 0.3f;
+    const HowToRepeat repeat(kSoak, SeedOr(1));
     const auto requestCount = [&] {
         Visitor visitor(orvant::AllGames(), SeedOr(1));
         visitor.Visit(GetParam(), kFrames);

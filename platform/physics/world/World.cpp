@@ -1,6 +1,7 @@
 #include "platform/physics/world/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "platform/core/Time.h"
@@ -105,6 +106,10 @@ void World::CleanUp() {
 void World::Count(Census& census) const {
     if (!shapes.empty()) census["colliders"] += std::ssize(shapes);
     if (!bodies.empty()) census["bodies"] += std::ssize(bodies);
+    // The layer matrix is symmetric: each pair is counted once, from its lower layer.
+    long ignoredPairs = 0;
+    for (int layer = 0; layer < Layers::kCount; ++layer) ignoredPairs += std::popcount(ignoredLayers[layer] >> layer);
+    if (ignoredPairs > 0) census["ignored layer pairs"] += ignoredPairs;
 }
 
 void World::Step(float seconds) {

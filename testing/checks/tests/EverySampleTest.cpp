@@ -2,6 +2,9 @@
 
 #include "module/games/AllGames.h"
 #include "platform/core/Strings.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Shader.h"
+#include "testing/checks/HowToRepeat.h"
 #include "testing/checks/Visitor.h"
 
 namespace checks {
@@ -13,8 +16,7 @@ struct EverySample : testing::TestWithParam<std::string> {};
 
 TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
     for (const std::uint32_t seed : std::set{SeedOr(1), SeedOr(2)}) {
-        SCOPED_TRACE(fmt::format("to repeat: ORVANT_SEED={} ./check testing/checks -- --gtest_filter='*{}'", seed,
-                                 testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const HowToRepeat repeat("./check testing/checks --", seed);
         Visitor(orvant::AllGames(), seed).VisitInEveryWay(GetParam(), kSecondsOfPlay);
         if (HasFailure()) return;
     }
@@ -24,12 +26,20 @@ INSTANTIATE_TEST_SUITE_P(, EverySample, testing::ValuesIn(AllSamples()),
                          [](const auto& sample) { return engine::Strings::Replace(sample.param, "-", "_"); });
 
 TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {
+    using namespace engine;
     rig::Rig rig;
     const Footprint clean = TakeFootprint(rig);
-    const engine::Object kept;
-    engine::Log::SetEnabled(false);
+    const Object kept;
+    Log::SetEnabled(false);
+    Shader::Globals().SetFloat("_Glow", 1);
+    Physics2D::IgnoreLayerCollision(3, 4);
+    const auto listener = Callback<const LogEntry&>::Unowned([](const LogEntry&) {});
+    Log::Written().Add(listener);
+
     const std::string differences = Differences(clean, TakeFootprint(rig));
-    EXPECT_THAT(differences, testing::AllOf(testing::HasSubstr("objects: "), testing::HasSubstr("log switch: ")));
+    Log::Written().Remove(listener);
+    for (const char* item : {"objects", "log switch", "global shader values", "ignored layer pairs", "log handlers"})
+        EXPECT_THAT(differences, testing::HasSubstr(std::string(item) + ": "));
 }
 
 }  // namespace
