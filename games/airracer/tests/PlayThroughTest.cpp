@@ -1,4 +1,5 @@
 #include "games/airracer/race/Rings.h"
+#include "games/airracer/race/hud/Meters.h"
 #include "games/airracer/tests/Racer.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
@@ -84,6 +85,7 @@ TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {
     Fly();
     RunUntilShown("Equip", 2);
     RunFor(0.5f);
+    const float secondTime = race().raceTimer->GetTime();
     EXPECT_EQ(TextOf("PrizeKind"), "New Wing unlocked!");
     Screenshot("8-cup");
     Tap("Equip");
@@ -98,7 +100,8 @@ TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {
     EXPECT_EQ(stored.wing, 1);
     EXPECT_EQ(stored.wings.unlockedAmount, 1);
     EXPECT_TRUE(stored.cups[1].unlocked && stored.Race({1, 0}).unlocked && !stored.Race({1, 1}).unlocked);
-    EXPECT_NEAR(stored.Race({0, 1}).bestTime, 17, 3);
+    EXPECT_EQ(stored.Race({0, 1}).bestTime, secondTime);
+    EXPECT_NEAR(secondTime, 17, 3);
     RunUntilScene("LevelSelect");
     RunFor(1);
     EXPECT_EQ(TextOf("CupName"), "Sunset Cup");
