@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/animation/AnimatorGraph.h"
 
@@ -50,6 +51,11 @@ Graph::Condition Graph::Below(std::string_view number, float value) {
 }
 
 Graph& Graph::State(std::string state, Clip clip) {
+    // The second would take the first one's clip, and only the first could be played by name.
+    const auto named = [&](const Json& other) { return other.At("name").AsString() == state; };
+    if (std::ranges::any_of(layers.back().states, named)) {
+        throw std::logic_error(fmt::format("graph {} has two states \"{}\" in one layer", name, state));
+    }
     layers.back().states.push_back({{"name", state}, {"clip", KeepClip(state, std::move(clip))}});
     return *this;
 }

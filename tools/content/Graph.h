@@ -30,7 +30,7 @@ public:
 
     explicit Graph(std::string name) : name(std::move(name)), layers(1) {}
 
-    /// The clip gets the state's name.
+    /// The clip gets the state's name, which must be new in its layer.
     Graph& State(std::string state, Clip clip = Clip::Still());
     /// Several states with one clip, for names that a game only needs to find.
     Graph& States(std::initializer_list<std::string_view> states, const Clip& clip = Clip::Still());

@@ -175,6 +175,11 @@ TEST(Packing, AVideoThatFailsLeavesNoFileBehind) {
     }
 }
 
+TEST(Graph, RefusesTwoStatesOfOneNameInALayer) {
+    EXPECT_THROW(Graph("Lamp").State("Off").State("On").State("Off"), std::logic_error);
+    EXPECT_NO_THROW(Graph("Lamp").State("Off").Layer("Glow").State("Off"));
+}
+
 TEST(Picture, PaintsFromItsCentreWithYUp) {
     constexpr int kSide = 64;
     const engine::Bytes rgba = Picture(kSide, kSide).Disc({-16, 16}, 8, kWhite).Emoji("🍎", {16, -16}, 32).ToRgba();
