@@ -118,7 +118,10 @@ TEST(KilledProcesses, LeaveEveryFileOldOrNewAndWhole) {
         if (hadSettings) EXPECT_THAT(StoredSettings::GetString("text"), IsOneWholeVersion());
         const auto saved = SaveFile::ReadBinary<EndlessWriter::Record>("save.dat");
         hadSave |= saved.state != SaveState::Missing;
-        if (hadSave) EXPECT_THAT(saved.record.value().text, IsOneWholeVersion());
+        if (hadSave) {
+            EXPECT_EQ(saved.state, SaveState::Loaded);
+            EXPECT_THAT(saved.record.value_or(EndlessWriter::Record()).text, IsOneWholeVersion());
+        }
         for (int number = 0; number < EndlessWriter::kVersions; ++number) {
             if (!BundleCache::Contains("big", EndlessWriter::CacheVersion(number))) continue;
             const auto load = BundleLoad::FromFile(BundleCache::PathOf("big", EndlessWriter::CacheVersion(number)));
