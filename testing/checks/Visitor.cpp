@@ -19,6 +19,8 @@ using OrvantContainer::AppPlatform::Platform;
 
 constexpr int kFramesASecond = 60;
 constexpr float kLongestLatency = 0.1f;
+constexpr float kShareOfPausedLaunches = 0.3f;
+constexpr int kLongestPausedLaunch = 30;  ///< Frames.
 
 bool IsPortrait(const std::string& sample) {
     const std::string config = engine::Files::ReadText(Join(Join(rig::SamplesFolder(), sample), "Config.json"));
@@ -69,8 +71,16 @@ bool Visitor::Visit(const std::string& sample, int frames) {
     engine::Use<engine::Network>().virtualLatency = random.Range(0.f, kLongestLatency);
     rig.module().SendMessage("StartGame", Prepare(rig, sample));
 
+    // The child may leave the app before the game's first scene has come.
+    int pausedFrames = 0;
+    if (random.Unit() < kShareOfPausedLaunches) {
+        pausedFrames = std::min(frames, random.Range(1, kLongestPausedLaunch + 1));
+        rig.module().Pause();
+        rig.Step(pausedFrames);
+        rig.module().Resume();
+    }
     Monkey monkey(rig, random.Next());
-    monkey.Play(frames);
+    monkey.Play(frames - pausedFrames);
     rig.Pixels();
     if (frames >= longestVisit) rig.Screenshot("monkey-" + sample);
     longestVisit = std::max(longestVisit, frames);
