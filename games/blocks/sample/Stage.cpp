@@ -1,3 +1,4 @@
+#include "frameworks/pavo/app/SceneVariants.h"
 #include "games/blocks/sample/BlocksSample.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
@@ -10,7 +11,13 @@ using namespace content;
 using engine::Color;
 using engine::Vec2;
 
-constexpr int kStageLayer = 8;  // Shown only with the game screen.
+using Pavo::SceneVariants;
+
+// The standard camera fits the board, its HUD and its characters from edge to edge on a screen of 9:16, and the tall
+// one on a screen of 9:20. The application enables the one that suits the screen's shape.
+constexpr float kHalfHeight = 12.8f;
+constexpr float kTallHalfHeight = 16;
+constexpr float kBackdropStretch = 12.7f;  // A backdrop of 256 pixels then covers the tall camera's view.
 constexpr float kBoardZ = 17;
 constexpr float kSideX = 5.85f;
 
@@ -28,7 +35,7 @@ void AddScenery(Bundle& bundle, Node& stage) {
     for (int number = 1; const Color top : {kSky, kPink, kTeal}) {
         const std::string name = "Frame_bg_0" + std::to_string(number++);
         bundle.Add(name + "_art", Backdrop(top, kCream, 16, 256));
-        stage.Add(WorldSprite(name, name + "_art", kBack)).Scaled(400, 10.1f);
+        stage.Add(WorldSprite(name, name + "_art", kBack)).Scaled(400, kBackdropStretch);
     }
 
     // At half the tiles' resolution, around the origin.
@@ -111,8 +118,12 @@ void AddBoardEffects(Bundle& bundle, Node& stage) {
 }  // namespace
 
 void AddStage(Bundle& bundle, Scene& scene) {
-    scene.Child("DefaultCamera").Set("Camera", {{"orthographicSize", 12.8f}});
-    Node& stage = scene.Add("Stage").Layer(kStageLayer).At(0, 0, kBoardZ);
+    scene.Child("DefaultCamera")
+        .Layer(SceneVariants::kStandardLayer)
+        .Set("Camera", {{"orthographicSize", kHalfHeight}});
+    scene.Add(Camera2D(kTallHalfHeight).Named("TallCamera").Layer(SceneVariants::kUltraWidescreenLayer));
+    // Shown only with the game screen.
+    Node& stage = scene.Add("Stage").Layer(SceneVariants::kStageBackgroundLayer).At(0, 0, kBoardZ);
     AddScenery(bundle, stage);
     AddDucks(bundle, stage);
     AddHazards(bundle, stage);

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include "games/blocks/tests/Table.h"
+#include "testing/rig/Sight.h"
 
 namespace BlockBoard {
 namespace {
@@ -164,6 +165,42 @@ TEST_F(Blocks, IsPlayedByTouchFromTheTutorialToTheScoreCard) {
     WaitForPiece();
     EXPECT_FALSE(game().TutorialActive());
 }
+
+class Screens : public Table, public testing::WithParamInterface<Vec2> {
+protected:
+    Screens() : Table(GetParam()) {}
+};
+
+// On a screen of the reference shape and on a taller one, the HUD keeps clear of the board's shown rows, and the side
+// characters are whole.
+TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
+    constexpr int kTopShownRow = 2;  // Those above lie under the HUD, where pieces come in.
+    Begin();
+    rig.Screenshot("blocks-screen-" + std::to_string(static_cast<int>(GetParam().y)));
+    const float halfCell = (PointOf(1, kLastRow) - PointOf(0, kLastRow)).x / 2;
+    const engine::Rect board = engine::Rect::MinMax(PointOf(0, kLastRow) - Vec2::One * halfCell,
+                                                    PointOf(kLastColumn, kTopShownRow) + Vec2::One * halfCell);
+    for (const char* control : {"mcGuiTxtLevelNumber", "mcGuiTxtScoreNumber", "mcGuiTxtLinesNumber", "mcGuiBtnPause",
+                                "mcGuiNextBase", "mcGuiBtnPrePowerUp01", "mcGuiBtnPrePowerUp02", "mcGuiBtnPrePowerUp03",
+                                "mcGuiBtnDrop", "mcGuiEnergyBar", "mcStar"}) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(control));
+        ASSERT_TRUE(area) << control;
+        EXPECT_FALSE(area->Overlaps(board)) << control;
+    }
+
+    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    for (const char* figure : {"Duck_01/Body", "Duck_02/Body"}) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(figure));
+        ASSERT_TRUE(area) << figure;
+        EXPECT_EQ(area->Intersection(screen), *area) << figure;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, Screens, testing::Values(kReferenceScreen, kTallScreen),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     const std::filesystem::path data = rig.dataFolder();

@@ -12,13 +12,20 @@
 
 namespace BlockBoard {
 
-/// The sample on an upright screen of the reference size. At its level 0 no hazard comes by itself.
+inline constexpr engine::Vec2 kReferenceScreen{720, 1280};
+/// A phone of 19.5:9, narrower than the standard camera fits.
+inline constexpr engine::Vec2 kTallScreen{1080, 2340};
+
+/// The sample on an upright screen, by default of the reference size. At its level 0 no hazard comes by itself.
 class Table : public testing::Test {
 protected:
     static constexpr Plinkett::SaveObject kVeteran{
         .isTutorialDone = true, .hazardsRegistered = 15, .powerUpsRegistered = 7};
 
-    Table() { rig.host.landscape = false; }
+    explicit Table(engine::Vec2 screen = kReferenceScreen)
+        : rig(Plinkett::Register, {.width = static_cast<int>(screen.x), .height = static_cast<int>(screen.y)}) {
+        rig.host.landscape = false;
+    }
 
     static Game& game() { return *Game::instance(); }
     static Plinkett::SaveObject Saved() { return Plinkett::SaveManager::Load("blocks/save.dat").value(); }
@@ -51,7 +58,7 @@ protected:
         rig.RunFor(0.2f);
     }
 
-    rig::Rig rig{Plinkett::Register, {.width = 720, .height = 1280}};
+    rig::Rig rig;
 };
 
 }  // namespace BlockBoard
