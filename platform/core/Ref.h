@@ -4,7 +4,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/core/Object.h"
+#include "platform/core/Cast.h"
 
 namespace engine {
 
@@ -69,7 +69,7 @@ public:
     /// The same object as another type; absent if it is not one.
     template <class U>
     Ref<U> As() const {
-        return dynamic_cast<U*>(target.Get());
+        return CastObject<U>(target.Get());
     }
 
 private:

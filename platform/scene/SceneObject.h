@@ -141,7 +141,7 @@ private:
     Ref<T> First(Reach reach, Inactive inactive) const {
         static_assert(!std::is_same_v<T, Transform>, "a transform is no component: use transform()");
         T* found = nullptr;
-        Search(reach, inactive, [&](Object& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
+        Search(reach, inactive, [&](Object& component) { return (found = CastObject<T>(&component)) != nullptr; });
         return found;
     }
 
@@ -150,7 +150,7 @@ private:
         static_assert(!std::is_same_v<T, Transform>, "a transform is no component: use Descendants()");
         std::vector<Ref<T>> found;
         Search(reach, inactive, [&](Object& component) {
-            if (T* match = dynamic_cast<T*>(&component)) found.emplace_back(match);
+            if (T* match = CastObject<T>(&component)) found.emplace_back(match);
             return false;
         });
         return found;

@@ -19,8 +19,7 @@ struct Parts {
         for (int index = 0; index < object.ComponentCount(); ++index) {
             Component& component = object.ComponentAt(index);
             if (Take(component, canvas) || !component.IsActiveAndEnabled()) continue;
-            // Casts to final classes are cheap, so those go first.
-            if (dynamic_cast<RectTransform*>(&component) || Take(component, group) || Take(component, mask) ||
+            if (CastObject<RectTransform>(&component) || Take(component, group) || Take(component, mask) ||
                 Take(component, rectMask) || Take(component, shadow) || Take(component, outline)) {
                 continue;
             }
@@ -30,7 +29,7 @@ struct Parts {
 
     template <class T>
     static bool Take(Component& component, const T*& part) {
-        const T* match = dynamic_cast<const T*>(&component);
+        const T* match = CastObject<const T>(&component);
         if (match && !part) part = match;
         return match != nullptr;
     }

@@ -9,7 +9,7 @@ namespace {
 
 template <class Handler>
 Handler* AsHandler(Component& component) {
-    auto* handler = component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+    auto* handler = component.IsActiveAndEnabled() ? CastObject<Handler>(&component) : nullptr;
     if constexpr (std::is_same_v<Handler, DragHandler>) {
         if (handler && !handler->TakesDrags()) return nullptr;
     }
