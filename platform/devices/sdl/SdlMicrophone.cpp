@@ -9,8 +9,8 @@ constexpr int kCapture = 1;
 constexpr Uint16 kBufferSamples = 512;
 }  // namespace
 
-SdlMicrophone::SdlMicrophone(int sampleRate) : hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (!hasDriver || SDL_GetNumAudioDevices(kCapture) == 0) return;
+SdlMicrophone::SdlMicrophone(int sampleRate) : audio(SDL_INIT_AUDIO) {
+    if (!audio.IsRunning() || SDL_GetNumAudioDevices(kCapture) == 0) return;
     const SDL_AudioSpec format{.freq = sampleRate, .format = AUDIO_F32SYS, .channels = 1, .samples = kBufferSamples};
     device = SDL_OpenAudioDevice(nullptr, kCapture, &format, nullptr, 0);
     if (IsOpen()) SDL_PauseAudioDevice(device, false);
@@ -18,7 +18,6 @@ SdlMicrophone::SdlMicrophone(int sampleRate) : hasDriver(SDL_InitSubSystem(SDL_I
 
 SdlMicrophone::~SdlMicrophone() {
     if (IsOpen()) SDL_CloseAudioDevice(device);
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::vector<float> SdlMicrophone::Take() {

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/devices/sdl/SdlSubsystem.h"
+
 namespace engine {
 
 /// The system's default capture device, open for as long as this object lasts.
 class SdlMicrophone {
 public:
     explicit SdlMicrophone(int sampleRate);
-    SdlMicrophone(const SdlMicrophone&) = delete;
-    SdlMicrophone& operator=(const SdlMicrophone&) = delete;
     ~SdlMicrophone();
 
     bool IsOpen() const { return device != 0; }
@@ -18,7 +18,7 @@ public:
     std::vector<float> Take();
 
 private:
-    bool hasDriver;
+    SdlSubsystem audio;
     std::uint32_t device = 0;
 };
 

@@ -33,8 +33,8 @@ std::optional<Vec3> Read(SDL_Sensor* sensor) {
 
 }  // namespace
 
-SdlMotion::SdlMotion() : hasDriver(SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
-    if (!hasDriver) return;
+SdlMotion::SdlMotion() : sensors(SDL_INIT_SENSOR) {
+    if (!sensors.IsRunning()) return;
     accelerometer = Open(SDL_SENSOR_ACCEL);
     gyroscope = Open(SDL_SENSOR_GYRO);
 }
@@ -42,7 +42,6 @@ SdlMotion::SdlMotion() : hasDriver(SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
 SdlMotion::~SdlMotion() {
     if (accelerometer) SDL_SensorClose(accelerometer);
     if (gyroscope) SDL_SensorClose(gyroscope);
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
 std::optional<Vec3> SdlMotion::Gravity() const {

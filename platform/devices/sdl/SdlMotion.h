@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/math/Quat.h"
+#include "platform/devices/sdl/SdlSubsystem.h"
 
 struct _SDL_Sensor;
 
@@ -13,15 +14,13 @@ namespace engine {
 class SdlMotion {
 public:
     SdlMotion();
-    SdlMotion(const SdlMotion&) = delete;
-    SdlMotion& operator=(const SdlMotion&) = delete;
     ~SdlMotion();
 
     std::optional<Vec3> Gravity() const;   ///< In g, with the hand's own acceleration.
     std::optional<Vec3> TurnRate() const;  ///< Degrees a second about each axis.
 
 private:
-    bool hasDriver;
+    SdlSubsystem sensors;
     _SDL_Sensor* accelerometer = nullptr;
     _SDL_Sensor* gyroscope = nullptr;
 };

@@ -20,13 +20,12 @@ SDL_Haptic* OpenMotor() {
 
 }  // namespace
 
-SdlVibrator::SdlVibrator() : hasDriver(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
-    if (hasDriver) motor = OpenMotor();
+SdlVibrator::SdlVibrator() : haptics(SDL_INIT_HAPTIC) {
+    if (haptics.IsRunning()) motor = OpenMotor();
 }
 
 SdlVibrator::~SdlVibrator() {
     if (motor) SDL_HapticClose(motor);
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlVibrator::Buzz(float strength, float seconds) {

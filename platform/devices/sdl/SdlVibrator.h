@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/devices/sdl/SdlSubsystem.h"
+
 struct _SDL_Haptic;
 
 namespace engine {
@@ -8,8 +10,6 @@ namespace engine {
 class SdlVibrator {
 public:
     SdlVibrator();
-    SdlVibrator(const SdlVibrator&) = delete;
-    SdlVibrator& operator=(const SdlVibrator&) = delete;
     ~SdlVibrator();
 
     bool IsOpen() const { return motor != nullptr; }
@@ -17,7 +17,7 @@ public:
     void Buzz(float strength, float seconds);
 
 private:
-    bool hasDriver;
+    SdlSubsystem haptics;
     _SDL_Haptic* motor = nullptr;
 };
 
