@@ -1,6 +1,7 @@
 #include "games/hosttests/bricks/BrickGenerator.h"
 
 #include "games/hosttests/achievements/Achievements.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/StoredSettings.h"
@@ -42,11 +43,7 @@ void BrickGenerator::Describe(engine::Type<BrickGenerator>& type) {
 }
 
 void BrickGenerator::OnCreate() {
-    const engine::Vec2 size = rect().size();
-    const engine::Vec3 centre = transform().position();
-    XPoints = BrickCentres(centre.x, size.x, BrickWidth, MinXPadding);
-    YPoints = BrickCentres(centre.y, size.y, BrickHeight, MinYPadding);
-
+    LayBrickGrid();
     HighScore = engine::StoredSettings::GetInt(kHighScoreKey);
     ShowScores();
     WallbreakerImage->fillAmount = DoubleScoreImage->fillAmount = 0;
@@ -55,6 +52,28 @@ void BrickGenerator::OnCreate() {
     bottomEdge->BallHit.Add(this, &BrickGenerator::RemoveBall);
     bottomEdge->BonusHit.Add(this, &BrickGenerator::HideBonus);
     GameBlocker->RestartLevel.Add(this, &BrickGenerator::RestartLevel);
+    engine::Screen::Changed().Add(this, &BrickGenerator::FollowScreen);
+}
+
+void BrickGenerator::LayBrickGrid() {
+    const engine::Vec2 size = rect().size();
+    const engine::Vec3 centre = transform().position();
+    XPoints = BrickCentres(centre.x, size.x, BrickWidth, MinXPadding);
+    YPoints = BrickCentres(centre.y, size.y, BrickHeight, MinYPadding);
+}
+
+void BrickGenerator::FollowScreen() {
+    // The layout has already moved each piece by its own anchor: the paddle keeps to the bottom, the bricks to the
+    // top, and the balls to the middle.
+    LayBrickGrid();
+    const engine::Rect field = engine::Rect::MinMax({}, engine::Screen::Size());
+    for (const engine::Ref<Ball>& ball : balls.inPlay()) {
+        if (state == GameState::Start) {
+            ball->SetPosition(board->GetShooterPosition());
+        } else {
+            ball->KeepInside(field);
+        }
+    }
 }
 
 void BrickGenerator::OnStart() {

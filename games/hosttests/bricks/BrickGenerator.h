@@ -53,6 +53,10 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    /// The centres of the bricks over the area where it now stands.
+    void LayBrickGrid();
+    /// After a resize: a ball still resting on the paddle goes with it, and one in flight stays in the field.
+    void FollowScreen();
     void HandleWaitingPress();
     void BeginLevel();
     void Pause();

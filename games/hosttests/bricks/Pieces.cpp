@@ -32,6 +32,13 @@ void Ball::SetPosition(engine::Vec2 position) {
     transform().SetPosition({position.x, position.y + rect().size().y / 2, 0});
 }
 
+void Ball::KeepInside(engine::Rect field) {
+    const engine::Vec2 half = rect().size() / 2;
+    const engine::Vec2 centre = transform().position().xy();
+    const engine::Vec2 kept = Max(field.min() + half, Min(centre, field.max() - half));
+    if (kept != centre) transform().SetPosition(kept.WithZ());
+}
+
 void Ball::OnEnable() {
     const auto spread = [] { return static_cast<float>(engine::Random::Range(-kLaunchSpread, kLaunchSpread)); };
     RBody->SetVelocity({});

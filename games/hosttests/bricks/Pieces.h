@@ -22,6 +22,8 @@ public:
     void SetColor(engine::Color color) { BallImage->color = color; }
     /// Rests the ball on that point.
     void SetPosition(engine::Vec2 position);
+    /// Moves it the shortest way that puts it wholly inside `field`.
+    void KeepInside(engine::Rect field);
 
     engine::Vec2 InitialForce{500, 1000};
     engine::Ref<engine::Rigidbody2D> RBody;

@@ -4,6 +4,8 @@
 #include "games/hosttests/Register.h"
 #include "games/hosttests/achievements/Achievements.h"
 #include "games/hosttests/bricks/BrickGenerator.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 
@@ -122,6 +124,45 @@ TEST_F(Bricks, EachAchievementIsReportedOnceAndStreaksCanBreak) {
     book.BallAdded(3);
     for (int i = 0; i < 49; ++i) book.BrickBroken();
     EXPECT_THAT(completed, ElementsAre(3, 6, 19, 18));
+}
+
+TEST_F(Bricks, AResizedScreenKeepsTheRestingBallOnThePaddleAndThePiecesInTheField) {
+    rig.Launch("bricks");
+    BrickGenerator& game = rig.Find<BrickGenerator>();
+    Ball& ball = rig.Find<Ball>();
+    Board& board = rig.Find<Board>();
+    const auto ballOnPaddle = [&] { return ball.transform().position().xy() - board.GetShooterPosition(); };
+    const auto inside = [](engine::Rect outer, engine::Vec2 centre, engine::Vec2 size) {
+        const engine::Rect inner = engine::Rect::Around(centre, size);
+        return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+    };
+    const engine::Vec2 resting{0, ball.rect().size().y / 2};
+    for (const auto [width, height] : {std::pair{900, 500}, {720, 1280}, {1600, 900}}) {
+        engine::Screen::Resize(width, height);
+        rig.Step(2);
+        EXPECT_NEAR(engine::Distance(ballOnPaddle(), resting), 0, 0.01f) << width << "x" << height;
+    }
+
+    // The next level is laid where the brick area now stands.
+    game.Clear();
+    game.GenerateLevel();
+    const engine::Rect area =
+        engine::Rect::Around(game.transform().position().xy(), game.rect().size() + engine::Vec2{1, 1});
+    const auto misplaced = std::ranges::count_if(engine::FindComponents<Brick>(), [&](const engine::Ref<Brick>& brick) {
+        return brick->object().IsActive() && !inside(area, brick->transform().position().xy(), {});
+    });
+    EXPECT_EQ(misplaced, 0) << "bricks laid outside the brick area";
+    game.InstantiateNewBall();
+
+    // Paused with a ball in flight near the top right corner, then the screen shrinks.
+    rig.Hold(rig.ScreenPoint(0.5f, 0.3f), 0.2f);
+    rig.RunUntilShown("RestartSlider");
+    ball.SetPosition(engine::Screen::Size() - engine::Vec2{60, 60});
+    engine::Screen::Resize(900, 500);
+    rig.Step(2);
+    EXPECT_TRUE(
+        inside(engine::Rect::MinMax({}, engine::Screen::Size()), ball.transform().position().xy(), ball.rect().size()))
+        << "the ball left the field";
 }
 
 }  // namespace
