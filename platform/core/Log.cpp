@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/Markup.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,9 @@ LogState& State() {
 
 void Print(LogLevel level, std::string_view text) {
     constexpr const char* kLabels[] = {"info", "warning", "error", "exception"};
-    std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(text.size()), text.data());
+    // Colour tags are for the on-screen console, which draws them; a terminal would show them as they are.
+    const std::string plain = WithoutMarkup(text);
+    std::fprintf(stderr, "%s: %.*s\n", kLabels[static_cast<int>(level)], static_cast<int>(plain.size()), plain.data());
 }
 
 }  // namespace

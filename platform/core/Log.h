@@ -43,7 +43,8 @@ struct Log {
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
 
-    /// Entries of this level and above are printed to the standard error stream; none if it is empty.
+    /// Entries of this level and above are printed to the standard error stream, as plain text without the tags that
+    /// the engine's text obeys; none if it is empty. `Written` hands on the entry as it was.
     static void SetPrintedLevel(std::optional<LogLevel> level);
 
     /// Raised for each entry, except those that its own handlers write. It lasts for the whole run.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/Markup.h"
 #include "platform/render/internal/FontLibrary.h"
-#include "platform/render/internal/Markup.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/internal/Markup.h"
+#include "platform/core/Markup.h"
 
 #include "platform/core/Strings.h"
 
@@ -62,6 +62,27 @@ bool IsInvisible(char32_t character) {
 }
 
 }  // namespace
+
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    MarkupReader reader;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '<') {
+            // A known tag is plain ASCII, so bytes count as characters here.
+            const std::string_view ahead = text.substr(at + 1, kLongestTag);
+            const std::size_t length = ahead.find('>');
+            if (const std::string tag = Strings::Lower(ahead.substr(0, length));
+                length != ahead.npos && reader.Obey(tag)) {
+                if (tag == "br") plain += '\n';
+                at += length + 1;
+                continue;
+            }
+        }
+        plain += text[at];
+    }
+    return plain;
+}
 
 std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool obeyTags) {
     const std::u32string characters = Strings::DecodeUtf8(text);
