@@ -33,14 +33,23 @@ function(orvant_add_folders)
         add_subdirectory(${folder})
     endforeach()
 
-    # The checks over every sample launch what has been packed, so a listed game without a sample would pass unseen.
+    # The checks over every sample launch the samples of the games in the module's list, which this file names. A
+    # listed game without a sample would pass unseen, and a folder that the samples folder holds for any other reason
+    # (a game taken off the list, a sample renamed since an older build) is not theirs to launch.
     get_property(listed GLOBAL PROPERTY ORVANT_LISTED_GAMES)
     get_property(sampled GLOBAL PROPERTY ORVANT_SAMPLED_FOLDERS)
+    set(listed_samples "")
     foreach(game IN LISTS listed)
         if(NOT game IN_LIST sampled)
             message(FATAL_ERROR "module/games/games.txt lists ${game}, whose CMakeLists.txt names no SAMPLES")
         endif()
+        string(REPLACE / _ target ${game})
+        get_property(names GLOBAL PROPERTY ORVANT_SAMPLES_OF_${target})
+        list(APPEND listed_samples ${names})
     endforeach()
+    list(SORT listed_samples)
+    list(JOIN listed_samples "\n" listed_samples)
+    file(CONFIGURE OUTPUT ${ORVANT_SAMPLES_DIR}/listed.txt CONTENT "${listed_samples}\n")
 
     # scripts/check-includes reads this.
     get_property(uses GLOBAL PROPERTY ORVANT_USES)
@@ -168,6 +177,7 @@ endfunction()
 # Makes a program of the folder's sample/, and runs it to pack each named sample into build/PRESET/samples/NAME.
 function(_orvant_pack_samples)
     set_property(GLOBAL APPEND PROPERTY ORVANT_SAMPLED_FOLDERS ${folder})
+    set_property(GLOBAL PROPERTY ORVANT_SAMPLES_OF_${target} ${ARGN})
     set(packer ${target}_packer)
     set(declarations "")
     set(entries "")

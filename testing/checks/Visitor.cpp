@@ -39,10 +39,21 @@ void OutwaitBanners(rig::Rig& rig) {
 }  // namespace
 
 std::vector<std::string> AllSamples() {
-    std::vector<std::string> names;
-    for (const std::string& folder : engine::Files::FoldersIn(rig::SamplesFolder()))
-        names.emplace_back(engine::Files::NameOf(folder));
+    const std::string list = Join(rig::SamplesFolder(), "listed.txt");
+    if (!engine::Files::Exists(list)) throw std::runtime_error("The build has not written " + list);
+    std::vector<std::string> names = engine::Strings::Split(engine::Files::ReadText(list), '\n');
+    std::erase(names, "");
     return names;
+}
+
+std::vector<std::string> UnlistedSamples() {
+    const std::vector<std::string> listed = AllSamples();
+    std::vector<std::string> others;
+    for (const std::string& folder : engine::Files::FoldersIn(rig::SamplesFolder())) {
+        std::string name(engine::Files::NameOf(folder));
+        if (std::ranges::find(listed, name) == listed.end()) others.push_back(std::move(name));
+    }
+    return others;
 }
 
 std::string Prepare(rig::Rig& rig, const std::string& sample) {

@@ -5,8 +5,10 @@
 
 namespace checks {
 
-/// The names of all the samples that the build has packed.
+/// The samples of the games in the module's list, as the build names them: the checks launch these and no others.
 std::vector<std::string> AllSamples();
+/// What else lies in the build's samples folder: a sample of a game taken off the list, or one left by an older build.
+std::vector<std::string> UnlistedSamples();
 /// Turns the host's screen as the sample wants it, and gives the sample's URL.
 std::string Prepare(rig::Rig& rig, const std::string& sample);
 /// The environment's ORVANT_SEED, or else `usual`.

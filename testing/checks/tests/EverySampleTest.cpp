@@ -4,6 +4,7 @@
 #include "platform/core/Strings.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Shader.h"
+#include "platform/storage/Files.h"
 #include "testing/checks/HowToRepeat.h"
 #include "testing/checks/Visitor.h"
 
@@ -24,6 +25,17 @@ TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(, EverySample, testing::ValuesIn(AllSamples()),
                          [](const auto& sample) { return engine::Strings::Replace(sample.param, "-", "_"); });
+
+// A folder of the samples folder that is no sample of a listed game stays unlaunched: it would run games that the
+// module does not carry, or content that their code no longer matches.
+TEST(Samples, AreThoseOfTheModulesList) {
+    for (const std::string& sample : AllSamples()) {
+        EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(rig::SamplesFolder(), sample + "/Config.json")))
+            << sample << " is listed, and the build has not packed it";
+    }
+    for (const std::string& other : UnlistedSamples())
+        fmt::print("not launched: {}, which is no sample of a game in the module's list\n", other);
+}
 
 TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {
     using namespace engine;
