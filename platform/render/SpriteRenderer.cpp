@@ -23,7 +23,10 @@ void SpriteRenderer::Draw(Painter& painter) {
     brush.texture = sprite->texture.Get();
     brush.tint = color;
     // Flipped by the matrix, so that a flipped sprite keeps its front face.
-    painter.DrawRect(UprightRect(), sprite->uvRect(), transform().localToWorld() * Mat4::Scale(Mirror()), brush);
+    Mat4 toWorld = transform().localToWorld();
+    if (flipX) toWorld.columns[0] = -toWorld.columns[0];
+    if (flipY) toWorld.columns[1] = -toWorld.columns[1];
+    painter.DrawRect(UprightRect(), sprite->uvRect(), toWorld, brush);
 }
 
 Rect SpriteRenderer::UprightRect() const {

@@ -49,7 +49,23 @@ Batcher::Batcher(Device& device, const View& view)
     : device(device),
       view(view),
       plainShader(*Shader::Find(Shader::kSprite)),
+      pending(Borrowed()),
       scissor(view.viewport.Intersection(Rect::MinMax({}, view.target.size()))) {}
+
+Batcher::~Batcher() {
+    for (Level& level : levels) {
+        if (level.mask) GiveBack(*level.mask);
+    }
+    GiveBack(pending);
+}
+
+Batcher::Batch Batcher::Borrowed() {
+    Batch batch;
+    static_cast<GatheredGeometry&>(batch) = device.BorrowGeometry();
+    return batch;
+}
+
+void Batcher::GiveBack(Batch& batch) { device.GiveBack(std::move(static_cast<GatheredGeometry&>(batch))); }
 
 float Batcher::PixelsPerUnit(const Mat4& toWorld) const {
     const float distance = (view.viewProjection * toWorld.columns[3]).w;
@@ -107,7 +123,7 @@ void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const std::ui
                        const Texture* texture) {
     Flush();
     DrawTriangles(vertices, indices, toWorld, {.texture = texture});
-    levels.push_back({scissor, std::exchange(pending, {})});
+    levels.push_back({scissor, std::exchange(pending, Borrowed())});
     StampMask(*levels.back().mask, StencilOp::Increment);
     ++maskDepth;
 }
@@ -117,6 +133,7 @@ void Batcher::Pop() {
     Flush();
     if (levels.back().mask) {
         StampMask(*levels.back().mask, StencilOp::Decrement);
+        GiveBack(*levels.back().mask);
         --maskDepth;
     }
     scissor = levels.back().outerScissor;
@@ -144,8 +161,10 @@ std::uint32_t Batcher::Gather(std::span<const Vertex> vertices, const Mat4& toWo
     }
     const auto first = std::uint32_t(pending.vertices.size());
     const Color32 tint = Color32::From(brush.tint);
+    const bool isTinted = tint != Color32::From(Color::White);
     for (const Vertex& vertex : vertices) {
-        pending.vertices.push_back({toWorld.TransformPoint(vertex.position), vertex.uv, Multiply(vertex.color, tint)});
+        pending.vertices.push_back({toWorld.TransformPoint(vertex.position), vertex.uv,
+                                    isTinted ? Multiply(vertex.color, tint) : vertex.color});
     }
     return first;
 }
@@ -154,8 +173,9 @@ void Batcher::AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t
     // The batch is in world space, where a mirrored triangle would show its back.
     const std::size_t second = mirrored ? 2 : 1;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        pending.indices.insert(pending.indices.end(),
-                               {first + indices[i], first + indices[i + second], first + indices[i + 3 - second]});
+        pending.indices.push_back(first + indices[i]);
+        pending.indices.push_back(first + indices[i + second]);
+        pending.indices.push_back(first + indices[i + 3 - second]);
     }
 }
 

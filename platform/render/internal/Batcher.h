@@ -12,6 +12,9 @@ namespace engine {
 class Batcher final : public Painter {
 public:
     Batcher(Device& device, const View& view);
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+    ~Batcher();
 
     const Camera* camera() const override { return view.camera; }
     float PixelsPerUnit(const Mat4& toWorld) const override;
@@ -34,9 +37,7 @@ public:
 
 private:
     /// Geometry in world space with what paints it.
-    struct Batch {
-        std::vector<Vertex> vertices;
-        std::vector<std::uint32_t> indices;
+    struct Batch : GatheredGeometry {
         Ref<const Texture> texture;
         Ref<const Material> material;
     };
@@ -55,6 +56,9 @@ private:
     DrawSetup SetupFor(const Brush& brush, const Mat4& toWorld) const;
     void StampMask(const Batch& shape, StencilOp operation);
     void Pop();
+    /// An empty batch whose storage is the device's.
+    Batch Borrowed();
+    void GiveBack(Batch& batch);
     Vec2 ToPixels(Vec3 local, const Mat4& toWorld) const;
 
     Device& device;

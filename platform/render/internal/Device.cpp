@@ -147,6 +147,19 @@ void Device::Draw(const DrawSetup& setup, const Mesh& mesh, int submesh) {
     mesh.uploaded->Draw(submesh);
 }
 
+GatheredGeometry Device::BorrowGeometry() {
+    if (spareGeometry.empty()) return {};
+    GatheredGeometry geometry = std::move(spareGeometry.back());
+    spareGeometry.pop_back();
+    return geometry;
+}
+
+void Device::GiveBack(GatheredGeometry geometry) {
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    spareGeometry.push_back(std::move(geometry));
+}
+
 void Device::Present(const Texture& picture) {
     const gl::Size window = context.windowSize();
     Uploaded(picture).BindForReading(context);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/Material.h"
 #include "platform/render/gl/Geometry.h"
@@ -19,6 +20,12 @@ struct DrawSetup {
     Mat4 toWorld;
 };
 
+/// Geometry in world space that a painter gathers before it is drawn.
+struct GatheredGeometry {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
 /// Turns assets and draw calls into OpenGL. Every operation sets all the state that it depends on, so that runs of
 /// drawing may nest, as when something paints into a target while a camera draws.
 class Device {
@@ -35,6 +42,11 @@ public:
     /// Waits until all drawing into the texture has finished.
     Bitmap Read(const Texture& texture, const Rect& pixels);
 
+    /// Storage for a painter's geometry. Painters give it back emptied, so that a frame reuses the memory of the last
+    /// instead of growing it again.
+    GatheredGeometry BorrowGeometry();
+    void GiveBack(GatheredGeometry geometry);
+
     int drawCalls = 0;
 
 private:
@@ -48,6 +60,7 @@ private:
     gl::Context& context;
     gl::Geometry batch;
     gl::Image white;
+    std::vector<GatheredGeometry> spareGeometry;
 };
 
 }  // namespace engine

@@ -41,8 +41,10 @@ void DrawItems(std::span<const Item> items, const View& view) {
 std::vector<Item> SeenBy(const Camera& camera) {
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
+    const std::vector<Ref<Drawable>> drawables = Use<RenderService>().drawables.Enabled();
     std::vector<Item> items;
-    for (const Ref<Drawable>& drawable : Use<RenderService>().drawables.Enabled()) {
+    items.reserve(drawables.size());
+    for (const Ref<Drawable>& drawable : drawables) {
         if (drawable->IsOverlay() || !drawable->IsSeenBy(camera)) continue;
         items.push_back(ItemOf(*drawable, Dot(drawable->sortingPoint() - eye, forward)));
     }
