@@ -39,8 +39,8 @@ void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(
 }  // namespace
 
 void RegisterRender(TypeRegistry& registry) {
-    registry.Add<Camera, Light, Environment, SpriteRenderer, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
-                 TrailRenderer, TextMesh, Highlighter, Material, Sprite, RenderTarget>();
+    registry.Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer,
+                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Material, Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

@@ -8,6 +8,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
+        .Field("mask", &SpriteRenderer::mask)
         .Field("size", &SpriteRenderer::fixedSize);
 }
 
@@ -22,11 +23,13 @@ void SpriteRenderer::Draw(Painter& painter) {
     Brush brush = BrushFor(0);
     brush.texture = sprite->texture.Get();
     brush.tint = color;
+    const bool isMasked = mask && mask->Push(painter);
     // Flipped by the matrix, so that a flipped sprite keeps its front face.
     Mat4 toWorld = transform().localToWorld();
     if (flipX) toWorld.columns[0] = -toWorld.columns[0];
     if (flipY) toWorld.columns[1] = -toWorld.columns[1];
     painter.DrawRect(UprightRect(), sprite->uvRect(), toWorld, brush);
+    if (isMasked) painter.PopMask();
 }
 
 Rect SpriteRenderer::UprightRect() const {

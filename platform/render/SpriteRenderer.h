@@ -2,6 +2,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ public:
     Color color = Color::White;
     bool flipX = false;
     bool flipY = false;
+    Ref<SpriteMask> mask;  ///< May be absent. While it is on, the sprite shows only inside the mask's shape.
 
 private:
     Rect UprightRect() const;

@@ -75,10 +75,12 @@ Json AddClips(Bundle& bundle) {
     return clips;
 }
 
+constexpr float kBoardPixelsPerUnit = 210;  ///< For a board picture 128 pixels across.
+
 /// A round board. Its z axis points at the child.
 Node& AddTarget(Bundle& bundle, const std::string& name, std::string_view emoji, Color color, const Json& fields) {
     bundle.Add(name + "Board", Picture(128, 128).Disc({}, 63, color).Disc({}, 53, kWhite).Emoji(emoji, {}, 78),
-               {{"pixelsPerUnit", 210}});
+               {{"pixelsPerUnit", kBoardPixelsPerUnit}});
     Node target(name);
     Node& board = target.Add("Board").Holding({WorldSprite("Face", name + "Board").Rotated(0, 180, 0)});
     for (const float side : {-1.f, 1.f})
@@ -95,10 +97,25 @@ Json VillainLooks(Bundle& bundle) {
     for (const Villain& villain : kVillains) {
         bundle.Add(villain.name + "Board",
                    Picture(128, 128).Disc({}, 63, kRed).Disc({}, 53, kWhite).Emoji(villain.emoji, {}, 78),
-                   {{"pixelsPerUnit", 210}});
+                   {{"pixelsPerUnit", kBoardPixelsPerUnit}});
         looks.Add({{"requiredVillain", villain.pick}, {"useSprite", villain.name + "Board"}});
     }
     return {{"targetSprite", "Face"}, {"targetSettings", looks}};
+}
+
+/// The special target: the child's photo, cut round to the white of its board, and the board alone until there is one.
+/// The photo is fitted to a square wide enough that even a photo from a 2.7:1 screen covers that circle.
+void AddPortrait(Bundle& bundle) {
+    constexpr float kPhotoSquare = 1.4f;
+    bundle.Add("PortraitHole", Picture(128, 128).Disc({}, 53, kWhite), {{"pixelsPerUnit", kBoardPixelsPerUnit}});
+    Node& board = AddTarget(bundle, "Portrait", "⭐", kPink, {{"canPopup", true}, {"scoreValue", 1000}})
+                      .With(Own("TargetRangePhoto"), {{"photoDisplay", "Selfie"}})
+                      .Child("Board");
+    board.Add(Node("PhotoMask").With("SpriteMask", {{"sprite", "PortraitHole"}}).At(0, 0, 0.02f).Rotated(0, 180, 0));
+    board.Add(WorldSprite("Selfie", "", 0,
+                          {{"sprite", nullptr}, {"size", Vec2{kPhotoSquare, kPhotoSquare}}, {"mask", "PhotoMask"}})
+                  .At(0, 0, 0.02f)
+                  .Rotated(0, 180, 0));
 }
 
 Json AddTargets(Bundle& bundle) {
@@ -111,10 +128,7 @@ Json AddTargets(Bundle& bundle) {
               {{"canSlide", false}, {"canPopup", true}, {"scoreValue", 500}, {"hitsRequired", 2}});
     AddTarget(bundle, "Watch", "⏰", kBlue,
               {{"canSlide", false}, {"canPopup", true}, {"scoreValue", 0}, {"timeBonus", 3}});
-    AddTarget(bundle, "Portrait", "⭐", kPink, {{"canPopup", true}, {"scoreValue", 1000}})
-        .With(Own("TargetRangePhoto"), {{"photoDisplay", "Selfie"}})
-        .Child("Board")
-        .Add(WorldSprite("Selfie", "star", 0, {{"size", Vec2{0.8f, 0.8f}}}).At(0, 0, 0.02f).Rotated(0, 180, 0));
+    AddPortrait(bundle);
     bundle.AddTemplate(Node("Pole").Holding({Box("Stick", kBrown, {0.03f, 0.4f, 0.03f}).At(0, -0.5f)}));
     bundle.AddTemplate(Node("Rope").Holding({Box("Cord", kCream, {0.02f, 0.5f, 0.02f}).At(0, 0.55f)}));
 

@@ -173,5 +173,47 @@ TEST(HerosarSizes, FitPhotosAndReticles) {
         EXPECT_EQ(TargetRangeReticle::SizeAt(distance, 8), size);
 }
 
+TEST_F(Herosar, ThePhotoTargetShowsThePhotoOnlyInsideItsDisc) {
+    StartEmptyRoundAs("Kestro");
+    // A wide photo of a colour that nothing else on the range has.
+    constexpr Color32 kMagenta{255, 0, 255, 255};
+    Texture& photo = *Texture::Create(200, 100);
+    photo.SetBitmap(Bitmap(200, 100, kMagenta));
+    control().session()->UpdateStoredPhoto(photo);
+
+    TargetRangeTarget& target = Spawn(control().spawner->specialTarget);
+    target.ClearAllTweens();
+    target.SetTrackFacingPoint(false);
+    phone().pitch = 0;
+    rig.RunFor(0.5f);
+    const Transform& eye = control().GetActiveCamera().transform();
+    target.transform().SetPosition(eye.position() + eye.forward() * 1.1f + eye.right() * 0.5f);
+    target.transform().SetRotation(Quat::LookRotation(-eye.forward(), eye.up()));
+    rig.Step(2);
+    rig.Screenshot("photo-target");
+
+    const Camera& camera = control().GetActiveCamera();
+    const Transform& face = rig.Find<TargetRangePhoto>().photoDisplay->transform();  // The plane of the photo.
+    const Vec2 centre = camera.WorldToScreenPoint(face.position()).xy();
+    const auto onScreen = [&](float units) {
+        return Distance(camera.WorldToScreenPoint(face.position() + face.right() * units).xy(), centre);
+    };
+    // The white of the face, 53 of its 128 pixels, and two of those pixels more for its soft edge.
+    const float radius = onScreen(53 / 210.f), edge = onScreen(55 / 210.f);
+    const Bitmap shot = rig.Pixels();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const Color32 pixel = shot.GetPixel(x, y);
+            if (pixel.r < 230 || pixel.g > 40 || pixel.b < 230) continue;
+            const float away = Distance(Vec2(float(x), float(y)), centre);
+            inside += away < radius;
+            outside += away > edge;
+        }
+    }
+    EXPECT_GT(inside, 0.9f * Math::kPi * radius * radius) << "the photo fills the disc";
+    EXPECT_EQ(outside, 0) << "pixels of the photo beyond the disc, whose radius is " << radius;
+}
+
 }  // namespace
 }  // namespace com::lantermoss::kestroar

@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Register.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/tests/Studio.h"
 #include "tools/content/Scenery.h"
@@ -146,6 +147,29 @@ TEST_F(Drawing, NestsClipsAndMasksAndInvertsThem) {
     EXPECT_THAT(At(25, 75), Shows(Color::Black));
     EXPECT_THAT(At(174, 50), Shows(Color::Green));
     EXPECT_THAT(At(168, 68), Shows(Color::Black));
+}
+
+TEST_F(Drawing, ClipsASpriteToTheShapeOfItsSpriteMask) {
+    Camera2D();
+    Texture& leftHalf = *Texture::Create(2, 1);
+    leftHalf.SetPixel(1, 0, Color::Clear);
+    leftHalf.filter = TextureFilter::Point;
+    SpriteMask& mask = SceneObject::Create("Mask").AddComponent<SpriteMask>();
+    mask.sprite = Sprite::Create(leftHalf, {0, 0, 2, 1}, {0.5f, 0.5f}, 1);
+    mask.transform().SetPosition({100, 50, 0});
+    mask.transform().SetLocalScale({40, 40, 1});  // 80 by 40, its left half opaque.
+    SpriteRenderer& photo = Square({100, 50, 0}, 60, Color::Red);
+    photo.mask = mask;
+    Square({170, 50, 0}, 20, Color::Green);
+    Shoot();
+
+    EXPECT_THAT(At(80, 50), Shows(Color::Red));
+    for (const auto [x, y] : {std::pair{120, 50}, {80, 25}, {65, 50}}) EXPECT_THAT(At(x, y), Shows(Color::Black)) << x;
+    EXPECT_THAT(At(170, 50), Shows(Color::Green)) << "what is not masked";
+
+    mask.SetEnabled(false);
+    Shoot();
+    EXPECT_THAT(At(120, 50), Shows(Color::Red)) << "a mask that is off clips nothing";
 }
 
 TEST_F(Drawing, LetsMaterialsWriteAndTestTheStencil) {
