@@ -33,7 +33,8 @@ void OutwaitBanners(rig::Rig& rig) {
     if (banners.empty()) return;
     rig.RunUntil([&] { return banners.empty(); });
     engine::Engine::CleanUpAfterGame();
-    rig.Step();
+    // The clean-up ends the frame, and the graphics driver lets go of the last draw's program in the next.
+    rig.Step(2);
 }
 
 }  // namespace

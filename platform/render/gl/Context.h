@@ -17,7 +17,7 @@ struct Size {
 /// Shared by a context and its objects, which may outlive it.
 struct Ledger {
     bool contextAlive = true;
-    int objects = 0;
+    unsigned highestName = 0;  ///< Of any kind that the driver has given.
 };
 
 /// An OpenGL ES 3.0 context, current on the thread that made it, with a window or with none to be seen.

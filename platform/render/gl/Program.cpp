@@ -126,14 +126,16 @@ std::string Stage(const char* name, const std::string& code, std::string_view he
 }  // namespace
 
 Program::Program(const Context& context, const std::string& code) : program(context, Kind::Program) {
-    Attach(GL_VERTEX_SHADER, Stage("VERTEX", Without(code, kShade), kDeform, kPlainDeform, kVertexMain));
-    Attach(GL_FRAGMENT_SHADER, Stage("FRAGMENT", Without(code, kDeform), kShade, kPlainShade, kFragmentMain));
+    Attach(context, Kind::VertexShader, Stage("VERTEX", Without(code, kShade), kDeform, kPlainDeform, kVertexMain));
+    Attach(context, Kind::FragmentShader,
+           Stage("FRAGMENT", Without(code, kDeform), kShade, kPlainShade, kFragmentMain));
     if (failure.empty()) Link();
     if (failure.empty()) ListUniforms();
 }
 
-void Program::Attach(GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
+void Program::Attach(const Context& context, Kind stage, const std::string& source) {
+    // Deleted once attached: the program keeps it as long as it needs it.
+    const Name shader(context, stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -145,7 +147,6 @@ void Program::Attach(GLenum stage, const std::string& source) {
         failure = std::string("does not compile: ") + log.data();
     }
     glAttachShader(program, shader);
-    glDeleteShader(shader);
 }
 
 void Program::Link() {

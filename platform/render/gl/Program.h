@@ -32,7 +32,7 @@ public:
     const std::vector<Uniform>& uniforms() const { return valueUniforms; }
 
 private:
-    void Attach(GLenum stage, const std::string& source);
+    void Attach(const Context& context, Kind stage, const std::string& source);
     void Link();
     void ListUniforms();
 

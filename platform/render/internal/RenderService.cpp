@@ -144,8 +144,10 @@ void RenderService::CleanUp() {
 }
 
 void RenderService::Count(Census& census) const {
-    const int objects = openContext ? openContext->ledger()->objects : 0;
-    if (objects > 0) census["graphics objects"] = objects;
+    if (!openContext) return;
+    for (const auto& [kind, count] : gl::CountObjects(*openContext)) {
+        if (count > 0) census[std::string("graphics ") + kind] = count;
+    }
 }
 
 }  // namespace engine

@@ -407,11 +407,12 @@ TEST_F(Drawing, LeavesNothingBehind) {
     Shader::Globals().SetFloat("_Bend", 1);
     Quality::Current().level = 0;
     Step();
-    EXPECT_FALSE(Engine::TakeCensus().contains("graphics objects")) << "nobody has looked yet";
+    EXPECT_FALSE(Engine::TakeCensus().contains("graphics textures")) << "nobody has looked yet";
     Shoot();
-    EXPECT_TRUE(Engine::TakeCensus().contains("graphics objects"));
+    EXPECT_TRUE(Engine::TakeCensus().contains("graphics textures"));
 
     CleanUp();
+    Step();  // The driver keeps the program of the last draw until the next frame lets go of it.
     EXPECT_EQ(Engine::TakeCensus(), before);
     EXPECT_FALSE(Shader::Globals().HasValues());
     EXPECT_EQ(Quality::Current(), Quality{});

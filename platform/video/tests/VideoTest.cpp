@@ -314,10 +314,10 @@ TEST_F(Videos, TheCleanUpLeavesNoThreadSoundGraphicsOrFile) {
     RunFor(0.5f);
     const Census during = Engine::TakeCensus();
     EXPECT_THAT(during, testing::IsSupersetOf({Pair("sounds", 1), Pair("videos", 1), Pair("recordings", 1)}));
-    EXPECT_THAT(during, testing::Contains(Pair("graphics objects", testing::Gt(0))));
+    EXPECT_THAT(during, testing::Contains(Pair("graphics textures", testing::Gt(0))));
     CleanUp();
     Census census = Engine::TakeCensus();
-    EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"] + census["graphics objects"], 0);
+    EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"] + census["graphics textures"], 0);
     EXPECT_TRUE(ThreadsFallTo(threads));
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
 }
