@@ -28,6 +28,10 @@ void EventBase::RemoveAll(const Object& owner) {
 
 void EventBase::Clear() { handlers.clear(); }
 
+void EventBase::RemoveUnowned() {
+    std::erase_if(handlers, [](const CallbackBase& handler) { return !handler.owner().IsSet(); });
+}
+
 int EventBase::HandlerCount() const {
     return static_cast<int>(std::ranges::count_if(handlers, [](const CallbackBase& handler) { return !!handler; }));
 }

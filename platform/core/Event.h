@@ -24,6 +24,8 @@ public:
     void RemoveAll(const Object& owner);
     /// Removes every handler. The bindings stay.
     void Clear();
+    /// Removes the handlers that have no owner, which nothing else would ever end.
+    void RemoveUnowned();
     /// The number of handlers whose owners are present.
     int HandlerCount() const;
     bool IsEmpty() const { return bindings.empty() && HandlerCount() == 0; }

@@ -136,6 +136,9 @@ void RenderService::MatchWindow() {
 }
 
 void RenderService::CleanUp() {
+    // A game's handlers with an owner went with it; the engine's own have owners that last.
+    beforeDrawing.RemoveUnowned();
+    onTop.RemoveUnowned();
     globals.ClearValues();
     quality = {};
     shaders.clear();

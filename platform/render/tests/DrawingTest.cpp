@@ -423,6 +423,18 @@ TEST_F(Drawing, LeavesNothingBehind) {
     EXPECT_THAT(At(100, 50), Shows(Color::Green));
 }
 
+TEST_F(Drawing, DropsTheDrawingHandlersThatAGameLeftWithNoOwner) {
+    int prepared = 0, painted = 0;
+    Graphics::beforeDrawing().Add(Callback<>::Unowned([&prepared] { ++prepared; }));
+    Graphics::onTop().Add(Callback<Painter&>::Unowned([&painted](Painter&) { ++painted; }));
+    Shoot();
+    ASSERT_EQ(std::pair(prepared, painted), std::pair(1, 1));
+
+    CleanUp();
+    Shoot();
+    EXPECT_EQ(std::pair(prepared, painted), std::pair(1, 1)) << "the next game would draw the last one's overlay";
+}
+
 TEST_F(Drawing, LetsTheDriverFreeWhatTheLastFrameShowedOnceTheGameIsGone) {
     // The driver's memory is on the heap. A first game starts the driver; the second one's last frame shows a large
     // picture, which the driver would otherwise keep until something else is drawn.
