@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/Random.h"
-
 namespace engine {
 namespace {
 
@@ -60,11 +58,11 @@ Course PunchCourse(Vec3 amount, float seconds, Swing swing) {
     return DyingSwings(seconds, swing, [&](int i) { return i % 2 == 0 ? amount : amount * -swing.elasticity; });
 }
 
-Course ShakeCourse(Vec3 strength, float seconds, Swing swing) {
+Course ShakeCourse(Vec3 strength, float seconds, Swing swing, RandomStream& random) {
     // Each offset lies on the other side from the one before, so that the shake never drifts one way.
     Vec3 direction;
     return DyingSwings(seconds, swing, [&](int) {
-        const Vec3 next = (Random::OnSphere() * strength).Normalized();
+        const Vec3 next = (random.OnSphere() * strength).Normalized();
         direction = Dot(next, direction) > 0 ? -next : next;
         return direction * strength;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Random.h"
 #include "platform/tween/Tween.h"
 
 // The ways that are not a straight line to a goal. Private to this folder.
@@ -9,7 +10,7 @@ namespace engine {
 using Course = std::function<Vec3(Vec3 start, float progress)>;
 
 Course PunchCourse(Vec3 amount, float seconds, Swing swing);
-Course ShakeCourse(Vec3 strength, float seconds, Swing swing);
+Course ShakeCourse(Vec3 strength, float seconds, Swing swing, RandomStream& random);
 Course PathCourse(std::span<const Vec3> points, PathShape shape);
 
 }  // namespace engine

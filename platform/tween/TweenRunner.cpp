@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Application.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Time.h"
 #include "platform/scene/RectTransform.h"
@@ -27,6 +28,8 @@ bool StandsFor(const Object& asked, const Object& target) {
 
 }  // namespace
 
+TweenRunner::TweenRunner() : shakeStream(Application::Settings().seed) {}
+
 Tween TweenRunner::Start(Object& target, std::shared_ptr<Playback> playback) {
     playback->target = target;
     return Tween(playbacks.emplace_back(std::move(playback)));
@@ -51,6 +54,11 @@ void TweenRunner::OnPhase(Phase phase) {
         if (!Guard(playback->target.Get(), [&] { playback->Advance(seconds); })) playback->Kill();
     }
     std::erase_if(playbacks, std::not_fn(IsOwnedByEngine));
+}
+
+void TweenRunner::CleanUp() {
+    playbacks.clear();
+    shakeStream = RandomStream(Application::Settings().seed);
 }
 
 void TweenRunner::Count(Census& census) const { census["tweens"] += std::ranges::count_if(playbacks, IsOwnedByEngine); }

@@ -56,6 +56,10 @@ constexpr Channel kSize{&RectTransform::sizeDelta, &RectTransform::SetSizeDelta}
 
 enum Axis { X, Y, Z };
 
+Course Shake(Vec3 strength, float seconds, Swing swing) {
+    return ShakeCourse(strength, seconds, swing, Use<TweenRunner>().shakes());
+}
+
 }  // namespace
 
 Tween Tween::Move(Transform& target, Vec3 to, float seconds) { return kPosition.To(target, to, seconds); }
@@ -133,15 +137,15 @@ Tween Tween::PunchScale(Transform& target, Vec3 amount, float seconds, Swing swi
 }
 
 Tween Tween::ShakePosition(Transform& target, Vec3 strength, float seconds, Swing swing) {
-    return kLocalPosition.Along(target, ShakeCourse(strength, seconds, swing), seconds).SetEase(Ease::Linear);
+    return kLocalPosition.Along(target, Shake(strength, seconds, swing), seconds).SetEase(Ease::Linear);
 }
 
 Tween Tween::ShakeRotation(Transform& target, Vec3 strength, float seconds, Swing swing) {
-    return kLocalAngles.Along(target, ShakeCourse(strength, seconds, swing), seconds).SetEase(Ease::Linear);
+    return kLocalAngles.Along(target, Shake(strength, seconds, swing), seconds).SetEase(Ease::Linear);
 }
 
 Tween Tween::ShakeScale(Transform& target, Vec3 strength, float seconds, Swing swing) {
-    return kScale.Along(target, ShakeCourse(strength, seconds, swing), seconds).SetEase(Ease::Linear);
+    return kScale.Along(target, Shake(strength, seconds, swing), seconds).SetEase(Ease::Linear);
 }
 
 Tween Tween::Tint(Object& target, Color to, float seconds) { return Field(target, "color", to, seconds); }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/Register.h"
@@ -100,6 +101,20 @@ TEST_F(Tweens, PunchesAndShakesComeBackAndPathsKeepTheirSpeed) {
     EXPECT_GT(place.localPosition().y, x() + 0.05f) << "it bulges out from the straight leg";
     RunFor(0.25f);
     EXPECT_NEAR(Distance(place.localPosition(), arch[0]), 0, 1e-3);
+}
+
+TEST_F(Tweens, ShakesLeaveTheGamesRandomNumbersAloneAndRepeatOnEveryLaunch) {
+    const auto launch = [&] {
+        Random::Seed(7);
+        Transform& shaken = SceneObject::Create("Shaken").transform();
+        Tween::ShakePosition(shaken, {3, 3, 3}, 1);
+        RunFor(0.3f);
+        EXPECT_EQ(Random::Unit(), RandomStream(7).Unit());
+        const Vec3 position = shaken.localPosition();
+        CleanUp();
+        return position;
+    };
+    EXPECT_EQ(launch(), launch());
 }
 
 TEST_F(Tweens, SequencesKeepTheirOrderAcrossOneLongFrame) {
