@@ -27,6 +27,8 @@ void Mesh::SetData(MeshData data) {
     uploaded.reset();
 }
 
+void Mesh::CopyContent(const Asset& original) { SetData(static_cast<const Mesh&>(original).data()); }
+
 int Mesh::BlendShapeIndex(std::string_view name) const {
     const auto found = std::ranges::find(geometry.blendShapes, name, &MeshData::BlendShape::name);
     return found != geometry.blendShapes.end() ? int(found - geometry.blendShapes.begin()) : -1;

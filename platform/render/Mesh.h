@@ -33,6 +33,7 @@ public:
 
 private:
     friend class Device;
+    void CopyContent(const Asset& original) override;
 
     MeshData geometry;
     Bounds box;

@@ -54,6 +54,13 @@ Color Texture::GetPixel(int x, int y) const { return bitmap().GetPixel(x, y).ToC
 
 void Texture::SetPixel(int x, int y, Color color) { EditBitmap().SetPixel(x, y, Color32::From(color)); }
 
+void Texture::CopyContent(const Asset& original) {
+    const auto& picture = static_cast<const Texture&>(original);
+    // A blank picture spends no memory, and neither does its clone.
+    if (picture.memory.pixels().empty() && !picture.image) return Reset(picture.columns, picture.rows);
+    SetBitmap(picture.bitmap());
+}
+
 void Texture::Reset(int width, int height) {
     if (width < 0 || height < 0 || width > Bitmap::kMaxSide || height > Bitmap::kMaxSide) {
         throw std::invalid_argument(fmt::format("a texture cannot be {} by {} pixels", width, height));

@@ -50,6 +50,7 @@ public:
 protected:
     /// Takes a size without spending memory on it: the picture is transparent until it is drawn into or read.
     void Reset(int width, int height);
+    void CopyContent(const Asset& original) override;
 
 private:
     friend class Device;

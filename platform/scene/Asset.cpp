@@ -33,6 +33,7 @@ Asset& CloneAsset(const Asset& original) {
     KeepUntilCleanUp(std::move(owned));
     type->Copy(dynamic_cast<void*>(&copy), dynamic_cast<const void*>(&original),
                [&](Object& object) -> Object& { return &object == &original ? copy : object; });
+    copy.CopyContent(original);
     copy.SetName(original.name() + "(Clone)");
     copy.FinishLoading();
     return copy;

@@ -29,8 +29,13 @@ protected:
     virtual void OnEnable() {}
     /// As it is unloaded.
     virtual void OnDisable() {}
+    /// For a clone: takes what its described fields leave out, such as pixels or geometry, from `original`, which is
+    /// of the same type. It runs after the fields are copied and before `OnLoad`.
+    virtual void CopyContent(const Asset& /*original*/) {}
 
 private:
+    friend Asset& CloneAsset(const Asset& original);
+
     std::string label;
     bool isUnloading = false;
 };

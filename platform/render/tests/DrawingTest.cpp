@@ -377,6 +377,35 @@ TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
     EXPECT_EQ(clone.material().name(), "Sprites/Default (Instance)");
 }
 
+TEST_F(Drawing, ClonesPicturesAndMeshesWithTheirPixelsAndGeometry) {
+    Texture& picture = *Texture::Create(2, 1, Color::Red);
+    picture.SetPixel(1, 0, Color::Blue);
+    picture.filter = TextureFilter::Point;
+    RenderTarget& target = *RenderTarget::Create(2, 1);
+    Graphics::Clear(target, Color::Green);  // Its pixels are on the device alone.
+    for (const Texture* original : {&picture, static_cast<Texture*>(&target)}) {
+        const Texture& copy = Clone(*original);
+        EXPECT_EQ(copy.size(), original->size());
+        for (int x : {0, 1}) EXPECT_EQ(copy.GetPixel(x, 0), original->GetPixel(x, 0)) << original->Path() << " " << x;
+    }
+
+    Texture& copy = Clone(picture);
+    EXPECT_EQ(copy.filter, TextureFilter::Point);
+    copy.SetPixel(0, 0, Color::Green);
+    EXPECT_EQ(picture.GetPixel(0, 0), Color::Red) << "a clone has pixels of its own";
+    Camera2D();
+    Square({100, 50, 0}, 20, Color::White).sprite = Sprite::Create(Clone(picture), {0, 0, 2, 1}, {0.5f, 0.5f}, 1);
+    Shoot();
+    EXPECT_THAT(At(90, 50), Shows(Color::Red));
+    EXPECT_THAT(At(110, 50), Shows(Color::Blue));
+
+    const Mesh& box = Mesh::Of(Primitive::Box);
+    const Mesh& boxCopy = Clone(box);
+    EXPECT_EQ(boxCopy.data().positions, box.data().positions);
+    EXPECT_EQ(boxCopy.data().submeshes, box.data().submeshes);
+    EXPECT_EQ(boxCopy.bounds().size, box.bounds().size);
+}
+
 TEST_F(Drawing, NamesDamagedFiles) {
     Bytes cut = content::Picture(64, 64, Color::Red).ToPng();
     Bytes huge = cut;
