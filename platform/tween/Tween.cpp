@@ -40,7 +40,15 @@ Tween Tween::SetEase(Ease ease, EaseShape shape) const {
 }
 
 Tween Tween::SetEase(const Curve& curve) const {
-    if (const auto live = Live()) live->customEase = [curve](float k) { return curve.Evaluate(k * curve.EndTime()); };
+    const auto live = Live();
+    if (!live || curve.keys.empty()) return *this;
+    // The tween never reads outside the keys, so the curve's wrapping would only bend its last value back.
+    Curve keys = curve;
+    keys.wrap = Curve::Wrap::Clamp;
+    const float start = keys.keys.front().time;
+    live->customEase = [keys = std::move(keys), start](float k) {
+        return keys.Evaluate(Math::LerpUnclamped(start, keys.EndTime(), k));
+    };
     return *this;
 }
 

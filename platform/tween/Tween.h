@@ -121,7 +121,10 @@ public:
     // Settings, to be made before the tween starts.
     Tween SetEase(Ease ease) const;
     Tween SetEase(Ease ease, EaseShape shape) const;
-    Tween SetEase(const Curve& curve) const;  ///< The curve's whole length is stretched over the duration.
+    /// The curve's keys, from the first to the last, are stretched over the duration, and its value is the share of the
+    /// way as it stands: one whose value runs from 0.2 to 0.8 starts a fifth of the way along and stops short of the
+    /// goal. A curve without keys leaves the ease as it was.
+    Tween SetEase(const Curve& curve) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;  ///< Or `kForever`.
     /// The goal is an offset from the start value.

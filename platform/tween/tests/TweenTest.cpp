@@ -58,6 +58,23 @@ TEST_F(Tweens, LoopInEachWay) {
     }
 }
 
+TEST_F(Tweens, AnEaseCurveIsStretchedFromItsFirstKeyToItsLastAndGivesTheShareAsItStands) {
+    Curve looping = Curve::Linear(0, 0, 1, 1);
+    looping.wrap = Curve::Wrap::Loop;
+    const struct {
+        Curve curve;
+        float midway, end;
+    } cases[] = {{Curve::Linear(0.2f, 0.2f, 0.8f, 0.8f), 5, 8}, {looping, 5, 10}};
+    for (const auto& [curve, midway, end] : cases) {
+        place.SetLocalPosition({});
+        Tween::LocalMoveX(place, 10, 1).SetEase(curve);
+        RunFor(0.5f);
+        EXPECT_NEAR(x(), midway, 1e-3);
+        RunFor(0.5f);
+        EXPECT_NEAR(x(), end, 1e-3);
+    }
+}
+
 TEST_F(Tweens, FromJumpsAtOnceAndTheLatestTweenWins) {
     place.SetLocalPosition({5, 0, 0});
     Slide(-2, 1).From().SetRelative();
