@@ -8,6 +8,8 @@
 #include <list>
 #include <utility>
 
+#include "platform/net/RedirectWatch.h"
+
 namespace engine {
 namespace {
 
@@ -33,8 +35,10 @@ public:
         const HttpQuery& query = transfer->query;
         curl_easy_setopt(easy, CURLOPT_URL, EscapeSpaces(query.url).c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp,file");
-        // A server may neither point us at a local file nor lead us out of TLS.
+        // A server may neither point us at a local file nor lead us out of TLS, also after an earlier redirect.
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, query.url.starts_with("https:") ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Connection::ReceiveHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -68,6 +72,7 @@ public:
 
     void Complete(CURLcode result) {
         if (tooLong) return Finish(fmt::format("The reply is longer than {} bytes", transfer->query.maxBytes));
+        if (!refusal.empty()) return Finish(refusal);
         if (result != CURLE_OK) return Finish(detail[0] ? detail : curl_easy_strerror(result));
 
         const int status = Status();
@@ -104,6 +109,19 @@ private:
             if (body.empty()) body.reserve(self.ExpectedSize());
             const ByteView arrived = AsBytes({data, size});
             body.insert(body.end(), arrived.begin(), arrived.end());
+            return size;
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+    }
+
+    static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, void* context) noexcept {
+        auto& self = *static_cast<Connection*>(context);
+        try {
+            if (std::optional<std::string> refused = self.redirects.Read({data, size})) {
+                self.refusal = std::move(*refused);
+                return 0;
+            }
             return size;
         } catch (const std::bad_alloc&) {
             return 0;
@@ -169,6 +187,8 @@ private:
     const std::shared_ptr<Transfer> transfer;
     char detail[CURL_ERROR_SIZE] = {};
     bool tooLong = false;
+    RedirectWatch redirects{transfer->query.url};
+    std::string refusal;  ///< Why the transfer was stopped, if a header said where it may not go.
     curl_off_t moved = 0;
     Clock::time_point lastMovement = Clock::now();
 };

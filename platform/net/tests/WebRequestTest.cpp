@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/net/Network.h"
+#include "platform/net/RedirectWatch.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/HeapGrowth.h"
 #include "testing/fixture/TestEngine.h"
@@ -74,6 +75,35 @@ TEST_F(Requests, ReadsFilesButIsNotRedirectedToOne) {
     const auto trapped = Done(WebRequest::Get(server.Url("/trap")));
     EXPECT_TRUE(trapped->Failed());
     EXPECT_EQ(trapped->text(), "");
+}
+
+TEST(Redirects, NeverLeadARequestThatWentThroughHttpsToPlainHttp) {
+    const struct {
+        const char* url;
+        std::vector<std::string_view> replies;  ///< Header lines, of one reply after another.
+        const char* refused;
+    } cases[] = {
+        {"http://a/", {"HTTP/1.1 302 Found\r\n", "Location: http://b/\r\n"}, nullptr},
+        {"http://a/",
+         {"HTTP/1.1 301 Moved", "Location: https://b/", "HTTP/2 302", "location: http://c/x\r\n"},
+         "http://c/x"},
+        {"HTTPS://a/", {"HTTP/1.1 307 Temporary Redirect", "LOCATION:  HTTP://b/\r\n"}, "HTTP://b/"},
+        {"https://a/", {"HTTP/1.1 302 Found", "Location: /elsewhere", "HTTP/1.1 302 Found", "Location: //b/"}, nullptr},
+        {"https://a/", {"HTTP/1.1 201 Created", "Location: http://b/"}, nullptr},  // Not a redirect.
+        {"https://a/", {"HTTP/1.1 100 Continue", "HTTP/1.1 303 See Other", "Location: https://b/"}, nullptr},
+    };
+    for (const auto& [url, replies, refused] : cases) {
+        RedirectWatch watch(url);
+        std::optional<std::string> refusal;
+        for (std::string_view line : replies) {
+            if (!refusal) refusal = watch.Read(line);
+        }
+        if (refused) {
+            EXPECT_THAT(refusal.value_or("followed"), HasSubstr(std::string("plain http was refused: ") + refused));
+        } else {
+            EXPECT_EQ(refusal, std::nullopt) << url << " " << replies.back();
+        }
+    }
 }
 
 TEST_F(Requests, HoldALongReplyInMemoryOnce) {
