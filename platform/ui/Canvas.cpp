@@ -66,8 +66,8 @@ Ref<Camera> Canvas::EventCamera() const {
 bool Canvas::IsOverlay() const { return root().mode != RenderMode::World && !EventCamera(); }
 
 bool Canvas::IsSeenBy(const Camera& viewer) const {
-    if (root().mode == RenderMode::World) return Drawable::IsSeenBy(viewer);
-    return EventCamera() == &viewer;
+    if (root().mode != RenderMode::World && EventCamera() != &viewer) return false;
+    return Drawable::IsSeenBy(viewer);
 }
 
 Vec2 Canvas::PixelSize() const { return IsOverlay() ? Screen::Size() : camera->pixelRect().size(); }

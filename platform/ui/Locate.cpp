@@ -79,8 +79,9 @@ std::optional<Vec2> PointReaching(SceneObject& responder) {
 
 std::optional<Rect> ScreenRect(SceneObject& object) {
     if (const Ref<Canvas> canvas = Canvas::Of(object)) {
-        if (!canvas->IsOverlay() && !canvas->EventCamera()) return std::nullopt;
-        return Project(CornersOf(object), canvas->EventCamera());
+        const Ref<Camera> camera = canvas->EventCamera();
+        if (!canvas->IsOverlay() && (!camera || !canvas->IsSeenBy(*camera))) return std::nullopt;
+        return Project(CornersOf(object), camera);
     }
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return camera == Camera::Main(); });

@@ -142,6 +142,7 @@ void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& h
     if (!canvas.IsOverlay()) {
         const Ref<Camera> camera = common.camera = canvas.EventCamera();
         if (!camera || !camera->IsActiveAndEnabled() || !camera->pixelRect().Contains(screen)) return;
+        if (!canvas.IsSeenBy(*camera)) return;  // What a camera does not show, it does not let a finger touch.
         common.distance = camera->WorldToScreenPoint(canvas.sortingPoint()).z;
     }
     HitSearch{canvas, screen, common, hits}.Visit(canvas.transform(), GroupsAbove(canvas), nullptr);

@@ -155,5 +155,26 @@ TEST_F(UiDrawing, ATouchReachesTheButtonDrawnUnderItInEveryModeAndSize) {
     }
 }
 
+TEST_F(UiDrawing, ACameraCanvasIsShownAndTouchedOnlyWhereItsCameraSeesItsLayer) {
+    canvas.Child("Background").Inactive();
+    canvas.Add(ui::Box("Target", 40, 40, Color::Magenta).With("Button", {{"transition", 0}}));
+    scene.Add(content::Camera3D({0, 0, -10}, {}));
+    Show();
+    Canvas& shown = Find<Canvas>("Canvas");
+    shown.SetWorldCamera(Camera::Main());
+    shown.SetRenderMode(RenderMode::Camera);
+    shown.object().SetLayer(Layers::kUi);
+    int clicks = 0;
+    Find<Button>("Target").onClick.Add(&shown, [&] { ++clicks; });
+
+    for (const bool sees : {false, true}) {
+        Camera::Main()->cullingMask = sees ? Layers::kAll : ~Layers::Bit(Layers::kUi);
+        EXPECT_EQ(Patch(Color::Magenta).first > 0, sees);
+        EXPECT_EQ(Locate::IsShown(Find("Canvas/Target")), sees);
+        Tap(kMiddle);
+        EXPECT_EQ(std::exchange(clicks, 0), sees ? 1 : 0) << "seen: " << sees;
+    }
+}
+
 }  // namespace
 }  // namespace engine
