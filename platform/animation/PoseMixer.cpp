@@ -47,6 +47,7 @@ void PoseMixer::EndLayer(float weight) {
 }
 
 void PoseMixer::Apply() {
+    ForgetTheGone();
     // Releases come first, as one may overlap a driven property ("color" and "color.a"). Activating an object runs
     // game code, so no reference to a channel is kept across a write.
     const auto write = [](Property property, Value value) { property.Set(value); };
@@ -75,24 +76,50 @@ Value PoseMixer::Channel::Blend(const Value& from, const Value& to, float share)
 }
 
 const std::vector<int>& PoseMixer::ChannelsOf(SceneObject& root, const AnimationClip& clip) {
-    std::vector<int>& bound = channelsByClip[{root.handle().id(), clip.handle().id()}];
-    if (bound.size() != clip.tracks.size()) {
-        bound.clear();
-        for (const AnimationClip::Track& track : clip.tracks) bound.push_back(Bind(root, clip, track));
+    Binding& binding = bindings[{root.handle().id(), clip.handle().id()}];
+    if (binding.channels.size() != clip.tracks.size()) {
+        const bool report = !std::exchange(binding.reported, true);
+        binding.root = root.handle();
+        binding.clip = clip.handle();
+        binding.channels.clear();
+        for (const AnimationClip::Track& track : clip.tracks)
+            binding.channels.push_back(Bind(root, clip, track, report));
     }
-    return bound;
+    return binding.channels;
 }
 
-int PoseMixer::Bind(SceneObject& root, const AnimationClip& clip, const AnimationClip::Track& track) {
+/// Drops the channels of destroyed objects, and the bindings that lead to them or come from a destroyed root or clip,
+/// so that a game that spawns and destroys what is animated does not pile them up.
+void PoseMixer::ForgetTheGone() {
+    std::erase_if(bindings, [](const auto& entry) { return !entry.second.root.Get() || !entry.second.clip.Get(); });
+    if (std::ranges::all_of(channels, [](const Channel& channel) { return bool(channel.property); })) return;
+
+    std::vector<int> renumbered(channels.size(), kUnbound);
+    int kept = 0;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i].property) renumbered[i] = kept++;
+    }
+    std::erase_if(channels, [](const Channel& channel) { return !channel.property; });
+    const auto isLost = [&](int channel) { return channel != kUnbound && renumbered[channel] == kUnbound; };
+    for (auto& [key, binding] : bindings) {
+        if (std::ranges::any_of(binding.channels, isLost)) {
+            binding.channels.clear();
+            continue;
+        }
+        for (int& channel : binding.channels) channel = channel == kUnbound ? kUnbound : renumbered[channel];
+    }
+}
+
+int PoseMixer::Bind(SceneObject& root, const AnimationClip& clip, const AnimationClip::Track& track, bool report) {
     // Objects that share a clip need not all have every part, and games destroy parts.
     const Ref<SceneObject> object = track.path.empty() ? Ref(root) : root.FindChild(track.path);
     if (!object) {
-        Log::Warning("Clip {}: {} has no child \"{}\"", clip.name(), root.Path(), track.path);
+        if (report) Log::Warning("Clip {}: {} has no child \"{}\"", clip.name(), root.Path(), track.path);
         return kUnbound;
     }
     const Property property = FindProperty(*object, track);
     if (!property) {
-        Log::Error("Clip {}: {} has no property \"{}\"", clip.name(), object->Path(), track.property);
+        if (report) Log::Error("Clip {}: {} has no property \"{}\"", clip.name(), object->Path(), track.property);
         return kUnbound;
     }
 

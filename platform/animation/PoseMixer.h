@@ -12,7 +12,8 @@ class SceneObject;
 /// last layer `Apply`.
 ///
 /// It notes the value that a property had before it was animated. Clips fade in from that value, and the property
-/// returns to it when no clip animates it any more. From then on it is left alone.
+/// returns to it when no clip animates it any more. From then on it is left alone. What it knows of an object ends
+/// when the object is destroyed: a part that the game puts in its place is looked up again.
 class PoseMixer {
 public:
     void Add(SceneObject& root, const AnimationClip& clip, float time, float weight);
@@ -21,7 +22,7 @@ public:
     void Apply();
 
     /// Looks the clips' objects up again, after they were replaced.
-    void Rebind() { channelsByClip.clear(); }
+    void Rebind() { bindings.clear(); }
 
 private:
     enum class Blending { Plain, Angles, Rotation };
@@ -37,14 +38,22 @@ private:
         bool wasDriven = false;
     };
 
+    /// Where the tracks of one clip on one root lead.
+    struct Binding {
+        Handle root, clip;
+        std::vector<int> channels;  ///< Of each track.
+        bool reported = false;      ///< What it lacks was logged once; a lookup after a loss is quiet.
+    };
+
     static constexpr int kUnbound = -1;
 
     const std::vector<int>& ChannelsOf(SceneObject& root, const AnimationClip& clip);
-    int Bind(SceneObject& root, const AnimationClip& clip, const AnimationClip::Track& track);
+    int Bind(SceneObject& root, const AnimationClip& clip, const AnimationClip::Track& track, bool report);
+    void ForgetTheGone();
 
     std::vector<Channel> channels;
-    /// By the ids of the root and the clip, the channel of each track.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<int>> channelsByClip;
+    /// By the ids of the root and the clip.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Binding> bindings;
 };
 
 }  // namespace engine

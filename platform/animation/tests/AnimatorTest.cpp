@@ -182,6 +182,16 @@ TEST_F(Animators, ClipsReachChildrenAndClonesAnimateTheirOwn) {
     EXPECT_TRUE(hat->activeSelf());
 }
 
+TEST_F(Animators, APartThatTheGameReplacesIsAnimatedInItsPlace) {
+    actor.Add("Hat");
+    Run(Graph("Hatter").State("Tip", Clip::Wiggle(1, 20, "Hat").Loop()));
+    RunFor(0.25f);
+    DestroyNow(*diary->object().FindChild("Hat"));
+    SceneObject& hat = diary->object().AddChild("Hat");
+    RunFor(1);
+    EXPECT_NEAR(hat.transform().localEulerAngles().z, 20, 0.01);
+}
+
 TEST_F(Animators, SurviveBrokenGraphsDestructionAndUnloading) {
     log.ExpectError("Nowhere");
     log.ExpectError("wingspan");
