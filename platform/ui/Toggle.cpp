@@ -24,6 +24,13 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
+void ToggleGroup::OnStart() {
+    const Ref<Toggle> kept = ActiveToggle();
+    for (const Ref<Toggle>& toggle : Members()) {
+        if (toggle && toggle != kept) toggle->SetIsOn(false);
+    }
+}
+
 void ToggleGroup::SetAllTogglesOff() {
     const bool allowed = std::exchange(allowSwitchOff, true);
     for (const Ref<Toggle>& toggle : Members()) {

@@ -16,6 +16,10 @@ public:
     void SetAllTogglesOff();
 
     bool allowSwitchOff = false;  ///< Otherwise the toggle that is on can be turned off only by turning another on.
+
+private:
+    /// A scene may set several of its toggles on: the first stays on, and the others are turned off and say so.
+    void OnStart() override;
 };
 
 /// A switch that a tap flips.

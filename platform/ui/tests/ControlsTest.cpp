@@ -49,6 +49,17 @@ TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
     EXPECT_THAT(changes, ElementsAre("-A", "+B", "-B", "+A"));
 }
 
+TEST_F(Controls, AGroupThatStartsWithSeveralTogglesOnLeavesTheFirstOn) {
+    content::Node& tabs = canvas.Add(ui::Column("Tabs").With("ToggleGroup"));
+    for (const std::string name : {"A", "B", "C"})
+        tabs.Add(ui::Toggle(name, name, name != "A")).Set("Toggle", {{"group", "Tabs"}});
+    Show();
+
+    const auto on = [&](const char* name) { return Find<Toggle>(name).isOn(); };
+    EXPECT_EQ(std::tuple(on("A"), on("B"), on("C")), std::tuple(false, true, false));
+    EXPECT_EQ(Find<Graphic>("C/Box/Mark").stateTint.a, 0) << "its mark is hidden too";
+}
+
 TEST_F(Controls, ASliderFollowsTheFingerAndPassesItsValueOn) {
     canvas.Add(ui::Slider("Volume", 0, Call("Bar/Fill:Image", "fillAmount")));
     canvas.Add(ui::Bar("Bar").At(0, 200));
