@@ -48,14 +48,20 @@ std::vector<PointerHit> PhysicsRaycaster::Cast(const Camera& camera, Vec2 screen
 }
 
 std::vector<PointerHit> Physics2DRaycaster::Cast(const Camera& camera, Vec2 screen, LayerMask layers) const {
-    // 2D colliders lie in the plane z = 0, whatever their objects' depth.
+    // A 2D collider lies in the plane of its object's depth, so the ray meets each one at a point of its own: first
+    // the colliders under the ray's whole trace across the plane, between the clipping planes, then each at its depth.
     const Ray ray = camera.ScreenPointToRay(screen);
     if (ray.direction.z == 0) return {};
-    const Vec2 point = ray.PointAt(-ray.origin.z / ray.direction.z).xy();
+    const float reach = (camera.farClipPlane - camera.nearClipPlane) / Dot(ray.direction, camera.transform().forward());
+    const Vec2 near = ray.origin.xy(), far = ray.PointAt(reach).xy();
 
     std::vector<PointerHit> hits;
-    for (const Ref<Collider2D>& collider : Physics2D::OverlapPoint(point, {layers})) {
-        PointerHit hit{.object = collider->object(), .worldPosition = point.WithZ(collider->transform().position().z)};
+    for (const Ref<Collider2D>& collider :
+         Physics2D::OverlapCircle((near + far) / 2, Distance(near, far) / 2, {layers})) {
+        const float distance = (collider->transform().position().z - ray.origin.z) / ray.direction.z;
+        const Vec3 point = ray.PointAt(distance);
+        if (!(distance >= 0 && distance <= reach) || !collider->OverlapPoint(point.xy())) continue;
+        PointerHit hit{.object = collider->object(), .worldPosition = point};
         if (const Ref<Drawable> look = collider->GetComponent<Drawable>()) {
             hit.sortingLayer = look->sortingLayer;
             hit.sortingOrder = look->sortingOrder;

@@ -37,7 +37,8 @@ private:
     std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const override;
 };
 
-/// 2D colliders are ordered as the renderers beside them are drawn.
+/// Finds each 2D collider where the ray meets the plane of its object's depth, between the clipping planes. They are
+/// ordered as the renderers beside them are drawn.
 class Physics2DRaycaster final : public ColliderRaycaster {
 private:
     std::vector<PointerHit> Cast(const Camera& camera, Vec2 screen, LayerMask layers) const override;

@@ -146,6 +146,22 @@ TEST_F(PointerEvents, CollidersSortWithCanvasesByDistanceAndOverlaysComeFirst) {
     EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Overlay", "Near", "Curtain", "Coin", "Far"));
 }
 
+TEST_F(PointerEvents, AThreeDimensionalCameraTouches2DCollidersInTheirOwnPlanesAndNotBehindIt) {
+    scene.Add(content::Camera3D({0, 0, -10}, {0, 0, 0})).With("Physics2DRaycaster");
+    const struct {
+        const char* name;
+        Vec3 at;
+    } coins[] = {{"Near", {2, 0, -5}}, {"Far", {0, 3, 10}}, {"Ahead", {0, 0, 5}}, {"Behind", {0, 0, -15}}};
+    for (const auto& [name, at] : coins) content::SolidCircle(scene.Add(name).At(at.x, at.y, at.z), 0.5f);
+    Show();
+
+    for (const char* name : {"Near", "Far"}) {
+        const Vec3 drawn = Camera::Main()->WorldToScreenPoint(Find(name).transform().position());
+        EXPECT_THAT(NamesAt(drawn.xy()), ElementsAre(name));
+    }
+    EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Ahead"));
+}
+
 TEST_F(PointerEvents, GesturesLeaveControlsAloneAndMoversFollowThem) {
     canvas.Add(ui::Button("Play", "Play"));
     scene.Add(content::Camera2D(3.6f));
