@@ -34,8 +34,9 @@ float Gesture::Inches(float pixels) { return pixels / Screen::Dpi(); }
 
 void Gesture::Feed(std::span<const Touch> touches, std::span<const int> onControls) {
     if (!isEnabled) return;
-    const bool regrouped = Track(touches, onControls);
+    bool regrouped = Track(touches, onControls);
     if (fingers.empty()) return;
+    if (HappensAtOnce()) regrouped = StartOverWithNewFingers() || regrouped;
     Measure(regrouped);
 
     if (fingerCount() > maxFingers || std::ranges::count(fingers, TouchPhase::Canceled, &Touch::phase) > 0) Fail();
@@ -63,6 +64,15 @@ bool Gesture::Track(std::span<const Touch> touches, std::span<const int> onContr
         }
     }
     return regrouped;
+}
+
+bool Gesture::StartOverWithNewFingers() {
+    const auto landed = std::ranges::count(fingers, TouchPhase::Began, &Touch::phase);
+    if (landed == 0 || landed == fingerCount() || landed > maxFingers) return false;
+    if (!isSpent && fingerCount() <= maxFingers) return false;
+    std::erase_if(fingers, [](const Touch& finger) { return finger.phase != TouchPhase::Began; });
+    isSpent = false;
+    return true;
 }
 
 void Gesture::Measure(bool regrouped) {

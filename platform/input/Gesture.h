@@ -47,12 +47,15 @@ public:
 protected:
     /// The fingers have changed: measuring starts again.
     virtual void OnRegroup() {}
+    /// A gesture that happens at once belongs to the fingers that landed last. The ones that were down before, when
+    /// they are spent or too many with the new ones, are resting (a hand laid on the screen), and are left out.
+    virtual bool HappensAtOnce() const { return false; }
     /// A frame with the right number of fingers down; `lifting` if one of them leaves in it.
     virtual void OnFingers(bool lifting) = 0;
 
     /// For gestures that last: reports a step, once `crossedThreshold` has been true and no rival is under way.
     void Continue(bool crossedThreshold);
-    /// For gestures that happen at once. It cannot happen again until every finger has left.
+    /// For gestures that happen at once. Its fingers cannot make it again until they have left.
     void Complete();
     void Fail() { isSpent = true; }
 
@@ -65,6 +68,7 @@ private:
 
     void Feed(std::span<const Touch> touches, std::span<const int> onControls);
     bool Track(std::span<const Touch> touches, std::span<const int> onControls);
+    bool StartOverWithNewFingers();
     void Measure(bool regrouped);
     bool HasRival() const;
     void Report(GestureState state);
@@ -86,6 +90,7 @@ public:
 private:
     void OnRegroup() override;
     void OnFingers(bool lifting) override;
+    bool HappensAtOnce() const override { return true; }
 
     float landedAt = 0;
 };
@@ -153,6 +158,7 @@ public:
 
 private:
     void OnFingers(bool lifting) override;
+    bool HappensAtOnce() const override { return true; }
 
     SwipeDirection found = SwipeDirection::Any;
 };

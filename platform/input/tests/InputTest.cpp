@@ -147,6 +147,31 @@ TEST_F(Fingers, ASwipeIsQuickAndStraightAndReportedOnce) {
     EXPECT_THAT(found, ElementsAre(SwipeDirection::Left, SwipeDirection::Up));
 }
 
+TEST_F(Fingers, AHandRestingOnTheScreenLeavesTapsAndSwipesToTheOtherFingers) {
+    const Owned<TapGesture> tap = MakeOwned<TapGesture>();
+    const Owned<SwipeGesture> swipe = MakeOwned<SwipeGesture>();
+    std::vector<Vec2> taps;
+    std::vector<SwipeDirection> swipes;
+    tap->stateChanged.Add(tap.Get(), [&] { taps.push_back(tap->focus()); });
+    swipe->stateChanged.Add(swipe.Get(), [&] { swipes.push_back(swipe->endDirection()); });
+
+    // Resting for less and for more than a tap may last.
+    for (const int restingFrames : {3, 60}) {
+        SCOPED_TRACE(restingFrames);
+        taps.clear();
+        swipes.clear();
+        Post(Kind::FingerDown, {50, 50}, 9);
+        for (int frame = 0; frame < restingFrames; ++frame) Step();
+        Stroke({{{300, 300}, {302, 300}}}, 3);
+        Stroke({{{400, 300}, {100, 310}}}, 10);
+        Stroke({{{500, 300}, {500, 302}}}, 3);
+        Post(Kind::FingerUp, {50, 50}, 9);
+        Step();
+        EXPECT_THAT(taps, ElementsAre(Vec2{302, 300}, Vec2{500, 302}));
+        EXPECT_THAT(swipes, ElementsAre(SwipeDirection::Left));
+    }
+}
+
 TEST(SdlInput, GivesPixelsFromTheBottomAndDropsTheEchoOfAFinger) {
     SdlInput input;
     const SdlInput::Window window{400, 300, 800, 600};
