@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
+#include "container/launch/GameLoader.h"
 #include "module/games/AllGames.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleLoad.h"
@@ -146,6 +147,58 @@ TEST_P(Sample, BearsLongPlay) {
     }
 }
 
+/// What the module says when a request fails: to the host, when the launch stops; through the bundle service's and
+/// the game loader's error events, whoever listens; and in the log, as an error or a warning.
+class FailureReports {
+public:
+    explicit FailureReports(rig::Rig& rig) : rig(rig) {
+        rig.module().onLaunchError = [this](const std::string& line) { lines.push_back("to the host: " + line); };
+        using OrvantContainer::GameLoader;
+        using OrvantContainer::AssetBundles::AssetBundleManagement;
+        for (auto* source : {&AssetBundleManagement::Logs(), &GameLoader::Logs()}) {
+            source->ErrorLog.Add(
+                Callback<std::string>::Unowned([this](const std::string& line) { lines.push_back(line); }));
+        }
+        rig.log.AllowError("");
+    }
+
+    /// Takes the log's errors and warnings in, and fails the test on a logged exception.
+    void ReadLog() {
+        for (const LogEntry& entry : std::exchange(rig.log.entries, {})) {
+            EXPECT_NE(entry.level, LogLevel::Exception) << entry.text;
+            if (entry.level != LogLevel::Info) lines.push_back("in the log: " + entry.text);
+        }
+    }
+
+    /// Whether a line names what the request was for and, where the server answered with a status, that status.
+    bool Tell(const std::string& path, rig::Fault fault) const {
+        const std::string subject = SubjectOf(path);
+        const std::string_view status = StatusOf(fault);
+        return std::ranges::any_of(lines, [&](const std::string& line) {
+            return Strings::Contains(line, subject) && Strings::Contains(line, status);
+        });
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    /// The module names a bundle by its name, and the game's configuration "Config".
+    static std::string SubjectOf(const std::string& path) {
+        const std::string file(Files::NameOf(path));
+        return file == "Config.json" ? "Config" : file;
+    }
+
+    static std::string_view StatusOf(rig::Fault fault) {
+        switch (fault) {
+            case rig::Fault::NotFound: return "404";
+            case rig::Fault::ServerError: return "500";
+            default: return "";
+        }
+    }
+
+    rig::Rig& rig;
+};
+
 TEST_P(Sample, BearsTheFailureOfEachRequest) {
     constexpr int kFrames = 900;
     constexpr float kShortStall = 0.3f;
@@ -157,25 +210,29 @@ TEST_P(Sample, BearsTheFailureOfEachRequest) {
     }();
 
     using enum rig::Fault;
+    constexpr struct {
+        rig::Fault fault;
+        const char* name;
+    } kFaults[] = {{NotFound, "refused as not found"},
+                   {ServerError, "refused by a server error"},
+                   {Truncate, "answered short"},
+                   {Cut, "cut off"},
+                   {Stall, "stalled"},
+                   {Corrupt, "corrupted"}};
     for (int request = 0; request < requestCount && !HasFailure(); ++request) {
-        for (const rig::Fault fault : {Cut, Stall, Corrupt, ServerError}) {
-            SCOPED_TRACE(fmt::format("request {}, fault {}", request, static_cast<int>(fault)));
-            bool isReported = false;  // To the host, by the bundle service, or in the log.
+        for (const auto& [fault, name] : kFaults) {
+            SCOPED_TRACE(fmt::format("request {} {}", request, name));
             Visitor visitor(orvant::AllGames(), SeedOr(1));
             rig::Rig& rig = visitor.rig;
-            rig.module().onLaunchError = [&](const std::string&) { isReported = true; };
-            OrvantContainer::AssetBundles::AssetBundleManagement::Logs().ErrorLog.Add(
-                Callback<std::string>::Unowned([&] { isReported = true; }));
-            rig.log.AllowError("");
+            FailureReports reports(rig);
             Use<Network>().stallSeconds = kShortStall;
             rig.server.BreakRequest(request, fault);
 
             visitor.Visit(GetParam(), kFrames);
-            for (const LogEntry& entry : std::exchange(rig.log.entries, {})) {
-                isReported |= entry.level != LogLevel::Info;
-                EXPECT_NE(entry.level, LogLevel::Exception) << entry.text;
-            }
-            EXPECT_TRUE(isReported) << rig.server.paths().at(request);
+            reports.ReadLog();
+            const std::string path = rig.server.paths().at(request);
+            EXPECT_TRUE(reports.Tell(path, fault)) << path << " was " << name << ", and the module said only:\n"
+                                                   << Strings::Join(reports.lines, "\n");
 
             rig.server.Heal();
             EXPECT_TRUE(visitor.Visit(GetParam(), kFrames / 3)) << "the next launch failed too";
