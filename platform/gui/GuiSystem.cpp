@@ -1,8 +1,11 @@
 #include "platform/gui/GuiSystem.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <bit>
+#include <ranges>
 
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -41,6 +44,22 @@ Bitmap AtlasPicture(ImFontAtlas& fonts) {
     return picture;
 }
 
+const Touch* FingerWithId(std::span<const Touch> touches, std::optional<int> id) {
+    const auto found = std::ranges::find(touches, id, [](const Touch& touch) { return std::optional(touch.fingerId); });
+    return found == touches.end() ? nullptr : &*found;
+}
+
+const Touch* LastToLand(std::span<const Touch> touches) {
+    const auto found = std::ranges::find(touches | std::views::reverse, TouchPhase::Began, &Touch::phase);
+    return found == touches.rend() ? nullptr : &*found;
+}
+
+/// A button, field or scroll bar is pressed; not just an area's background.
+bool HoldsControl() {
+    const ImGuiContext& gui = *ImGui::GetCurrentContext();
+    return gui.ActiveId != 0 && !(gui.ActiveIdWindow && gui.ActiveId == gui.ActiveIdWindow->MoveId);
+}
+
 Vec2 Flipped(float x, float y) { return {x, ImGui::GetIO().DisplaySize.y - y}; }
 
 }  // namespace
@@ -73,13 +92,36 @@ void GuiSystem::Open() {
 void GuiSystem::FeedInput() {
     ImGuiIO& io = ImGui::GetIO();
     // Touches come first, as a game may have turned touch-as-mouse off.
-    const std::span<const Touch> touches = Input::Touches();
-    const Vec2 pointer = touches.empty() ? Input::MousePosition() : touches.front().position;
-    io.MousePos = {pointer.x, io.DisplaySize.y - pointer.y};
-    io.MouseDown[0] = !touches.empty() && !touches.front().IsLifted();
+    FollowFinger(Input::Touches());
     io.MouseWheel = Input::MouseScroll().y;
     for (const auto& [imguiKey, key] : kEditingKeys) io.KeysDown[int(key)] = Input::KeyHeld(key) || Input::KeyDown(key);
     io.AddInputCharactersUTF8(Input::TypedText().c_str());  // Fields ignore the control characters in it.
+}
+
+// The pointer follows the finger that landed last, unless the one that it follows holds a control: so a hand resting
+// on the screen does not keep a child from pressing a button, and a second finger does not take away a press. It
+// leaves one finger for another through a frame in which it is up, and then presses for at least a frame.
+void GuiSystem::FollowFinger(std::span<const Touch> touches) {
+    ImGuiIO& io = ImGui::GetIO();
+    const Touch* finger = FingerWithId(touches, followed);
+    const bool isHolding = finger && !finger->IsLifted() && HoldsControl();
+    if (const Touch* landed = LastToLand(touches); landed && landed->fingerId != followed && !isHolding) {
+        waiting = landed->fingerId;
+    }
+    if (waiting && io.MouseDown[0]) {
+        io.MouseDown[0] = false;
+        return;
+    }
+    const bool isTakenOn = waiting.has_value();
+    if (isTakenOn) finger = FingerWithId(touches, followed = std::exchange(waiting, std::nullopt));
+    if (!finger) {
+        followed.reset();
+        io.MouseDown[0] = false;
+        if (touches.empty()) io.MousePos = {Input::MousePosition().x, io.DisplaySize.y - Input::MousePosition().y};
+        return;
+    }
+    io.MousePos = {finger->position.x, io.DisplaySize.y - finger->position.y};
+    io.MouseDown[0] = isTakenOn || !finger->IsLifted();
 }
 
 void GuiSystem::OnPhase(Phase phase) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "platform/core/Service.h"
+#include "platform/input/Touch.h"
 #include "platform/render/TextLayout.h"
 
 struct ImDrawCmd;
@@ -41,6 +44,7 @@ private:
 
     void OnPhase(Phase phase) override;
     void FeedInput();
+    void FollowFinger(std::span<const Touch> touches);
     void Paint(Painter& painter);
     void PaintCommand(Painter& painter, const ImDrawList& list, const ImDrawCmd& command) const;
 
@@ -49,6 +53,8 @@ private:
     std::map<TextKey, TextLayout> layouts;
     std::map<TextKey, TextLayout> lastFramesLayouts;
     std::vector<PlacedText> texts;
+    std::optional<int> followed;  ///< The finger that the pointer follows.
+    std::optional<int> waiting;   ///< One that landed, which the pointer takes on once it is up.
     bool isOpen = false;
     bool hasPicture = false;
 };

@@ -1,0 +1,84 @@
+#include "platform/gui/Gui.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace engine {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+/// One button, 200 by 50 pixels, whose top left corner lies 100 pixels from the screen's top and left.
+struct Panel final : Component {
+    void OnGui() override {
+        Gui::Area("panel", {100, 100, 200, 100}, Gui::Background::None, [&] {
+            if (Gui::Button("Go", {.boxed = true, .height = 50})) ++clicks;
+        });
+    }
+    int clicks = 0;
+};
+
+struct GuiTest : testing::Test, rig::TestEngine {
+    // A window can be touched once it has been laid out.
+    GuiTest() : panel(SceneObject::Create("Panel").AddComponent<Panel>()) { Step(); }
+
+    /// In the engine's pixels, from the bottom left.
+    static Vec2 OnTheButton() { return {200, Screen::Size().y - 125}; }
+    static Vec2 BesideIt() { return {600, Screen::Size().y - 125}; }
+
+    Panel& panel;
+};
+
+TEST_F(GuiTest, AButtonIsClickedByTheFingerThatPressedItAndLiftedOverIt) {
+    struct Finger {
+        Kind kind;
+        int id;
+        Vec2 at;
+    };
+    const Vec2 on = OnTheButton(), off = BesideIt();
+    const struct {
+        const char* name;
+        std::vector<Finger> fingers;  // One a frame.
+        int clicks;
+    } cases[] = {
+        {"pressed and released", {{Kind::FingerDown, 1, on}, {Kind::FingerUp, 1, on}}, 1},
+        {"held a while",
+         {{Kind::FingerDown, 1, on}, {Kind::FingerMove, 1, on + Vec2{5, 0}}, {Kind::FingerUp, 1, on}},
+         1},
+        {"slid off", {{Kind::FingerDown, 1, on}, {Kind::FingerMove, 1, off}, {Kind::FingerUp, 1, off}}, 0},
+        {"slid on", {{Kind::FingerDown, 1, off}, {Kind::FingerMove, 1, on}, {Kind::FingerUp, 1, on}}, 0},
+        {"pressed while another finger rests beside it",
+         {{Kind::FingerDown, 1, off}, {Kind::FingerDown, 2, on}, {Kind::FingerUp, 2, on}, {Kind::FingerUp, 1, off}},
+         1},
+        {"the resting finger leaves first",
+         {{Kind::FingerDown, 1, off}, {Kind::FingerDown, 2, on}, {Kind::FingerUp, 1, off}, {Kind::FingerUp, 2, on}},
+         1},
+        {"a second finger lands beside it while it is held",
+         {{Kind::FingerDown, 1, on}, {Kind::FingerDown, 2, off}, {Kind::FingerUp, 1, on}, {Kind::FingerUp, 2, off}},
+         1},
+        {"a second finger comes and goes while it is held",
+         {{Kind::FingerDown, 1, on}, {Kind::FingerDown, 2, off}, {Kind::FingerUp, 2, off}, {Kind::FingerUp, 1, on}},
+         1},
+        {"a second finger taps it while it is held",
+         {{Kind::FingerDown, 1, on}, {Kind::FingerDown, 2, on}, {Kind::FingerUp, 2, on}, {Kind::FingerUp, 1, on}},
+         1},
+    };
+    for (const auto& [name, fingers, clicks] : cases) {
+        SCOPED_TRACE(name);
+        panel.clicks = 0;
+        for (const Finger& finger : fingers) {
+            Input::Post({.kind = finger.kind, .id = finger.id, .x = finger.at.x, .y = finger.at.y});
+            Step();
+        }
+        Step(3);
+        EXPECT_EQ(panel.clicks, clicks);
+    }
+}
+
+}  // namespace
+}  // namespace engine
