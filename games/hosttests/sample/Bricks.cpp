@@ -13,6 +13,21 @@ constexpr float kBallRadius = 16;
 constexpr float kWallLength = 8000;
 constexpr float kWallDepth = 200;
 
+constexpr float kEdge = 16;
+constexpr float kBrickMargin = 40;  ///< Gap between what the layout places and the screen's edge.
+constexpr float kBonusBarWidth = 150;
+/// Width of each bottom corner's control: what a narrow phone leaves beside the paddle.
+constexpr float kCorner = 204;
+constexpr engine::Vec2 kRowSize{380, 66};
+/// The achievements list is laid out on a canvas at least this large, scaled to the screen.
+constexpr engine::Vec2 kListReference{840, 820};
+constexpr float kListBottom = 0.28f;  ///< Share of the screen's height under the list: the corner controls'.
+
+// Enumerations of the engine, as scene files write them.
+constexpr int kExpand = 1;
+constexpr int kUpperCenter = 1;
+constexpr int kMiddleCenter = 4;
+
 std::string Own(std::string_view type) { return "com.ostrin.achievementstest." + std::string(type); }
 
 void AddPieces(Bundle& bundle) {
@@ -36,7 +51,7 @@ void AddPieces(Bundle& bundle) {
 }
 
 void AddAchievementRow(Bundle& bundle) {
-    Node& row = bundle.AddTemplate(Node("Row").Size(380, 66));
+    Node& row = bundle.AddTemplate(Node("Row").Size(kRowSize.x, kRowSize.y));
     row.Add(ui::Label("Name", "", 21).At(0, 16));
     Node& bar = row.Add(ui::Slider("Progress", 0, {}, kGreen).Size(220, 42).At(-70, -14));
     bar.Set("Slider", {{"interactable", false}, {"transition", 0}}).Child("Range").Inactive();
@@ -61,28 +76,52 @@ void AddHud(Node& canvas) {
     canvas.Add(ui::Title("Score", "0", 40).Anchor(0, 1).At(90, -64));
     canvas.Add(ui::Label("BestCaption", "Best", 24, kSky).Anchor(1, 1).At(-90, -26));
     canvas.Add(ui::Title("HighScore", "0", 40).Anchor(1, 1).At(-90, -64));
-    for (const auto& [name, icon, x] :
-         {std::tuple{"Wallbreaker", "hammer", -150.f}, {"DoubleScore", "double", 190.f}}) {
-        canvas.Add(ui::Bar(name, 0, kOrange).Set("Image", {{"color", kGrey}}).Size(220, 24).Anchor(0.5f, 1).At(x, -40))
-            .Add(ui::Icon("Icon", icon, 40).At(-140, 0));
+    // Narrow enough to stay clear of both scores on a phone held upright.
+    for (const auto& [name, icon, x] : {std::tuple{"Wallbreaker", "hammer", -95.f}, {"DoubleScore", "double", 135.f}}) {
+        canvas
+            .Add(ui::Bar(name, 0, kOrange)
+                     .Set("Image", {{"color", kGrey}})
+                     .Size(kBonusBarWidth, 24)
+                     .Anchor(0.5f, 1)
+                     .At(x, -40))
+            .Add(ui::Icon("Icon", icon, 40).At(-kBonusBarWidth / 2 - 30, 0));
     }
+}
+
+/// Spans the parent's width but for `margin` on each side, `height` tall, its centre `y` above the line at `anchorY`
+/// (a fraction of the parent's height).
+Node& Across(Node& node, float anchorY, float margin, float height, float y) {
+    return node.Set("RectTransform", {{"anchorMin", engine::Vec2{0, anchorY}}, {"anchorMax", engine::Vec2{1, anchorY}}})
+        .Size(-2 * margin, height)
+        .At(0, y);
+}
+
+/// The achievements button and the restart slider sit in the bottom corners, beside the paddle's resting place, so
+/// that neither hides it nor crowds the texts above, on a short landscape screen as on a narrow upright one.
+void AddOverlayControls(Node& overlay) {
+    const auto corner = [&](Node node, float side, engine::Vec2 size) -> Node& {
+        return overlay.Add(std::move(node.Size(size.x, size.y)))
+            .Anchor(side, 0)
+            .At((1 - 2 * side) * (kEdge + kCorner / 2), kEdge + size.y / 2);
+    };
+    corner(ui::Untouchable(ui::Panel("AchievementsButton", 0, 0, kYellow)), 0, {kCorner, 76})
+        .Add(ui::Label("Caption", "Hold for\nachievements", 22));
+
+    corner(ui::Panel("SliderBack", 0, 0), 1, {kCorner, 110})
+        .Add(ui::Label("Caption", "Slide to restart", 22).At(0, 28));
+    corner(ui::Slider("RestartSlider"), 1, {kCorner - 24, 48}).At(-(kEdge + kCorner / 2), kEdge + 37);
+    corner(ui::Title("Restarted", "Restarted", 34), 1, {kCorner, 110});
 }
 
 Node Overlay() {
     Node overlay = ui::Untouchable(ui::Shade("Blocker"));
-    overlay.Add(ui::Title("MainText", "", 84).At(0, 20));
-    overlay.Add(ui::Label("HintText", "", 30, kWhite).At(0, -60));
-    overlay.Add(ui::Panel("SliderBack", 460, 120).At(0, -170))
-        .Add(ui::Label("Caption", "Slide to restart", 26).At(0, 34));
-    overlay.Add(ui::Slider("RestartSlider").At(0, -190));
-    overlay.Add(ui::Title("Restarted", "Restarted", 44).At(0, -170));
-    overlay.Add(ui::Untouchable(ui::Panel("AchievementsButton", 330, 64, kYellow)).Anchor(1, 0).At(-190, 52))
-        .Add(ui::Label("Caption", "Hold for achievements", 26));
-
-    Node& panel = overlay.Add(ui::Untouchable(ui::Panel("Achievements", 1220, 590)).At(0, 45).Inactive());
-    panel.With("CanvasGroup", {{"blocksRaycasts", false}}).Add(ui::Grid("Rows", 3, {380, 66}, {}, 14));
-    panel.With(Own("AchievementsView"), {{"AchievementsField", "Rows"}, {"AchievementWidgetPrefab", "@Row"}});
-
+    overlay.Add(ui::Title("MainText", "", 64).At(0, -35));
+    // Hangs from under the title, so that a hint that wraps on a narrow screen grows downwards.
+    Across(
+        overlay.Add(ui::Label("HintText", "", 26, kWhite).Set("Text", {{"wrap", true}, {"alignment", kUpperCenter}})),
+        0.5f, kEdge, 80, -68)
+        .Pivot(0.5f, 1);
+    AddOverlayControls(overlay);
     return overlay.With(Own("Blocker"), {{"MainText", "MainText"},
                                          {"HintText", "HintText"},
                                          {"RestartSlider", "RestartSlider"},
@@ -90,6 +129,24 @@ Node Overlay() {
                                          {"RestartedText", "Restarted"},
                                          {"AchievementsButton", "AchievementsButton"},
                                          {"Achievements", "Achievements"}});
+}
+
+/// The list is shown over everything, on a canvas of its own that scales it to the screen: three columns on a wide
+/// screen, two on one held upright. It leaves the bottom of the screen, where the finger holds the button, uncovered.
+Node AchievementsCanvas() {
+    Node canvas = Node("AchievementsCanvas")
+                      .With("Canvas", {{"sortingOrder", 1}})
+                      .With("CanvasScaler", {{"referenceResolution", kListReference}, {"screenMatch", kExpand}});
+    Node& panel = canvas.Add(ui::Untouchable(ui::Panel("Achievements", 0, 0)).Inactive());
+    panel.Set("RectTransform", {{"anchorMin", engine::Vec2{0, kListBottom}}, {"anchorMax", engine::Vec2{1, 1}}})
+        .Size(-2 * kEdge, -kEdge)
+        .At(0, -kEdge / 2);
+    panel.With("CanvasGroup", {{"blocksRaycasts", false}});
+    panel.Add(Node("Rows").Stretch(kEdge).With(
+        "GridLayoutGroup",
+        {{"cellSize", kRowSize}, {"spacing", engine::Vec2{14, 12}}, {"childAlignment", kMiddleCenter}}));
+    panel.With(Own("AchievementsView"), {{"AchievementsField", "Rows"}, {"AchievementWidgetPrefab", "@Row"}});
+    return canvas;
 }
 
 }  // namespace
@@ -103,22 +160,23 @@ void Bricks(Game& game) {
     canvas.Add(ui::Background(kInk, kPurple));
     AddWalls(canvas);
     AddHud(canvas);
-    canvas.Add("Bricks").Size(1060, 140).Anchor(0.5f, 1).At(0, -190).With(Own("BrickGenerator"),
-                                                                          {{"BrickPrefab", "@Brick"},
-                                                                           {"BallPrefab", "@Ball"},
-                                                                           {"BonusPrefab", "@Bonus"},
-                                                                           {"BrickWidth", kBrickSize.x},
-                                                                           {"BrickHeight", kBrickSize.y},
-                                                                           {"HighScoreText", "HighScore"},
-                                                                           {"ScoreText", "Score"},
-                                                                           {"Bonuses", "Bonuses"},
-                                                                           {"Balls", "Balls"},
-                                                                           {"Board", "Board"},
-                                                                           {"WallbreakerImage", "Wallbreaker/Fill"},
-                                                                           {"DoubleScoreImage", "DoubleScore/Fill"},
-                                                                           {"BottomEdge", "BottomEdge"},
-                                                                           {"GameBlocker", "Blocker"},
-                                                                           {"PointerSensor", "Sensor"}});
+    // As wide as the screen allows: the game fits as many columns as the area holds.
+    Across(canvas.Add("Bricks"), 1, kBrickMargin, 140, -170)
+        .With(Own("BrickGenerator"), {{"BrickPrefab", "@Brick"},
+                                      {"BallPrefab", "@Ball"},
+                                      {"BonusPrefab", "@Bonus"},
+                                      {"BrickWidth", kBrickSize.x},
+                                      {"BrickHeight", kBrickSize.y},
+                                      {"HighScoreText", "HighScore"},
+                                      {"ScoreText", "Score"},
+                                      {"Bonuses", "Bonuses"},
+                                      {"Balls", "Balls"},
+                                      {"Board", "Board"},
+                                      {"WallbreakerImage", "Wallbreaker/Fill"},
+                                      {"DoubleScoreImage", "DoubleScore/Fill"},
+                                      {"BottomEdge", "BottomEdge"},
+                                      {"GameBlocker", "Blocker"},
+                                      {"PointerSensor", "Sensor"}});
     canvas.Add(ui::Group("Bonuses"));
     canvas.Add(ui::Group("Balls"));
 
@@ -128,6 +186,7 @@ void Bricks(Game& game) {
 
     canvas.Add(ui::Shade("Sensor", kClear)).With(Own("InputSensor"));
     canvas.Add(Overlay());
+    game.MainScene().Add(AchievementsCanvas());
 }
 
 }  // namespace samples

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "container/Platform.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 namespace com::ostrin::achievementstest {
 namespace {
@@ -36,7 +38,7 @@ TEST(BrickLayout, SpreadsBricksEvenlyAndLaysEachFigure) {
 }
 
 struct Bricks : testing::Test {
-    Bricks() {
+    explicit Bricks(rig::RigOptions screen = {}) : rig(HostTests::Register, screen) {
         Platform::AchievementReceived().Add(
             engine::Callback<int, std::string>::Unowned([this](int id, auto&) { completed.push_back(id); }));
     }
@@ -57,7 +59,7 @@ struct Bricks : testing::Test {
     }
 
     std::vector<int> completed;
-    rig::Rig rig{HostTests::Register};
+    rig::Rig rig;
 };
 
 TEST_F(Bricks, ARoundIsClearedByTouchAndProgressOutlastsAnExit) {
@@ -88,12 +90,63 @@ TEST_F(Bricks, LiftingPausesTheSliderRestartsAndAMissLoses) {
     rig.Hold(rig.ScreenPoint(0.5f, 0.3f), 1);
     rig.RunUntilShown("RestartSlider");
     rig.Screenshot("bricks-paused");
-    rig.Drag("RestartSlider", rig.ScreenPoint(0.9f, 0.25f));
+    rig.Drag("RestartSlider", rig.ScreenPoint(1, 0.05f));
     EXPECT_TRUE(rig.IsShown("Restarted"));
 
     rig.Press(rig.ScreenPoint(0, 0.3f));
     rig.RunUntil([&] { return rig.TextOf("MainText") == "You've lost!"; });
 }
+
+struct BricksScreens : Bricks, testing::WithParamInterface<engine::Vec2> {
+    BricksScreens() : Bricks({.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y)}) {
+        rig.host.landscape = GetParam().x > GetParam().y;
+    }
+
+    engine::Rect AreaOf(const std::string& name) {
+        const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(name));
+        return area.value_or(engine::Rect{});
+    }
+};
+
+// On a short landscape screen and on a narrow upright one, every brick, control and text of the paused screen lies
+// whole on the screen and clear of the others, and the achievements list leaves the button that shows it uncovered.
+TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
+    rig.Launch("bricks");
+    rig.Hold(rig.ScreenPoint(0.5f, 0.5f), 0.2f);
+    rig.RunUntilShown("RestartSlider");
+    rig.Screenshot(fmt::format("bricks-paused-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    std::vector<std::pair<std::string, engine::Rect>> pieces;
+    for (const char* name :
+         {"Board", "AchievementsButton", "SliderBack", "MainText", "Score", "HighScore", "Wallbreaker", "DoubleScore"})
+        pieces.emplace_back(name, AreaOf(name));
+    for (const engine::Ref<Brick>& brick : engine::FindComponents<Brick>())
+        pieces.emplace_back("a brick", *rig::Sight::AreaOf(brick->object()));
+    ASSERT_GT(pieces.size(), 8u + 3u) << "too few bricks";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto& [name, area] = pieces[i];
+        EXPECT_EQ(area.Intersection(screen), area) << name << " is cut off";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(area.Overlaps(pieces[j].second)) << name << " and " << pieces[j].first;
+    }
+
+    rig.Press(rig.PositionOf("AchievementsButton"));
+    rig.Step(2);
+    const engine::Rect list = AreaOf("Achievements");
+    EXPECT_EQ(list.Intersection(screen), list) << "the list is cut off";
+    EXPECT_FALSE(list.Overlaps(AreaOf("AchievementsButton")));
+    for (const char* row : {"1. Get 1000 Highscore", "21. Get 5 Balls at the same time"})
+        EXPECT_EQ(AreaOf(row).Intersection(list), AreaOf(row)) << row;
+    rig.Screenshot(fmt::format("bricks-achievements-{}x{}", GetParam().x, GetParam().y));
+    rig.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortAndUpright, BricksScreens,
+                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}),
+                         [](const testing::TestParamInfo<engine::Vec2>& info) {
+                             return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(Bricks, TheWallBreakerScoresEveryLayerOfABrickAtOnce) {
     rig.Launch("bricks");
