@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/Strings.h"
 #include "platform/core/Type.h"
@@ -13,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kDirective = "#pragma ";
+constexpr std::string_view kUniform = "uniform";
 constexpr std::string_view kPreludeUniforms[] = {"_MainTex", "_MainTex_ST", "_Color"};
 
 // Each list is in the order of its enumeration.
@@ -45,6 +47,38 @@ Vec4 ReadConstant(std::string_view text) {
     return value;
 }
 
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+std::size_t FindWord(std::string_view text, std::string_view word, std::size_t from) {
+    for (std::size_t at = text.find(word, from); at != text.npos; at = text.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        if ((at == 0 || !IsWordCharacter(text[at - 1])) && after < text.size() && !IsWordCharacter(text[after]))
+            return at;
+    }
+    return text.npos;
+}
+
+/// Comments become spaces, so that every line keeps its number. One that is never closed is left for GLSL to report.
+std::string WithoutComments(std::string_view source) {
+    std::string text(source);
+    const auto blank = [&](std::size_t from, std::size_t to) {
+        std::replace_if(text.begin() + from, text.begin() + to, [](char c) { return c != '\n'; }, ' ');
+    };
+    for (std::size_t at = text.find('/'); at != text.npos && at + 1 < text.size(); at = text.find('/', at + 1)) {
+        if (text[at + 1] == '/') {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            blank(at, end);
+            at = end;
+        } else if (text[at + 1] == '*') {
+            const std::size_t close = text.find("*/", at + 2);
+            if (close == text.npos) break;
+            blank(at, close + 2);
+            at = close + 1;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 Shader::Shader() = default;
@@ -70,15 +104,17 @@ void Shader::SetSource(std::string_view source) {
     defaultValues.SetColor("_Color", Color::White);
     defaultValues.SetVector("_MainTex_ST", {1, 1, 0, 0});
 
-    for (const std::string& untrimmed : Strings::Split(source, '\n')) {
-        const std::string_view line = Strings::Trim(std::string_view(untrimmed).substr(0, untrimmed.find("//")));
-        if (line.starts_with(kDirective)) {
-            ReadDirective(line.substr(kDirective.size()));
+    std::string lines;
+    for (const std::string& line : Strings::Split(WithoutComments(source), '\n')) {
+        const std::string_view trimmed = Strings::Trim(line);
+        if (trimmed.starts_with(kDirective)) {
+            ReadDirective(trimmed.substr(kDirective.size()));
         } else {
-            code += line.starts_with("uniform ") ? ReadUniform(line) : line;
+            lines += line;
         }
-        code += '\n';
+        lines += '\n';
     }
+    code = ReadUniforms(lines);
     movesVertices = Strings::Contains(code, "void Deform(");
 }
 
@@ -105,18 +141,33 @@ void Shader::ReadDirective(std::string_view directive) {
     }
 }
 
-std::string Shader::ReadUniform(std::string_view line) {
-    const std::size_t stop = line.find_first_of("=;");
-    const std::size_t end = line.find(';');
-    if (end == line.npos) return std::string(line);
+std::string Shader::ReadUniforms(std::string_view text) {
+    std::string glsl;
+    std::size_t from = 0;
+    for (std::size_t at = FindWord(text, kUniform, from); at != text.npos; at = FindWord(text, kUniform, from)) {
+        const std::size_t end = text.find(';', at);
+        if (end == text.npos) break;
+        glsl += text.substr(from, at - from);
+        const std::string_view declaration = text.substr(at, end - at);
+        // A block of uniforms has no defaults, and goes to GLSL as it is.
+        glsl +=
+            Strings::Contains(declaration, "{") ? std::string(text.substr(at, end + 1 - at)) : ReadUniform(declaration);
+        from = end + 1;
+    }
+    return glsl + std::string(text.substr(from));
+}
 
-    const std::string_view declaration = Strings::Trim(line.substr(0, stop));
-    const std::string_view name = declaration.substr(declaration.find_last_of(" \t") + 1);
-    if (stop != end) defaultValues.SetVector(name, ReadConstant(line.substr(stop + 1, end - stop - 1)));
+std::string Shader::ReadUniform(std::string_view declaration) {
+    const std::size_t equals = declaration.find('=');
+    const std::string_view head = Strings::Trim(declaration.substr(0, equals));
+    const std::string_view name = head.substr(head.find_last_of(" \t\r\n") + 1);
+    if (equals != declaration.npos) defaultValues.SetVector(name, ReadConstant(declaration.substr(equals + 1)));
 
-    const std::string_view rest = Strings::Trim(line.substr(end + 1));
     const bool isDeclared = std::ranges::count(kPreludeUniforms, name) > 0;
-    return fmt::format("{}{}{}", isDeclared ? "" : declaration, isDeclared ? "" : ";", rest);
+    std::string glsl = isDeclared ? "" : fmt::format("{};", head);
+    // What is left out keeps its line breaks, so that GLSL's errors name the right lines.
+    glsl.append(static_cast<std::size_t>(std::ranges::count(declaration, '\n') - std::ranges::count(glsl, '\n')), '\n');
+    return glsl;
 }
 
 }  // namespace engine

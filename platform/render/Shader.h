@@ -52,8 +52,10 @@ private:
     friend class Device;
 
     void ReadDirective(std::string_view directive);
-    /// Takes the default out of a uniform's declaration, and returns the line that GLSL is to see.
-    std::string ReadUniform(std::string_view line);
+    /// Takes the defaults out of the uniforms' declarations, wherever they lie, and returns what GLSL is to see.
+    std::string ReadUniforms(std::string_view text);
+    /// One declaration, from "uniform" to its ";" (left out).
+    std::string ReadUniform(std::string_view declaration);
 
     std::string code;
     RenderState renderState;

@@ -312,10 +312,58 @@ TEST_F(Drawing, GivesABundlesShaderTheNearestValue) {
     EXPECT_THAT(painted(), Shows(Color::Yellow));
 }
 
-TEST_F(Drawing, ReportsABrokenShaderOnceAndShowsMagenta) {
-    log.ExpectError("\"Broken\" does not compile");
+TEST_F(Drawing, ReadsUniformsAndCommentsWhereverTheyLie) {
+    const struct {
+        const char* name;
+        const char* source;
+    } cases[] = {
+        {"a default on the next line", R"(
+            uniform vec4 _Paint =
+                vec4(0.0, 1.0, 0.0, 1.0);
+            vec4 Shade(Surface s) { return _Paint; })"},
+        {"two on a line", R"(
+            uniform float _Red = 0.0; uniform float _Green = 1.0;
+            vec4 Shade(Surface s) { return vec4(_Red, _Green, 0.0, 1.0); })"},
+        {"one after other code", R"(
+            float Half(float x) { return x * 0.5; } uniform float _Green = 2.0;
+            vec4 Shade(Surface s) { return vec4(0.0, Half(_Green), 0.0, 1.0); })"},
+        {"a comment inside a declaration", R"(
+            uniform /* how much */ float _Green = /* all of it */ 1.0;
+            vec4 Shade(Surface s) { return vec4(0.0, _Green, 0.0, 1.0); })"},
+        {"a directive and a uniform in a block comment", R"(
+            /* Not read:
+            #pragma blend sideways
+            uniform float _Green = 0.0;
+            */
+            uniform float _Green = 1.0;
+            vec4 Shade(Surface s) { return vec4(0.0, _Green, 0.0, 1.0); })"},
+        {"functions in a block comment", R"(
+            /* vec4 Shade(Surface s) { return vec4(1.0); }
+               void Deform(inout Surface s) { s.position.x += 50.0; } */)"},
+        {"a block that a line comment hides", R"(
+            // Not a block: /*
+            uniform float _Green = 1.0;
+            vec4 Shade(Surface s) { return vec4(0.0, _Green, 0.0, 1.0); }
+            // */)"},
+    };
     Camera2D();
-    Square({100, 50, 0}, 20, Color::White).SetSharedMaterial(Material::Create(*Shader::Create("Broken", "nonsense")));
+    SpriteRenderer& square = Square({100, 50, 0}, 20, Color::Green);
+    for (const auto& [name, source] : cases) {
+        SCOPED_TRACE(name);
+        const Ref<Shader> shader = Shader::Create(name, source);
+        EXPECT_FALSE(shader->deforms());
+        EXPECT_EQ(shader->state().blend, Blend::Alpha);
+        square.SetSharedMaterial(Material::Create(*shader));
+        Shoot();
+        EXPECT_THAT(At(100, 50), Shows(Color::Green));
+    }
+}
+
+TEST_F(Drawing, ReportsABrokenShaderOnceAndShowsMagenta) {
+    log.ExpectError("\"Broken\" does not compile: 0:5(");  // The line, past a comment and a default.
+    Camera2D();
+    const Ref<Shader> broken = Shader::Create("Broken", "/* two\nlines */\nuniform float _Paint =\n  1.0;\nnonsense");
+    Square({100, 50, 0}, 20, Color::White).SetSharedMaterial(Material::Create(*broken));
     Shoot();
     Shoot();
     EXPECT_THAT(At(100, 50), Shows(Color::Magenta));
