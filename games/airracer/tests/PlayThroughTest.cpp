@@ -1,8 +1,11 @@
+#include <fmt/format.h>
+
 #include "games/airracer/race/Rings.h"
 #include "games/airracer/race/hud/Meters.h"
 #include "games/airracer/tests/Racer.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 
 namespace TQVarlowRacer {
 namespace {
@@ -29,15 +32,60 @@ protected:
         for (int frame = 0; frame < 2000 && IsRaceInProgress(); ++frame) {
             const Vec3 ship = player().transform().position();
             if (ship.z > until) return;
-            Vec3 goal = SceneObject::Find("Finish")->transform().position();
-            for (const Ref<Transform>& ring : RingManager::Instance()->unflaggedRings) {
-                if (ring->position().z > ship.z && ring->position().z < goal.z) goal = ring->position();
-            }
-            MoveTo(kThumb + ClampLength((goal - ship).xy() * 3, 100));
+            MoveTo(kThumb + ClampLength((NextGoal() - ship).xy() * 3, 100));
         }
         Release();
     }
+
+    /// The next ring ahead of the ship, or the finish.
+    Vec3 NextGoal() {
+        const Vec3 ship = player().transform().position();
+        Vec3 goal = SceneObject::Find("Finish")->transform().position();
+        for (const Ref<Transform>& ring : RingManager::Instance()->unflaggedRings) {
+            if (ring->position().z > ship.z && ring->position().z < goal.z) goal = ring->position();
+        }
+        return goal;
+    }
 };
+
+/// How a child's thumb steers: it looks at the screen only now and then, and drags slowly between holds.
+struct Hand {
+    float lookSeconds;
+    /// Lines the ring up with the point straight ahead of the ship, as a child does once it has seen rings come down
+    /// onto the ship on their way; without this the thumb chases the ring's picture, which lies above the ship.
+    bool leads;
+    float pixelsPerPixel;  ///< How far the thumb leans for a gap on the screen between the ship and the ring.
+};
+
+class AirRacerByHand : public AirRacerByTouch, public testing::WithParamInterface<Hand> {};
+
+TEST_P(AirRacerByHand, WinsTheFirstRace) {
+    constexpr float kDragSeconds = 0.2f;
+    constexpr float kPadHalfWidth = 110;
+    const Hand hand = GetParam();
+    GoToFirstRace();
+    RunUntil(&IsRaceInProgress);
+    Press(kThumb);
+    while (IsRaceInProgress()) {
+        const Vec3 ship = player().transform().position();
+        const Vec3 goal = NextGoal();
+        const Camera& camera = *Camera::Main();
+        const Vec3 lineUp = hand.leads ? Vec3{ship.x, ship.y, goal.z} : ship;
+        const Vec2 gap = (camera.WorldToScreenPoint(goal) - camera.WorldToScreenPoint(lineUp)).xy();
+        MoveTo(kThumb + ClampLength(gap * hand.pixelsPerPixel, kPadHalfWidth), kDragSeconds);
+        RunFor(hand.lookSeconds - kDragSeconds);
+    }
+    Release();
+    RunUntilShown("RaceWon/Next");
+    EXPECT_EQ(race().missedRings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, AirRacerByHand,
+                         testing::Values(Hand{0.5f, true, 1}, Hand{0.8f, true, 0.5f}, Hand{0.3f, false, 2}),
+                         [](const testing::TestParamInfo<Hand>& info) {
+                             return fmt::format("Every{}ms{}", std::lround(info.param.lookSeconds * 1000),
+                                                info.param.leads ? "Leading" : "ChasingThePicture");
+                         });
 
 TEST_F(AirRacerByTouch, WinsTheFirstCupAndKeepsItsPrize) {
     Launch("airracer");
