@@ -24,6 +24,9 @@ public:
 
 private:
     friend class FontLibrary;
+    /// A clone shares the typeface, which never changes.
+    void CopyContent(const Asset& original) override;
+
     std::shared_ptr<Typeface> face;
 };
 

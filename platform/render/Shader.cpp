@@ -118,6 +118,16 @@ void Shader::SetSource(std::string_view source) {
     movesVertices = Strings::Contains(code, "void Deform(");
 }
 
+void Shader::CopyContent(const Asset& original) {
+    const auto& shader = static_cast<const Shader&>(original);
+    program.reset();
+    code = shader.code;
+    renderState = shader.renderState;
+    renderQueue = shader.renderQueue;
+    movesVertices = shader.movesVertices;
+    defaultValues = shader.defaultValues;
+}
+
 void Shader::ReadDirective(std::string_view directive) {
     const std::string_view key = directive.substr(0, directive.find(' '));
     const std::string_view word = Strings::Trim(directive.substr(key.size()));

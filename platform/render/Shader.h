@@ -51,6 +51,8 @@ public:
 private:
     friend class Device;
 
+    /// A clone is compiled on its own when it is first drawn.
+    void CopyContent(const Asset& original) override;
     void ReadDirective(std::string_view directive);
     /// Takes the defaults out of the uniforms' declarations, wherever they lie, and returns what GLSL is to see.
     std::string ReadUniforms(std::string_view text);

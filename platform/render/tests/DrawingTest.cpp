@@ -454,6 +454,26 @@ TEST_F(Drawing, ClonesPicturesAndMeshesWithTheirPixelsAndGeometry) {
     EXPECT_EQ(boxCopy.bounds().size, box.bounds().size);
 }
 
+TEST_F(Drawing, ClonesAShaderWithItsCodeStateAndDefaults) {
+    const Ref<Shader> original = Shader::Create("Tinted", R"(
+        #pragma blend additive
+        #pragma queue 3100
+        uniform vec4 _Paint = vec4(0.0, 1.0, 0.0, 1.0);
+        void Deform(inout Surface s) { s.position.x += 50.0; }
+        vec4 Shade(Surface s) { return _Paint; })");
+    Shader& copy = Clone(*original);
+    EXPECT_EQ(copy.state().blend, Blend::Additive);
+    EXPECT_EQ(copy.queue(), 3100);
+    EXPECT_TRUE(copy.deforms());
+    EXPECT_EQ(copy.defaults().GetVector("_Paint"), (Vec4{0, 1, 0, 1}));
+
+    Camera2D();
+    Square({50, 50, 0}, 20, Color::White).SetSharedMaterial(Material::Create(copy));
+    Shoot();
+    EXPECT_THAT(At(100, 50), Shows(Color::Green));
+    EXPECT_THAT(At(50, 50), Shows(Color::Black));
+}
+
 TEST_F(Drawing, NamesDamagedFiles) {
     Bytes cut = content::Picture(64, 64, Color::Red).ToPng();
     Bytes huge = cut;

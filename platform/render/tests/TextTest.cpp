@@ -61,6 +61,7 @@ TEST_F(Texts, AreSetInABundlesOwnFont) {
         return TextLayout("Wonderful", {.font = face, .size = 20, .wrap = false}, {}).extent().width;
     };
     EXPECT_GT(std::abs(width(font) - width(nullptr)), 1) << "another font has other widths";
+    EXPECT_EQ(width(&Clone(*font)), width(font)) << "a clone is the same font";
 }
 
 TEST_F(Texts, AreDrawnWithTagsOutlinesAndFallbackGlyphs) {
