@@ -57,7 +57,9 @@ std::size_t Mixer::voiceCount() const {
 
 void Mixer::Render(std::span<float> output) {
     const std::scoped_lock lock(mutex);
+    isCardThread = true;
     PlayAll(std::ssize(output) / kOutputChannels, output);
+    isCardThread = false;
 }
 
 void Mixer::Advance(std::int64_t frames) {
@@ -110,7 +112,7 @@ void Mixer::PlayOne(Voice& voice, std::int64_t frames, std::span<float> output) 
     const std::int64_t from = std::clamp<std::int64_t>(controls.startAt - liveClock, 0, frames);
     const std::int64_t to = std::clamp<std::int64_t>(controls.endAt - liveClock, from, frames);
     try {
-        if (from < to) voice.Play(to - from, output.empty() ? output : output.subspan(SamplesIn(from)));
+        if (from < to) voice.Play(to - from, output.empty() ? output : output.subspan(SamplesIn(from)), !isCardThread);
     } catch (const std::exception& error) {
         voice.failure = error.what();
         voice.hasEnded = true;

@@ -51,6 +51,7 @@ private:
     float liveVolume = 1;
     bool livePaused = false;
     std::vector<float> solo, unheard;
+    bool isCardThread = false;  ///< While the sound card's thread plays, which must not wait for any decoding.
 };
 
 }  // namespace engine

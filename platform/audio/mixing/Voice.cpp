@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/audio/sound/ReadAhead.h"
+
 namespace engine {
 namespace {
 constexpr std::int64_t kPitchSteps = 1 << 16;
@@ -21,9 +23,15 @@ std::int64_t StepFor(int sampleRate, float pitch) {
 void Approach(float& gain, float target) {
     gain = std::clamp(target, gain - kGainChangePerFrame, gain + kGainChangePerFrame);
 }
+
+std::unique_ptr<SoundReader> ReaderFor(const Sound& sound) {
+    if (sound.IsDecodedAsItPlays()) return std::make_unique<ReadAhead>(sound);
+    return sound.OpenReader();
+}
 }  // namespace
 
-Voice::Voice(std::shared_ptr<const Sound> sound, std::string name) : sound(std::move(sound)), name(std::move(name)) {}
+Voice::Voice(std::shared_ptr<const Sound> sound, std::string name)
+    : sound(std::move(sound)), name(std::move(name)), reader(ReaderFor(*this->sound)) {}
 
 void Voice::Seek(std::int64_t frame) {
     requestedPosition = std::clamp<std::int64_t>(frame, 0, sound->format.frames);
@@ -41,7 +49,7 @@ std::string Voice::Exchange() {
     return failure.empty() ? "" : name + ": " + std::exchange(failure, "");
 }
 
-void Voice::Play(std::int64_t frames, std::span<float> output) {
+void Voice::Play(std::int64_t frames, std::span<float> output, bool mayWait) {
     if (!std::exchange(hasStarted, true) || output.empty()) gain = live.gain;
     if (gain == kSilence && live.gain == kSilence) output = {};
 
@@ -52,7 +60,7 @@ void Voice::Play(std::int64_t frames, std::span<float> output) {
         const std::int64_t run = std::min(frames, (length - cursor + step - 1) / step);
         if (run > 0 && !output.empty()) {
             const auto samples = static_cast<std::size_t>(run * kOutputChannels);
-            Mix(step, output.first(samples));
+            Mix(step, output.first(samples), mayWait);
             output = output.subspan(samples);
         }
         frames -= run;
@@ -63,14 +71,17 @@ void Voice::Play(std::int64_t frames, std::span<float> output) {
     }
 }
 
-void Voice::Mix(std::int64_t step, std::span<float> output) {
+void Voice::Mix(std::int64_t step, std::span<float> output, bool mayWait) {
     const int channels = sound->format.channels;
     const std::int64_t first = cursor / kTicksPerFrame;
     std::int64_t at = cursor % kTicksPerFrame;
     const std::int64_t frames = (at + step * (std::ssize(output) / kOutputChannels - 1)) / kTicksPerFrame + 2;
     input.resize(static_cast<std::size_t>(frames * channels));
-    if (!reader) reader = sound->OpenReader();
-    reader->Read(first, input);
+    if (mayWait) {
+        reader->Read(first, input);
+    } else {
+        reader->ReadWithoutWaiting(first, input);
+    }
     // The last frame has no successor to blend with, and blending with silence would click in every loop.
     if (first + frames > sound->format.frames) {
         std::copy_n(input.end() - 2 * channels, channels, input.end() - channels);

@@ -56,8 +56,10 @@ private:
     /// Hands the controls over and takes the progress back. Returns why the sound failed, once, if it did.
     std::string Exchange();
     /// Moves on by `frames` of output, adding them to `output` unless that is empty. Costs nothing when it is.
-    void Play(std::int64_t frames, std::span<float> output);
-    void Mix(std::int64_t step, std::span<float> output);
+    /// `mayWait` is false on the sound card's thread: a sound that is decoded as it plays is then silent where
+    /// its decoding lags.
+    void Play(std::int64_t frames, std::span<float> output, bool mayWait);
+    void Mix(std::int64_t step, std::span<float> output, bool mayWait);
 
     std::shared_ptr<const Sound> sound;
     std::string name;
@@ -72,7 +74,7 @@ private:
     bool hasStarted = false;
     bool hasEnded = false;
     std::string failure;
-    std::unique_ptr<SoundReader> reader;
+    std::unique_ptr<SoundReader> reader;  ///< Opened by the main thread, so that the card's thread need not.
     std::vector<float> input;
 };
 

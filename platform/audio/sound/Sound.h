@@ -30,6 +30,8 @@ public:
 
     /// Fills `samples`, interleaved, from frame `first`. What lies past the end or cannot be decoded is silence.
     virtual void Read(std::int64_t first, std::span<float> samples) = 0;
+    /// For the sound card's thread, which must never wait: what is not ready yet reads as silence.
+    virtual void ReadWithoutWaiting(std::int64_t first, std::span<float> samples) { Read(first, samples); }
 };
 
 /// The samples behind a clip or a video's sound track. Shared with the audio thread, which may outlast the asset.
@@ -40,6 +42,8 @@ public:
 
     /// The reader must not outlive the sound.
     virtual std::unique_ptr<SoundReader> OpenReader() const = 0;
+    /// True if reading decodes, which may take longer than the sound card can wait.
+    virtual bool IsDecodedAsItPlays() const { return false; }
 
     const SoundFormat format;
 };

@@ -15,6 +15,7 @@ public:
     StreamedSound(MediaSource source, const MediaFile& file, int track);
 
     std::unique_ptr<SoundReader> OpenReader() const override;
+    bool IsDecodedAsItPlays() const override { return true; }
 
 private:
     class Reader;

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <thread>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioTap.h"
+#include "platform/audio/mixing/Mixer.h"
+#include "platform/audio/mixing/Speaker.h"
 #include "platform/core/Time.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -234,6 +237,76 @@ TEST(Speaker, DrivesTheClockAndStartsOneFramesSoundsTogether) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_THAT(Runs(tap.Take()), testing::Contains(Pair(0.5f, 4800)));
+}
+
+/// A level that is decoded as it plays, and whose decoding holds until it is let go, as on a slow disk.
+class HeldSound final : public Sound {
+public:
+    HeldSound() : Sound({.sampleRate = kRate, .channels = 1, .frames = 10 * kRate}) {}
+
+    std::unique_ptr<SoundReader> OpenReader() const override { return std::make_unique<Reader>(*this); }
+    bool IsDecodedAsItPlays() const override { return true; }
+
+    void LetGo() {
+        {
+            const std::scoped_lock lock(mutex);
+            isHeld = false;
+        }
+        letGo.notify_all();
+    }
+
+private:
+    struct Reader final : SoundReader {
+        explicit Reader(const HeldSound& sound) : sound(sound) {}
+        void Read(std::int64_t, std::span<float> samples) override {
+            std::unique_lock lock(sound.mutex);
+            sound.letGo.wait(lock, [&] { return !sound.isHeld; });
+            std::ranges::fill(samples, 0.5f);
+        }
+        const HeldSound& sound;
+    };
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable letGo;
+    bool isHeld = true;
+};
+
+TEST(Speaker, NeverWaitsForASoundToDecode) {
+    using namespace std::chrono_literals;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer mixer;
+    const auto sound = std::make_shared<HeldSound>();
+    const auto voice = std::make_shared<Voice>(sound, "held");
+    mixer.Add(voice);
+    const auto tap = std::make_shared<MixerTap>();
+    mixer.Add(tap);
+    mixer.Exchange();
+    Speaker speaker(mixer);
+    ASSERT_TRUE(speaker.IsConnected());
+    // Had the card's thread waited for the decoding, the main thread's exchanges would wait for it in turn.
+    const std::jthread letGoLate([&](const std::stop_token& stop) {
+        for (auto waited = 0ms; waited < 3s && !stop.stop_requested(); waited += 10ms)
+            std::this_thread::sleep_for(10ms);
+        sound->LetGo();
+    });
+    speaker.SetPaused(false);
+
+    const auto start = std::chrono::steady_clock::now();
+    while (mixer.clock() < kRate / 2 && std::chrono::steady_clock::now() - start < 3s) {
+        mixer.Exchange();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_GE(mixer.clock(), kRate / 2);
+    EXPECT_EQ(std::ranges::count(tap->samples, 0.0f), std::ssize(tap->samples)) << "what is not decoded yet is silent";
+
+    sound->LetGo();
+    tap->samples.clear();
+    for (auto waited = 0ms; std::ranges::count(tap->samples, 0.5f) == 0 && waited < 3s; waited += 5ms) {
+        mixer.Exchange();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_GT(std::ranges::count(tap->samples, 0.5f), 0) << "it is heard once decoded";
 }
 
 }  // namespace

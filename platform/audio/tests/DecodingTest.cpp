@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/audio/codec/Ffmpeg.h"
+#include "platform/audio/sound/ReadAhead.h"
 #include "platform/audio/sound/StreamedSound.h"
 #include "platform/core/math/Math.h"
 #include "platform/storage/Bytes.h"
@@ -136,6 +139,31 @@ TEST(Decoding, StreamsCompressedMusicExactlyFromAnyPlace) {
             EXPECT_EQ(read, expected) << Av().avcodec_find_encoder(codec)->name << ", from " << first;
         }
     }
+}
+
+TEST(Decoding, ReadsAheadExactlyForTheSoundCardAndRoundALoop) {
+    const std::shared_ptr<Sound> sound = Decode(OggOf(AV_CODEC_ID_VORBIS, 8));
+    std::vector<float> whole(static_cast<std::size_t>(sound->format.frames));
+    sound->OpenReader()->Read(0, whole);
+    const auto expected = [&](std::int64_t first) {
+        std::vector<float> part(1024);
+        std::copy_n(whole.begin() + first, std::min<std::int64_t>(1024, std::ssize(whole) - first), part.begin());
+        return part;
+    };
+
+    ReadAhead ahead(*sound);
+    std::vector<float> read(1024);
+    ahead.ReadWithoutWaiting(0, read);  // The card's first read sets the decoding going.
+    // Reads that wait get what a plain reader gets, on from the last read, after a seek, and round to the start.
+    for (std::int64_t first : {0L, 1022L, 200'000L, 30'000L, std::ssize(whole) - 1000, 0L, 100'000L}) {
+        ahead.Read(first, read);
+        EXPECT_EQ(read, expected(first)) << "from " << first;
+    }
+    // A loop goes round with no gap: once the decoding has reached the end, the start is already there.
+    ahead.Read(std::ssize(whole) - 1024, read);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ahead.ReadWithoutWaiting(0, read);
+    EXPECT_EQ(read, expected(0));
 }
 
 TEST(Decoding, RefusesWhatIsNoSound) {
