@@ -14,10 +14,11 @@ using engine::Vec2;
 using Pavo::SceneVariants;
 
 // The standard camera fits the board, its HUD and its characters from edge to edge on a screen of 9:16, and the tall
-// one on a screen of 9:20. The application enables the one that suits the screen's shape.
+// one on a screen of 9:21, the narrowest phones': the HUD keeps the screen's width, so the board must not outgrow it.
+// The application enables the one that suits the screen's shape.
 constexpr float kHalfHeight = 12.8f;
-constexpr float kTallHalfHeight = 16;
-constexpr float kBackdropStretch = 12.7f;  // A backdrop of 256 pixels then covers the tall camera's view.
+constexpr float kTallHalfHeight = 16.8f;
+constexpr float kBackdropStretch = 13.2f;  // A backdrop of 256 pixels then covers the tall camera's view.
 constexpr float kBoardZ = 17;
 constexpr float kSideX = 5.85f;
 

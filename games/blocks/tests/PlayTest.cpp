@@ -171,7 +171,7 @@ protected:
     Screens() : Table(GetParam()) {}
 };
 
-// On a screen of the reference shape and on taller ones down to 9:20, the HUD keeps clear of the board's shown rows,
+// On a screen of the reference shape and on taller ones down to 9:21, the HUD keeps clear of the board's shown rows,
 // and the side characters are whole.
 TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
     constexpr int kTopShownRow = 2;  // Those above lie under the HUD, where pieces come in.
@@ -197,7 +197,8 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upright, Screens,
-                         testing::Values(kReferenceScreen, kTallScreen, Vec2{1080, 2400}, Vec2{1440, 3200}),
+                         testing::Values(kReferenceScreen, kTallScreen, Vec2{1080, 2400}, Vec2{1440, 3200},
+                                         Vec2{1080, 2520}),
                          [](const testing::TestParamInfo<Vec2>& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));
