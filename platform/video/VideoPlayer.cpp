@@ -158,6 +158,10 @@ void VideoPlayer::Step(double seconds) {
 
 void VideoPlayer::FinishPreparing() {
     video = stream->file();
+    for (const VideoFile::Unplayable& track : video.unplayable) {
+        Log::Warning("{}: the video {} plays without its sound track {}: {}", Path(), videoName(), track.track,
+                     track.reason);
+    }
     prepared = true;
     position = std::min(position, video.length);
     onPrepared.Raise(*this);
@@ -184,8 +188,8 @@ void VideoPlayer::Fail(const std::string& reason) {
 void VideoPlayer::RestartSound() {
     voices.clear();
     for (const auto& track : video.soundTracks) {
-        voices.push_back(Use<AudioSystem>().Play(track, videoName()));
-        voices.back()->Seek(std::llround(position * track->format.sampleRate));
+        voices.push_back(track ? Use<AudioSystem>().Play(track, videoName()) : nullptr);
+        if (track) voices.back()->Seek(std::llround(position * track->format.sampleRate));
     }
     UpdateSound();
 }
@@ -197,6 +201,7 @@ void VideoPlayer::UpdateSound() {
     const bool isSilenced = mute || (Audio::IsPaused() && !route.ignoresListenerPause);
     for (int track = 0; const auto& voice : voices) {
         const bool isMuted = std::ranges::count(mutedTracks, track++) > 0 || isSilenced;
+        if (!voice) continue;
         voice->controls = {.gain = route.gain * (isMuted ? 0 : 1),
                            .ignoresListenerPause = true,
                            .ignoresListenerVolume = ignoreListenerVolume,

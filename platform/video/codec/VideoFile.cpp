@@ -32,7 +32,12 @@ VideoFile VideoFile::Open(const MediaSource& source) {
     video.length = file.LengthOf(track);
     video.frameCount = FrameCountOf(track, video.length);
     for (int i = 0; i < file.TrackCount(AVMEDIA_TYPE_AUDIO); ++i) {
-        video.soundTracks.push_back(std::make_shared<StreamedSound>(source, file, i));
+        try {
+            video.soundTracks.push_back(std::make_shared<StreamedSound>(source, file, i));
+        } catch (const std::runtime_error& error) {
+            video.soundTracks.emplace_back();
+            video.unplayable.push_back({i, error.what()});
+        }
     }
     return video;
 }

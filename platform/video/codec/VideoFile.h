@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/codec/MediaSource.h"
@@ -12,6 +13,12 @@ class Sound;
 
 /// What is known of a video without decoding it.
 struct VideoFile {
+    /// A sound track that cannot be played. The video plays without it.
+    struct Unplayable {
+        int track = 0;
+        std::string reason;
+    };
+
     /// Throws if the source is not a video.
     static VideoFile Open(const MediaSource& source);
 
@@ -22,7 +29,9 @@ struct VideoFile {
     int height = 0;
     std::int64_t frameCount = 0;
     double length = 0;  ///< In seconds.
+    /// Absent where a track cannot be played, so that the others keep their numbers.
     std::vector<std::shared_ptr<const Sound>> soundTracks;
+    std::vector<Unplayable> unplayable;
 };
 
 }  // namespace engine

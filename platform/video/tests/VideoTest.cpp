@@ -57,6 +57,47 @@ const Bytes& Counter() {
     return file;
 }
 
+/// A descriptor's length: seven bits a byte, while the top bit is set.
+std::size_t SkipLength(const Bytes& file, std::size_t at) {
+    while (file.at(at) & 0x80) ++at;
+    return at + 1;
+}
+
+/// The counter, with a sound track whose header and setup name no sample rate.
+Bytes WithoutSoundRate() {
+    Bytes file = Counter();
+    constexpr std::string_view kEntryBox = "mp4a";
+    // Reserved bytes, reference, version, revision, vendor, channels, sample size, compression and packet size.
+    constexpr std::size_t kRateInEntry = 24;
+    const auto entry = std::ranges::search(file, kEntryBox);
+    EXPECT_NE(entry.begin(), file.end());
+    std::fill_n(entry.end() + kRateInEntry, 4, 0);
+    // The time scale of the sound track's media header, the last before its entry, stands in for a missing rate.
+    constexpr std::string_view kMediaHeaderBox = "mdhd";
+    constexpr std::size_t kScaleInHeader = 12;
+    const auto header =
+        std::ranges::find_end(file.begin(), entry.begin(), kMediaHeaderBox.begin(), kMediaHeaderBox.end());
+    EXPECT_NE(header.begin(), entry.begin());
+    std::fill_n(header.end() + kScaleInHeader, 4, 0);
+
+    constexpr std::string_view kSetupBox = "esds";
+    const auto box = std::ranges::search(file, kSetupBox);
+    EXPECT_NE(box.begin(), file.end());
+    // Version and flags, then the stream's descriptor, the decoder's, and the decoder's own setup.
+    std::size_t at = static_cast<std::size_t>(box.end() - file.begin()) + 4;
+    EXPECT_EQ(file.at(at), 0x03);
+    at = SkipLength(file, at + 1) + 3;
+    EXPECT_EQ(file.at(at), 0x04);
+    at = SkipLength(file, at + 1) + 13;
+    EXPECT_EQ(file.at(at), 0x05);
+    at = SkipLength(file, at + 1);
+    // Five bits of object type, then four of the rate's index, where 13 is assigned to no rate.
+    constexpr int kNoRate = 13;
+    file[at] = static_cast<std::uint8_t>((file[at] & 0xF8) | kNoRate >> 1);
+    file[at + 1] = static_cast<std::uint8_t>((file[at + 1] & 0x7F) | (kNoRate & 1) << 7);
+    return file;
+}
+
 int FrameIn(const Bitmap& picture) {
     return std::lround(picture.GetPixel(picture.width() / 2, picture.height() * 3 / 4).ToColor().g / kGreyPerFrame);
 }
@@ -222,6 +263,20 @@ TEST_F(Videos, DamagedFilesAreNamedAndDoNoHarm) {
         player.Play();
         for (int step = 0; step < 40; ++step, Step()) player.UpdateTexture();
     }
+}
+
+TEST_F(Videos, ASoundTrackWithNoRateIsLeftOutWithAWarningAndThePicturesPlay) {
+    player.SetClip(ClipOf(WithoutSoundRate()));
+    AudioTap tap;
+    player.SetTime(3.5);
+    player.Play();
+    RunUntil([&] { return events == "PS"; });
+    EXPECT_TRUE(log.Has("counter plays without its sound track 0")) << "the warning names the video";
+
+    Step(2);
+    EXPECT_EQ(FrameShown(player), 35);
+    EXPECT_EQ(LevelOf(tap.Take()), 0);
+    RunUntil([&] { return events == "PSE"; });
 }
 
 TEST_F(Videos, AHandlerMayDestroyThePlayer) {
