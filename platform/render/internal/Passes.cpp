@@ -95,23 +95,64 @@ void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterO
     painter.Flush();
 }
 
-void RunImageEffects(const Camera& camera, const View& view) {
+std::vector<Ref<ImageEffect>> ImageEffectsOf(const Camera& camera) {
     std::vector<Ref<ImageEffect>> effects = camera.object().GetComponents<ImageEffect>();
     std::erase_if(effects,
                   [](const Ref<ImageEffect>& effect) { return !effect.As<Component>()->IsActiveAndEnabled(); });
-    if (effects.empty()) return;
+    return effects;
+}
 
-    RenderService& service = Use<RenderService>();
-    Ref<RenderTarget> source = service.EffectTarget(0, camera.pixelWidth(), camera.pixelHeight());
-    Ref<RenderTarget> destination = service.EffectTarget(1, camera.pixelWidth(), camera.pixelHeight());
-    const Rect whole = Rect::MinMax({}, source->size());
-    service.device().Copy(view.target, view.viewport, *source, whole);
-    for (const Ref<ImageEffect>& effect : effects) {
-        service.device().Clear(*destination, whole, Color::Clear);
-        if (Guard(effect.handle().Get(), [&] { effect->OnRenderImage(*source, *destination); }))
-            std::swap(source, destination);
+/// Whether a camera drawn after this one into the same target draws over its depth.
+bool IsDepthKeptAfter(const Camera& camera) {
+    bool isLater = false;
+    for (const Ref<Camera>& other : Camera::All()) {
+        if (isLater && other->targetTexture.Get() == camera.targetTexture.Get() &&
+            other->clearMode == ClearMode::Nothing)
+            return true;
+        isLater = isLater || other.Get() == &camera;
     }
-    service.device().Copy(*source, whole, view.target, view.viewport);
+    return false;
+}
+
+/// Where a camera with image effects draws its picture, and where their result goes.
+struct EffectChain {
+    std::vector<Ref<ImageEffect>> effects;
+    /// The picture is made in the first effect's source, not in the camera's target.
+    bool drawsIntoSource = false;
+    /// The last effect writes into the camera's target itself.
+    bool endsInTarget = false;
+};
+
+/// A camera that fills its whole target, and whose depth there nobody reads, needs no copy of its picture on the way
+/// into the effects, nor of their result on the way out.
+EffectChain ChainOf(const Camera& camera, const Rect& viewport, const RenderTarget& target) {
+    EffectChain chain{ImageEffectsOf(camera)};
+    if (chain.effects.empty() || viewport != Rect::MinMax({}, target.size()) || IsDepthKeptAfter(camera)) return chain;
+    chain.drawsIntoSource = camera.clearMode == ClearMode::Skybox || camera.clearMode == ClearMode::SolidColor;
+    chain.endsInTarget = true;
+    return chain;
+}
+
+/// Each effect makes the next picture from the last one; the last one's goes into the camera's viewport of `target`.
+void RunImageEffects(const EffectChain& chain, RenderTarget& target, const Rect& viewport) {
+    RenderService& service = Use<RenderService>();
+    Device& device = service.device();
+    const int width = Math::ToInt(viewport.width);
+    const int height = Math::ToInt(viewport.height);
+    RenderTarget* source = &service.EffectTarget(0, width, height);
+    RenderTarget* spare = &service.EffectTarget(1, width, height);
+    const Rect whole = Rect::MinMax({}, source->size());
+    if (!chain.drawsIntoSource) device.Copy(target, viewport, *source, whole);
+
+    for (const Ref<ImageEffect>& effect : chain.effects) {
+        RenderTarget& destination = &effect == &chain.effects.back() && chain.endsInTarget ? target : *spare;
+        device.Clear(destination, whole, Color::Clear);
+        if (!Guard(effect.handle().Get(), [&] { effect->OnRenderImage(*source, destination); })) continue;
+        if (&destination == &target) return;
+        std::swap(source, spare);
+    }
+    // A failed effect leaves the picture as the one before it made it.
+    device.Copy(*source, whole, target, viewport);
 }
 
 }  // namespace
@@ -123,14 +164,17 @@ void DrawCamera(Camera& camera) {
 
     const std::vector<Ref<Environment>> environments = service.environments.Enabled();
     const Ref<Environment> environment = environments.empty() ? nullptr : environments.back();
+    RenderTarget& target = camera.targetTexture ? *camera.targetTexture : service.screen();
+    const EffectChain chain = ChainOf(camera, viewport, target);
     const Vec3 eye = camera.transform().position();
-    const View view{.target = camera.targetTexture ? *camera.targetTexture : service.screen(),
-                    .viewport = viewport,
-                    .viewProjection = camera.projection() * camera.worldToView(),
-                    .camera = &camera,
-                    .eye = eye,
-                    .hasDepth = true,
-                    .lighting = LightingAt(eye, environment)};
+    const View view{
+        .target = chain.drawsIntoSource ? service.EffectTarget(0, camera.pixelWidth(), camera.pixelHeight()) : target,
+        .viewport = viewport,
+        .viewProjection = camera.projection() * camera.worldToView(),
+        .camera = &camera,
+        .eye = eye,
+        .hasDepth = true,
+        .lighting = LightingAt(eye, environment)};
 
     if (camera.clearMode != ClearMode::Nothing) {
         const bool keepsColor = camera.clearMode == ClearMode::DepthOnly;
@@ -153,7 +197,7 @@ void DrawCamera(Camera& camera) {
     DrawItems(opaque, view);
     if (skyComesLater) DrawSky(camera, *sky, view, true);
     DrawItems(std::span<const Item>(transparent, items.end()), view);
-    RunImageEffects(camera, view);
+    if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
 }
 
 void DrawOverlays(RenderTarget& screen) {

@@ -36,6 +36,13 @@ class Negative final : public Component, public ImageEffect {
     }
 };
 
+class Failing final : public Component, public ImageEffect {
+    void OnRenderImage(Texture&, RenderTarget& destination) override {
+        Graphics::Clear(destination, Color::Blue);
+        throw std::runtime_error("out of film");
+    }
+};
+
 TEST_F(Drawing, SortsByLayerThenOrderThenDistanceAndBatchesWhatSharesATexture) {
     Camera2D();
     Square({20, 50, 0}, 20, Color::Green).sortingLayer = 1;
@@ -282,6 +289,32 @@ TEST_F(Drawing, RunsImageEffectsUnderTheOverlays) {
     effect.SetEnabled(false);
     Shoot();
     EXPECT_THAT(At(50, 75), Shows(Color::Red));
+}
+
+TEST_F(Drawing, ChainsImageEffectsOverThePictureThatTheCameraDrewOn) {
+    log.ExpectError("out of film");
+    Shader::Create("Negative", "vec4 Shade(Surface s) { return vec4(1.0 - BaseColor(s).rgb, 1.0); }");
+    Camera2D().backgroundColor = Color::Green;
+    Camera& front = Camera2D();
+    front.depth = 1;
+    front.clearMode = ClearMode::DepthOnly;
+    Square({50, 50, 0}, 20, Color::Red);
+    front.object().AddComponent<Negative>();
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(Color::Cyan));
+    EXPECT_THAT(At(150, 50), Shows(Color::Magenta)) << "what the camera before it drew";
+
+    Negative& second = front.object().AddComponent<Negative>();
+    front.object().AddComponent<Failing>();
+    Shoot();
+    EXPECT_THAT(At(50, 50), Shows(Color::Red)) << "a failed last effect leaves the picture before it";
+    EXPECT_THAT(At(150, 50), Shows(Color::Green));
+
+    second.SetEnabled(false);
+    front.rect = {0, 0, 0.5f, 1};
+    Shoot();
+    EXPECT_THAT(At(50, 80), Shows(Color::Magenta));
+    EXPECT_THAT(At(150, 50), Shows(Color::Green)) << "beside its viewport";
 }
 
 TEST_F(Drawing, GivesABundlesShaderTheNearestValue) {

@@ -62,6 +62,32 @@ TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
     EXPECT_THAT(At(100, 50), Shows(Color{0.875f, 0.5f, 0.5f}));
 }
 
+class Copying final : public Component, public ImageEffect {
+    void OnRenderImage(Texture& source, RenderTarget& destination) override { Graphics::Blit(source, destination); }
+};
+
+TEST_F(World, ACameraThatDrawsOverOneWithEffectsIsHiddenByItsDepth) {
+    const Vec3 eye{0, 0, -10};
+    scene.Add(Camera3D(eye, {}, {{"backgroundColor", Color::Black}, {"cullingMask", Layers::Bit(8)}}));
+    const std::string flat = AddMaterial(art, "flat", "Unlit");
+    scene.Add(Box("Near", Color::Red, Vec3::One * 2, {{"material", flat}}));
+    scene.Add(Box("Far", Color::Green, Vec3::One * 6, {{"material", flat}})).At(0, 0, 5);
+    LoadContent();
+    Find("Near").SetLayer(8);
+    Find("Far").SetLayer(9);
+    Camera& main = *Camera::Main();
+    main.object().AddComponent<Copying>();
+    Camera& over = SceneObject::Create("Over").AddComponent<Camera>();
+    over.transform().SetPosition(eye);
+    over.transform().SetRotation(main.transform().rotation());
+    over.depth = 1;
+    over.clearMode = ClearMode::Nothing;
+    over.cullingMask = Layers::Bit(9);
+    Shoot();
+    EXPECT_THAT(At({0, 0, -1}), Shows(Color::Red));
+    EXPECT_THAT(At({2, 2, 2}), Shows(Color::Green));
+}
+
 TEST(Primitives, AreWoundAsTheirNormalsSay) {
     for (int shape = 0; shape <= int(Primitive::Cone); ++shape) {
         const MeshData given = MeshData::Of(Primitive(shape));
