@@ -79,6 +79,21 @@ std::string WithoutComments(std::string_view source) {
     return text;
 }
 
+/// "2" or "4 1 0": how far a vertex may move along x, y and z. One number is for all three.
+Vec3 ReadReach(std::string_view text) {
+    const auto refuse = [&] { return FormatError(fmt::format("a deform_reach cannot be \"{}\"", text)); };
+    std::vector<float> numbers;
+    for (const std::string& part : Strings::Split(text, ' ')) {
+        if (part.empty()) continue;
+        const std::optional<float> number = Strings::ToFloat(part);
+        if (!number || !(*number >= 0)) throw refuse();
+        numbers.push_back(*number);
+    }
+    if (numbers.size() == 1) return Vec3::One * numbers[0];
+    if (numbers.size() == 3) return {numbers[0], numbers[1], numbers[2]};
+    throw refuse();
+}
+
 }  // namespace
 
 Shader::Shader() = default;
@@ -100,6 +115,7 @@ void Shader::SetSource(std::string_view source) {
     code.clear();
     renderState = {};
     renderQueue = RenderQueue::kTransparent;
+    deformReach.reset();
     defaultValues.ClearValues();
     defaultValues.SetColor("_Color", Color::White);
     defaultValues.SetVector("_MainTex_ST", {1, 1, 0, 0});
@@ -125,6 +141,7 @@ void Shader::CopyContent(const Asset& original) {
     renderState = shader.renderState;
     renderQueue = shader.renderQueue;
     movesVertices = shader.movesVertices;
+    deformReach = shader.deformReach;
     defaultValues = shader.defaultValues;
 }
 
@@ -144,6 +161,8 @@ void Shader::ReadDirective(std::string_view directive) {
         renderState.depthWrite = Choose<bool>(kSwitches, word);
     } else if (key == "color_write") {
         renderState.colorWrite = Choose<bool>(kSwitches, word);
+    } else if (key == "deform_reach") {
+        deformReach = ReadReach(word);
     } else if (key == "queue" && Strings::ToInt(word)) {
         renderQueue = *Strings::ToInt(word);
     } else {

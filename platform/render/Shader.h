@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/math/Vec.h"
 #include "platform/render/RenderState.h"
 #include "platform/render/ShaderValues.h"
 
@@ -46,6 +49,9 @@ public:
     int queue() const { return renderQueue; }
     /// Whether it moves vertices, so that a mesh's bounds do not say where it shows.
     bool deforms() const { return movesVertices; }
+    /// How far it may move a vertex along the world's x, y and z, if it says. A mesh whose bounds, grown by that much,
+    /// lie outside the view is then left out; without it, every mesh that the shader deforms is drawn.
+    const std::optional<Vec3>& reach() const { return deformReach; }
     const ShaderValues& defaults() const { return defaultValues; }
 
 private:
@@ -63,6 +69,7 @@ private:
     RenderState renderState;
     int renderQueue = RenderQueue::kTransparent;
     bool movesVertices = false;
+    std::optional<Vec3> deformReach;
     ValueBlock defaultValues;
     mutable std::unique_ptr<gl::Program> program;
 };

@@ -5,17 +5,23 @@ namespace Jetvane::sample {
 
 namespace {
 
+// The track bends sideways and up or down, never along itself. Bounded bends let the engine leave out what lies
+// outside the view: the reach is kMostOffset times kFarthest squared.
 constexpr std::string_view kWorldBend = R"(
 #pragma opaque
+#pragma deform_reach 288 173 0
 uniform vec4 _Offset;           // How far a point that is _Dist ahead of the camera is moved.
 uniform float _Dist = 50.0;
 uniform float _ObstacleEffect;  // 1 while the goggles are on.
 uniform float _Obstacle;        // 1 for what the goggles pick out.
 uniform float _Glow;            // The least light that falls on it.
 
+const vec2 kMostOffset = vec2(2.0, 1.2);  // The turns and slopes of the world stay within it.
+const float kFarthest = 12.0;             // In _Dist, well beyond the camera's far plane.
+
 void Deform(inout Surface s) {
-    float ahead = max(s.position.z - CameraPosition.z, 0.0) / max(_Dist, 1.0);
-    s.position += _Offset.xyz * ahead * ahead;
+    float ahead = min(max(s.position.z - CameraPosition.z, 0.0) / max(_Dist, 1.0), kFarthest);
+    s.position.xy += clamp(_Offset.xy, -kMostOffset, kMostOffset) * ahead * ahead;
 }
 
 vec4 Shade(Surface s) {

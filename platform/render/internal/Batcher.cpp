@@ -94,7 +94,7 @@ void Batcher::DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, co
 void Batcher::DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const Brush& brush) {
     if (submesh < 0 || submesh >= std::ssize(mesh.data().submeshes)) return;
     DrawSetup setup = SetupFor(brush, toWorld);
-    if (!setup.shader.deforms() && !ReachesClipSpace(mesh.bounds(), view.viewProjection * toWorld)) return;
+    if (!MayShow(mesh.bounds(), toWorld, setup.shader)) return;
 
     ValueBlock tinted;
     if (brush.tint != Color::White) {
@@ -208,6 +208,14 @@ DrawSetup Batcher::SetupFor(const Brush& brush, const Mat4& toWorld) const {
         state.stencilPass = StencilOp::Keep;
     }
     return {view, brush.material ? brush.material->shader() : plainShader, brush, state, scissor, toWorld};
+}
+
+bool Batcher::MayShow(const Bounds& bounds, const Mat4& toWorld, const Shader& shader) const {
+    if (!shader.deforms()) return ReachesClipSpace(bounds, view.viewProjection * toWorld);
+    if (!shader.reach()) return true;
+    Bounds moved = bounds.Transformed(toWorld);
+    moved.size += *shader.reach() * 2;
+    return ReachesClipSpace(moved, view.viewProjection);
 }
 
 Vec2 Batcher::ToPixels(Vec3 local, const Mat4& toWorld) const {

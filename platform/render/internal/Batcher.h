@@ -60,6 +60,8 @@ private:
     Batch Borrowed();
     void GiveBack(Batch& batch);
     Vec2 ToPixels(Vec3 local, const Mat4& toWorld) const;
+    /// Whether a mesh with these bounds may show in the view, wherever its shader moves its vertices.
+    bool MayShow(const Bounds& bounds, const Mat4& toWorld, const Shader& shader) const;
 
     Device& device;
     const View& view;

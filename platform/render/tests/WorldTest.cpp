@@ -62,6 +62,36 @@ TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
     EXPECT_THAT(At(100, 50), Shows(Color{0.875f, 0.5f, 0.5f}));
 }
 
+TEST_F(World, LeavesOutADeformedMeshOnlyWhereItsShaderCannotReachTheView) {
+    scene.Add(Camera3D({0, 0, -10}, {}, {{"backgroundColor", Color::Black}}));
+    // Each box lies 14 units left of the view, and its shader moves it 22 units into it.
+    const struct {
+        std::string_view reach;
+        bool shows;
+    } cases[] = {{"", true},
+                 {"#pragma deform_reach 22 0 0", true},
+                 {"#pragma deform_reach 4", false},
+                 {"#pragma deform_reach 0 4 4", false}};
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const std::string source = fmt::format(R"(
+            #pragma opaque
+            {}
+            void Deform(inout Surface s) {{ s.position.x += 22.0; }}
+            vec4 Shade(Surface s) {{ return vec4(1.0, 0.0, 0.0, 1.0); }})",
+                                               cases[i].reach);
+        const std::string shader = AddShader(art, fmt::format("Shifted{}", i), source);
+        const std::string material = AddMaterial(art, fmt::format("shifted{}", i), shader);
+        scene.Add(Box(fmt::format("Box{}", i), Color::Red, {1, 1, 1}, {{"material", material}})).At(-30, 3 - 2 * i, 0);
+    }
+    LoadContent();
+    Shoot();
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        EXPECT_EQ(At({-8, 3 - 2.f * i, 0}).r > 200, cases[i].shows) << cases[i].reach;
+    }
+    EXPECT_THROW(Shader::Create("Endless", "#pragma deform_reach far"), FormatError);
+    EXPECT_THROW(Shader::Create("Backwards", "#pragma deform_reach 1 -1 1"), FormatError);
+}
+
 class Copying final : public Component, public ImageEffect {
     void OnRenderImage(Texture& source, RenderTarget& destination) override { Graphics::Blit(source, destination); }
 };
