@@ -47,6 +47,20 @@ Opened OpenCached(const std::string& dataFile) {
     return opened;
 }
 
+/// A download that went straight to the disk, where it stays if it is a valid bundle.
+Opened OpenDownloaded(const std::shared_ptr<Files::Draft>& draft, const std::string& origin,
+                      const std::string& dataFile) {
+    Checked(ZipFile(draft->path(), origin));
+    try {
+        draft->Commit();
+        MarkUsed(dataFile);
+        return {ZipFile(dataFile)};
+    } catch (const FileError& error) {
+        const auto bytes = std::make_shared<const Bytes>(draft->ReadBack());
+        return {ZipFile(bytes, origin), fmt::format("{} is not cached. {}", origin, error.what())};
+    }
+}
+
 Opened OpenMemory(Bytes bytes, const std::string& origin, const std::string& dataFile) {
     const auto shared = std::make_shared<const Bytes>(std::move(bytes));
     ZipFile inMemory = Checked(ZipFile(shared, origin));
@@ -119,7 +133,13 @@ std::shared_ptr<BundleLoad> BundleLoader::Recompress(std::string path) {
 }
 
 void BundleLoader::StartDownload(Job& job) {
-    job.load->download = WebRequest::Send({.url = job.load->origin, .maxBytes = kMaxBundleBytes});
+    job.draft = nullptr;
+    try {
+        if (!job.file.empty()) job.draft = std::make_shared<Files::Draft>(job.file);
+    } catch (const FileError&) {
+        // It is held in memory, and the attempt to cache it says why.
+    }
+    job.load->download = WebRequest::Send({.url = job.load->origin, .maxBytes = kMaxBundleBytes, .saveTo = job.draft});
 }
 
 void BundleLoader::StartReading(Job& job) {
@@ -161,11 +181,17 @@ void BundleLoader::FollowDownload(Job& job) {
     if (!load.download->IsDone()) return;
 
     const auto download = std::exchange(load.download, nullptr);
+    std::shared_ptr<Files::Draft> draft = std::exchange(job.draft, nullptr);
     load.httpStatus = download->status();
     if (download->Failed()) {
         load.Fail(download->error());
         return load.completed.Clear();
     }
+    if (draft && download->unsaved().empty()) {
+        job.work = std::async(std::launch::async, OpenDownloaded, std::move(draft), load.origin, job.file);
+        return;
+    }
+    // The cache could not take it as it came, so it was held in memory, and is cached only if the disk now has room.
     job.work = std::async(std::launch::async, OpenMemory, download->TakeBytes(), load.origin, job.file);
 }
 

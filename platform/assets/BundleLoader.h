@@ -2,6 +2,7 @@
 
 #include <future>
 #include <list>
+#include <memory>
 #include <optional>
 
 #include "platform/assets/BundleLoad.h"
@@ -9,6 +10,10 @@
 #include "platform/core/Service.h"
 
 namespace engine {
+
+namespace Files {
+class Draft;
+}
 
 /// Takes each `BundleLoad` through its download and its work on the disk. Games use `BundleLoad`.
 class BundleLoader final : public Service {
@@ -37,8 +42,9 @@ public:
 private:
     struct Job {
         std::shared_ptr<BundleLoad> load;
-        std::string file;          ///< Empty when the bundle stays in memory.
-        bool mayDownload = false;  ///< Should the cached file turn out to be damaged.
+        std::string file;                     ///< Empty when the bundle stays in memory.
+        bool mayDownload = false;             ///< Should the cached file turn out to be damaged.
+        std::shared_ptr<Files::Draft> draft;  ///< Where a download to the cache goes as it arrives.
         std::future<Opened> work;
     };
 

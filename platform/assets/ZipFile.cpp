@@ -82,7 +82,7 @@ Bytes ZipFile::Pack(const std::vector<Entry>& entries, Compression compression) 
     return ContentOf(output.get());
 }
 
-ZipFile::ZipFile(const std::string& file) : label(file) {
+ZipFile::ZipFile(const std::string& file, std::string origin) : label(std::move(origin)) {
     ZipError error;
     archive.reset(Open({zip_source_file_create(file.c_str(), 0, -1, &error), &zip_source_free}, ZIP_RDONLY, error));
     if (!archive) Fail(zip_error_strerror(&error));

@@ -35,7 +35,9 @@ public:
     /// The same entries always give the same bytes.
     static Bytes Pack(const std::vector<Entry>& entries, Compression compression);
 
-    explicit ZipFile(const std::string& file);
+    explicit ZipFile(const std::string& file) : ZipFile(file, file) {}
+    /// `origin` is what error texts call it.
+    ZipFile(const std::string& file, std::string origin);
     /// `origin` is what error texts call it.
     ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin);
 

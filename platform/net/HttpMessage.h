@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/storage/Bytes.h"
 
 namespace engine {
+
+namespace Files {
+class Draft;
+}
 
 struct FormField {
     std::string name;
@@ -21,12 +26,16 @@ struct HttpQuery {
     Method method = Method::Get;
     std::vector<FormField> fields = {};
     std::size_t maxBytes = std::size_t{64} << 20;  ///< A longer reply fails the request.
+    /// Takes the body as it arrives, so that it is never held in memory. The transfer thread writes it until the
+    /// request is done. If it cannot be written, the body is held after all, and the reply says why.
+    std::shared_ptr<Files::Draft> saveTo = nullptr;
 };
 
 struct HttpReply {
-    int status = 0;     ///< 0 when no server answered.
-    std::string error;  ///< Empty on success. A status of 400 or more is an error, and keeps its body.
-    Bytes body;
+    int status = 0;       ///< 0 when no server answered.
+    std::string error;    ///< Empty on success. A status of 400 or more is an error, and keeps its body.
+    Bytes body;           ///< Empty when it went to the query's draft.
+    std::string unsaved;  ///< Why the body is here and not in the query's draft.
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/net/RedirectWatch.h"
+#include "platform/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -101,18 +102,34 @@ public:
 private:
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* context) noexcept {
         auto& self = *static_cast<Connection*>(context);
-        Bytes& body = self.transfer->reply.body;
         if (self.transfer->cancelled) return 0;
-        self.tooLong = size > self.transfer->query.maxBytes - body.size();
+        self.tooLong = size > self.transfer->query.maxBytes - self.received;
         if (self.tooLong) return 0;
         try {
-            if (body.empty()) body.reserve(self.ExpectedSize());
-            const ByteView arrived = AsBytes({data, size});
-            body.insert(body.end(), arrived.begin(), arrived.end());
+            self.Keep(AsBytes({data, size}));
+            self.received += size;
             return size;
-        } catch (const std::bad_alloc&) {
+        } catch (const std::exception&) {
             return 0;
         }
+    }
+
+    /// Into the draft while it can be written, and into memory once it cannot.
+    void Keep(ByteView arrived) {
+        HttpReply& reply = transfer->reply;
+        Files::Draft* const draft = reply.unsaved.empty() ? transfer->query.saveTo.get() : nullptr;
+        if (draft) {
+            try {
+                return draft->Append(arrived);
+            } catch (const FileError& error) {
+                reply.unsaved = error.what();
+                Bytes held = draft->ReadBack();
+                held.reserve(ExpectedSize());
+                reply.body = std::move(held);
+            }
+        }
+        if (reply.body.empty()) reply.body.reserve(ExpectedSize());
+        reply.body.insert(reply.body.end(), arrived.begin(), arrived.end());
     }
 
     static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, void* context) noexcept {
@@ -170,7 +187,7 @@ private:
         return count;
     }
 
-    /// Ends in failure. Half a body is worse than none, so it is dropped.
+    /// Ends in failure. Half a body is worse than none, so it is dropped, and the loader drops the draft.
     void Finish(std::string error) {
         transfer->reply = {.status = Status(), .error = std::move(error), .body = {}};
         Publish();
@@ -187,6 +204,7 @@ private:
     const std::shared_ptr<Transfer> transfer;
     char detail[CURL_ERROR_SIZE] = {};
     bool tooLong = false;
+    std::size_t received = 0;  ///< Bytes of the body so far.
     RedirectWatch redirects{transfer->query.url};
     std::string refusal;  ///< Why the transfer was stopped, if a header said where it may not go.
     curl_off_t moved = 0;

@@ -29,6 +29,8 @@ public:
     const Bytes& bytes() const { return reply.body; }
     std::string text() const { return std::string(AsText(reply.body)); }
     Bytes TakeBytes() { return std::move(reply.body); }
+    /// Why a body meant for a draft is held in memory instead; empty when it went where it was meant to.
+    const std::string& unsaved() const { return reply.unsaved; }
 
     /// Ends it now, as failed, without calling its handlers. Does nothing once it is done.
     void Abort();

@@ -35,13 +35,13 @@ public:
     const int number;
 };
 
-bool WriteAndSync(int descriptor, ByteView bytes) {
+bool WriteAll(int descriptor, ByteView bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    return ::fsync(descriptor) == 0;
+    return true;
 }
 
 std::vector<std::string> List(const std::string& folder, fs::file_type wanted) {
@@ -157,18 +157,9 @@ Bytes ReadBytes(const std::string& file) {
 std::string ReadText(const std::string& file) { return std::string(AsText(ReadBytes(file))); }
 
 void WriteBytes(const std::string& file, ByteView bytes) {
-    MakeFolderOf(file);
-    std::string draft = DraftOf(file);
-    const Descriptor output(::mkostemp(draft.data(), O_CLOEXEC));
-    if (output.number < 0) Fail("write", file, LastError());
-    if (WriteAndSync(output.number, bytes) && ::rename(draft.c_str(), file.c_str()) == 0) {
-        DeleteAbandonedDrafts(file);
-        return;
-    }
-
-    const std::error_code cause = LastError();
-    ::unlink(draft.c_str());
-    Fail("write", file, cause);
+    Draft draft(file);
+    draft.Append(bytes);
+    draft.Commit();
 }
 
 void WriteText(const std::string& file, std::string_view text) { WriteBytes(file, AsBytes(text)); }
@@ -193,6 +184,50 @@ void WriteWith(const std::string& file, FunctionRef<void(const std::string& draf
 }
 
 void Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
+
+Draft::Draft(std::string file) : file(std::move(file)) {
+    for (fs::path folder = fs::path(this->file).parent_path(); !folder.empty() && !FolderExists(folder.string());
+         folder = folder.parent_path()) {
+        madeFolders.push_back(folder.string());
+    }
+    MakeFolderOf(this->file);
+    draft = DraftOf(this->file);
+    descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0) Fail("write", this->file, LastError());
+}
+
+Draft::~Draft() {
+    ::close(descriptor);
+    if (isCommitted) return;
+    ::unlink(draft.c_str());
+    std::error_code ignored;
+    for (const std::string& folder : madeFolders) {
+        if (fs::is_empty(folder, ignored)) fs::remove(folder, ignored);
+    }
+}
+
+void Draft::Append(ByteView bytes) {
+    if (!WriteAll(descriptor, bytes)) Fail("write", file, LastError());
+    written += std::ssize(bytes);
+}
+
+Bytes Draft::ReadBack() const {
+    Bytes bytes(static_cast<std::size_t>(written));
+    for (std::size_t filled = 0; filled < bytes.size();) {
+        const ssize_t count =
+            ::pread(descriptor, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+        if (count == 0) Fail("read", draft, std::make_error_code(std::errc::io_error));
+        if (count < 0 && errno != EINTR) Fail("read", draft, LastError());
+        if (count > 0) filled += static_cast<std::size_t>(count);
+    }
+    return bytes;
+}
+
+void Draft::Commit() {
+    if (::fsync(descriptor) != 0 || ::rename(draft.c_str(), file.c_str()) != 0) Fail("write", file, LastError());
+    isCommitted = true;
+    DeleteAbandonedDrafts(file);
+}
 
 std::string SetAside(const std::string& file) {
     std::string target = file + ".damaged";

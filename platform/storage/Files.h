@@ -45,6 +45,35 @@ void WriteText(const std::string& file, std::string_view text);
 void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write);
 void Copy(const std::string& from, const std::string& to);
 
+/// A file written piece by piece beside its place, which it takes only once `Commit` has synced it, as `WriteBytes`
+/// does. Dropped before that, it leaves nothing. Makes missing folders. One thread at a time.
+class Draft {
+public:
+    explicit Draft(std::string file);
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft();
+
+    /// Where it is written until it is committed.
+    const std::string& path() const { return draft; }
+    /// In bytes.
+    std::int64_t size() const { return written; }
+
+    void Append(ByteView bytes);
+    /// All that has been appended.
+    Bytes ReadBack() const;
+    /// Syncs it and gives it its file's name.
+    void Commit();
+
+private:
+    std::string file;
+    std::string draft;
+    std::vector<std::string> madeFolders;  ///< Deepest first.
+    int descriptor = -1;
+    std::int64_t written = 0;
+    bool isCommitted = false;
+};
+
 /// Renames a damaged file to "NAME.damaged" (numbered when that is taken), and returns the new path.
 std::string SetAside(const std::string& file);
 

@@ -166,6 +166,24 @@ TEST_F(BundleLoads, RecompressingHoldsNoWholeBundleAndLeavesAFileAsItWasWhenItFa
     bundle.Unload(true);
 }
 
+TEST_F(BundleLoads, ADownloadGoesToTheCacheAsItArrivesAndIsNeverHeldWhole) {
+    constexpr std::size_t kClipBytes = 8 << 20;
+    Bytes clip(kClipBytes);
+    std::ranges::generate(clip, std::mt19937(2));
+    WriteBundles(folder / "site", {{"clips.dlc", {{"clip.bytes", clip}}}});
+    const std::string url = "file://" + folder / "site/clips.dlc";
+    const BundleVersion clips = BundleVersion::Of(Files::ReadBytes(folder / "site/clips.dlc"));
+
+    std::shared_ptr<BundleLoad> load;
+    const std::size_t growth =
+        rig::HeapGrowthDuring([&] { load = Done(BundleLoad::FromUrl(url, "clips.dlc", clips)); });
+    EXPECT_LT(growth, kClipBytes / 4);
+    EXPECT_TRUE(BundleCache::Contains("clips.dlc", clips));
+    EXPECT_THAT(Files::FilesIn(folder / "cache/clips/" + clips.text()), testing::SizeIs(2)) << "no draft is left";
+    EXPECT_TRUE(std::ranges::equal(load->bundle()->Load<TextAsset>("clip")->bytes(), clip));
+    load->bundle()->Unload(true);
+}
+
 TEST_F(BundleLoads, TheCacheKeepsWhatIsInUse) {
     const auto load = Start();
     EXPECT_FALSE(BundleCache::Clear());
