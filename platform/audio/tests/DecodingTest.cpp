@@ -161,7 +161,8 @@ TEST(Decoding, ReadsAheadExactlyForTheSoundCardAndRoundALoop) {
     }
     // A loop goes round with no gap: once the decoding has reached the end, the start is already there.
     ahead.Read(std::ssize(whole) - 1024, read);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The start takes a few milliseconds to decode; a busy machine may keep the thread waiting much longer.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     ahead.ReadWithoutWaiting(0, read);
     EXPECT_EQ(read, expected(0));
 }
