@@ -1,5 +1,7 @@
 #include "container/logging/MemoryProfiler.h"
 
+#include <algorithm>
+
 #include "container/Debug.h"
 #include "platform/assets/BundleCache.h"
 #include "platform/core/HeapUsage.h"
@@ -9,6 +11,9 @@ namespace OrvantContainer::MemoryProfiler {
 void ShowMemoryConsumption(std::string_view message) {
     using engine::BundleCache;
     const auto [used, unused, largeBlocks] = engine::HeapUsage::Now();
+    // The cache is measured by walking its folder, on the main thread at every scene and bundle notice: once a report.
+    const std::int64_t occupied = BundleCache::SpaceOccupied();
+    const std::int64_t maxSpace = BundleCache::MaxSpace();
     Debug::Log(fmt::format("MEMORY INFO FOR: {}\n"
                            "Script Used Size: {}\n"
                            "Script Heap Size: {}\n"
@@ -17,7 +22,7 @@ void ShowMemoryConsumption(std::string_view message) {
                            "Script Unused Reserved Memory: {}\n"
                            "Cache used {} out of {}. Free cache {}",
                            message, used, used + unused, used + largeBlocks, used + unused + largeBlocks, unused,
-                           BundleCache::SpaceOccupied(), BundleCache::MaxSpace(), BundleCache::SpaceFree()),
+                           occupied, maxSpace, std::max<std::int64_t>(0, maxSpace - occupied)),
                Debug::kMemoryReport);
 }
 
