@@ -2,9 +2,11 @@
 #include "games/airracer/race/RaceVO.h"
 #include "games/airracer/race/Rings.h"
 #include "games/airracer/race/hud/Joystick.h"
+#include "games/airracer/race/scenery/LighteningScript.h"
 #include "games/airracer/tests/Racer.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/render/LineRenderer.h"
 
 namespace TQVarlowRacer {
 namespace {
@@ -153,6 +155,19 @@ TEST_F(AirRacerRace, MusicFadesWhileTimeStandsStill) {
     RunFor(1.1f);
     EXPECT_FALSE(audio.musicSource->IsPlaying());
     EXPECT_EQ(audio.musicSource->volume, 0);
+}
+
+TEST_F(AirRacerRace, ALightningBoltCutsASheetAndALineTooLargeForIt) {
+    // What a damaged scene may hold: a sheet of more frames than an int counts, and a line that would never end.
+    LighteningScript& bolt = Find<LighteningScript>();
+    bolt.columns = 1'000'000'000;
+    bolt.points = 2'000'000'000;
+    bolt.SetEnabled(false);
+    bolt.SetEnabled(true);
+    RunFor(0.5f);
+    const LineRenderer& line = *bolt.object().GetComponent<LineRenderer>();
+    EXPECT_GE(line.positions.size(), 2u);
+    EXPECT_LE(line.positions.size(), 1024u);
 }
 
 }  // namespace

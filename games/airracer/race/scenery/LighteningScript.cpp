@@ -12,6 +12,9 @@ using namespace engine;
 namespace {
 
 constexpr int kSortingOrder = 500;
+/// Bounds on what a scene may ask for: a sheet of more frames, or a line of more points, is cut to this.
+constexpr int kMostFramesAcross = 1024;
+constexpr int kMostPoints = 1024;
 
 }  // namespace
 
@@ -42,8 +45,9 @@ void LighteningScript::OnDisable() {
 }
 
 void LighteningScript::Initialize() {
-    columns = std::max(columns, 1);
-    rows = std::max(rows, 1);
+    columns = std::clamp(columns, 1, kMostFramesAcross);
+    rows = std::clamp(rows, 1, kMostFramesAcross);
+    points = std::min(points, kMostPoints);
     rend = object().GetOrAddComponent<LineRenderer>();
     rend->SetSharedMaterial(mat);
     rend->sortingLayer = Graphics::SortingLayer("New Layer 2");
