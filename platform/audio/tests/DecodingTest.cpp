@@ -10,6 +10,7 @@
 #include "platform/core/math/Math.h"
 #include "platform/storage/Bytes.h"
 #include "platform/storage/Files.h"
+#include "testing/fixture/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,9 @@ void FillTone(AVFrame& frame, std::int64_t first, int rate) {
 /// Mono Ogg, at 48 kHz, which every codec that it holds can take.
 Bytes OggOf(AVCodecID id, int seconds) {
     constexpr int kOggRate = 48'000;
-    const std::string path = testing::TempDir() + "tone-" + std::to_string(id) + ".ogg";
+    // A folder of its own, as tests that run side by side make the same tones.
+    const rig::TempFolder folder;
+    const std::string path = folder / ("tone-" + std::to_string(id) + ".ogg");
     AVFormatContext* created = nullptr;
     CheckAv(Av().avformat_alloc_output_context2(&created, nullptr, "ogg", nullptr), "make an Ogg file");
     const AvPtr<AVFormatContext> file(created);
@@ -97,9 +100,7 @@ Bytes OggOf(AVCodecID id, int seconds) {
     send(nullptr);
     CheckAv(Av().av_write_trailer(file.get()), "write the file");
     CheckAv(Av().avio_closep(&file->pb), "close the file");
-    Bytes bytes = Files::ReadBytes(path);
-    Files::Delete(path);
-    return bytes;
+    return Files::ReadBytes(path);
 }
 
 TEST(Decoding, ReadsExactlyFromAnyPlace) {
