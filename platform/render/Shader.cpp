@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/core/Strings.h"
 #include "platform/core/Type.h"
@@ -86,7 +87,7 @@ Vec3 ReadReach(std::string_view text) {
     for (const std::string& part : Strings::Split(text, ' ')) {
         if (part.empty()) continue;
         const std::optional<float> number = Strings::ToFloat(part);
-        if (!number || !(*number >= 0)) throw refuse();
+        if (!number || !std::isfinite(*number) || *number < 0) throw refuse();
         numbers.push_back(*number);
     }
     if (numbers.size() == 1) return Vec3::One * numbers[0];

@@ -161,6 +161,16 @@ public:
         }
         rig.log.AllowError("");
     }
+    FailureReports(const FailureReports&) = delete;
+    FailureReports& operator=(const FailureReports&) = delete;
+    /// Its handlers point at it, and the rig outlives it.
+    ~FailureReports() {
+        rig.module().onLaunchError = nullptr;
+        for (auto* source :
+             {&OrvantContainer::AssetBundles::AssetBundleManagement::Logs(), &OrvantContainer::GameLoader::Logs()}) {
+            source->ErrorLog.RemoveUnowned();
+        }
+    }
 
     /// Takes the log's errors and warnings in, and fails the test on a logged exception.
     void ReadLog() {

@@ -90,6 +90,7 @@ TEST_F(World, LeavesOutADeformedMeshOnlyWhereItsShaderCannotReachTheView) {
     }
     EXPECT_THROW(Shader::Create("Endless", "#pragma deform_reach far"), FormatError);
     EXPECT_THROW(Shader::Create("Backwards", "#pragma deform_reach 1 -1 1"), FormatError);
+    EXPECT_THROW(Shader::Create("Boundless", "#pragma deform_reach inf"), FormatError);
 }
 
 class Copying final : public Component, public ImageEffect {
