@@ -75,6 +75,8 @@ void AudioSystem::CleanUp() {
     mixer.volume = 1;
     mixer.paused = false;
     Exchange();
+    // A video's sound tracks, say, which their player drops in its own clean-up, if that comes later.
+    mixer.DropVoices();
 }
 
 void AudioSystem::Count(Census& census) const {

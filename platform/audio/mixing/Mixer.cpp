@@ -50,6 +50,17 @@ std::vector<std::string> Mixer::Exchange() {
     return failures;
 }
 
+void Mixer::DropVoices() {
+    std::vector<std::shared_ptr<Voice>> dropped = std::exchange(newVoices, {});
+    {
+        const std::scoped_lock lock(mutex);
+        std::ranges::move(voices, std::back_inserter(dropped));
+        voices.clear();
+    }
+    // Outside the lock: a voice waits for its decoding thread to end, and the sound card's thread never waits.
+    dropped.clear();
+}
+
 std::size_t Mixer::voiceCount() const {
     const auto isAlive = [](const auto& voice) { return voice.use_count() > 1 && !voice->HasEnded(); };
     return static_cast<std::size_t>(std::ranges::count_if(voices, isAlive) + std::ranges::count_if(newVoices, isAlive));

@@ -25,6 +25,9 @@ public:
     void Add(std::shared_ptr<MixerTap> tap);
     /// Returns a message for each sound that has failed since the last time.
     std::vector<std::string> Exchange();
+    /// Lets go of every voice, as when a game ends. One that someone else still holds is silent, and goes, with any
+    /// thread that decodes for it, as soon as they drop it.
+    void DropVoices();
 
     /// In output frames, as of the last exchange.
     std::int64_t clock() const { return reportedClock; }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/assets/BundleLoad.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Register.h"
 #include "platform/audio/sound/Sound.h"
@@ -389,6 +390,30 @@ TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
         return FrameShown(player) == 30;
     };
     test.RunUntil(hasArrived, 600);
+}
+
+TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    rig::TestEngine test({}, {.usesRealDevices = true, .hasVirtualClock = false});
+    const long threads = ThreadCountOnceDrawn();
+    // The game turns its sound down before its video starts, so the sound's clean-up comes before the video's.
+    Audio::SetVolume(0.5f);
+    Files::WriteBytes(test.folder / "counter.mp4", Counter());
+    VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+    player.SetUrl(test.folder / "counter.mp4");
+    player.SetTime(3);
+    player.Play();
+    // The sound card's thread, the decoding ahead of it, and the picture's thread.
+    const auto haveStarted = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return player.IsPlaying() && ThreadCount() >= threads + 3;
+    };
+    test.RunUntil(haveStarted, 600);
+
+    // The clean-up finds the video still playing, as it may find an object that the host keeps.
+    const auto cleaning = Engine::CleanUpAfterGame();
+    test.RunUntil([&] { return cleaning->IsDone(); });
+    EXPECT_TRUE(ThreadsFallTo(threads));
 }
 
 }  // namespace
