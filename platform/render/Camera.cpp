@@ -27,6 +27,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.RunOrder(kBeforeGames)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("keepsWidthBelowAspect", &Camera::keepsWidthBelowAspect)
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
@@ -77,7 +78,10 @@ float Camera::aspect() const {
 }
 
 float Camera::ViewHeightAt(float distance) const {
-    return 2 * (orthographic ? orthographicSize : distance * std::tan(fieldOfView * Math::kDegToRad / 2));
+    if (!orthographic) return 2 * distance * std::tan(fieldOfView * Math::kDegToRad / 2);
+    const float shape = aspect();
+    const bool keepsWidth = shape > 0 && shape < keepsWidthBelowAspect;
+    return 2 * orthographicSize * (keepsWidth ? keepsWidthBelowAspect / shape : 1);
 }
 
 Mat4 Camera::worldToView() const {

@@ -68,7 +68,10 @@ public:
 
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half of the view's height.
-    float fieldOfView = 60;      ///< Vertical, in degrees.
+    /// Below this width over height, an orthographic camera keeps the width that it sees at this shape and sees more
+    /// height instead, so that what stands side by side stays in view on narrower screens. At 0 it keeps its height.
+    float keepsWidthBelowAspect = 0;
+    float fieldOfView = 60;  ///< Vertical, in degrees.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     float depth = 0;

@@ -2,8 +2,7 @@
 
 #include "frameworks/pavo/sample/SampleGame.h"
 
-// What makes up the sample "blocks". Its cameras show one cell as 50 units of the canvas
-// on a screen of 9:16, and on a tall one of 9:20.
+// What makes up the sample "blocks". Its camera shows one cell as 50 units of the canvas.
 namespace samples::blocks {
 
 /// The order in which the world is drawn. The canvas has 0.

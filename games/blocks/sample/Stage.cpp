@@ -13,12 +13,11 @@ using engine::Vec2;
 
 using Pavo::SceneVariants;
 
-// The standard camera fits the board, its HUD and its characters from edge to edge on a screen of 9:16, and the tall
-// one on a screen of 9:21, the narrowest phones': the HUD keeps the screen's width, so the board must not outgrow it.
-// The application enables the one that suits the screen's shape.
+// The camera fits the board, its HUD and its characters from edge to edge on a screen of 9:16. A wider screen sees
+// more width, and a narrower one keeps the width and sees more height: the HUD does the same.
 constexpr float kHalfHeight = 12.8f;
-constexpr float kTallHalfHeight = 16.8f;
-constexpr float kBackdropStretch = 13.2f;  // A backdrop of 256 pixels then covers the tall camera's view.
+constexpr float kWidestKeptAspect = 9.f / 16;
+constexpr float kBackdropStretch = 15;  // A backdrop of 256 pixels then covers the view down to 9:24.
 constexpr float kBoardZ = 17;
 constexpr float kSideX = 5.85f;
 
@@ -120,9 +119,7 @@ void AddBoardEffects(Bundle& bundle, Node& stage) {
 
 void AddStage(Bundle& bundle, Scene& scene) {
     scene.Child("DefaultCamera")
-        .Layer(SceneVariants::kStandardLayer)
-        .Set("Camera", {{"orthographicSize", kHalfHeight}});
-    scene.Add(Camera2D(kTallHalfHeight).Named("TallCamera").Layer(SceneVariants::kUltraWidescreenLayer));
+        .Set("Camera", {{"orthographicSize", kHalfHeight}, {"keepsWidthBelowAspect", kWidestKeptAspect}});
     // Shown only with the game screen.
     Node& stage = scene.Add("Stage").Layer(SceneVariants::kStageBackgroundLayer).At(0, 0, kBoardZ);
     AddScenery(bundle, stage);

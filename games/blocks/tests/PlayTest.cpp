@@ -171,8 +171,8 @@ protected:
     Screens() : Table(GetParam()) {}
 };
 
-// On a screen of the reference shape and on taller ones down to 9:21, the HUD keeps clear of the board's shown rows,
-// and the side characters are whole.
+// On every upright phone and tablet, from 3:4 to 9:22, the HUD keeps clear of the board's shown rows, and the side
+// characters are whole.
 TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
     constexpr int kTopShownRow = 2;  // Those above lie under the HUD, where pieces come in.
     Begin();
@@ -189,6 +189,7 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
     }
 
     const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    EXPECT_EQ(board.Intersection(screen), board);
     for (const char* figure : {"Duck_01/Body", "Duck_02/Body"}) {
         const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(figure));
         ASSERT_TRUE(area) << figure;
@@ -198,7 +199,7 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Upright, Screens,
                          testing::Values(kReferenceScreen, kTallScreen, Vec2{1080, 2400}, Vec2{1440, 3200},
-                                         Vec2{1080, 2520}),
+                                         Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{1080, 2160}, Vec2{1080, 2640}),
                          [](const testing::TestParamInfo<Vec2>& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));

@@ -232,6 +232,33 @@ TEST_F(Drawing, StacksCamerasByDepthWithTheirViewportsAndLayers) {
     EXPECT_THAT(At(225, 60), Shows(Color::Red));
 }
 
+// Squares on the left and right edges of what it sees at 2:1, and one above it.
+TEST_F(Drawing, ACameraThatKeepsItsWidthSeesMoreHeightOnANarrowerScreen) {
+    Camera& camera = Camera2D();
+    camera.keepsWidthBelowAspect = 2;
+    Square({5, 50, 0}, 10, Color::Red);
+    Square({195, 50, 0}, 10, Color::Green);
+    Square({100, 125, 0}, 10, Color::Blue);
+    Shoot();
+    EXPECT_THAT(At(5, 50), Shows(Color::Red));
+    EXPECT_THAT(At(195, 50), Shows(Color::Green));
+    EXPECT_THAT(At(100, 98), Shows(Color::Black));
+
+    // A unit is half a pixel now, from y = -50 to 150.
+    Screen::Resize(100, 100);
+    Shoot();
+    EXPECT_THAT(At(2, 50), Shows(Color::Red));
+    EXPECT_THAT(At(97, 50), Shows(Color::Green));
+    EXPECT_THAT(At(50, 87), Shows(Color::Blue));
+    EXPECT_NEAR(Distance(camera.ScreenToWorldPoint({50, 87, 10}), {100, 124, 0}), 0, 1);
+
+    // Wider, it keeps its height: from x = -50 to 250.
+    Screen::Resize(300, 100);
+    Shoot();
+    EXPECT_THAT(At(55, 50), Shows(Color::Red));
+    EXPECT_THAT(At(150, 98), Shows(Color::Black));
+}
+
 TEST_F(Drawing, ShowsARenderTargetAndReadsItBack) {
     const Ref<RenderTarget> target = RenderTarget::Create(40, 40);
     Camera& side = Camera2D();
