@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <thread>
 
 #include "platform/assets/BundleLoad.h"
@@ -110,20 +112,29 @@ int FrameShown(VideoPlayer& player) {
 
 MATCHER_P3(IsAbout, r, g, b, "") { return std::abs(arg.r - r) + std::abs(arg.g - g) + std::abs(arg.b - b) < 20; }
 
-long ThreadCount() { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")); }
+/// By name. A thread takes the name of the one that starts it unless it names itself, as the libraries' threads do.
+std::multiset<std::string> Threads() {
+    std::multiset<std::string> names;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(thread.path() / "comm"), name);
+        names.insert(std::move(name));
+    }
+    return names;
+}
 
 /// The graphics driver starts threads of its own at the first drawing, and keeps them with its context.
-long ThreadCountOnceDrawn() {
+std::multiset<std::string> ThreadsOnceDrawn() {
     Graphics::ReadScreen();
-    return ThreadCount();
+    return Threads();
 }
 
 /// The system lists a joined thread for a moment longer.
-bool ThreadsFallTo(long count) {
-    for (int waited = 0; ThreadCount() > count && waited < 5000; ++waited) {
+bool ThreadsReturnTo(const std::multiset<std::string>& threads) {
+    for (int waited = 0; Threads() != threads && waited < 5000; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return ThreadCount() <= count;
+    return Threads() == threads;
 }
 
 struct Videos : testing::Test, rig::TestEngine {
@@ -151,6 +162,13 @@ struct Videos : testing::Test, rig::TestEngine {
         player.SetClip(ClipOf(Counter()));
         player.Play();
         RunUntil([&] { return events == "PS"; });
+    }
+
+    /// The graphics driver lets go of the last program that it drew with at the next frame.
+    Census CensusAfterCleanUp() {
+        CleanUp();
+        Step();
+        return Engine::TakeCensus();
     }
 
     std::string Finish(VideoRecorder& recorder) {
@@ -281,12 +299,12 @@ TEST_F(Videos, ASoundTrackWithNoRateIsLeftOutWithAWarningAndThePicturesPlay) {
 }
 
 TEST_F(Videos, AHandlerMayDestroyThePlayer) {
-    const long threads = ThreadCount();
+    const std::multiset<std::string> threads = Threads();
     StartCounter();
     player.onEnded.Add(player, [&] { DestroyNow(player.object()); });
     RunFor(5);
     EXPECT_EQ(events, "PSE");
-    EXPECT_TRUE(ThreadsFallTo(threads));
+    EXPECT_TRUE(ThreadsReturnTo(threads));
 }
 
 TEST_F(Videos, ScenesPlaySoundsAndVideosFromTheirBundle) {
@@ -362,19 +380,26 @@ TEST_F(Videos, ARecordingOfNothingReportsFailure) {
 
 TEST_F(Videos, TheCleanUpLeavesNoThreadSoundGraphicsOrFile) {
     using testing::Pair;
-    const long threads = ThreadCountOnceDrawn();
-    StartCounter();
-    player.UpdateTexture();
+    const std::multiset<std::string> threads = ThreadsOnceDrawn();
+    const Census clean = CensusAfterCleanUp();  // The fixture's player goes too.
+
+    VideoPlayer& film = SceneObject::Create("Film").AddComponent<VideoPlayer>();
+    film.SetClip(ClipOf(Counter()));
+    film.Play();
+    RunUntil([&] { return film.IsPlaying(); });
+    film.UpdateTexture();
     Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0, -5});
+    SceneObject::Create("Screen").AddComponent<SpriteRenderer>().sprite = Sprite::Create(*film.texture());
     VideoRecorder::Start(Use<TypeRegistry>(), {.width = 16, .height = 16})->RecordCamera(camera);
     RunFor(0.5f);
     const Census during = Engine::TakeCensus();
     EXPECT_THAT(during, testing::IsSupersetOf({Pair("sounds", 1), Pair("videos", 1), Pair("recordings", 1)}));
-    EXPECT_THAT(during, testing::Contains(Pair("graphics textures", testing::Gt(0))));
-    CleanUp();
-    Census census = Engine::TakeCensus();
-    EXPECT_EQ(census["sounds"] + census["videos"] + census["recordings"] + census["graphics textures"], 0);
-    EXPECT_TRUE(ThreadsFallTo(threads));
+    EXPECT_THAT(during, testing::IsSupersetOf({Pair("graphics textures", testing::Gt(0)),
+                                               Pair("graphics framebuffers", testing::Gt(0)),
+                                               Pair("graphics programs", testing::Gt(0))}));
+    EXPECT_EQ(CensusAfterCleanUp(), clean) << "every kind of object, the graphics driver's too";
+    EXPECT_TRUE(ThreadsReturnTo(threads));
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
 }
 
@@ -395,7 +420,7 @@ TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
 TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPlays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     rig::TestEngine test({}, {.usesRealDevices = true, .hasVirtualClock = false});
-    const long threads = ThreadCountOnceDrawn();
+    const std::multiset<std::string> threads = ThreadsOnceDrawn();
     // The game turns its sound down before its video starts, so the sound's clean-up comes before the video's.
     Audio::SetVolume(0.5f);
     Files::WriteBytes(test.folder / "counter.mp4", Counter());
@@ -406,14 +431,14 @@ TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPla
     // The sound card's thread, the decoding ahead of it, and the picture's thread.
     const auto haveStarted = [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return player.IsPlaying() && ThreadCount() >= threads + 3;
+        return player.IsPlaying() && Threads().size() >= threads.size() + 3;
     };
     test.RunUntil(haveStarted, 600);
 
     // The clean-up finds the video still playing, as it may find an object that the host keeps.
     const auto cleaning = Engine::CleanUpAfterGame();
     test.RunUntil([&] { return cleaning->IsDone(); });
-    EXPECT_TRUE(ThreadsFallTo(threads));
+    EXPECT_TRUE(ThreadsReturnTo(threads));
 }
 
 }  // namespace
