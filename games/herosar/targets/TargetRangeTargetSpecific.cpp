@@ -67,7 +67,8 @@ void TargetRangePhoto::Describe(Type<TargetRangePhoto>& type) {
 
 void TargetRangePhoto::SetPhoto(Ref<Sprite> newPhoto) {
     if (!newPhoto) return;
-    photoDisplay->SetSize(SharedUtilities::GetDisplayDeltaRatio(photoDisplay->size(), newPhoto->rect().size()));
+    if (!frameSize) frameSize = photoDisplay->size();
+    photoDisplay->SetSize(SharedUtilities::GetDisplayDeltaRatio(*frameSize, newPhoto->rect().size()));
     photoDisplay->sprite = newPhoto;
 }
 

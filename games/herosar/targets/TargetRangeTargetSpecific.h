@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/herosar/session/Picks.h"
@@ -47,9 +48,13 @@ class TargetRangePhoto final : public engine::Component {
 public:
     static void Describe(engine::Type<TargetRangePhoto>& type);
 
+    /// Fits the photo to the display's size from before the first photo, so that each photo gets the same frame.
     void SetPhoto(engine::Ref<engine::Sprite> newPhoto);
 
     engine::Ref<engine::SpriteRenderer> photoDisplay;
+
+private:
+    std::optional<engine::Vec2> frameSize;
 };
 
 }  // namespace com::lantermoss::kestroar

@@ -173,6 +173,18 @@ TEST(HerosarSizes, FitPhotosAndReticles) {
         EXPECT_EQ(TargetRangeReticle::SizeAt(distance, 8), size);
 }
 
+TEST_F(Herosar, APhotoTargetFitsEachPhotoToItsOwnFrameAndNotToTheLastPhoto) {
+    StartEmptyRoundAs("Kestro");
+    TargetRangePhoto& frame =
+        *Spawn(control().spawner->specialTarget).object().GetComponentInChildren<TargetRangePhoto>();
+    const Ref<Sprite> wide = Sprite::Create(*Texture::Create(200, 100));
+    const Ref<Sprite> tall = Sprite::Create(*Texture::Create(100, 300));
+    frame.SetPhoto(wide);
+    const Vec2 fitted = frame.photoDisplay->size();
+    for (const Ref<Sprite>& photo : {wide, tall, wide}) frame.SetPhoto(photo);
+    EXPECT_EQ(frame.photoDisplay->size(), fitted);
+}
+
 TEST_F(Herosar, ThePhotoTargetShowsThePhotoOnlyInsideItsDisc) {
     StartEmptyRoundAs("Kestro");
     // A wide photo of a colour that nothing else on the range has.
