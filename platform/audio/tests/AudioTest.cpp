@@ -1,5 +1,6 @@
 #include "platform/audio/Audio.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <condition_variable>
@@ -237,6 +238,38 @@ TEST(Speaker, DrivesTheClockAndStartsOneFramesSoundsTogether) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_THAT(Runs(tap.Take()), testing::Contains(Pair(0.5f, 4800)));
+}
+
+TEST(Speaker, LeavesTheHostAppsSoundAsItFoundIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const bool hostPlays : {false, true}) {
+        SDL_AudioDeviceID host = 0;
+        if (hostPlays) {
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+            SDL_AudioSpec format{.freq = 22'050, .format = AUDIO_S16SYS, .channels = 1, .samples = 512};
+            host = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+            ASSERT_NE(host, 0u);
+            SDL_PauseAudioDevice(host, 0);
+        }
+        const Uint32 hosts = SDL_WasInit(0);
+        {
+            Engine engine({.usesRealDevices = true, .hasVirtualClock = false});
+            SourceOf(Level(0.25f, 4800)).Play();  // Opens the sound card.
+            engine.Step(0);
+            EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
+            Engine::CleanUpAfterGame();
+            engine.Step(0);
+            EXPECT_EQ(SDL_WasInit(0), hosts) << "host plays: " << hostPlays;
+        }
+        if (hostPlays) {
+            EXPECT_EQ(SDL_GetAudioDeviceStatus(host), SDL_AUDIO_PLAYING);
+            SDL_CloseAudioDevice(host);
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        // The sound system starts the event system too. Nothing else in these tests starts either, so a start by any
+        // speaker that was not undone shows here.
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO | SDL_INIT_EVENTS), 0u) << "host plays: " << hostPlays;
+    }
 }
 
 /// A level that is decoded as it plays, and whose decoding holds until it is let go, as on a slow disk.
