@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kVelocitySmoothing = 0.5f;
 constexpr float kMinSpreadPixels = 1;
+constexpr float kRestingSeconds = 0.5f;  // Longer than the fingers of one hand take to land together.
+constexpr float kRestingInches = 0.2f;   // How far a finger held by the other hand may creep.
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void Gesture::SetEnabled(bool on) {
     isEnabled = on;
     if (on) return;
     fingers.clear();
+    landings.clear();
     current = GestureState::Possible;
     isSpent = false;
 }
@@ -36,6 +39,7 @@ void Gesture::Feed(std::span<const Touch> touches, std::span<const int> onContro
     if (!isEnabled) return;
     bool regrouped = Track(touches, onControls);
     if (fingers.empty()) return;
+    regrouped = LeaveOutRestingFingers() || regrouped;
     if (HappensAtOnce()) regrouped = StartOverWithNewFingers() || regrouped;
     Measure(regrouped);
 
@@ -60,10 +64,26 @@ bool Gesture::Track(std::span<const Touch> touches, std::span<const int> onContr
         } else if (touch.phase == TouchPhase::Began &&
                    !(ignoresControls && std::ranges::count(onControls, touch.fingerId) > 0)) {
             fingers.push_back(touch);
+            landings[touch.fingerId] = Time::UnscaledNow();
             regrouped = true;
         }
     }
     return regrouped;
+}
+
+bool Gesture::IsResting(const Touch& finger) const {
+    return finger.phase != TouchPhase::Began && Time::UnscaledNow() - landings.at(finger.fingerId) >= kRestingSeconds &&
+           Inches(Distance(finger.position, finger.startPosition)) <= kRestingInches;
+}
+
+// A hand laid on the screen, or one that holds the phone, keeps its fingers still while the other makes the gesture;
+// the fingers of one gesture land close together. So when new fingers land, a gesture that has not begun leaves out
+// the ones that have lain still for a while, and starts over with the rest.
+bool Gesture::LeaveOutRestingFingers() {
+    if (IsUnderWay() || std::ranges::count(fingers, TouchPhase::Began, &Touch::phase) == 0) return false;
+    if (std::erase_if(fingers, [&](const Touch& finger) { return IsResting(finger); }) == 0) return false;
+    isSpent = false;
+    return true;
 }
 
 bool Gesture::StartOverWithNewFingers() {

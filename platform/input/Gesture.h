@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
     virtual void OnRegroup() {}
     /// A gesture that happens at once belongs to the fingers that landed last. The ones that were down before, when
     /// they are spent or too many with the new ones, are resting (a hand laid on the screen), and are left out.
+    /// Any gesture leaves out the fingers that had lain still for a while when others landed.
     virtual bool HappensAtOnce() const { return false; }
     /// A frame with the right number of fingers down; `lifting` if one of them leaves in it.
     virtual void OnFingers(bool lifting) = 0;
@@ -68,6 +70,8 @@ private:
 
     void Feed(std::span<const Touch> touches, std::span<const int> onControls);
     bool Track(std::span<const Touch> touches, std::span<const int> onControls);
+    bool IsResting(const Touch& finger) const;
+    bool LeaveOutRestingFingers();
     bool StartOverWithNewFingers();
     void Measure(bool regrouped);
     bool HasRival() const;
@@ -75,6 +79,7 @@ private:
 
     GestureState current = GestureState::Possible;
     std::vector<Touch> fingers;
+    std::map<int, float> landings;  ///< When each finger landed, by its id.
     std::vector<Ref<Gesture>> partners;
     Vec2 middle, start, step, speed;
     bool isEnabled = true;

@@ -172,6 +172,76 @@ TEST_F(Fingers, AHandRestingOnTheScreenLeavesTapsAndSwipesToTheOtherFingers) {
     }
 }
 
+TEST_F(Fingers, AHandRestingOnTheScreenLeavesPansPinchesAndTwistsToTheOtherFingers) {
+    const Owned<PanGesture> pan = MakeOwned<PanGesture>();
+    const Owned<PanGesture> drag = MakeOwned<PanGesture>();  // Of any number of fingers.
+    const Owned<PinchGesture> pinch = MakeOwned<PinchGesture>();
+    const Owned<TwistGesture> twist = MakeOwned<TwistGesture>();
+    drag->maxFingers = 10;
+    pinch->threshold = twist->thresholdDegrees = 0;
+    pinch->AllowTogetherWith(*twist);
+    pan->exclusive = drag->exclusive = false;
+    Vec2 panned, dragged;
+    float scale = 1;
+    float degrees = 0;
+    pan->stateChanged.Add(pan.Get(), [&] { panned = pan->IsExecuting() ? pan->focus() : panned; });
+    drag->stateChanged.Add(drag.Get(), [&] { dragged = drag->IsExecuting() ? drag->focus() : dragged; });
+    pinch->stateChanged.Add(pinch.Get(), [&] { scale *= pinch->IsExecuting() ? pinch->scaleMultiplier() : 1; });
+    twist->stateChanged.Add(twist.Get(), [&] { degrees += twist->IsExecuting() ? twist->deltaDegrees() : 0; });
+
+    // Held still, or by a hand that creeps a little.
+    for (const Vec2 creep : {Vec2{}, Vec2{6, 4}}) {
+        SCOPED_TRACE(creep.x);
+        panned = dragged = {};
+        scale = 1;
+        degrees = 0;
+        Post(Kind::FingerDown, {50, 50}, 9);
+        Step();
+        for (int frame = 0; frame < 60; ++frame) {
+            Post(Kind::FingerMove, Vec2{50, 50} + creep * float(frame % 2), 9);
+            Step();
+        }
+        Stroke({{{300, 300}, {500, 300}}}, 10);
+        EXPECT_EQ(panned, (Vec2{500, 300}));
+        EXPECT_EQ(dragged, (Vec2{500, 300}));
+        Stroke({{{300, 300}, {300, 300}}, {{400, 300}, {300, 500}}}, 10);
+        EXPECT_NEAR(scale, 2, 0.001);
+        EXPECT_NEAR(degrees, 90, 0.01);
+        Post(Kind::FingerUp, {50, 50}, 9);
+        Step();
+    }
+}
+
+TEST_F(Fingers, APinchIsMadeByFingersThatLandTogetherAndNotWithOneThatRested) {
+    const Owned<PanGesture> pan = MakeOwned<PanGesture>();
+    const Owned<PinchGesture> pinch = MakeOwned<PinchGesture>();
+    pan->exclusive = false;
+    pinch->threshold = 0;
+    int pans = 0;
+    float scale = 1;
+    pan->stateChanged.Add(pan.Get(), [&] { pans += pan->IsExecuting(); });
+    pinch->stateChanged.Add(pinch.Get(), [&] { scale *= pinch->IsExecuting() ? pinch->scaleMultiplier() : 1; });
+
+    // One finger stays where it landed, and the other lands some frames after it and moves away.
+    const struct {
+        int framesApart;
+        float scale;
+        bool pans;
+    } cases[] = {{1, 4, false}, {3, 4, false}, {60, 1, true}};
+    for (const auto& [framesApart, expectedScale, expectedPans] : cases) {
+        SCOPED_TRACE(framesApart);
+        pans = 0;
+        scale = 1;
+        Post(Kind::FingerDown, {300, 300}, 9);
+        for (int frame = 0; frame < framesApart; ++frame) Step();
+        Stroke({{{350, 300}, {500, 300}}}, 10);
+        Post(Kind::FingerUp, {300, 300}, 9);
+        Step();
+        EXPECT_NEAR(scale, expectedScale, 0.001);
+        EXPECT_EQ(pans > 0, expectedPans);
+    }
+}
+
 TEST(SdlInput, GivesPixelsFromTheBottomAndDropsTheEchoOfAFinger) {
     SdlInput input;
     const SdlInput::Window window{400, 300, 800, 600};
