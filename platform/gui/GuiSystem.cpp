@@ -54,6 +54,15 @@ const Touch* LastToLand(std::span<const Touch> touches) {
     return found == touches.rend() ? nullptr : &*found;
 }
 
+ImVec2 ToImGui(Vec2 screen) { return {screen.x, ImGui::GetIO().DisplaySize.y - screen.y}; }
+
+/// ImGui looks for what lies under a press among the areas of the frame before.
+bool LayUnderInTheLastFrame(Vec2 screen) {
+    return std::ranges::any_of(ImGui::GetCurrentContext()->Windows, [point = ToImGui(screen)](const ImGuiWindow* area) {
+        return area->Active && !area->Hidden && area->Rect().Contains(point);
+    });
+}
+
 /// A button, field or scroll bar is pressed; not just an area's background.
 bool HoldsControl() {
     const ImGuiContext& gui = *ImGui::GetCurrentContext();
@@ -85,8 +94,18 @@ void GuiSystem::Open() {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {Screen::Size().x, Screen::Size().y};
     io.DeltaTime = std::max(Time::UnscaledDelta(), kShortestFrameSeconds);
+    if (std::exchange(lastFrame, Time::Frame()) != Time::Frame() - 1) LetGo();
     FeedInput();
     ImGui::NewFrame();
+}
+
+// After frames without the interface, the fingers that it knew may be gone, and a press that it held was let go
+// where it could not see: the press ends, and clicks nothing.
+void GuiSystem::LetGo() {
+    followed.reset();
+    waiting.reset();
+    ImGui::GetIO().MouseDown[0] = false;
+    ImGui::ClearActiveID();
 }
 
 void GuiSystem::FeedInput() {
@@ -100,16 +119,21 @@ void GuiSystem::FeedInput() {
 
 // The pointer follows the finger that landed last, unless the one that it follows holds a control: so a hand resting
 // on the screen does not keep a child from pressing a button, and a second finger does not take away a press. It
-// leaves one finger for another through a frame in which it is up, and then presses for at least a frame.
+// leaves one finger for another through a frame in which it is up. A finger that lands where no area lay in the last
+// frame, as in the first frame of all, points for a frame before it presses, so that an area that appears under it
+// takes the press. A finger that is taken on presses where it landed, for at least a frame unless it is cancelled.
 void GuiSystem::FollowFinger(std::span<const Touch> touches) {
     ImGuiIO& io = ImGui::GetIO();
     const Touch* finger = FingerWithId(touches, followed);
     const bool isHolding = finger && !finger->IsLifted() && HoldsControl();
-    if (const Touch* landed = LastToLand(touches); landed && landed->fingerId != followed && !isHolding) {
-        waiting = landed->fingerId;
-    }
+    const Touch* landed = LastToLand(touches);
+    if (landed && landed->fingerId != followed && !isHolding) waiting = landed->fingerId;
     if (waiting && io.MouseDown[0]) {
         io.MouseDown[0] = false;
+        return;
+    }
+    if (landed && landed->fingerId == waiting && !LayUnderInTheLastFrame(landed->position)) {
+        io.MousePos = ToImGui(landed->position);
         return;
     }
     const bool isTakenOn = waiting.has_value();
@@ -117,10 +141,16 @@ void GuiSystem::FollowFinger(std::span<const Touch> touches) {
     if (!finger) {
         followed.reset();
         io.MouseDown[0] = false;
-        if (touches.empty()) io.MousePos = {Input::MousePosition().x, io.DisplaySize.y - Input::MousePosition().y};
+        if (touches.empty()) io.MousePos = ToImGui(Input::MousePosition());
         return;
     }
-    io.MousePos = {finger->position.x, io.DisplaySize.y - finger->position.y};
+    io.MousePos = ToImGui(isTakenOn ? finger->startPosition : finger->position);
+    if (finger->phase == TouchPhase::Canceled) {
+        // The system took the finger away: what it pressed is let go, and not clicked.
+        if (io.MouseDown[0]) ImGui::ClearActiveID();
+        io.MouseDown[0] = false;
+        return;
+    }
     io.MouseDown[0] = isTakenOn || !finger->IsLifted();
 }
 

@@ -43,6 +43,7 @@ private:
     using TextKey = std::tuple<std::string, float, float, float, bool, bool, TextAnchor>;
 
     void OnPhase(Phase phase) override;
+    void LetGo();
     void FeedInput();
     void FollowFinger(std::span<const Touch> touches);
     void Paint(Painter& painter);
@@ -55,6 +56,7 @@ private:
     std::vector<PlacedText> texts;
     std::optional<int> followed;  ///< The finger that the pointer follows.
     std::optional<int> waiting;   ///< One that landed, which the pointer takes on once it is up.
+    int lastFrame = -1;           ///< The last frame that it ran in.
     bool isOpen = false;
     bool hasPicture = false;
 };

@@ -16,16 +16,19 @@ using Kind = InputEvent::Kind;
 /// One button, 200 by 50 pixels, whose top left corner lies 100 pixels from the screen's top and left.
 struct Panel final : Component {
     void OnGui() override {
+        if (!shown) return;
         Gui::Area("panel", {100, 100, 200, 100}, Gui::Background::None, [&] {
             if (Gui::Button("Go", {.boxed = true, .height = 50})) ++clicks;
         });
     }
     int clicks = 0;
+    bool shown = true;
 };
 
 struct GuiTest : testing::Test, rig::TestEngine {
-    // A window can be touched once it has been laid out.
-    GuiTest() : panel(SceneObject::Create("Panel").AddComponent<Panel>()) { Step(); }
+    GuiTest() : panel(SceneObject::Create("Panel").AddComponent<Panel>()) {}
+
+    static void Post(Kind kind, int id, Vec2 at) { Input::Post({.kind = kind, .id = id, .x = at.x, .y = at.y}); }
 
     /// In the engine's pixels, from the bottom left.
     static Vec2 OnTheButton() { return {200, Screen::Size().y - 125}; }
@@ -52,6 +55,7 @@ TEST_F(GuiTest, AButtonIsClickedByTheFingerThatPressedItAndLiftedOverIt) {
          1},
         {"slid off", {{Kind::FingerDown, 1, on}, {Kind::FingerMove, 1, off}, {Kind::FingerUp, 1, off}}, 0},
         {"slid on", {{Kind::FingerDown, 1, off}, {Kind::FingerMove, 1, on}, {Kind::FingerUp, 1, on}}, 0},
+        {"taken away by the system", {{Kind::FingerDown, 1, on}, {Kind::FingerCancel, 1, on}}, 0},
         {"pressed while another finger rests beside it",
          {{Kind::FingerDown, 1, off}, {Kind::FingerDown, 2, on}, {Kind::FingerUp, 2, on}, {Kind::FingerUp, 1, off}},
          1},
@@ -68,16 +72,38 @@ TEST_F(GuiTest, AButtonIsClickedByTheFingerThatPressedItAndLiftedOverIt) {
          {{Kind::FingerDown, 1, on}, {Kind::FingerDown, 2, on}, {Kind::FingerUp, 2, on}, {Kind::FingerUp, 1, on}},
          1},
     };
+    Step();
     for (const auto& [name, fingers, clicks] : cases) {
         SCOPED_TRACE(name);
         panel.clicks = 0;
         for (const Finger& finger : fingers) {
-            Input::Post({.kind = finger.kind, .id = finger.id, .x = finger.at.x, .y = finger.at.y});
+            Post(finger.kind, finger.id, finger.at);
             Step();
         }
         Step(3);
         EXPECT_EQ(panel.clicks, clicks);
     }
+}
+
+TEST_F(GuiTest, TakesAPressMadeInTheFirstFrameThatItRuns) {
+    Post(Kind::FingerDown, 1, OnTheButton());
+    Step();
+    Post(Kind::FingerUp, 1, OnTheButton());
+    Step(3);
+    EXPECT_EQ(panel.clicks, 1);
+}
+
+TEST_F(GuiTest, APressLeftHeldWhenTheInterfaceWentAwayClicksNothingWhenItComesBack) {
+    Step();
+    Post(Kind::FingerDown, 1, OnTheButton());
+    Step();
+    panel.shown = false;
+    Step();
+    Post(Kind::FingerUp, 1, OnTheButton());
+    Step(3);
+    panel.shown = true;
+    Step(3);
+    EXPECT_EQ(panel.clicks, 0);
 }
 
 }  // namespace
