@@ -17,7 +17,14 @@ using Opened = BundleLoader::Opened;
 
 constexpr std::size_t kMaxBundleBytes = std::size_t{512} << 20;
 
-// The functions of this namespace run off the main thread, so they touch files and nothing else.
+/// Where a download that is not cached is written as it arrives. Its draft is never committed.
+std::string DownloadFile() {
+    const std::filesystem::path& folder = Application::Settings().temporaryFolder;
+    if (folder.empty()) throw FileError("No folder is set for temporary files");
+    return folder / "download";
+}
+
+// The functions from here on run off the main thread, so they touch files and nothing else.
 
 ZipFile Checked(ZipFile zip) {
     BundleIndex::ReadFrom(zip);
@@ -47,9 +54,11 @@ Opened OpenCached(const std::string& dataFile) {
     return opened;
 }
 
-/// A download that went straight to the disk, where it stays if it is a valid bundle.
+/// A download that went straight to the disk. It stays in the cache if it is a valid bundle; one that is not cached is
+/// read from its draft, which goes with the bundle.
 Opened OpenDownloaded(const std::shared_ptr<Files::Draft>& draft, const std::string& origin,
                       const std::string& dataFile) {
+    if (dataFile.empty()) return {Checked(ZipFile(draft, origin))};
     Checked(ZipFile(draft->path(), origin));
     try {
         draft->Commit();
@@ -135,9 +144,9 @@ std::shared_ptr<BundleLoad> BundleLoader::Recompress(std::string path) {
 void BundleLoader::StartDownload(Job& job) {
     job.draft = nullptr;
     try {
-        if (!job.file.empty()) job.draft = std::make_shared<Files::Draft>(job.file);
-    } catch (const FileError&) {
-        // It is held in memory, and the attempt to cache it says why.
+        job.draft = std::make_shared<Files::Draft>(job.file.empty() ? DownloadFile() : job.file);
+    } catch (const FileError& error) {
+        job.unsaved = error.what();  // It is held in memory.
     }
     job.load->download = WebRequest::Send({.url = job.load->origin, .maxBytes = kMaxBundleBytes, .saveTo = job.draft});
 }
@@ -191,7 +200,10 @@ void BundleLoader::FollowDownload(Job& job) {
         job.work = std::async(std::launch::async, OpenDownloaded, std::move(draft), load.origin, job.file);
         return;
     }
-    // The cache could not take it as it came, so it was held in memory, and is cached only if the disk now has room.
+    // The disk could not take it as it came, so it was held in memory. One for the cache is cached only if the disk
+    // now has room, and says why not.
+    if (job.file.empty())
+        Log::Warning("{} is held in memory. {}", load.origin, draft ? download->unsaved() : job.unsaved);
     job.work = std::async(std::launch::async, OpenMemory, download->TakeBytes(), load.origin, job.file);
 }
 

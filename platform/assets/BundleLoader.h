@@ -42,9 +42,10 @@ public:
 private:
     struct Job {
         std::shared_ptr<BundleLoad> load;
-        std::string file;                     ///< Empty when the bundle stays in memory.
+        std::string file;                     ///< Empty when the bundle is not kept in a file of its own.
         bool mayDownload = false;             ///< Should the cached file turn out to be damaged.
-        std::shared_ptr<Files::Draft> draft;  ///< Where a download to the cache goes as it arrives.
+        std::shared_ptr<Files::Draft> draft;  ///< Where a download goes as it arrives.
+        std::string unsaved;                  ///< Why it has no draft.
         std::future<Opened> work;
     };
 

@@ -89,13 +89,18 @@ ZipFile::ZipFile(const std::string& file, std::string origin) : label(std::move(
     ReadDirectory();
 }
 
-ZipFile::ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin)
-    : label(std::move(origin)), memory(std::move(bytes)) {
+ZipFile::ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin) : label(std::move(origin)) {
     ZipError error;
-    const Source source(zip_source_buffer_create(memory->data(), memory->size(), 0, &error), &zip_source_free);
+    const Source source(zip_source_buffer_create(bytes->data(), bytes->size(), 0, &error), &zip_source_free);
+    backing = std::move(bytes);
     archive.reset(Open(source, ZIP_RDONLY, error));
     if (!archive) Fail(zip_error_strerror(&error));
     ReadDirectory();
+}
+
+ZipFile::ZipFile(std::shared_ptr<const Files::Draft> draft, std::string origin)
+    : ZipFile(draft->path(), std::move(origin)) {
+    backing = std::move(draft);
 }
 
 void ZipFile::ReadDirectory() {

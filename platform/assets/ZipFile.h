@@ -11,6 +11,10 @@ struct zip;
 
 namespace engine {
 
+namespace Files {
+class Draft;
+}
+
 /// A bundle is damaged or breaks the format. The text names the bundle and the place.
 class BundleError : public std::runtime_error {
 public:
@@ -40,6 +44,8 @@ public:
     ZipFile(const std::string& file, std::string origin);
     /// `origin` is what error texts call it.
     ZipFile(std::shared_ptr<const Bytes> bytes, std::string origin);
+    /// Reads a draft that is never committed, which goes with the last reader. `origin` is what error texts call it.
+    ZipFile(std::shared_ptr<const Files::Draft> draft, std::string origin);
 
     const std::string& origin() const { return label; }
     const std::vector<std::string>& paths() const { return entryPaths; }
@@ -62,7 +68,7 @@ private:
     void Unpack(const std::string& path, Bytes* into) const;
 
     std::string label;
-    std::shared_ptr<const Bytes> memory;  ///< Absent when reading from a file.
+    std::shared_ptr<const void> backing;  ///< The bytes or the draft that it reads, if it is not a file of its own.
     std::unique_ptr<zip, Discard> archive;
     std::vector<std::string> entryPaths;
 };

@@ -46,7 +46,8 @@ void WriteWith(const std::string& file, FunctionRef<void(const std::string& draf
 void Copy(const std::string& from, const std::string& to);
 
 /// A file written piece by piece beside its place, which it takes only once `Commit` has synced it, as `WriteBytes`
-/// does. Dropped before that, it leaves nothing. Makes missing folders. One thread at a time.
+/// does. Dropped before that, it leaves nothing, so one that is never committed serves as a temporary file. Makes
+/// missing folders. One thread at a time.
 class Draft {
 public:
     explicit Draft(std::string file);

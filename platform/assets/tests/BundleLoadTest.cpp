@@ -3,6 +3,7 @@
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"
 #include "platform/assets/tests/BundleFixture.h"
+#include "platform/core/Application.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/FullDisk.h"
@@ -135,10 +136,17 @@ TEST_F(BundleLoads, RecompressingUnpacksInPlace) {
     EXPECT_EQ(StoryFrom(BundleLoad::FromFile(cached)), kStory);
 }
 
+constexpr std::size_t kClipBytes = 8 << 20;
+
+/// Bytes that no packing makes smaller.
+Bytes Noise(std::size_t size, unsigned seed) {
+    Bytes noise(size);
+    std::ranges::generate(noise, std::mt19937(seed));
+    return noise;
+}
+
 TEST_F(BundleLoads, RecompressingHoldsNoWholeBundleAndLeavesAFileAsItWasWhenItFails) {
-    constexpr std::size_t kClipBytes = 8 << 20;
-    Bytes clip(kClipBytes);
-    std::ranges::generate(clip, std::mt19937(1));
+    const Bytes clip = Noise(kClipBytes, 1);
     const std::string file = folder / "clips";
     const Bytes packed = PackBundle({"clips", {{"clip.bytes", clip}}});
     Bytes damaged = packed;
@@ -167,9 +175,7 @@ TEST_F(BundleLoads, RecompressingHoldsNoWholeBundleAndLeavesAFileAsItWasWhenItFa
 }
 
 TEST_F(BundleLoads, ADownloadGoesToTheCacheAsItArrivesAndIsNeverHeldWhole) {
-    constexpr std::size_t kClipBytes = 8 << 20;
-    Bytes clip(kClipBytes);
-    std::ranges::generate(clip, std::mt19937(2));
+    const Bytes clip = Noise(kClipBytes, 2);
     WriteBundles(folder / "site", {{"clips.dlc", {{"clip.bytes", clip}}}});
     const std::string url = "file://" + folder / "site/clips.dlc";
     const BundleVersion clips = BundleVersion::Of(Files::ReadBytes(folder / "site/clips.dlc"));
@@ -182,6 +188,37 @@ TEST_F(BundleLoads, ADownloadGoesToTheCacheAsItArrivesAndIsNeverHeldWhole) {
     EXPECT_THAT(Files::FilesIn(folder / "cache/clips/" + clips.text()), testing::SizeIs(2)) << "no draft is left";
     EXPECT_TRUE(std::ranges::equal(load->bundle()->Load<TextAsset>("clip")->bytes(), clip));
     load->bundle()->Unload(true);
+}
+
+TEST_F(BundleLoads, ADownloadThatIsNotCachedIsReadFromATemporaryFileThatGoesWithItsBundle) {
+    const Bytes clip = Noise(kClipBytes, 3);
+    WriteBundles(folder / "site", {{"clips.dlc", {{"clip.bytes", clip}}}});
+    const std::string url = "file://" + folder / "site/clips.dlc";
+    const std::string temporary = Application::Settings().temporaryFolder;
+    const auto takeClip = [&](const std::shared_ptr<BundleLoad>& load) {
+        Bundle& bundle = *load->bundle();
+        EXPECT_TRUE(std::ranges::equal(bundle.Load<TextAsset>("clip")->bytes(), clip));
+        bundle.Unload(true);
+        Step();
+        EXPECT_THAT(Files::FilesIn(temporary), testing::IsEmpty()) << "the bundle takes its file with it";
+    };
+
+    std::shared_ptr<BundleLoad> load;
+    const std::size_t growth = rig::HeapGrowthDuring([&] { load = Done(BundleLoad::FromUrl(url)); });
+    EXPECT_LT(growth, kClipBytes / 4);
+    EXPECT_THAT(Files::FilesIn(temporary), testing::SizeIs(1));
+    takeClip(load);
+    {
+        const rig::FullDisk full;
+        load = Done(BundleLoad::FromUrl(url));
+    }
+    EXPECT_TRUE(log.Has(url + " is held in memory. Cannot write " + temporary));
+    takeClip(load);
+
+    server.Break("story.dlc", Fault::Corrupt, 1);
+    EXPECT_TRUE(Done(BundleLoad::FromUrl(server.Url("/story.dlc")))->gotInvalidBundle());
+    EXPECT_THAT(Files::FilesIn(temporary), testing::IsEmpty());
+    EXPECT_TRUE(Files::FoldersIn(BundleCache::Folder()).empty());
 }
 
 TEST_F(BundleLoads, TheCacheKeepsWhatIsInUse) {
