@@ -93,6 +93,7 @@ bool InputService::ApplyMouseButton(const InputEvent& event) {
         return down ? BeginFinger(kMouseHostId, position) : EndFinger(kMouseHostId, position, TouchPhase::Ended);
     }
     if (event.id < 0 || event.id >= std::ssize(buttons)) return true;
+    if (!down && buttons[event.id].wentDown) return false;
     mousePosition = position;
     buttons[event.id].Set(down);
     return true;

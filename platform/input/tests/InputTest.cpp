@@ -53,6 +53,13 @@ TEST_F(Fingers, TwoClicksWithinOneFrameAreBothSeen) {
     Step();
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+
+    Input::Post({.kind = Kind::MouseDown, .id = 1});
+    Input::Post({.kind = Kind::MouseUp, .id = 1});
+    Step();
+    EXPECT_TRUE(Input::MouseDown(1) && Input::ButtonHeld("Fire2"));
+    Step();
+    EXPECT_TRUE(Input::MouseUp(1) && !Input::MouseHeld(1));
 }
 
 TEST_F(Fingers, KeepTheirIdsAndOnlyTheFirstIsTheMouse) {
