@@ -1,5 +1,7 @@
 #include "games/detective/app/ScreenTools.h"
 
+#include "platform/ui/CanvasScaler.h"
+
 namespace NivraOstrell {
 namespace {
 
@@ -24,6 +26,14 @@ void Flash(QZV::Tweener& tweener, Tween& glow) {
     glow.SetAlpha(0);
     tweener.Tween({glow, 0.2f, Ease::Out}, {{"scale", 1.5f}, {"alpha", 1}});
     tweener.Tween({glow, 0.3f, Ease::In, 0.3f, kQueue}, {{"scale", 1}, {"alpha", 0}});
+}
+
+float LayoutWidth(const engine::RectTransform& area) {
+    const engine::Vec2 size = area.size();
+    const engine::Ref<engine::CanvasScaler> scaler = area.object().GetComponentInParent<engine::CanvasScaler>();
+    const engine::Vec2 reference = scaler ? scaler->referenceResolution() : engine::Vec2{};
+    if (reference.y <= 0) return size.x;
+    return std::min(size.x, size.y * reference.x / reference.y);
 }
 
 void FittedBody::Bind(const engine::Component& screen) {

@@ -30,6 +30,10 @@ void Spin(Tween& target, float degrees);
 /// Lets a glow flare up and die away.
 void Flash(QZV::Tweener& tweener, Tween& glow);
 
+/// The width that a screen's layout follows: the area's own, but no more than that of a rectangle of the canvas's
+/// reference shape at the area's height. So a screen wider than that shape fits the layout to its height instead.
+float LayoutWidth(const engine::RectTransform& area);
+
 /// Keeps a screen's "body", with a margin, as wide as its "bg".
 class FittedBody {
 public:

@@ -125,7 +125,7 @@ void ScreenQuiz::Update(float dt) {
 }
 
 void ScreenQuiz::UpdateScale() {
-    const float scale = holder->size().x / baseWidth;
+    const float scale = LayoutWidth(*holder) / baseWidth;
     options->SetScale(scale);
     options->SetAnchoredY(100 * scale);
     footer->SetScale(scale);

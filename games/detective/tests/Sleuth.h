@@ -12,7 +12,7 @@ namespace NivraOstrell {
 
 /// Plays the sample as a child would: by touches, and by turning the phone.
 struct Sleuth : testing::Test, rig::Rig {
-    Sleuth() : Rig(Register) {}
+    explicit Sleuth(rig::RigOptions options = {}) : Rig(Register, options) {}
 
     /// From the splash screen, through the intro, to a home screen that takes input.
     void GoHome();
