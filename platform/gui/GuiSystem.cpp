@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <ranges>
 
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -49,11 +48,6 @@ const Touch* FingerWithId(std::span<const Touch> touches, std::optional<int> id)
     return found == touches.end() ? nullptr : &*found;
 }
 
-const Touch* LastToLand(std::span<const Touch> touches) {
-    const auto found = std::ranges::find(touches | std::views::reverse, TouchPhase::Began, &Touch::phase);
-    return found == touches.rend() ? nullptr : &*found;
-}
-
 ImVec2 ToImGui(Vec2 screen) { return {screen.x, ImGui::GetIO().DisplaySize.y - screen.y}; }
 
 /// ImGui looks for what lies under a press among the areas of the frame before.
@@ -61,6 +55,16 @@ bool LayUnderInTheLastFrame(Vec2 screen) {
     return std::ranges::any_of(ImGui::GetCurrentContext()->Windows, [point = ToImGui(screen)](const ImGuiWindow* area) {
         return area->Active && !area->Hidden && area->Rect().Contains(point);
     });
+}
+
+/// Of several that land in one frame, as a finger and the palm do, the last that lands on an area.
+const Touch* LastToLand(std::span<const Touch> touches) {
+    const Touch* last = nullptr;
+    for (const Touch& touch : touches) {
+        if (touch.phase != TouchPhase::Began) continue;
+        if (!last || LayUnderInTheLastFrame(touch.position) || !LayUnderInTheLastFrame(last->position)) last = &touch;
+    }
+    return last;
 }
 
 /// A button, field or scroll bar is pressed; not just an area's background.

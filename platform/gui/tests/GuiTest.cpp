@@ -93,6 +93,22 @@ TEST_F(GuiTest, TakesAPressMadeInTheFirstFrameThatItRuns) {
     EXPECT_EQ(panel.clicks, 1);
 }
 
+TEST_F(GuiTest, OfFingersThatLandTogetherTheOneOnAnAreaPresses) {
+    Step();
+    for (const bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst);
+        panel.clicks = 0;
+        Post(Kind::FingerDown, isFirst ? 1 : 2, isFirst ? OnTheButton() : BesideIt());
+        Post(Kind::FingerDown, isFirst ? 2 : 1, isFirst ? BesideIt() : OnTheButton());
+        Step();
+        Post(Kind::FingerUp, 1, OnTheButton());
+        Step();
+        Post(Kind::FingerUp, 2, BesideIt());
+        Step(3);
+        EXPECT_EQ(panel.clicks, 1);
+    }
+}
+
 TEST_F(GuiTest, APressLeftHeldWhenTheInterfaceWentAwayClicksNothingWhenItComesBack) {
     Step();
     Post(Kind::FingerDown, 1, OnTheButton());
