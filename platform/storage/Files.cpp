@@ -10,6 +10,7 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 namespace engine::Files {
@@ -61,6 +62,10 @@ constexpr std::string_view kDraftMark = ".draft-";
 constexpr std::size_t kUniqueLetters = 6;
 
 std::string DraftOf(const std::string& file) { return fmt::format("{}{}{}-XXXXXX", file, kDraftMark, ::getpid()); }
+
+/// Held while a draft is made with its folders, and while a dropped one takes away the folders that it made, so that it
+/// never takes one in which another is beginning.
+std::mutex folderChanges;
 
 /// The process that wrote `name`, if it is a draft of the file `fileName`.
 std::optional<pid_t> WriterOf(std::string_view name, std::string_view fileName) {
@@ -165,11 +170,13 @@ void WriteBytes(const std::string& file, ByteView bytes) {
 void WriteText(const std::string& file, std::string_view text) { WriteBytes(file, AsBytes(text)); }
 
 void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write) {
+    std::unique_lock lock(folderChanges);
     MakeFolderOf(file);
     std::string draft = DraftOf(file);
     if (const Descriptor reserved(::mkostemp(draft.data(), O_CLOEXEC)); reserved.number < 0) {
         Fail("write", file, LastError());
     }
+    lock.unlock();
     try {
         write(draft);
         const Descriptor written(::open(draft.c_str(), O_RDONLY | O_CLOEXEC));
@@ -186,6 +193,7 @@ void WriteWith(const std::string& file, FunctionRef<void(const std::string& draf
 void Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
 
 Draft::Draft(std::string file) : file(std::move(file)) {
+    const std::scoped_lock lock(folderChanges);
     for (fs::path folder = fs::path(this->file).parent_path(); !folder.empty() && !FolderExists(folder.string());
          folder = folder.parent_path()) {
         madeFolders.push_back(folder.string());
@@ -200,6 +208,7 @@ Draft::~Draft() {
     ::close(descriptor);
     if (isCommitted) return;
     ::unlink(draft.c_str());
+    const std::scoped_lock lock(folderChanges);
     std::error_code ignored;
     for (const std::string& folder : madeFolders) {
         if (fs::is_empty(folder, ignored)) fs::remove(folder, ignored);

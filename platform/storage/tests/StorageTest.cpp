@@ -80,6 +80,24 @@ TEST(Files, AWriteTakesAwayWhatAKilledWriterLeftAndNothingOfALiveOne) {
     EXPECT_EQ(Files::ReadText(file), "new");
 }
 
+TEST(Files, ADraftThatTakesItsFoldersAwayLeavesThoseOfAnotherDraft) {
+    const rig::TempFolder folder;
+    std::atomic<int> failures = 0;
+    const auto writeOften = [&](char name) {
+        for (int i = 0; i < 5000; ++i) {
+            try {
+                Files::Draft(folder / "bundle/version/" + name).Append(AsBytes("x"));
+            } catch (const FileError&) {
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::jthread> writers;
+    for (const char name : {'a', 'b', 'c', 'd'}) writers.emplace_back(writeOften, name);
+    writers.clear();
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(Encoding, MatchesThePublishedExamples) {
     EXPECT_EQ(Md5Hex(AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");
     const std::pair<const char*, const char*> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}};
