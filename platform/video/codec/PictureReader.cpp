@@ -15,12 +15,13 @@ PictureReader::PictureReader(const VideoFile& video)
     if (!shown->data[0]) throw std::runtime_error("the video is damaged");
 }
 
-Bitmap PictureReader::Read(double seconds, int width, int height) {
+Bitmap PictureReader::Read(double seconds, int width, int height, std::stop_token stop) {
     if (IsQuickerToSeek(seconds)) {
         decoder.Seek(seconds);
         Restart();
     }
-    while (nextTime && *nextTime <= seconds) Step();
+    // From a key frame, this may take many frames; and with damaged time stamps, the rest of the video.
+    while (nextTime && *nextTime <= seconds && !stop.stop_requested()) Step();
 
     scaler.reset(Av().sws_getCachedContext(scaler.release(), shown->width, shown->height,
                                            static_cast<AVPixelFormat>(shown->format), width, height, AV_PIX_FMT_RGBA,

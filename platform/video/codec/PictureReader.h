@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stop_token>
+
 #include "platform/audio/codec/MediaFile.h"
 #include "platform/render/Bitmap.h"
 #include "platform/video/codec/VideoFile.h"
@@ -12,8 +14,9 @@ public:
     /// Throws if not even the first picture can be decoded.
     explicit PictureReader(const VideoFile& video);
 
-    /// The picture that shows at that time, scaled to that size.
-    Bitmap Read(double seconds, int width, int height);
+    /// The picture that shows at that time, scaled to that size. Once `stop` is requested it decodes no further, and
+    /// the picture may be an earlier one.
+    Bitmap Read(double seconds, int width, int height, std::stop_token stop = {});
 
 private:
     bool IsQuickerToSeek(double seconds) const;

@@ -22,7 +22,7 @@ bool PictureStream::IsReady() const {
 }
 
 void PictureStream::Request(double seconds, int width, int height) {
-    worker.Post([=, this] { picture = reader->Read(seconds, width, height); });
+    worker.Post([=, this] { picture = reader->Read(seconds, width, height, worker.abandoned()); });
 }
 
 std::optional<Bitmap> PictureStream::TakePicture() { return std::exchange(picture, std::nullopt); }

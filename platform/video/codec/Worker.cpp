@@ -15,6 +15,7 @@ std::optional<std::string> FailureOf(const std::function<void()>& job) {
 Worker::Worker() : thread([this] { Run(); }) {}
 
 Worker::~Worker() {
+    abandon.request_stop();
     {
         const std::scoped_lock lock(mutex);
         stopping = true;

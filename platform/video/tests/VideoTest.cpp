@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "platform/video/Register.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoRecorder.h"
+#include "platform/video/codec/PictureReader.h"
+#include "platform/video/codec/Worker.h"
 #include "testing/fixture/TestEngine.h"
 #include "tools/content/Bundle.h"
 #include "tools/content/Media.h"
@@ -401,6 +404,30 @@ TEST_F(Videos, TheCleanUpLeavesNoThreadSoundGraphicsOrFile) {
     EXPECT_EQ(CensusAfterCleanUp(), clean) << "every kind of object, the graphics driver's too";
     EXPECT_TRUE(ThreadsReturnTo(threads));
     EXPECT_THAT(Files::FilesIn(Application::Settings().temporaryFolder), testing::IsEmpty());
+}
+
+TEST(PictureDecoding, EndsEarlyOnceNobodyWillTakeThePicture) {
+    using namespace std::chrono_literals;
+    // Far from the last picture, the reader goes to the key frame before, at 2 s, and decodes on from there.
+    PictureReader reader(VideoFile::Open(std::make_shared<const Bytes>(Counter())));
+    std::stop_source closed;
+    closed.request_stop();
+    EXPECT_EQ(FrameIn(reader.Read(3.55, 64, 48, closed.get_token())), 20);
+    EXPECT_EQ(FrameIn(reader.Read(3.55, 64, 48)), 35);
+
+    // Closing a stream waits for the job that runs, and asks it to end.
+    const auto start = std::chrono::steady_clock::now();
+    const auto isLate = [&] { return std::chrono::steady_clock::now() - start > 10s; };
+    std::atomic<bool> hasBegun = false;
+    {
+        Worker worker;
+        worker.Post([&] {
+            hasBegun = true;
+            while (!worker.abandoned().stop_requested() && !isLate()) std::this_thread::sleep_for(1ms);
+        });
+        while (!hasBegun) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_FALSE(isLate());
 }
 
 TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
