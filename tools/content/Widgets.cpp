@@ -99,9 +99,11 @@ Node Background(Color top, Color bottom) {
 }
 
 Node Background(std::string_view sprite, float aspect) {
-    return Untouchable(Image("Background", sprite, 0, 0))
-        .Stretch()
-        .With("AspectRatioFitter", {{"aspectMode", kEnvelopeParent}, {"aspectRatio", aspect}});
+    return Envelop(Untouchable(Image("Background", sprite, 0, 0)), aspect);
+}
+
+Node Envelop(Node node, float aspect) {
+    return node.Stretch().With("AspectRatioFitter", {{"aspectMode", kEnvelopeParent}, {"aspectRatio", aspect}});
 }
 
 Node Shade(std::string name, Color color) { return Group(std::move(name)).With("Image", {{"color", color}}); }

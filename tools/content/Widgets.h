@@ -34,6 +34,9 @@ Node Group(std::string name);
 /// These are named "Background", cover their parent, and let touches through.
 Node Background(engine::Color top = kSky, engine::Color bottom = kCream);
 Node Background(std::string_view sprite, float aspect = 16.f / 9);
+/// Keeps the node at that width over height, just large enough to cover its parent: a parent of another shape cuts off
+/// two of its edges.
+Node Envelop(Node node, float aspect);
 /// Covers its parent and keeps touches from what lies behind. In `kClear` it is an invisible touch area.
 Node Shade(std::string name, engine::Color color = kShade);
 /// Lets touches through the node's "Image" to what lies behind: `Untouchable(Panel("Sign", 400, 120))`.

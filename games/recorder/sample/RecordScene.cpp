@@ -21,6 +21,8 @@ constexpr Move kMoves[] = {{"Wave", "👋"}, {"Wiggle", "💃"}, {"Cheer", "🙌
 constexpr float kMoveSeconds = 1.5f;
 constexpr float kRoutineSeconds = kMoveSeconds * std::size(kMoves);
 constexpr float kBreakSeconds = 1.5f;
+/// The game asks the camera for pictures of 1280 x 720.
+constexpr float kCameraAspect = 16.f / 9;
 constexpr int kCountdownSeconds = 3;
 /// A little longer than the recorder takes to start.
 constexpr float kLeadSeconds = 0.3f;
@@ -52,7 +54,9 @@ Node Stage(Bundle& bundle) {
     const std::string material = AddMaterial(bundle, "preview", AddShader(bundle, "CameraPreview", kPreviewShader));
 
     Node stage = ui::CameraCanvas("Stage", "Main Camera");
-    stage.Add(ui::RawImage("Preview", 0, 0).Stretch().Set("RawImage", {{"color", kInk}, {"material", material}}));
+    // The camera's picture keeps its shape on any screen, cut at the edges rather than stretched.
+    stage.Add(ui::Envelop(ui::RawImage("Preview", 0, 0), kCameraAspect)
+                  .Set("RawImage", {{"color", kInk}, {"material", material}}));
     stage.Add(ui::Group("Ears").At(0, 160).With("CanvasGroup"))
         .Add(ui::Untouchable(ui::Image("Pair", "ears", 300, 142)))
         .With(Own("Wiggle"), {{"yOffset", 14}, {"positionSpeed", 3}, {"scaleOffset", 0.1f}, {"scaleSpeed", 2}});

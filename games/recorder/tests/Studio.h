@@ -19,6 +19,8 @@ namespace SigilIDCreator {
 struct Studio : testing::Test {
     static constexpr int kRate = 48'000;
 
+    explicit Studio(rig::RigOptions options = {}) : rig(Register, options) {}
+
     /// From the landing screen, on a visit that is not the first, until the record screen's buttons show.
     void OpenRecordScreen(bool withClapper) {
         engine::StoredSettings::SetInt(Prefs::kFirstRehearsal, 1);
@@ -60,7 +62,7 @@ struct Studio : testing::Test {
         return engine::Files::FilesIn(engine::Application::Settings().temporaryFolder);
     }
 
-    rig::Rig rig{Register};
+    rig::Rig rig;
     engine::SimulatedDevices& phone = engine::Use<engine::SimulatedDevices>();
 };
 
