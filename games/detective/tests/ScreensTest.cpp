@@ -1,12 +1,13 @@
 #include "frameworks/stagekit/screens/ScreenManager.h"
 #include "games/detective/tests/Sleuth.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace NivraOstrell {
 namespace {
 
 struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
-    DetectiveScreens() : Sleuth({.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y)}) {}
+    DetectiveScreens() : Sleuth(rig::ScreenOf(GetParam())) {}
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
@@ -32,9 +33,7 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, DetectiveScreens,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1536}),
-                         [](const testing::TestParamInfo<engine::Vec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace NivraOstrell

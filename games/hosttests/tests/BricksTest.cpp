@@ -9,6 +9,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace com::ostrin::achievementstest {
@@ -98,9 +99,7 @@ TEST_F(Bricks, LiftingPausesTheSliderRestartsAndAMissLoses) {
 }
 
 struct BricksScreens : Bricks, testing::WithParamInterface<engine::Vec2> {
-    BricksScreens() : Bricks({.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y)}) {
-        rig.host.landscape = GetParam().x > GetParam().y;
-    }
+    BricksScreens() : Bricks(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
 
     engine::Rect AreaOf(const std::string& name) {
         const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(name));
@@ -143,10 +142,7 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndUpright, BricksScreens,
-                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}),
-                         [](const testing::TestParamInfo<engine::Vec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}), rig::SizeName);
 
 TEST_F(Bricks, TheWallBreakerScoresEveryLayerOfABrickAtOnce) {
     rig.Launch("bricks");

@@ -1,11 +1,12 @@
 #include "games/recorder/tests/Studio.h"
+#include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
 namespace SigilIDCreator {
 namespace {
 
 struct RecorderScreens : Studio, testing::WithParamInterface<engine::Vec2> {
-    RecorderScreens() : Studio({.width = static_cast<int>(GetParam().x), .height = static_cast<int>(GetParam().y)}) {}
+    RecorderScreens() : Studio(rig::ScreenOf(GetParam())) {}
 };
 
 // The child's own picture keeps its shape on a tablet and on a long phone: it covers the screen and is cut at two
@@ -22,9 +23,7 @@ TEST_P(RecorderScreens, TheCameraPictureCoversTheScreenInItsOwnShape) {
 
 INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, RecorderScreens,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2400, 1080}),
-                         [](const testing::TestParamInfo<engine::Vec2>& info) {
-                             return fmt::format("{}x{}", info.param.x, info.param.y);
-                         });
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace SigilIDCreator
