@@ -93,6 +93,11 @@ Opened RewriteAsStored(const std::string& path) {
 
 }  // namespace
 
+BundleLoader::BundleLoader() {
+    Files::DeleteAbandonedDraftsIn(BundleCache::Folder());
+    Files::DeleteAbandonedDraftsIn(Application::Settings().temporaryFolder);
+}
+
 BundleLoader::~BundleLoader() { CleanUp(); }
 
 BundleLoader::Job& BundleLoader::AddJob(std::string source, std::string file) {

@@ -18,6 +18,8 @@ class Draft;
 /// Takes each `BundleLoad` through its download and its work on the disk. Games use `BundleLoad`.
 class BundleLoader final : public Service {
 public:
+    /// Deletes what a killed run left of its downloads, in the cache and in the temporary folder.
+    BundleLoader();
     ~BundleLoader() override;
 
     std::shared_ptr<BundleLoad> LoadVersion(std::string url, const std::string& name, const BundleVersion& version);

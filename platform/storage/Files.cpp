@@ -80,16 +80,33 @@ std::optional<pid_t> WriterOf(std::string_view name, std::string_view fileName) 
     return writer;
 }
 
-/// Drafts of `file` whose writers were killed before they could rename them. Those of this process, and of one that
-/// still runs, may be in the middle of a write.
+/// The process that wrote `name`, if it is a draft of any file.
+std::optional<pid_t> WriterOfAnyDraft(std::string_view name) {
+    for (auto mark = name.find(kDraftMark); mark != std::string_view::npos; mark = name.find(kDraftMark, mark + 1)) {
+        if (const std::optional<pid_t> writer = WriterOf(name, name.substr(0, mark))) return writer;
+    }
+    return std::nullopt;
+}
+
+/// Whether a draft's writer was killed before it could rename it. Drafts of this process, and of one that still runs,
+/// may be in the middle of a write.
+bool WasKilled(pid_t writer) { return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH; }
+
 void DeleteAbandonedDrafts(const fs::path& file) {
     const std::string fileName = file.filename().string();
     std::error_code error, ignored;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
         const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), fileName);
-        if (!writer || *writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH) continue;
-        fs::remove(entry->path(), ignored);
+        if (writer && WasKilled(*writer)) fs::remove(entry->path(), ignored);
     }
+}
+
+/// Deletes `folder` and those around it below `top`, for as long as they are empty.
+void DeleteEmptyFoldersBelow(const fs::path& top, fs::path folder) {
+    const std::scoped_lock lock(folderChanges);
+    std::error_code ignored;
+    while (folder.native().size() > top.native().size() && fs::is_empty(folder, ignored) && fs::remove(folder, ignored))
+        folder = folder.parent_path();
 }
 
 void MakeFolderOf(const std::string& file) {
@@ -236,6 +253,19 @@ void Draft::Commit() {
     if (::fsync(descriptor) != 0 || ::rename(draft.c_str(), file.c_str()) != 0) Fail("write", file, LastError());
     isCommitted = true;
     DeleteAbandonedDrafts(file);
+}
+
+void DeleteAbandonedDraftsIn(const std::string& folder) {
+    std::vector<fs::path> abandoned;
+    std::error_code error, ignored;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOfAnyDraft(entry->path().filename().string());
+        if (writer && WasKilled(*writer) && entry->is_regular_file(ignored)) abandoned.push_back(entry->path());
+    }
+    for (const fs::path& draft : abandoned) {
+        fs::remove(draft, ignored);
+        DeleteEmptyFoldersBelow(folder, draft.parent_path());
+    }
 }
 
 std::string SetAside(const std::string& file) {

@@ -75,6 +75,10 @@ private:
     bool isCommitted = false;
 };
 
+/// Deletes the drafts below `folder` whose writers were killed before they could rename them, and the folders that
+/// held nothing else. Those of this process, and of one that still runs, may be in the middle of a write. Never throws.
+void DeleteAbandonedDraftsIn(const std::string& folder);
+
 /// Renames a damaged file to "NAME.damaged" (numbered when that is taken), and returns the new path.
 std::string SetAside(const std::string& file);
 

@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <random>
+#include <ranges>
 
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleManifest.h"
@@ -219,6 +223,27 @@ TEST_F(BundleLoads, ADownloadThatIsNotCachedIsReadFromATemporaryFileThatGoesWith
     EXPECT_TRUE(Done(BundleLoad::FromUrl(server.Url("/story.dlc")))->gotInvalidBundle());
     EXPECT_THAT(Files::FilesIn(temporary), testing::IsEmpty());
     EXPECT_TRUE(Files::FoldersIn(BundleCache::Folder()).empty());
+}
+
+TEST_F(BundleLoads, WhatAKilledRunLeftOfItsDownloadsGoesWhenTheCacheOpensAndNothingOfALiveOne) {
+    const pid_t killed = fork();
+    if (killed == 0) _exit(0);
+    waitpid(killed, nullptr, 0);
+    const auto draftBy = [](pid_t writer, const std::string& file) {
+        return fmt::format("{}.draft-{}-Ab12Cd", file, writer);
+    };
+    const std::string stale = BundleCache::PathOf("story.dlc", BundleVersion::Of(AsBytes("stale")));
+    const std::string temporary = Application::Settings().temporaryFolder;
+    const std::vector<std::string> left = {draftBy(killed, stale), draftBy(killed, temporary + "/download")};
+    const std::vector<std::string> kept = {draftBy(::getpid(), cached), draftBy(1, folder / "cache/song/0/__data")};
+    for (const std::string& file : std::views::join(std::array{left, kept})) Files::WriteText(file, "half");
+
+    Restart();
+    EXPECT_EQ(StoryFrom(Start()), kStory);
+    for (const std::string& file : left) EXPECT_FALSE(Files::Exists(file)) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(Files::Exists(file)) << file;
+    EXPECT_THAT(Files::FoldersIn(folder / "cache/story"),
+                testing::ElementsAre(folder / "cache/story/" + version.text()));
 }
 
 TEST_F(BundleLoads, TheCacheKeepsWhatIsInUse) {
