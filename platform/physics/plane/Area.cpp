@@ -13,6 +13,7 @@ constexpr float kSmallestArea = 1e-5f;  ///< Box2D aborts on polygons with no su
 constexpr float kSamePlace = 0.004f;
 constexpr float kTouching = 0.002f;
 constexpr int kMaxAdvances = 32;
+constexpr float kAlongZ = 0.9999f;  ///< The z part of a unit axis that lies along z.
 const b2Transform kWorld({0, 0}, b2Rot(0));
 
 using Ring = std::vector<b2Vec2>;
@@ -82,7 +83,7 @@ b2DistanceProxy ProxyOf(const Area::Piece& piece) {
     return proxy;
 }
 
-b2DistanceOutput Gap(const Area::Piece& a, b2Vec2 shift, const Area::Piece& b) {
+b2DistanceOutput GapBetween(const Area::Piece& a, b2Vec2 shift, const Area::Piece& b) {
     const b2DistanceInput input{ProxyOf(a), ProxyOf(b), b2Transform(shift, kWorld.q), kWorld, true};
     b2SimplexCache cache{};
     b2DistanceOutput gap;
@@ -96,7 +97,7 @@ std::optional<Area::Hit> SweepPiece(const Area::Piece& mover, const Area::Piece&
     b2Vec2 normal = -direction;
     float distance = 0;
     for (int i = 0; i < kMaxAdvances && distance <= length; ++i) {
-        const b2DistanceOutput gap = Gap(mover, distance * direction, target);
+        const b2DistanceOutput gap = GapBetween(mover, distance * direction, target);
         if (gap.distance <= kTouching) return Area::Hit{distance, Raised(gap.pointB), Raised(normal)};
         normal = 1 / gap.distance * (gap.pointA - gap.pointB);
         const float approach = -b2Dot(direction, normal);
@@ -104,6 +105,25 @@ std::optional<Area::Hit> SweepPiece(const Area::Piece& mover, const Area::Piece&
         distance += gap.distance / approach;
     }
     return std::nullopt;
+}
+
+/// The same area with its points moved, and the directions of its edges turned to match.
+template <class MovePoint, class TurnDirection>
+Area Mapped(const Area& area, MovePoint move, TurnDirection turn) {
+    Area mapped = area;
+    for (Area::Piece& piece : mapped.pieces) {
+        if (auto* circle = std::get_if<b2CircleShape>(&piece)) {
+            circle->m_p = move(circle->m_p);
+            continue;
+        }
+        auto& polygon = std::get<b2PolygonShape>(piece);
+        polygon.m_centroid = move(polygon.m_centroid);
+        for (int i = 0; i < polygon.m_count; ++i) {
+            polygon.m_vertices[i] = move(polygon.m_vertices[i]);
+            polygon.m_normals[i] = turn(polygon.m_normals[i]);
+        }
+    }
+    return mapped;
 }
 
 }  // namespace
@@ -138,20 +158,9 @@ const b2Shape& Area::ShapeOf(const Piece& piece) {
 }
 
 Area Area::Within(const b2Transform& frame) const {
-    Area local = *this;
-    for (Piece& piece : local.pieces) {
-        if (auto* circle = std::get_if<b2CircleShape>(&piece)) {
-            circle->m_p = b2MulT(frame, circle->m_p);
-            continue;
-        }
-        auto& polygon = std::get<b2PolygonShape>(piece);
-        polygon.m_centroid = b2MulT(frame, polygon.m_centroid);
-        for (int i = 0; i < polygon.m_count; ++i) {
-            polygon.m_vertices[i] = b2MulT(frame, polygon.m_vertices[i]);
-            polygon.m_normals[i] = b2MulT(frame.q, polygon.m_normals[i]);
-        }
-    }
-    return local;
+    return Mapped(
+        *this, [&](b2Vec2 point) { return b2MulT(frame, point); },
+        [&](b2Vec2 direction) { return b2MulT(frame.q, direction); });
 }
 
 bool Area::Resembles(const Area& other) const {
@@ -196,6 +205,23 @@ std::optional<Area::Hit> Area::Sweep(const Geometry& target, Vec3 direction, flo
     }
     return nearest;
 }
+
+float Area::Gap(const Geometry& other, float within) const {
+    float nearest = within;
+    for (const Piece& mine : pieces) {
+        for (const Piece& theirs : static_cast<const Area&>(other).pieces)
+            nearest = std::min(nearest, GapBetween(mine, {0, 0}, theirs).distance);
+    }
+    return nearest;
+}
+
+std::unique_ptr<Geometry> Area::Carried(const Carry& carry) const {
+    return std::make_unique<Area>(Mapped(
+        *this, [&](b2Vec2 point) { return Flat(carry(Raised(point))); },
+        [&](b2Vec2 direction) { return Flat(carry.turn * Raised(direction)); }));
+}
+
+bool Area::TurnsAbout(Vec3 axis) const { return std::abs(axis.z) >= kAlongZ; }
 
 std::optional<Area::Hit> Area::Raycast(Vec3 origin, Vec3 direction, float length) const {
     if (Contains({origin.x, origin.y})) return std::nullopt;

@@ -36,6 +36,10 @@ public:
     bool Overlaps(const Geometry& other) const override;
     std::optional<Hit> Sweep(const Geometry& target, Vec3 direction, float length) const override;
     std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float length) const override;
+    float Gap(const Geometry& other, float within) const override;
+    std::unique_ptr<Geometry> Carried(const Carry& carry) const override;
+    /// Only about the z axis.
+    bool TurnsAbout(Vec3 axis) const override;
 
     std::vector<Piece> pieces;
 };

@@ -37,7 +37,7 @@ struct TriangleShape final : TriangleStore, btBvhTriangleMeshShape {
 };
 
 /// The way from the nearest point of `b` to `a`.
-btPointCollector Gap(const Convex& a, const Convex& b) {
+btPointCollector GapBetween(const Convex& a, const Convex& b) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector::ClosestPointInput input;
@@ -58,7 +58,7 @@ std::optional<Volume::Hit> SweepConvex(Convex mover, const Convex& target, const
     float distance = 0;
     for (int i = 0; i < kMaxAdvances && distance <= length; ++i) {
         mover.pose.setOrigin(start + direction * distance);
-        const btPointCollector gap = Gap(mover, target);
+        const btPointCollector gap = GapBetween(mover, target);
         if (gap.m_distance <= kTouching) {
             return Volume::Hit{distance, FromBullet(gap.m_pointInWorld), FromBullet(gap.m_normalOnBInWorld)};
         }
@@ -69,9 +69,10 @@ std::optional<Volume::Hit> SweepConvex(Convex mover, const Convex& target, const
     return std::nullopt;
 }
 
-/// Visits the volume itself or, if it is made of triangles, those that `mover` may meet on its way.
+/// Visits the volume itself or, if it is made of triangles, those that `mover` may meet on its way, or within `reach`
+/// of it.
 template <class Visit>
-void ForEachPiece(const Volume& volume, const Convex& mover, const btVector3& way, Visit visit) {
+void ForEachPiece(const Volume& volume, const Convex& mover, const btVector3& way, Visit visit, float reach = 0) {
     if (volume.isConvex()) return visit(AsConvex(volume));
 
     struct Visitor final : btTriangleCallback {
@@ -90,6 +91,8 @@ void ForEachPiece(const Volume& volume, const Convex& mover, const btVector3& wa
     const btVector3 localWay = way * volume.pose.getBasis();
     min.setMin(min + localWay);
     max.setMax(max + localWay);
+    min -= btVector3(reach, reach, reach);
+    max += btVector3(reach, reach, reach);
     static_cast<const btConcaveShape&>(*volume.shape).processAllTriangles(&visitor, min, max);
 }
 
@@ -194,7 +197,7 @@ bool Volume::Overlaps(const Geometry& geometry) const {
     const Convex self = AsConvex(*this);
     bool overlaps = false;
     ForEachPiece(other, self, {0, 0, 0},
-                 [&](const Convex& piece) { overlaps = overlaps || Gap(self, piece).m_distance <= 0; });
+                 [&](const Convex& piece) { overlaps = overlaps || GapBetween(self, piece).m_distance <= 0; });
     return overlaps;
 }
 
@@ -208,6 +211,24 @@ std::optional<Volume::Hit> Volume::Sweep(const Geometry& geometry, Vec3 directio
             nearest = hit;
     });
     return nearest;
+}
+
+float Volume::Gap(const Geometry& geometry, float within) const {
+    const auto& other = static_cast<const Volume&>(geometry);
+    if (!isConvex()) return other.isConvex() ? other.Gap(*this, within) : within;
+    const Convex self = AsConvex(*this);
+    float nearest = within;
+    ForEachPiece(
+        other, self, {0, 0, 0},
+        [&](const Convex& piece) { nearest = std::min(nearest, float(GapBetween(self, piece).m_distance)); }, within);
+    return nearest;
+}
+
+std::unique_ptr<Geometry> Volume::Carried(const Carry& carry) const {
+    auto carried = std::make_unique<Volume>(*this);
+    carried->pose.setBasis(btMatrix3x3(ToBullet(carry.turn)) * pose.getBasis());
+    carried->pose.setOrigin(ToBullet(carry(FromBullet(pose.getOrigin()))));
+    return carried;
 }
 
 std::optional<Volume::Hit> Volume::Raycast(Vec3 origin, Vec3 direction, float length) const {

@@ -34,6 +34,8 @@ public:
     bool Overlaps(const Geometry& other) const override;
     std::optional<Hit> Sweep(const Geometry& target, Vec3 direction, float length) const override;
     std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float length) const override;
+    float Gap(const Geometry& other, float within) const override;
+    std::unique_ptr<Geometry> Carried(const Carry& carry) const override;
 
     std::shared_ptr<btCollisionShape> shape;
     btTransform pose = btTransform::getIdentity();

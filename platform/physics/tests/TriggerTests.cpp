@@ -26,27 +26,102 @@ TEST_F(Triggers, TellBothSidesAndTheBodyAboveOfEnterStayAndExit) {
 }
 
 TEST_F(Triggers, AreNotMissedAtSixUnitsAStepUnderAMovingParent) {
-    // Moved once a frame, as an update would: on a slow phone a frame spans two or three steps.
+    // Moved once a frame, as an update would: on a slow phone a frame spans two or three steps. Spinning coins turn
+    // about the upright axis, which keeps their height; a flat coin then narrows, as a flip does.
     constexpr float kSpeed = 6 / 0.02f;
     for (const float frameSeconds : {0.02f, 0.05f}) {
-        SCOPED_TRACE(frameSeconds);
-        Witness& flyer = Watch(Solid<SphereCollider>("Flyer", {}));
-        Witness& flat = Watch(Solid<CircleCollider2D>("Flat", {}));
-        Transform& track = SceneObject::Create("Track").transform();
-        constexpr int kCoins = 300;
-        for (int i = 0; i < kCoins; ++i) {
-            const Vec3 at{5 + i * 1.7f, i % 2 == 0 ? 0.f : 1.1f, 0};  // Every other one passes just above.
-            Trigger<BoxCollider>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
-            Trigger<BoxCollider2D>("Coin", at, {0.1f, 1, 1}).transform().SetParent(track);
+        for (const float spin : {0.f, 20.f}) {
+            SCOPED_TRACE(testing::Message() << frameSeconds << " " << spin);
+            Witness& flyer = Watch(Solid<SphereCollider>("Flyer", {}));
+            Witness& flat = Watch(Solid<CircleCollider2D>("Flat", {}));
+            Transform& track = SceneObject::Create("Track").transform();
+            constexpr int kCoins = 300;
+            std::vector<Transform*> coins;
+            for (int i = 0; i < kCoins; ++i) {
+                const Vec3 at{5 + i * 1.7f, i % 2 == 0 ? 0.f : 1.1f, 0};  // Every other one passes just above.
+                for (Transform* coin : {&Trigger<BoxCollider>("Coin", at, {0.1f, 1, 1}).transform(),
+                                        &Trigger<BoxCollider2D>("Coin", at, {0.1f, 1, 1}).transform()}) {
+                    coin->SetParent(track);
+                    coins.push_back(coin);
+                }
+            }
+            for (float travelled = 0; travelled < 540; travelled += kSpeed * frameSeconds) {
+                running().Step(frameSeconds);
+                track.Translate({-kSpeed * frameSeconds, 0, 0});
+                for (Transform* coin : coins) coin->Rotate({0, spin, 0});
+            }
+            for (const Witness* witness : {&flyer, &flat}) {
+                EXPECT_EQ(std::ranges::count(witness->heard, "enter Coin"), kCoins / 2);
+                EXPECT_EQ(std::ranges::count(witness->heard, "exit Coin"), kCoins / 2);
+            }
+            CleanUp();
         }
-        for (float travelled = 0; travelled < 540; travelled += kSpeed * frameSeconds) {
-            running().Step(frameSeconds);
-            track.Translate({-kSpeed * frameSeconds, 0, 0});
+    }
+}
+
+TEST_F(Triggers, MeetWhatATurnBetweenStepsSweepsAcross) {
+    // A blade turns a quarter round between two steps, on its own or on the arm of a hub, towards a coin that lies
+    // between its two poses or away from it. Where it stands at each step it touches nothing.
+    struct Turn {
+        bool onHub;
+        float degrees;
+        bool bladeIsTrigger;
+        bool meets;
+    };
+    constexpr Turn kTurns[] = {
+        {false, 90, true, true}, {false, 90, false, true}, {false, -90, true, false},
+        {true, 90, true, true},  {true, 90, false, true},  {true, -90, true, false},
+    };
+    const auto run = [&]<class Blade, class Coin>(std::type_identity<Blade>, std::type_identity<Coin>) {
+        for (const Turn& turn : kTurns) {
+            SCOPED_TRACE(testing::Message() << turn.onHub << " " << turn.degrees << " " << turn.bladeIsTrigger);
+            Transform& hub = SceneObject::Create("Hub").transform();
+            // On its own it spans -2 to 2 along x; on the hub's arm, 1 to 3.
+            auto& blade = Solid<Blade>("Blade", {}, {4, 0.2f, 0.2f});
+            if (turn.onHub) {
+                blade.transform().SetParent(hub);
+                blade.transform().SetLocalPosition({2, 0, 0});
+                blade.transform().SetLocalScale({2, 0.2f, 0.2f});
+            }
+            blade.isTrigger = turn.bladeIsTrigger;
+            const float reach = turn.onHub ? 2.8f : 1.7f;
+            auto& coin = Solid<Coin>("Coin", Vec3{1, 1, 0} * (reach / std::sqrt(2.f)), Vec3::One * 0.2f);
+            coin.isTrigger = !turn.bladeIsTrigger;
+            Witness& bladeSide = Watch(blade);
+            Witness& coinSide = Watch(coin);
+
+            FixedSteps();
+            (turn.onHub ? hub : blade.transform()).SetRotation(Quat::AngleAxis(turn.degrees, Vec3::Forward));
+            FixedSteps(2);
+            const std::vector<std::string> met{"enter Coin", "exit Coin"};
+            EXPECT_EQ(bladeSide.heard, turn.meets ? met : std::vector<std::string>{});
+            EXPECT_EQ(coinSide.heard.size(), bladeSide.heard.size());
+            CleanUp();
         }
-        for (const Witness* witness : {&flyer, &flat}) {
-            EXPECT_EQ(std::ranges::count(witness->heard, "enter Coin"), kCoins / 2);
-            EXPECT_EQ(std::ranges::count(witness->heard, "exit Coin"), kCoins / 2);
+    };
+    run(std::type_identity<BoxCollider>{}, std::type_identity<SphereCollider>{});
+    run(std::type_identity<BoxCollider2D>{}, std::type_identity<CircleCollider2D>{});
+}
+
+TEST_F(Triggers, MovedByTheirTransformInAWorldOfPixelsMeetThinWallsButNotWhereTheyJump) {
+    struct Move {
+        float frameSeconds;
+        float pixelsPerSecond;
+        bool meets;
+    };
+    constexpr Move kMoves[] = {{0.02f, 5000, true}, {0.05f, 5000, true}, {0.02f, 250000, false}};
+    for (const Move& move : kMoves) {
+        SCOPED_TRACE(testing::Message() << move.frameSeconds << " " << move.pixelsPerSecond);
+        auto& puck = Trigger<BoxCollider2D>("Puck", {0, 360, 0}, {32, 32, 1});
+        Watch(Solid<BoxCollider2D>("Wall", {640, 360, 0}, {2, 720, 1}));
+        Witness& witness = Watch(puck);
+        running().Step(move.frameSeconds);
+        for (float x = 0; x < 1280; x += move.pixelsPerSecond * move.frameSeconds) {
+            puck.transform().Translate({move.pixelsPerSecond * move.frameSeconds, 0, 0});
+            running().Step(move.frameSeconds);
         }
+        const std::vector<std::string> met{"enter Wall", "exit Wall"};
+        EXPECT_EQ(witness.heard, move.meets ? met : std::vector<std::string>{});
         CleanUp();
     }
 }

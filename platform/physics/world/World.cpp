@@ -10,9 +10,9 @@
 namespace engine::physics {
 namespace {
 
-/// A transform that moves faster than this has been put somewhere else, and met nothing on the way: 12 units a step at
-/// 50 steps a second. A move made in an update took the frame's time, which on a slow phone spans several steps.
-constexpr float kFastestMove = 600;  // Units a second.
+/// Two that turn and have not touched after this many advances only graze each other.
+constexpr int kMostAdvances = 64;
+constexpr float kTouching = 0.001f;
 
 template <class Entries>
 auto* FindById(Entries& entries, Id id) {
@@ -115,7 +115,7 @@ void World::Count(Census& census) const {
 void World::Step(float seconds) {
     AttachShapes();
     std::vector<Touch> touches = MoveBodies(seconds);
-    FindTriggers(touches, kFastestMove * std::max(seconds, std::exchange(framesSinceStep, 0.f)));
+    FindTriggers(touches, fastestMove * std::max(seconds, std::exchange(framesSinceStep, 0.f)));
     for (const BodyEntry& entry : bodies) {
         PhysicsBody& body = *entry.body;
         body.acceleration = body.angularImpulse = body.travel = Vec3::Zero;
@@ -205,9 +205,12 @@ void World::FindTriggers(std::vector<Touch>& touches, float longestStride) {
         shape.Refresh();
         TrackWay(shapes[i], longestStride);
         if (!shape.geometry) continue;
-        const Vec3 back = -shapes[i].way.value_or(Vec3::Zero);
-        extents.push_back(
-            {shape.box.min() + Min(back, Vec3::Zero), shape.box.max() + Max(back, Vec3::Zero), shape.isTrigger, i});
+        // What turned strayed no further than its sweep from the way along which its axis slid.
+        const std::optional<Turn>& turn = shapes[i].turn;
+        const Vec3 back = -(turn ? turn->along : shapes[i].way.value_or(Vec3::Zero));
+        const Vec3 round = Vec3::One * (turn ? turn->sweep : 0);
+        extents.push_back({shape.box.min() + Min(back, Vec3::Zero) - round,
+                           shape.box.max() + Max(back, Vec3::Zero) + round, shape.isTrigger, i});
     }
     for (const auto& [first, second] : FindTriggerCandidates(std::move(extents))) {
         const ShapeEntry& a = shapes[first];
@@ -217,11 +220,19 @@ void World::FindTriggers(std::vector<Touch>& touches, float longestStride) {
 }
 
 void World::TrackWay(ShapeEntry& entry, float longestStride) {
-    const Vec3 center = entry.shape->box.center;
+    const PhysicsShape& shape = *entry.shape;
+    const Vec3 center = shape.box.center;
     const std::optional<Vec3> last = std::exchange(entry.lastCenter, center);
+    const Transform& transform = shape.transform();
+    const Transform* parent = transform.parent().Get();
+    const Quat above = parent ? parent->rotation() : Quat::Identity;
+    const Pose pose{transform.position(), above * transform.localRotation(), above};
+    const Pose lastPose = std::exchange(entry.lastPose, pose);
     const float longest = longestStride + (entry.body ? entry.body->travel.Length() : 0);
     const bool moved = last && Distance(center, *last) <= longest && !(entry.body && entry.body->hasJumped);
     entry.way = moved ? std::optional(center - *last) : std::nullopt;
+    entry.turn = moved ? Turn::Between(lastPose, pose, shape.box) : std::nullopt;
+    if (entry.turn && !(shape.geometry && shape.geometry->TurnsAbout(entry.turn->axis))) entry.turn.reset();
 }
 
 /// Whether they overlap now, or have passed right through each other since the last step. One that has just appeared
@@ -231,10 +242,38 @@ bool World::Meet(const ShapeEntry& a, const ShapeEntry& b) const {
     const Geometry& second = *b.shape->geometry;
     if (first.Overlaps(second)) return true;
 
+    if (contacts.Has(a.id, b.id)) return false;
+    if (a.turn || b.turn) return MeetOnTheTurn(a, b);
+
     const Vec3 back = b.way.value_or(Vec3::Zero) - a.way.value_or(Vec3::Zero);
     const Vec3 direction = back.Normalized();
-    if (direction == Vec3::Zero || contacts.Has(a.id, b.id)) return false;
+    if (direction == Vec3::Zero) return false;
     return first.Sweep(second, direction, back.Length()).has_value();
+}
+
+/// Takes both from where they stood at the last step towards where they are, each time as far as they are surely still
+/// apart, until they touch or the step is over.
+bool World::MeetOnTheTurn(const ShapeEntry& a, const ShapeEntry& b) {
+    const auto slide = [](const ShapeEntry& entry) {
+        return entry.turn ? entry.turn->along : entry.way.value_or(Vec3::Zero);
+    };
+    const auto sweep = [](const ShapeEntry& entry) { return entry.turn ? entry.turn->sweep : 0; };
+    const auto placeAt = [&](const ShapeEntry& entry, float fraction) {
+        const Carry back =
+            entry.turn ? entry.turn->Back(fraction) : Carry{{}, Quat::Identity, slide(entry) * (fraction - 1)};
+        return entry.shape->geometry->Carried(back);
+    };
+    // The furthest that they can close in on each other during the step.
+    const float reach = Distance(slide(a), slide(b)) + sweep(a) + sweep(b);
+    float fraction = 0;
+    for (int i = 0; i < kMostAdvances && fraction < 1; ++i) {
+        const float rest = reach * (1 - fraction);
+        const float gap = placeAt(a, fraction)->Gap(*placeAt(b, fraction), rest);
+        if (gap <= kTouching) return true;
+        if (gap >= rest) return false;
+        fraction += gap / reach;
+    }
+    return false;
 }
 
 bool World::Notices(const ShapeEntry& a, const ShapeEntry& b) const {

@@ -11,6 +11,7 @@
 #include "platform/physics/QueryFilter.h"
 #include "platform/physics/world/ContactLog.h"
 #include "platform/physics/world/Solid.h"
+#include "platform/physics/world/Turn.h"
 
 namespace engine::physics {
 
@@ -38,6 +39,11 @@ public:
 
     Vec3 gravity = kEarthGravity;
 
+protected:
+    /// A transform that moves faster than `fastestMove`, in units a second, has been put somewhere else, and met
+    /// nothing on the way. A move made in an update took the frame's time, which on a slow phone spans several steps.
+    explicit World(float fastestMove) : fastestMove(fastestMove) {}
+
 private:
     static constexpr Vec3 kEarthGravity{0, -9.81f, 0};
 
@@ -46,7 +52,9 @@ private:
         Ref<PhysicsShape> shape;
         Ref<PhysicsBody> body;           ///< As of this step.
         std::optional<Vec3> lastCenter;  ///< As of the step before.
+        Pose lastPose;                   ///< Of its transform, as of the step before, if there is a `lastCenter`.
         std::optional<Vec3> way;         ///< From there to here, unless it jumped.
+        std::optional<Turn> turn;        ///< Unless it jumped or kept its heading.
     };
     struct BodyEntry {
         Id id;
@@ -69,9 +77,11 @@ private:
 
     static void TrackWay(ShapeEntry& entry, float longestStride);
     bool Meet(const ShapeEntry& a, const ShapeEntry& b) const;
+    static bool MeetOnTheTurn(const ShapeEntry& a, const ShapeEntry& b);
     static const Geometry* Findable(PhysicsShape& shape, QueryFilter filter);
     bool Notices(const ShapeEntry& a, const ShapeEntry& b) const;
 
+    const float fastestMove;
     Id lastId = 0;
     std::vector<ShapeEntry> shapes;  ///< Both by id, which is oldest first.
     std::vector<BodyEntry> bodies;
