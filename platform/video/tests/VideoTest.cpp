@@ -132,6 +132,16 @@ std::multiset<std::string> ThreadsOnceDrawn() {
     return Threads();
 }
 
+std::vector<std::string> FilesOpenIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closedMeanwhile;
+        std::string file = std::filesystem::read_symlink(descriptor, closedMeanwhile);
+        if (file.starts_with(folder)) files.push_back(std::move(file));
+    }
+    return files;
+}
+
 /// The system lists a joined thread for a moment longer.
 bool ThreadsReturnTo(const std::multiset<std::string>& threads) {
     for (int waited = 0; Threads() != threads && waited < 5000; ++waited) {
@@ -466,6 +476,7 @@ TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPla
     const auto cleaning = Engine::CleanUpAfterGame();
     test.RunUntil([&] { return cleaning->IsDone(); });
     EXPECT_TRUE(ThreadsReturnTo(threads));
+    EXPECT_THAT(FilesOpenIn(test.folder.path()), testing::IsEmpty());
 }
 
 }  // namespace
