@@ -128,7 +128,8 @@ void AddTouchEffects(const Kit& kit, Node& canvas) {
         .At(116, 60)
         .With(kit.Type("ButtonParticleEffectManager"),
               {{"startingButtonParticleEffect", "Teal"}, {"buttonsLst", Json::Array({"Teal", "Red"})}});
-    extras.Add(ui::Label("Clock", "0:00").Anchor(0, 1).At(190, -72))
+    // Outlined, as it may lie over the video or over the bars beside it.
+    extras.Add(ui::Title("Clock", "0:00", 36).Anchor(0, 1).At(190, -72))
         .With(kit.Type("TestOutput"), {{"vpc", "Player"}, {"timeCodeText", "."}});
 }
 

@@ -2,7 +2,10 @@
 
 #include "frameworks/musicvideo/layout/Bookends.h"
 #include "frameworks/musicvideo/layout/ScreenFit.h"
+#include "frameworks/musicvideo/tests/SongRig.h"
 #include "frameworks/musicvideo/tests/Stage.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 #include "tools/content/Scenery.h"
 
 namespace MusicVideo {
@@ -10,6 +13,10 @@ using namespace engine;
 namespace ui = content::ui;
 using content::Picture;
 namespace {
+
+/// Of 255 in brightness: what tells a letter from what lies behind it.
+constexpr int kContrast = 96;
+constexpr int kFewestPixels = 100;
 
 TEST(ScreenFit, PicksTheBackgroundByTheScreensShape) {
     for (const auto& [width, expected] : {std::pair{1359, "tablet"}, {1360, "phone"}}) {
@@ -51,6 +58,32 @@ TEST(Bookends, OfVersion1SlideInFromFarAsideAndBack) {
         EXPECT_EQ(bookend.rect().anchoredPosition(), aside);
     }
 }
+
+struct SongScreens : testing::TestWithParam<Vec2> {
+    SongRig rig{rig::ScreenOf(GetParam())};
+};
+
+int Luma(Color32 pixel) { return (2 * pixel.r + 5 * pixel.g + pixel.b) / 8; }
+
+// The clock lies over the video on a long screen and over the bars beside or around it on others: it must stand out
+// from either.
+TEST_P(SongScreens, TheClockStandsOutFromWhatLiesBehindIt) {
+    rig.Launch("musicvideo");
+    rig.StartSong();
+    rig.RunFor(1);
+    const Rect area =
+        rig::Sight::AreaOf(rig.Find("Clock")).value_or(Rect{}).Intersection({0, 0, GetParam().x, GetParam().y});
+    const Bitmap screen = rig.Pixels();
+    const int behind = Luma(screen.GetPixel(static_cast<int>(area.x), static_cast<int>(area.y)));
+    int standingOut = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x)
+            standingOut += std::abs(Luma(screen.GetPixel(x, y)) - behind) > kContrast;
+    EXPECT_GT(standingOut, kFewestPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, SongScreens,
+                         testing::Values(Vec2{1280, 720}, Vec2{2048, 1536}, Vec2{2400, 1080}), rig::SizeName);
 
 }  // namespace
 }  // namespace MusicVideo
