@@ -18,11 +18,16 @@ void AddToEnd(std::span<float> sum, std::span<const float> block) {
     std::ranges::transform(end, block, end.begin(), std::plus());
 }
 
+/// Moves what nobody else holds any more to `dropped`.
 template <class T>
-void UpdateList(std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& added) {
+void UpdateList(std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<T>>& added,
+                std::vector<std::shared_ptr<T>>& dropped) {
     std::ranges::move(added, std::back_inserter(list));
     added.clear();
-    std::erase_if(list, [](const auto& item) { return item.use_count() == 1; });
+    for (std::shared_ptr<T>& item : list) {
+        if (item.use_count() == 1) dropped.push_back(std::move(item));
+    }
+    std::erase(list, nullptr);
 }
 }  // namespace
 
@@ -30,12 +35,16 @@ void Mixer::Add(std::shared_ptr<Voice> voice) { newVoices.push_back(std::move(vo
 void Mixer::Add(std::shared_ptr<MixerTap> tap) { newTaps.push_back(std::move(tap)); }
 
 std::vector<std::string> Mixer::Exchange() {
+    // Destroyed after the lock is let go: a voice waits for its decoding thread to end, and the sound card's thread
+    // must never wait for any decoding.
+    std::vector<std::shared_ptr<Voice>> droppedVoices;
+    std::vector<std::shared_ptr<MixerTap>> droppedTaps;
     const std::scoped_lock lock(mutex);
     liveVolume = volume;
     livePaused = paused;
     reportedClock = liveClock;
-    UpdateList(voices, newVoices);
-    UpdateList(taps, newTaps);
+    UpdateList(voices, newVoices, droppedVoices);
+    UpdateList(taps, newTaps, droppedTaps);
 
     for (const auto& tap : taps) {
         if (tap->samples.size() < kMostTappedSamples) {
@@ -57,8 +66,7 @@ void Mixer::DropVoices() {
         std::ranges::move(voices, std::back_inserter(dropped));
         voices.clear();
     }
-    // Outside the lock: a voice waits for its decoding thread to end, and the sound card's thread never waits.
-    dropped.clear();
+    dropped.clear();  // Outside the lock, as in `Exchange`.
 }
 
 std::size_t Mixer::voiceCount() const {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <future>
 #include <thread>
 
 #include "platform/audio/AudioListener.h"
@@ -340,6 +341,27 @@ TEST(Speaker, NeverWaitsForASoundToDecode) {
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_GT(std::ranges::count(tap->samples, 0.5f), 0) << "it is heard once decoded";
+}
+
+TEST(Speaker, NeverWaitsForASoundThatGoesWhileItDecodes) {
+    using namespace std::chrono_literals;
+    Mixer mixer;
+    const auto sound = std::make_shared<HeldSound>();
+    auto voice = std::make_shared<Voice>(sound, "held");
+    mixer.Add(voice);
+    mixer.Exchange();
+    std::vector<float> buffer(2 * 1024);
+    mixer.Render(buffer);  // As the card does: the decoding ahead of it starts, and holds.
+
+    // The exchange that lets go of the voice waits for its decoding to end, but the card's next buffer must not.
+    voice.reset();
+    std::thread dropping([&] { mixer.Exchange(); });
+    std::this_thread::sleep_for(100ms);
+    auto rendered = std::async(std::launch::async, [&] { mixer.Render(buffer); });
+    const bool hasWaited = rendered.wait_for(1s) == std::future_status::timeout;
+    sound->LetGo();
+    dropping.join();
+    EXPECT_FALSE(hasWaited);
 }
 
 }  // namespace
