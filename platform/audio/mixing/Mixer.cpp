@@ -54,7 +54,7 @@ std::vector<std::string> Mixer::Exchange() {
     }
     std::vector<std::string> failures;
     for (const auto& voice : voices) {
-        if (std::string failure = voice->Exchange(); !failure.empty()) failures.push_back(std::move(failure));
+        if (std::string failure = voice->Exchange(hasCard); !failure.empty()) failures.push_back(std::move(failure));
     }
     return failures;
 }
@@ -76,7 +76,7 @@ std::size_t Mixer::voiceCount() const {
 
 void Mixer::Render(std::span<float> output) {
     const std::scoped_lock lock(mutex);
-    isCardThread = true;
+    isCardThread = hasCard = true;
     PlayAll(std::ssize(output) / kOutputChannels, output);
     isCardThread = false;
 }

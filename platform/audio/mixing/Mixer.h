@@ -55,6 +55,7 @@ private:
     bool livePaused = false;
     std::vector<float> solo, unheard;
     bool isCardThread = false;  ///< While the sound card's thread plays, which must not wait for any decoding.
+    bool hasCard = false;       ///< Once a sound card's thread has played.
 };
 
 }  // namespace engine

@@ -38,12 +38,16 @@ void Voice::Seek(std::int64_t frame) {
     hasSought = true;
 }
 
-std::string Voice::Exchange() {
+std::string Voice::Exchange(bool isCardPlaying) {
     live = controls;
+    bool hasMoved = !std::exchange(isHandedOver, true);
     if (std::exchange(hasSought, false) && !reportedEnd) {
         cursor = requestedPosition * kTicksPerFrame;
         hasEnded = false;
+        hasMoved = true;
     }
+    // The card's next buffer may come at any moment, and would otherwise be the first to ask.
+    if (hasMoved && isCardPlaying && !hasEnded) reader->ReadSoon(cursor / kTicksPerFrame);
     requestedPosition = cursor / kTicksPerFrame;
     reportedEnd = hasEnded;
     return failure.empty() ? "" : name + ": " + std::exchange(failure, "");

@@ -54,7 +54,8 @@ private:
     friend class Mixer;
 
     /// Hands the controls over and takes the progress back. Returns why the sound failed, once, if it did.
-    std::string Exchange();
+    /// Where a sound card plays, a sound that starts or jumps is decoded for it from now on.
+    std::string Exchange(bool isCardPlaying);
     /// Moves on by `frames` of output, adding them to `output` unless that is empty. Costs nothing when it is.
     /// `mayWait` is false on the sound card's thread: a sound that is decoded as it plays is then silent where
     /// its decoding lags.
@@ -67,6 +68,7 @@ private:
     std::int64_t requestedPosition = 0;
     bool hasSought = false;
     bool reportedEnd = false;
+    bool isHandedOver = false;
 
     VoiceControls live;
     std::int64_t cursor = 0;  ///< In fractions of a frame, so fine that a step at any sample rate is exact.

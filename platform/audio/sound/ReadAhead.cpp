@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -39,11 +40,25 @@ void ReadAhead::Read(std::int64_t first, std::span<float> samples) {
 }
 
 void ReadAhead::ReadWithoutWaiting(std::int64_t first, std::span<float> samples) {
-    if (!thread.joinable()) thread = std::thread(&ReadAhead::Run, this);
+    StartThread();
     const std::scoped_lock lock(mutex);
     if (!failure.empty()) throw std::runtime_error(failure);
     Ask(SpanOf(first, samples));
     CopyReady(first, samples);
+}
+
+void ReadAhead::ReadSoon(std::int64_t first) {
+    try {
+        StartThread();
+    } catch (const std::system_error&) {
+        return;  // The card's own read starts it again, and reports why it cannot.
+    }
+    const std::scoped_lock lock(mutex);
+    Ask(SpanOf(first, {}));
+}
+
+void ReadAhead::StartThread() {
+    if (!thread.joinable()) thread = std::thread(&ReadAhead::Run, this);
 }
 
 ReadAhead::Span ReadAhead::SpanOf(std::int64_t first, std::span<const float> samples) const {

@@ -13,8 +13,9 @@
 namespace engine {
 
 /// Reads a sound whose decoding may be slow for the sound card's thread, which must never wait for it. Once the card
-/// reads, a thread of its own decodes a little ahead of the last read, and keeps the start of the sound for loops;
-/// `ReadWithoutWaiting` only copies, with silence for what is not yet there. Until then, reads decode in the caller.
+/// reads, or is about to (`ReadSoon`), a thread of its own decodes a little ahead of the last read, and keeps the start
+/// of the sound for loops; `ReadWithoutWaiting` only copies, with silence for what is not yet there. Until then, reads
+/// decode in the caller.
 class ReadAhead final : public SoundReader {
 public:
     explicit ReadAhead(const Sound& sound);
@@ -25,6 +26,7 @@ public:
     /// Exact: waits for what is missing. Throws what the decoding threw.
     void Read(std::int64_t first, std::span<float> samples) override;
     void ReadWithoutWaiting(std::int64_t first, std::span<float> samples) override;
+    void ReadSoon(std::int64_t first) override;
 
 private:
     struct Span {
@@ -34,6 +36,8 @@ private:
 
     /// The frames of the sound that a read covers.
     Span SpanOf(std::int64_t first, std::span<const float> samples) const;
+    /// Whichever read comes first starts the thread. Reads never overlap: the mixer's lock keeps them apart.
+    void StartThread();
 
     // Under the lock.
     void Ask(Span span);

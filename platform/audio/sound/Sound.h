@@ -32,6 +32,8 @@ public:
     virtual void Read(std::int64_t first, std::span<float> samples) = 0;
     /// For the sound card's thread, which must never wait: what is not ready yet reads as silence.
     virtual void ReadWithoutWaiting(std::int64_t first, std::span<float> samples) { Read(first, samples); }
+    /// Says where the sound card's reads will begin next, so that a reader that decodes ahead can begin there now.
+    virtual void ReadSoon(std::int64_t /*first*/) {}
 };
 
 /// The samples behind a clip or a video's sound track. Shared with the audio thread, which may outlast the asset.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/audio/codec/Ffmpeg.h"
+#include "platform/audio/mixing/Mixer.h"
 #include "platform/audio/sound/ReadAhead.h"
 #include "platform/audio/sound/StreamedSound.h"
 #include "platform/core/math/Math.h"
@@ -166,6 +167,29 @@ TEST(Decoding, ReadsAheadExactlyForTheSoundCardAndRoundALoop) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ahead.ReadWithoutWaiting(0, read);
     EXPECT_EQ(read, expected(0));
+}
+
+TEST(Decoding, ASoundThatStartsOrJumpsIsReadyForTheSoundCardsNextBuffer) {
+    using namespace std::chrono_literals;
+    const std::shared_ptr<Sound> sound = Decode(OggOf(AV_CODEC_ID_VORBIS, 8));
+    std::vector<float> whole(static_cast<std::size_t>(sound->format.frames));
+    sound->OpenReader()->Read(0, whole);
+
+    Mixer mixer;
+    std::vector<float> buffer(kOutputChannels * 1024);
+    mixer.Render(buffer);  // A sound card plays, and asks for its buffers in its own time.
+    const auto voice = std::make_shared<Voice>(sound, "tone");
+    mixer.Add(voice);
+    for (std::int64_t place : {0L, 200'000L}) {
+        if (place > 0) voice->Seek(place);
+        mixer.Exchange();
+        // Long after it would take to decode, but the card has not asked meanwhile.
+        std::this_thread::sleep_for(300ms);
+        mixer.Render(buffer);
+        std::vector<float> left(1024);
+        for (std::size_t i = 0; i < left.size(); ++i) left[i] = buffer[i * kOutputChannels];
+        EXPECT_TRUE(std::equal(left.begin(), left.end(), whole.begin() + place)) << "from " << place;
+    }
 }
 
 TEST(Decoding, RefusesWhatIsNoSound) {
