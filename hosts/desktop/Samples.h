@@ -1,27 +1,26 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "module/samples/Samples.h"
 
 namespace desktop {
 
-/// The samples that the build has packed: each is a folder with a "Config.json".
+/// The samples that the build has packed for the games in the module's list.
 class Samples {
 public:
-    explicit Samples(std::filesystem::path folder);
+    explicit Samples(const std::string& folder);
 
     /// Sorted.
-    const std::vector<std::string>& names() const { return found; }
+    const std::vector<std::string>& names() const { return listed.names(); }
     /// The URL that a command line's word stands for: a sample's name, with a query if it has one, or a URL as it is.
     std::optional<std::string> UrlOf(const std::string& nameOrUrl) const;
     /// Whether it is a sample that is played upright.
     bool IsPortrait(const std::string& nameOrUrl) const;
 
 private:
-    std::filesystem::path folder;
-    std::vector<std::string> found;
+    orvant::Samples listed;
 };
 
 }  // namespace desktop

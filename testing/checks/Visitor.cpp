@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "container/Platform.h"
+#include "module/samples/Samples.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
@@ -14,18 +15,12 @@
 namespace checks {
 namespace {
 
-using engine::Files::Join;
 using OrvantContainer::AppPlatform::Platform;
 
 constexpr int kFramesASecond = 60;
 constexpr float kLongestLatency = 0.1f;
 constexpr float kShareOfPausedLaunches = 0.3f;
 constexpr int kLongestPausedLaunch = 30;  ///< Frames.
-
-bool IsPortrait(const std::string& sample) {
-    const std::string config = engine::Files::ReadText(Join(Join(rig::SamplesFolder(), sample), "Config.json"));
-    return engine::Json::Parse(config)["portrait"].BoolOr(false);
-}
 
 /// Banners are the container's own. They stay their five seconds, and it draws them, whether the game has ended or not.
 void OutwaitBanners(rig::Rig& rig) {
@@ -37,28 +32,16 @@ void OutwaitBanners(rig::Rig& rig) {
     rig.Step(2);
 }
 
+orvant::Samples Packed() { return orvant::Samples(rig::SamplesFolder()); }
+
 }  // namespace
 
-std::vector<std::string> AllSamples() {
-    const std::string list = Join(rig::SamplesFolder(), "listed.txt");
-    if (!engine::Files::Exists(list)) throw std::runtime_error("The build has not written " + list);
-    std::vector<std::string> names = engine::Strings::Split(engine::Files::ReadText(list), '\n');
-    std::erase(names, "");
-    return names;
-}
+std::vector<std::string> AllSamples() { return Packed().names(); }
 
-std::vector<std::string> UnlistedSamples() {
-    const std::vector<std::string> listed = AllSamples();
-    std::vector<std::string> others;
-    for (const std::string& folder : engine::Files::FoldersIn(rig::SamplesFolder())) {
-        std::string name(engine::Files::NameOf(folder));
-        if (std::ranges::find(listed, name) == listed.end()) others.push_back(std::move(name));
-    }
-    return others;
-}
+std::vector<std::string> UnlistedSamples() { return Packed().Unlisted(); }
 
 std::string Prepare(rig::Rig& rig, const std::string& sample) {
-    rig.host.landscape = !IsPortrait(sample);
+    rig.host.landscape = !Packed().IsPortrait(sample);
     return rig.Serve(sample);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "module/samples/Samples.h"
 #include "platform/assets/BundleIndex.h"
 #include "platform/storage/Files.h"
 
@@ -27,10 +28,10 @@ bool SampleFile::Is(std::initializer_list<std::string_view> extensions) const {
 }
 
 Samples::Samples(std::string samplesFolder) : folder(std::move(samplesFolder)) {
-    for (const std::string& site : Files::FoldersIn(folder)) {
-        const std::string sample(Files::NameOf(site));
+    const orvant::Samples packed(folder);
+    for (const std::string& sample : packed.names()) {
         if (bundles.contains(sample.substr(0, sample.find('-')))) continue;
-        for (const std::string& path : Files::FilesIn(Files::Join(site, kManifestBundle))) {
+        for (const std::string& path : Files::FilesIn(Files::Join(FolderOf(sample), kManifestBundle))) {
             bundles[sample].push_back(Unpack(path));
         }
         for (const BundleContent& bundle : bundles[sample]) {

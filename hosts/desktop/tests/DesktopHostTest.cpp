@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
@@ -13,12 +14,15 @@ namespace {
 using namespace testing;
 namespace Files = engine::Files;
 
-/// Runs a copy of the real program, beside one sample of its own.
+/// Runs a copy of the real program, beside one sample of its own, and one of a game that the module does not list.
 struct DesktopHost : Test {
     DesktopHost() {
-        content::Game game("green");
-        game.Portrait().MainScene().Add("Camera").With("Camera", {{"backgroundColor", "#00FF00"}});
-        game.Write(folder / "my games/samples/green");
+        for (const auto& [name, colour] : {std::pair{"green", "#00FF00"}, {"purple", "#FF00FF"}}) {
+            content::Game game(name);
+            game.Portrait().MainScene().Add("Camera").With("Camera", {{"backgroundColor", colour}});
+            game.Write(folder / (std::string("my games/samples/") + name));
+        }
+        std::ofstream(folder / "my games/samples/listed.txt") << "green\n";
         Files::MakeFolder(folder / "my games/bin");
         std::filesystem::copy_file(ORVANT_PROGRAM, folder / "my games/bin/orvant");
     }
@@ -65,9 +69,11 @@ TEST_F(DesktopHost, HoldsAScreenOfTheSizeAsked) {
     }
 }
 
-TEST_F(DesktopHost, SaysWhyItCannotPlay) {
-    EXPECT_FALSE(Play("purple"));
-    EXPECT_THAT(output, HasSubstr("There are: green"));
+TEST_F(DesktopHost, OffersOnlyTheSamplesOfListedGamesAndSaysWhyItCannotPlay) {
+    ASSERT_TRUE(Play("--list")) << output;
+    EXPECT_EQ(output, "green\n");
+    EXPECT_FALSE(Play("purple --headless"));
+    EXPECT_THAT(output, HasSubstr("no sample is named \"purple\". There are: green\n"));
 
     Files::Delete(folder / "my games/samples/green/Android/green");
     EXPECT_FALSE(Play("green --headless"));
