@@ -12,6 +12,7 @@
 #include "games/flyingrunner/levels/LevelBuilder.h"
 #include "platform/core/Type.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
 
 namespace Jetvane {
 
@@ -155,14 +156,19 @@ void ScreenLevelSelect::Update(float dt) {
     UpdatePan(dt);
 }
 
+float ScreenLevelSelect::FingerHeight(const Touch& touch) const {
+    const Ref<Canvas> canvas = Canvas::Of(map->object());
+    return touch.position.y / (canvas ? canvas->scaleFactor() : 1);
+}
+
 void ScreenLevelSelect::UpdateInput() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
-            dragOrigin = touch.position.y - map->anchoredY();
+            dragOrigin = FingerHeight(touch) - map->anchoredY();
         } else if (touch.phase == TouchPhase::Moved && Input::TouchCount() == 1) {
             flingsOnRelease = true;
             easeFactor = kFollowFactor;
-            targetY = dragOrigin - touch.position.y;
+            targetY = dragOrigin - FingerHeight(touch);
         } else if (touch.phase == TouchPhase::Stationary) {
             flingsOnRelease = false;
         } else if (touch.phase == TouchPhase::Ended && flingsOnRelease) {

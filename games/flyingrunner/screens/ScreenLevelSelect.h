@@ -3,6 +3,7 @@
 #include "frameworks/qzv/tween/GameObjectTween.h"
 #include "frameworks/qzv/world/SkeletalAnimatedElement.h"
 #include "frameworks/stagekit/screens/SplashScreenBase.h"
+#include "platform/input/Touch.h"
 
 namespace Jetvane {
 
@@ -31,6 +32,8 @@ private:
     engine::SceneObject& HolderOf(int level) const { return *levelButtons.at(level)->object().parent(); }
     void SetMuted(bool muted);
     void UpdateInput();
+    /// In the units of the map's canvas, which a scaled canvas makes other than pixels.
+    float FingerHeight(const engine::Touch& touch) const;
     void UpdatePan(float dt);
 
     engine::Ref<engine::SceneObject> soundOnButton;
@@ -43,7 +46,7 @@ private:
     int maxReachedLevel = -1;  ///< The last one that has been won.
     float targetY = 0;         ///< The height on the map that is to be in view.
     float easeFactor = 0;
-    float dragOrigin = 0;  ///< While the finger is at height y, `targetY` is this minus y.
+    float dragOrigin = 0;  ///< While the finger is at height y in canvas units, `targetY` is this minus y.
     bool flingsOnRelease = false;
 };
 

@@ -37,7 +37,7 @@ std::map<LANE, float> RateLanes(Pilot::Aim aim, float z) {
 
 }  // namespace
 
-Pilot::Pilot(int levelsWon, std::uint32_t seed) : rig(Register, {.seed = seed}) {
+Pilot::Pilot(int levelsWon, rig::RigOptions options) : rig(Register, options) {
     StoredSettings::SetInt("jetvane_next_level", levelsWon);
     rig.Launch("flyingrunner");
     OpenMap();

@@ -12,7 +12,7 @@ public:
     enum class Aim { Dodge, Collect, Crash };
 
     /// Launches as if that many levels had been won, and opens the map.
-    explicit Pilot(int levelsWon = 0, std::uint32_t seed = 1);
+    explicit Pilot(int levelsWon = 0, rig::RigOptions options = {});
 
     void OpenMap();
     /// From the map, until the flyer can be steered.

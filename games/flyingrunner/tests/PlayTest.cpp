@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/storage/StoredSettings.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 #include "tools/content/Game.h"
 #include "tools/content/Media.h"
 
@@ -230,5 +232,23 @@ TEST(Runner, TheMapIsDraggedWithinItsLimits) {
     EXPECT_NEAR(map.localPosition().y, -1435 + 360, 1);
     rig.Screenshot("runner-map-all");
 }
+
+struct RunnerScreens : testing::TestWithParam<engine::Vec2> {};
+
+// A finger that drags the map keeps the same place of it under itself, on any screen.
+TEST_P(RunnerScreens, TheMapFollowsTheFinger) {
+    Pilot pilot(999, rig::ScreenOf(GetParam()));
+    rig::Rig& rig = pilot.rig;
+    rig.Drag(rig.ScreenPoint(0.05f, 0.8f), rig.ScreenPoint(0.05f, 0.3f));
+    const auto heightOfLevel = [&] { return rig::Sight::AreaOf(rig.Find("Level17")).value().center().y; };
+    const float before = heightOfLevel();
+    rig.Drag(rig.ScreenPoint(0.05f, 0.3f), rig.ScreenPoint(0.05f, 0.6f));
+    rig.RunFor(1);
+    EXPECT_NEAR(heightOfLevel() - before, 0.3f * GetParam().y, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, RunnerScreens,
+                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2400, 1080}),
+                         rig::SizeName);
 
 }  // namespace Jetvane
