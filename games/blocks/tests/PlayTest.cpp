@@ -200,10 +200,7 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
 INSTANTIATE_TEST_SUITE_P(Upright, Screens,
                          testing::Values(kReferenceScreen, kTallScreen, Vec2{1080, 2400}, Vec2{1440, 3200},
                                          Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{1080, 2160}, Vec2{1080, 2640}),
-                         [](const testing::TestParamInfo<Vec2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
-                         });
+                         rig::SizeName);
 
 TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     const std::filesystem::path data = rig.dataFolder();

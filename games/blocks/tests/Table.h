@@ -9,6 +9,7 @@
 #include "games/blocks/tests/Drawing.h"
 #include "platform/render/Camera.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace BlockBoard {
 
@@ -22,8 +23,7 @@ protected:
     static constexpr Plinkett::SaveObject kVeteran{
         .isTutorialDone = true, .hazardsRegistered = 15, .powerUpsRegistered = 7};
 
-    explicit Table(engine::Vec2 screen = kReferenceScreen)
-        : rig(Plinkett::Register, {.width = static_cast<int>(screen.x), .height = static_cast<int>(screen.y)}) {
+    explicit Table(engine::Vec2 screen = kReferenceScreen) : rig(Plinkett::Register, rig::ScreenOf(screen)) {
         rig.host.landscape = false;
     }
 
