@@ -39,6 +39,7 @@ void Network::Advance(const Flight& flight) const {
         transfer.finished.wait(false);
     }
     if (!transfer.finished) return request.SetProgress(transfer.progress);
+    transfer.query.saveTo = nullptr;  // The transfer thread is done with it, so its other owner decides when it goes.
     request.Deliver(std::move(transfer.reply));
 }
 

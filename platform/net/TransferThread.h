@@ -14,7 +14,7 @@ namespace engine {
 struct Transfer {
     Transfer(HttpQuery query, float stallSeconds) : query(std::move(query)), stallSeconds(stallSeconds) {}
 
-    const HttpQuery query;
+    HttpQuery query;  ///< The main thread lets go of its draft once the transfer is finished.
     const float stallSeconds;
     HttpReply reply;  ///< Belongs to the transfer thread until `finished`.
     std::atomic<float> progress = 0;
