@@ -13,7 +13,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scenes.h"
-#include "platform/storage/Files.h"
 
 namespace OrvantContainer {
 namespace {
@@ -48,14 +47,7 @@ void UnloadBundles() {
     engine::Bundle::UnloadAll(true);
 }
 
-void RemoveCachedManifest() {
-    try {
-        const std::string name = NameOf(AppPlatform::Platform::PlatformName());
-        engine::Files::Delete(engine::Files::Join(engine::BundleCache::Folder(), name));
-    } catch (const engine::FileError& error) {
-        Debug::LogWarning(error.what(), Debug::kProgress);
-    }
-}
+void RemoveCachedManifest() { engine::BundleCache::RemoveAllVersions(NameOf(AppPlatform::Platform::PlatformName())); }
 
 void ReportCompletion() {
     Report("Unloading unused assets... Done");

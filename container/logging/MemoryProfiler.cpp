@@ -11,7 +11,6 @@ namespace OrvantContainer::MemoryProfiler {
 void ShowMemoryConsumption(std::string_view message) {
     using engine::BundleCache;
     const auto [used, unused, largeBlocks] = engine::HeapUsage::Now();
-    // The cache is measured by walking its folder, on the main thread at every scene and bundle notice: once a report.
     const std::int64_t occupied = BundleCache::SpaceOccupied();
     const std::int64_t maxSpace = BundleCache::MaxSpace();
     Debug::Log(fmt::format("MEMORY INFO FOR: {}\n"

@@ -13,6 +13,7 @@ namespace {
 
 using namespace testing;
 using AssetBundles::AssetBundleManagement;
+using engine::BundleCache;
 using engine::SceneObject;
 using engine::Scenes;
 using rig::Fault;
@@ -44,6 +45,7 @@ TEST(Launch, EvictsTheLeastRecentlyUsedBundleWhenTheCacheIsFull) {
     const auto play = [&](const std::string& name) {
         rig.Launch(PlainGame(name, 400));
         rig.Exit();
+        EXPECT_EQ(BundleCache::SpaceOccupied(), engine::Files::SizeOf(BundleCache::Folder())) << "after " << name;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // File times follow the real clock.
     };
     for (const char* name : {"a", "b", "a"}) play(name);

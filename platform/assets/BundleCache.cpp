@@ -5,6 +5,7 @@
 
 #include "platform/assets/BundleLibrary.h"
 #include "platform/assets/BundleLoader.h"
+#include "platform/assets/CacheSpace.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
@@ -27,14 +28,17 @@ bool IsInUse(const std::string& folder) {
     return Use<BundleLibrary>().HasFileUnder(prefix) || Use<BundleLoader>().HasFileUnder(prefix);
 }
 
-bool TryToDelete(FunctionRef<void()> deletion) {
+/// `deletion` deletes what lies in `folder`, which is measured again however far it got.
+bool TryToDelete(const std::string& folder, FunctionRef<void()> deletion) {
+    bool deleted = true;
     try {
         deletion();
-        return true;
     } catch (const FileError& error) {
         Log::Warning(error.what());
-        return false;
+        deleted = false;
     }
+    Use<CacheSpace>().Remeasure(folder);
+    return deleted;
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ bool BundleCache::Contains(std::string_view bundle, const BundleVersion& version
     return Files::Exists(PathOf(bundle, version));
 }
 
-std::int64_t BundleCache::SpaceOccupied() { return Files::SizeOf(Folder()); }
+std::int64_t BundleCache::SpaceOccupied() { return Use<CacheSpace>().occupied(); }
 
 std::int64_t BundleCache::SpaceFree() { return std::max<std::int64_t>(0, MaxSpace() - SpaceOccupied()); }
 
@@ -60,12 +64,13 @@ void BundleCache::SetMaxSpace(std::int64_t bytes) { Use<CacheLimit>().bytes = st
 
 bool BundleCache::RemoveAllVersions(std::string_view bundle) {
     const std::string folder = FolderOf(bundle);
-    return !folder.empty() && !IsInUse(folder) && TryToDelete([&] { Files::Delete(folder); });
+    return !folder.empty() && !IsInUse(folder) && TryToDelete(folder, [&] { Files::Delete(folder); });
 }
 
 bool BundleCache::Clear() {
     if (!Files::FolderExists(Folder())) return true;
-    return !IsInUse(Folder()) && TryToDelete([] { std::ranges::for_each(Files::FoldersIn(Folder()), Files::Delete); });
+    return !IsInUse(Folder()) &&
+           TryToDelete(Folder(), [] { std::ranges::for_each(Files::FoldersIn(Folder()), Files::Delete); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/assets/BundleCache.h"
 #include "platform/assets/BundleIndex.h"
 #include "platform/assets/BundleLibrary.h"
+#include "platform/assets/CacheSpace.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/net/WebRequest.h"
@@ -94,7 +95,7 @@ Opened RewriteAsStored(const std::string& path) {
 }  // namespace
 
 BundleLoader::BundleLoader() {
-    Files::DeleteAbandonedDraftsIn(BundleCache::Folder());
+    Use<CacheSpace>();
     Files::DeleteAbandonedDraftsIn(Application::Settings().temporaryFolder);
 }
 
@@ -222,6 +223,7 @@ void BundleLoader::TakeResult(Job& job) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
+    Use<CacheSpace>().Remeasure(job.file);
     if (load.IsDone()) return;
 
     if (!failure.empty() && std::exchange(job.mayDownload, false)) {
@@ -236,7 +238,9 @@ void BundleLoader::TakeResult(Job& job) {
 void BundleLoader::CleanUp() {
     for (Job& job : jobs) {
         job.load->Abort();
+        const bool wasWorking = job.work.valid();
         job.work = {};  // Joins its thread.
+        if (wasWorking) Use<CacheSpace>().Remeasure(job.file);
     }
     if (!advancing) jobs.clear();
 }

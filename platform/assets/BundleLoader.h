@@ -18,7 +18,7 @@ class Draft;
 /// Takes each `BundleLoad` through its download and its work on the disk. Games use `BundleLoad`.
 class BundleLoader final : public Service {
 public:
-    /// Deletes what a killed run left of its downloads, in the cache and in the temporary folder.
+    /// Opens the cache, and deletes what a killed run left of its downloads in the temporary folder.
     BundleLoader();
     ~BundleLoader() override;
 

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <ranges>
 
@@ -244,6 +245,48 @@ TEST_F(BundleLoads, WhatAKilledRunLeftOfItsDownloadsGoesWhenTheCacheOpensAndNoth
     for (const std::string& file : kept) EXPECT_TRUE(Files::Exists(file)) << file;
     EXPECT_THAT(Files::FoldersIn(folder / "cache/story"),
                 testing::ElementsAre(folder / "cache/story/" + version.text()));
+}
+
+TEST_F(BundleLoads, TheCacheKnowsWhatItOccupiesAfterEachChange) {
+    WriteBundles(folder / "site", {{"song.dlc", {TextFile("song.txt", "la")}}});
+    const BundleVersion song = BundleVersion::Of(Files::ReadBytes(folder / "site/song.dlc"));
+    const BundleVersion next = BundleVersion::Of(AsBytes("next"));
+    const std::string story = folder / "cache/story";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a download", [&] { StoryFrom(Start()); }},
+        {"another bundle",
+         [&] { Done(BundleLoad::FromUrl(server.Url("/song.dlc"), "song", song))->bundle()->Unload(true); }},
+        {"a version found damaged",
+         [&] {
+             Files::WriteText(cached, "rot");
+             Done(BundleLoad::FromFile(cached));
+         }},
+        {"a damaged version downloaded again",
+         [&] {
+             Files::WriteText(cached, "rot");
+             StoryFrom(Start());
+         }},
+        {"recompressing", [&] { Done(BundleLoad::Recompress(cached)); }},
+        {"a version that is always downloaded",
+         [&] { Done(BundleLoad::FromUrl(server.Url("/Android"), "Android", {}))->bundle()->Unload(true); }},
+        {"a download aborted",
+         [&] {
+             BundleLoad::FromUrl(server.Url("/story.dlc"), "story.dlc", next)->Abort();
+             RunUntil([&] { return !BundleCache::Contains("story", next) && Files::FoldersIn(story).size() == 1; });
+         }},
+        {"a download at the clean-up",
+         [&] {
+             BundleLoad::FromUrl(server.Url("/story.dlc"), "story.dlc", next);
+             CleanUp();
+         }},
+        {"a new run", [&] { Restart(); }},
+        {"removing a bundle", [&] { EXPECT_TRUE(BundleCache::RemoveAllVersions("song")); }},
+        {"clearing", [&] { EXPECT_TRUE(BundleCache::Clear()); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(BundleCache::SpaceOccupied(), Files::SizeOf(BundleCache::Folder())) << "after " << change;
+    }
 }
 
 TEST_F(BundleLoads, TheCacheKeepsWhatIsInUse) {

@@ -1,0 +1,48 @@
+#include "platform/assets/CacheSpace.h"
+
+#include "platform/assets/BundleCache.h"
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+std::string FolderWithSlash() {
+    const std::string folder = BundleCache::Folder();
+    return folder.empty() ? "" : Files::Join(folder, "");
+}
+
+}  // namespace
+
+CacheSpace::CacheSpace() : folder(FolderWithSlash()) {
+    if (folder.empty()) return;
+    Files::DeleteAbandonedDraftsIn(folder);
+    MeasureAll();
+}
+
+void CacheSpace::Remeasure(std::string_view path) {
+    if (folder.empty() || !(path.starts_with(folder) || folder == Files::Join(path, ""))) return;
+    const std::string_view below = path.substr(std::min(path.size(), folder.size()));
+    if (below.empty()) return MeasureAll();
+    Measure(folder + std::string(below.substr(0, below.find('/'))));
+}
+
+void CacheSpace::Measure(const std::string& entry) {
+    const std::int64_t size = Files::SizeOf(entry);
+    std::int64_t& known = sizes[entry];
+    total += size - known;
+    known = size;
+    if (size == 0) sizes.erase(entry);
+}
+
+void CacheSpace::MeasureAll() {
+    sizes.clear();
+    total = 0;
+    try {
+        for (const std::string& entry : Files::FoldersIn(folder)) Measure(entry);
+        for (const std::string& entry : Files::FilesIn(folder)) Measure(entry);
+    } catch (const FileError&) {
+        // There is no cache yet.
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Service.h"
+
+namespace engine {
+
+/// What the bundle cache occupies, kept as the engine changes it, so that asking walks no folder. The first use in a
+/// run opens the cache: what killed downloads left there is deleted, and the rest is measured. After that each change
+/// that the engine makes to a bundle's files measures that bundle's folder again. Main thread only.
+class CacheSpace final : public Service {
+public:
+    CacheSpace();
+
+    /// In bytes.
+    std::int64_t occupied() const { return total; }
+    /// Measures again what `path` lies in: a bundle's folder, or the whole cache for the cache's own folder. A path
+    /// outside the cache changes nothing.
+    void Remeasure(std::string_view path);
+
+private:
+    void Measure(const std::string& entry);
+    void MeasureAll();
+
+    const std::string folder;                   ///< Ends with a "/"; empty when there is no cache.
+    std::map<std::string, std::int64_t> sizes;  ///< Of what lies directly in the cache's folder, by path.
+    std::int64_t total = 0;
+};
+
+}  // namespace engine
