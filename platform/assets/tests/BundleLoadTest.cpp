@@ -220,9 +220,11 @@ TEST_F(BundleLoads, ADownloadThatIsNotCachedIsReadFromATemporaryFileThatGoesWith
     EXPECT_TRUE(log.Has(url + " is held in memory. Cannot write " + temporary));
     takeClip(load);
 
-    server.Break("story.dlc", Fault::Corrupt, 1);
-    EXPECT_TRUE(Done(BundleLoad::FromUrl(server.Url("/story.dlc")))->gotInvalidBundle());
-    EXPECT_THAT(Files::FilesIn(temporary), testing::IsEmpty());
+    for (const Fault fault : {Fault::NotFound, Fault::Corrupt}) {
+        server.Break("story.dlc", fault, 1);
+        EXPECT_TRUE(Done(BundleLoad::FromUrl(server.Url("/story.dlc")))->Failed());
+        EXPECT_THAT(Files::FilesIn(temporary), testing::IsEmpty());
+    }
     EXPECT_TRUE(Files::FoldersIn(BundleCache::Folder()).empty());
 }
 

@@ -51,6 +51,19 @@ TEST_F(Requests, AnErrorStatusKeepsItsBody) {
     EXPECT_EQ(request->text(), "Not for you");
 }
 
+TEST_F(Requests, WriteABodyIntoADraftAndLetItGoOnceDone) {
+    server.Serve("/secret", "Not for you", 403);
+    for (const char* path : {"/story", "/secret"}) {
+        auto draft = std::make_shared<Files::Draft>(folder / "body");
+        const std::weak_ptr<Files::Draft> given = draft;
+        const auto request = Done(WebRequest::Send({.url = server.Url(path), .saveTo = draft}));
+        EXPECT_TRUE(request->bytes().empty() && request->unsaved().empty());
+        EXPECT_EQ(draft->size(), path == std::string_view("/story") ? 1000 : 11);
+        draft = nullptr;
+        EXPECT_TRUE(given.expired()) << path << " is still held";
+    }
+}
+
 TEST_F(Requests, NeverPassesOffHalfAReply) {
     Use<Network>().stallSeconds = 0.5f;
     for (const auto& [fault, text] : {std::pair{Fault::Cut, "closed"}, {Fault::Stall, "stalled"}}) {
