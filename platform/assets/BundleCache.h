@@ -21,8 +21,9 @@ struct BundleCache {
     static std::string PathOf(std::string_view bundle, const BundleVersion& version);
     static bool Contains(std::string_view bundle, const BundleVersion& version);
 
-    // In bytes. What the cache occupies is measured when it opens, and again wherever the engine changes it, so asking
-    // costs nothing; a file that something else puts there counts from the next change to its bundle.
+    // In bytes. What the cache occupies is measured when it opens, and again wherever the engine changes it, or when
+    // something else has deleted it or a bundle's folder in it, so asking costs nothing; a file that something else
+    // puts inside a bundle's folder counts from the next change to that bundle.
     static std::int64_t SpaceOccupied();
     static std::int64_t SpaceFree();  ///< Never below 0.
     static std::int64_t MaxSpace();

@@ -199,6 +199,8 @@ void BundleLoader::FollowDownload(Job& job) {
     std::shared_ptr<Files::Draft> draft = std::exchange(job.draft, nullptr);
     load.httpStatus = download->status();
     if (download->Failed()) {
+        draft = nullptr;  // With the folders that it made.
+        Use<CacheSpace>().Remeasure(job.file);
         load.Fail(download->error());
         return load.completed.Clear();
     }

@@ -19,11 +19,17 @@ CacheSpace::CacheSpace() : folder(FolderWithSlash()) {
     MeasureAll();
 }
 
+std::int64_t CacheSpace::occupied() {
+    if (!folder.empty() && Files::LastWriteTime(folder) != measuredAt) MeasureAll();
+    return total;
+}
+
 void CacheSpace::Remeasure(std::string_view path) {
     if (folder.empty() || !(path.starts_with(folder) || folder == Files::Join(path, ""))) return;
     const std::string_view below = path.substr(std::min(path.size(), folder.size()));
-    if (below.empty()) return MeasureAll();
+    if (below.empty() || Files::LastWriteTime(folder) != measuredAt) return MeasureAll();
     Measure(folder + std::string(below.substr(0, below.find('/'))));
+    measuredAt = Files::LastWriteTime(folder);
 }
 
 void CacheSpace::Measure(const std::string& entry) {
@@ -43,6 +49,7 @@ void CacheSpace::MeasureAll() {
     } catch (const FileError&) {
         // There is no cache yet.
     }
+    measuredAt = Files::LastWriteTime(folder);
 }
 
 }  // namespace engine

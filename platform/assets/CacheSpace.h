@@ -11,13 +11,14 @@ namespace engine {
 
 /// What the bundle cache occupies, kept as the engine changes it, so that asking walks no folder. The first use in a
 /// run opens the cache: what killed downloads left there is deleted, and the rest is measured. After that each change
-/// that the engine makes to a bundle's files measures that bundle's folder again. Main thread only.
+/// that the engine makes to a bundle's files measures that bundle's folder again, and the whole cache is measured again
+/// when its folder has changed since: something else deleted it, or added or deleted a bundle. Main thread only.
 class CacheSpace final : public Service {
 public:
     CacheSpace();
 
     /// In bytes.
-    std::int64_t occupied() const { return total; }
+    std::int64_t occupied();
     /// Measures again what `path` lies in: a bundle's folder, or the whole cache for the cache's own folder. A path
     /// outside the cache changes nothing.
     void Remeasure(std::string_view path);
@@ -29,6 +30,7 @@ private:
     const std::string folder;                   ///< Ends with a "/"; empty when there is no cache.
     std::map<std::string, std::int64_t> sizes;  ///< Of what lies directly in the cache's folder, by path.
     std::int64_t total = 0;
+    double measuredAt = 0;  ///< The last write time of the cache's folder, when it was last measured.
 };
 
 }  // namespace engine

@@ -284,6 +284,16 @@ TEST_F(BundleLoads, TheCacheKnowsWhatItOccupiesAfterEachChange) {
         {"a new run", [&] { Restart(); }},
         {"removing a bundle", [&] { EXPECT_TRUE(BundleCache::RemoveAllVersions("song")); }},
         {"clearing", [&] { EXPECT_TRUE(BundleCache::Clear()); }},
+        {"a bundle's folder deleted by something else",
+         [&] {
+             StoryFrom(Start());
+             Files::Delete(story);
+         }},
+        {"the cache deleted by something else",
+         [&] {
+             StoryFrom(Start());
+             Files::Delete(BundleCache::Folder());
+         }},
     };
     for (const auto& [change, make] : changes) {
         make();
