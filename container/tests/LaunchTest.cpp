@@ -7,6 +7,7 @@
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/input/Input.h"
 
 namespace OrvantContainer {
 namespace {
@@ -233,6 +234,29 @@ TEST(CleanUp, LeavesNothingOfTheGame) {
     std::vector<std::string> roots;
     for (const auto& root : Scenes::AllRoots()) roots.push_back(root->name());
     EXPECT_THAT(roots, UnorderedElementsAre("GameLoader", "TempCamera"));
+}
+
+// The child's hand rests on the screen and on a key while one game ends and the next begins, and lifts in the next.
+TEST(CleanUp, AFingerOrKeyThatIsDownAsAGameEndsNeverReachesTheNext) {
+    using engine::Input;
+    using Kind = engine::InputEvent::Kind;
+    Rig rig;
+    rig.Launch(PlainGame("first"));
+    rig.module().Touch(0, orvant::TouchAction::Down, 100, 100);
+    rig.module().SendInput({.kind = Kind::KeyDown, .key = engine::Key::Space});
+    rig.Step(2);
+    ASSERT_TRUE(Input::MouseHeld() && Input::ButtonHeld("Jump"));
+
+    rig.Exit();
+    rig.Launch(PlainGame("second"));
+    rig.module().SendInput({.kind = Kind::KeyDown, .key = engine::Key::Space});
+    rig.Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::MouseHeld() || Input::ButtonHeld("Jump"));
+    rig.module().Touch(0, orvant::TouchAction::Up, 100, 100);
+    rig.module().SendInput({.kind = Kind::KeyUp, .key = engine::Key::Space});
+    rig.Step();
+    EXPECT_FALSE(Input::MouseUp() || Input::ButtonUp("Jump"));
 }
 
 }  // namespace

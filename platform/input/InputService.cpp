@@ -31,7 +31,10 @@ void InputService::OnPhase(Phase phase) {
     FeedGestures();
 }
 
-void InputService::CleanUp() { multiTouch = touchAsMouse = true; }
+void InputService::CleanUp() {
+    multiTouch = touchAsMouse = true;
+    ForgetWhatIsHeld();
+}
 
 Switch InputService::MouseButton(int button) const {
     return button >= 0 && button < std::ssize(buttons) ? buttons[button] : Switch{};
@@ -60,6 +63,21 @@ void InputService::AgeLastFrame() {
     typed.clear();
 }
 
+// Fingers, buttons and keys that are down as a game ends were pressed in it: the next game neither sees them held nor
+// hears them lift. The host goes on repeating a held key, so that key is ignored until it is up.
+void InputService::ForgetWhatIsHeld() {
+    for (const auto& [key, state] : keys) {
+        if (state.held) keysHeldOver.insert(key);
+    }
+    keys.clear();
+    touches.clear();
+    fingerIds.clear();
+    mouseFinger.reset();
+    buttons = {};
+    mouseDelta = scroll = {};
+    typed.clear();
+}
+
 bool InputService::Apply(const InputEvent& event) {
     const Vec2 position{event.x, event.y};
     switch (event.kind) {
@@ -78,6 +96,7 @@ bool InputService::Apply(const InputEvent& event) {
         case Kind::Wheel: scroll += position; break;
         case Kind::KeyDown: ApplyKeyDown(event.key); break;
         case Kind::KeyUp:
+            if (keysHeldOver.erase(event.key) > 0) break;
             if (KeyState(event.key).wentDown) return false;
             keys[event.key].Set(false);
             break;
@@ -100,6 +119,7 @@ bool InputService::ApplyMouseButton(const InputEvent& event) {
 }
 
 void InputService::ApplyKeyDown(Key key) {
+    if (keysHeldOver.contains(key)) return;
     keys[key].Set(true);
     if (key == Key::Backspace) typed += '\b';
     if (key == Key::Return || key == Key::KeypadEnter) typed += '\n';
@@ -147,6 +167,7 @@ bool InputService::ReleaseEverything() {
         if (!touch.IsLifted()) touch.phase = TouchPhase::Canceled;
     }
     fingerIds.clear();
+    keysHeldOver.clear();
     for (auto& [key, state] : keys) state.Set(false);
     for (Switch& button : buttons) button.Set(false);
     return true;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/core/Service.h"
@@ -56,6 +57,7 @@ private:
     bool MoveFinger(int hostId, Vec2 position);
     bool EndFinger(int hostId, Vec2 position, TouchPhase phase);
     bool ReleaseEverything();
+    void ForgetWhatIsHeld();
     Touch* FindFinger(int hostId);
     void FollowFirstFinger();
     void FeedGestures();
@@ -70,6 +72,7 @@ private:
     Vec2 mouseDelta;
     Vec2 scroll;
     std::map<Key, Switch> keys;
+    std::set<Key> keysHeldOver;  ///< From the last game.
     std::string typed;
 
     std::vector<Ref<Gesture>> gestures;

@@ -42,6 +42,12 @@ Json Settings() {
             {"2D gravity", Physics2D::gravity()}};
 }
 
+/// What the child's hand holds down, as the engine sees it.
+Json HeldInput() {
+    return {{"touches", Input::TouchCount()},
+            {"mouse held", Input::MouseHeld(0) || Input::MouseHeld(1) || Input::MouseHeld(2)}};
+}
+
 /// Events that outlive every scene. A handler whose owner is gone no longer counts.
 Json HandlersOutsideTheScenes() {
     using OrvantContainer::AppPlatform::Platform;
@@ -91,7 +97,7 @@ std::string OpenFiles(const rig::Rig& rig) {
 
 Footprint TakeFootprint(rig::Rig& rig) {
     Footprint footprint;
-    for (const Json& values : {Settings(), HandlersOutsideTheScenes()}) {
+    for (const Json& values : {Settings(), HeldInput(), HandlersOutsideTheScenes()}) {
         for (const auto& [name, value] : values.members()) footprint[name] = value.Dump();
     }
     for (const auto& [name, count] : Engine::TakeCensus()) footprint[name] = std::to_string(count);

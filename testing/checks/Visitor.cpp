@@ -79,13 +79,14 @@ bool Visitor::Visit(const std::string& sample, int frames) {
     rig.Pixels();
     if (frames >= longestVisit) rig.Screenshot("monkey-" + sample);
     longestVisit = std::max(longestVisit, frames);
+    // The monkey's fingers stay down through the exit, and lift in the clean scene: no game may see them.
     rig.Exit();
-    monkey.LiftFingers();
     rig.Step(2);
     OutwaitBanners(rig);
-
     const std::string leftBehind = LeftBehind();
     EXPECT_TRUE(leftBehind.empty()) << "Left behind:\n" << leftBehind;
+    monkey.LiftFingers();
+    rig.Step();
     return rig.host.Count("firstSceneLoaded") > notices;
 }
 

@@ -95,6 +95,36 @@ TEST_F(Fingers, SettingsHoldUntilTheCleanUp) {
     EXPECT_TRUE(Input::MultiTouch() && Input::TouchAsMouse());
 }
 
+// The host keeps reporting what was down when a game ended: moves, repeats and releases. The next game sees none of it.
+TEST_F(Fingers, WhatIsDownAtTheCleanUpIsNeverSeenAgain) {
+    const auto postAll = [](Kind finger, Kind mouse, Kind key) {
+        Post(finger, {10, 10}, 4);
+        Post(mouse, {20, 20}, 0);
+        Post(mouse, {20, 20}, 1);
+        Input::Post({.kind = key, .key = Key::Backspace});
+    };
+    postAll(Kind::FingerDown, Kind::MouseDown, Kind::KeyDown);
+    Step();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 2);
+
+    CleanUp();
+    postAll(Kind::FingerMove, Kind::MouseMove, Kind::KeyDown);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::MouseHeld(0) || Input::MouseHeld(1) || Input::KeyHeld(Key::Backspace) || Input::AnyKeyDown());
+    EXPECT_EQ(Input::TypedText(), "");
+    postAll(Kind::FingerUp, Kind::MouseUp, Kind::KeyUp);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::MouseUp(0) || Input::MouseUp(1) || Input::KeyUp(Key::Backspace));
+
+    postAll(Kind::FingerDown, Kind::MouseDown, Kind::KeyDown);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 2);
+    EXPECT_TRUE(Input::MouseDown(1) && Input::KeyDown(Key::Backspace));
+}
+
 TEST_F(Fingers, ARepeatingKeyGoesDownOnceButTypesEachTime) {
     Input::Post({.kind = Kind::KeyDown, .key = Key::Left});
     Input::Post({.kind = Kind::KeyDown, .key = Key::Backspace});
