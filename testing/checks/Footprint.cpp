@@ -15,6 +15,7 @@
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Pointers.h"
+#include "testing/checks/ProcessState.h"
 
 namespace checks {
 namespace {
@@ -80,17 +81,16 @@ std::string Threads() {
     return threads;
 }
 
-/// Those in the module's folders. The loopback server, which is in this process too, has its own.
-std::string OpenFiles(const rig::Rig& rig) {
-    const std::string served = rig.folder / "site";
-    const std::string top = fs::path(served).parent_path();
-    std::vector<std::string> files;
-    for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
-        std::error_code closedMeanwhile;
-        const std::string file = fs::read_symlink(descriptor, closedMeanwhile);
-        if (file.starts_with(top) && !file.starts_with(served)) files.push_back(file);
+/// Half-written files in the module's folders, which a writer marks ".draft-" after the file's name.
+std::string Drafts(const rig::Rig& rig) {
+    std::vector<std::string> drafts;
+    for (const std::string& folder : {rig.dataFolder(), rig.cacheFolder(), rig.galleryFolder()}) {
+        std::error_code absent;
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder, absent)) {
+            if (file.path().filename().string().find(".draft-") != std::string::npos) drafts.push_back(file.path());
+        }
     }
-    return Strings::Join(files, " ");
+    return Strings::Join(drafts, " ");
 }
 
 }  // namespace
@@ -103,7 +103,9 @@ Footprint TakeFootprint(rig::Rig& rig) {
     for (const auto& [name, count] : Engine::TakeCensus()) footprint[name] = std::to_string(count);
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) footprint["root objects"] += root->name() + " ";
     footprint["threads"] = Threads();
-    footprint["open files"] = OpenFiles(rig);
+    // The loopback server, which is in this process too, has files of its own.
+    footprint.merge(TakeProcessState(rig.folder / "site"));
+    footprint["drafts"] = Drafts(rig);
     footprint["temporary files"] = Strings::Join(Files::FilesIn(Application::Settings().temporaryFolder), " ");
     return footprint;
 }

@@ -7,7 +7,8 @@
 
 namespace checks {
 
-/// All that a game could leave behind, by name: the engine's census, its settings, threads and open files.
+/// All that a game could leave behind, by name: the engine's census, its settings, threads, and the state of the
+/// process.
 using Footprint = std::map<std::string, std::string>;
 
 Footprint TakeFootprint(rig::Rig& rig);

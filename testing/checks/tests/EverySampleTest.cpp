@@ -1,4 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cfenv>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
 
 #include "module/games/AllGames.h"
 #include "platform/core/Strings.h"
@@ -14,6 +26,35 @@ namespace {
 constexpr float kSecondsOfPlay = 90;
 
 struct EverySample : testing::TestWithParam<std::string> {};
+
+namespace fs = std::filesystem;
+
+void BlockSignal(int how) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGUSR2);
+    pthread_sigmask(how, &signals, nullptr);
+}
+
+void* Map(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    void* mapping = mmap(nullptr, 1, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    return mapping;
+}
+
+/// A process that waits until it is reaped.
+pid_t Spawn(const char* program) {
+    pid_t child = 0;
+    const char* arguments[] = {program, "60", nullptr};
+    posix_spawnp(&child, program, nullptr, nullptr, const_cast<char**>(arguments), environ);
+    return child;
+}
+
+void Reap(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
 
 TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
     for (const std::uint32_t seed : std::set{SeedOr(1), SeedOr(2)}) {
@@ -52,6 +93,56 @@ TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {
     Log::Written().Remove(listener);
     for (const char* item : {"objects", "log switch", "global shader values", "ignored layer pairs", "log handlers"})
         EXPECT_THAT(differences, testing::HasSubstr(std::string(item) + ": "));
+}
+
+// Each change is made alone, and undone before the next.
+TEST(Footprint, ShowsWhatAGameChangesInTheProcess) {
+    rig::Rig rig;
+    const std::string file = rig.folder / "mapped";
+    const std::string draft = rig.dataFolder() + "/save.json.draft-1-abcdef";
+    engine::Files::WriteText(file, "mapped");
+    std::ifstream kept;
+    void* mapping = nullptr;
+    pid_t child = 0;
+    mode_t mask = 0;
+    const std::string folder = fs::current_path();
+    // The C library keeps a locale's files mapped once it has loaded them.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    std::setlocale(LC_ALL, locale.c_str());
+    const auto touch = [&](orvant::TouchAction action) {
+        rig.module().Touch(0, action, 10, 10);
+        rig.Step(2);
+    };
+    const struct {
+        const char* item;
+        std::function<void()> change, undo;
+    } kChanges[] = {
+        {"C locale", [] { std::setlocale(LC_NUMERIC, "C.UTF-8"); }, [&] { std::setlocale(LC_ALL, locale.c_str()); }},
+        {"C++ locale", [] { std::locale::global(std::locale("C.UTF-8")); },
+         [] { std::locale::global(std::locale::classic()); }},
+        {"signal handlers", [] { std::signal(SIGUSR1, [](int) {}); }, [] { std::signal(SIGUSR1, SIG_DFL); }},
+        {"blocked signals", [] { BlockSignal(SIG_BLOCK); }, [] { BlockSignal(SIG_UNBLOCK); }},
+        {"working folder", [&] { fs::current_path(rig.dataFolder()); }, [&] { fs::current_path(folder); }},
+        {"file mask", [&] { mask = umask(077); }, [&] { umask(mask); }},
+        {"environment", [] { setenv("ORVANT_LEFT", "1", 1); }, [] { unsetenv("ORVANT_LEFT"); }},
+        {"floating point", [] { std::fesetround(FE_UPWARD); }, [] { std::fesetround(FE_TONEAREST); }},
+        {"standard output", [] { std::cout << std::hex; }, [] { std::cout << std::dec; }},
+        {"standard error", [] { std::cerr.setstate(std::ios::badbit); }, [] { std::cerr.clear(); }},
+        {"open descriptors", [&] { kept.open(file); }, [&] { kept.close(); }},
+        {"mapped files", [&] { mapping = Map(file); }, [&] { munmap(mapping, 1); }},
+        {"child processes", [&] { child = Spawn("sleep"); }, [&] { Reap(child); }},
+        {"drafts", [&] { engine::Files::WriteText(draft, ""); }, [&] { engine::Files::Delete(draft); }},
+        {"touches", [&] { touch(orvant::TouchAction::Down); }, [&] { touch(orvant::TouchAction::Up); }},
+    };
+    const Footprint clean = TakeFootprint(rig);
+    for (const auto& [item, change, undo] : kChanges) {
+        change();
+        const std::string differences = Differences(clean, TakeFootprint(rig));
+        undo();
+        EXPECT_THAT(differences, testing::HasSubstr(std::string(item) + ": "));
+    }
+    EXPECT_EQ(Differences(clean, TakeFootprint(rig)), "");
 }
 
 }  // namespace

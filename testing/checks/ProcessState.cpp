@@ -1,0 +1,157 @@
+#include "testing/checks/ProcessState.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cfenv>
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <set>
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
+#include "platform/core/Strings.h"
+
+extern char** environ;
+
+namespace checks {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The line of /proc/self/status that begins with `field`, without it.
+std::string StatusOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::string(engine::Strings::Trim(std::string_view(line).substr(field.size())));
+    }
+    return {};
+}
+
+std::string SignalHandlers() {
+    std::string handlers;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction action{};
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_DFL) continue;
+        const bool takesInfo = action.sa_flags & SA_SIGINFO;
+        const void* handler =
+            takesInfo ? reinterpret_cast<void*>(action.sa_sigaction) : reinterpret_cast<void*>(action.sa_handler);
+        handlers += fmt::format("{} {} {:x}; ", signal, handler, action.sa_flags);
+    }
+    return handlers;
+}
+
+std::string BlockedSignals() {
+    sigset_t blocked;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    std::string signals;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (sigismember(&blocked, signal) == 1) signals += fmt::format("{} ", signal);
+    }
+    return signals;
+}
+
+std::string Environment() {
+    std::set<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace(*variable);
+    return engine::Strings::Join(std::vector(variables.begin(), variables.end()), " ");
+}
+
+/// The modes only: the flags that arithmetic raises are the thread's own business.
+std::string FloatingPoint() {
+    std::string modes = fmt::format("rounding {:x}, traps {:x}", std::fegetround(), fegetexcept());
+#if defined(__x86_64__)
+    constexpr unsigned kDenormalsAreZero = 1u << 6;
+    constexpr unsigned kFlushToZero = 1u << 15;
+    modes += fmt::format(", flushing {:x}", _mm_getcsr() & (kDenormalsAreZero | kFlushToZero));
+#endif
+    return modes;
+}
+
+std::string Stream(const std::ostream& stream) {
+    return fmt::format("flags {:x}, precision {}, width {}, fill {}, state {:x}, throws {:x}, buffer {}, tied to {}",
+                       static_cast<unsigned>(stream.flags()), stream.precision(), stream.width(),
+                       static_cast<int>(stream.fill()), static_cast<unsigned>(stream.rdstate()),
+                       static_cast<unsigned>(stream.exceptions()), static_cast<const void*>(stream.rdbuf()),
+                       static_cast<const void*>(stream.tie()));
+}
+
+/// Files by name; sockets, pipes and the kernel's other objects by kind, since their numbers change.
+std::string Kind(std::string target) {
+    if (const std::size_t number = target.find(":["); number != std::string::npos) target.erase(number);
+    return target;
+}
+
+std::string OpenDescriptors(const std::string& ignoredFolder) {
+    std::map<std::string, int> counts;
+    for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code closedMeanwhile;
+        const std::string target = fs::read_symlink(descriptor, closedMeanwhile);
+        if (!closedMeanwhile && !target.starts_with(ignoredFolder)) ++counts[Kind(target)];
+    }
+    std::string descriptors;
+    for (const auto& [kind, count] : counts) descriptors += fmt::format("{} x{}; ", kind, count);
+    return descriptors;
+}
+
+/// Libraries are loaded on first use and stay for the whole run, as the graphics driver and the video decoders do.
+bool IsLibrary(const fs::path& file) {
+    const std::string name = file.filename();
+    return name.ends_with(".so") || name.find(".so.") != std::string::npos;
+}
+
+std::string MappedFiles(const std::string& ignoredFolder) {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        // Address, permissions, offset, device, inode, then the file, if there is one.
+        const std::size_t start = line.find('/');
+        if (start == std::string::npos) continue;
+        std::string file = line.substr(start);
+        if (!IsLibrary(file) && !file.starts_with(ignoredFolder)) files.insert(std::move(file));
+    }
+    return engine::Strings::Join(std::vector(files.begin(), files.end()), " ");
+}
+
+std::string ChildProcesses() {
+    std::string children;
+    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream list(thread.path() / "children");
+        for (std::string child; list >> child;) {
+            std::string name;
+            std::getline(std::ifstream("/proc/" + child + "/comm"), name);
+            children += name + " ";
+        }
+    }
+    return children;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> TakeProcessState(const std::string& ignoredFolder) {
+    return {{"C locale", std::setlocale(LC_ALL, nullptr)},
+            {"C++ locale", std::locale().name()},
+            {"signal handlers", SignalHandlers()},
+            {"blocked signals", BlockedSignals()},
+            {"working folder", fs::current_path()},
+            {"file mask", StatusOf("Umask:")},
+            {"environment", Environment()},
+            {"floating point", FloatingPoint()},
+            {"standard output", Stream(std::cout)},
+            {"standard error", Stream(std::cerr)},
+            {"standard log", Stream(std::clog)},
+            {"SDL subsystems", fmt::format("{:x}", SDL_WasInit(SDL_INIT_EVERYTHING))},
+            {"open descriptors", OpenDescriptors(ignoredFolder)},
+            {"mapped files", MappedFiles(ignoredFolder)},
+            {"child processes", ChildProcesses()}};
+}
+
+}  // namespace checks
