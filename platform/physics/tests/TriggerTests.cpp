@@ -1,4 +1,5 @@
 #include "platform/physics/tests/Playground.h"
+#include "platform/render/Mesh.h"
 
 namespace engine {
 namespace {
@@ -78,6 +79,7 @@ TEST_F(Triggers, MeetWhatATurnBetweenStepsSweepsAcross) {
             Transform& hub = SceneObject::Create("Hub").transform();
             // On its own it spans -2 to 2 along x; on the hub's arm, 1 to 3.
             auto& blade = Solid<Blade>("Blade", {}, {4, 0.2f, 0.2f});
+            if constexpr (std::is_same_v<Blade, MeshCollider>) blade.SetMesh(Mesh::Of(Primitive::Box));
             if (turn.onHub) {
                 blade.transform().SetParent(hub);
                 blade.transform().SetLocalPosition({2, 0, 0});
@@ -100,6 +102,7 @@ TEST_F(Triggers, MeetWhatATurnBetweenStepsSweepsAcross) {
         }
     };
     run(std::type_identity<BoxCollider>{}, std::type_identity<SphereCollider>{});
+    run(std::type_identity<MeshCollider>{}, std::type_identity<SphereCollider>{});
     run(std::type_identity<BoxCollider2D>{}, std::type_identity<CircleCollider2D>{});
 }
 
