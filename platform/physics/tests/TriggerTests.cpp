@@ -106,6 +106,26 @@ TEST_F(Triggers, MeetWhatATurnBetweenStepsSweepsAcross) {
     run(std::type_identity<BoxCollider2D>{}, std::type_identity<CircleCollider2D>{});
 }
 
+TEST_F(Triggers, ThatTurnSlowlyMeetNothingThatOnlyLiesWithinTheirBox) {
+    // The coin lies inside the corner of the box of a tilted blade that turns by a hair each step, a good way off
+    // its face: so short a sweep closes less than the touching distance, and must still not count as a touch.
+    for (const bool bladeIsTrigger : {true, false}) {
+        SCOPED_TRACE(bladeIsTrigger);
+        auto& blade = Solid<BoxCollider>("Blade", {}, Vec3::One * 0.5f);
+        blade.isTrigger = bladeIsTrigger;
+        blade.transform().SetRotation(Quat::AngleAxis(45, Vec3::Forward));
+        auto& coin = Solid<SphereCollider>("Coin", {0.3f, 0.3f, 0}, Vec3::One * 0.1f);
+        coin.isTrigger = !bladeIsTrigger;
+        Witness& witness = Watch(blade);
+        for (int step = 1; step <= 10; ++step) {
+            FixedSteps();
+            blade.transform().SetRotation(Quat::AngleAxis(45 + step * 0.07f, Vec3::Forward));
+        }
+        EXPECT_THAT(witness.heard, IsEmpty());
+        CleanUp();
+    }
+}
+
 TEST_F(Triggers, MovedByTheirTransformInAWorldOfPixelsMeetThinWallsButNotWhereTheyJump) {
     struct Move {
         float frameSeconds;

@@ -269,8 +269,9 @@ bool World::MeetOnTheTurn(const ShapeEntry& a, const ShapeEntry& b) {
     for (int i = 0; i < kMostAdvances && fraction < 1; ++i) {
         const float rest = reach * (1 - fraction);
         const float gap = placeAt(a, fraction)->Gap(*placeAt(b, fraction), rest);
-        if (gap <= kTouching) return true;
+        // A gap as wide as what is left to close is never closed, even when so short a turn leaves less than touching.
         if (gap >= rest) return false;
+        if (gap <= kTouching) return true;
         fraction += gap / reach;
     }
     return false;
