@@ -71,7 +71,8 @@ protected:
     ~PointerUpHandler() = default;
 };
 
-/// The finger landed and lifted on the object, and dragged no other in between.
+/// The finger landed and lifted on the object, and dragged no other in between. Fingers that press a control together
+/// tap it once: only the first of them to lift over it clicks.
 class PointerClickHandler {
 public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/ui/Pointers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/internal/UiService.h"
 
 namespace engine {
 namespace {
@@ -108,13 +110,21 @@ void Pointer::Release(bool completes) {
     hasEnded = true;
     Send(state.pressed, &PointerUpHandler::OnPointerUp, state);
     if (completes && clickTarget && clickTarget == FindHandler<PointerClickHandler>(state.hit.object)) {
-        Send(clickTarget, &PointerClickHandler::OnPointerClick, state);
+        const Ref<SceneObject> clicked = clickTarget;
+        if (clicked->GetComponent<Selectable>()) ForgetClicksOn(clicked);
+        Send(clicked, &PointerClickHandler::OnPointerClick, state);
     }
     if (state.dragging) {
         if (completes) Send(FindHandler<DropHandler>(state.hit.object), &DropHandler::OnDrop, state);
         Send(state.dragged, &DragHandler::OnEndDrag, state);
     }
     Hover(nullptr);
+}
+
+void Pointer::ForgetClicksOn(Ref<SceneObject> control) {
+    for (const Owned<Pointer>& pointer : Use<UiService>().pointers) {
+        if (pointer->clickTarget == control) pointer->clickTarget = nullptr;
+    }
 }
 
 }  // namespace engine

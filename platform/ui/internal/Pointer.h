@@ -18,6 +18,8 @@ private:
     void Press();
     void Drag();
     void Release(bool completes);
+    /// Fingers that press a control together tap it once: the first to lift over it clicks, the others do not.
+    void ForgetClicksOn(Ref<SceneObject> control);
 
     PointerEvent state;
     std::vector<Ref<SceneObject>> hovered;  ///< The object under the finger, then its ancestors.

@@ -1,8 +1,11 @@
 #include "platform/ui/Pointers.h"
 
+#include <map>
+
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/tests/UiTest.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Scenery.h"
@@ -94,6 +97,34 @@ TEST_F(PointerEvents, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(Locate::Touchables().size(), 1u);
     EXPECT_EQ(Locate::Touchables()[0].object->name(), "Lock");
+}
+
+TEST_F(PointerEvents, TwoFingersOnOneControlTapItOnceAndOnAPlainObjectTwice) {
+    canvas.Add(ui::Button("Play", "Play"));
+    canvas.Add(ui::Toggle("Sound", "Sound").At(0, 200));
+    canvas.Add(ui::Box("Drum", 100, 100, kRed).At(0, -200));
+    Show();
+    std::map<std::string, int> taps;
+    Find<Button>("Play").onClick.Add(&Find("Play"), [&] { ++taps["Play"]; });
+    Find<Toggle>("Sound").onValueChanged.Add(&Find("Sound"), [&](bool) { ++taps["Sound"]; });
+    EventTrigger& drum = Find("Drum").AddComponent<EventTrigger>();
+    drum.onPointerClick.Add(&drum, [&] { ++taps["Drum"]; });
+
+    const struct {
+        const char* target;
+        bool firstSlidesOff;
+        int taps;
+    } cases[] = {{"Play", false, 1}, {"Play", true, 1}, {"Sound", false, 1}, {"Drum", false, 2}};
+    for (const auto& [target, firstSlidesOff, expected] : cases) {
+        taps.clear();
+        const Vec2 at = Where(target).center();
+        Press(at, 0);
+        Press(at + Vec2{5, 5}, 1);
+        Lift(firstSlidesOff ? Vec2{10, 10} : at, 0);
+        Lift(at, 1);
+        EXPECT_EQ(taps[target], expected) << target << (firstSlidesOff ? ", the first finger slid off" : "");
+    }
+    EXPECT_TRUE(Find<Toggle>("Sound").isOn());
 }
 
 TEST_F(PointerEvents, AreOffUntilTheCleanUpWhichLeavesNothing) {
