@@ -64,10 +64,15 @@ void InputService::AgeLastFrame() {
 }
 
 // Fingers, buttons and keys that are down as a game ends were pressed in it: the next game neither sees them held nor
-// hears them lift. The host goes on repeating a held key, so that key is ignored until it is up.
+// hears them lift. The host goes on repeating a held key, so that key is ignored until it is up. What still waits in
+// the queue happened in the game too: a finger that it lands is never known, so all that the finger does is ignored.
 void InputService::ForgetWhatIsHeld() {
     for (const auto& [key, state] : keys) {
         if (state.held) keysHeldOver.insert(key);
+    }
+    for (const InputEvent& event : std::exchange(queue, {})) {
+        if (event.kind == Kind::KeyDown) keysHeldOver.insert(event.key);
+        if (event.kind == Kind::KeyUp) keysHeldOver.erase(event.key);
     }
     keys.clear();
     touches.clear();

@@ -125,6 +125,24 @@ TEST_F(Fingers, WhatIsDownAtTheCleanUpIsNeverSeenAgain) {
     EXPECT_TRUE(Input::MouseDown(1) && Input::KeyDown(Key::Backspace));
 }
 
+// A tap and the next press in the game's last frame: the press waits for the tap's release, and is the game's too.
+TEST_F(Fingers, WhatWaitsInTheQueueAtTheCleanUpIsTheLastGames) {
+    Post(Kind::FingerDown, {10, 10}, 1);
+    Post(Kind::FingerUp, {10, 10}, 1);
+    Post(Kind::FingerDown, {50, 50}, 2);
+    Input::Post({.kind = Kind::KeyDown, .key = Key::Space});
+    Step();
+    ASSERT_FALSE(Input::KeyHeld(Key::Space));
+
+    CleanUp();
+    Post(Kind::FingerUp, {50, 50}, 2);
+    Input::Post({.kind = Kind::KeyDown, .key = Key::Space});
+    Step();
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(Input::MouseUp() || Input::KeyHeld(Key::Space));
+}
+
 TEST_F(Fingers, ARepeatingKeyGoesDownOnceButTypesEachTime) {
     Input::Post({.kind = Kind::KeyDown, .key = Key::Left});
     Input::Post({.kind = Kind::KeyDown, .key = Key::Backspace});
