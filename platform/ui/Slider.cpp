@@ -55,6 +55,8 @@ std::optional<Vec2> Slider::OnTrack(const PointerEvent& event) const {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
+    if (finger) return;
+    finger = event.pointerId;
     // A finger that lands on the handle holds it where it is; elsewhere, the handle jumps to the finger.
     grip = {};
     const std::optional<Vec2> local = OnTrack(event);
@@ -65,9 +67,14 @@ void Slider::OnPointerDown(const PointerEvent& event) {
     OnDrag(event);
 }
 
+void Slider::OnPointerUp(const PointerEvent& event) {
+    Selectable::OnPointerUp(event);
+    if (finger == event.pointerId) finger.reset();
+}
+
 void Slider::OnDrag(const PointerEvent& event) {
     const std::optional<Vec2> local = OnTrack(event);
-    if (!IsInteractable() || !local) return;
+    if (finger != event.pointerId || !IsInteractable() || !local) return;
     const Rect track = Track().rect();
     const float share = Math::InverseLerp(track.min()[Axis()], track.max()[Axis()], (*local - grip)[Axis()]);
     SetNormalizedValue(IsReversed() ? 1 - share : share);
@@ -76,6 +83,11 @@ void Slider::OnDrag(const PointerEvent& event) {
 void Slider::OnEnable() {
     Selectable::OnEnable();
     Show();
+}
+
+void Slider::OnDisable() {
+    Selectable::OnDisable();
+    finger.reset();
 }
 
 void Slider::Advance(float seconds) {

@@ -8,7 +8,7 @@ namespace engine {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-/// A value between two limits, set by a finger; when not interactable, a bar that shows one.
+/// A value between two limits, set by the first finger that presses it; when not interactable, a bar that shows one.
 ///
 /// It drives the anchors of the fill and of the handle within their parents. A fill with a filled image gets its
 /// amount set instead.
@@ -24,6 +24,7 @@ public:
     void SetNormalizedValue(float share) { SetValue(Math::Lerp(minValue, maxValue, share)); }
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     bool UsesDragThreshold() const override { return false; }
 
@@ -37,6 +38,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Advance(float seconds) override;
 
 private:
@@ -51,6 +53,7 @@ private:
     void Span(RectTransform& part, float from, float to) const;
 
     float current = 0;
+    std::optional<int> finger;
     Vec2 grip;  ///< From the handle's middle to the finger that holds it, in the track's units.
 };
 

@@ -78,6 +78,19 @@ TEST_F(Controls, ASliderFollowsTheFingerAndPassesItsValueOn) {
     Lift(grip);
     Drag(kMiddle, {1270, 10});
     EXPECT_EQ(Find<Slider>("Volume").value(), 1);
+
+    // It belongs to the finger that pressed it first: a second finger moves it neither then nor after.
+    const float quarter = Where("Range").width / 4;
+    Press(kMiddle, 0);
+    Press(kMiddle - Vec2{quarter, 0}, 1);
+    Move(kMiddle - Vec2{2 * quarter, 0}, 1);
+    EXPECT_FLOAT_EQ(Find<Slider>("Volume").value(), 0.5f);
+    Move(kMiddle + Vec2{quarter, 0}, 0);
+    EXPECT_NEAR(Find<Slider>("Volume").value(), 0.75f, 0.001);
+    Lift(kMiddle + Vec2{quarter, 0}, 0);
+    Move(kMiddle - Vec2{quarter, 0}, 1);
+    Lift(kMiddle, 1);
+    EXPECT_NEAR(Find<Slider>("Volume").value(), 0.75f, 0.001);
 }
 
 TEST_F(Controls, AFieldTakesKeysOnlyWhileFocused) {
