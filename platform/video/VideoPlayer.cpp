@@ -36,6 +36,7 @@ void VideoPlayer::Describe(Type<VideoPlayer>& type) {
         .Field("mute", &VideoPlayer::mute)
         .Field("ignoreListenerVolume", &VideoPlayer::ignoreListenerVolume)
         .Field("targetTexture", &VideoPlayer::targetTexture)
+        .Field("preserveAspect", &VideoPlayer::preserveAspect)
         .Field("targetRenderer", &VideoPlayer::targetRenderer)
         .Field("audioSource", &VideoPlayer::audioSource)
         .Field("onPrepared", &VideoPlayer::onPrepared)
@@ -118,13 +119,31 @@ void VideoPlayer::UpdateTexture() {
     if (wanted == std::exchange(shown, wanted)) return;
 
     const double middleOfFrame = (static_cast<double>(shown.frame) + 0.5) / frameRate();
-    stream->Request(middleOfFrame, shown.texture->width(), shown.texture->height());
+    const auto [columns, rows] = PictureSizeIn(*shown.texture);
+    stream->Request(middleOfFrame, columns, rows);
     if (stream->IsReady()) ShowDecodedPicture();
+}
+
+std::pair<int, int> VideoPlayer::PictureSizeIn(const Texture& texture) const {
+    const int columns = texture.width();
+    const int rows = texture.height();
+    if (!preserveAspect || width() <= 0 || height() <= 0) return {columns, rows};
+    const double aspect = static_cast<double>(width()) / height();
+    if (columns <= rows * aspect) return {columns, std::max(1, static_cast<int>(std::lround(columns / aspect)))};
+    return {std::max(1, static_cast<int>(std::lround(rows * aspect))), rows};
 }
 
 void VideoPlayer::ShowDecodedPicture() {
     std::optional<Bitmap> picture = stream->TakePicture();
     if (!picture || !shown.texture) return;
+    const int columns = shown.texture->width();
+    const int rows = shown.texture->height();
+    if (preserveAspect && (picture->width() != columns || picture->height() != rows)) {
+        Bitmap framed(columns, rows);
+        framed.Paste(*picture, (columns - picture->width()) / 2, (rows - picture->height()) / 2);
+        framed.SpreadEdgeColors();
+        picture = std::move(framed);
+    }
     shown.texture->SetBitmap(std::move(*picture));
     if (targetRenderer) targetRenderer->material().SetMainTexture(shown.texture);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Texture.h"
@@ -75,9 +76,11 @@ public:
     bool mute = false;
     /// Its sound is heard in full while the listener's volume silences the rest of the game.
     bool ignoreListenerVolume = false;
-    Ref<RenderTarget> targetTexture;  ///< May be absent. The picture is stretched over it.
-    Ref<Renderer> targetRenderer;     ///< May be absent. Its material gets the picture as its main texture.
-    Ref<AudioSource> audioSource;     ///< May be absent. Its volume, mute, place and group apply to the sound.
+    Ref<RenderTarget> targetTexture;  ///< May be absent. The picture is stretched over it, unless it keeps its shape.
+    /// The picture keeps its shape in `targetTexture`: all of it shows, as large as it fits, between clear bars.
+    bool preserveAspect = false;
+    Ref<Renderer> targetRenderer;  ///< May be absent. Its material gets the picture as its main texture.
+    Ref<AudioSource> audioSource;  ///< May be absent. Its volume, mute, place and group apply to the sound.
 
     Event<VideoPlayer&> onPrepared;
     Event<VideoPlayer&> onStarted;  ///< Playing has begun or resumed.
@@ -105,6 +108,8 @@ private:
     void Run(double seconds);
     void Fail(const std::string& reason);
     void ShowDecodedPicture();
+    /// The size at which the picture is drawn into `texture`.
+    std::pair<int, int> PictureSizeIn(const Texture& texture) const;
     void RestartSound();
     void UpdateSound();
     std::string videoName() const;

@@ -95,7 +95,7 @@ void AddResultScene(Bundle& bundle) {
     Scene& scene = bundle.AddScene("Result");
     scene.Add(Camera2D());
     scene.Add("Result")
-        .With("VideoPlayer", {{"playOnAwake", false}, {"targetTexture", "@screen"}})
+        .With("VideoPlayer", {{"playOnAwake", false}, {"targetTexture", "@screen"}, {"preserveAspect", true}})
         .With(Own("ResultController"),
               {{"previewPlayer", "."}, {"playButton", "Watch"}, {"saveButton", "Save"}, {"saveFeedback", "Saved"}});
 

@@ -104,9 +104,27 @@ Bytes WithoutSoundRate() {
     return file;
 }
 
-int FrameIn(const Bitmap& picture) {
-    return std::lround(picture.GetPixel(picture.width() / 2, picture.height() * 3 / 4).ToColor().g / kGreyPerFrame);
+/// Where the picture's pixels are not clear, in pixels from its bottom-left corner.
+Rect OpaquePart(const Bitmap& picture) {
+    int left = picture.width(), bottom = picture.height(), right = 0, top = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.GetPixel(x, y).a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            bottom = std::min(bottom, y), top = std::max(top, y + 1);
+        }
+    }
+    return Rect::MinMax({float(left), float(bottom)}, {float(right), float(top)});
 }
+
+/// The counter's frame, read from its picture where it lies in `area`.
+int FrameIn(const Bitmap& picture, Rect area) {
+    const Vec2 top = area.PointAt({0.5f, 0.75f});
+    const Color grey = picture.GetPixel(static_cast<int>(top.x), static_cast<int>(top.y)).ToColor();
+    return std::lround(grey.g / kGreyPerFrame);
+}
+
+int FrameIn(const Bitmap& picture) { return FrameIn(picture, {0, 0, float(picture.width()), float(picture.height())}); }
 
 int FrameShown(VideoPlayer& player) {
     player.UpdateTexture();
@@ -236,6 +254,29 @@ TEST_F(Videos, SeeksPausesAndLoops) {
     Step(1 + 60);
     EXPECT_EQ(events, "PSSE");
     EXPECT_EQ(FrameShown(player), 5);
+}
+
+// The counter is 64 x 48. In a wide target it stands between bars at the sides; in a tall one, above and below.
+TEST_F(Videos, APictureThatKeepsItsShapeShowsWholeBetweenClearBars) {
+    StartCounter();
+    player.Pause();
+    player.SetFrame(20);
+    player.preserveAspect = true;
+    const struct {
+        int width, height;
+        Rect picture;
+    } cases[] = {{100, 25, {33, 0, 33, 25}}, {32, 60, {0, 18, 32, 24}}, {64, 48, {0, 0, 64, 48}}};
+    for (const auto& [width, height, picture] : cases) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        player.targetTexture = RenderTarget::Create(width, height);
+        Step();
+        player.UpdateTexture();
+        const Bitmap& shown = player.targetTexture->bitmap();
+        EXPECT_EQ(OpaquePart(shown), picture);
+        EXPECT_EQ(FrameIn(shown, picture), 20);
+        const Vec2 bottom = picture.PointAt({0.5f, 0.1f});
+        EXPECT_THAT(shown.GetPixel(static_cast<int>(bottom.x), static_cast<int>(bottom.y)), IsAbout(0, 0, 255));
+    }
 }
 
 TEST_F(Videos, DecodesOnlyForFramesThatAreDrawn) {
