@@ -43,6 +43,8 @@ private:
     using TextKey = std::tuple<std::string, float, float, float, bool, bool, TextAnchor>;
 
     void OnPhase(Phase phase) override;
+    /// A press that a game's finger made ends with the game: the interface outlives it, and must not be clicked.
+    void CleanUp() override { LetGo(); }
     void LetGo();
     void FeedInput();
     void FollowFinger(std::span<const Touch> touches);

@@ -122,5 +122,18 @@ TEST_F(GuiTest, APressLeftHeldWhenTheInterfaceWentAwayClicksNothingWhenItComesBa
     EXPECT_EQ(panel.clicks, 0);
 }
 
+// The panel outlives the game, as the container's own tools do. The game's clean-up takes the finger away.
+TEST_F(GuiTest, APressHeldAsAGameEndsClicksNothing) {
+    Step();
+    Post(Kind::FingerDown, 1, OnTheButton());
+    Step(2);
+    const auto cleaning = Engine::CleanUpAfterGame();
+    RunUntil([&] { return cleaning->IsDone(); });
+    Step(3);
+    Post(Kind::FingerUp, 1, OnTheButton());
+    Step(3);
+    EXPECT_EQ(panel.clicks, 0);
+}
+
 }  // namespace
 }  // namespace engine
