@@ -99,6 +99,37 @@ TEST_F(PointerEvents, AButtonClicksOnlyWhenReleasedOnItAndInteractable) {
     EXPECT_EQ(Locate::Touchables()[0].object->name(), "Lock");
 }
 
+TEST_F(PointerEvents, AButtonLockedHiddenOrDestroyedDuringThePressIsNotClickedAndMayDestroyItselfWhenItIs) {
+    canvas.Add(ui::Button("Play", "Play"));
+    const struct {
+        const char* change;
+        void (*apply)(Button& button);
+        int clicks;
+    } cases[] = {
+        {"locked", [](Button& button) { button.SetInteractable(false); }, 0},
+        {"hidden", [](Button& button) { button.object().SetActive(false); }, 0},
+        {"turned off", [](Button& button) { button.SetEnabled(false); }, 0},
+        {"destroyed", [](Button& button) { DestroyNow(button.object()); }, 0},
+        {"left alone", [](Button&) {}, 1},
+    };
+    for (const auto& [change, apply, expected] : cases) {
+        Show();
+        Button& button = Find<Button>("Play");
+        int clicks = 0;
+        button.onClick.Add(&Find("Canvas"), [&] {
+            ++clicks;
+            DestroyNow(button.object());
+        });
+        Press(kMiddle);
+        apply(button);
+        Step();
+        Lift(kMiddle);
+        EXPECT_EQ(clicks, expected) << change;
+        EXPECT_FALSE(SceneObject::Find("Canvas/Play") && expected > 0) << change;
+        DestroyNow(Find("Canvas"));
+    }
+}
+
 TEST_F(PointerEvents, TwoFingersOnOneControlTapItOnceAndOnAPlainObjectTwice) {
     canvas.Add(ui::Button("Play", "Play"));
     canvas.Add(ui::Toggle("Sound", "Sound").At(0, 200));
