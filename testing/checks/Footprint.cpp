@@ -103,8 +103,9 @@ Footprint TakeFootprint(rig::Rig& rig) {
     for (const auto& [name, count] : Engine::TakeCensus()) footprint[name] = std::to_string(count);
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) footprint["root objects"] += root->name() + " ";
     footprint["threads"] = Threads();
-    // The loopback server, which is in this process too, has files of its own.
-    footprint.merge(TakeProcessState(rig.folder / "site"));
+    // The loopback server, which is in this process too, has files and connections of its own: one that it stalls
+    // stays open until the server is healed, after the module has given it up.
+    footprint.merge(TakeProcessState({.folder = rig.folder / "site", .port = rig.server.port()}));
     footprint["drafts"] = Drafts(rig);
     footprint["temporary files"] = Strings::Join(Files::FilesIn(Application::Settings().temporaryFolder), " ");
     return footprint;

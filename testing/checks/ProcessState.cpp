@@ -7,11 +7,13 @@
 
 #include <cfenv>
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <locale>
 #include <set>
+#include <sstream>
 
 #if defined(__x86_64__)
 #include <xmmintrin.h>
@@ -90,12 +92,37 @@ std::string Kind(std::string target) {
     return target;
 }
 
-std::string OpenDescriptors(const std::string& ignoredFolder) {
+/// The sockets whose own end is on `port`, named as their descriptors name them, from the kernel's tables of TCP
+/// sockets: a server's, its listener and every connection that it took, whoever has given up the other end.
+std::set<std::string> SocketsOn(int port) {
+    constexpr int kHexadecimal = 16;
+    std::set<std::string> sockets;
+    for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
+        std::ifstream rows(table);
+        std::string row;
+        std::getline(rows, row);  // The headings.
+        while (std::getline(rows, row)) {
+            // Slot, own address and port, the other's, state, queues, timer, retransmits, user, time-out, inode.
+            std::istringstream fields(row);
+            std::string slot, own, other, state, queues, timer, retransmits, user, timeout, inode;
+            fields >> slot >> own >> other >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+            const std::size_t colon = own.rfind(':');
+            if (colon == std::string::npos) continue;
+            if (std::strtol(own.c_str() + colon + 1, nullptr, kHexadecimal) == port)
+                sockets.insert("socket:[" + inode + "]");
+        }
+    }
+    return sockets;
+}
+
+std::string OpenDescriptors(const Outsider& outsider) {
+    const std::set<std::string> itsSockets = SocketsOn(outsider.port);
     std::map<std::string, int> counts;
     for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
         std::error_code closedMeanwhile;
         const std::string target = fs::read_symlink(descriptor, closedMeanwhile);
-        if (!closedMeanwhile && !target.starts_with(ignoredFolder)) ++counts[Kind(target)];
+        if (closedMeanwhile || target.starts_with(outsider.folder) || itsSockets.contains(target)) continue;
+        ++counts[Kind(target)];
     }
     std::string descriptors;
     for (const auto& [kind, count] : counts) descriptors += fmt::format("{} x{}; ", kind, count);
@@ -136,7 +163,7 @@ std::string ChildProcesses() {
 
 }  // namespace
 
-std::map<std::string, std::string> TakeProcessState(const std::string& ignoredFolder) {
+std::map<std::string, std::string> TakeProcessState(const Outsider& outsider) {
     return {{"C locale", std::setlocale(LC_ALL, nullptr)},
             {"C++ locale", std::locale().name()},
             {"signal handlers", SignalHandlers()},
@@ -149,8 +176,8 @@ std::map<std::string, std::string> TakeProcessState(const std::string& ignoredFo
             {"standard error", Stream(std::cerr)},
             {"standard log", Stream(std::clog)},
             {"SDL subsystems", fmt::format("{:x}", SDL_WasInit(SDL_INIT_EVERYTHING))},
-            {"open descriptors", OpenDescriptors(ignoredFolder)},
-            {"mapped files", MappedFiles(ignoredFolder)},
+            {"open descriptors", OpenDescriptors(outsider)},
+            {"mapped files", MappedFiles(outsider.folder)},
             {"child processes", ChildProcesses()}};
 }
 

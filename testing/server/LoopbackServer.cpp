@@ -161,6 +161,8 @@ std::string LoopbackServer::Url(const std::string& path) const {
     return fmt::format("http://{}:{}{}", kHost, site->port, path);
 }
 
+int LoopbackServer::port() const { return site->port; }
+
 void LoopbackServer::ServeFolder(const std::string& prefix, const std::string& folder) {
     const std::lock_guard lock(site->mutex);
     site->folders[prefix] = folder;

@@ -40,6 +40,7 @@ public:
     ~LoopbackServer();
 
     std::string Url(const std::string& path = "/") const;
+    int port() const;
 
     /// Answers every path that begins with `prefix` from the folder's files, as they are at that time.
     void ServeFolder(const std::string& prefix, const std::string& folder);
