@@ -1,7 +1,6 @@
 #include "testing/checks/Footprint.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "container/Platform.h"
 #include "platform/audio/Audio.h"
@@ -59,28 +58,6 @@ Json HandlersOutsideTheScenes() {
             {"platform reset handlers", Platform::PlatformResetted().HandlerCount()}};
 }
 
-std::string NameOf(const fs::path& thread) {
-    std::string name;
-    std::getline(std::ifstream(thread / "comm"), name);
-    return name;
-}
-
-/// By name, and how many of each. A thread takes the name of the one that starts it unless it names itself, as the
-/// libraries' threads do. The loopback server, which is in this process too, names its own.
-std::string Threads() {
-    std::map<std::string, int> counts;
-    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
-        // A pool numbers its threads: "worker-0", "worker-1".
-        std::string name = NameOf(thread);
-        name.erase(name.find_last_not_of("-0123456789") + 1);
-        ++counts[name];
-    }
-    counts.erase("loopback");
-    std::string threads;
-    for (const auto& [name, count] : counts) threads += fmt::format("{} x{} ", name, count);
-    return threads;
-}
-
 /// Half-written files in the module's folders, which a writer marks ".draft-" after the file's name.
 std::string Drafts(const rig::Rig& rig) {
     std::vector<std::string> drafts;
@@ -102,7 +79,6 @@ Footprint TakeFootprint(rig::Rig& rig) {
     }
     for (const auto& [name, count] : Engine::TakeCensus()) footprint[name] = std::to_string(count);
     for (const Ref<SceneObject>& root : Scenes::AllRoots()) footprint["root objects"] += root->name() + " ";
-    footprint["threads"] = Threads();
     // The loopback server, which is in this process too, has files and connections of its own: one that it stalls
     // stays open until the server is healed, after the module has given it up.
     footprint.merge(TakeProcessState({.folder = rig.folder / "site", .port = rig.server.port()}));

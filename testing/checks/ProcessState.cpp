@@ -78,6 +78,16 @@ std::string FloatingPoint() {
     return modes;
 }
 
+/// Those that the engine sets while SDL starts.
+std::string SdlHints() {
+    std::string hints;
+    for (const char* hint : {SDL_HINT_NO_SIGNAL_HANDLERS, SDL_HINT_VIDEODRIVER}) {
+        const char* value = SDL_GetHint(hint);
+        hints += fmt::format("{} {}; ", hint, value ? value : "(none)");
+    }
+    return hints;
+}
+
 std::string Stream(const std::ostream& stream) {
     return fmt::format("flags {:x}, precision {}, width {}, fill {}, state {:x}, throws {:x}, buffer {}, tied to {}",
                        static_cast<unsigned>(stream.flags()), stream.precision(), stream.width(),
@@ -115,13 +125,15 @@ std::set<std::string> SocketsOn(int port) {
     return sockets;
 }
 
+bool IsIn(std::string_view file, std::string_view folder) { return !folder.empty() && file.starts_with(folder); }
+
 std::string OpenDescriptors(const Outsider& outsider) {
     const std::set<std::string> itsSockets = SocketsOn(outsider.port);
     std::map<std::string, int> counts;
     for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
         std::error_code closedMeanwhile;
         const std::string target = fs::read_symlink(descriptor, closedMeanwhile);
-        if (closedMeanwhile || target.starts_with(outsider.folder) || itsSockets.contains(target)) continue;
+        if (closedMeanwhile || IsIn(target, outsider.folder) || itsSockets.contains(target)) continue;
         ++counts[Kind(target)];
     }
     std::string descriptors;
@@ -143,9 +155,31 @@ std::string MappedFiles(const std::string& ignoredFolder) {
         const std::size_t start = line.find('/');
         if (start == std::string::npos) continue;
         std::string file = line.substr(start);
-        if (!IsLibrary(file) && !file.starts_with(ignoredFolder)) files.insert(std::move(file));
+        if (!IsLibrary(file) && !IsIn(file, ignoredFolder)) files.insert(std::move(file));
     }
     return engine::Strings::Join(std::vector(files.begin(), files.end()), " ");
+}
+
+std::string NameOf(const fs::path& thread) {
+    std::string name;
+    std::getline(std::ifstream(thread / "comm"), name);
+    return name;
+}
+
+/// By name, and how many of each. A thread takes the name of the one that starts it unless it names itself, as the
+/// libraries' threads do. The loopback server, which is in this process too, names its own.
+std::string Threads() {
+    std::map<std::string, int> counts;
+    for (const fs::directory_entry& thread : fs::directory_iterator("/proc/self/task")) {
+        // A pool numbers its threads: "worker-0", "worker-1".
+        std::string name = NameOf(thread);
+        name.erase(name.find_last_not_of("-0123456789") + 1);
+        ++counts[name];
+    }
+    counts.erase("loopback");
+    std::string threads;
+    for (const auto& [name, count] : counts) threads += fmt::format("{} x{} ", name, count);
+    return threads;
 }
 
 std::string ChildProcesses() {
@@ -176,6 +210,8 @@ std::map<std::string, std::string> TakeProcessState(const Outsider& outsider) {
             {"standard error", Stream(std::cerr)},
             {"standard log", Stream(std::clog)},
             {"SDL subsystems", fmt::format("{:x}", SDL_WasInit(SDL_INIT_EVERYTHING))},
+            {"SDL hints", SdlHints()},
+            {"threads", Threads()},
             {"open descriptors", OpenDescriptors(outsider)},
             {"mapped files", MappedFiles(outsider.folder)},
             {"child processes", ChildProcesses()}};

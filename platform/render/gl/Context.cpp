@@ -15,11 +15,13 @@ namespace {
 
 std::runtime_error Failure() { return std::runtime_error(std::string("No OpenGL ES 3.0 context: ") + SDL_GetError()); }
 
+// SDL reads both hints as it starts; the app's process keeps neither once it has.
 void StartVideo(bool visible) {
     // Signals are the host's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
     if (!visible) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0) throw Failure();
 }

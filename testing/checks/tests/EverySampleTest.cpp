@@ -18,6 +18,7 @@
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "testing/checks/HowToRepeat.h"
+#include "testing/checks/ProcessState.h"
 #include "testing/checks/Visitor.h"
 
 namespace checks {
@@ -93,6 +94,17 @@ TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {
     Log::Written().Remove(listener);
     for (const char* item : {"objects", "log switch", "global shader values", "ignored layer pairs", "log handlers"})
         EXPECT_THAT(differences, testing::HasSubstr(std::string(item) + ": "));
+}
+
+// The app makes a module whenever its game activity opens, and drops it when the activity closes.
+TEST(Module, LeavesTheAppsProcessAsItWasWhenItGoes) {
+    // The loopback server, which is in this process too, ignores broken pipes from the time it first starts.
+    {
+        const rig::LoopbackServer firstStart;
+    }
+    const Footprint before = TakeProcessState();
+    for (const std::string sample : {"bricks", "musicvideo"}) Visitor(orvant::AllGames(), 1).Visit(sample, 120);
+    EXPECT_EQ(Differences(before, TakeProcessState()), "");
 }
 
 // Each change is made alone, and undone before the next.
