@@ -90,6 +90,8 @@ public:
 
     /// The finger has landed, and a drag would come here.
     virtual void OnPotentialDrag(const PointerEvent&) {}
+    /// Moving by itself as the finger lands: then the finger only stops it, and clicks nothing.
+    virtual bool IsMoving() const { return false; }
     virtual bool UsesDragThreshold() const { return true; }
     /// False lets drags pass on to the ancestors.
     virtual bool TakesDrags() const { return true; }

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float kRestSpeed = 1;
+constexpr float kMovingSpeed = 60;  // About a unit a frame: slower, a list looks at rest.
 constexpr float kRestDistance = 0.01f;
 constexpr float kVelocityFollowRate = 10;
 constexpr float kRubberStiffness = 0.55f;
@@ -77,6 +78,8 @@ void ScrollView::MoveContentTo(Vec2 position) {
     position = {horizontal ? position.x : here.x, vertical ? position.y : here.y};
     if (position != here) content->SetAnchoredPosition(position);
 }
+
+bool ScrollView::IsMoving() const { return !finger && velocity.Length() > kMovingSpeed; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     const std::optional<Vec2> local = ScreenSpace::ToLocal(view().transform(), event.position, event.pressHit.camera);

@@ -10,7 +10,8 @@ namespace engine {
 /// What happens at the content's edges.
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 
-/// Moves its content with a dragging finger, and lets it coast. A mask on the viewport hides what lies outside.
+/// Moves its content with a dragging finger, and lets it coast. A finger that lands while it coasts stops it, and
+/// clicks nothing in it. A mask on the viewport hides what lies outside.
 class ScrollView : public Control, public DragHandler {
 public:
     static void Describe(Type<ScrollView>& type);
@@ -22,6 +23,7 @@ public:
     bool IsDragging() const { return finger.has_value(); }
 
     void OnPotentialDrag(const PointerEvent&) override { StopMovement(); }
+    bool IsMoving() const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

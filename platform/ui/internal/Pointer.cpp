@@ -85,8 +85,12 @@ void Pointer::Press() {
 
     state.dragged = FindHandler<DragHandler>(target);
     if (!state.dragged) return;
-    usesThreshold = std::ranges::all_of(state.dragged->GetComponents<DragHandler>(),
-                                        [](const Ref<DragHandler>& handler) { return handler->UsesDragThreshold(); });
+    const std::vector<Ref<DragHandler>> handlers = state.dragged->GetComponents<DragHandler>();
+    usesThreshold =
+        std::ranges::all_of(handlers, [](const Ref<DragHandler>& handler) { return handler->UsesDragThreshold(); });
+    if (std::ranges::any_of(handlers, [](const Ref<DragHandler>& handler) { return handler->IsMoving(); })) {
+        clickTarget = nullptr;  // A tap on a flung list stops it, and opens nothing in it.
+    }
     Send(state.dragged, &DragHandler::OnPotentialDrag, state);
 }
 

@@ -130,7 +130,9 @@ TEST_F(Controls, AListTakesADragFromItsButtonCoastsAndSpringsBack) {
     Show();
     ScrollView& list = Find<ScrollView>("List");
     int clicks = 0;
-    Find<Button>("Item").onClick.Add(&list, [&] { ++clicks; });
+    for (const Ref<Button>& item : list.object().GetComponentsInChildren<Button>()) {
+        item->onClick.Add(&list, [&] { ++clicks; });
+    }
     const Vec2 first = Where("Item").center();
 
     Drag(first, first - Vec2{0, 200});
@@ -147,6 +149,14 @@ TEST_F(Controls, AListTakesADragFromItsButtonCoastsAndSpringsBack) {
     list.SetNormalizedPosition({0, 1});
     Tap(first);
     EXPECT_EQ(clicks, 1);
+
+    // A tap that stops the flung list only stops it; once the list rests, a tap clicks again.
+    Drag(first, first + Vec2{0, 150}, 4);
+    Tap(first);
+    EXPECT_EQ(list.velocity, Vec2::Zero);
+    RunFor(0.5f);
+    Tap(first);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Controls, PagesSettleByDistanceSpeedOrArrow) {
