@@ -100,19 +100,20 @@ private:
     void MarkMoved();
     void MarkStale();
 
+    // A move touches only the fields from `below` to `isStale`, so they lie together, ahead of the rest.
     SceneObject& owner;
     Transform* above = nullptr;     // The tree keeps its own links right, so they need no `Ref`.
     std::vector<Transform*> below;  // It owns these children's objects.
-    Ref<RectTransform> rect;
 
     Vec2 anchor;  ///< Where a rect transform's anchors put the origin of `offset`.
     Vec3 offset;
-    Quat turn;
-    Vec3 scale = Vec3::One;
-
     mutable bool isStale = true;
     mutable std::uint32_t version = 0;
+    Quat turn;
+    Vec3 scale = Vec3::One;
     mutable Mat4 world;
+
+    Ref<RectTransform> rect;
 };
 
 }  // namespace engine

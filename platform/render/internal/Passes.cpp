@@ -38,14 +38,16 @@ void DrawItems(std::span<const Item> items, const View& view) {
     painter.Flush();
 }
 
-std::vector<Item> SeenBy(const Camera& camera) {
+/// Whether it is still there and enabled, in a list that was taken before something else was drawn.
+bool IsStillShown(const Ref<Drawable>& drawable) { return drawable && drawable->IsActiveAndEnabled(); }
+
+std::vector<Item> SeenBy(const Camera& camera, std::span<const Ref<Drawable>> drawables) {
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
-    const std::vector<Ref<Drawable>> drawables = Use<RenderService>().drawables.Enabled();
     std::vector<Item> items;
     items.reserve(drawables.size());
     for (const Ref<Drawable>& drawable : drawables) {
-        if (drawable->IsOverlay() || !drawable->IsSeenBy(camera)) continue;
+        if (!IsStillShown(drawable) || drawable->IsOverlay() || !drawable->IsSeenBy(camera)) continue;
         items.push_back(ItemOf(*drawable, Dot(drawable->sortingPoint() - eye, forward)));
     }
     return items;
@@ -157,7 +159,9 @@ void RunImageEffects(const EffectChain& chain, RenderTarget& target, const Rect&
 
 }  // namespace
 
-void DrawCamera(Camera& camera) {
+void DrawCamera(Camera& camera) { DrawCamera(camera, Use<RenderService>().drawables.Enabled()); }
+
+void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
     RenderService& service = Use<RenderService>();
     const Rect viewport = camera.pixelRect();
     if (!(viewport.width >= 1 && viewport.height >= 1)) return;
@@ -181,7 +185,7 @@ void DrawCamera(Camera& camera) {
         service.device().Clear(view.target, viewport,
                                keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
     }
-    std::vector<Item> items = SeenBy(camera);
+    std::vector<Item> items = SeenBy(camera, drawables);
     Sort(items);
     const auto transparent = std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.place); });
     const std::span<const Item> opaque(items.begin(), transparent);
@@ -200,10 +204,10 @@ void DrawCamera(Camera& camera) {
     if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
 }
 
-void DrawOverlays(RenderTarget& screen) {
+void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables) {
     std::vector<Item> items;
-    for (const Ref<Drawable>& drawable : Use<RenderService>().drawables.Enabled()) {
-        if (drawable->IsOverlay()) items.push_back(ItemOf(*drawable, 0));
+    for (const Ref<Drawable>& drawable : drawables) {
+        if (IsStillShown(drawable) && drawable->IsOverlay()) items.push_back(ItemOf(*drawable, 0));
     }
     if (items.empty()) return;
     const View view = View::Flat(screen);

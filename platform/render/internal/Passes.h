@@ -1,13 +1,21 @@
 #pragma once
 
+#include <span>
+
+#include "platform/core/Ref.h"
+
 namespace engine {
 
 class Camera;
+class Drawable;
 class RenderTarget;
 
 /// Clears, then draws the sky and all that the camera sees, then runs its image effects.
 void DrawCamera(Camera& camera);
+/// The same, of the drawables that were enabled when the frame's drawing began: a frame takes them once for all its
+/// cameras and its overlays, as drawing changes none of them. One that has gone or been disabled since is left out.
+void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables);
 
-void DrawOverlays(RenderTarget& screen);
+void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables);
 
 }  // namespace engine

@@ -55,10 +55,11 @@ void RenderService::DrawScenes() {
     // Cameras with targets go first, so that the others show this frame's picture of them.
     std::vector<Ref<Camera>> all = Camera::All();
     std::ranges::stable_partition(all, [](const Ref<Camera>& camera) { return bool(camera->targetTexture); });
+    const std::vector<Ref<Drawable>> shown = drawables.Enabled();
     for (const Ref<Camera>& camera : all) {
-        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera); });
+        if (camera) Guard(camera.Get(), [&] { DrawCamera(*camera, shown); });
     }
-    DrawOverlays(screen());
+    DrawOverlays(screen(), shown);
 }
 
 void RenderService::DrawOnTop() {

@@ -16,19 +16,30 @@ public:
     }
 
     std::vector<Ref<T>> Enabled() {
-        ForgetAbsent();
         std::vector<Ref<T>> enabled;
         enabled.reserve(members.size());
-        for (const Ref<T>& member : members) {
+        ForgetAbsent([&](const Ref<T>& member) {
             if (member->IsActiveAndEnabled()) enabled.push_back(member);
-        }
+        });
         return enabled;
     }
 
 private:
     void ForgetAbsent() {
-        std::erase_if(members, [](const Ref<T>& member) { return !member; });
-        presentAtLastCount = members.size();
+        ForgetAbsent([](const Ref<T>&) {});
+    }
+
+    /// Closes the gaps of the absent ones, and shows each present one to `visit` on the way, in order.
+    template <class Visit>
+    void ForgetAbsent(Visit visit) {
+        std::size_t kept = 0;
+        for (const Ref<T>& member : members) {
+            if (!member) continue;
+            visit(member);
+            members[kept++] = member;
+        }
+        members.resize(kept);
+        presentAtLastCount = kept;
     }
 
     std::vector<Ref<T>> members;
