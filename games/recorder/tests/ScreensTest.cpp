@@ -1,5 +1,6 @@
 #include "games/recorder/tests/Studio.h"
 #include "platform/video/VideoPlayer.h"
+#include "testing/pictures/Pictures.h"
 #include "testing/rig/ScreenSizes.h"
 #include "testing/rig/Sight.h"
 
@@ -11,19 +12,6 @@ struct RecorderScreens : Studio, testing::WithParamInterface<engine::Vec2> {
 
     engine::Rect screen() const { return {0, 0, GetParam().x, GetParam().y}; }
 };
-
-/// Where the picture's pixels are not clear, in pixels from its bottom-left corner.
-engine::Rect OpaquePart(const engine::Bitmap& picture) {
-    int left = picture.width(), bottom = picture.height(), right = 0, top = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.GetPixel(x, y).a == 0) continue;
-            left = std::min(left, x), right = std::max(right, x + 1);
-            bottom = std::min(bottom, y), top = std::max(top, y + 1);
-        }
-    }
-    return engine::Rect::MinMax({float(left), float(bottom)}, {float(right), float(top)});
-}
 
 // The child's own picture keeps its shape on a tablet and on a long phone: it covers the screen and is cut at two
 // edges.
@@ -51,7 +39,7 @@ TEST_P(RecorderScreens, TheResultShowsTheWholeMovieInItsOwnShape) {
     EXPECT_EQ(image.Intersection(screen()), image) << "it is cut by the screen";
 
     // Where the movie lies within the image on the screen, from the part of the player's picture that it fills.
-    const engine::Rect part = OpaquePart(shown->bitmap());
+    const engine::Rect part = rig::OpaquePart(shown->bitmap());
     const engine::Vec2 share{part.width / shown->size().x, part.height / shown->size().y};
     const engine::Vec2 onScreen = image.size() * share;
     EXPECT_NEAR(onScreen.x / onScreen.y, float(player.width()) / float(player.height()), 0.01f) << "it is stretched";

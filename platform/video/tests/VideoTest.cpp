@@ -22,6 +22,7 @@
 #include "platform/video/codec/PictureReader.h"
 #include "platform/video/codec/Worker.h"
 #include "testing/fixture/TestEngine.h"
+#include "testing/pictures/Pictures.h"
 #include "tools/content/Bundle.h"
 #include "tools/content/Media.h"
 
@@ -102,19 +103,6 @@ Bytes WithoutSoundRate() {
     file[at] = static_cast<std::uint8_t>((file[at] & 0xF8) | kNoRate >> 1);
     file[at + 1] = static_cast<std::uint8_t>((file[at + 1] & 0x7F) | (kNoRate & 1) << 7);
     return file;
-}
-
-/// Where the picture's pixels are not clear, in pixels from its bottom-left corner.
-Rect OpaquePart(const Bitmap& picture) {
-    int left = picture.width(), bottom = picture.height(), right = 0, top = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.GetPixel(x, y).a == 0) continue;
-            left = std::min(left, x), right = std::max(right, x + 1);
-            bottom = std::min(bottom, y), top = std::max(top, y + 1);
-        }
-    }
-    return Rect::MinMax({float(left), float(bottom)}, {float(right), float(top)});
 }
 
 /// The counter's frame, read from its picture where it lies in `area`.
@@ -272,7 +260,7 @@ TEST_F(Videos, APictureThatKeepsItsShapeShowsWholeBetweenClearBars) {
         Step();
         player.UpdateTexture();
         const Bitmap& shown = player.targetTexture->bitmap();
-        EXPECT_EQ(OpaquePart(shown), picture);
+        EXPECT_EQ(rig::OpaquePart(shown), picture);
         EXPECT_EQ(FrameIn(shown, picture), 20);
         const Vec2 bottom = picture.PointAt({0.5f, 0.1f});
         EXPECT_THAT(shown.GetPixel(static_cast<int>(bottom.x), static_cast<int>(bottom.y)), IsAbout(0, 0, 255));
