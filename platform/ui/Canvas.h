@@ -18,7 +18,7 @@ enum class RenderMode {
 /// A root canvas that is not in the world drives its own rectangle, position and scale, from the moment it is made.
 /// A nested one follows its root's mode and camera, and is drawn in its place unless it overrides the sorting.
 /// Disabling a canvas hides everything below it. A camera that does not see the canvas's layer neither draws it nor
-/// lets it be touched.
+/// lets it be touched, and one that draws into a texture lets nothing be touched on the screen.
 class Canvas final : public Drawable {
 public:
     Canvas();

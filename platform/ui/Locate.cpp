@@ -80,13 +80,17 @@ std::optional<Vec2> PointReaching(SceneObject& responder) {
 std::optional<Rect> ScreenRect(SceneObject& object) {
     if (const Ref<Canvas> canvas = Canvas::Of(object)) {
         const Ref<Camera> camera = canvas->EventCamera();
-        if (!canvas->IsOverlay() && (!camera || !canvas->IsSeenBy(*camera))) return std::nullopt;
+        if (!canvas->IsOverlay() && (!camera || !ScreenSpace::IsOnScreen(*camera) || !canvas->IsSeenBy(*camera))) {
+            return std::nullopt;
+        }
         return Project(CornersOf(object), camera);
     }
     std::vector<Ref<Camera>> cameras = Camera::All();
     std::ranges::stable_partition(cameras, [](const Ref<Camera>& camera) { return camera == Camera::Main(); });
     for (const Ref<Camera>& camera : cameras) {
-        if (!camera->targetTexture && camera->SeesLayer(object.layer())) return Project(CornersOf(object), camera);
+        if (ScreenSpace::IsOnScreen(*camera) && camera->SeesLayer(object.layer())) {
+            return Project(CornersOf(object), camera);
+        }
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/Pointers.h"
+#include "platform/ui/ScreenSpace.h"
 #include "platform/ui/internal/UiService.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ void ColliderRaycaster::Describe(Type<ColliderRaycaster>& type) {
 
 std::vector<PointerHit> ColliderRaycaster::Raycast(Vec2 screen) {
     const Ref<Camera> camera = GetComponent<Camera>();
-    if (!camera || !camera->IsActiveAndEnabled() || !camera->pixelRect().Contains(screen)) return {};
+    if (!camera || !ScreenSpace::TakesTouchAt(*camera, screen)) return {};
 
     std::vector<PointerHit> hits = Cast(*camera, screen, eventMask & static_cast<LayerMask>(camera->cullingMask));
     for (PointerHit& hit : hits) {

@@ -18,7 +18,8 @@ public:
     std::vector<PointerHit> Raycast(Vec2 screen) override;
 };
 
-/// Beside a camera: finds colliders on the layers that both the camera and `eventMask` have.
+/// Beside a camera: finds colliders on the layers that both the camera and `eventMask` have. A camera that draws into
+/// a texture is not on the screen, so it finds none there.
 class ColliderRaycaster : public Raycaster {
 public:
     ColliderRaycaster();

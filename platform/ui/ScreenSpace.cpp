@@ -9,6 +9,12 @@ Ref<Camera> CameraOf(const SceneObject& object) {
     return canvas ? canvas->EventCamera() : nullptr;
 }
 
+bool IsOnScreen(const Camera& camera) { return camera.IsActiveAndEnabled() && !camera.targetTexture; }
+
+bool TakesTouchAt(const Camera& camera, Vec2 screen) {
+    return IsOnScreen(camera) && camera.pixelRect().Contains(screen);
+}
+
 std::optional<Vec2> ToLocal(const Transform& plane, Vec2 screen, Ref<Camera> camera) {
     // Only the x and y axes are used, so a z scale of 0 does no harm.
     const Mat4& toWorld = plane.localToWorld();

@@ -141,7 +141,7 @@ void AddCanvasHits(const Canvas& canvas, Vec2 screen, std::vector<PointerHit>& h
     PointerHit common{.sortingLayer = canvas.sortingLayer, .sortingOrder = canvas.sortingOrder};
     if (!canvas.IsOverlay()) {
         const Ref<Camera> camera = common.camera = canvas.EventCamera();
-        if (!camera || !camera->IsActiveAndEnabled() || !camera->pixelRect().Contains(screen)) return;
+        if (!camera || !ScreenSpace::TakesTouchAt(*camera, screen)) return;
         if (!canvas.IsSeenBy(*camera)) return;  // What a camera does not show, it does not let a finger touch.
         common.distance = camera->WorldToScreenPoint(canvas.sortingPoint()).z;
     }

@@ -208,6 +208,23 @@ TEST_F(PointerEvents, CollidersSortWithCanvasesByDistanceAndOverlaysComeFirst) {
     EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Overlay", "Near", "Curtain", "Coin", "Far"));
 }
 
+TEST_F(PointerEvents, ACameraThatDrawsIntoATextureLetsNothingOfItsViewBeTouchedOnTheScreen) {
+    scene.Add(content::Camera3D({0, 0, -10}, {})).With("PhysicsRaycaster");
+    scene.Add(ui::CameraCanvas("Stage", "Main Camera", ui::kLandscape, 0, 8)).Add(ui::Shade("Curtain"));
+    content::SolidBox(scene.Add("Crate"));
+    Show();
+
+    // The texture is as large as the screen, so that the touch falls inside the camera's rectangle on it.
+    for (const bool offScreen : {false, true}) {
+        SCOPED_TRACE(offScreen);
+        Camera::Main()->targetTexture = offScreen ? RenderTarget::Create(1280, 720) : nullptr;
+        const std::vector<std::string> touched{"Curtain", "Crate"};
+        EXPECT_EQ(NamesAt(kMiddle), offScreen ? std::vector<std::string>{} : touched);
+        EXPECT_EQ(Locate::IsShown(Find("Stage/Curtain")), !offScreen);
+        EXPECT_EQ(Locate::IsShown(Find("Crate")), !offScreen);
+    }
+}
+
 TEST_F(PointerEvents, AThreeDimensionalCameraTouches2DCollidersInTheirOwnPlanesAndNotBehindIt) {
     scene.Add(content::Camera3D({0, 0, -10}, {0, 0, 0})).With("Physics2DRaycaster");
     const struct {
