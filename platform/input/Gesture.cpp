@@ -57,18 +57,32 @@ void Gesture::Feed(std::span<const Touch> touches, std::span<const int> onContro
 }
 
 bool Gesture::Track(std::span<const Touch> touches, std::span<const int> onControls) {
-    bool regrouped = std::erase_if(fingers, [](const Touch& finger) { return finger.IsLifted(); }) > 0;
+    const bool lifted = std::erase_if(fingers, [](const Touch& finger) { return finger.IsLifted(); }) > 0;
+    std::vector<Touch> landed;
     for (const Touch& touch : touches) {
         if (const auto known = std::ranges::find(fingers, touch.fingerId, &Touch::fingerId); known != fingers.end()) {
             *known = touch;
         } else if (touch.phase == TouchPhase::Began &&
                    !(ignoresControls && std::ranges::count(onControls, touch.fingerId) > 0)) {
-            fingers.push_back(touch);
-            landings[touch.fingerId] = Time::UnscaledNow();
-            regrouped = true;
+            landed.push_back(touch);
         }
     }
-    return regrouped;
+    if (landed.empty() || KeepsItsFingers(fingerCount() + static_cast<int>(landed.size()))) return lifted;
+    for (const Touch& touch : landed) {
+        fingers.push_back(touch);
+        landings[touch.fingerId] = Time::UnscaledNow();
+    }
+    return true;
+}
+
+// Fingers that land beside a gesture under way, too many for it, are a palm or the other hand, and it goes on with its
+// own. Unless all of them together would make a gesture that this one keeps from happening: a pan of one finger gives
+// way to the pinch that a second finger begins.
+bool Gesture::KeepsItsFingers(int withLanded) const {
+    if (!IsUnderWay() || withLanded <= maxFingers) return false;
+    return std::ranges::none_of(Use<InputService>().gestures, [&](const Ref<Gesture>& other) {
+        return IsRival(other) && other->enabled() && other->minFingers <= withLanded && withLanded <= other->maxFingers;
+    });
 }
 
 bool Gesture::IsResting(const Touch& finger) const {
@@ -122,11 +136,13 @@ void Gesture::Complete() {
     if (!HasRival()) Report(GestureState::Ended);
 }
 
+bool Gesture::IsRival(const Ref<Gesture>& other) const {
+    return other && other != this && exclusive && other->exclusive && std::ranges::count(partners, other) == 0;
+}
+
 bool Gesture::HasRival() const {
-    return exclusive && std::ranges::any_of(Use<InputService>().gestures, [&](const Ref<Gesture>& other) {
-               return other && other != this && other->exclusive && other->IsUnderWay() &&
-                      std::ranges::count(partners, other) == 0;
-           });
+    return std::ranges::any_of(Use<InputService>().gestures,
+                               [&](const Ref<Gesture>& other) { return IsRival(other) && other->IsUnderWay(); });
 }
 
 void Gesture::Report(GestureState state) {

@@ -40,7 +40,9 @@ public:
     void AllowTogetherWith(Gesture& other);
 
     int minFingers = 1;
-    int maxFingers = 1;           ///< With more than this down, it is not this gesture.
+    /// With more than this down, it is not this gesture. Once it is under way, it leaves out the fingers that land
+    /// beyond this, unless with them they make a gesture that this one would hold back.
+    int maxFingers = 1;
     bool ignoresControls = true;  ///< Leaves alone the fingers that land on buttons, sliders and the like.
     bool exclusive = true;        ///< If not, it runs together with every other.
     Event<Gesture&> stateChanged;
@@ -73,7 +75,9 @@ private:
     bool IsResting(const Touch& finger) const;
     bool LeaveOutRestingFingers();
     bool StartOverWithNewFingers();
+    bool KeepsItsFingers(int withLanded) const;
     void Measure(bool regrouped);
+    bool IsRival(const Ref<Gesture>& other) const;
     bool HasRival() const;
     void Report(GestureState state);
 

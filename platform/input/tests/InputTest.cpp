@@ -297,6 +297,64 @@ TEST_F(Fingers, APinchIsMadeByFingersThatLandTogetherAndNotWithOneThatRested) {
     }
 }
 
+TEST_F(Fingers, AFingerThatLandsDuringAPinchIsLeftOutUnlessItMakesAnotherGesture) {
+    const Owned<PanGesture> pan = MakeOwned<PanGesture>();
+    const Owned<PinchGesture> pinch = MakeOwned<PinchGesture>();
+    pinch->threshold = 0;
+    std::vector<GestureState> pans, pinches;
+    Record(*pan, pans);
+    Record(*pinch, pinches);
+    float scale = 1;
+    Vec2 focus;
+    pinch->stateChanged.Add(pinch.Get(), [&] {
+        scale *= pinch->IsExecuting() ? pinch->scaleMultiplier() : 1;
+        focus = pinch->focus();
+    });
+    const auto spread = [&](Vec2 to, int frames) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            Post(Kind::FingerMove, Lerp(Input::GetTouch(1).position, to, 1.f / float(frames - frame + 1)), 1);
+            Step();
+        }
+    };
+
+    // A third finger lands and rests while two pinch: the pinch goes on with its own two, and ends when they lift.
+    Post(Kind::FingerDown, {300, 300}, 0);
+    Post(Kind::FingerDown, {400, 300}, 1);
+    Step();
+    spread({500, 300}, 5);
+    Post(Kind::FingerDown, {100, 100}, 2);
+    Step();
+    spread({700, 300}, 5);
+    EXPECT_NEAR(scale, 4, 0.001);
+    EXPECT_EQ(focus, (Vec2{500, 300}));
+    EXPECT_THAT(pinches, ElementsAre(GestureState::Began, GestureState::Executing));
+    Post(Kind::FingerUp, {300, 300}, 0);
+    Post(Kind::FingerUp, {700, 300}, 1);
+    Step();
+    Post(Kind::FingerUp, {100, 100}, 2);
+    Step();
+    EXPECT_THAT(pinches, ElementsAre(GestureState::Began, GestureState::Executing, GestureState::Ended));
+
+    // A second finger that lands during a pan of one makes a pinch, which the pan gives way to.
+    pans.clear();
+    pinches.clear();
+    scale = 1;
+    Post(Kind::FingerDown, {300, 300}, 0);
+    Step();
+    for (const float x : {320.f, 340.f, 360.f}) {
+        Post(Kind::FingerMove, {x, 300}, 0);
+        Step();
+    }
+    Post(Kind::FingerDown, {460, 300}, 1);
+    Step();
+    spread({560, 300}, 5);
+    EXPECT_THAT(pans, ElementsAre(GestureState::Began, GestureState::Executing, GestureState::Ended));
+    EXPECT_NEAR(scale, 2, 0.001);
+    Post(Kind::FingerUp, {360, 300}, 0);
+    Post(Kind::FingerUp, {560, 300}, 1);
+    Step();
+}
+
 TEST(SdlInput, GivesPixelsFromTheBottomAndDropsTheEchoOfAFinger) {
     SdlInput input;
     const SdlInput::Window window{400, 300, 800, 600};
