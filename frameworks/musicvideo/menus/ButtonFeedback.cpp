@@ -37,7 +37,13 @@ void AnimateBtnScale::SetSprites(const ButtonSprites& sprites) {
     normalSprite = sprites.UnpressedSprite;
 }
 
+// An inactive button is told of no lift or exit, so it lets go by itself.
+void AnimateBtnScale::OnDisable() {
+    if (isShownPressed) ShowPressed(false);
+}
+
 void AnimateBtnScale::ShowPressed(bool pressed) {
+    isShownPressed = pressed;
     RequireComponent<Animator>().SetBool(animationBool, pressed);
     RequireComponent<Image>().sprite = pressed ? overSprite : normalSprite;
 }

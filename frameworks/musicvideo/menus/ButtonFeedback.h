@@ -5,7 +5,8 @@
 
 namespace MusicVideo {
 
-/// Beside a button's image, animator and event trigger: shows that a finger is on it.
+/// Beside a button's image, animator and event trigger: shows that a finger is on it. Hidden while one is, it comes
+/// back at rest.
 class AnimateBtnScale final : public CopyComponent {
 public:
     static void Describe(engine::Type<AnimateBtnScale>& type);
@@ -21,7 +22,10 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void ShowPressed(bool pressed);
+
+    bool isShownPressed = false;
 };
 
 /// Beside a button, its image and its animator: makes the button vanish, and brings it back.

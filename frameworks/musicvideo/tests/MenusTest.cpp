@@ -120,6 +120,29 @@ TEST(Relays, ContentThatRunsInACircleIsCutOff) {
     EXPECT_GT(stage.rig.log.Count("without end"), forClones);
 }
 
+TEST(ButtonFeedback, AButtonHiddenWhileItIsHeldComesBackAtRest) {
+    // One copy wires the feedback itself, the other has the scene bind it.
+    for (const std::string_view copy : {kReference, std::string_view{"Video_Flip_Mossfolk_2"}}) {
+        SCOPED_TRACE(copy);
+        Stage stage(copy);
+        stage.canvas.Add(ui::Group("Menu")).Add(stage.kit.TextButton("Play", "", content::kRed));
+        SongRig& rig = stage.rig;
+        rig.Launch(stage.game);
+        const Image& face = rig.Find<Image>("Play");
+        rig.Press("Play");
+        rig.RunFor(0.2f);
+        EXPECT_EQ(face.sprite->name(), "PlayDown");
+
+        SceneObject& menu = rig.Find("Menu");
+        menu.SetActive(false);
+        rig.Release();
+        menu.SetActive(true);
+        rig.RunFor(0.2f);
+        EXPECT_EQ(face.sprite->name(), "PlayUp");
+        EXPECT_EQ(face.transform().localScale(), Vec3::One);
+    }
+}
+
 TEST(BorderFlash, OnlyTheHoopsMindADisabledComponent) {
     for (const auto& [copy, flashes] : {std::pair{kReference, true}, {"RVJ_Twirly_Hoops", false}}) {
         Stage stage(copy);

@@ -32,6 +32,25 @@ TEST_F(Herosar, ShootsAfterTheLockTimeAndThenAtTheSlowerRate) {
     EXPECT_EQ(control().scoring.score(), 500);
 }
 
+TEST_F(Herosar, AButtonHiddenWhileItIsHeldIsAtRestWhenItComesBack) {
+    phone().supportsAr = false;
+    OpenRangeAs("Kestro");
+    rig.RunUntil([&] { return control().playButton->interactable() && rig.IsShown("Go"); });
+    const Transform& go = rig.Find("Go").transform();
+    rig.RunFor(1);  // It has come in, and pulses.
+    rig.Press("Go");
+    rig.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(go.localScale().x, SharedUtilities::kDefaultButtonScaleDown);
+
+    // Another finger pauses, which hides the button that the first still holds.
+    rig.Press("Pause", 1);
+    rig.Release(1);
+    rig.Release();
+    rig.Tap("Resume");
+    rig.RunUntilShown("Go");
+    EXPECT_EQ(go.localScale(), Vec3::One);
+}
+
 TEST_F(Herosar, AFriendCostsPointsAndTakesTheRecordBack) {
     StartEmptyRoundAs("Kestro");
     control().scoring.GrantPoints(300);

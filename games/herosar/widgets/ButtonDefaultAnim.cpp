@@ -29,12 +29,21 @@ void ButtonDefaultAnim::OnStart() {
     trigger.onPointerUp.Add(this, &ButtonDefaultAnim::ButtonUp);
 }
 
+// An inactive button is told of no lift, so it lets go by itself.
+void ButtonDefaultAnim::OnDisable() {
+    if (!std::exchange(isHeld, false)) return;
+    KillMotion();
+    transform().SetLocalScale(Vec3::One * startScale);
+}
+
 void ButtonDefaultAnim::ButtonDown() {
+    isHeld = true;
     KillMotion();
     SharedUtilities::ButtonPressDownAnim(rect(), {}, startScale * SharedUtilities::kDefaultButtonScaleDown);
 }
 
 void ButtonDefaultAnim::ButtonUp() {
+    isHeld = false;
     KillMotion();
     SharedUtilities::ButtonPressUpAnim(rect(), {}, startScale);
 }

@@ -6,7 +6,8 @@
 
 namespace com::lantermoss::kestroar {
 
-/// Shrinks a button while it is pressed. The first press also ends the pulse that was calling for it.
+/// Shrinks a button while it is pressed. The first press also ends the pulse that was calling for it. A button hidden
+/// while a finger holds it comes back at rest.
 class ButtonDefaultAnim final : public engine::Component {
 public:
     static void Describe(engine::Type<ButtonDefaultAnim>& type);
@@ -20,6 +21,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void OnDestroy() override { engine::Tween::KillAll(transform()); }
 
     void ButtonDown();
@@ -28,6 +30,7 @@ private:
 
     float startScale = 1;
     engine::Sequence runSequence;
+    bool isHeld = false;  ///< Pressed, and not yet let go.
 };
 
 }  // namespace com::lantermoss::kestroar
