@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,8 +11,10 @@
 #include <charconv>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
 
 namespace engine::Files {
 namespace {
@@ -88,16 +91,49 @@ std::optional<pid_t> WriterOfAnyDraft(std::string_view name) {
     return std::nullopt;
 }
 
-/// Whether a draft's writer was killed before it could rename it. Drafts of this process, and of one that still runs,
-/// may be in the middle of a write.
-bool WasKilled(pid_t writer) { return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH; }
+/// File times may be as coarse as two seconds, and the clock may have been set a little since.
+constexpr double kClockSlack = 2;
+
+double Seconds(const timespec& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// In a process's status line, after its name, the fields before its start in clock ticks since the boot.
+constexpr int kFieldsBeforeStart = 19;
+
+/// When the process started, in seconds since 1970, if the system tells.
+std::optional<double> StartOf(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(status, line)) return std::nullopt;
+    // The name between parentheses may hold anything, so the fields are counted from its end.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < kFieldsBeforeStart; ++field) fields >> skipped;
+    unsigned long long ticks = 0;
+    if (!(fields >> ticks)) return std::nullopt;
+
+    timespec now, sinceBoot;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    return Seconds(now) - Seconds(sinceBoot) + static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+/// Whether a draft's writer was killed before it could rename it: no process has its id now, or the one that has it
+/// started after the draft was last written, so it was given the id later (this one too, in a later run). Drafts of a
+/// process that still runs, this one included, may be in the middle of a write.
+bool IsAbandoned(const fs::path& draft, pid_t writer) {
+    if (writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH) return true;
+    const std::optional<double> start = StartOf(writer);
+    return start && *start > LastWriteTime(draft.string()) + kClockSlack;
+}
 
 void DeleteAbandonedDrafts(const fs::path& file) {
     const std::string fileName = file.filename().string();
     std::error_code error, ignored;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
         const std::optional<pid_t> writer = WriterOf(entry->path().filename().string(), fileName);
-        if (writer && WasKilled(*writer)) fs::remove(entry->path(), ignored);
+        if (writer && IsAbandoned(entry->path(), *writer)) fs::remove(entry->path(), ignored);
     }
 }
 
@@ -260,7 +296,8 @@ void DeleteAbandonedDraftsIn(const std::string& folder) {
     std::error_code error, ignored;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::optional<pid_t> writer = WriterOfAnyDraft(entry->path().filename().string());
-        if (writer && WasKilled(*writer) && entry->is_regular_file(ignored)) abandoned.push_back(entry->path());
+        if (writer && entry->is_regular_file(ignored) && IsAbandoned(entry->path(), *writer))
+            abandoned.push_back(entry->path());
     }
     for (const fs::path& draft : abandoned) {
         fs::remove(draft, ignored);
@@ -302,8 +339,7 @@ std::int64_t SizeOf(const std::string& path) {
 
 double LastWriteTime(const std::string& path) {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0) return 0;
-    return static_cast<double>(status.st_mtim.tv_sec) + static_cast<double>(status.st_mtim.tv_nsec) * 1e-9;
+    return ::stat(path.c_str(), &status) == 0 ? Seconds(status.st_mtim) : 0;
 }
 
 }  // namespace engine::Files

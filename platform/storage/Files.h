@@ -76,7 +76,9 @@ private:
 };
 
 /// Deletes the drafts below `folder` whose writers were killed before they could rename them, and the folders that
-/// held nothing else. Those of this process, and of one that still runs, may be in the middle of a write. Never throws.
+/// held nothing else. Those of a process that still runs, this one included, may be in the middle of a write; a
+/// process that started after a draft was last written did not write it, though it may have been given its writer's
+/// id. Never throws.
 void DeleteAbandonedDraftsIn(const std::string& folder);
 
 /// Renames a damaged file to "NAME.damaged" (numbered when that is taken), and returns the new path.

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/storage/Encoding.h"
@@ -96,6 +98,68 @@ TEST(Files, ADraftThatTakesItsFoldersAwayLeavesThoseOfAnotherDraft) {
     for (const char name : {'a', 'b', 'c', 'd'}) writers.emplace_back(writeOften, name);
     writers.clear();
     EXPECT_EQ(failures, 0);
+}
+
+/// A process that runs, doing nothing, for as long as this lasts.
+class Sleeper {
+public:
+    Sleeper() : id(fork()) {
+        if (id == 0)
+            while (true) ::pause();
+    }
+    Sleeper(const Sleeper&) = delete;
+    Sleeper& operator=(const Sleeper&) = delete;
+    ~Sleeper() {
+        ::kill(id, SIGKILL);
+        waitpid(id, nullptr, 0);
+    }
+
+    const pid_t id;
+};
+
+TEST(Files, ADraftIsDeletedOnceNoProcessThatCanHaveWrittenItRuns) {
+    const Sleeper later;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+
+    struct Case {
+        const char* what;
+        pid_t writer;
+        bool isOld;  ///< Last written before `later` and this process started.
+        bool isAbandoned;
+    };
+    const Case cases[] = {
+        {"its writer is gone", gone, false, true},
+        {"its writer's id went to a process that started later", later.id, true, true},
+        {"it is of an earlier process with this one's id", ::getpid(), true, true},
+        {"its writer runs", later.id, false, false},
+        {"this process writes it", ::getpid(), false, false},
+    };
+    using Paths = std::vector<std::string>;
+    const std::pair<const char*, std::function<void(const std::string&, const Paths&)>> cleanUps[] = {
+        {"the clean-up of a folder", [](const std::string& top, const Paths&) { Files::DeleteAbandonedDraftsIn(top); }},
+        {"a write of each file",
+         [](const std::string&, const Paths& files) {
+             for (const std::string& file : files) Files::WriteText(file, "whole");
+         }},
+    };
+    for (const auto& [cleanUp, run] : cleanUps) {
+        const rig::TempFolder folder;
+        Paths files, drafts;
+        for (const Case& each : cases) {
+            files.push_back(folder / fmt::format("{}/save.dat", drafts.size()));
+            drafts.push_back(fmt::format("{}.draft-{}-Ab12Cd", files.back(), each.writer));
+            Files::WriteText(drafts.back(), "half");
+            namespace fs = std::filesystem;
+            if (each.isOld)
+                fs::last_write_time(drafts.back(), fs::last_write_time(drafts.back()) - std::chrono::hours(1));
+        }
+        run(folder.path(), files);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(Files::Exists(drafts[i]), !cases[i].isAbandoned) << cases[i].what << ", after " << cleanUp;
+        }
+    }
 }
 
 TEST(Encoding, MatchesThePublishedExamples) {
