@@ -35,53 +35,54 @@ ZipFile Checked(ZipFile zip) {
 
 std::string VersionFolderOf(const std::string& dataFile) { return dataFile.substr(0, dataFile.rfind('/')); }
 
-void MarkUsed(const std::string& dataFile) {
-    Files::WriteText(Files::Join(VersionFolderOf(dataFile), BundleCache::kInfoFile), "");
-}
-
-Opened OpenFile(const std::string& path) { return {Checked(ZipFile(path))}; }
-
-Opened OpenCached(const std::string& dataFile) {
-    Opened opened;
+/// A cached version, marked as used now. Failing to mark it costs only its place in the order of use.
+Opened MarkedUsed(const std::string& dataFile, ZipFile zip) {
+    Opened opened{std::move(zip)};
     try {
-        opened = OpenFile(dataFile);
-        MarkUsed(dataFile);
-    } catch (const BundleError&) {
-        Files::Delete(VersionFolderOf(dataFile));
-        throw;
+        Files::WriteText(Files::Join(VersionFolderOf(dataFile), BundleCache::kInfoFile), "");
     } catch (const FileError& error) {
         opened.warning = error.what();
     }
     return opened;
 }
 
-/// A download that went straight to the disk. It stays in the cache if it is a valid bundle; one that is not cached is
-/// read from its draft, which goes with the bundle.
+Opened OpenFile(const std::string& path) { return {Checked(ZipFile(path))}; }
+
+Opened OpenCached(const std::string& dataFile) {
+    try {
+        return MarkedUsed(dataFile, Checked(ZipFile(dataFile)));
+    } catch (const BundleError&) {
+        Files::Delete(VersionFolderOf(dataFile));
+        throw;
+    }
+}
+
+/// `store` puts a checked bundle in the cache, from where it is read. One that cannot be stored is read as it is, where
+/// it is, with a warning that says why.
+Opened Cached(ZipFile checked, const std::string& origin, const std::string& dataFile, FunctionRef<void()> store) {
+    try {
+        store();
+        return MarkedUsed(dataFile, ZipFile(dataFile));
+    } catch (const std::runtime_error& error) {
+        return {std::move(checked), fmt::format("{} is not cached. {}", origin, error.what())};
+    }
+}
+
+/// A download that went straight to the disk. A bundle that is not cached is read from its draft, which goes with it.
 Opened OpenDownloaded(const std::shared_ptr<Files::Draft>& draft, const std::string& origin,
                       const std::string& dataFile) {
-    if (dataFile.empty()) return {Checked(ZipFile(draft, origin))};
-    Checked(ZipFile(draft->path(), origin));
-    try {
-        draft->Commit();
-        MarkUsed(dataFile);
-        return {ZipFile(dataFile)};
-    } catch (const FileError& error) {
-        const auto bytes = std::make_shared<const Bytes>(draft->ReadBack());
-        return {ZipFile(bytes, origin), fmt::format("{} is not cached. {}", origin, error.what())};
-    }
+    ZipFile checked = Checked(ZipFile(draft, origin));
+    if (dataFile.empty()) return {std::move(checked)};
+    Opened opened = Cached(std::move(checked), origin, dataFile, [&] { draft->Commit(); });
+    if (!draft->committed()) opened.draftInCache = draft;
+    return opened;
 }
 
 Opened OpenMemory(Bytes bytes, const std::string& origin, const std::string& dataFile) {
     const auto shared = std::make_shared<const Bytes>(std::move(bytes));
     ZipFile inMemory = Checked(ZipFile(shared, origin));
     if (dataFile.empty()) return {std::move(inMemory)};
-    try {
-        Files::WriteBytes(dataFile, *shared);
-        MarkUsed(dataFile);
-        return {ZipFile(dataFile)};
-    } catch (const std::runtime_error& error) {
-        return {std::move(inMemory), fmt::format("{} is not cached. {}", origin, error.what())};
-    }
+    return Cached(std::move(inMemory), origin, dataFile, [&] { Files::WriteBytes(dataFile, *shared); });
 }
 
 /// A bundle can be large, so it is copied one piece at a time and never held whole.
@@ -222,6 +223,7 @@ void BundleLoader::TakeResult(Job& job) {
         Opened opened = job.work.get();
         if (!opened.warning.empty()) Log::Warning(opened.warning);
         if (opened.zip && !load.IsDone()) load.loaded = Use<BundleLibrary>().Add(std::move(*opened.zip));
+        if (!opened.draftInCache.expired()) Use<CacheSpace>().RemeasureOnceGone(opened.draftInCache, job.file);
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -39,6 +39,7 @@ public:
     struct Opened {
         std::optional<ZipFile> zip;  ///< None after recompressing.
         std::string warning;
+        std::weak_ptr<const Files::Draft> draftInCache;  ///< Which the bundle reads, having failed to take its place.
     };
 
 private:

@@ -20,6 +20,11 @@ CacheSpace::CacheSpace() : folder(FolderWithSlash()) {
 }
 
 std::int64_t CacheSpace::occupied() {
+    std::erase_if(heldFiles, [this](const HeldFile& held) {
+        if (!held.file.expired()) return false;
+        Remeasure(held.path);
+        return true;
+    });
     if (!folder.empty() && Files::LastWriteTime(folder) != measuredAt) MeasureAll();
     return total;
 }
@@ -30,6 +35,10 @@ void CacheSpace::Remeasure(std::string_view path) {
     if (below.empty() || Files::LastWriteTime(folder) != measuredAt) return MeasureAll();
     Measure(folder + std::string(below.substr(0, below.find('/'))));
     measuredAt = Files::LastWriteTime(folder);
+}
+
+void CacheSpace::RemeasureOnceGone(std::weak_ptr<const void> file, std::string path) {
+    heldFiles.push_back({std::move(file), std::move(path)});
 }
 
 void CacheSpace::Measure(const std::string& entry) {

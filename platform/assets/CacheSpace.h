@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Service.h"
 
@@ -22,8 +24,15 @@ public:
     /// Measures again what `path` lies in: a bundle's folder, or the whole cache for the cache's own folder. A path
     /// outside the cache changes nothing.
     void Remeasure(std::string_view path);
+    /// Measures `path` again once `file`, which lies beside it, has gone with the last of its holders.
+    void RemeasureOnceGone(std::weak_ptr<const void> file, std::string path);
 
 private:
+    struct HeldFile {
+        std::weak_ptr<const void> file;
+        std::string path;
+    };
+
     void Measure(const std::string& entry);
     void MeasureAll();
 
@@ -31,6 +40,7 @@ private:
     std::map<std::string, std::int64_t> sizes;  ///< Of what lies directly in the cache's folder, by path.
     std::int64_t total = 0;
     double measuredAt = 0;  ///< The last write time of the cache's folder, when it was last measured.
+    std::vector<HeldFile> heldFiles;
 };
 
 }  // namespace engine

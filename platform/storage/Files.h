@@ -59,6 +59,7 @@ public:
     const std::string& path() const { return draft; }
     /// In bytes.
     std::int64_t size() const { return written; }
+    bool committed() const { return isCommitted; }
 
     void Append(ByteView bytes);
     /// All that has been appended.

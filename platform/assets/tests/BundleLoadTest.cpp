@@ -195,6 +195,27 @@ TEST_F(BundleLoads, ADownloadGoesToTheCacheAsItArrivesAndIsNeverHeldWhole) {
     load->bundle()->Unload(true);
 }
 
+TEST_F(BundleLoads, ADownloadThatCannotTakeItsPlaceInTheCacheIsReadFromItsDraftThatGoesWithItsBundle) {
+    const Bytes clip = Noise(kClipBytes, 4);
+    WriteBundles(folder / "site", {{"clips.dlc", {{"clip.bytes", clip}}}});
+    const std::string url = "file://" + folder / "site/clips.dlc";
+    const BundleVersion clips = BundleVersion::Of(Files::ReadBytes(folder / "site/clips.dlc"));
+    const std::string place = BundleCache::PathOf("clips.dlc", clips);
+    Files::MakeFolder(place);  // What the draft cannot be renamed to.
+
+    std::shared_ptr<BundleLoad> load;
+    const std::size_t growth =
+        rig::HeapGrowthDuring([&] { load = Done(BundleLoad::FromUrl(url, "clips.dlc", clips)); });
+    EXPECT_LT(growth, kClipBytes / 4);
+    EXPECT_TRUE(log.Has(url + " is not cached. Cannot write " + place));
+    Bundle& bundle = *load->bundle();
+    EXPECT_TRUE(std::ranges::equal(bundle.Load<TextAsset>("clip")->bytes(), clip));
+    bundle.Unload(true);
+    Step();
+    EXPECT_THAT(Files::FilesIn(folder / "cache/clips/" + clips.text()), testing::IsEmpty());
+    EXPECT_EQ(BundleCache::SpaceOccupied(), Files::SizeOf(BundleCache::Folder()));
+}
+
 TEST_F(BundleLoads, ADownloadThatIsNotCachedIsReadFromATemporaryFileThatGoesWithItsBundle) {
     const Bytes clip = Noise(kClipBytes, 3);
     WriteBundles(folder / "site", {{"clips.dlc", {{"clip.bytes", clip}}}});
