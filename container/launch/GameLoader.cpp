@@ -7,6 +7,7 @@
 #include "container/launch/GameLaunch.h"
 #include "container/launch/SceneCleaner.h"
 #include "container/logging/MemoryProfiler.h"
+#include "platform/assets/BundleCache.h"
 #include "platform/core/Service.h"
 #include "platform/core/Strings.h"
 
@@ -62,6 +63,11 @@ bool GameLoader::IsLaunching() const {
 bool GameLoader::IsIdle() const {
     return isInitialized && IsCleanSceneActive() && !IsCleanSceneLoading && !SceneCleaner::IsCleaning() &&
            !IsLaunching();
+}
+
+void GameLoader::OnCreate() {
+    // The first memory report gives the cache's size, which is measured meanwhile.
+    engine::BundleCache::Open();
 }
 
 void GameLoader::OnStart() {

@@ -49,6 +49,7 @@ public:
     std::optional<Common::ConfigJSON> Config;           ///< Of the game that is launching or running.
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;

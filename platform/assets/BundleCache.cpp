@@ -30,6 +30,7 @@ bool IsInUse(const std::string& folder) {
 
 /// `deletion` deletes what lies in `folder`, which is measured again however far it got.
 bool TryToDelete(const std::string& folder, FunctionRef<void()> deletion) {
+    Use<CacheSpace>().WaitUntilOpen();
     bool deleted = true;
     try {
         deletion();
@@ -44,6 +45,8 @@ bool TryToDelete(const std::string& folder, FunctionRef<void()> deletion) {
 }  // namespace
 
 std::string BundleCache::Folder() { return Application::Settings().cacheFolder.string(); }
+
+void BundleCache::Open() { Use<CacheSpace>(); }
 
 std::string BundleCache::PathOf(std::string_view bundle, const BundleVersion& version) {
     const std::string folder = FolderOf(bundle);

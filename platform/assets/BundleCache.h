@@ -17,6 +17,9 @@ struct BundleCache {
     static constexpr std::string_view kInfoFile = "__info";
 
     static std::string Folder();
+    /// Starts opening the cache off the main thread, unless it is open: what killed downloads left in it is deleted,
+    /// and the rest is measured. Its first use opens it otherwise, and what asks about its space first waits for that.
+    static void Open();
     /// Where that version's data is or would be. Empty for a name that would leave the cache.
     static std::string PathOf(std::string_view bundle, const BundleVersion& version);
     static bool Contains(std::string_view bundle, const BundleVersion& version);

@@ -15,33 +15,40 @@ std::string FolderWithSlash() {
 
 CacheSpace::CacheSpace() : folder(FolderWithSlash()) {
     if (folder.empty()) return;
-    Files::DeleteAbandonedDraftsIn(folder);
-    MeasureAll();
+    opening = std::async(std::launch::async, [folder = folder] {
+        Files::DeleteAbandonedDraftsIn(folder);
+        return MeasureAll(folder);
+    });
 }
 
 std::int64_t CacheSpace::occupied() {
+    Measured& space = known();
     std::erase_if(heldFiles, [this](const HeldFile& held) {
         if (!held.file.expired()) return false;
         Remeasure(held.path);
         return true;
     });
-    if (!folder.empty() && Files::LastWriteTime(folder) != measuredAt) MeasureAll();
-    return total;
+    if (!folder.empty() && Files::LastWriteTime(folder) != space.at) space = MeasureAll(folder);
+    return space.total;
 }
 
 void CacheSpace::Remeasure(std::string_view path) {
     if (folder.empty() || !(path.starts_with(folder) || folder == Files::Join(path, ""))) return;
+    Measured& space = known();
     const std::string_view below = path.substr(std::min(path.size(), folder.size()));
-    if (below.empty() || Files::LastWriteTime(folder) != measuredAt) return MeasureAll();
-    Measure(folder + std::string(below.substr(0, below.find('/'))));
-    measuredAt = Files::LastWriteTime(folder);
+    if (below.empty() || Files::LastWriteTime(folder) != space.at) {
+        space = MeasureAll(folder);
+        return;
+    }
+    space.Measure(folder + std::string(below.substr(0, below.find('/'))));
+    space.at = Files::LastWriteTime(folder);
 }
 
 void CacheSpace::RemeasureOnceGone(std::weak_ptr<const void> file, std::string path) {
     heldFiles.push_back({std::move(file), std::move(path)});
 }
 
-void CacheSpace::Measure(const std::string& entry) {
+void CacheSpace::Measured::Measure(const std::string& entry) {
     const std::int64_t size = Files::SizeOf(entry);
     std::int64_t& known = sizes[entry];
     total += size - known;
@@ -49,16 +56,21 @@ void CacheSpace::Measure(const std::string& entry) {
     if (size == 0) sizes.erase(entry);
 }
 
-void CacheSpace::MeasureAll() {
-    sizes.clear();
-    total = 0;
+CacheSpace::Measured CacheSpace::MeasureAll(const std::string& folder) {
+    // Taken first, so that a change made while it measures has it measured again.
+    Measured space{.at = Files::LastWriteTime(folder)};
     try {
-        for (const std::string& entry : Files::FoldersIn(folder)) Measure(entry);
-        for (const std::string& entry : Files::FilesIn(folder)) Measure(entry);
+        for (const std::string& entry : Files::FoldersIn(folder)) space.Measure(entry);
+        for (const std::string& entry : Files::FilesIn(folder)) space.Measure(entry);
     } catch (const FileError&) {
         // There is no cache yet.
     }
-    measuredAt = Files::LastWriteTime(folder);
+    return space;
+}
+
+CacheSpace::Measured& CacheSpace::known() {
+    if (opening.valid()) measured = opening.get();
+    return measured;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,13 +13,16 @@
 namespace engine {
 
 /// What the bundle cache occupies, kept as the engine changes it, so that asking walks no folder. The first use in a
-/// run opens the cache: what killed downloads left there is deleted, and the rest is measured. After that each change
-/// that the engine makes to a bundle's files measures that bundle's folder again, and the whole cache is measured again
-/// when its folder has changed since: something else deleted it, or added or deleted a bundle. Main thread only.
+/// run starts opening the cache off the main thread: what killed downloads left there is deleted, and the rest is
+/// measured; the first question waits for that. After that each change that the engine makes to a bundle's files
+/// measures that bundle's folder again, and the whole cache is measured again when its folder has changed since:
+/// something else deleted it, or added or deleted a bundle. Main thread only.
 class CacheSpace final : public Service {
 public:
     CacheSpace();
 
+    /// For what deletes a part of the cache, which the walk that opens it must not meet.
+    void WaitUntilOpen() { known(); }
     /// In bytes.
     std::int64_t occupied();
     /// Measures again what `path` lies in: a bundle's folder, or the whole cache for the cache's own folder. A path
@@ -28,18 +32,25 @@ public:
     void RemeasureOnceGone(std::weak_ptr<const void> file, std::string path);
 
 private:
+    struct Measured {
+        std::map<std::string, std::int64_t> sizes;  ///< Of what lies directly in the cache's folder, by path.
+        std::int64_t total = 0;
+        double at = 0;  ///< The last write time of the cache's folder when it was measured.
+
+        void Measure(const std::string& entry);
+    };
     struct HeldFile {
         std::weak_ptr<const void> file;
         std::string path;
     };
 
-    void Measure(const std::string& entry);
-    void MeasureAll();
+    static Measured MeasureAll(const std::string& folder);
+    /// Once the cache is open.
+    Measured& known();
 
-    const std::string folder;                   ///< Ends with a "/"; empty when there is no cache.
-    std::map<std::string, std::int64_t> sizes;  ///< Of what lies directly in the cache's folder, by path.
-    std::int64_t total = 0;
-    double measuredAt = 0;  ///< The last write time of the cache's folder, when it was last measured.
+    const std::string folder;  ///< Ends with a "/"; empty when there is no cache.
+    std::future<Measured> opening;
+    Measured measured;
     std::vector<HeldFile> heldFiles;
 };
 
