@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Screen.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/Sight.h"
 
 /// For tests that run over a table of screen sizes:
 ///
@@ -12,6 +19,17 @@
 ///     INSTANTIATE_TEST_SUITE_P(Long, Screens, testing::Values(engine::Vec2{2400, 1080}), rig::SizeName);
 namespace rig {
 
+/// The shapes of phones and tablets held sideways: 16:9, 20:9, 21:9 and 22:9 phones, a 4:3 tablet and a large one.
+inline constexpr std::array<engine::Vec2, 6> kLandscapeScreens{
+    {{1280, 720}, {2400, 1080}, {2520, 1080}, {2640, 1080}, {2048, 1536}, {2732, 2048}}};
+
+/// The same, held upright.
+inline std::vector<engine::Vec2> UprightScreens() {
+    std::vector<engine::Vec2> sizes;
+    for (const engine::Vec2 size : kLandscapeScreens) sizes.push_back({size.y, size.x});
+    return sizes;
+}
+
 inline RigOptions ScreenOf(engine::Vec2 size) {
     return {.width = static_cast<int>(size.x), .height = static_cast<int>(size.y)};
 }
@@ -19,6 +37,35 @@ inline RigOptions ScreenOf(engine::Vec2 size) {
 /// "2400x1080".
 inline std::string SizeName(const testing::TestParamInfo<engine::Vec2>& info) {
     return fmt::format("{}x{}", info.param.x, info.param.y);
+}
+
+/// The screen pixels that the object covers: of a label, only those that its lines take within its rectangle.
+inline engine::Rect InkedArea(engine::SceneObject& object) {
+    const engine::Rect area = Sight::AreaOf(object).value_or(engine::Rect{});
+    const engine::Ref<engine::Text> label = object.GetComponent<engine::Text>();
+    const engine::Ref<engine::RectTransform> box = object.transform().FindRect();
+    if (!label || !box || box->rect().width <= 0) return area;
+    const engine::Rect lines = label->layout().extent(), local = box->rect();
+    const float pixelsPerUnit = area.width / local.width;
+    return {area.x + (lines.x - local.x) * pixelsPerUnit, area.y + (lines.y - local.y) * pixelsPerUnit,
+            lines.width * pixelsPerUnit, lines.height * pixelsPerUnit};
+}
+
+/// Each of the objects is shown whole on the screen, and clear of the others.
+inline void ExpectWholeAndApart(Rig& rig, const std::vector<std::string>& names) {
+    constexpr float kHalfPixel = 0.5f;
+    const engine::Rect screen = engine::Rect::MinMax({}, engine::Screen::Size());
+    std::vector<engine::Rect> areas;
+    for (const std::string& name : names) {
+        const engine::Rect area = InkedArea(rig.Find(name));
+        EXPECT_GT(area.width * area.height, 0) << name << " is not shown";
+        EXPECT_TRUE(area.x > -kHalfPixel && area.y > -kHalfPixel && area.xMax() < screen.xMax() + kHalfPixel &&
+                    area.yMax() < screen.yMax() + kHalfPixel)
+            << name << " is cut off by the screen's edge";
+        for (std::size_t other = 0; other < areas.size(); ++other)
+            EXPECT_FALSE(area.Overlaps(areas[other])) << name << " overlaps " << names[other];
+        areas.push_back(area);
+    }
 }
 
 }  // namespace rig

@@ -18,6 +18,12 @@ constexpr float kFarAside = 1600;
 
 Tween AsSlide(Tween move) { return move.SetEase(Ease::OutQuad).SetDelay(kSlideDelay).SetAutoKill(false); }
 
+/// The screen's width in the units of the canvas that holds the object, in which its anchored position is measured.
+float ScreenWidthInUnits(const SceneObject& object) {
+    const Ref<Canvas> canvas = Canvas::Of(object);
+    return Screen::Size().x / (canvas ? canvas->scaleFactor() : 1);
+}
+
 }  // namespace
 
 void BookendAdjustX::Describe(Type<BookendAdjustX>& type) {
@@ -66,7 +72,10 @@ void XReplacement::Describe(Type<XReplacement>& type) {
 void XReplacement::OnCreate() {
     Debug::Log(Strings::Of(centerLogo->sizeDelta().x));
     if (rightScreen) direction = -1;
-    rect().SetAnchoredPosition({percent * kPercent * Screen::Size().x * direction, transform().localPosition().y});
+    // A share of the screen's width: in screen pixels it would be a larger share on a screen of more pixels than the
+    // canvas's reference, and would bring the bookends in over the title on a tablet.
+    rect().SetAnchoredPosition(
+        {percent * kPercent * ScreenWidthInUnits(object()) * direction, transform().localPosition().y});
 
     const Vec3 home = transform().localPosition();
     AsSlide(Tween::LocalMove(transform(), home, kSlideSeconds)).From(home + Vec3::Left * (kFarAside * direction));
