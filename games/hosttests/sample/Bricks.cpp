@@ -19,8 +19,9 @@ constexpr float kBonusBarWidth = 150;
 /// Width of each bottom corner's control: what a narrow phone leaves beside the paddle.
 constexpr float kCorner = 204;
 constexpr engine::Vec2 kRowSize{380, 66};
-/// The achievements list is laid out on a canvas at least this large, scaled to the screen.
-constexpr engine::Vec2 kListReference{840, 820};
+/// The achievements list is laid out on a canvas at least this large, scaled to the screen. At this height a 4:3
+/// screen is wide enough for three columns, which the height left above the corner controls holds.
+constexpr engine::Vec2 kListReference{840, 960};
 constexpr float kListBottom = 0.28f;  ///< Share of the screen's height under the list: the corner controls'.
 
 // Enumerations of the engine, as scene files write them.
@@ -131,8 +132,9 @@ Node Overlay() {
                                          {"Achievements", "Achievements"}});
 }
 
-/// The list is shown over everything, on a canvas of its own that scales it to the screen: three columns on a wide
-/// screen, two on one held upright. It leaves the bottom of the screen, where the finger holds the button, uncovered.
+/// The list is shown over everything, on a canvas of its own that scales it to the screen: three columns or more on a
+/// screen held sideways, two on one held upright. It leaves the bottom of the screen, where the finger holds the
+/// button, uncovered.
 Node AchievementsCanvas() {
     Node canvas = Node("AchievementsCanvas")
                       .With("Canvas", {{"sortingOrder", 1}})

@@ -2,6 +2,7 @@
 
 #include "games/hosttests/Register.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace {
 
@@ -24,5 +25,16 @@ TEST(Analytics, SendsTypedAndReadyMadeEvents) {
     rig.Tap("Quit");
     EXPECT_THAT(rig.host.events, testing::ElementsAre("My_Game_Show_1_Tap", "Sky_Race_Pilot_Quit_v1.2"));
 }
+
+struct FormScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(FormScreens, LieWholeAndApart) {
+    rig::Rig rig(HostTests::Register, rig::ScreenOf(GetParam()));
+    rig.Launch("analytics");
+    rig.Screenshot(fmt::format("analytics-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, FormScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace

@@ -142,7 +142,10 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndUpright, BricksScreens,
-                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}), rig::SizeName);
+                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}, engine::Vec2{1280, 720},
+                                         engine::Vec2{2400, 1080}, engine::Vec2{2520, 1080}, engine::Vec2{2640, 1080},
+                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
+                         rig::SizeName);
 
 TEST_F(Bricks, TheWallBreakerScoresEveryLayerOfABrickAtOnce) {
     rig.Launch("bricks");
