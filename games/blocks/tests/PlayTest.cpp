@@ -199,7 +199,8 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Upright, Screens,
                          testing::Values(kReferenceScreen, kTallScreen, Vec2{1080, 2400}, Vec2{1440, 3200},
-                                         Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{1080, 2160}, Vec2{1080, 2640}),
+                                         Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{1080, 2160}, Vec2{1080, 2640},
+                                         Vec2{2048, 2732}),
                          rig::SizeName);
 
 TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
