@@ -17,7 +17,7 @@ namespace TQVarlowRacer {
 /// The sample in the rig.
 class AirRacer : public testing::Test, public rig::Rig {
 protected:
-    AirRacer() : Rig(Register) {}
+    explicit AirRacer(rig::RigOptions options = {}) : Rig(Register, options) {}
 
     void LaunchWith(std::string_view record) {
         engine::StoredSettings::SetString(PlayerProgress::kKey, record);

@@ -1,0 +1,68 @@
+#include <fmt/format.h>
+
+#include "games/airracer/tests/Racer.h"
+#include "testing/rig/ScreenSizes.h"
+
+namespace TQVarlowRacer {
+namespace {
+
+using namespace engine;
+
+class RacerOnEveryScreen : public AirRacer, public testing::WithParamInterface<Vec2> {
+protected:
+    RacerOnEveryScreen() : AirRacer(rig::ScreenOf(GetParam())) {}
+
+    void Shot(const std::string& screen) {
+        Screenshot(fmt::format("racer-{}-{}x{}", screen, GetParam().x, GetParam().y));
+    }
+    Vec2 Thumb() { return ScreenPoint(0.8f, 0.2f); }
+    /// Pushes the thumb up until the ship has climbed over every ring.
+    void FlyOffCourse() {
+        Press(Thumb());
+        MoveTo(Thumb() + Vec2{0, 150});
+        RunUntilShown("LoseScreen");
+        Release();
+        RunFor(0.5f);
+    }
+};
+
+// From the landing to the lost race, every screen is reached by touch, and its controls lie whole and apart.
+TEST_P(RacerOnEveryScreen, LaysEachScreenWholeAndApart) {
+    Launch("airracer");
+    RunFor(0.2f);
+    Shot("landing");
+    rig::ExpectWholeAndApart(*this, {"Mute", "Title", "Play", "Help"});
+    Tap("Play");
+    RunUntilShown("yemmCard");
+    Step(2);
+    Shot("pilots");
+    rig::ExpectWholeAndApart(*this, {"dorvCard", "yemmCard"});
+    Tap("yemmCard");
+    RunUntilScene("Customizer");
+    RunFor(0.5f);
+    Shot("customizer");
+    rig::ExpectWholeAndApart(*this, {"Stats", "Continue", "WingsNext", "CindrelSkin3"});
+    Tap("Continue");
+    RunUntilScene("LevelSelect");
+    RunFor(1);
+    Shot("levels");
+    rig::ExpectWholeAndApart(*this, {"Back", "Home", "CupName", "Race1"});
+
+    Tap("Race1");
+    RunUntil(&IsRaceInProgress);
+    Press(Thumb());
+    RunFor(1);
+    Release();
+    RunFor(0.5f);
+    Shot("paused");
+    rig::ExpectWholeAndApart(*this, {"Paused/Title", "Leave", "Paused/Home", "Paused/Advice", "Clock", "CourseBar"});
+    FlyOffCourse();
+    Shot("lost");
+    rig::ExpectWholeAndApart(*this, {"Line2", "Races", "Retry"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RacerOnEveryScreen, testing::ValuesIn(rig::kLandscapeScreens),
+                         rig::SizeName);
+
+}  // namespace
+}  // namespace TQVarlowRacer
