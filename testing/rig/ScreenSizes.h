@@ -57,8 +57,9 @@ inline void ExpectWholeAndApart(Rig& rig, const std::vector<std::string>& names)
     const engine::Rect screen = engine::Rect::MinMax({}, engine::Screen::Size());
     std::vector<engine::Rect> areas;
     for (const std::string& name : names) {
-        const engine::Rect area = InkedArea(rig.Find(name));
-        EXPECT_GT(area.width * area.height, 0) << name << " is not shown";
+        engine::SceneObject& object = rig.Find(name);
+        const engine::Rect area = InkedArea(object);
+        EXPECT_TRUE(Sight::IsShown(object) && area.width * area.height > 0) << name << " is not shown";
         EXPECT_TRUE(area.x > -kHalfPixel && area.y > -kHalfPixel && area.xMax() < screen.xMax() + kHalfPixel &&
                     area.yMax() < screen.yMax() + kHalfPixel)
             << name << " is cut off by the screen's edge";
