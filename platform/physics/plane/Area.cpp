@@ -13,14 +13,13 @@ constexpr float kSmallestArea = 1e-5f;  ///< Box2D aborts on polygons with no su
 constexpr float kSamePlace = 0.004f;
 constexpr float kTouching = 0.002f;
 constexpr int kMaxAdvances = 32;
-constexpr float kAlongZ = 0.9999f;  ///< The z part of a unit axis that lies along z.
 const b2Transform kWorld({0, 0}, b2Rot(0));
 
 using Ring = std::vector<b2Vec2>;
 
 float Turn(b2Vec2 a, b2Vec2 b, b2Vec2 c) { return b2Cross(b - a, c - a); }
 
-float SignedArea(const Ring& ring) {
+float SignedArea(std::span<const b2Vec2> ring) {
     float twice = 0;
     for (std::size_t i = 2; i < ring.size(); ++i) twice += Turn(ring[0], ring[i - 1], ring[i]);
     return twice / 2;
@@ -63,7 +62,7 @@ std::optional<std::size_t> FindEar(const Ring& ring) {
 }
 
 // Filled in by hand, because b2PolygonShape::Set aborts on slivers.
-b2PolygonShape MakePolygon(const Ring& ring) {
+b2PolygonShape MakePolygon(std::span<const b2Vec2> ring) {
     b2PolygonShape polygon;
     polygon.m_count = static_cast<int>(ring.size());
     for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -107,9 +106,10 @@ std::optional<Area::Hit> SweepPiece(const Area::Piece& mover, const Area::Piece&
     return std::nullopt;
 }
 
-/// The same area with its points moved, and the directions of its edges turned to match.
-template <class MovePoint, class TurnDirection>
-Area Mapped(const Area& area, MovePoint move, TurnDirection turn) {
+/// The same area with its points moved. A move that mirrors it, or narrows it to a line, still leaves each polygon
+/// wound anticlockwise, with its edges' normals.
+template <class MovePoint>
+Area Mapped(const Area& area, MovePoint move) {
     Area mapped = area;
     for (Area::Piece& piece : mapped.pieces) {
         if (auto* circle = std::get_if<b2CircleShape>(&piece)) {
@@ -117,11 +117,10 @@ Area Mapped(const Area& area, MovePoint move, TurnDirection turn) {
             continue;
         }
         auto& polygon = std::get<b2PolygonShape>(piece);
-        polygon.m_centroid = move(polygon.m_centroid);
-        for (int i = 0; i < polygon.m_count; ++i) {
-            polygon.m_vertices[i] = move(polygon.m_vertices[i]);
-            polygon.m_normals[i] = turn(polygon.m_normals[i]);
-        }
+        const std::span corners(polygon.m_vertices, static_cast<std::size_t>(polygon.m_count));
+        for (b2Vec2& corner : corners) corner = move(corner);
+        if (SignedArea(corners) < 0) std::ranges::reverse(corners);
+        polygon = MakePolygon(corners);
     }
     return mapped;
 }
@@ -158,9 +157,7 @@ const b2Shape& Area::ShapeOf(const Piece& piece) {
 }
 
 Area Area::Within(const b2Transform& frame) const {
-    return Mapped(
-        *this, [&](b2Vec2 point) { return b2MulT(frame, point); },
-        [&](b2Vec2 direction) { return b2MulT(frame.q, direction); });
+    return Mapped(*this, [&](b2Vec2 point) { return b2MulT(frame, point); });
 }
 
 bool Area::Resembles(const Area& other) const {
@@ -215,13 +212,13 @@ float Area::Gap(const Geometry& other, float within) const {
     return nearest;
 }
 
+// What a turn about an axis in the plane, such as a flip, takes out of it is seen by its shadow, which narrows to the
+// axis and widens again mirrored.
 std::unique_ptr<Geometry> Area::Carried(const Carry& carry) const {
-    return std::make_unique<Area>(Mapped(
-        *this, [&](b2Vec2 point) { return Flat(carry(Raised(point))); },
-        [&](b2Vec2 direction) { return Flat(carry.turn * Raised(direction)); }));
+    return std::make_unique<Area>(Mapped(*this, [&](b2Vec2 point) { return Flat(carry(Raised(point))); }));
 }
 
-bool Area::TurnsAbout(Vec3 axis) const { return std::abs(axis.z) >= kAlongZ; }
+Vec3 Area::InOwnSpace(Vec3 point) const { return point.WithZ(0); }
 
 std::optional<Area::Hit> Area::Raycast(Vec3 origin, Vec3 direction, float length) const {
     if (Contains({origin.x, origin.y})) return std::nullopt;

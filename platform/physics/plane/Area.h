@@ -38,8 +38,8 @@ public:
     std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float length) const override;
     float Gap(const Geometry& other, float within) const override;
     std::unique_ptr<Geometry> Carried(const Carry& carry) const override;
-    /// Only about the z axis.
-    bool TurnsAbout(Vec3 axis) const override;
+    /// In the plane z = 0.
+    Vec3 InOwnSpace(Vec3 point) const override;
 
     std::vector<Piece> pieces;
 };

@@ -106,6 +106,71 @@ TEST_F(Triggers, MeetWhatATurnBetweenStepsSweepsAcross) {
     run(std::type_identity<BoxCollider2D>{}, std::type_identity<CircleCollider2D>{});
 }
 
+TEST_F(Triggers, UnderAMirroredParentMeetWhatTheirTurnReallySweepsAcross) {
+    // A parent mirrored along one axis turns what its child turns the other way round: a blade that turns a quarter
+    // round on its own passes the coin on its left, not the one on its right. Mirrored along both, it only turns.
+    struct Mirror {
+        Vec3 scale;
+        float coinX;
+        bool meets;
+    };
+    constexpr Mirror kMirrors[] = {
+        {{-1, 1, 1}, -1, true}, {{-1, 1, 1}, 1, false}, {{1, -1, 1}, -1, true},
+        {{1, -1, 1}, 1, false}, {{-1, -1, 1}, 1, true}, {{-1, -1, 1}, -1, false},
+    };
+    const auto run = [&]<class Blade, class Coin>(std::type_identity<Blade>, std::type_identity<Coin>) {
+        for (const Mirror& mirror : kMirrors) {
+            SCOPED_TRACE(testing::Message() << Json(mirror.scale).Dump() << " " << mirror.coinX);
+            Transform& parent = SceneObject::Create("Mirror").transform();
+            parent.SetLocalScale(mirror.scale);
+            auto& blade = Trigger<Blade>("Blade", {}, {4, 0.2f, 0.2f});
+            blade.transform().SetParent(parent);
+            Witness& witness = Watch(blade);
+            Solid<Coin>("Coin", Vec3{mirror.coinX, 1, 0} * 1.2f, Vec3::One * 0.2f);
+
+            FixedSteps();
+            blade.transform().SetLocalRotation(Quat::AngleAxis(90, Vec3::Forward));
+            FixedSteps(2);
+            const std::vector<std::string> met{"enter Coin", "exit Coin"};
+            EXPECT_EQ(witness.heard, mirror.meets ? met : std::vector<std::string>{});
+            CleanUp();
+        }
+    };
+    run(std::type_identity<BoxCollider>{}, std::type_identity<SphereCollider>{});
+    run(std::type_identity<BoxCollider2D>{}, std::type_identity<CircleCollider2D>{});
+}
+
+TEST_F(Triggers, FlippedIn2DMeetWhatTheFlipSweepsAcross) {
+    // An arrow that points right about its middle is flipped to point left in one step, by a mirror or by a half turn
+    // about the upright axis: its corners pass through the middle on the way, where the coin lies, though neither pose
+    // touches it. A coin above its corners is not met.
+    using Flip = void (*)(Transform& arrow, Transform& parent);
+    const std::pair<const char*, Flip> kFlips[] = {
+        {"own scale", [](Transform& arrow, Transform&) { arrow.SetLocalScale({-1, 1, 1}); }},
+        {"parent's scale", [](Transform&, Transform& parent) { parent.SetLocalScale({-1, 1, 1}); }},
+        {"own turn", [](Transform& arrow, Transform&) { arrow.SetLocalEulerAngles({0, 180, 0}); }},
+        {"parent's turn", [](Transform&, Transform& parent) { parent.SetLocalEulerAngles({0, 180, 0}); }},
+    };
+    for (const auto& [name, flip] : kFlips) {
+        for (const auto& [coinAt, meets] : {std::pair{Vec3{0, 0.8f, 0}, true}, {Vec3{0, 1.3f, 0}, false}}) {
+            SCOPED_TRACE(testing::Message() << name << " " << Json(coinAt).Dump());
+            Transform& parent = SceneObject::Create("Parent").transform();
+            auto& arrow = Trigger<PolygonCollider2D>("Arrow", {});
+            arrow.SetPoints({{-1, -1}, {1, 0}, {-1, 1}});
+            arrow.transform().SetParent(parent);
+            Witness& witness = Watch(arrow);
+            Solid<CircleCollider2D>("Coin", coinAt, Vec3::One * 0.2f);
+
+            FixedSteps();
+            flip(arrow.transform(), parent);
+            FixedSteps(2);
+            const std::vector<std::string> met{"enter Coin", "exit Coin"};
+            EXPECT_EQ(witness.heard, meets ? met : std::vector<std::string>{});
+            CleanUp();
+        }
+    }
+}
+
 TEST_F(Triggers, ThatTurnSlowlyMeetNothingThatOnlyLiesWithinTheirBox) {
     // The coin lies inside the corner of the box of a tilted blade that turns by a hair each step, a good way off
     // its face: so short a sweep closes less than the touching distance, and must still not count as a touch.

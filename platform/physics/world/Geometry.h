@@ -47,8 +47,8 @@ public:
     /// How far apart the two are, but no more than `within`: 0 or less where they overlap.
     virtual float Gap(const Geometry& other, float within) const = 0;
     virtual std::unique_ptr<Geometry> Carried(const Carry& carry) const = 0;
-    /// Whether a turn about this unit axis keeps it in its own space.
-    virtual bool TurnsAbout(Vec3) const { return true; }
+    /// The point of the space in which it lies that is nearest to a point of the world.
+    virtual Vec3 InOwnSpace(Vec3 point) const { return point; }
 };
 
 }  // namespace engine::physics

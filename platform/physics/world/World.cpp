@@ -31,6 +31,17 @@ float Usable(float value) { return InWorld(value) ? std::max(value, 0.f) : 0; }
 
 Vec3 Slowed(Vec3 velocity, float drag, float seconds) { return Usable(velocity) / (1 + Usable(drag) * seconds); }
 
+/// Which way a transform's axes point in the world. A mirror, its own or a parent's, reads as a turn over about an axis
+/// in its xy plane, which mirrors what lies flat in that plane; so what turns under a mirror is seen to turn the way
+/// that it is drawn.
+Quat Facing(const Transform& transform) {
+    const Mat4& world = transform.localToWorld();
+    const Vec3 right = world.columns[0].xyz().Normalized();
+    const Vec3 forward = Cross(right, world.columns[1].xyz().Normalized());
+    if (forward.Normalized() == Vec3::Zero) return transform.rotation();  // Flattened to a line or a point.
+    return Quat::LookRotation(forward, Cross(forward, right));
+}
+
 }  // namespace
 
 Id World::Add(PhysicsShape& shape) { return shapes.emplace_back(++lastId, shape).id; }
@@ -225,14 +236,13 @@ void World::TrackWay(ShapeEntry& entry, float longestStride) {
     const std::optional<Vec3> last = std::exchange(entry.lastCenter, center);
     const Transform& transform = shape.transform();
     const Transform* parent = transform.parent().Get();
-    const Quat above = parent ? parent->rotation() : Quat::Identity;
-    const Pose pose{transform.position(), above * transform.localRotation(), above};
+    const Vec3 origin = shape.geometry ? shape.geometry->InOwnSpace(transform.position()) : transform.position();
+    const Pose pose{origin, Facing(transform), parent ? Facing(*parent) : Quat::Identity};
     const Pose lastPose = std::exchange(entry.lastPose, pose);
     const float longest = longestStride + (entry.body ? entry.body->travel.Length() : 0);
     const bool moved = last && Distance(center, *last) <= longest && !(entry.body && entry.body->hasJumped);
     entry.way = moved ? std::optional(center - *last) : std::nullopt;
     entry.turn = moved ? Turn::Between(lastPose, pose, shape.box) : std::nullopt;
-    if (entry.turn && !(shape.geometry && shape.geometry->TurnsAbout(entry.turn->axis))) entry.turn.reset();
 }
 
 /// Whether they overlap now, or have passed right through each other since the last step. One that has just appeared
