@@ -35,11 +35,10 @@ void Mixer::Add(std::shared_ptr<Voice> voice) { newVoices.push_back(std::move(vo
 void Mixer::Add(std::shared_ptr<MixerTap> tap) { newTaps.push_back(std::move(tap)); }
 
 std::vector<std::string> Mixer::Exchange() {
-    // Destroyed after the lock is let go: a voice waits for its decoding thread to end, and the sound card's thread
-    // must never wait for any decoding.
+    // Let go of after the lock, so that the sound card's thread never waits for what goes.
     std::vector<std::shared_ptr<Voice>> droppedVoices;
     std::vector<std::shared_ptr<MixerTap>> droppedTaps;
-    const std::scoped_lock lock(mutex);
+    std::unique_lock lock(mutex);
     liveVolume = volume;
     livePaused = paused;
     reportedClock = liveClock;
@@ -56,7 +55,17 @@ std::vector<std::string> Mixer::Exchange() {
     for (const auto& voice : voices) {
         if (std::string failure = voice->Exchange(hasCard); !failure.empty()) failures.push_back(std::move(failure));
     }
+    lock.unlock();
+    Retire(std::move(droppedVoices));
     return failures;
+}
+
+void Mixer::Retire(std::vector<std::shared_ptr<Voice>> dropped) {
+    for (std::shared_ptr<Voice>& voice : dropped) {
+        voice->reader->StopSoon();
+        retiring.push_back(std::move(voice));
+    }
+    std::erase_if(retiring, [](const std::shared_ptr<Voice>& voice) { return voice->reader->HasStopped(); });
 }
 
 void Mixer::DropVoices() {
@@ -66,6 +75,7 @@ void Mixer::DropVoices() {
         std::ranges::move(voices, std::back_inserter(dropped));
         voices.clear();
     }
+    retiring.clear();
     dropped.clear();  // Outside the lock, as in `Exchange`.
 }
 

@@ -25,8 +25,8 @@ public:
     void Add(std::shared_ptr<MixerTap> tap);
     /// Returns a message for each sound that has failed since the last time.
     std::vector<std::string> Exchange();
-    /// Lets go of every voice, as when a game ends. One that someone else still holds is silent, and goes, with any
-    /// thread that decodes for it, as soon as they drop it.
+    /// Lets go of every voice, as when a game ends, and waits for any thread that decodes for one to end. One that
+    /// someone else still holds is silent, and goes, with that thread, as soon as they drop it.
     void DropVoices();
 
     /// In output frames, as of the last exchange.
@@ -42,8 +42,12 @@ private:
     void PlayAll(std::int64_t frames, std::span<float> output);
     void PlayOne(Voice& voice, std::int64_t frames, std::span<float> output) const;
     void PlayTapped(Voice& voice, std::int64_t frames, std::span<float> output);
+    /// Destroys the voices that nobody holds once nothing decodes for them, so that the main thread never waits for a
+    /// step of their decoding.
+    void Retire(std::vector<std::shared_ptr<Voice>> dropped);
 
     std::vector<std::shared_ptr<Voice>> newVoices;
+    std::vector<std::shared_ptr<Voice>> retiring;  ///< Dropped, and told to stop decoding.
     std::vector<std::shared_ptr<MixerTap>> newTaps;
     std::int64_t reportedClock = 0;
 

@@ -21,12 +21,21 @@ ReadAhead::ReadAhead(const Sound& sound)
       reader(sound.OpenReader()) {}
 
 ReadAhead::~ReadAhead() {
+    StopSoon();
+    if (thread.joinable()) thread.join();
+}
+
+void ReadAhead::StopSoon() {
     {
         const std::scoped_lock lock(mutex);
         stopping = true;
     }
     changed.notify_all();
-    if (thread.joinable()) thread.join();
+}
+
+bool ReadAhead::HasStopped() const {
+    const std::scoped_lock lock(mutex);
+    return !thread.joinable() || hasStopped;
 }
 
 void ReadAhead::Read(std::int64_t first, std::span<float> samples) {
@@ -102,6 +111,16 @@ std::optional<ReadAhead::Span> ReadAhead::NextForWindow() const {
 
 void ReadAhead::Run() {
     std::unique_lock lock(mutex);
+    DecodeUntilStopped(lock);
+    lock.unlock();
+    // The decoders close here, rather than on the thread that lets the sound go.
+    reader.reset();
+    headReader.reset();
+    lock.lock();
+    hasStopped = true;
+}
+
+void ReadAhead::DecodeUntilStopped(std::unique_lock<std::mutex>& lock) {
     while (!stopping) {
         try {
             if (const std::optional<Span> next = NextForWindow()) {

@@ -27,6 +27,8 @@ public:
     void Read(std::int64_t first, std::span<float> samples) override;
     void ReadWithoutWaiting(std::int64_t first, std::span<float> samples) override;
     void ReadSoon(std::int64_t first) override;
+    void StopSoon() override;
+    bool HasStopped() const override;
 
 private:
     struct Span {
@@ -50,12 +52,13 @@ private:
 
     // The thread's. The decoding steps hold the lock on entry and on return, but not in between.
     void Run();
+    void DecodeUntilStopped(std::unique_lock<std::mutex>& lock);
     void DecodeWindow(Span span, std::unique_lock<std::mutex>& lock);
     void DecodeHead(std::unique_lock<std::mutex>& lock);
 
     const Sound& sound;
     const std::int64_t headFrames;
-    std::unique_ptr<SoundReader> reader;      ///< The caller's until the thread starts, then the thread's.
+    std::unique_ptr<SoundReader> reader;      ///< The caller's until the thread starts, then the thread's to close.
     std::unique_ptr<SoundReader> headReader;  ///< The thread's, until the head is whole.
     std::vector<float> decoded;               ///< The thread's.
 
@@ -67,6 +70,7 @@ private:
     std::int64_t windowStart = 0;
     std::string failure;
     bool stopping = false;
+    bool hasStopped = false;  ///< Once the thread touches nothing more.
     std::thread thread;
 };
 

@@ -34,6 +34,10 @@ public:
     virtual void ReadWithoutWaiting(std::int64_t first, std::span<float> samples) { Read(first, samples); }
     /// Says where the sound card's reads will begin next, so that a reader that decodes ahead can begin there now.
     virtual void ReadSoon(std::int64_t /*first*/) {}
+    /// Asks a reader that decodes on a thread of its own to end it after the step under way, without waiting.
+    virtual void StopSoon() {}
+    /// Whether nothing decodes for it any more, so that destroying it waits for nothing.
+    virtual bool HasStopped() const { return true; }
 };
 
 /// The samples behind a clip or a video's sound track. Shared with the audio thread, which may outlast the asset.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <thread>
@@ -280,6 +281,9 @@ public:
 
     std::unique_ptr<SoundReader> OpenReader() const override { return std::make_unique<Reader>(*this); }
     bool IsDecodedAsItPlays() const override { return true; }
+    /// Readers that have been opened and not yet destroyed.
+    int readers() const { return openReaders; }
+    bool isRead() const { return hasBeenRead; }
 
     void LetGo() {
         {
@@ -291,8 +295,10 @@ public:
 
 private:
     struct Reader final : SoundReader {
-        explicit Reader(const HeldSound& sound) : sound(sound) {}
+        explicit Reader(const HeldSound& sound) : sound(sound) { ++sound.openReaders; }
+        ~Reader() override { --sound.openReaders; }
         void Read(std::int64_t, std::span<float> samples) override {
+            sound.hasBeenRead = true;
             std::unique_lock lock(sound.mutex);
             sound.letGo.wait(lock, [&] { return !sound.isHeld; });
             std::ranges::fill(samples, 0.5f);
@@ -303,6 +309,8 @@ private:
     mutable std::mutex mutex;
     mutable std::condition_variable letGo;
     bool isHeld = true;
+    mutable std::atomic<int> openReaders = 0;
+    mutable std::atomic<bool> hasBeenRead = false;
 };
 
 TEST(Speaker, NeverWaitsForASoundToDecode) {
@@ -353,7 +361,7 @@ TEST(Speaker, NeverWaitsForASoundThatGoesWhileItDecodes) {
     std::vector<float> buffer(2 * 1024);
     mixer.Render(buffer);  // As the card does: the decoding ahead of it starts, and holds.
 
-    // The exchange that lets go of the voice waits for its decoding to end, but the card's next buffer must not.
+    // Whatever waits for the decoding of a voice that goes, the card's next buffer must not.
     voice.reset();
     std::thread dropping([&] { mixer.Exchange(); });
     std::this_thread::sleep_for(100ms);
@@ -362,6 +370,34 @@ TEST(Speaker, NeverWaitsForASoundThatGoesWhileItDecodes) {
     sound->LetGo();
     dropping.join();
     EXPECT_FALSE(hasWaited);
+}
+
+TEST(Mixer, LetsGoOfASoundWhileItDecodesWithoutWaitingThoughTheCleanUpJoinsItsDecoding) {
+    using namespace std::chrono_literals;
+    Mixer mixer;
+    std::vector<float> buffer(2 * 1024);
+    for (const bool cleansUp : {false, true}) {
+        SCOPED_TRACE(cleansUp);
+        const auto sound = std::make_shared<HeldSound>();
+        auto voice = std::make_shared<Voice>(sound, "held");
+        mixer.Add(voice);
+        mixer.Exchange();
+        mixer.Render(buffer);  // The decoding ahead of the card starts, and holds.
+        while (!sound->isRead()) std::this_thread::sleep_for(1ms);
+
+        voice.reset();
+        auto dropping = std::async(std::launch::async, [&] { cleansUp ? mixer.DropVoices() : (void)mixer.Exchange(); });
+        EXPECT_EQ(dropping.wait_for(500ms) == std::future_status::timeout, cleansUp) << "only the clean-up waits";
+        sound->LetGo();
+        dropping.wait();
+        if (cleansUp) EXPECT_EQ(sound->readers(), 0) << "the clean-up leaves no decoding behind";
+        // Once its step is over, the decoding ends by itself, and a later exchange sees the voice go.
+        for (auto waited = 0ms; sound->readers() > 0 && waited < 3s; waited += 5ms) {
+            std::this_thread::sleep_for(5ms);
+            mixer.Exchange();
+        }
+        EXPECT_EQ(sound->readers(), 0);
+    }
 }
 
 }  // namespace
