@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ constexpr std::int64_t kMostPixels = 8192 * 4096;
 std::span<AVStream*> StreamsOf(const AVFormatContext& file) { return {file.streams, file.nb_streams}; }
 }  // namespace
 
-MediaFile::MediaFile(const MediaSource& source) {
+MediaFile::MediaFile(const MediaSource& source, std::stop_token stop) : stop(std::move(stop)) {
     Open(source);
     // Looking into the streams decodes a part of each, so it is kept for the formats that need it.
     if (!HeaderTellsAll()) CheckAv(Av().avformat_find_stream_info(file.get(), nullptr), "read the tracks");
@@ -31,6 +32,8 @@ void MediaFile::Open(const MediaSource& source) {
     AvOptions options{{"format_whitelist", "mov,ogg,wav,mp3,flac,matroska"}, {"protocol_whitelist", "file"}};
     AVFormatContext* opened = Av().avformat_alloc_context();
     opened->pb = io.get();
+    // Asked between reads, so that a slow source, or a large file, need not be read to the end of its header.
+    opened->interrupt_callback = {&MediaFile::IsStopped, this};
     CheckAv(Av().avformat_open_input(&opened, url.c_str(), nullptr, options.get()), "open the file");
     file.reset(opened);
 }
@@ -64,6 +67,8 @@ double MediaFile::LengthOf(const AVStream& track) const {
     throw std::runtime_error("the file has no valid length");
 }
 
+int MediaFile::IsStopped(void* self) { return static_cast<MediaFile*>(self)->stop.stop_requested() ? 1 : 0; }
+
 int MediaFile::ReadBytes(void* self, std::uint8_t* buffer, int size) {
     auto& media = *static_cast<MediaFile*>(self);
     const std::int64_t count = std::min<std::int64_t>(size, std::ssize(*media.bytes) - media.offset);
@@ -80,8 +85,8 @@ std::int64_t MediaFile::SeekBytes(void* self, std::int64_t offset, int whence) {
     return media.offset = offset;
 }
 
-TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType type, int index)
-    : file(source), track(file.Track(type, index)) {
+TrackDecoder::TrackDecoder(const MediaSource& source, AVMediaType type, int index, std::stop_token stop)
+    : file(source, std::move(stop)), track(file.Track(type, index)) {
     for (AVStream* other : StreamsOf(file.context())) {
         if (other != &track) other->discard = AVDISCARD_ALL;
     }

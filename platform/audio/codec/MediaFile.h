@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "platform/audio/codec/Ffmpeg.h"
@@ -9,9 +10,10 @@
 namespace engine {
 
 /// An opened sound or video file. Throws if it is none, or of a format that could name further files or addresses.
+/// Once `stop` is requested, reading it gives up: an opening that is under way throws, and decoding ends.
 class MediaFile {
 public:
-    explicit MediaFile(const MediaSource& source);
+    explicit MediaFile(const MediaSource& source, std::stop_token stop = {});
     MediaFile(const MediaFile&) = delete;
     MediaFile& operator=(const MediaFile&) = delete;
 
@@ -26,11 +28,13 @@ public:
 private:
     static int ReadBytes(void* self, std::uint8_t* buffer, int size);
     static std::int64_t SeekBytes(void* self, std::int64_t offset, int whence);
+    static int IsStopped(void* self);
 
     void Open(const MediaSource& source);
     std::vector<AVStream*> Tracks(AVMediaType type) const;
     bool HeaderTellsAll() const;
 
+    std::stop_token stop;
     SharedBytes bytes;
     std::int64_t offset = 0;
     AvPtr<AVIOContext> io;
@@ -40,7 +44,7 @@ private:
 /// Decodes one track of a file, frame by frame.
 class TrackDecoder {
 public:
-    TrackDecoder(const MediaSource& source, AVMediaType type, int index);
+    TrackDecoder(const MediaSource& source, AVMediaType type, int index, std::stop_token stop = {});
 
     /// False at the end of the track. Damaged packets are passed over.
     bool Decode(AVFrame& frame);

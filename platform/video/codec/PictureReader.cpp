@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -9,8 +10,8 @@ constexpr double kShortestSeekSeconds = 2;
 constexpr int kUnchanged = 1 << 16;  // 1.0 for the scaler's contrast and saturation.
 }  // namespace
 
-PictureReader::PictureReader(const VideoFile& video)
-    : decoder(video.source, AVMEDIA_TYPE_VIDEO, 0), frameSeconds(1 / video.frameRate()) {
+PictureReader::PictureReader(const VideoFile& video, std::stop_token stop)
+    : decoder(video.source, AVMEDIA_TYPE_VIDEO, 0, std::move(stop)), frameSeconds(1 / video.frameRate()) {
     Restart();
     if (!shown->data[0]) throw std::runtime_error("the video is damaged");
 }

@@ -11,8 +11,8 @@ namespace engine {
 /// Finds and decodes the pictures of a video, on the caller's thread. Reading forwards is the fast path.
 class PictureReader {
 public:
-    /// Throws if not even the first picture can be decoded.
-    explicit PictureReader(const VideoFile& video);
+    /// Throws if not even the first picture can be decoded. Once `stop` is requested, it reads no more of the file.
+    explicit PictureReader(const VideoFile& video, std::stop_token stop = {});
 
     /// The picture that shows at that time, scaled to that size. Once `stop` is requested it decodes no further, and
     /// the picture may be an earlier one.

@@ -8,9 +8,10 @@
 namespace engine {
 
 PictureStream::PictureStream(MediaSource source) {
+    // A close cuts the opening short, which may otherwise wait long on a slow source.
     worker.Post([this, source = std::move(source)] {
-        video = VideoFile::Open(source);
-        reader = std::make_unique<PictureReader>(video);
+        video = VideoFile::Open(source, worker.abandoned());
+        reader = std::make_unique<PictureReader>(video, worker.abandoned());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/audio/codec/MediaFile.h"
 #include "platform/audio/sound/StreamedSound.h"
@@ -19,8 +20,8 @@ std::int64_t FrameCountOf(const AVStream& track, double length) {
 }
 }  // namespace
 
-VideoFile VideoFile::Open(const MediaSource& source) {
-    const MediaFile file(source);
+VideoFile VideoFile::Open(const MediaSource& source, std::stop_token stop) {
+    const MediaFile file(source, std::move(stop));
     const AVStream& track = file.Track(AVMEDIA_TYPE_VIDEO, 0);
     VideoFile video;
     video.source = source;

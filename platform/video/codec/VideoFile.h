@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct VideoFile {
         std::string reason;
     };
 
-    /// Throws if the source is not a video.
-    static VideoFile Open(const MediaSource& source);
+    /// Throws if the source is not a video, or if `stop` is requested before it is open.
+    static VideoFile Open(const MediaSource& source, std::stop_token stop = {});
 
     double frameRate() const { return length > 0 ? static_cast<double>(frameCount) / length : 0; }
 

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -481,6 +485,57 @@ TEST(RealTimeVideo, PicturesArriveWithoutBeingWaitedFor) {
         return FrameShown(player) == 30;
     };
     test.RunUntil(hasArrived, 600);
+}
+
+/// Hands `file` to whoever opens the pipe at `path`, a few bytes at a time, as a slow source would, until stopped.
+void Trickle(const std::string& path, const Bytes& file, const std::stop_token& stop, std::atomic<int>& sent) {
+    using namespace std::chrono_literals;
+    // A reader that goes ends a write with an error rather than a signal.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    constexpr std::size_t kChunk = 64;
+    while (!stop.stop_requested()) {
+        const int pipe = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (pipe < 0) {
+            std::this_thread::sleep_for(1ms);  // Nobody reads yet.
+            continue;
+        }
+        for (std::size_t at = 0; at < file.size() && !stop.stop_requested();) {
+            const ssize_t written = write(pipe, file.data() + at, std::min(kChunk, file.size() - at));
+            if (written < 0 && errno != EAGAIN) break;  // The reader has gone.
+            const std::size_t count = written > 0 ? static_cast<std::size_t>(written) : 0;
+            at += count;
+            sent += static_cast<int>(count);
+            std::this_thread::sleep_for(10ms);
+        }
+        close(pipe);
+    }
+}
+
+TEST(RealTimeVideo, ClosingOrDestroyingAPlayerCutsShortTheOpeningOfAVideoFromASlowSource) {
+    using namespace std::chrono_literals;
+    rig::TestEngine test({}, {.hasVirtualClock = false});
+    const std::string path = test.folder / "slow.mp4";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::atomic<int> sent = 0;
+    // The whole file would take seconds to arrive, and the player opens it twice.
+    const std::jthread source([&](const std::stop_token& stop) { Trickle(path, Counter(), stop, sent); });
+    for (const bool destroys : {false, true}) {
+        SCOPED_TRACE(destroys);
+        VideoPlayer& player = SceneObject::Create("Player").AddComponent<VideoPlayer>();
+        player.SetUrl(path);
+        player.Prepare();
+        const int before = sent;
+        for (auto waited = 0ms; sent < before + 1024 && waited < 10s; waited += 1ms) std::this_thread::sleep_for(1ms);
+        ASSERT_GE(sent, before + 1024) << "the opening has begun";
+
+        const auto start = std::chrono::steady_clock::now();
+        destroys ? DestroyNow(player.object()) : player.Stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+        if (!destroys) EXPECT_FALSE(player.IsPrepared());
+    }
 }
 
 TEST(RealTimeVideo, TheCleanUpEndsTheDecodingForTheSoundCardOfAVideoThatStillPlays) {
