@@ -34,11 +34,11 @@ void Flash(QZV::Tweener& tweener, Tween& glow);
 /// reference shape at the area's height. So a screen wider than that shape fits the layout to its height instead.
 float LayoutWidth(const engine::RectTransform& area);
 
-/// Keeps a screen's "body", with a margin, as wide as its "bg".
+/// Keeps a screen's "body", with a margin, as wide as its "bg", or as the layout width of a wider one.
 class FittedBody {
 public:
     void Bind(const engine::Component& screen);
-    void Fit() const { body->SetScale(background->size().x / baseWidth); }
+    void Fit() const { body->SetScale(LayoutWidth(*background) / baseWidth); }
 
 private:
     engine::Ref<engine::RectTransform> background;

@@ -8,6 +8,9 @@ namespace {
 
 struct DetectiveScreens : Sleuth, testing::WithParamInterface<engine::Vec2> {
     DetectiveScreens() : Sleuth(rig::ScreenOf(GetParam())) {}
+
+    engine::Rect screen() const { return {0, 0, GetParam().x, GetParam().y}; }
+    engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{}); }
 };
 
 // The quiz follows the screen's width, so a screen wider than the one that it was laid out on would push its question
@@ -23,16 +26,40 @@ TEST_P(DetectiveScreens, TheQuizLiesWholeOnTheScreen) {
     RunFor(1.4f);
     Screenshot(fmt::format("quiz-{}x{}", GetParam().x, GetParam().y));
 
-    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
     for (const char* name : {"ScreenQuiz/Question", "Answer1", "Answer2", "Answer3", "ScreenQuiz/Portrait"}) {
-        const engine::Rect area = rig::Sight::AreaOf(Find(name)).value_or(engine::Rect{});
+        const engine::Rect area = AreaOf(name);
         EXPECT_GT(area.width, 0) << name;
-        EXPECT_EQ(area.Intersection(screen), area) << name << " is cut off";
+        EXPECT_EQ(area.Intersection(screen()), area) << name << " is cut off";
     }
 }
 
+// The tutorial and the pause panel grow with the screen's width, so on a long phone they would reach past its top.
+TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
+    Launch("detective");
+    GoHome();
+    Tap("Next");
+    Tap("Start");
+    WaitForScreen(SCREEN::TUTORIAL);
+    RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
+    RunFor(0.5f);
+    Screenshot(fmt::format("tutorial-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect header = AreaOf("ScreenTutorial/header");
+    EXPECT_EQ(header.Intersection(screen()), header) << "the tutorial's header is cut off";
+
+    DoTutorial();
+    WaitForScreen(SCREEN::CLUES);
+    Tap("Pause");
+    WaitForScreen(SCREEN::PAUSE);
+    Screenshot(fmt::format("pause-{}x{}", GetParam().x, GetParam().y));
+    const float margin = GetParam().y / 8;
+    const engine::Rect room{0, margin, GetParam().x, GetParam().y - 2 * margin};
+    const engine::Rect panel = AreaOf("ScreenPause/body/Panel");
+    EXPECT_EQ(panel.Intersection(room), panel) << "the pause panel fills the screen from top to bottom";
+}
+
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, DetectiveScreens,
-                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}, engine::Vec2{2048, 1536}),
+                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}, engine::Vec2{2520, 1080},
+                                         engine::Vec2{2640, 1080}, engine::Vec2{2048, 1536}),
                          rig::SizeName);
 
 }  // namespace
