@@ -21,6 +21,10 @@ Node HomeButton(Json call) {
 
 namespace {
 
+/// The videos play into a target of this size, which the result shows pixel for pixel on a 1280 x 720 screen.
+constexpr int kMovieWidth = 720, kMovieHeight = 405;
+constexpr float kButtonRow = -280;
+
 void AddPictures(Bundle& bundle) {
     bundle.Add("home", Tile("🏠", kBlue)).Add("tips", Tile("💡", kPurple)).Add("settings", Tile("🔧", kTeal));
     bundle.Add("mouse", Emoji("🐭")).Add("hands", Emoji("👏")).Add("phone", Emoji("📱")).Add("note", Emoji("🎵"));
@@ -99,17 +103,18 @@ void AddResultScene(Bundle& bundle) {
         .With(Own("ResultController"),
               {{"previewPlayer", "."}, {"playButton", "Watch"}, {"saveButton", "Save"}, {"saveFeedback", "Saved"}});
 
+    // The buttons lie in a row below the movie.
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Title", "Your movie!").At(0, 300));
-    canvas.Add(ui::Panel("Frame", 832, 482).At(0, 10))
-        .Add(ui::RawImage("Movie", 800, 450).Set("RawImage", {{"texture", "@screen"}}));
-    canvas.Add(ui::PictureButton("Watch", "play", Call("Result", "PlayVideo"), 120).At(0, -130));
-    canvas.Add(ui::Button("Again", "Again", Call("Result", "GoToRecord"), kOrange).At(-180, -295));
+    canvas.Add(ui::Title("Title", "Your movie!").At(0, 290));
+    canvas.Add(ui::Panel("Frame", kMovieWidth + 32, kMovieHeight + 32).At(0, 20))
+        .Add(ui::RawImage("Movie", kMovieWidth, kMovieHeight).Set("RawImage", {{"texture", "@screen"}}));
+    canvas.Add(ui::PictureButton("Watch", "play", Call("Result", "PlayVideo"), 120).At(0, kButtonRow));
+    canvas.Add(ui::Button("Again", "Again", Call("Result", "GoToRecord"), kOrange).At(-300, kButtonRow));
     Graph("Save")
         .State("Beckon", Clip::Pulse(1, 1.08f).Loop())
-        .AttachTo(bundle, canvas.Add(ui::Button("Save", "Save", Call("Result", "SaveVideo")).At(180, -295)));
-    canvas.Add(ui::Title("Saved", "Saved!", 52).At(180, -295));
+        .AttachTo(bundle, canvas.Add(ui::Button("Save", "Save", Call("Result", "SaveVideo")).At(300, kButtonRow)));
+    canvas.Add(ui::Title("Saved", "Saved!", 52).At(300, kButtonRow));
     canvas.Add(HomeButton().With(Own("LoadSceneButton"), {{"sceneNameToLoad", SigilIDCreator::SceneName::Landing}}));
 }
 
@@ -120,7 +125,7 @@ namespace samples {
 
 void Recorder(content::Game& game) {
     content::Bundle& bundle = game.bundle();
-    bundle.AddData("screen", "RenderTarget", {{"width", 720}, {"height", 405}});
+    bundle.AddData("screen", "RenderTarget", {{"width", recorder::kMovieWidth}, {"height", recorder::kMovieHeight}});
     recorder::AddPictures(bundle);
     recorder::AddIntroScene(bundle, game.MainScene(bundle, "Intro"));
     recorder::AddLandingScene(bundle);

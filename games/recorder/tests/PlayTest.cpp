@@ -78,7 +78,7 @@ TEST_F(Studio, AFirstVisitGoesByClapsFromTheIntroToAMovieInTheGallery) {
     const float music = PeakOver(rig, 1);
     EXPECT_THAT(music, testing::AllOf(testing::Gt(0.02f), testing::Lt(0.5f)));
     EXPECT_GT(PeakOver(rig, 1), 0.6f) << "what the microphone heard two seconds in";
-    const Color32 filmedEar = rig.PixelAt(rig.PositionOf("Movie") + Vec2{85, 165} * (800.f / 1280));
+    const Color32 filmedEar = rig.PixelAt(rig.PositionOf("Movie") + Vec2{85, 165} * (720.f / 1280));
     EXPECT_NEAR(filmedEar.r, ear.r, 25);
     EXPECT_NEAR(filmedEar.g, ear.g, 25);
     rig.RunUntilShown("Watch");
