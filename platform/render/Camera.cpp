@@ -78,10 +78,19 @@ float Camera::aspect() const {
 }
 
 float Camera::ViewHeightAt(float distance) const {
-    if (!orthographic) return 2 * distance * std::tan(fieldOfView * Math::kDegToRad / 2);
+    const float kept = orthographic ? 2 * orthographicSize : 2 * distance * std::tan(fieldOfView * Math::kDegToRad / 2);
+    return kept * HeightGainedByKeepingWidth();
+}
+
+float Camera::drawnFieldOfView() const {
+    const float gain = HeightGainedByKeepingWidth();
+    if (gain == 1) return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView * Math::kDegToRad / 2) * gain) * Math::kRadToDeg;
+}
+
+float Camera::HeightGainedByKeepingWidth() const {
     const float shape = aspect();
-    const bool keepsWidth = shape > 0 && shape < keepsWidthBelowAspect;
-    return 2 * orthographicSize * (keepsWidth ? keepsWidthBelowAspect / shape : 1);
+    return shape > 0 && shape < keepsWidthBelowAspect ? keepsWidthBelowAspect / shape : 1;
 }
 
 Mat4 Camera::worldToView() const {
@@ -89,7 +98,7 @@ Mat4 Camera::worldToView() const {
 }
 
 Mat4 Camera::projection() const {
-    if (!orthographic) return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    if (!orthographic) return Mat4::Perspective(drawnFieldOfView(), aspect(), nearClipPlane, farClipPlane);
     const Vec2 half = ViewSizeAt(*this, 0) / 2;
     return Mat4::Orthographic(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }

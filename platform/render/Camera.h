@@ -48,6 +48,9 @@ public:
     void SetAspect(float value) { fixedAspect = value; }
     /// The height in world units of what it sees at a distance.
     float ViewHeightAt(float distance) const;
+    /// The vertical field of view that a perspective camera draws with: `fieldOfView`, or more below
+    /// `keepsWidthBelowAspect`.
+    float drawnFieldOfView() const;
 
     Mat4 worldToView() const;
     Mat4 projection() const;
@@ -68,8 +71,8 @@ public:
 
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half of the view's height.
-    /// Below this width over height, an orthographic camera keeps the width that it sees at this shape and sees more
-    /// height instead, so that what stands side by side stays in view on narrower screens. At 0 it keeps its height.
+    /// Below this width over height, the camera keeps the width that it sees at this shape and sees more height
+    /// instead, so that what stands side by side stays in view on narrower screens. At 0 it keeps its height.
     float keepsWidthBelowAspect = 0;
     float fieldOfView = 60;  ///< Vertical, in degrees.
     float nearClipPlane = 0.3f;
@@ -82,6 +85,9 @@ public:
     Ref<RenderTarget> targetTexture;  ///< Absent: the screen.
 
 private:
+    /// How many times the height that it is set to see it sees, so as to keep its width.
+    float HeightGainedByKeepingWidth() const;
+
     float fixedAspect = 0;
 };
 

@@ -81,7 +81,7 @@ Lighting LightingAt(Vec3 eye, Ref<Environment> environment) {
 /// opaque part it lies at the far plane, and is shaded only where nothing covers it.
 void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterOpaque) {
     const Mat4 turn = Mat4::Rotate(camera.transform().rotation());
-    view.viewProjection = Mat4::Perspective(camera.fieldOfView, camera.aspect(), 0.5f, 2) * turn.Transposed();
+    view.viewProjection = Mat4::Perspective(camera.drawnFieldOfView(), camera.aspect(), 0.5f, 2) * turn.Transposed();
     view.eye = {};
     view.hasDepth = isAfterOpaque;
     view.isBackdrop = isAfterOpaque;
@@ -89,7 +89,7 @@ void DrawSky(const Camera& camera, const Material& sky, View view, bool isAfterO
     if (isAfterOpaque) {
         for (Vec4& column : view.viewProjection.columns) column.z = column.w;
     }
-    const float height = 2 * std::tan(camera.fieldOfView * Math::kDegToRad / 2);
+    const float height = 2 * std::tan(camera.drawnFieldOfView() * Math::kDegToRad / 2);
 
     Batcher painter(Use<RenderService>().device(), view);
     painter.DrawRect(Rect::Around({}, {height * camera.aspect(), height}), {0, 0, 1, 1},

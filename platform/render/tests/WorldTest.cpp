@@ -34,6 +34,34 @@ TEST_F(World, ConvertsBetweenWorldAndScreenAsItDraws) {
     EXPECT_FALSE(Find<Renderer>("Ball").IsVisible());
 }
 
+// Balls near the left and right edges of what it sees at 2:1, and one above that view.
+TEST_F(World, APerspectiveCameraThatKeepsItsWidthSeesMoreHeightOnANarrowerScreen) {
+    const Json unlit = {{"material", AddMaterial(art, "flat", "Unlit")}};
+    scene.Add(Camera3D({0, 0, -10}, {}, {{"fieldOfView", 30}, {"keepsWidthBelowAspect", 2}}));
+    scene.Add(Sphere("Left", Color::Red, 0.6f, unlit)).At(-4.5f, 0, 0);
+    scene.Add(Sphere("Right", Color::Green, 0.6f, unlit)).At(4.5f, 0, 0);
+    scene.Add(Sphere("Top", Color::Blue, 0.6f, unlit)).At(0, 3.5f, 0);
+    LoadContent();
+    const Camera& camera = *Camera::Main();
+    const auto place = [&](std::string_view name) { return Find(name).transform().position(); };
+    const float left = camera.WorldToViewportPoint(place("Left")).x;
+    EXPECT_GT(camera.WorldToViewportPoint(place("Top")).y, 1);
+
+    Screen::Resize(100, 100);
+    Shoot();
+    EXPECT_NEAR(camera.WorldToViewportPoint(place("Left")).x, left, 1e-4f);
+    EXPECT_THAT(At(place("Left")), Shows(Color::Red));
+    EXPECT_THAT(At(place("Right")), Shows(Color::Green));
+    EXPECT_THAT(At(place("Top")), Shows(Color::Blue));
+    EXPECT_NEAR(camera.drawnFieldOfView(), 56.4f, 0.1f) << "twice as much height";
+    EXPECT_EQ(camera.fieldOfView, 30);
+
+    // Wider, it keeps its height, and the balls at the sides move in.
+    Screen::Resize(300, 100);
+    EXPECT_EQ(camera.drawnFieldOfView(), 30);
+    EXPECT_GT(camera.WorldToViewportPoint(place("Left")).x, left);
+}
+
 TEST_F(World, LightsHidesAndFogsMeshesUnderASky) {
     scene.Add(Camera3D({0, 0, -5}, {}, {{"backgroundColor", Color::Black}}));
     scene.Add(Sun({{"intensity", 0.5f}})).Rotated(0, 0, 0);
