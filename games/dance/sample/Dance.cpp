@@ -99,7 +99,10 @@ Json AddStages(Bundle& bundle, Scene& scene) {
 }
 
 void AddMain(Bundle& bundle, Scene& scene) {
-    scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 0.9f, 0}, {{"fieldOfView", 40}})).With("PhysicsRaycaster");
+    // On a screen narrower than 16:9 the camera sees more above and below, so the dancers and the props keep clear of
+    // the shelf and the record buttons at the sides.
+    scene.Add(Camera3D({0, 2.2f, -8.5f}, {0, 0.9f, 0}, {{"fieldOfView", 40}, {"keepsWidthBelowAspect", 16.f / 9}}))
+        .With("PhysicsRaycaster");
     scene.Add(Sun());
     scene.Add("Marks").Holding({Node("Left").At(-45, 0), Node("Centre"), Node("Right").At(45, 0)});
     AddSound(bundle, scene);
