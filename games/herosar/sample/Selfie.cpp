@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kView{1280, 576};  ///< The camera's picture; the buttons lie below it.
 constexpr float kViewShare = 0.8f;
-constexpr int kFilled = 2, kFromBottom = 1, kFromTop = 3;
+constexpr int kFilled = 2, kFromBottom = 1, kFromTop = 3, kMiddleCentre = 4;
 
 Node Mark(std::string name, float x, float y) { return Node(std::move(name)).Size(0, 0).At(x, y); }
 
@@ -118,11 +118,19 @@ Node Switch(Bundle& bundle, const std::string& name, std::string_view emoji, std
         .With(Own("ToggleSprite"), {{"image", "."}, {"onSprite", name + "On"}, {"offSprite", name + "Off"}});
 }
 
+/// Left where a layout group puts its children.
+Node OutOfLayout(Node node) { return node.With("LayoutElement", {{"ignoreLayout", true}}); }
+
 void AddPhotoWindow(Node& canvas) {
     Node& window = canvas.Add(ui::Shade("PhotoWindow").Inactive());
-    window.Add(ui::Panel("Frame", 860, 420).At(0, 70)).Add(ui::RawImage("Photo", 800, 800));
-    window.Add(Springy(ui::Button("Retake", "Again", {}, kOrange)).At(-180, -230));
-    window.Add(Springy(ui::Button("Keep", "Keep it!")).At(180, -230));
+    // The photo has the shape of the screen, taller on a tablet: the frame fits it, and the buttons hang below.
+    Node& frame =
+        window.Add(ui::Panel("Frame", 0, 0).At(0, 70))
+            .With("ContentSizeFitter", {{"fitsWidth", true}, {"fitsHeight", true}})
+            .With("HorizontalLayoutGroup", {{"padding", engine::Vec4::One * 30}, {"childAlignment", kMiddleCentre}});
+    frame.Add(ui::RawImage("Photo", 800, 800));
+    frame.Add(OutOfLayout(Springy(ui::Button("Retake", "Again", {}, kOrange))).Anchor(0.5f, 0).At(-180, -70));
+    frame.Add(OutOfLayout(Springy(ui::Button("Keep", "Keep it!"))).Anchor(0.5f, 0).At(180, -70));
     window.Add(StarBurst("Stars").At(0, 260));
     canvas.Add(ui::Group("Flash").With(Own("SceneFadeIn"), {{"fadePanel", "FlashPanel"}, {"fadeInImmediately", false}}))
         .Add(ui::RawImage("FlashPanel", 0, 0).Stretch().Inactive());

@@ -13,6 +13,8 @@ namespace com::lantermoss::kestroar {
 /// A child with the sample: fingers on the screen, and a phone to turn.
 class Herosar : public testing::Test {
 protected:
+    explicit Herosar(rig::RigOptions options = {}) : rig(Register, options) {}
+
     void OpenSelfie() {
         rig.Launch("herosar");
         rig.Screenshot("title");
@@ -92,7 +94,7 @@ protected:
     TargetRangeControl& control() { return rig.Find<TargetRangeControl>(); }
     engine::SimulatedDevices& phone() { return engine::Use<engine::SimulatedDevices>(); }
 
-    rig::Rig rig{Register};
+    rig::Rig rig;
 };
 
 }  // namespace com::lantermoss::kestroar

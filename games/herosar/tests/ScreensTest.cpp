@@ -1,0 +1,37 @@
+#include "games/herosar/tests/Player.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
+
+namespace com::lantermoss::kestroar {
+namespace {
+
+struct HerosarScreens : Herosar, testing::WithParamInterface<engine::Vec2> {
+    HerosarScreens() : Herosar(rig::ScreenOf(GetParam())) {}
+
+    engine::Rect AreaOf(const char* name) { return rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{}); }
+};
+
+// The photo has the shape of the screen, so on a tablet it is taller than on a phone.
+TEST_P(HerosarScreens, ThePhotoLiesInItsFrameAboveItsButtons) {
+    OpenSelfie();
+    PhotographAs("Kestro");
+    rig.Screenshot(fmt::format("photo-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    const engine::Rect frame = AreaOf("PhotoWindow/Frame");
+    const engine::Rect photo = AreaOf("Photo");
+    EXPECT_EQ(photo.Intersection(frame), photo) << "the photo spills out of its frame";
+    EXPECT_EQ(frame.Intersection(screen), frame) << "the frame is cut by the screen";
+    for (const char* name : {"Retake", "Keep"}) {
+        const engine::Rect button = AreaOf(name);
+        EXPECT_FALSE(button.Overlaps(frame)) << name << " covers the photo";
+        EXPECT_EQ(button.Intersection(screen), button) << name << " is cut by the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, HerosarScreens,
+                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2640, 1080}),
+                         rig::SizeName);
+
+}  // namespace
+}  // namespace com::lantermoss::kestroar
