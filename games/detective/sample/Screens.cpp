@@ -89,7 +89,7 @@ Node Home(Bundle& bundle) {
 Node Loading() {
     Node holder = ui::Group("holder");
     holder.Add(ui::Group("map_container"))
-        .Add(ui::Image("map", "@town", 1280, 720))
+        .Add(ui::Image("map", "@town", kMapWidth, kMapHeight))
         .Holding({Glow("glow", 1000), ui::Icon("character", "@heroine", 70)});
     holder.Add(ui::Panel("footer", 640, 100).Anchor(0.5f, 0).At(0, 62))
         .Holding({ui::Label("Caption", "On our way...", 36).At(0, 16), ui::Box("track", 580, 18, kGrey, 9).At(0, -26),

@@ -57,6 +57,15 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     EXPECT_EQ(panel.Intersection(room), panel) << "the pause panel fills the screen from top to bottom";
 }
 
+TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
+    Launch("detective");
+    GoHome();
+    Tap("Start");
+    WaitForScreen(SCREEN::LOADING);
+    const engine::Rect map = AreaOf("map_container/map");
+    EXPECT_EQ(map.Intersection(screen()), screen()) << "the map leaves bands of the wall";
+}
+
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, DetectiveScreens,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}, engine::Vec2{2520, 1080},
                                          engine::Vec2{2640, 1080}, engine::Vec2{2048, 1536}),
