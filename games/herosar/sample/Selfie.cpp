@@ -43,7 +43,10 @@ Json AddClips(Bundle& bundle) {
 }
 
 Json AddHeroes(Bundle& bundle, Node& view, Node& bar) {
-    Node& carousel = view.Add(Mark("Carousel", 0, 0));
+    // The heroes beside the chosen one wait just past the edges of a 1280 x 576 view; a longer phone would show them
+    // cut in half, and in the photo too.
+    Node& window = view.Add(Node("CarouselWindow").Size(kView.x, 2 * kView.y).With("RectMask"));
+    Node& carousel = window.Add(Mark("Carousel", 0, 0));
     bar.Add(ui::Box("Highlight", 128, 128, kWhite, 32).Inactive());
     Json characters, buttons;
     int index = 0;

@@ -29,6 +29,27 @@ TEST_P(HerosarScreens, ThePhotoLiesInItsFrameAboveItsButtons) {
     }
 }
 
+// The heroes beside the chosen one wait past the edges of a 16:9 view, which a longer phone would show.
+TEST_P(HerosarScreens, TheCarouselShowsOnlyTheChosenHero) {
+    OpenSelfie();
+    rig.Tap("PickRuvik");
+    rig.RunFor(2);
+    rig.Screenshot(fmt::format("carousel-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect window = AreaOf("CarouselWindow").Intersection({0, 0, GetParam().x, GetParam().y});
+    for (const std::string hero : {"Kestro", "Wynde", "Ruvik"}) {
+        for (const char* part : {"Hero", "Sense", "Mask", "Name"}) {
+            const std::string name = hero + "Figure/" + part;
+            const engine::Rect area = AreaOf(name.c_str());
+            if (hero == "Ruvik") {
+                EXPECT_EQ(area.Intersection(window), area) << name << " is cut off";
+            } else {
+                EXPECT_FALSE(area.Overlaps(window)) << name << " shows beside the chosen hero";
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, HerosarScreens,
                          testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2640, 1080}),
                          rig::SizeName);
