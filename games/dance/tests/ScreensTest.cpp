@@ -34,9 +34,7 @@ TEST_P(DanceScreens, TheStageKeepsClearOfTheControlsAtItsSides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, DanceScreens,
-                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2640, 1080}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DanceScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace Tressol::Nivra

@@ -43,8 +43,7 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     RunUntil([this] { return TextOf("ScreenTutorial/header_text") == "LOOK LEFT!"; }, 8);
     RunFor(0.5f);
     Screenshot(fmt::format("tutorial-{}x{}", GetParam().x, GetParam().y));
-    const engine::Rect header = AreaOf("ScreenTutorial/header");
-    EXPECT_EQ(header.Intersection(screen()), header) << "the tutorial's header is cut off";
+    rig::ExpectWholeAndApart(*this, {"ScreenTutorial/header"});
 
     DoTutorial();
     WaitForScreen(SCREEN::CLUES);
@@ -55,6 +54,7 @@ TEST_P(DetectiveScreens, TheTutorialAndThePausePanelLeaveRoomAroundThem) {
     const engine::Rect room{0, margin, GetParam().x, GetParam().y - 2 * margin};
     const engine::Rect panel = AreaOf("ScreenPause/body/Panel");
     EXPECT_EQ(panel.Intersection(room), panel) << "the pause panel fills the screen from top to bottom";
+    rig::ExpectWholeAndApart(*this, {"ScreenPause/body/Title", "Resume", "Quit", "audio"});
 }
 
 TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
@@ -66,10 +66,7 @@ TEST_P(DetectiveScreens, TheLoadingScreensMapCoversTheScreen) {
     EXPECT_EQ(map.Intersection(screen()), screen()) << "the map leaves bands of the wall";
 }
 
-INSTANTIATE_TEST_SUITE_P(WideAndSquare, DetectiveScreens,
-                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2400, 1080}, engine::Vec2{2520, 1080},
-                                         engine::Vec2{2640, 1080}, engine::Vec2{2048, 1536}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, DetectiveScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace NivraOstrell

@@ -17,16 +17,10 @@ TEST_P(HerosarScreens, ThePhotoLiesInItsFrameAboveItsButtons) {
     PhotographAs("Kestro");
     rig.Screenshot(fmt::format("photo-{}x{}", GetParam().x, GetParam().y));
 
-    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
     const engine::Rect frame = AreaOf("PhotoWindow/Frame");
     const engine::Rect photo = AreaOf("Photo");
     EXPECT_EQ(photo.Intersection(frame), photo) << "the photo spills out of its frame";
-    EXPECT_EQ(frame.Intersection(screen), frame) << "the frame is cut by the screen";
-    for (const char* name : {"Retake", "Keep"}) {
-        const engine::Rect button = AreaOf(name);
-        EXPECT_FALSE(button.Overlaps(frame)) << name << " covers the photo";
-        EXPECT_EQ(button.Intersection(screen), button) << name << " is cut by the screen";
-    }
+    rig::ExpectWholeAndApart(rig, {"PhotoWindow/Frame", "Retake", "Keep"});
 }
 
 // The heroes beside the chosen one wait past the edges of a 16:9 view, which a longer phone would show.
@@ -50,9 +44,7 @@ TEST_P(HerosarScreens, TheCarouselShowsOnlyTheChosenHero) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, HerosarScreens,
-                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2640, 1080}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, HerosarScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace com::lantermoss::kestroar

@@ -45,17 +45,10 @@ TEST_P(RecorderScreens, TheResultShowsTheWholeMovieInItsOwnShape) {
     EXPECT_NEAR(onScreen.x / onScreen.y, float(player.width()) / float(player.height()), 0.01f) << "it is stretched";
     EXPECT_NEAR(std::max(share.x, share.y), 1, 0.01f) << "it is smaller than it could be";
 
-    for (const char* name : {"Watch", "Again", "Save", "Home", "Title"}) {
-        const engine::Rect control = rig::Sight::AreaOf(rig.Find(name)).value_or(engine::Rect{});
-        EXPECT_FALSE(control.Overlaps(image)) << name << " covers the movie";
-        EXPECT_EQ(control.Intersection(screen()), control) << name << " is cut by the screen";
-    }
+    rig::ExpectWholeAndApart(rig, {"Movie", "Watch", "Again", "Save", "Home", "Title"});
 }
 
-INSTANTIATE_TEST_SUITE_P(TabletAndLongPhone, RecorderScreens,
-                         testing::Values(engine::Vec2{1280, 720}, engine::Vec2{2048, 1536}, engine::Vec2{2400, 1080},
-                                         engine::Vec2{2640, 1080}),
-                         rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace SigilIDCreator
