@@ -54,6 +54,8 @@ public:
     bool activeSelf() const { return wantsActive; }
     /// Whether the object and all its ancestors are active, in a scene.
     bool IsActive() const { return isActive; }
+    /// Grows each time the object becomes active: whoever keeps it can tell that it was inactive in between.
+    std::uint64_t activations() const { return timesActivated; }
     /// Runs the hooks of the whole subtree inside the call. Deactivating ends its components' routines.
     void SetActive(bool active);
 
@@ -162,6 +164,7 @@ private:
     std::vector<Component*> components;  // Owned.
     Scene* home = nullptr;               // Set on roots only.
     std::uint64_t serial;
+    std::uint64_t timesActivated = 0;
     int layerIndex = 0;
     bool wantsActive = true;
     bool isActive = false;

@@ -112,6 +112,7 @@ void SceneTree::CollectChanged(SceneObject& object, std::vector<Component*>& cha
     const Transform* parent = object.place.above;
     const bool isActive = object.wantsActive && !object.isDying && (parent ? parent->owner.isActive : !!object.home);
     if (std::exchange(object.isActive, isActive) == isActive) return;
+    if (isActive) ++object.timesActivated;
     NoteChange();
     for (Component* component : object.components) {
         if (!isActive) component->StopAllRoutines();

@@ -37,7 +37,8 @@ public:
 // object that was hit, and goes to the first object at or above it that has a handler: to every handler there.
 // Lifting a finger sends up, click, drop, end of drag and exit, in that order.
 
-/// Unlike the others, enter and exit also go to every ancestor.
+/// Unlike the others, enter and exit also go to every ancestor. An object that goes inactive under the finger hears no
+/// exit, and is entered again if it comes back under it.
 class PointerEnterHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent& event) = 0;

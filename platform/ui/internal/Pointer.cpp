@@ -57,15 +57,16 @@ void Pointer::Follow(const Touch& touch) {
 }
 
 void Pointer::Hover(Ref<SceneObject> target) {
-    std::vector<Ref<SceneObject>> chain;
-    for (; target; target = target->parent()) chain.push_back(target);
-    const std::vector<Ref<SceneObject>> before = std::exchange(hovered, chain);
+    std::vector<Hovered> chain;
+    for (; target; target = target->parent()) chain.push_back({target, target->activations()});
+    const std::vector<Hovered> before = std::exchange(hovered, chain);
 
-    for (const Ref<SceneObject>& object : before) {
-        if (std::ranges::count(chain, object) == 0) Send(object, &PointerExitHandler::OnPointerExit, state);
+    for (const Hovered& was : before) {
+        if (was.HasLasted() && std::ranges::count(chain, was) == 0)
+            Send(was.object, &PointerExitHandler::OnPointerExit, state);
     }
-    for (const Ref<SceneObject>& object : chain) {
-        if (std::ranges::count(before, object) == 0) Send(object, &PointerEnterHandler::OnPointerEnter, state);
+    for (const Hovered& now : chain) {
+        if (std::ranges::count(before, now) == 0) Send(now.object, &PointerEnterHandler::OnPointerEnter, state);
     }
 }
 
@@ -74,7 +75,7 @@ void Pointer::Press() {
     state.pressPosition = state.position;
     state.pressHit = state.hit;
     if (const Ref<SceneObject> selected = Pointers::Selected();
-        selected && std::ranges::count(hovered, selected) == 0) {
+        selected && std::ranges::count(hovered, selected, &Hovered::object) == 0) {
         Pointers::SetSelected(nullptr);
     }
 

@@ -14,6 +14,17 @@ public:
     bool HasEnded() const { return hasEnded; }
 
 private:
+    /// An object under the finger, with its activations when the finger came over it.
+    struct Hovered {
+        Ref<SceneObject> object;
+        std::uint64_t activations = 0;
+
+        /// Going inactive ends a hover, and tells the handlers nothing, as they are inactive then: the finger leaving
+        /// later is no exit, and coming back under the finger is an enter.
+        bool HasLasted() const { return object && object->IsActive() && object->activations() == activations; }
+        bool operator==(const Hovered&) const = default;
+    };
+
     void Hover(Ref<SceneObject> target);
     void Press();
     void Drag();
@@ -22,7 +33,7 @@ private:
     void ForgetClicksOn(Ref<SceneObject> control);
 
     PointerEvent state;
-    std::vector<Ref<SceneObject>> hovered;  ///< The object under the finger, then its ancestors.
+    std::vector<Hovered> hovered;  ///< The object under the finger, then its ancestors.
     Ref<SceneObject> clickTarget;
     bool usesThreshold = true;
     bool hasEnded = false;

@@ -60,6 +60,38 @@ TEST_F(PointerEvents, ComeInOrderAndBubbleEvenWithTimeStoppedAndNoMouse) {
                                    "Slot PointerExit"));
 }
 
+// An inactive handler hears nothing, not even the finger leaving it: coming back under the finger is an enter, also
+// within the frame in which it went.
+TEST_F(PointerEvents, AnObjectHiddenUnderAFingerIsEnteredWhenItComesBack) {
+    canvas.Add(ui::Group("Card")).Add(ui::Button("Face", "Face"));
+    Show();
+    Listen("Card");
+    Listen("Card/Face");
+    Press({10, 10});
+    Move(kMiddle);
+    const struct {
+        const char* hidden;
+        int frames;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"Card", 0, {"Card/Face PointerEnter", "Card PointerEnter"}},
+        {"Card", 2, {"Card/Face PointerEnter", "Card PointerEnter"}},
+        {"Card/Face", 0, {"Card/Face PointerEnter"}},
+        {"Card/Face", 2, {"Card PointerExit", "Card/Face PointerEnter", "Card PointerEnter"}},
+    };
+    for (const auto& [hidden, frames, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{} hidden for {} frames", hidden, frames));
+        SceneObject& object = Find(hidden);
+        heard.clear();
+        object.SetActive(false);
+        Step(frames);
+        object.SetActive(true);
+        Step();
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(Find<Button>("Card/Face").state(), ControlState::Highlighted);
+    }
+}
+
 TEST_F(PointerEvents, AnyHandlerMayDestroyItsCanvasOrThrow) {
     canvas.Add(ui::Box("Card", 100, 100, kRed));
     log.ExpectError("tantrum");
