@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/codec/Ffmpeg.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -77,6 +78,7 @@ void AudioSystem::CleanUp() {
     Exchange();
     // A video's sound tracks, say, which their player drops in its own clean-up, if that comes later.
     mixer.DropVoices();
+    GiveBackAvLog();  // No thread of ours decodes sounds now.
 }
 
 void AudioSystem::Count(Census& census) const {

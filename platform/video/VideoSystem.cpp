@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/codec/Ffmpeg.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
@@ -65,6 +66,7 @@ void VideoSystem::CleanUp() {
         if (player) player->Stop();
     }
     recorders.clear();
+    GiveBackAvLog();  // No thread of ours decodes or encodes videos now.
 }
 
 void VideoSystem::Count(Census& census) const {

@@ -1,6 +1,7 @@
 #include "testing/checks/ProcessState.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,6 +19,10 @@
 #if defined(__x86_64__)
 #include <xmmintrin.h>
 #endif
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 #include "platform/core/Strings.h"
 
@@ -86,6 +91,17 @@ std::string SdlHints() {
         hints += fmt::format("{} {}; ", hint, value ? value : "(none)");
     }
     return hints;
+}
+
+/// The whole process's. It is read only once FFmpeg is loaded, as loading it costs 60 ms and 20 MB: before that, it is
+/// the level that FFmpeg starts with.
+std::string FfmpegLogLevel() {
+    const std::string file = fmt::format("libavutil.so.{}", LIBAVUTIL_VERSION_MAJOR);
+    void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return std::to_string(AV_LOG_INFO);
+    const auto level = reinterpret_cast<decltype(&av_log_get_level)>(dlsym(library, "av_log_get_level"))();
+    dlclose(library);
+    return std::to_string(level);
 }
 
 std::string Stream(const std::ostream& stream) {
@@ -211,6 +227,7 @@ std::map<std::string, std::string> TakeProcessState(const Outsider& outsider) {
             {"standard log", Stream(std::clog)},
             {"SDL subsystems", fmt::format("{:x}", SDL_WasInit(SDL_INIT_EVERYTHING))},
             {"SDL hints", SdlHints()},
+            {"FFmpeg's log level", FfmpegLogLevel()},
             {"threads", Threads()},
             {"open descriptors", OpenDescriptors(outsider)},
             {"mapped files", MappedFiles(outsider.folder)},

@@ -12,8 +12,8 @@ struct Outsider {
 };
 
 /// What a library can change in the process that embeds it, by name: locales, signals, the working folder and file
-/// mask, the environment, the floating-point modes, the standard streams, SDL's subsystems and hints, threads, open
-/// descriptors, mapped files and child processes.
+/// mask, the environment, the floating-point modes, the standard streams, SDL's subsystems and hints, FFmpeg's log
+/// level, threads, open descriptors, mapped files and child processes.
 std::map<std::string, std::string> TakeProcessState(const Outsider& outsider = {});
 
 }  // namespace checks

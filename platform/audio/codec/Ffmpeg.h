@@ -41,8 +41,6 @@ class Ffmpeg {
     Library scale{"swscale", LIBSWSCALE_VERSION_MAJOR};
 
 public:
-    Ffmpeg();
-
     decltype(&::av_channel_layout_default) av_channel_layout_default = util["av_channel_layout_default"];
     decltype(&::av_dict_free) av_dict_free = util["av_dict_free"];
     decltype(&::av_dict_set) av_dict_set = util["av_dict_set"];
@@ -51,6 +49,7 @@ public:
     decltype(&::av_frame_get_buffer) av_frame_get_buffer = util["av_frame_get_buffer"];
     decltype(&::av_frame_make_writable) av_frame_make_writable = util["av_frame_make_writable"];
     decltype(&::av_free) av_free = util["av_free"];
+    decltype(&::av_log_get_level) av_log_get_level = util["av_log_get_level"];
     decltype(&::av_log_set_level) av_log_set_level = util["av_log_set_level"];
     decltype(&::av_malloc) av_malloc = util["av_malloc"];
     decltype(&::av_strerror) av_strerror = util["av_strerror"];
@@ -103,7 +102,15 @@ public:
 };
 
 /// Loads FFmpeg on first use, from any thread. Throws if it is not installed.
+///
+/// FFmpeg's log level is the whole process's, and so the host app's too. The first call, and the first after
+/// `GiveBackAvLog`, makes it quiet, so that failures reach only our own log, with the asset's name.
 const Ffmpeg& Av();
+
+/// Gives the host app back its own level of FFmpeg's log. For the clean-ups after a game, each once the threads that it
+/// stops are gone: should a thread that another stops later use FFmpeg meanwhile, that one gives the log back again.
+/// It never loads FFmpeg.
+void GiveBackAvLog();
 
 /// Passes a result of FFmpeg on, or throws "cannot `action`: reason" if it is an error.
 int CheckAv(int result, std::string_view action);

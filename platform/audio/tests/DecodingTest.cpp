@@ -192,6 +192,31 @@ TEST(Decoding, ASoundThatStartsOrJumpsIsReadyForTheSoundCardsNextBuffer) {
     }
 }
 
+// FFmpeg's log level is the host app's too: quiet from our first use, on whichever thread, and the host's own again
+// once it is given back, even as what was decoded is freed after.
+TEST(Decoding, KeepsFfmpegsLogQuietOnlyUntilItIsGivenBack) {
+    const Bytes ogg = OggOf(AV_CODEC_ID_VORBIS, 8);  // Long enough to be decoded as it plays.
+    const Ffmpeg& av = Av();
+    GiveBackAvLog();
+    const int usual = av.av_log_get_level();
+    av.av_log_set_level(AV_LOG_DEBUG);  // The host's own choice.
+    for (int game = 1; game <= 2; ++game) {
+        std::shared_ptr<Sound> sound;
+        std::unique_ptr<SoundReader> reader;
+        std::thread([&] {
+            sound = Decode(ogg);
+            reader = sound->OpenReader();
+            std::vector<float> start(1024);
+            reader->Read(0, start);
+        }).join();
+        EXPECT_EQ(av.av_log_get_level(), AV_LOG_QUIET) << "game " << game;
+        GiveBackAvLog();
+        reader.reset();
+        EXPECT_EQ(av.av_log_get_level(), AV_LOG_DEBUG) << "game " << game;
+    }
+    av.av_log_set_level(usual);
+}
+
 TEST(Decoding, RefusesWhatIsNoSound) {
     for (std::string_view text : {"", "RIFF", "OggS and then nothing", "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n"}) {
         EXPECT_THROW(Decode(ToBytes(text)), std::runtime_error) << text;

@@ -13,6 +13,7 @@
 #include <locale>
 
 #include "module/games/AllGames.h"
+#include "platform/audio/codec/Ffmpeg.h"
 #include "platform/core/Strings.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Shader.h"
@@ -144,6 +145,7 @@ TEST(Footprint, ShowsWhatAGameChangesInTheProcess) {
         {"open descriptors", [&] { kept.open(file); }, [&] { kept.close(); }},
         {"mapped files", [&] { mapping = Map(file); }, [&] { munmap(mapping, 1); }},
         {"child processes", [&] { child = Spawn("sleep"); }, [&] { Reap(child); }},
+        {"FFmpeg's log level", [] { engine::Av(); }, [] { engine::GiveBackAvLog(); }},
         {"drafts", [&] { engine::Files::WriteText(draft, ""); }, [&] { engine::Files::Delete(draft); }},
         {"touches", [&] { touch(orvant::TouchAction::Down); }, [&] { touch(orvant::TouchAction::Up); }},
     };
