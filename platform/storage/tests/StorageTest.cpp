@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "platform/storage/Encoding.h"
@@ -40,13 +42,20 @@ TEST(Files, TellsNamesThatLeaveTheirFolder) {
     }
 }
 
+/// A child process. A failed fork throws, since -1 given to `kill` would signal every process that this one may.
+pid_t Fork() {
+    const pid_t id = ::fork();
+    if (id < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    return id;
+}
+
 /// Kills processes that write `file` over and over, until one dies with its draft beside the file.
 void KillAWriterHalfway(const rig::TempFolder& folder, const std::string& file) {
     const Bytes big(8 << 20, 'x');
     const std::size_t before = Files::FilesIn(folder.path()).size();
     for (int attempt = 0; Files::FilesIn(folder.path()).size() == before; ++attempt) {
         ASSERT_LT(attempt, 100) << "no writer was ever caught halfway";
-        const pid_t writer = fork();
+        const pid_t writer = Fork();
         if (writer == 0) {
             while (true) Files::WriteBytes(file, big);
         }
@@ -103,7 +112,7 @@ TEST(Files, ADraftThatTakesItsFoldersAwayLeavesThoseOfAnotherDraft) {
 /// A process that runs, doing nothing, for as long as this lasts.
 class Sleeper {
 public:
-    Sleeper() : id(fork()) {
+    Sleeper() : id(Fork()) {
         if (id == 0)
             while (true) ::pause();
     }
@@ -119,7 +128,7 @@ public:
 
 TEST(Files, ADraftIsDeletedOnceNoProcessThatCanHaveWrittenItRuns) {
     const Sleeper later;
-    const pid_t gone = fork();
+    const pid_t gone = Fork();
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
 
