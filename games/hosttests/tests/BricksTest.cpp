@@ -107,8 +107,9 @@ struct BricksScreens : Bricks, testing::WithParamInterface<engine::Vec2> {
     }
 };
 
-// On a short landscape screen and on a narrow upright one, every brick, control and text of the paused screen lies
-// whole on the screen and clear of the others, and the achievements list leaves the button that shows it uncovered.
+// On a short landscape screen, a narrow upright one and every phone and tablet held sideways, every brick, control and
+// text of the paused screen lies whole on the screen and clear of the others, and the achievements list holds its
+// first and last rows and leaves the button that shows it uncovered.
 TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
     rig.Launch("bricks");
     rig.Hold(rig.ScreenPoint(0.5f, 0.5f), 0.2f);
@@ -142,10 +143,8 @@ TEST_P(BricksScreens, LayTheFieldAndTheOverlayWholeAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShortAndUpright, BricksScreens,
-                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}, engine::Vec2{1280, 720},
-                                         engine::Vec2{2400, 1080}, engine::Vec2{2520, 1080}, engine::Vec2{2640, 1080},
-                                         engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
-                         rig::SizeName);
+                         testing::Values(engine::Vec2{900, 500}, engine::Vec2{720, 1280}), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, BricksScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 TEST_F(Bricks, TheWallBreakerScoresEveryLayerOfABrickAtOnce) {
     rig.Launch("bricks");
