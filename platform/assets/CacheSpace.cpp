@@ -15,7 +15,8 @@ std::string FolderWithSlash() {
 
 CacheSpace::CacheSpace() : folder(FolderWithSlash()) {
     if (folder.empty()) return;
-    opening = std::async(std::launch::async, [folder = folder] {
+    // Where no thread can be had, the first question does the work itself.
+    opening = std::async(std::launch::async | std::launch::deferred, [folder = folder] {
         Files::DeleteAbandonedDraftsIn(folder);
         return MeasureAll(folder);
     });
