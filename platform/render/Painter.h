@@ -46,7 +46,8 @@ public:
                                const Mat4& toWorld, const Brush& brush) = 0;
     /// Four vertices a quad: bottom left, top left, top right, bottom right.
     virtual void DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, const Brush& brush) = 0;
-    void DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush);
+    /// One quad of the local xy plane, in white before the tint.
+    virtual void DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush) = 0;
     /// One submesh, from the device's own copy of the mesh, with normals.
     virtual void DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const Brush& brush) = 0;
 

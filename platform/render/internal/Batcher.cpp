@@ -29,6 +29,13 @@ Color32 Multiply(Color32 a, Color32 b) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
+/// Grows the list by `count` elements, and returns the first of them.
+template <class T>
+T* Append(std::vector<T>& list, std::size_t count) {
+    list.resize(list.size() + count);
+    return list.data() + list.size() - count;
+}
+
 Vec2 Rounded(Vec2 point) { return {Math::Round(point.x), Math::Round(point.y)}; }
 
 /// The "_Color" that a mesh shows before its tint: the object's own value, or else its material's.
@@ -40,10 +47,6 @@ Color OwnColor(const Brush& brush) {
 }
 
 }  // namespace
-
-void Painter::DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush) {
-    DrawQuads(CornersOf(rect, uv), toWorld, brush);
-}
 
 Batcher::Batcher(Device& device, const View& view)
     : device(device),
@@ -88,6 +91,25 @@ void Batcher::DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, co
     for (std::uint32_t quad = first; quad + 4 <= pending.vertices.size(); quad += 4) {
         AddTriangles(Sprite::kTriangles, quad, mirrored);
     }
+    FlushIfOverridden(brush);
+}
+
+void Batcher::DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush) {
+    Suit(brush);
+    // The corners share their terms, and are the same sums as when each is transformed on its own.
+    const Vec3 left = toWorld.columns[0].xyz() * rect.x;
+    const Vec3 right = toWorld.columns[0].xyz() * rect.xMax();
+    const Vec3 bottom = toWorld.columns[1].xyz() * rect.y;
+    const Vec3 top = toWorld.columns[1].xyz() * rect.yMax();
+    const Vec3 origin = toWorld.translation();
+    const Color32 color = Color32::From(brush.tint);
+    const auto first = std::uint32_t(pending.vertices.size());
+    Vertex* corner = Append(pending.vertices, 4);
+    corner[0] = {left + bottom + origin, uv.min(), color};
+    corner[1] = {left + top + origin, {uv.x, uv.yMax()}, color};
+    corner[2] = {right + top + origin, uv.max(), color};
+    corner[3] = {right + bottom + origin, {uv.xMax(), uv.y}, color};
+    AddTriangles(Sprite::kTriangles, first, Mirrors(toWorld));
     FlushIfOverridden(brush);
 }
 
@@ -153,12 +175,16 @@ void Batcher::StampMask(const Batch& shape, StencilOp operation) {
     device.Draw({view, shader, {.texture = shape.texture.Get()}, state, scissor}, shape.vertices, shape.indices);
 }
 
+void Batcher::Suit(const Brush& brush) {
+    if (brush.texture == pending.texture.Get() && brush.material == pending.material.Get() && !HasOverrides(brush))
+        return;
+    Flush();
+    pending.texture = brush.texture;
+    pending.material = brush.material;
+}
+
 std::uint32_t Batcher::Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush) {
-    if (brush.texture != pending.texture.Get() || brush.material != pending.material.Get() || HasOverrides(brush)) {
-        Flush();
-        pending.texture = brush.texture;
-        pending.material = brush.material;
-    }
+    Suit(brush);
     const auto first = std::uint32_t(pending.vertices.size());
     const Color32 tint = Color32::From(brush.tint);
     const bool isTinted = tint != Color32::From(Color::White);
@@ -172,10 +198,12 @@ std::uint32_t Batcher::Gather(std::span<const Vertex> vertices, const Mat4& toWo
 void Batcher::AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t first, bool mirrored) {
     // The batch is in world space, where a mirrored triangle would show its back.
     const std::size_t second = mirrored ? 2 : 1;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        pending.indices.push_back(first + indices[i]);
-        pending.indices.push_back(first + indices[i + second]);
-        pending.indices.push_back(first + indices[i + 3 - second]);
+    const std::size_t count = indices.size() / 3 * 3;
+    std::uint32_t* added = Append(pending.indices, count);
+    for (std::size_t i = 0; i < count; i += 3) {
+        added[i] = first + indices[i];
+        added[i + 1] = first + indices[i + second];
+        added[i + 2] = first + indices[i + 3 - second];
     }
 }
 

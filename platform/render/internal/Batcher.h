@@ -22,6 +22,7 @@ public:
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Mat4& toWorld,
                        const Brush& brush) override;
     void DrawQuads(std::span<const Vertex> corners, const Mat4& toWorld, const Brush& brush) override;
+    void DrawRect(const Rect& rect, const Rect& uv, const Mat4& toWorld, const Brush& brush) override;
     void DrawMesh(const Mesh& mesh, int submesh, const Mat4& toWorld, const Brush& brush) override;
 
     void PushClip(const Rect& rect, const Mat4& toWorld) override;
@@ -49,6 +50,8 @@ private:
 
     /// Adds vertices to a batch that suits the brush, and returns the index of the first.
     std::uint32_t Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush);
+    /// Sends the batch on unless it suits the brush.
+    void Suit(const Brush& brush);
     /// Adds three indices a triangle after `first`, turned round if they were mirrored.
     void AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t first, bool mirrored);
     void Flush(const ShaderValues* overrides);
