@@ -13,6 +13,7 @@ precision highp int;
 struct Surface { vec3 position; vec3 normal; vec2 uv; vec4 color; };
 
 uniform mat4 ViewProjection;
+uniform float ClipShrink;
 uniform mat4 ObjectToWorld;
 uniform vec3 CameraPosition;
 uniform float Time;
@@ -73,6 +74,7 @@ void main() {
     Deform(s);
     vPosition = s.position; vNormal = s.normal; vUv = s.uv; vColor = s.color;
     gl_Position = ViewProjection * vec4(s.position, 1.0);
+    gl_Position.xy *= ClipShrink;
 }
 )";
 
@@ -90,6 +92,7 @@ constexpr char kPlainShade[] = "\nvec4 Shade(Surface s) { return BaseColor(s); }
 
 constexpr std::pair<std::string_view, GLint Program::Locations::*> kEngineUniforms[] = {
     {"ViewProjection", &Program::Locations::viewProjection},
+    {"ClipShrink", &Program::Locations::clipShrink},
     {"ObjectToWorld", &Program::Locations::objectToWorld},
     {"CameraPosition", &Program::Locations::cameraPosition},
     {"Time", &Program::Locations::time},

@@ -41,6 +41,31 @@ struct PixelBox {
     int x, y, width, height;
 };
 
+/// How much larger than the view a draw call's viewport is, around the same centre. Software GL clips what crosses
+/// the edge of the viewport, slowly; in the larger one, the scissor cuts it instead. The vertex shader shrinks clip
+/// space by as much, and as the factor is a power of two, every vertex lands exactly where it would have.
+constexpr int kViewportGrowth = 2;
+
+struct Viewport {
+    int x, y, width, height;
+    float clipShrink = 1;
+};
+
+/// The centre stays exactly where it is only if the sides are even.
+Viewport GrownAround(const Rect& view, gl::Size largest) {
+    Viewport viewport{Math::ToInt(view.x), Math::ToInt(view.y), Math::ToInt(view.width), Math::ToInt(view.height)};
+    const bool grows = viewport.width % 2 == 0 && viewport.height % 2 == 0 &&
+                       viewport.width <= largest.width / kViewportGrowth &&
+                       viewport.height <= largest.height / kViewportGrowth;
+    if (!grows) return viewport;
+    viewport.x -= viewport.width / 2 * (kViewportGrowth - 1);
+    viewport.y -= viewport.height / 2 * (kViewportGrowth - 1);
+    viewport.width *= kViewportGrowth;
+    viewport.height *= kViewportGrowth;
+    viewport.clipShrink = 1.f / kViewportGrowth;
+    return viewport;
+}
+
 /// A flat scene never writes depth, and is drawn faster without a test that everything passes.
 RenderState WithoutIdleDepthTest(RenderState state, gl::Image& target) {
     target.holdsDepth |= state.depthWrite && state.depthTest != Compare::Disabled;
@@ -67,8 +92,9 @@ void SetState(const RenderState& state, bool mirrored) {
     glStencilOp(GL_KEEP, GL_KEEP, Lookup(kStencilOps, state.stencilPass));
 }
 
-void SetView(const gl::Program::Locations& at, const View& view, const Mat4& toWorld) {
+void SetView(const gl::Program::Locations& at, const View& view, const Mat4& toWorld, float clipShrink) {
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, view.viewProjection.data());
+    glUniform1f(at.clipShrink, clipShrink);
     glUniformMatrix4fv(at.objectToWorld, 1, GL_FALSE, toWorld.data());
     glUniform3f(at.cameraPosition, view.eye.x, view.eye.y, view.eye.z);
     glUniform1f(at.time, Time::Now());
@@ -115,6 +141,9 @@ void BlitFramebuffer(const PixelBox& from, const PixelBox& to) {
 Device::Device(gl::Context& context) : context(context), batch(context), white(context, {1, 1}) {
     white.Upload(Bitmap(1, 1, Color32::From(Color::White)), 0, 1);
     glDisable(GL_DITHER);
+    GLint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    largestViewport = {largest[0], largest[1]};
 }
 
 void Device::Clear(RenderTarget& target, const Rect& pixels, std::optional<Color> color) {
@@ -208,13 +237,12 @@ void Device::Aim(RenderTarget& target, const Rect& scissor) {
 
 void Device::Prepare(const DrawSetup& setup) {
     const gl::Program& program = Compiled(setup.shader);
-    const Rect& viewport = setup.view.viewport;
+    const Viewport viewport = GrownAround(setup.view.viewport, largestViewport);
     Aim(setup.view.target, setup.scissor);
-    glViewport(Math::ToInt(viewport.x), Math::ToInt(viewport.y), Math::ToInt(viewport.width),
-               Math::ToInt(viewport.height));
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     SetState(WithoutIdleDepthTest(setup.state, Uploaded(setup.view.target)), Mirrors(setup.toWorld));
     program.Use();
-    SetView(program.locations(), setup.view, setup.toWorld);
+    SetView(program.locations(), setup.view, setup.toWorld, viewport.clipShrink);
     SetValues(program, setup);
     ++drawCalls;
 }

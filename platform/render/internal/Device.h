@@ -16,7 +16,7 @@ struct DrawSetup {
     const Shader& shader;
     Brush brush;
     RenderState state;
-    Rect scissor;
+    Rect scissor;  ///< Inside the view's viewport: it is what cuts the drawing at the edge of the view.
     Mat4 toWorld;
 };
 
@@ -61,6 +61,7 @@ private:
     gl::Geometry batch;
     gl::Image white;
     std::vector<GatheredGeometry> spareGeometry;
+    gl::Size largestViewport;
 };
 
 }  // namespace engine

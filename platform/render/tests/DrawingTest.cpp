@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
 
 #include "platform/core/Screen.h"
@@ -230,6 +231,31 @@ TEST_F(Drawing, StacksCamerasByDepthWithTheirViewportsAndLayers) {
     Shoot();
     EXPECT_EQ(shot.width(), 300);
     EXPECT_THAT(At(225, 60), Shows(Color::Red));
+}
+
+// A square over the bottom-left corner of the view, where a unit is a pixel, keeps the pixels that it covers inside
+// the view, whether the viewport is the screen, a part of it, or a part with odd sides.
+TEST_F(Drawing, CutsWhatCrossesTheEdgeOfAViewportWhereTheEdgeLies) {
+    for (const Rect rect : {kWhole, Rect{0.5f, 0.2f, 0.5f, 0.6f}, Rect{0.5f, 0.2f, 0.505f, 0.61f}}) {
+        Camera& camera = Camera2D();
+        camera.rect = rect;
+        const Rect view = camera.pixelRect();
+        camera.orthographicSize = view.height / 2;
+        camera.transform().SetPosition(view.center().WithZ(-10));
+        SpriteRenderer& square = Square(view.min().WithZ(), 20, Color::Red);
+        Shoot();
+
+        const int x = Math::ToInt(view.x), y = Math::ToInt(view.y);
+        const std::string seen = fmt::format("viewport {}x{}", view.width, view.height);
+        EXPECT_THAT(At(x, y), Shows(Color::Red)) << seen;
+        EXPECT_THAT(At(x + 9, y + 9), Shows(Color::Red)) << seen;
+        EXPECT_THAT(At(x + 10, y + 5), Shows(Color::Black)) << seen;
+        EXPECT_THAT(At(x + 5, y + 10), Shows(Color::Black)) << seen;
+        if (x > 0) EXPECT_THAT(At(x - 1, y + 5), Shows(Color::Black)) << seen;
+        if (y > 0) EXPECT_THAT(At(x + 5, y - 1), Shows(Color::Black)) << seen;
+        DestroyNow(camera.object());
+        DestroyNow(square.object());
+    }
 }
 
 // Squares on the left and right edges of what it sees at 2:1, and one above it.
