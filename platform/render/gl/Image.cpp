@@ -60,10 +60,10 @@ void Image::BindForSampling(int unit, TextureFilter filter, TextureWrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
 }
 
-void Image::BindForDrawing(const Context& context) {
+void Image::BindForDrawing(const Context& context, bool withDepth) {
     BindFramebuffer(context, GL_DRAW_FRAMEBUFFER);
     mipmapsStale = true;
-    if (depthStencil) return;
+    if (depthStencil || !withDepth) return;
 
     depthStencil.emplace(context, Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, *depthStencil);

@@ -20,8 +20,8 @@ public:
     Bitmap Download(const Context& context, int x, int y, Size size);
 
     void BindForSampling(int unit, TextureFilter filter, TextureWrap wrap);
-    /// With depth and stencil.
-    void BindForDrawing(const Context& context);
+    /// Depth and stencil come with the first draw that uses them, cleared: flat drawing is faster without.
+    void BindForDrawing(const Context& context, bool withDepth);
     void BindForReading(const Context& context);
 
     bool holdsDepth = false;  ///< Whether depth was written since all of it was last cleared.

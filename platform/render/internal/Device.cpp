@@ -225,8 +225,8 @@ const gl::Program& Device::Compiled(const Shader& shader) {
     return *shader.program;
 }
 
-void Device::Aim(RenderTarget& target, const Rect& scissor) {
-    Uploaded(target).BindForDrawing(context);
+void Device::Aim(RenderTarget& target, const Rect& scissor, bool withDepth) {
+    Uploaded(target).BindForDrawing(context, withDepth);
     target.memory = {};
     target.released = false;
 
@@ -238,9 +238,11 @@ void Device::Aim(RenderTarget& target, const Rect& scissor) {
 void Device::Prepare(const DrawSetup& setup) {
     const gl::Program& program = Compiled(setup.shader);
     const Viewport viewport = GrownAround(setup.view.viewport, largestViewport);
-    Aim(setup.view.target, setup.scissor);
+    const RenderState state = WithoutIdleDepthTest(setup.state, Uploaded(setup.view.target));
+    Aim(setup.view.target, setup.scissor,
+        state.depthTest != Compare::Disabled || state.stencilTest != Compare::Disabled);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    SetState(WithoutIdleDepthTest(setup.state, Uploaded(setup.view.target)), Mirrors(setup.toWorld));
+    SetState(state, Mirrors(setup.toWorld));
     program.Use();
     SetView(program.locations(), setup.view, setup.toWorld, viewport.clipShrink);
     SetValues(program, setup);

@@ -52,7 +52,7 @@ public:
 private:
     gl::Image& Uploaded(const Texture& texture);
     const gl::Program& Compiled(const Shader& shader);
-    void Aim(RenderTarget& target, const Rect& scissor);
+    void Aim(RenderTarget& target, const Rect& scissor, bool withDepth = false);
     void Prepare(const DrawSetup& setup);
     void SetValues(const gl::Program& program, const DrawSetup& setup);
     void BindTexture(int unit, const Texture* texture, const RenderTarget& target);

@@ -125,12 +125,17 @@ class Copying final : public Component, public ImageEffect {
     void OnRenderImage(Texture& source, RenderTarget& destination) override { Graphics::Blit(source, destination); }
 };
 
-TEST_F(World, ACameraThatDrawsOverOneWithEffectsIsHiddenByItsDepth) {
-    const Vec3 eye{0, 0, -10};
-    scene.Add(Camera3D(eye, {}, {{"backgroundColor", Color::Black}, {"cullingMask", Layers::Bit(8)}}));
+/// A small red box at the origin, in front of a large green one, both unlit.
+void AddNearAndFarBoxes(content::Scene& scene, content::Bundle& art) {
     const std::string flat = AddMaterial(art, "flat", "Unlit");
     scene.Add(Box("Near", Color::Red, Vec3::One * 2, {{"material", flat}}));
     scene.Add(Box("Far", Color::Green, Vec3::One * 6, {{"material", flat}})).At(0, 0, 5);
+}
+
+TEST_F(World, ACameraThatDrawsOverOneWithEffectsIsHiddenByItsDepth) {
+    const Vec3 eye{0, 0, -10};
+    scene.Add(Camera3D(eye, {}, {{"backgroundColor", Color::Black}, {"cullingMask", Layers::Bit(8)}}));
+    AddNearAndFarBoxes(scene, art);
     LoadContent();
     Find("Near").SetLayer(8);
     Find("Far").SetLayer(9);
@@ -145,6 +150,28 @@ TEST_F(World, ACameraThatDrawsOverOneWithEffectsIsHiddenByItsDepth) {
     Shoot();
     EXPECT_THAT(At({0, 0, -1}), Shows(Color::Red));
     EXPECT_THAT(At({2, 2, 2}), Shows(Color::Green));
+}
+
+// The flat camera needs no depth; the boxes that the next camera draws into the same picture test it.
+TEST_F(World, HidesWhatLiesBehindInAPictureThatWasFirstDrawnFlat) {
+    Camera& flat = Camera2D();
+    flat.depth = -1;
+    flat.cullingMask = ~Layers::Bit(8);
+    Square({10, 10, 0}, 10, Color::Blue);
+    scene.Add(Camera3D({0, 0, -10}, {},
+                       {{"depth", 1}, {"clearMode", int(ClearMode::Nothing)}, {"cullingMask", Layers::Bit(8)}}));
+    AddNearAndFarBoxes(scene, art);
+    LoadContent();
+    Find("Near").SetLayer(8);
+    Find("Far").SetLayer(8);
+    Shoot();
+    const auto seen = [&](Vec3 world) {
+        const Vec3 pixel = Camera::All().back()->WorldToScreenPoint(world);
+        return At(Math::ToInt(pixel.x), Math::ToInt(pixel.y));
+    };
+    EXPECT_THAT(At(10, 10), Shows(Color::Blue));
+    EXPECT_THAT(seen({0, 0, -1}), Shows(Color::Red));
+    EXPECT_THAT(seen({2, 2, 2}), Shows(Color::Green));
 }
 
 TEST(Primitives, AreWoundAsTheirNormalsSay) {
