@@ -44,15 +44,15 @@ bool Renderer::IsVisible() const {
                                [&](const Ref<Camera>& camera) { return IsSeenBy(*camera) && camera->Sees(box); });
 }
 
-int Renderer::queue() const {
-    const bool isPlainSprite = !sharedMaterial() && defaultShader() == Shader::kSprite;
-    return isPlainSprite ? RenderQueue::kTransparent : ShownMaterial(0).queue();
-}
+int Renderer::queue() const { return IsPlainSprite(0) ? RenderQueue::kTransparent : ShownMaterial(0).queue(); }
 
 Brush Renderer::BrushFor(std::size_t slot) const {
+    return {.material = IsPlainSprite(slot) ? nullptr : &ShownMaterial(slot), .overrides = &overrides};
+}
+
+bool Renderer::IsPlainSprite(std::size_t slot) const {
     const bool hasMaterial = slot < sharedMaterials.size() && sharedMaterials[slot];
-    const bool isPlainSprite = !hasMaterial && defaultShader() == Shader::kSprite;
-    return {.material = isPlainSprite ? nullptr : &ShownMaterial(slot), .overrides = &overrides};
+    return !hasMaterial && defaultShader() == Shader::kSprite;
 }
 
 Material& Renderer::OwnMaterial(std::size_t slot) {

@@ -39,6 +39,8 @@ protected:
     Brush BrushFor(std::size_t slot) const;
 
 private:
+    /// Drawn by the batcher's own sprite shader: the slot has no material, and the default is that shader.
+    bool IsPlainSprite(std::size_t slot) const;
     Material& OwnMaterial(std::size_t slot);
     void TakeMaterials(std::vector<Ref<Material>> given);
     const Material& ShownMaterial(std::size_t slot) const;
