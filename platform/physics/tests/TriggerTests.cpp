@@ -140,6 +140,30 @@ TEST_F(Triggers, UnderAMirroredParentMeetWhatTheirTurnReallySweepsAcross) {
     run(std::type_identity<BoxCollider2D>{}, std::type_identity<CircleCollider2D>{});
 }
 
+TEST_F(Triggers, UnderAStretchedParentTurnAsFarAsTheirBoxDoes) {
+    // A box stands in its transform's turn, stretched by the scale: under a parent twice as wide, a blade turned an
+    // eighth round still has its box turned an eighth round, though its drawn axis leans less far. So it meets the
+    // coin that lies a little way round from where it stood, and not the one behind it.
+    for (const auto& [coinDegrees, meets] : {std::pair{10.f, true}, {-10.f, false}}) {
+        SCOPED_TRACE(coinDegrees);
+        Transform& parent = SceneObject::Create("Stretch").transform();
+        parent.SetLocalScale({2, 1, 1});
+        auto& blade = Trigger<BoxCollider>("Blade", {});
+        blade.transform().SetParent(parent);
+        blade.transform().SetLocalScale({4, 0.2f, 0.2f});
+        Witness& witness = Watch(blade);
+        const Vec3 coinAt = Quat::AngleAxis(coinDegrees, Vec3::Forward) * Vec3::Right * 2.5f;
+        Solid<SphereCollider>("Coin", coinAt, Vec3::One * 0.2f);
+
+        FixedSteps();
+        blade.transform().SetLocalRotation(Quat::AngleAxis(45, Vec3::Forward));
+        FixedSteps(2);
+        const std::vector<std::string> met{"enter Coin", "exit Coin"};
+        EXPECT_EQ(witness.heard, meets ? met : std::vector<std::string>{});
+        CleanUp();
+    }
+}
+
 TEST_F(Triggers, FlippedIn2DMeetWhatTheFlipSweepsAcross) {
     // An arrow that points right about its middle is flipped to point left in one step, by a mirror or by a half turn
     // about the upright axis: its corners pass through the middle on the way, where the coin lies, though neither pose

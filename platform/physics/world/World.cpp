@@ -1,6 +1,7 @@
 #include "platform/physics/world/World.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <unordered_map>
 
@@ -31,15 +32,38 @@ float Usable(float value) { return InWorld(value) ? std::max(value, 0.f) : 0; }
 
 Vec3 Slowed(Vec3 velocity, float drag, float seconds) { return Usable(velocity) / (1 + Usable(drag) * seconds); }
 
-/// Which way a transform's axes point in the world. A mirror, its own or a parent's, reads as a turn over about an axis
-/// in its xy plane, which mirrors what lies flat in that plane; so what turns under a mirror is seen to turn the way
-/// that it is drawn.
-Quat Facing(const Transform& transform) {
-    const Mat4& world = transform.localToWorld();
-    const Vec3 right = world.columns[0].xyz().Normalized();
-    const Vec3 forward = Cross(right, world.columns[1].xyz().Normalized());
-    if (forward.Normalized() == Vec3::Zero) return transform.rotation();  // Flattened to a line or a point.
-    return Quat::LookRotation(forward, Cross(forward, right));
+/// Half a turn about x, y or z.
+constexpr Quat kHalfTurns[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+
+/// A transform's turn, with the half turns that the mirrors in its scale and its parents' make, and whether an odd
+/// number of them turns it inside out. What the scales stretch by is left out, as it is from the shapes, which stand in
+/// the turn; so where nothing is mirrored, this is just the transform's rotation.
+struct Facing {
+    Quat turn;
+    bool insideOut = false;
+};
+
+Facing FacingOf(const Transform& transform) {
+    const Transform* parent = transform.parent().Get();
+    Facing facing = parent ? FacingOf(*parent) : Facing{};
+    facing.turn = parent ? facing.turn * transform.localRotation() : transform.localRotation();
+    const Vec3 scale = transform.localScale();
+    const bool insideOut = (scale.x < 0) != (scale.y < 0) != (scale.z < 0);
+    // The axes that still point backwards once an odd mirror has turned all three inside out. Two of them are a half
+    // turn about the third.
+    const std::array reversed{(scale.x < 0) != insideOut, (scale.y < 0) != insideOut, (scale.z < 0) != insideOut};
+    if (std::ranges::count(reversed, true) == 2) {
+        facing.turn = facing.turn * kHalfTurns[std::ranges::find(reversed, false) - reversed.begin()];
+    }
+    facing.insideOut = facing.insideOut != insideOut;
+    return facing;
+}
+
+/// Which way a transform's axes point in the world. Inside out, it reads as turned over about an axis in its xy plane,
+/// which mirrors what lies flat in that plane; so what turns under a mirror is seen to turn the way that it is drawn.
+Quat Drawn(const Transform& transform) {
+    const Facing facing = FacingOf(transform);
+    return facing.insideOut ? facing.turn * kHalfTurns[2] : facing.turn;
 }
 
 }  // namespace
@@ -237,7 +261,7 @@ void World::TrackWay(ShapeEntry& entry, float longestStride) {
     const Transform& transform = shape.transform();
     const Transform* parent = transform.parent().Get();
     const Vec3 origin = shape.geometry ? shape.geometry->InOwnSpace(transform.position()) : transform.position();
-    const Pose pose{origin, Facing(transform), parent ? Facing(*parent) : Quat::Identity};
+    const Pose pose{origin, Drawn(transform), parent ? Drawn(*parent) : Quat::Identity};
     const Pose lastPose = std::exchange(entry.lastPose, pose);
     const float longest = longestStride + (entry.body ? entry.body->travel.Length() : 0);
     const bool moved = last && Distance(center, *last) <= longest && !(entry.body && entry.body->hasJumped);
