@@ -385,6 +385,7 @@ TEST(Mixer, LetsGoOfASoundWhileItDecodesWithoutWaitingThoughTheCleanUpJoinsItsDe
         mixer.Render(buffer);  // The decoding ahead of the card starts, and holds.
         while (!sound->isRead()) std::this_thread::sleep_for(1ms);
 
+        const std::weak_ptr<Voice> watched = voice;
         voice.reset();
         auto dropping = std::async(std::launch::async, [&] { cleansUp ? mixer.DropVoices() : (void)mixer.Exchange(); });
         EXPECT_EQ(dropping.wait_for(500ms) == std::future_status::timeout, cleansUp) << "only the clean-up waits";
@@ -392,10 +393,11 @@ TEST(Mixer, LetsGoOfASoundWhileItDecodesWithoutWaitingThoughTheCleanUpJoinsItsDe
         dropping.wait();
         if (cleansUp) EXPECT_EQ(sound->readers(), 0) << "the clean-up leaves no decoding behind";
         // Once its step is over, the decoding ends by itself, and a later exchange sees the voice go.
-        for (auto waited = 0ms; sound->readers() > 0 && waited < 3s; waited += 5ms) {
+        for (auto waited = 0ms; !watched.expired() && waited < 3s; waited += 5ms) {
             std::this_thread::sleep_for(5ms);
             mixer.Exchange();
         }
+        EXPECT_TRUE(watched.expired());
         EXPECT_EQ(sound->readers(), 0);
     }
 }
