@@ -23,14 +23,29 @@ TEST_P(HerosarScreens, ThePhotoLiesInItsFrameAboveItsButtons) {
     rig::ExpectWholeAndApart(rig, {"PhotoWindow/Frame", "Retake", "Keep"});
 }
 
-// The heroes beside the chosen one wait past the edges of a 16:9 view, which a longer phone would show.
+/// How many pixels within the area the two pictures of the screen differ in.
+int DifferencesWithin(const engine::Bitmap& first, const engine::Bitmap& second, engine::Rect area) {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+            const engine::Color32 a = first.GetPixel(x, y), b = second.GetPixel(x, y);
+            count += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The heroes beside the chosen one wait past the edges of a 16:9 view, which a longer phone would show: there they
+// lie on the screen, and must draw nothing on it.
 TEST_P(HerosarScreens, TheCarouselShowsOnlyTheChosenHero) {
     OpenSelfie();
     rig.Tap("PickRuvik");
     rig.RunFor(2);
     rig.Screenshot(fmt::format("carousel-{}x{}", GetParam().x, GetParam().y));
 
-    const engine::Rect window = AreaOf("CarouselWindow").Intersection({0, 0, GetParam().x, GetParam().y});
+    const engine::Rect screen{0, 0, GetParam().x, GetParam().y};
+    const engine::Rect window = AreaOf("CarouselWindow").Intersection(screen);
+    std::vector<std::pair<std::string, engine::Rect>> waiting;  // The parts of the heroes beside it on the screen.
     for (const std::string hero : {"Kestro", "Wynde", "Ruvik"}) {
         for (const char* part : {"Hero", "Sense", "Mask", "Name"}) {
             const std::string name = hero + "Figure/" + part;
@@ -38,9 +53,16 @@ TEST_P(HerosarScreens, TheCarouselShowsOnlyTheChosenHero) {
             if (hero == "Ruvik") {
                 EXPECT_EQ(area.Intersection(window), area) << name << " is cut off";
             } else {
-                EXPECT_FALSE(area.Overlaps(window)) << name << " shows beside the chosen hero";
+                EXPECT_FALSE(area.Overlaps(window)) << name << " lies beside the chosen hero";
+                if (area.Overlaps(screen)) waiting.emplace_back(name, area.Intersection(screen));
             }
         }
+    }
+    const engine::Bitmap shown = rig.Pixels();
+    for (const char* hero : {"KestroFigure", "WyndeFigure"}) rig.Find(hero).SetActive(false);
+    const engine::Bitmap hidden = rig.Pixels();
+    for (const auto& [name, area] : waiting) {
+        EXPECT_EQ(DifferencesWithin(shown, hidden, area), 0) << name << " shows beside the chosen hero";
     }
 }
 
