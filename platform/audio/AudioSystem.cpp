@@ -76,9 +76,10 @@ void AudioSystem::CleanUp() {
     mixer.volume = 1;
     mixer.paused = false;
     Exchange();
-    // A video's sound tracks, say, which their player drops in its own clean-up, if that comes later.
+    // A video's sound tracks, say, go only as their player drops them, in its own clean-up if that comes later. They
+    // may decode until then, and that clean-up gives FFmpeg's log back again.
     mixer.DropVoices();
-    GiveBackAvLog();  // No thread of ours decodes sounds now.
+    GiveBackAvLog();
 }
 
 void AudioSystem::Count(Census& census) const {
