@@ -12,6 +12,10 @@ namespace {
 using engine::Ease;
 
 constexpr float kMapHeight = 1435;
+constexpr float kBadgeSize = 110;
+/// How much a badge swells as it beats to show the level to play next.
+constexpr float kBeatScale = 1.15f;
+constexpr float kNumberSize = 36;
 
 /// They lie on one another: the screen shows the one that changes the state.
 std::vector<Node> SoundButtons(Bundle& bundle, const char* screen) {
@@ -60,7 +64,7 @@ void AddResults(stagekit::Stage& stage) {
 }
 
 Node LevelIcon(Bundle& bundle) {
-    const Clip rest = Clip::Still(), beat = Clip::Pulse(0.9f, 1.15f, "Bones"), grow = Clip::Grow(0.6f, "Bones");
+    const Clip rest = Clip::Still(), beat = Clip::Pulse(0.9f, kBeatScale, "Bones"), grow = Clip::Grow(0.6f, "Bones");
     const Clip cheer = Clip::Wiggle(0.8f, 20, "Bones");
     Skeleton icon("icon");
     Json faces = Json::Object();
@@ -89,7 +93,8 @@ Node LevelIcon(Bundle& bundle) {
         animate("boss_icon_idle_" + boss + "_selected", beat, boss);
         animate("boss_icon_win_idle_" + boss + "_selected", beat, boss);
     }
-    return Element(bundle, icon.Bone(Skeleton::ImageSlot("face", "next", {110, 110})).Skin("default", faces));
+    return Element(bundle,
+                   icon.Bone(Skeleton::ImageSlot("face", "next", {kBadgeSize, kBadgeSize})).Skin("default", faces));
 }
 
 Node StarRank(Bundle& bundle) {
@@ -103,6 +108,13 @@ Node StarRank(Bundle& bundle) {
         stars.Animation(fmt::format("star_win_{}", star), clip);
     }
     return Element(bundle, stars);
+}
+
+/// A level's number stands above its badge, clear of it even at the top of its beat. Its stars hang below.
+Node LevelNumber(int level) {
+    return ui::Title("Number", std::to_string(level + 1), kNumberSize)
+        .Pivot(0.5f, 0)
+        .At(0, kBadgeSize * kBeatScale / 2);
 }
 
 /// The road winds from side to side as it climbs. `level` may lie between two.
@@ -150,9 +162,9 @@ void AddMap(stagekit::Stage& stage) {
     std::vector<Json> icons;
     for (int level = 0; level < kLevelCount; ++level) {
         const std::string name = fmt::format("Level{}", level);
-        map.Add(ui::Box(name, 110, 110, kClear).At(PlaceOnMap(float(level))))
+        map.Add(ui::Box(name, kBadgeSize, kBadgeSize, kClear).At(PlaceOnMap(float(level))))
             .On("Button", "onClick", Call("ScreenLevelSelect", "levelClick", level))
-            .Holding({icon, stars, ui::Title("Number", std::to_string(level + 1), 34).At(-46, 42)});
+            .Holding({icon, stars, LevelNumber(level)});
         icons.emplace_back(name + "/icon");
     }
 

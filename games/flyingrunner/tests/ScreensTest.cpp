@@ -25,7 +25,7 @@ struct RunnerOnEveryScreen : testing::TestWithParam<engine::Vec2> {
 // From the map to the stars, every screen is reached by touch, and its controls lie whole and apart.
 TEST_P(RunnerOnEveryScreen, LaysEachScreenWholeAndApart) {
     Shot("map");
-    rig::ExpectWholeAndApart(rig, {"Play", "Hangar"});
+    rig::ExpectWholeAndApart(rig, {"Level0/face", "Level0/Number", "Play", "Hangar"});
     rig.Tap("Hangar");
     rig.RunFor(1);
     Shot("hangar");
