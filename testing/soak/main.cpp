@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
@@ -37,11 +39,38 @@ std::int64_t HeapBytes(rig::Rig& rig) {
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 }
 
+/// While it lives, the software graphics driver rasterizes on the thread that draws, so that the heap holds only what
+/// the module holds. On threads of its own, the driver keeps the memory of some frames until a later frame of the same
+/// kind takes its place: their bins of commands, and the targets they drew into, even once deleted. A 3D level seen
+/// through an image effect leaves 16 MB. That follows which frames were drawn last, not how many launches there were.
+/// The graphics context reads the setting as it is made, so this comes first.
+class DrawingOnOneThread {
+public:
+    DrawingOnOneThread() {
+        if (const char* value = std::getenv(kThreads)) previous = value;
+        setenv(kThreads, "0", 1);
+    }
+    ~DrawingOnOneThread() {
+        if (previous) {
+            setenv(kThreads, previous->c_str(), 1);
+        } else {
+            unsetenv(kThreads);
+        }
+    }
+    DrawingOnOneThread(const DrawingOnOneThread&) = delete;
+    DrawingOnOneThread& operator=(const DrawingOnOneThread&) = delete;
+
+private:
+    static constexpr const char* kThreads = "LP_NUM_THREADS";
+    std::optional<std::string> previous;
+};
+
 TEST(Launches, AThousandLeaveTheHeapAsItWasAfterTheFirstRound) {
     constexpr int kLaunches = 1000;
     constexpr int kFirstRoundFrames = 3600;
     constexpr std::int64_t kMostGrowth = 1 << 20;
 
+    const DrawingOnOneThread drawing;
     Visitor visitor(orvant::AllGames(), SeedOr(1));
     const std::vector<std::string> samples = AllSamples();
     for (const std::string& sample : samples) visitor.Visit(sample, kFirstRoundFrames);
