@@ -38,7 +38,8 @@ public:
 // Lifting a finger sends up, click, drop, end of drag and exit, in that order.
 
 /// Unlike the others, enter and exit also go to every ancestor. An object that goes inactive under the finger hears no
-/// exit, and is entered again if it comes back under it.
+/// exit, and is entered again if it comes back under it. A control enabled under the finger is entered too; other
+/// components are not.
 class PointerEnterHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent& event) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Pointers.h"
+#include "platform/ui/internal/UiService.h"
 
 namespace engine {
 namespace {
@@ -64,13 +65,22 @@ void Selectable::OnCreate() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { OnStateChanged(shown = state(), true); }
+void Selectable::OnEnable() {
+    OnStateChanged(shown = state(), true);
+    EnterUnderFingers();
+}
 
 void Selectable::OnDisable() {
     over.clear();
     pressing.clear();
     if (transition == Transition::ColorTint && targetGraphic) targetGraphic->stateTint = Color::White;
     if (transition == Transition::SpriteSwap && image()) image()->overrideSprite = nullptr;
+}
+
+void Selectable::EnterUnderFingers() {
+    for (const Owned<Pointer>& pointer : Use<UiService>().pointers) {
+        if (pointer->Hovers(object())) OnPointerEnter(pointer->event());
+    }
 }
 
 void Selectable::Refresh() {

@@ -61,6 +61,9 @@ protected:
     void Advance(float seconds) override;
 
 private:
+    /// A finger that stayed over the control as it was disabled, or came while it was off, told it nothing: it enters
+    /// now, through the handler, as it would if the object had come back under it.
+    void EnterUnderFingers();
     void Refresh();
     Color TintFor(ControlState state) const;
     Ref<Sprite> SpriteFor(ControlState state) const;

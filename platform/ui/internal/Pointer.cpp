@@ -56,6 +56,10 @@ void Pointer::Follow(const Touch& touch) {
     if (touch.IsLifted()) Release(touch.phase == TouchPhase::Ended);
 }
 
+bool Pointer::Hovers(const SceneObject& object) const {
+    return std::ranges::any_of(hovered, [&](const Hovered& was) { return was.object == &object && was.HasLasted(); });
+}
+
 void Pointer::Hover(Ref<SceneObject> target) {
     std::vector<Hovered> chain;
     for (; target; target = target->parent()) chain.push_back({target, target->activations()});

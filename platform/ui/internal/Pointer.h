@@ -12,6 +12,9 @@ public:
 
     const PointerEvent& event() const { return state; }
     bool HasEnded() const { return hasEnded; }
+    /// Whether the finger is over the object or a child of it, and came there in the object's present activation.
+    /// A component enabled since has heard no enter.
+    bool Hovers(const SceneObject& object) const;
 
 private:
     /// An object under the finger, with its activations when the finger came over it.

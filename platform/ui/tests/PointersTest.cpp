@@ -92,6 +92,62 @@ TEST_F(PointerEvents, AnObjectHiddenUnderAFingerIsEnteredWhenItComesBack) {
     }
 }
 
+// A control forgets the fingers as it goes, and is entered again as it comes back, whether its object or only the
+// control itself was off. It forgets a press for good, but the finger that pressed it still clicks it as it lifts.
+TEST_F(PointerEvents, AControlBackUnderAFingerIsHighlightedAndClickedByTheOneThatPressedIt) {
+    canvas.Add(ui::Button("Play", "Play"));
+    Show();
+    CountClicks("Play");
+    const struct {
+        const char* change;
+        void (*turn)(Button& button, bool on);
+    } changes[] = {
+        {"hidden", [](Button& button, bool on) { button.object().SetActive(on); }},
+        {"turned off", [](Button& button, bool on) { button.SetEnabled(on); }},
+    };
+    for (const auto& [change, turn] : changes) {
+        for (const bool presses : {false, true}) {
+            for (const int frames : {0, 2}) {
+                SCOPED_TRACE(fmt::format("{} for {} frames under a finger that {}", change, frames,
+                                         presses ? "pressed it" : "slid onto it"));
+                Button& button = Find<Button>("Play");
+                clicks = 0;
+                Press(presses ? kMiddle : Vec2{10, 10});
+                Move(kMiddle);
+                turn(button, false);
+                Step(frames);
+                EXPECT_EQ(button.state(), ControlState::Normal);
+                turn(button, true);
+                Step();
+                EXPECT_EQ(button.state(), ControlState::Highlighted);
+                Lift(kMiddle);
+                EXPECT_EQ(clicks, presses ? 1 : 0);
+                EXPECT_EQ(button.state(), ControlState::Normal);
+            }
+        }
+    }
+}
+
+/// A button that takes the finger's coming over it for itself, and so is never highlighted.
+struct OwnEnterButton final : Button {
+    void OnPointerEnter(const PointerEvent&) override { ++enters; }
+    int enters = 0;
+};
+
+TEST_F(PointerEvents, AControlEnabledUnderAFingerIsEnteredThroughItsOwnHandler) {
+    canvas.Add(ui::Box("Play", 160, 60, kRed));
+    Show();
+    OwnEnterButton& button = Find("Play").AddComponent<OwnEnterButton>();
+    Press({10, 10});
+    Move(kMiddle);
+    button.SetEnabled(false);
+    Step();
+    button.SetEnabled(true);
+    Step();
+    EXPECT_EQ(button.enters, 2);
+    EXPECT_EQ(button.state(), ControlState::Normal);
+}
+
 TEST_F(PointerEvents, AnyHandlerMayDestroyItsCanvasOrThrow) {
     canvas.Add(ui::Box("Card", 100, 100, kRed));
     log.ExpectError("tantrum");
