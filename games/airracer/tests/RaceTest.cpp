@@ -56,6 +56,25 @@ TEST_F(AirRacerRace, FliesByTheStick) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(AirRacerRace, AStickHiddenWhileHeldComesBackAtRestAndFollowsTheNextThumb) {
+    VariableJoystick& stick = Find<VariableJoystick>();
+    Press(Vec2{600, 300});
+    MoveTo(Vec2{655, 300});
+    ASSERT_EQ(stick.Direction(), (Vec2{0.5f, 0}));
+
+    // Hidden, it hears no lift: it lets go by itself, and does not pause the race.
+    stick.object().SetActive(false);
+    Release();
+    stick.object().SetActive(true);
+    EXPECT_EQ(stick.Direction(), Vec2::Zero);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Press(Vec2{300, 200});
+    MoveTo(Vec2{300, 145});
+    EXPECT_EQ(stick.Direction(), (Vec2{0, -0.5f}));
+    Exit();  // The thumb still holds it as the game goes.
+}
+
 TEST_F(AirRacerRace, ARaceThatEndsAsTheGameSlowsToAPauseEndsAtFullSpeedAndAloud) {
     Find<VariableJoystick>().useRampDownPause = true;
     Press(Vec2{600, 300});

@@ -78,6 +78,10 @@ void VariableJoystick::OnPointerUp(const PointerEvent&) {
         Time::SetScale(0);
     }
 
+    LetGo();
+}
+
+void VariableJoystick::LetGo() {
     SetAlpha(0);
     inputVector = {};
     knob->SetAnchoredPosition({});
@@ -85,6 +89,8 @@ void VariableJoystick::OnPointerUp(const PointerEvent&) {
 }
 
 void VariableJoystick::OnDisable() {
+    // A hidden stick is told of no lift, so it lets go by itself; it is not a pause.
+    if (isDown) LetGo();
     // The race hides the stick when it ends, and the end screens must not stand still, nor be silent.
     if (!std::exchange(isSlowingDown, false)) return;
     Time::SetScale(1);

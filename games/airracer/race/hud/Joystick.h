@@ -27,6 +27,7 @@ protected:
 };
 
 /// The race's stick. Unless it is fixed, it comes to where the thumb lands, and lifting the thumb pauses the game.
+/// Hidden while the thumb holds it, it lets go without pausing, and comes back at rest.
 class VariableJoystick final : public Joystick,
                                public engine::PointerDownHandler,
                                public engine::PointerUpHandler,
@@ -51,6 +52,7 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
+    void LetGo();
     void SetAlpha(float alpha);
     engine::Routine SlowDown();
 
