@@ -52,12 +52,22 @@ void Gesture::Feed(std::span<const Touch> touches, std::span<const int> onContro
     if (IsUnderWay() && (isSpent || staying < minFingers)) Report(GestureState::Ended);
     if (staying == 0) {
         fingers.clear();
+        landings.clear();
         isSpent = false;
     }
 }
 
+// Stops following the fingers that `leaves` picks, and forgets when they landed.
+bool Gesture::LetGo(FunctionRef<bool(const Touch&)> leaves) {
+    return std::erase_if(fingers, [&](const Touch& finger) {
+               if (!leaves(finger)) return false;
+               landings.erase(finger.fingerId);
+               return true;
+           }) > 0;
+}
+
 bool Gesture::Track(std::span<const Touch> touches, std::span<const int> onControls) {
-    const bool lifted = std::erase_if(fingers, [](const Touch& finger) { return finger.IsLifted(); }) > 0;
+    const bool lifted = LetGo([](const Touch& finger) { return finger.IsLifted(); });
     std::vector<Touch> landed;
     for (const Touch& touch : touches) {
         if (const auto known = std::ranges::find(fingers, touch.fingerId, &Touch::fingerId); known != fingers.end()) {
@@ -95,7 +105,7 @@ bool Gesture::IsResting(const Touch& finger) const {
 // the ones that have lain still for a while, and starts over with the rest.
 bool Gesture::LeaveOutRestingFingers() {
     if (IsUnderWay() || std::ranges::count(fingers, TouchPhase::Began, &Touch::phase) == 0) return false;
-    if (std::erase_if(fingers, [&](const Touch& finger) { return IsResting(finger); }) == 0) return false;
+    if (!LetGo([&](const Touch& finger) { return IsResting(finger); })) return false;
     isSpent = false;
     return true;
 }
@@ -104,7 +114,7 @@ bool Gesture::StartOverWithNewFingers() {
     const auto landed = std::ranges::count(fingers, TouchPhase::Began, &Touch::phase);
     if (landed == 0 || landed == fingerCount() || landed > maxFingers) return false;
     if (!isSpent && fingerCount() <= maxFingers) return false;
-    std::erase_if(fingers, [](const Touch& finger) { return finger.phase != TouchPhase::Began; });
+    LetGo([](const Touch& finger) { return finger.phase != TouchPhase::Began; });
     isSpent = false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Owned.h"
 #include "platform/input/Touch.h"
 
@@ -72,6 +73,7 @@ private:
 
     void Feed(std::span<const Touch> touches, std::span<const int> onControls);
     bool Track(std::span<const Touch> touches, std::span<const int> onControls);
+    bool LetGo(FunctionRef<bool(const Touch&)> leaves);
     bool IsResting(const Touch& finger) const;
     bool LeaveOutRestingFingers();
     bool StartOverWithNewFingers();
@@ -83,7 +85,7 @@ private:
 
     GestureState current = GestureState::Possible;
     std::vector<Touch> fingers;
-    std::map<int, float> landings;  ///< When each finger landed, by its id.
+    std::map<int, float> landings;  ///< When each finger that it follows landed, by its id.
     std::vector<Ref<Gesture>> partners;
     Vec2 middle, start, step, speed;
     bool isEnabled = true;
