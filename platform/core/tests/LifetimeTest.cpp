@@ -92,6 +92,34 @@ TEST_F(Lifetimes, AnAwaitedRoutineOfAnObjectThatIsGoneHandsBackToItsCaller) {
     EXPECT_EQ(caller.total, 1);
 }
 
+/// The test outlives the routine, so it may hand in pointers to its own state.
+Routine DropOwnerThenWait(Owned<Counter>* owner, int* resumed) {
+    co_await NextFrame();
+    owner->Reset();
+    ++*resumed;
+    co_await NextFrame();
+    ++*resumed;
+}
+
+TEST_F(Lifetimes, AnOwnerDestroyedByItsOwnHandlerOrRoutineRunsNothingMore) {
+    Event<> poked;
+    const Ref<Counter> dropped = counter;
+    poked.Add(*counter, [&] { counter.Reset(); });
+    poked.Add(*counter, [&] { dropped->Add(1); });
+    poked.Raise();
+    EXPECT_EQ(dropped->total, 1) << "a dropped owner lasts the frame";
+    Step();
+    poked.Raise();
+    EXPECT_EQ(poked.HandlerCount(), 0);
+
+    counter = MakeOwned<Counter>();
+    int resumed = 0;
+    const RoutineHandle routine = StartRoutine(*counter, DropOwnerThenWait(&counter, &resumed));
+    Step(3);
+    EXPECT_EQ(resumed, 1) << "the routine went on after its owner was gone";
+    EXPECT_TRUE(routine.IsDone());
+}
+
 TEST_F(Lifetimes, ARoutineThatStopsItselfRunsOnToItsNextWait) {
     const auto stop = [](Ref<Counter> self) -> Routine {
         co_await NextFrame();
