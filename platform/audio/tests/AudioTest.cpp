@@ -200,6 +200,7 @@ TEST_F(Playback, MixerGroupsScaleTheirSourcesUntilTheCleanUp) {
     source.Play();
     EXPECT_EQ(source.output.name, "Bass");
     EXPECT_NEAR(Heard()[0], 0.1f, 1e-6f);
+    log.ExpectError("has no value \"Unknown\"");
     EXPECT_FALSE(mixer->SetValue("Unknown", 0));
     EXPECT_TRUE(mixer->SetValue("Volume", -80));
     EXPECT_EQ(Heard()[0], 0);
