@@ -21,7 +21,7 @@ class AudioTap {
 public:
     /// The mixed output, as the speaker gets it.
     AudioTap();
-    /// One source alone, before the listener's volume.
+    /// One source alone, before its mixer group and the listener's volume.
     explicit AudioTap(const AudioSource& source);
 
     /// Interleaved stereo at `Audio::OutputSampleRate()`: all since the last call, up to half a minute.

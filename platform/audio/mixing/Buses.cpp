@@ -27,6 +27,7 @@ float Ramp::At(std::int64_t frame) const {
 }
 
 MixerBuses::MixerBuses(BusLayout layout) : layout(std::move(layout)) {
+    settings.reserve(4);
     for (float value : this->layout.slots) {
         changes.push_back({value, 0, false});
         live.push_back({value, value});
