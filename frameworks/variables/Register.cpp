@@ -1,7 +1,11 @@
 #include "frameworks/variables/Register.h"
 
+#include "frameworks/variables/bindings/ArrayBindings.h"
 #include "frameworks/variables/events/EventDispatchers.h"
 #include "frameworks/variables/events/EventListener.h"
+#include "frameworks/variables/input/InputBindings.h"
+#include "frameworks/variables/objects/ObjectBindings.h"
+#include "frameworks/variables/rendering/RenderBindings.h"
 #include "frameworks/variables/states/StateFollowers.h"
 #include "frameworks/variables/states/StateManager.h"
 #include "frameworks/variables/states/StateSetters.h"
@@ -19,15 +23,9 @@ class Naming {
 public:
     Naming(engine::TypeRegistry& types, std::string_view prefix) : types(types), prefix(prefix) {}
 
-    template <class... Classes>
-    Naming& Add(std::initializer_list<std::string_view> names) {
-        const std::string_view* name = names.begin();
-        (types.Alias<Classes>(prefix + std::string(*name++)), ...);
-        return *this;
-    }
     template <class Class>
-    Naming& With(std::string_view name, engine::Json presets) {
-        types.Alias<Class>(prefix + std::string(name), std::move(presets));
+    Naming& Add(std::string_view name, engine::Json presets = {}) {
+        types.Alias<Class>(Full(name), std::move(presets));
         return *this;
     }
 
@@ -38,27 +36,113 @@ private:
     std::string prefix;
 };
 
-void AddVariables(Naming& naming) {
+void AddValues(Naming& naming) {
     Kinds::ForEach([&]<class K>() {
         const std::string stem = K::stem;
-        naming.Add<GenericVariable<K>, GenericArrayVariable<K>>({stem + "Variable", stem + "ArrayVariable"});
+        naming.Add<GenericVariable<K>>(stem + "Variable").template Add<GenericArrayVariable<K>>(stem + "ArrayVariable");
     });
+    naming.Add<InstanceVariables>("InstanceVariables");
+}
+
+void AddEventsAndStates(Naming& naming) {
+    naming.Add<GameEvent>("GameEvent")
+        .Add<EventListener>("EventListener")
+        .Add<DispatchGameEventOnPointerDown>("DispatchGameEventOnPointerDown")
+        .Add<DispatchGameEventOnStateEnter>("DispatchGameEventOnStateEnter")
+        .Add<DispatchGameEventOnStateExit>("DispatchGameEventOnStateExit")
+        .Add<GameState>("GameState", {{"className", naming.Full("GameState")}})
+        .Add<GameStateToGameObject>("GameStateToGameObject")
+        .Add<SetGameStateOnEnable>("SetGameStateOnEnable")
+        .Add<SetGameStateOnMouseUp>("SetGameStateOnMouseUp")
+        .Add<SetGameStateOnTouchUp>("SetGameStateOnTouchUp")
+        .Add<SetStateOnPointerDown>("SetStateOnPointerDown")
+        .Add<SetStateOnPointerUp>("SetStateOnPointerUp")
+        .Add<SetStateAfterSeconds>("SetStateAfterSeconds")
+        .Add<LerpToTargetAndSetState>("LerpToTargetAndSetState")
+        .Add<SetActiveIfGameState>("SetActiveIfGameState")
+        .Add<SetEnabledIfGameState>("SetEnabledIfGameState")
+        .Add<SetInteractableIfGameState>("SetInteractableIfGameState");
+}
+
+void AddArrayBindings(Naming& naming) {
+    naming.Add<KeepIndexWithinGameStateArray>("KeepIndexWithinGameStateArray")
+        .Add<KeepIndexWithinMaterialArray>("KeepIndexWithinMaterialArray")
+        .Add<KeepIndexWithinPrefabArray>("KeepIndexWithinPrefabArray")
+        .Add<KeepIndexWithinSpriteArray>("KeepIndexWithinSpriteArray")
+        .Add<KeepIndexWithinStringArray>("KeepIndexWithinStringArray")
+        .Add<SetBoolFromSpriteArrayIndex>("SetBoolFromSpriteArrayIndex")
+        .Add<SetBoolFromStringArrayIndex>("SetBoolFromStringArrayIndex")
+        .Add<SetInteractableFromPrefabArrayIndex>("SetInteractableFromPrefabArrayIndex")
+        .Add<SetBoolFromSpriteArrayLength>("SetBoolFromSpriteArrayLength")
+        .Add<SetBoolFromStringArrayLength>("SetBoolFromStringArrayLength")
+        .Add<SetGameStateFromArray>("SetGameStateFromArray")
+        .Add<SetMaterialFromArray>("SetMaterialFromArray")
+        .Add<SetPrefabFromArray>("SetPrefabFromArray")
+        .Add<SetSpriteFromArray>("SetSpriteFromArray")
+        .Add<SetBoolOnClick>("SetBoolOnClick")
+        .Add<SetGameObjectOnClick>("SetGameObjectOnClick")
+        .Add<SetGameStateOnClick>("SetGameStateOnClick")
+        .Add<SetPrefabOnClick>("SetPrefabOnClick")
+        .Add<SetGameObjectOnPointerDown>("SetGameObjectOnPointerDown")
+        .Add<SetPrefabOnPointerDown>("SetPrefabOnPointerDown")
+        .Add<SetPrefabOnPointerUp>("SetPrefabOnPointerUp")
+        .Add<SetSpriteOnPointerUp>("SetSpriteOnPointerUp");
+}
+
+void AddObjectAndInputBindings(Naming& naming) {
+    naming.Add<SetActiveFromArray>("SetActiveFromArray")
+        .Add<SetActiveFromBooleans>("SetActiveFromBooleans")
+        .Add<SetInteractableFromBooleans>("SetInteractableFromBooleans")
+        .Add<SetActiveFromVariable>("SetActiveFromVariable")
+        .Add<SetEnabledFromVariable>("SetEnabledFromVariable")
+        .Add<SpawnPrefab>("SpawnPrefab")
+        .Add<SpawnPrefabOnClick>("SpawnPrefabOnClick")
+        .Add<SpawnPrefabOnPointerDown>("SpawnPrefabOnPointerDown")
+        .Add<SpawnPrefabOnPointerExit>("SpawnPrefabOnPointerExit")
+        .Add<SpawnGameObjectFromVariable>("SpawnGameObjectFromVariable")
+        .Add<DestroyGameObjectOnStart>("DestroyGameObjectOnStart")
+        .Add<SetGameObjectParent>("SetGameObjectParent")
+        .Add<SetBoolIfMouseDown>("SetBoolIfMouseDown")
+        .Add<SetBoolIfMouseHeld>("SetBoolIfMouseHeld")
+        .Add<SetBoolIfMouseUp>("SetBoolIfMouseUp")
+        .Add<SetBoolIfTouchDown>("SetBoolIfTouchDown")
+        .Add<SetBoolIfTouchHeld>("SetBoolIfTouchHeld")
+        .Add<SetBoolIfTouchUp>("SetBoolIfTouchUp")
+        .Add<SetTouchDuration>("SetTouchDuration")
+        .Add<ModifyBoolOnClick>("ModifyBoolOnClick")
+        .Add<ModifyIntOnClick>("ModifyIntOnClick")
+        .Add<ModifyIntOnPointerClick>("ModifyIntOnPointerClick")
+        .Add<SetVariableToMousePosition>("SetVariableToMousePosition")
+        .Add<SetVariableToTouchPosition>("SetVariableToTouchPosition")
+        .Add<SetVariableToScreenWidth>("SetVariableToScreenWidth")
+        .Add<SetVariableToScreenHeight>("SetVariableToScreenHeight")
+        .Add<ConvertScreenToWorld>("ConvertScreenToWorld")
+        .Add<SetBoolOnDrop>("SetBoolOnDrop");
+}
+
+void AddRenderBindings(Naming& naming) {
+    naming.Add<SetImageFromTexture>("SetImageFromTexture")
+        .Add<SetImageFromVariable>("SetImageFromVariable")
+        .Add<SetMaterialColorFromVariable>("SetMaterialColorFromVariable")
+        .Add<SetMaterialTextureFromVariable>("SetMaterialTextureFromVariable")
+        .Add<SetRendererMaterialFromVariable>("SetRendererMaterialFromVariable")
+        .Add<SetSpriteRendererFromVariable>("SetSpriteRendererFromVariable")
+        .Add<SetParticleSystemColorFromVariable>("SetParticleSystemColorFromVariable")
+        .Add<CreateRenderTextureFromVariables>("CreateRenderTextureFromVariables")
+        .Add<CreateTexture2DFromVariables>("CreateTexture2DFromVariables")
+        .Add<SceneToTexture>("SceneToTexture")
+        .Add<SetStickerPrefab>("SetStickerPrefab")
+        .Add<SetStickerSprite>("SetStickerSprite")
+        .Add<SetDecorationPrefab>("SetDecorationPrefab");
 }
 
 /// What both copies have.
 void AddShared(Naming& naming) {
-    AddVariables(naming);
-    naming.Add<InstanceVariables>({"InstanceVariables"});
-    naming.With<GameState>("GameState", {{"className", naming.Full("GameState")}});
-    naming.Add<GameEvent, EventListener, DispatchGameEventOnPointerDown, DispatchGameEventOnStateEnter,
-               DispatchGameEventOnStateExit>({"GameEvent", "EventListener", "DispatchGameEventOnPointerDown",
-                                              "DispatchGameEventOnStateEnter", "DispatchGameEventOnStateExit"});
-    naming.Add<GameStateToGameObject, SetGameStateOnEnable, SetGameStateOnMouseUp, SetGameStateOnTouchUp,
-               SetStateOnPointerDown, SetStateOnPointerUp, SetStateAfterSeconds, LerpToTargetAndSetState>(
-        {"GameStateToGameObject", "SetGameStateOnEnable", "SetGameStateOnMouseUp", "SetGameStateOnTouchUp",
-         "SetStateOnPointerDown", "SetStateOnPointerUp", "SetStateAfterSeconds", "LerpToTargetAndSetState"});
-    naming.Add<SetActiveIfGameState, SetEnabledIfGameState, SetInteractableIfGameState>(
-        {"SetActiveIfGameState", "SetEnabledIfGameState", "SetInteractableIfGameState"});
+    AddValues(naming);
+    AddEventsAndStates(naming);
+    AddArrayBindings(naming);
+    AddObjectAndInputBindings(naming);
+    AddRenderBindings(naming);
 }
 
 }  // namespace
@@ -66,14 +150,22 @@ void AddShared(Naming& naming) {
 void RegisterSelfieCopy(engine::TypeRegistry& types) {
     Naming naming(types, kSelfiePrefix);
     AddShared(naming);
-    naming.With<StateManager>("StateManager", {{"matchesByName", true}});
-    naming.Add<CopyCameraArray, PlayAudioEvent>({"CopyCameraArray", "PlayAudioEvent"});
+    naming.Add<StateManager>("StateManager", {{"matchesByName", true}})
+        .Add<CopyCameraArray>("CopyCameraArray")
+        .Add<PlayAudioEvent>("PlayAudioEvent")
+        .Add<SetColorFromArray>("SetColorFromArray")
+        .Add<ClickHandler>("ClickHandler")
+        .Add<DestroyChildObjectsOnDisable>("DestroyChildObjectsOnDisable")
+        .Add<PreserveLayer>("PreserveLayer")
+        .Add<SetGameObjectOnEnable>("SetGameObjectOnEnable")
+        .Add<TextureScroll2UV>("TextureScroll2UV")
+        .Add<TextureScroll2UVsModular>("TextureScroll2UVsModular");
 }
 
 void RegisterVarnelCopy(engine::TypeRegistry& types) {
     Naming naming(types, kVarnelPrefix);
     AddShared(naming);
-    naming.Add<StateManager>({"StateManager"});
+    naming.Add<StateManager>("StateManager");
 }
 
 }  // namespace Variables
