@@ -3,7 +3,9 @@
 #include <map>
 
 #include "frameworks/variables/Register.h"
+#include "platform/render/Register.h"
 #include "platform/scene/SceneReader.h"
+#include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Variables {
@@ -46,12 +48,24 @@ private:
 
 /// An engine with both copies of the kit registered.
 struct KitTest : testing::Test {
-    rig::TestEngine test{{RegisterSelfieCopy, RegisterVarnelCopy}};
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, RegisterSelfieCopy, RegisterVarnelCopy}};
     Shelf shelf;
 
     std::vector<engine::Ref<engine::SceneObject>> Load(engine::Json objects) {
-        return test.Load({{"objects", std::move(objects)}}, shelf);
+        std::vector<engine::Ref<engine::SceneObject>> loaded = test.Load({{"objects", std::move(objects)}}, shelf);
+        roots.insert(roots.end(), loaded.begin(), loaded.end());
+        return loaded;
     }
+
+    /// A loaded root by name, active or not.
+    engine::SceneObject& Root(std::string_view name) {
+        for (const engine::Ref<engine::SceneObject>& root : roots) {
+            if (root && root->name() == name) return *root;
+        }
+        throw std::out_of_range("no root " + std::string(name));
+    }
+
+    std::vector<engine::Ref<engine::SceneObject>> roots;
 };
 
 }  // namespace Variables
