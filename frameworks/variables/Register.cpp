@@ -9,14 +9,10 @@
 #include "frameworks/variables/states/StateFollowers.h"
 #include "frameworks/variables/states/StateManager.h"
 #include "frameworks/variables/states/StateSetters.h"
-#include "frameworks/variables/values/CopyArrayToVariable.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Variables {
 namespace {
-
-constexpr std::string_view kSelfiePrefix = "Com.Quillstep.ARSelfieApp.";
-constexpr std::string_view kVarnelPrefix = "Com.Quillstep.Varnel.";
 
 /// Adds classes under one copy's namespace.
 class Naming {
@@ -147,25 +143,13 @@ void AddShared(Naming& naming) {
 
 }  // namespace
 
-void RegisterSelfieCopy(engine::TypeRegistry& types) {
-    Naming naming(types, kSelfiePrefix);
+void RegisterCopy(engine::TypeRegistry& types, const Copy& copy) {
+    Naming naming(types, copy.prefix);
     AddShared(naming);
-    naming.Add<StateManager>("StateManager", {{"matchesByName", true}})
-        .Add<CopyCameraArray>("CopyCameraArray")
-        .Add<PlayAudioEvent>("PlayAudioEvent")
-        .Add<SetColorFromArray>("SetColorFromArray")
-        .Add<ClickHandler>("ClickHandler")
-        .Add<DestroyChildObjectsOnDisable>("DestroyChildObjectsOnDisable")
-        .Add<PreserveLayer>("PreserveLayer")
-        .Add<SetGameObjectOnEnable>("SetGameObjectOnEnable")
-        .Add<TextureScroll2UV>("TextureScroll2UV")
-        .Add<TextureScroll2UVsModular>("TextureScroll2UVsModular");
+    naming.Add<StateManager>("StateManager",
+                             copy.statesMatchByName ? engine::Json{{"matchesByName", true}} : engine::Json());
 }
 
-void RegisterVarnelCopy(engine::TypeRegistry& types) {
-    Naming naming(types, kVarnelPrefix);
-    AddShared(naming);
-    naming.Add<StateManager>("StateManager");
-}
+void RegisterVarnelCopy(engine::TypeRegistry& types) { RegisterCopy(types, kVarnelCopy); }
 
 }  // namespace Variables

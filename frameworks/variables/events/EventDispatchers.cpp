@@ -26,14 +26,4 @@ void DispatchGameEventOnStateExit::OnStateExit(engine::Animator&, const engine::
     if (m_gameEvent) m_gameEvent->Dispatch();
 }
 
-void PlayAudioEvent::Describe(engine::Type<PlayAudioEvent>& type) {
-    type.Field("m_audioSource", &PlayAudioEvent::m_audioSource).Method("PlayAudio", &PlayAudioEvent::PlayAudio);
-}
-
-void PlayAudioEvent::PlayAudio(engine::Ref<engine::AudioClip> clip) {
-    if (!m_audioSource) return;
-    if (clip) m_audioSource->SetClip(clip);
-    m_audioSource->Play();
-}
-
 }  // namespace Variables

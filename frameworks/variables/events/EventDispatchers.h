@@ -41,15 +41,4 @@ public:
     engine::Ref<GameEvent> m_gameEvent;
 };
 
-/// A target for responses: plays a sound on its audio source.
-class PlayAudioEvent final : public engine::Component {
-public:
-    static void Describe(engine::Type<PlayAudioEvent>& type);
-
-    /// Plays `clip`, or the source's own clip when none is given.
-    void PlayAudio(engine::Ref<engine::AudioClip> clip);
-
-    engine::Ref<engine::AudioSource> m_audioSource;
-};
-
 }  // namespace Variables

@@ -65,7 +65,8 @@ void GameEvent::OnEnable() {
 }
 
 std::optional<std::size_t> GameEvent::SlotOf(Key key) const {
-    const auto found = std::ranges::find_if(slots, [&](const std::optional<Entry>& entry) { return entry && entry->key == key; });
+    const auto found =
+        std::ranges::find_if(slots, [&](const std::optional<Entry>& entry) { return entry && entry->key == key; });
     if (found == slots.end()) return std::nullopt;
     return static_cast<std::size_t>(found - slots.begin());
 }

@@ -86,17 +86,6 @@ void SetTouchDuration::OnUpdate() {
     duration->SetValue(duration->Value() + engine::Time::Delta());
 }
 
-void ClickHandler::Describe(engine::Type<ClickHandler>& type) {
-    type.Field("m_clickAction", &ClickHandler::m_clickAction);
-}
-
-void ClickHandler::OnUpdate() {
-    const auto touches = engine::Input::Touches();
-    const bool touchBegan = std::ranges::any_of(
-        touches, [](const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Began; });
-    if (touchBegan || engine::Input::MouseDown(0)) m_clickAction.Raise();
-}
-
 void ButtonListener::OnEnable() {
     if (m_button) m_button->onClick.Add(this, &ButtonListener::OnClick);
 }

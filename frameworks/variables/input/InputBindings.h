@@ -103,17 +103,6 @@ private:
     bool m_isTouchHeld = false;
 };
 
-/// Raises its event once in a frame in which a touch began, or else the left mouse button went down.
-class ClickHandler final : public engine::Component {
-public:
-    static void Describe(engine::Type<ClickHandler>& type);
-
-    engine::Event<> m_clickAction;
-
-private:
-    void OnUpdate() override;
-};
-
 /// Listens to the button on its own object while enabled.
 class ButtonListener : public engine::Component {
 public:

@@ -168,10 +168,6 @@ void SpawnGameObjectFromVariable::OnPrefabChanged() {
     SpawnInto(m_prefabSource.Variable()->Value(), m_prefabInstance, m_prefabInstanceParent);
 }
 
-void DestroyChildObjectsOnDisable::OnDisable() {
-    for (const engine::Ref<engine::Transform>& child : transform().Children()) engine::Destroy(&child->object());
-}
-
 void DestroyGameObjectOnStart::Describe(engine::Type<DestroyGameObjectOnStart>& type) {
     type.Field("m_target", &DestroyGameObjectOnStart::m_target);
 }
@@ -208,12 +204,6 @@ void SetGameObjectParent::OnValueChanged(const engine::Ref<engine::SceneObject>&
                                          const engine::Ref<engine::SceneObject>&) {
     if (current) ReparentGameObject(*current, *m_parent, m_keepLayers);
 }
-
-void SetGameObjectOnEnable::Describe(engine::Type<SetGameObjectOnEnable>& type) {
-    type.Field("m_saveObj", &SetGameObjectOnEnable::m_saveObj);
-}
-
-void SetGameObjectOnEnable::OnEnable() { m_saveObj->SetActive(true); }
 
 void GameObjectUtility::SetLayerRecursively(engine::SceneObject& object, int layer) {
     if (object.GetComponent<PreserveLayer>()) return;

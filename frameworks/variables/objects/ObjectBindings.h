@@ -134,12 +134,6 @@ private:
     void OnPrefabChanged();
 };
 
-/// As it is disabled, which also happens as its object goes inactive or is destroyed, destroys all its children.
-class DestroyChildObjectsOnDisable final : public engine::Component {
-private:
-    void OnDisable() override;
-};
-
 /// As it starts, destroys an object.
 class DestroyGameObjectOnStart final : public engine::Component {
 public:
@@ -167,18 +161,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnValueChanged(const engine::Ref<engine::SceneObject>& current, const engine::Ref<engine::SceneObject>& previous);
-};
-
-/// Activates an object as it is enabled.
-class SetGameObjectOnEnable final : public engine::Component {
-public:
-    static void Describe(engine::Type<SetGameObjectOnEnable>& type);
-
-    engine::Ref<engine::SceneObject> m_saveObj;
-
-private:
-    void OnEnable() override;
+    void OnValueChanged(const engine::Ref<engine::SceneObject>& current,
+                        const engine::Ref<engine::SceneObject>& previous);
 };
 
 /// Marks a subtree whose layers `SetLayerRecursively` leaves as they are.

@@ -31,7 +31,8 @@ void SetImageFromTexture::OnEnable() { ApplyAndListen(m_texture, *this, &SetImag
 
 void SetImageFromTexture::OnDisable() { StopListening(m_texture, *this, &SetImageFromTexture::OnValueChanged); }
 
-void SetImageFromTexture::OnValueChanged(const engine::Ref<engine::Texture>& current, const engine::Ref<engine::Texture>&) {
+void SetImageFromTexture::OnValueChanged(const engine::Ref<engine::Texture>& current,
+                                         const engine::Ref<engine::Texture>&) {
     if (!current) return;
     const engine::Rect whole{0, 0, static_cast<float>(current->width()), static_cast<float>(current->height())};
     m_image->sprite = engine::Sprite::Create(*current, whole, kCentre, kPixelsPerUnit);
@@ -45,7 +46,8 @@ void SetImageFromVariable::OnEnable() { ApplyAndListen(m_sprite, *this, &SetImag
 
 void SetImageFromVariable::OnDisable() { StopListening(m_sprite, *this, &SetImageFromVariable::OnValueChanged); }
 
-void SetImageFromVariable::OnValueChanged(const engine::Ref<engine::Sprite>& current, const engine::Ref<engine::Sprite>&) {
+void SetImageFromVariable::OnValueChanged(const engine::Ref<engine::Sprite>& current,
+                                          const engine::Ref<engine::Sprite>&) {
     m_image->sprite = current;
 }
 
@@ -163,7 +165,9 @@ void SetParticleSystemColorFromVariable::OnColorChanged(const engine::Color& cur
     // and the ends are pinned to it.
     engine::Gradient& gradient = m_particleSystem->colorOverLife;
     engine::Gradient recoloured;
-    const auto keyAt = [&](float time, float alpha) { return engine::Gradient::Key{time, {current.r, current.g, current.b, alpha}}; };
+    const auto keyAt = [&](float time, float alpha) {
+        return engine::Gradient::Key{time, {current.r, current.g, current.b, alpha}};
+    };
     recoloured.keys.push_back(keyAt(0, gradient.Evaluate(0).a));
     for (const engine::Gradient::Key& key : gradient.keys) {
         if (key.time > 0 && key.time < 1) recoloured.keys.push_back(keyAt(key.time, key.color.a));
@@ -226,42 +230,6 @@ void SceneToTexture::OnStart() {
 
 void SceneToTexture::setSceneRender(bool enabled) {
     for (const engine::Ref<engine::Camera>& camera : m_cameras) camera->SetEnabled(enabled);
-}
-
-void TextureScroll2UV::Describe(engine::Type<TextureScroll2UV>& type) {
-    type.Field("scrollSpeedX", &TextureScroll2UV::scrollSpeedX)
-        .Field("scrollSpeedY", &TextureScroll2UV::scrollSpeedY)
-        .Field("scrollOffset", &TextureScroll2UV::scrollOffset);
-}
-
-void TextureScroll2UV::OnStart() {
-    rend = GetComponent<engine::Renderer>();
-    startTime = engine::Time::Now();
-}
-
-void TextureScroll2UV::Scroll(std::string_view texture, float speedFactor) {
-    const float t = engine::Time::Now() - startTime;
-    // The renderer's own copy of its material, so that others that share the asset keep still.
-    const engine::Ref<engine::Material> material = rend->materials().at(0);
-    material->SetTextureOffset(texture, {t * scrollSpeedX * speedFactor, t * scrollSpeedY * speedFactor});
-}
-
-void TextureScroll2UV::OnUpdate() {
-    Scroll("_AlphaTex1", 1);
-    Scroll("_AlphaTex2", scrollOffset);
-}
-
-void TextureScroll2UVsModular::Describe(engine::Type<TextureScroll2UVsModular>& type) {
-    type.Base<TextureScroll2UV>()
-        .Field("Tex1", &TextureScroll2UVsModular::Tex1)
-        .Field("Tex2", &TextureScroll2UVsModular::Tex2)
-        .Field("UseTex1", &TextureScroll2UVsModular::UseTex1)
-        .Field("UseTex2", &TextureScroll2UVsModular::UseTex2);
-}
-
-void TextureScroll2UVsModular::OnUpdate() {
-    if (UseTex1) Scroll(Tex1, 1);
-    if (UseTex2) Scroll(Tex2, scrollOffset);
 }
 
 void TraySelector::OnPointerExit(const engine::PointerEvent&) {

@@ -181,41 +181,6 @@ private:
     engine::Ref<engine::RenderTarget> m_renderTexture;
 };
 
-/// Scrolls two textures of its renderer's own material with game time; the second at `scrollOffset` of the speed.
-class TextureScroll2UV : public engine::Component {
-public:
-    static void Describe(engine::Type<TextureScroll2UV>& type);
-
-    engine::Ref<engine::Renderer> rend;
-    float scrollSpeedX = 0;
-    float scrollSpeedY = 0;
-    float scrollOffset = 0.5f;
-
-protected:
-    void OnStart() override;
-    /// Offsets the named texture, if it is named.
-    void Scroll(std::string_view texture, float speedFactor);
-
-private:
-    void OnUpdate() override;
-
-    float startTime = 0;
-};
-
-/// The same with the names of the two textures given, each scrolled only while its flag is on.
-class TextureScroll2UVsModular final : public TextureScroll2UV {
-public:
-    static void Describe(engine::Type<TextureScroll2UVsModular>& type);
-
-    std::string Tex1;
-    std::string Tex2;
-    bool UseTex1 = false;
-    bool UseTex2 = false;
-
-private:
-    void OnUpdate() override;
-};
-
 /// In a tray: a finger that lands on the item selects it, one that leaves it still pressed keeps it selected, and
 /// anything else (a tap, a mouse that moves off with no button held) clears the selection.
 class TraySelector : public engine::Component,

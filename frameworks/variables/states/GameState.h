@@ -10,7 +10,8 @@ class GameState final : public engine::DataAsset {
 public:
     static void Describe(engine::Type<GameState>& type);
 
-    /// Its name and, in parentheses, the name of its class as content gives it: "Menu (Com.Quillstep.Varnel.GameState)".
+    /// Its name and, in parentheses, the name of its class as content gives it: "Menu
+    /// (Com.Quillstep.Varnel.GameState)".
     std::string TextForm() const;
 
     std::string m_developerDescription;  ///< For the authors; nothing reads it.

@@ -31,8 +31,8 @@ TEST_F(Bindings, AnIndexIsKeptInsideItsArrayByWrappingOrClamping) {
     const struct {
         IndexKeeping mode;
         int written, kept;
-    } cases[] = {{IndexKeeping::WRAP, -1, 2},  {IndexKeeping::WRAP, 3, 0},   {IndexKeeping::WRAP, 7, 0},
-                 {IndexKeeping::WRAP, -5, 2},  {IndexKeeping::CLAMP, -4, 0}, {IndexKeeping::CLAMP, 9, 2},
+    } cases[] = {{IndexKeeping::WRAP, -1, 2}, {IndexKeeping::WRAP, 3, 0},   {IndexKeeping::WRAP, 7, 0},
+                 {IndexKeeping::WRAP, -5, 2}, {IndexKeeping::CLAMP, -4, 0}, {IndexKeeping::CLAMP, 9, 2},
                  {IndexKeeping::CLAMP, 1, 1}};
     Fill(3);
     for (auto [mode, written, kept] : cases) {
@@ -152,7 +152,8 @@ TEST_F(ObjectBindings, OnlyTheObjectAtTheIndexIsShownAndTheIndexIsKeptInside) {
     for (int i = 0; i < 3; ++i) screens.SetItem(i, engine::SceneObject::Create("Screen"));
     index.SetValue(7);
     std::vector<std::pair<int, int>> heard;
-    index.OnValueChanged().Add(engine::Callback<int, int>::Unowned([&](int now, int before) { heard.emplace_back(now, before); }));
+    index.OnValueChanged().Add(
+        engine::Callback<int, int>::Unowned([&](int now, int before) { heard.emplace_back(now, before); }));
     auto& chooser = engine::SceneObject::Create("Chooser").AddComponent<SetActiveFromArray>([&](auto& c) {
         c.m_targetIndex.m_variable = index;
         c.m_targetArray = GameObjectArrayReference(screens);
@@ -237,15 +238,6 @@ TEST_F(ObjectBindings, AReparentedObjectTakesTheParentsLayerSaveWherePreserved) 
     EXPECT_EQ(brim.layer(), 5);
     EXPECT_EQ(badge.layer(), 0);
     EXPECT_EQ(pin.layer(), 0);
-}
-
-TEST_F(ObjectBindings, DisablingDestroysEveryChild) {
-    engine::SceneObject& shelfObject = engine::SceneObject::Create("Shelf");
-    for (int i = 0; i < 5; ++i) shelfObject.AddChild("Jar");
-    shelfObject.AddComponent<DestroyChildObjectsOnDisable>();
-    shelfObject.SetActive(false);
-    test.Step();
-    EXPECT_EQ(shelfObject.transform().ChildCount(), 0);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(Drawing, ParticlesTakeOneColourAndKeepTheirFading) {
 TEST_F(Drawing, ObjectsThatShareARenderTextureVariableShareOneTexture) {
     RenderTextureVariable& target = engine::MakeAsset<RenderTextureVariable>();
     int writes = 0;
-    target.OnValueChanged().Add(engine::Callback<engine::Ref<engine::RenderTarget>, engine::Ref<engine::RenderTarget>>::Unowned([&] { ++writes; }));
+    target.OnValueChanged().Add(
+        engine::Callback<engine::Ref<engine::RenderTarget>, engine::Ref<engine::RenderTarget>>::Unowned(
+            [&] { ++writes; }));
     for (const char* name : {"First", "Second"}) {
         engine::SceneObject::Create(name).AddComponent<CreateRenderTextureFromVariables>([&](auto& c) {
             c.m_textureWidth = IntReference(64);
@@ -127,19 +129,6 @@ TEST_F(Drawing, AMadeTextureGoesWithItsMaker) {
     engine::Destroy(&maker.object());
     test.Step();
     EXPECT_FALSE(canvas.Value());
-}
-
-TEST_F(Drawing, TwoTextureLayersScrollWithGameTimeTheSecondAtAFractionOfTheSpeed) {
-    engine::SceneObject& water = engine::SceneObject::Create("Water");
-    auto& renderer = water.AddComponent<engine::SpriteRenderer>();
-    const engine::Ref<engine::Material> shared = engine::Material::Create("Sprites/Default");
-    renderer.sharedMaterials = {shared};
-    water.AddComponent<TextureScroll2UV>([](auto& c) { c.scrollSpeedX = 0.1f; });
-    test.RunFor(10);
-    const engine::Ref<engine::Material> own = renderer.materials().at(0);
-    EXPECT_NEAR(own->TextureOffset("_AlphaTex1").x, 1, 0.01f);
-    EXPECT_NEAR(own->TextureOffset("_AlphaTex2").x, 0.5f, 0.01f);
-    EXPECT_EQ(shared->TextureOffset("_AlphaTex1").x, 0) << "the shared asset keeps still";
 }
 
 TEST_F(Drawing, ATrayItemIsSelectedAsAFingerLandsAndClearedByATap) {

@@ -46,9 +46,10 @@ private:
     std::map<std::string, engine::Owned<engine::Asset>> made;
 };
 
-/// An engine with both copies of the kit registered.
+/// An engine with both copies of the kit registered, the selfie app's without the components that it alone has.
 struct KitTest : testing::Test {
-    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, RegisterSelfieCopy, RegisterVarnelCopy}};
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, RegisterVarnelCopy,
+                          [](engine::TypeRegistry& types) { RegisterCopy(types, kSelfieCopy); }}};
     Shelf shelf;
 
     std::vector<engine::Ref<engine::SceneObject>> Load(engine::Json objects) {

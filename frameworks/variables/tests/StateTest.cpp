@@ -18,19 +18,22 @@ struct GameStates : KitTest {
             const std::string prefix = copy;
             shelf.Put(prefix + "Title", {{"type", prefix + "GameState"}})
                 .Put(prefix + "Play", {{"type", prefix + "GameState"}})
-                .Put(prefix + "Screen", {{"type", prefix + "GameStateVariable"}, {"m_currentValue", "@" + prefix + "Play"}});
+                .Put(prefix + "Screen",
+                     {{"type", prefix + "GameStateVariable"}, {"m_currentValue", "@" + prefix + "Play"}});
         }
     }
 
     /// A state manager of one copy over the screens "Title" and "Play", plus "Both", which either state shows.
     void LoadManager(const std::string& copy) {
         const std::string at = "@" + copy;
-        Load(Json::Array({Json{{"name", "Title"}}, Json{{"name", "Play"}}, Json{{"name", "Both"}},
-                          Json{{"name", "Flow"},
-                               {"components", Json::Array({Json{{"type", copy + "StateManager"},
-                                                                {"m_currentState", {{"m_variable", at + "Screen"}}},
-                                                                {"m_keys", Json::Array({at + "Title", at + "Play", at + "Title", at + "Play"})},
-                                                                {"m_values", Json::Array({"Title", "Play", "Both", "Both"})}}})}}}));
+        Load(Json::Array(
+            {Json{{"name", "Title"}}, Json{{"name", "Play"}}, Json{{"name", "Both"}},
+             Json{{"name", "Flow"},
+                  {"components",
+                   Json::Array({Json{{"type", copy + "StateManager"},
+                                     {"m_currentState", {{"m_variable", at + "Screen"}}},
+                                     {"m_keys", Json::Array({at + "Title", at + "Play", at + "Title", at + "Play"})},
+                                     {"m_values", Json::Array({"Title", "Play", "Both", "Both"})}}})}}}));
     }
 
     std::vector<bool> Shown() {
@@ -130,7 +133,8 @@ TEST_F(GameStates, ATimedSetterWritesOnceItsTimeIsReachedAndInEveryFrameAfter) {
         "m_currentState": {"m_variable": "@Com.Quillstep.Varnel.Screen"},
         "m_targetState": {"m_constantValue": "@Com.Quillstep.Varnel.Title"}, "m_duration": {"m_constantValue": 2}}]}])"));
     int writes = 0;
-    Screen(copy).OnValueChanged().Add(engine::Callback<engine::Ref<GameState>, engine::Ref<GameState>>::Unowned([&] { ++writes; }));
+    Screen(copy).OnValueChanged().Add(
+        engine::Callback<engine::Ref<GameState>, engine::Ref<GameState>>::Unowned([&] { ++writes; }));
     test.RunFor(1.9f);
     EXPECT_EQ(writes, 0);
     test.RunFor(0.2f);

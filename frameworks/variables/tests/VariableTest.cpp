@@ -12,9 +12,8 @@ using testing::ElementsAre;
 /// Records every write of an int variable as (current, previous, value read inside the handler).
 struct Ear {
     void Hear(IntVariable& variable) {
-        variable.OnValueChanged().Add(engine::Callback<int, int>::Unowned([this, &variable](int now, int before) {
-            heard.push_back({now, before, variable.Value()});
-        }));
+        variable.OnValueChanged().Add(engine::Callback<int, int>::Unowned(
+            [this, &variable](int now, int before) { heard.push_back({now, before, variable.Value()}); }));
     }
     std::vector<std::array<int, 3>> heard;
 };
@@ -69,13 +68,12 @@ TEST_F(Variables, AWriteFromAListenerNestsInsideTheWriteThatCalledIt) {
 
 TEST_F(Variables, AChainOfWritesWithoutEndIsCutOffWithAnError) {
     IntVariable& counter = engine::MakeAsset<IntVariable>();
-    counter.OnValueChanged().Add(
-        engine::Callback<int, int>::Unowned([&](int now, int) { counter.SetValue(now + 1); }));
+    counter.OnValueChanged().Add(engine::Callback<int, int>::Unowned([&](int now, int) { counter.SetValue(now + 1); }));
     test.log.ExpectError("without end");
     counter.SetValue(1);
     EXPECT_GT(counter.Value(), 50);
     counter.OnValueChanged().Clear();
-    counter.SetValue(7) ;
+    counter.SetValue(7);
     EXPECT_EQ(counter.Value(), 7) << "writes work again once the chain has unwound";
 }
 

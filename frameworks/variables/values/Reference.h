@@ -29,7 +29,8 @@ public:
 
     GenericReference() = default;
     explicit GenericReference(ValueType value) : m_constantValue(std::move(value)) {}
-    explicit GenericReference(VariableType& variable) : m_mode(GenericReferenceMode::USE_VARIABLE), m_variable(variable) {}
+    explicit GenericReference(VariableType& variable)
+        : m_mode(GenericReferenceMode::USE_VARIABLE), m_variable(variable) {}
     GenericReference(VariableType& variable, InstanceVariables& source)
         : m_mode(GenericReferenceMode::USE_INSTANCE_VARIABLE), m_variable(variable), m_source(source) {}
 
