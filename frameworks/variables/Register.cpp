@@ -9,6 +9,7 @@
 #include "frameworks/variables/states/StateFollowers.h"
 #include "frameworks/variables/states/StateManager.h"
 #include "frameworks/variables/states/StateSetters.h"
+#include "frameworks/variables/values/BaseVariable.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Variables {
@@ -148,6 +149,7 @@ void RegisterCopy(engine::TypeRegistry& types, const Copy& copy) {
     AddShared(naming);
     naming.Add<StateManager>("StateManager",
                              copy.statesMatchByName ? engine::Json{{"matchesByName", true}} : engine::Json());
+    types.Alias<PlainBoolVariable>("BoolVariable");
 }
 
 void RegisterVarnelCopy(engine::TypeRegistry& types) { RegisterCopy(types, kVarnelCopy); }

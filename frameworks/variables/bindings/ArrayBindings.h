@@ -26,13 +26,15 @@ public:
 
 private:
     void OnEnable() override {
-        Listen(m_integer, *this, &KeepIndexWithinArray::WrapValue);
-        if (m_array) m_array->OnValueChanged().Add(this, &KeepIndexWithinArray::WrapValue);
+        Listen(m_integer, *this, &KeepIndexWithinArray::OnIntegerChanged);
+        if (m_array) m_array->OnValueChanged().Add(this, &KeepIndexWithinArray::OnArrayChanged);
     }
     void OnDisable() override {
-        StopListening(m_integer, *this, &KeepIndexWithinArray::WrapValue);
-        if (m_array) m_array->OnValueChanged().Remove(this, &KeepIndexWithinArray::WrapValue);
+        StopListening(m_integer, *this, &KeepIndexWithinArray::OnIntegerChanged);
+        if (m_array) m_array->OnValueChanged().Remove(this, &KeepIndexWithinArray::OnArrayChanged);
     }
+    void OnIntegerChanged(const std::int32_t&, const std::int32_t&) { WrapValue(); }
+    void OnArrayChanged(GenericArrayVariable<K>&) { WrapValue(); }
     void WrapValue() {
         const engine::Ref<IntVariable> index = m_integer.Variable();
         if (index && m_array) KeepIndex(*index, [this] { return m_array->Length(); }, m_mode);
@@ -58,9 +60,10 @@ public:
 private:
     void OnEnable() override {
         UpdateVariable();
-        Listen(m_controlIndex, *this, &SetBoolFromArrayIndex::UpdateVariable);
+        Listen(m_controlIndex, *this, &SetBoolFromArrayIndex::OnIndexChanged);
     }
-    void OnDisable() override { StopListening(m_controlIndex, *this, &SetBoolFromArrayIndex::UpdateVariable); }
+    void OnDisable() override { StopListening(m_controlIndex, *this, &SetBoolFromArrayIndex::OnIndexChanged); }
+    void OnIndexChanged(const std::int32_t&, const std::int32_t&) { UpdateVariable(); }
     void UpdateVariable() {
         if (const engine::Ref<IntVariable> index = m_controlIndex.Variable()) {
             Write(m_boolean, TestIndex(m_monitorType, index->Value(), m_controlArray.Length()));
@@ -86,9 +89,10 @@ private:
     void OnCreate() override { m_selectable = GetComponent<engine::Selectable>(); }
     void OnEnable() override {
         UpdateVariable();
-        Listen(m_controlIndex, *this, &SetInteractableFromArrayIndex::UpdateVariable);
+        Listen(m_controlIndex, *this, &SetInteractableFromArrayIndex::OnIndexChanged);
     }
-    void OnDisable() override { StopListening(m_controlIndex, *this, &SetInteractableFromArrayIndex::UpdateVariable); }
+    void OnDisable() override { StopListening(m_controlIndex, *this, &SetInteractableFromArrayIndex::OnIndexChanged); }
+    void OnIndexChanged(const std::int32_t&, const std::int32_t&) { UpdateVariable(); }
     void UpdateVariable() {
         const engine::Ref<IntVariable> index = m_controlIndex.Variable();
         if (index && m_selectable) {
@@ -146,13 +150,15 @@ public:
 private:
     void OnEnable() override {
         UpdateVariable();
-        Listen(m_arrayIndex, *this, &SetVariableFromArray::UpdateVariable);
-        if (m_array) m_array->OnValueChanged().Add(this, &SetVariableFromArray::UpdateVariable);
+        Listen(m_arrayIndex, *this, &SetVariableFromArray::OnIndexChanged);
+        if (m_array) m_array->OnValueChanged().Add(this, &SetVariableFromArray::OnArrayChanged);
     }
     void OnDisable() override {
-        StopListening(m_arrayIndex, *this, &SetVariableFromArray::UpdateVariable);
-        if (m_array) m_array->OnValueChanged().Remove(this, &SetVariableFromArray::UpdateVariable);
+        StopListening(m_arrayIndex, *this, &SetVariableFromArray::OnIndexChanged);
+        if (m_array) m_array->OnValueChanged().Remove(this, &SetVariableFromArray::OnArrayChanged);
     }
+    void OnIndexChanged(const std::int32_t&, const std::int32_t&) { UpdateVariable(); }
+    void OnArrayChanged(GenericArrayVariable<K>&) { UpdateVariable(); }
     void UpdateVariable() {
         const engine::Ref<IntVariable> index = m_arrayIndex.Variable();
         if (!index || !m_array) return;

@@ -28,8 +28,8 @@ void SetStateAfterSeconds::Describe(engine::Type<SetStateAfterSeconds>& type) {
 }
 
 void SetStateAfterSeconds::OnUpdate() {
-    if (elapsed >= m_duration.Value()) WriteTargetState();
-    elapsed += engine::Time::Delta();
+    if (m_elapsedTime >= m_duration.Value()) WriteTargetState();
+    m_elapsedTime += engine::Time::Delta();
 }
 
 void LerpToTargetAndSetState::Describe(engine::Type<LerpToTargetAndSetState>& type) {
@@ -40,17 +40,18 @@ void LerpToTargetAndSetState::Describe(engine::Type<LerpToTargetAndSetState>& ty
 }
 
 void LerpToTargetAndSetState::OnCreate() {
-    elapsed = 0;
-    if (m_transform) start = m_transform->position();
-    if (const engine::Ref<engine::SceneObject> target = m_target.Value()) goal = target->transform().position();
+    m_elapsedTime = 0;
+    if (m_transform) m_initialPosition = m_transform->position();
+    if (const engine::Ref<engine::SceneObject> target = m_target.Value())
+        m_targetPosition = target->transform().position();
 }
 
 void LerpToTargetAndSetState::OnUpdate() {
     const float duration = m_duration.Value();
-    const float t = duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1.f;
-    if (m_transform) m_transform->SetPosition(start + (goal - start) * t);
-    if (elapsed >= duration) WriteTargetState();
-    elapsed += engine::Time::Delta();
+    const float t = duration > 0 ? std::clamp(m_elapsedTime / duration, 0.f, 1.f) : 1.f;
+    if (m_transform) m_transform->SetPosition(m_initialPosition + (m_targetPosition - m_initialPosition) * t);
+    if (m_elapsedTime >= duration) WriteTargetState();
+    m_elapsedTime += engine::Time::Delta();
 }
 
 }  // namespace Variables

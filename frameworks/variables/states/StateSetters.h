@@ -62,10 +62,10 @@ public:
     FloatReference m_duration;
 
 private:
-    void OnEnable() override { elapsed = 0; }
+    void OnEnable() override { m_elapsedTime = 0; }
     void OnUpdate() override;
 
-    float elapsed = 0;
+    float m_elapsedTime = 0;
 };
 
 /// Moves a transform from where it was made to where a target was then, over `m_duration` seconds, and then writes the
@@ -82,9 +82,9 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    float elapsed = 0;
-    engine::Vec3 start;
-    engine::Vec3 goal;
+    float m_elapsedTime = 0;
+    engine::Vec3 m_initialPosition;  ///< Both are taken once, as it is made.
+    engine::Vec3 m_targetPosition;
 };
 
 }  // namespace Variables

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/variables/tests/Shelf.h"
+#include "frameworks/variables/values/BaseVariable.h"
 #include "frameworks/variables/values/CopyArrayToVariable.h"
 
 namespace Variables {
@@ -31,6 +32,11 @@ TEST_F(Variables, LoadAsAssetsUnderBothCopiesNamesAndTakeTheirCurrentValueAsInit
     lives.ResetToInitialValue();
     EXPECT_EQ(static_cast<int>(lives), 3) << "the authored initial value never takes effect";
     EXPECT_EQ(shelf.Get<StringVariable>("Title").Value(), "Hello");
+
+    shelf.Put("Muted", {{"type", "BoolVariable"}, {"_value", true}});
+    PlainBoolVariable& copy = engine::MakeAsset<PlainBoolVariable>();
+    copy.SetValue(shelf.Get<PlainBoolVariable>("Muted"));
+    EXPECT_TRUE(copy.value()) << "the plain variable beside the kit";
 }
 
 TEST_F(Variables, EveryWriteIsHeardOnceAndAResetIsNot) {

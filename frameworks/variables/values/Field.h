@@ -28,9 +28,9 @@ public:
         return m_useInstanceVariable ? m_source->GetInstance(m_variable) : m_variable;
     }
 
-    engine::Ref<InstanceVariables> m_source;
-    bool m_useInstanceVariable = false;
-    engine::Ref<VariableType> m_variable;
+    engine::Ref<InstanceVariables> m_source;  ///< "The source for GenericVariable<T> instances"
+    bool m_useInstanceVariable = false;       ///< "Should an instance variable be used?"
+    engine::Ref<VariableType> m_variable;     ///< "A reference to the GenericVariable to use"
 };
 
 /// The same for an array variable.
@@ -50,9 +50,9 @@ public:
         return m_useInstanceVariable ? m_source->GetArrayInstance(m_variable) : m_variable;
     }
 
-    engine::Ref<InstanceVariables> m_source;
-    bool m_useInstanceVariable = false;
-    engine::Ref<VariableType> m_variable;
+    engine::Ref<InstanceVariables> m_source;  ///< "The source for GenericVariable<T> instances"
+    bool m_useInstanceVariable = false;       ///< "Should an instance variable be used?"
+    engine::Ref<VariableType> m_variable;     ///< "A reference to the GenericVariable to use"
 };
 
 }  // namespace Variables
