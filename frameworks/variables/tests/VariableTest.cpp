@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/variables/objects/ObjectBindings.h"
 #include "frameworks/variables/tests/Shelf.h"
 #include "frameworks/variables/values/BaseVariable.h"
 #include "frameworks/variables/values/CopyArrayToVariable.h"
@@ -81,6 +82,28 @@ TEST_F(Variables, AChainOfWritesWithoutEndIsCutOffWithAnError) {
     counter.OnValueChanged().Clear();
     counter.SetValue(7);
     EXPECT_EQ(counter.Value(), 7) << "writes work again once the chain has unwound";
+}
+
+TEST_F(Variables, ListenersThatLeaveDuringAWriteHearItAndNoLaterOne) {
+    BoolVariable& lit = engine::MakeAsset<BoolVariable>();
+    std::vector<engine::Ref<engine::SceneObject>> lamps;
+    lit.OnValueChanged().Add(engine::Callback<bool, bool>::Unowned([&] {
+        for (const auto& lamp : lamps) lamp->RequireComponent<SetActiveFromVariable>().SetEnabled(false);
+    }));
+    for (const char* name : {"Lamp", "Other lamp"}) {
+        engine::SceneObject& lamp = engine::SceneObject::Create(name);
+        lamp.AddComponent<SetActiveFromVariable>([&](auto& binding) {
+            binding.m_isActive.m_variable = lit;
+            binding.m_target = GameObjectReference(engine::Ref(lamp.AddChild("Light")));
+        });
+        lamps.push_back(lamp);
+    }
+    const auto light = [&](int i) { return lamps.at(i)->transform().Child(0).object().activeSelf(); };
+    lit.SetValue(true);
+    EXPECT_TRUE(light(0) && light(1)) << "a raise reaches the listeners that it began with";
+    EXPECT_EQ(lit.OnValueChanged().HandlerCount(), 1) << "removed by receiver and handler";
+    lit.SetValue(false);
+    EXPECT_TRUE(light(0) && light(1));
 }
 
 TEST_F(Variables, ArraysResizeWithZeroValuesAndRefuseBadWritesSilently) {
