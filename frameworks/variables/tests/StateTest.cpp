@@ -109,6 +109,21 @@ TEST_F(GameStates, AWriteFromAnObjectThatTheWalkShowsRunsItsOwnWalkFirst) {
     EXPECT_FALSE(Root("Play").activeSelf());
 }
 
+TEST_F(GameStates, ATableGivesTheObjectOfAStateByIdentity) {
+    const std::string copy = "Com.Quillstep.Varnel.";
+    Load(Json::Parse(R"([{"name": "Hat"}, {"name": "Accessories", "components": [
+        {"type": "Com.Quillstep.Varnel.GameStateToGameObject",
+         "m_keys": ["@Com.Quillstep.Varnel.Title", null], "m_values": ["Hat", null]}]}])"));
+    const auto& table = test.Find<GameStateToGameObject>("Accessories");
+    engine::Ref<engine::SceneObject> found = Root("Hat");
+    EXPECT_FALSE(table.GetGameObjectForState(State(copy + "Play"), found));
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(table.GetGameObjectForState(State(copy + "Title"), found));
+    EXPECT_EQ(found, &Root("Hat"));
+    EXPECT_TRUE(table.GetGameObjectForState(nullptr, found)) << "its load keeps a pair without a state";
+    EXPECT_FALSE(found);
+}
+
 TEST_F(GameStates, FollowersKeepTheirTargetOnWhileTheStateIsTheirs) {
     const std::string copy = "Com.Quillstep.Varnel.";
     Load(Json::Parse(R"([{"name": "Badge"}, {"name": "Go", "components": [{"type": "Button"}]},

@@ -217,6 +217,19 @@ TEST_F(Variables, FieldsOfOneSourceShareACopyThatTheSharedAssetNeverHears) {
     EXPECT_THROW(sourceless.Variable(), engine::AbsentObject);
 }
 
+TEST_F(Variables, StoredInstanceListsRebuildUpToTheShorterAndStopAtARepeatedKey) {
+    shelf.Put("A", {{"type", "Com.Quillstep.Varnel.IntVariable"}})
+        .Put("B", {{"type", "Com.Quillstep.Varnel.IntVariable"}});
+    test.log.ExpectError("twice");
+    Load(Json::Parse(R"([
+        {"name": "Three keys", "components": [{"type": "Com.Quillstep.Varnel.InstanceVariables",
+            "m_keys": [1, 2, 3], "m_values": ["@A", "@B"]}]},
+        {"name": "Repeated", "components": [{"type": "Com.Quillstep.Varnel.InstanceVariables",
+            "m_keys": [1, 1], "m_values": ["@A", "@B"]}]}])"));
+    EXPECT_EQ(test.Find<InstanceVariables>("Three keys").InstanceCount(), 2);
+    EXPECT_EQ(test.Find<InstanceVariables>("Repeated").InstanceCount(), 1);
+}
+
 TEST_F(Variables, ACopiedArrayIsOneLengthWriteAndOneWritePerElement) {
     StringArrayVariable& names = engine::MakeAsset<StringArrayVariable>();
     int events = 0;
