@@ -3,6 +3,7 @@
 #include "frameworks/variables/input/InputBindings.h"
 #include "frameworks/variables/rendering/RenderBindings.h"
 #include "frameworks/variables/tests/Shelf.h"
+#include "platform/input/Input.h"
 #include "platform/particles/Register.h"
 
 namespace Variables {
@@ -42,6 +43,34 @@ TEST_F(InputBindingsTest, AHeldFingerIsTimedAndTheTimeIsKeptAsItLifts) {
     timer.OnPointerUp(engine::PointerEvent{});
     test.RunFor(1);
     EXPECT_NEAR(held.Value(), 1.5f, 1e-3f);
+}
+
+TEST_F(InputBindingsTest, OnlyTheFirstTouchCountsAndNoTouchWritesFalse) {
+    BoolVariable& down = engine::MakeAsset<BoolVariable>();
+    BoolVariable& held = engine::MakeAsset<BoolVariable>();
+    BoolVariable& up = engine::MakeAsset<BoolVariable>();
+    Vector3Variable& where = engine::MakeAsset<Vector3Variable>();
+    where.SetValue({-1, -1, -1});
+    engine::SceneObject& pad = engine::SceneObject::Create("Pad");
+    pad.AddComponent<SetBoolIfTouchDown>([&](auto& c) { c.flag = down; });
+    pad.AddComponent<SetBoolIfTouchHeld>([&](auto& c) { c.flag = held; });
+    pad.AddComponent<SetBoolIfTouchUp>([&](auto& c) { c.flag = up; });
+    pad.AddComponent<SetVariableToTouchPosition>([&](auto& c) { c.m_position.m_variable = where; });
+    const auto finger = [&](engine::InputEvent::Kind kind, int id, float x) {
+        engine::Input::Post({.kind = kind, .id = id, .x = x, .y = 200});
+        test.Step();
+        return std::vector<bool>{down.Value(), held.Value(), up.Value()};
+    };
+    using Kind = engine::InputEvent::Kind;
+
+    test.Step();
+    EXPECT_EQ((std::vector<bool>{down.Value(), held.Value(), up.Value()}), (std::vector{false, false, false}));
+    EXPECT_EQ(where.Value(), engine::Vec3(-1, -1, -1)) << "no touch leaves the position alone";
+    EXPECT_EQ(finger(Kind::FingerDown, 0, 100), (std::vector{true, false, false}));
+    EXPECT_EQ(where.Value(), engine::Vec3(100, 200, 0));
+    EXPECT_EQ(finger(Kind::FingerDown, 1, 300), (std::vector{false, true, false}))
+        << "a second finger is not the first";
+    EXPECT_EQ(finger(Kind::FingerUp, 0, 100), (std::vector{false, false, true}));
 }
 
 struct Drawing : KitTest {

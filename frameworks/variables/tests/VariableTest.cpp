@@ -22,9 +22,9 @@ struct Ear {
 
 using Writes = std::vector<std::array<int, 3>>;
 
-struct Variables : KitTest {};
+struct VariableAssets : KitTest {};
 
-TEST_F(Variables, LoadAsAssetsUnderBothCopiesNamesAndTakeTheirCurrentValueAsInitial) {
+TEST_F(VariableAssets, LoadAsAssetsUnderBothCopiesNamesAndTakeTheirCurrentValueAsInitial) {
     shelf.Put("Lives", {{"type", "Com.Quillstep.Varnel.IntVariable"}, {"m_initialValue", 9}, {"m_currentValue", 3}})
         .Put("Title", {{"type", "Com.Quillstep.ARSelfieApp.StringVariable"}, {"m_currentValue", "Hello"}});
     IntVariable& lives = shelf.Get<IntVariable>("Lives");
@@ -40,7 +40,7 @@ TEST_F(Variables, LoadAsAssetsUnderBothCopiesNamesAndTakeTheirCurrentValueAsInit
     EXPECT_TRUE(copy.value()) << "the plain variable beside the kit";
 }
 
-TEST_F(Variables, EveryWriteIsHeardOnceAndAResetIsNot) {
+TEST_F(VariableAssets, EveryWriteIsHeardOnceAndAResetIsNot) {
     IntVariable& score = engine::MakeAsset<IntVariable>();
     Ear ear;
     ear.Hear(score);
@@ -58,7 +58,7 @@ TEST_F(Variables, EveryWriteIsHeardOnceAndAResetIsNot) {
     EXPECT_EQ(heardNone, 1);
 }
 
-TEST_F(Variables, AWriteFromAListenerNestsInsideTheWriteThatCalledIt) {
+TEST_F(VariableAssets, AWriteFromAListenerNestsInsideTheWriteThatCalledIt) {
     IntVariable& index = engine::MakeAsset<IntVariable>();
     Ear before;
     before.Hear(index);
@@ -73,7 +73,7 @@ TEST_F(Variables, AWriteFromAListenerNestsInsideTheWriteThatCalledIt) {
     EXPECT_EQ(after.heard, (Writes{{0, -1, 0}, {-1, 0, 0}})) << "the outer write reaches it last, with its own values";
 }
 
-TEST_F(Variables, AChainOfWritesWithoutEndIsCutOffWithAnError) {
+TEST_F(VariableAssets, AChainOfWritesWithoutEndIsCutOffWithAnError) {
     IntVariable& counter = engine::MakeAsset<IntVariable>();
     counter.OnValueChanged().Add(engine::Callback<int, int>::Unowned([&](int now, int) { counter.SetValue(now + 1); }));
     test.log.ExpectError("without end");
@@ -84,7 +84,7 @@ TEST_F(Variables, AChainOfWritesWithoutEndIsCutOffWithAnError) {
     EXPECT_EQ(counter.Value(), 7) << "writes work again once the chain has unwound";
 }
 
-TEST_F(Variables, ListenersThatLeaveDuringAWriteHearItAndNoLaterOne) {
+TEST_F(VariableAssets, ListenersThatLeaveDuringAWriteHearItAndNoLaterOne) {
     BoolVariable& lit = engine::MakeAsset<BoolVariable>();
     std::vector<engine::Ref<engine::SceneObject>> lamps;
     lit.OnValueChanged().Add(engine::Callback<bool, bool>::Unowned([&] {
@@ -106,7 +106,7 @@ TEST_F(Variables, ListenersThatLeaveDuringAWriteHearItAndNoLaterOne) {
     EXPECT_TRUE(light(0) && light(1));
 }
 
-TEST_F(Variables, ArraysResizeWithZeroValuesAndRefuseBadWritesSilently) {
+TEST_F(VariableAssets, ArraysResizeWithZeroValuesAndRefuseBadWritesSilently) {
     QuaternionArrayVariable& turns = engine::MakeAsset<QuaternionArrayVariable>();
     int events = 0;
     turns.OnValueChanged().Add(engine::Callback<QuaternionArrayVariable&>::Unowned([&] { ++events; }));
@@ -126,7 +126,7 @@ TEST_F(Variables, ArraysResizeWithZeroValuesAndRefuseBadWritesSilently) {
     EXPECT_THAT(names.m_currentValue, ElementsAre("a", "b", "", ""));
 }
 
-TEST_F(Variables, AnArrayResetRestoresTheLoadedElementsAsACopyOfItsOwn) {
+TEST_F(VariableAssets, AnArrayResetRestoresTheLoadedElementsAsACopyOfItsOwn) {
     shelf.Put("Names", {{"type", "Com.Quillstep.Varnel.StringArrayVariable"},
                         {"m_initialValue", Json::Array({"x"})},
                         {"m_currentValue", Json::Array({"a", "b"})}});
@@ -138,7 +138,7 @@ TEST_F(Variables, AnArrayResetRestoresTheLoadedElementsAsACopyOfItsOwn) {
     EXPECT_THAT(names.m_currentValue, ElementsAre("a", "b"));
 }
 
-TEST_F(Variables, ReferencesReadAConstantTheSharedVariableOrTheirObjectsCopy) {
+TEST_F(VariableAssets, ReferencesReadAConstantTheSharedVariableOrTheirObjectsCopy) {
     FloatVariable& shared = engine::MakeAsset<FloatVariable>();
     shared.SetValue(2);
     InstanceVariables& source = engine::SceneObject::Create("Sticker").AddComponent<InstanceVariables>();
@@ -176,7 +176,7 @@ TEST_F(Variables, ReferencesReadAConstantTheSharedVariableOrTheirObjectsCopy) {
     EXPECT_EQ(kept.Item(1), "b");
 }
 
-TEST_F(Variables, FieldsOfOneSourceShareACopyThatTheSharedAssetNeverHears) {
+TEST_F(VariableAssets, FieldsOfOneSourceShareACopyThatTheSharedAssetNeverHears) {
     BoolVariable& shared = engine::MakeAsset<BoolVariable>();
     int sharedHeard = 0;
     shared.OnValueChanged().Add(engine::Callback<bool, bool>::Unowned([&] { ++sharedHeard; }));
@@ -217,7 +217,7 @@ TEST_F(Variables, FieldsOfOneSourceShareACopyThatTheSharedAssetNeverHears) {
     EXPECT_THROW(sourceless.Variable(), engine::AbsentObject);
 }
 
-TEST_F(Variables, StoredInstanceListsRebuildUpToTheShorterAndStopAtARepeatedKey) {
+TEST_F(VariableAssets, StoredInstanceListsRebuildUpToTheShorterAndStopAtARepeatedKey) {
     shelf.Put("A", {{"type", "Com.Quillstep.Varnel.IntVariable"}})
         .Put("B", {{"type", "Com.Quillstep.Varnel.IntVariable"}});
     test.log.ExpectError("twice");
@@ -230,7 +230,7 @@ TEST_F(Variables, StoredInstanceListsRebuildUpToTheShorterAndStopAtARepeatedKey)
     EXPECT_EQ(test.Find<InstanceVariables>("Repeated").InstanceCount(), 1);
 }
 
-TEST_F(Variables, ACopiedArrayIsOneLengthWriteAndOneWritePerElement) {
+TEST_F(VariableAssets, ACopiedArrayIsOneLengthWriteAndOneWritePerElement) {
     StringArrayVariable& names = engine::MakeAsset<StringArrayVariable>();
     int events = 0;
     names.OnValueChanged().Add(engine::Callback<StringArrayVariable&>::Unowned([&] { ++events; }));
