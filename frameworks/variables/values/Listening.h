@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace Variables {
 
 /// Adds a method of `owner` to the change event of the variable that `field` names now. Components do it as they are
