@@ -11,48 +11,29 @@ namespace Variables {
 ///     isOpen.Variable()->SetValue(true);
 ///
 /// With instance use and no source, `Variable()` throws `AbsentObject`; otherwise it may be absent, and using it then
-/// throws.
-template <class K>
-class GenericField {
+/// throws. `V` is a variable or an array variable.
+template <class V>
+class VariableField {
 public:
-    using ValueType = typename K::Type;
-    using VariableType = GenericVariable<K>;
+    using VariableType = V;
+    using ValueType = typename V::ValueType;
 
-    static void Describe(engine::Type<GenericField>& type) {
-        type.Field("m_source", &GenericField::m_source)
-            .Field("m_useInstanceVariable", &GenericField::m_useInstanceVariable)
-            .Field("m_variable", &GenericField::m_variable);
+    static void Describe(engine::Type<VariableField>& type) {
+        type.Field("m_source", &VariableField::m_source)
+            .Field("m_useInstanceVariable", &VariableField::m_useInstanceVariable)
+            .Field("m_variable", &VariableField::m_variable);
     }
 
-    engine::Ref<VariableType> Variable() const {
-        return m_useInstanceVariable ? m_source->GetInstance(m_variable) : m_variable;
-    }
+    engine::Ref<V> Variable() const { return m_useInstanceVariable ? m_source->InstanceOf(m_variable) : m_variable; }
 
     engine::Ref<InstanceVariables> m_source;  ///< "The source for GenericVariable<T> instances"
     bool m_useInstanceVariable = false;       ///< "Should an instance variable be used?"
-    engine::Ref<VariableType> m_variable;     ///< "A reference to the GenericVariable to use"
+    engine::Ref<V> m_variable;                ///< "A reference to the GenericVariable to use"
 };
 
-/// The same for an array variable.
 template <class K>
-class GenericArrayField {
-public:
-    using ValueType = typename K::Type;
-    using VariableType = GenericArrayVariable<K>;
-
-    static void Describe(engine::Type<GenericArrayField>& type) {
-        type.Field("m_source", &GenericArrayField::m_source)
-            .Field("m_useInstanceVariable", &GenericArrayField::m_useInstanceVariable)
-            .Field("m_variable", &GenericArrayField::m_variable);
-    }
-
-    engine::Ref<VariableType> Variable() const {
-        return m_useInstanceVariable ? m_source->GetArrayInstance(m_variable) : m_variable;
-    }
-
-    engine::Ref<InstanceVariables> m_source;  ///< "The source for GenericVariable<T> instances"
-    bool m_useInstanceVariable = false;       ///< "Should an instance variable be used?"
-    engine::Ref<VariableType> m_variable;     ///< "A reference to the GenericVariable to use"
-};
+using GenericField = VariableField<GenericVariable<K>>;
+template <class K>
+using GenericArrayField = VariableField<GenericArrayVariable<K>>;
 
 }  // namespace Variables

@@ -22,11 +22,16 @@ public:
     /// key. An absent `variable` throws `AbsentObject`.
     template <class K>
     engine::Ref<GenericVariable<K>> GetInstance(const engine::Ref<GenericVariable<K>>& variable) {
-        return dynamic_cast<GenericVariable<K>*>(InstanceOf(Require(variable)).Get());
+        return InstanceOf(variable);
     }
     template <class K>
     engine::Ref<GenericArrayVariable<K>> GetArrayInstance(const engine::Ref<GenericArrayVariable<K>>& variable) {
-        return dynamic_cast<GenericArrayVariable<K>*>(InstanceOf(Require(variable)).Get());
+        return InstanceOf(variable);
+    }
+    /// Either of the two, for code that serves both kinds of variable.
+    template <std::derived_from<VariableBase> V>
+    engine::Ref<V> InstanceOf(const engine::Ref<V>& variable) {
+        return dynamic_cast<V*>(InstanceOf(Require(variable)).Get());
     }
 
     /// Whether the table has an entry for `variable`; it makes none.
