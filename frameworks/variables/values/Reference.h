@@ -9,6 +9,18 @@ namespace Variables {
 /// Where a reference takes its value from.
 enum class GenericReferenceMode : std::int32_t { USE_CONSTANT = 0, USE_VARIABLE = 1, USE_INSTANCE_VARIABLE = 2 };
 
+/// Any number but the two variable modes reads the constant.
+constexpr bool ReadsConstant(GenericReferenceMode mode) {
+    return mode != GenericReferenceMode::USE_VARIABLE && mode != GenericReferenceMode::USE_INSTANCE_VARIABLE;
+}
+
+/// The variable that a reference in one of the variable modes reads: the shared one, or `source`'s copy of it.
+template <class V>
+engine::Ref<V> VariableIn(GenericReferenceMode mode, const engine::Ref<V>& variable,
+                          const engine::Ref<InstanceVariables>& source) {
+    return mode == GenericReferenceMode::USE_INSTANCE_VARIABLE ? source->InstanceOf(variable) : variable;
+}
+
 /// A component's input whose origin the scene chooses: a constant, a shared variable, or an object's clone of one. It
 /// is read only, and resolved anew on every read. A mode that lacks its link throws `AbsentObject`.
 ///
@@ -35,11 +47,7 @@ public:
         : m_mode(GenericReferenceMode::USE_INSTANCE_VARIABLE), m_variable(variable), m_source(source) {}
 
     ValueType Value() const {
-        switch (m_mode) {
-            case GenericReferenceMode::USE_INSTANCE_VARIABLE: return m_source->GetInstance(m_variable)->Value();
-            case GenericReferenceMode::USE_VARIABLE: return m_variable->Value();
-            default: return m_constantValue;
-        }
+        return ReadsConstant(m_mode) ? m_constantValue : VariableIn(m_mode, m_variable, m_source)->Value();
     }
     operator ValueType() const { return Value(); }
 
@@ -73,19 +81,13 @@ public:
         : m_mode(GenericReferenceMode::USE_INSTANCE_VARIABLE), m_variable(variable), m_source(source) {}
 
     int Length() const {
-        switch (m_mode) {
-            case GenericReferenceMode::USE_INSTANCE_VARIABLE: return m_source->GetArrayInstance(m_variable)->Length();
-            case GenericReferenceMode::USE_VARIABLE: return m_variable->Length();
-            default: return static_cast<int>(Constant().size());
-        }
+        if (ReadsConstant(m_mode)) return static_cast<int>(Constant().size());
+        return VariableIn(m_mode, m_variable, m_source)->Length();
     }
+    /// Out of range, `std::out_of_range`.
     ValueType Item(int index) const {
-        switch (m_mode) {
-            case GenericReferenceMode::USE_INSTANCE_VARIABLE:
-                return m_source->GetArrayInstance(m_variable)->Item(index);
-            case GenericReferenceMode::USE_VARIABLE: return m_variable->Item(index);
-            default: return Constant().at(static_cast<std::size_t>(index));
-        }
+        if (ReadsConstant(m_mode)) return Constant().at(static_cast<std::size_t>(index));
+        return VariableIn(m_mode, m_variable, m_source)->Item(index);
     }
 
     GenericReferenceMode m_mode = GenericReferenceMode::USE_CONSTANT;
