@@ -5,6 +5,7 @@
 #include "platform/assets/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/devices/Register.h"
+#include "platform/geometry/Register.h"
 #include "platform/navigation/Register.h"
 #include "platform/particles/Register.h"
 #include "platform/physics/Register.h"
@@ -27,6 +28,7 @@ void RegisterEngineTypes(engine::TypeRegistry& types) {
     engine::RegisterVideo(types);
     engine::RegisterDevices(types);
     engine::RegisterNavigation(types);
+    engine::RegisterGeometry(types);
     OrvantContainer::Register(types);
 }
 
