@@ -10,6 +10,7 @@
 #include "platform/particles/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
+#include "platform/rig2d/Register.h"
 #include "platform/tween/Register.h"
 #include "platform/ui/Register.h"
 #include "platform/video/Register.h"
@@ -29,6 +30,7 @@ void RegisterEngineTypes(engine::TypeRegistry& types) {
     engine::RegisterDevices(types);
     engine::RegisterNavigation(types);
     engine::RegisterGeometry(types);
+    engine::RegisterRig2D(types);
     OrvantContainer::Register(types);
 }
 
