@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "games/kart/race/track/Spline.h"
+#include "games/kart/tests/Rails.h"
 
 namespace Zipwick {
 namespace {
@@ -11,21 +12,8 @@ namespace {
 using engine::Quat;
 using engine::Vec3;
 
-constexpr float kRadius = 40;
-
-/// A ring of control points, anticlockwise seen from above, each facing along the ring.
-Spline Ring(int count) {
-    Spline rail;
-    for (int i = 0; i < count; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
-        const Vec3 along{-std::sin(angle), 0, std::cos(angle)};
-        rail.points.push_back({.position = {kRadius * std::cos(angle), 0, kRadius * std::sin(angle)},
-                               .rotation = Quat::LookRotation(along),
-                               .minHeight = static_cast<float>(i)});
-    }
-    rail.ReIndex();
-    return rail;
-}
+using testing::Ring;
+constexpr float kRadius = testing::kRingRadius;
 
 const Spline& BakedRing() {
     static const Spline rail = Ring(8);  // read only, and the same for every test of this file
