@@ -72,6 +72,33 @@ TEST(Json, RefusesMalformedAndDeeplyNestedInput) {
     EXPECT_EQ(Json::FromCbor(lookalike.ToCbor()), lookalike);
 }
 
+TEST(Json, RefusesANulByteAfterTheValueAsAnyTrailingContent) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"{}\0"s, "line 1, column 3"}, {"{\"a\": 1}\n\0 junk"s, "line 2, column 1"}, {"[1] \0\0"s, "line 1, column 5"}};
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<FormatError>(HasSubstr(place))) << text.size();
+    }
+    for (const std::string& text : {"{\"a\": \0}"s, "\0{}"s, "[\"\0\"]"s, "{} x"s})
+        EXPECT_THROW(Json::Parse(text), FormatError) << text.size();
+}
+
+TEST(Json, QuotesAtMostAnExcerptOfItsInputInAnError) {
+    const std::string unclosed = "{\"a\": \"" + std::string(1'000'000, 'x');
+    const std::string broken = "[\"" + std::string(1'000'000, 'x') + "\\u12\"]";
+    for (const std::string& text : {unclosed, broken}) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "parsed";
+        } catch (const FormatError& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), 300u) << std::string_view(error.what()).substr(0, 300);
+            EXPECT_THAT(error.what(), HasSubstr("line 1, column"));
+        }
+    }
+    EXPECT_EQ(Strings::Excerpt("short"), "short");
+    EXPECT_EQ(Strings::Excerpt("éé", 3), "é…");  // The second character would be cut.
+}
+
 TEST(Strings, NumbersAndCharactersSurviveTheRoundTrip) {
     EXPECT_EQ(Strings::Of(0.1f) + " " + Strings::Of(3.f) + " " + Strings::Of(true), "0.1 3 True");
     EXPECT_EQ(Strings::ToInt(" +12 "), 12);
