@@ -89,12 +89,12 @@ public:
     bool end_array() { return Close(); }
 
     bool key(std::string& name) {
-        open.back()->entries.emplace_back(std::move(name), Json());
+        open.back()->OwnMembers().emplace_back(std::move(name), Json());
         return true;
     }
 
     bool end_object() {
-        MergeRepeatedKeys(open.back()->entries);
+        if (open.back()->entries) MergeRepeatedKeys(*open.back()->entries);
         return Close();
     }
 
@@ -120,7 +120,7 @@ private:
     Json& NextPlace() {
         if (open.empty()) return root;
         Json& container = *open.back();
-        return container.IsArray() ? container.elements.emplace_back() : container.entries.back().second;
+        return container.IsArray() ? container.OwnItems().emplace_back() : container.entries->back().second;
     }
 
     bool Put(Json value) {
@@ -134,7 +134,11 @@ private:
         return true;
     }
 
+    /// Gives back the room that a list or object grew into and did not fill.
     bool Close() {
+        Json& closed = *open.back();
+        if (closed.IsArray() && closed.elements) closed.elements->shrink_to_fit();
+        if (closed.IsObject() && closed.entries) closed.entries->shrink_to_fit();
         open.pop_back();
         return true;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Type.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace engine {
 namespace {
@@ -97,6 +98,27 @@ TEST(Json, QuotesAtMostAnExcerptOfItsInputInAnError) {
     }
     EXPECT_EQ(Strings::Excerpt("short"), "short");
     EXPECT_EQ(Strings::Excerpt("éé", 3), "é…");  // The second character would be cut.
+}
+
+// The worst shapes for a tree's size against its text: the shortest values, each apart.
+TEST(Json, ATreeTakesAFewTimesTheSizeOfItsText) {
+    constexpr std::size_t kMostTimesItsText = 24;  // A dozen, and twice that for a moment while a list grows.
+    const auto repeated = [](std::string_view open, std::string_view item, std::string_view close) {
+        std::string text(open);
+        for (int i = 0; i < 200'000; ++i) text.append(i ? "," : "").append(item);
+        return text.append(close);
+    };
+    for (const std::string& text : {repeated("[", "0", "]"), repeated("[", "\"a\"", "]"), repeated("[", "[]", "]"),
+                                    repeated("[", "{\"\":0}", "]"), repeated("[", "[\"abcdefghijklmnopq\"]", "]")}) {
+        Json tree;
+        const std::size_t bytes = rig::HeapGrowthDuring([&] { tree = Json::Parse(text); });
+        EXPECT_LE(bytes, kMostTimesItsText * text.size()) << text.substr(0, 20);
+        EXPECT_EQ(tree.size(), 200'000u);
+    }
+    const Json copied = Json::Parse(R"({"a":[1,"two",{"b":null}],"c":""})");
+    Json moved = copied;
+    EXPECT_EQ(Json(std::move(moved)), copied);
+    EXPECT_EQ(copied.Dump(), R"({"a":[1,"two",{"b":null}],"c":""})");
 }
 
 TEST(Strings, NumbersAndCharactersSurviveTheRoundTrip) {
