@@ -15,6 +15,7 @@ void DecodeManifest(AssetFile& file) {
     if (file.bytes().size() > BundleManifest::kMaxBytes)
         throw FormatError(
             fmt::format("a manifest of {} bytes is longer than {}", file.bytes().size(), BundleManifest::kMaxBytes));
+    file.Reserve(Json::TreeBytesOf(file.bytes().size()));
     file.Add<BundleManifest>(file.name(), Json::Parse(AsText(file.bytes())));
 }
 

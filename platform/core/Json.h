@@ -32,6 +32,9 @@ public:
     using Member = std::pair<std::string, Json>;
 
     static constexpr int kMaxDepth = 256;
+    /// The most that a tree takes while it is read from a text of that many bytes: about a dozen times, and twice that
+    /// for a moment while a list grows.
+    static constexpr std::size_t TreeBytesOf(std::size_t textBytes) { return 24 * textBytes; }
 
     Json();
     Json(std::nullptr_t);
