@@ -87,6 +87,7 @@ void Achievements::Restore(const std::string& stored) {
         }
     } catch (const engine::FormatError& failure) {
         Debug::LogWarning(std::string("The stored achievements are damaged, and start again: ") + failure.what());
+        engine::StoredSettings::SetAside(kAchievementsKey, failure.what());
     }
 }
 
