@@ -8,6 +8,7 @@
 #include "games/flyingrunner/app/Names.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Jetvane {
@@ -28,6 +29,10 @@ bool HasOnlyNumbers(std::string_view ranks) {
 
 PerLaunch<PlayerData::Ranks> levelRanks;
 }  // namespace
+
+void PlayerData::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kRanksKey)});
+}
 
 void PlayerData::Load() {
     QZV::Cloud::Set(CLOUD::INT_NEXT_LEVEL, std::clamp(StoredSettings::GetInt(kNextLevelKey), 0, kLevelCount));

@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "container/Platform.h"
 #include "platform/core/Time.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace com::ostrin::achievementstest {
@@ -77,6 +78,11 @@ Achievements::Achievements() {
         records.push_back({id++, achievement.name, 0, achievement.target});
     const std::string stored = engine::StoredSettings::GetString(kAchievementsKey);
     stored.empty() ? Store({}) : Restore(stored);
+}
+
+void Achievements::DeclareStoredRecords() {
+    engine::StoredRecords::Declare(
+        {.kind = engine::StoredRecord::Kind::Setting, .name = std::string(kAchievementsKey)});
 }
 
 void Achievements::Restore(const std::string& stored) {
