@@ -41,6 +41,19 @@ Size JpegSize(File file) {
     }
 }
 
+bool IsPng(File file) { return file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0; }
+
+/// A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates.
+Size JudgedSize(File file) {
+    const bool isJpeg = file.size() > 2 && BigEndian(file, 0, 2) == 0xFFD8;
+    if ((!IsPng(file) && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
+    const Size size = IsPng(file) ? PngSize(file) : JpegSize(file);
+    if (size.width > Bitmap::kMaxSide || size.height > Bitmap::kMaxSide) {
+        throw std::runtime_error(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
+    }
+    return size;
+}
+
 std::runtime_error SdlError(const char* what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -54,17 +67,14 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : columns(width), rows(heigh
     data.assign(std::size_t(width) * height, fill);
 }
 
+std::size_t Bitmap::DecodedBytes(File file) {
+    const Size size = JudgedSize(file);
+    return std::size_t(size.width) * size.height * sizeof(Color32);
+}
+
 Bitmap Bitmap::Decode(File file) {
-    const bool isPng = file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0;
-    const bool isJpeg = file.size() > 2 && BigEndian(file, 0, 2) == 0xFFD8;
-    if ((!isPng && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
-
-    // A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates.
-    const Size size = isPng ? PngSize(file) : JpegSize(file);
-    if (size.width > kMaxSide || size.height > kMaxSide) {
-        throw std::runtime_error(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
-    }
-
+    JudgedSize(file);
+    const bool isPng = IsPng(file);
     const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
     const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!decoded) throw SdlError("the picture is damaged");

@@ -19,6 +19,8 @@ public:
 
     /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a damaged or oversized one.
     static Bitmap Decode(std::span<const std::uint8_t> file);
+    /// What `Decode` gives for the pixels, from the file's header alone. Throws as `Decode` does.
+    static std::size_t DecodedBytes(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> EncodePng() const;
 
     int width() const { return columns; }

@@ -262,6 +262,23 @@ TEST_F(Storage, DamagedSettingsAreSetAside) {
     EXPECT_EQ(Files::ReadText(SaveFile::PathOf("settings.json.damaged")), R"({"ints": {"score": 4)");
 }
 
+TEST_F(Storage, AValueThatCannotBeUsedIsSetAsideWhereItWas) {
+    for (const char* unreadable : {"{oops", "[1"}) {
+        StoredSettings::SetString("progress", unreadable);
+        StoredSettings::SetAside("progress", "no reason");
+    }
+    EXPECT_EQ(StoredSettings::SetAside("nothing", "no reason"), "");
+    StoredSettings::SetString("progress", "{}");
+    Restart();
+    EXPECT_EQ(StoredSettings::GetString("progress.damaged"), "{oops");
+    EXPECT_EQ(StoredSettings::GetString("progress.damaged2"), "[1");
+    EXPECT_EQ(StoredSettings::GetString("progress"), "{}");
+
+    SaveFile::WriteJson("save.json", Progress{.best = 3});
+    EXPECT_EQ(SaveFile::SetAside("save.json", "its version is 3"), SaveFile::PathOf("save.json.damaged"));
+    EXPECT_EQ(SaveFile::ReadJson<Progress>("save.json.damaged").record->best, 3);
+}
+
 TEST_F(Storage, AFullDiskLosesNothing) {
     SaveFile::WriteJson("save.json", Progress{.best = 1});
     StoredSettings::SetInt("score", 2);
