@@ -81,11 +81,23 @@ Node ScratchCards(const Kit& kit) {
     return cards;
 }
 
+/// Paints a starry night wherever the mask that the reveal rubs away is still opaque.
+constexpr std::string_view kNightShader = R"(
+vec4 Shade(Surface s) {
+    vec2 cell = floor(s.uv * 7.0);
+    float lit = step(0.7, fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453));
+    float star = lit * (1.0 - smoothstep(0.08, 0.16, length(fract(s.uv * 7.0) - 0.5)));
+    vec3 sky = mix(vec3(0.1, 0.13, 0.38), vec3(1.0, 0.92, 0.55), star);
+    return vec4(sky, BaseColor(s).a);
+}
+)";
+
 Node NightSky(const Kit& kit) {
     kit.bundle.Add("moon", Picture(260, 260, kBlue).Emoji("🌙", {}, 190));
+    const std::string night = AddShader(kit.bundle, "NightCover", kNightShader);
     Node sky = ui::Image("Sky", "moon", 260, 260).At(150, 0);
     sky.Add(ui::Image("Night", "", 260, 260).Anchor(0, 0).Pivot(0, 0))
-        .Set("Image", {{"material", AddMaterial(kit.bundle, "mask", "Sprites/Default")}})
+        .Set("Image", {{"material", AddMaterial(kit.bundle, "mask", night)}})
         .With(kit.Type("RevealMask"), {{"scratchRadius", 28}})
         .With(kit.Type("UITouchListener"))
         .On(kit.Type("UITouchListener"), "OnTouch", Call(".", "Scratch"));

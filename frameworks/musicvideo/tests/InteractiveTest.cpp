@@ -107,6 +107,7 @@ TEST_F(ReferenceSong, CoversComeOffUnderAFinger) {
     for (const char* cover : {"Gift/Card", "Night"}) {
         const Vec2 middle = rig.PositionOf(cover), rubbed = middle + Vec2{0, 50}, spared = middle - Vec2{0, 90};
         const Color32 wasRubbed = rig.PixelAt(rubbed), wasSpared = rig.PixelAt(spared);
+        EXPECT_GT(wasRubbed.b, 80) << cover << " is a plain dark square";
         rig.DragThrough({middle + Vec2{-90, 50}, middle + Vec2{90, 50}, middle - Vec2{90, 10}}, 0.1f);
         EXPECT_NE(rig.PixelAt(rubbed), wasRubbed) << cover;
         EXPECT_EQ(rig.PixelAt(spared), wasSpared) << cover;
