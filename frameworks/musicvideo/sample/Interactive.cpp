@@ -28,10 +28,12 @@ void AddQuiz(const Kit& kit, Node& extras) {
     const Json effects = {{"successEffect", kit.Burst("Success", kGreen, 220)},
                           {"failureEffect", kit.Burst("Failure", kGrey, 80)}};
     bundle.Add("carrot", Tile("🥕", kWhite, 110)).Add("fish", Tile("🐟", kWhite, 110));
+    // Long enough for a grown-up to read the question out and a child to choose; the second ends with the song.
+    constexpr float kQuestionSeconds = 5;
     const auto ask = [&](const std::string& name, std::string_view text, float timecode, int correctAnswer) {
         bundle.Add(name + "Text", Panel(460, 72, kCream).Text(text, {}, 32));
         Json fields = {{"timecode", timecode},
-                       {"duration", 3},
+                       {"duration", kQuestionSeconds},
                        {"spawnPos", Vec2{0, 100}},
                        {"questionImg", name + "Text"},
                        {"optionImgLst", Json::Array({"carrot", "fish"})},
@@ -40,7 +42,7 @@ void AddQuiz(const Kit& kit, Node& extras) {
         return name;
     };
     const Json questions = Json::Array(
-        {ask("RabbitQuestion", "What does a rabbit eat?", 1.5f, 0), ask("CatQuestion", "What does a cat eat?", 9, 1)});
+        {ask("RabbitQuestion", "What does a rabbit eat?", 1.5f, 0), ask("CatQuestion", "What does a cat eat?", 7, 1)});
 
     bundle.AddTemplate(ui::PictureButton("Answer", "").With(kit.Type("ButtonParticle")));
     Node& quiz = extras.Add(Node("Quiz").Size(0, 0).At(0, -190).With("CanvasGroup"));
