@@ -35,6 +35,8 @@ constexpr int kReady = 2;
 constexpr int kFilledRadially = 3;
 constexpr int kFromTop = 3;
 constexpr int kHeightControlsWidth = 2;
+constexpr engine::Vec2 kAlertReference{760, 760};
+constexpr int kAlertsOrder = 5;
 
 constexpr std::string_view kPreviewShader = R"(
 uniform float _Rotation = 0.0;
@@ -246,7 +248,7 @@ Node Controls(Bundle& bundle) {
         .With(Own("ProgressBarController"), {{"recordController", "Record"}});
     AddCornerButtons(bundle, canvas);
     Tweens(canvas.Add(ui::Untouchable(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
-    return canvas.Holding({SettingsPanel(bundle), VolumeAlert()});
+    return canvas.Holding({SettingsPanel(bundle)});
 }
 
 /// The title and the border of each state.
@@ -274,6 +276,8 @@ void AddRecordScene(Bundle& bundle) {
     scene.Add(Camera2D(5, kInk));
     scene.Add(Stage(bundle));
     scene.Add(Controls(bundle));
+    // Over the controls, on a canvas of the alert's own size, so that it is as large on an upright phone as sideways.
+    scene.Add(ui::Canvas("Alerts", kAlertReference, kAlertsOrder)).Add(VolumeAlert());
     scene.Add(SoundSource("Guide"));
     scene.Add("Clapper").With(Own("ClapperMicrophoneListener")).With(Own("Clapper"));
     scene.Add(SoundSource("Record"))

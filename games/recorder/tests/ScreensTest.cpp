@@ -95,6 +95,27 @@ TEST_P(RecorderScreens, TheResultShowsTheWholeMovieInItsOwnShape) {
     rig::ExpectWholeAndApart(rig, {"Movie", "Watch", "Again", "Save", "Home", "Title"});
 }
 
+// On an upright phone the sound alert and the result take the screen's width, as they take its height sideways.
+TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
+    const float shorterSide = std::min(GetParam().x, GetParam().y);
+    engine::StoredSettings::SetInt(Prefs::kFirstRehearsal, 1);
+    engine::StoredSettings::SetString(Prefs::kClapperToggle, "false");
+    rig.Launch("recorder");
+    rig.Tap("Play");
+    rig.RunUntilShown("CloseAlert");
+    rig.Screenshot(fmt::format("recorder-alert-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("VolumeModal/Panel"))->width, 0.7f * shorterSide);
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("CloseAlert"))->width, 0.3f * shorterSide);
+    rig.Tap("CloseAlert");
+    rig.RunFor(2.5f);
+
+    CountDownToRecording();
+    rig.RunUntilScene("Result");
+    rig.RunFor(0.5f);
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Frame"))->width, 0.75f * shorterSide);
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Again"))->width, 0.3f * shorterSide);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
