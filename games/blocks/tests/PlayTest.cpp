@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include "games/blocks/shell/hud/HudGame.h"
 #include "games/blocks/tests/Table.h"
 #include "testing/rig/Sight.h"
 
@@ -194,6 +195,40 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
         const std::optional<engine::Rect> area = rig::Sight::AreaOf(rig.Find(figure));
         ASSERT_TRUE(area) << figure;
         EXPECT_EQ(area->Intersection(screen), *area) << figure;
+    }
+}
+
+// The stars of a power-up that becomes ready, of one that is pressed and of the energy that arrives burst around the
+// button or the bar, and those of the bomb's and the stomp's characters on the board: the score, the level and the
+// rows show through all of them.
+TEST_P(Screens, PowerUpStarsLeaveTheHudReadable) {
+    Begin();
+    Plinkett::HudGame& hud = *Plinkett::HudGame::instance();
+    const std::function<void()> bursts[] = {
+        [&] { hud.CreateEffect("aniFxPowerupActivate", hud.GetControlPosition("mcGuiBtnPowerUp03")); },
+        [&] { hud.CreateEffect("aniFxPowerupActive", hud.GetControlPosition("mcGuiBtnPowerUp02")); },
+        [&] { hud.CreateEffect("aniFxEnergyUp", hud.GetControlPosition("mcStar")); },
+        [&] { rig.Find<engine::ParticleSystem>("aniFxPowerupBChara").Play(); },
+        [&] { rig.Find<engine::ParticleSystem>("aniFxPowerupCChara").Play(); },
+    };
+    const engine::Bitmap before = rig.Pixels();
+    for (int burst = 0; burst < std::ssize(bursts); ++burst) {
+        bursts[burst]();
+        for (const float seconds : {0.1f, 0.3f}) {
+            rig.RunFor(seconds);
+            const engine::Bitmap during = rig.Pixels();
+            for (const char* label : {"mcGuiTxtLevelNumber", "mcGuiTxtScoreNumber", "mcGuiTxtLinesNumber"}) {
+                const engine::Rect area = rig::InkedArea(rig.Find(label));
+                int changed = 0;
+                for (int y = int(area.y); y < int(area.yMax()); ++y) {
+                    for (int x = int(area.x); x < int(area.xMax()); ++x)
+                        changed += during.GetPixel(x, y) != before.GetPixel(x, y);
+                }
+                EXPECT_EQ(changed, 0) << "burst " << burst << " covers " << label;
+            }
+        }
+        rig.Screenshot(fmt::format("blocks-burst-{}-{}", burst, GetParam().y));
+        rig.RunFor(2);
     }
 }
 
