@@ -9,7 +9,6 @@
 #include "games/colouring/audio/AudioManager.h"
 #include "games/colouring/data/AssetBundleColoringPageConfig.h"
 #include "games/colouring/files/FileManager.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
@@ -22,8 +21,6 @@ using OrvantContainer::AssetBundles::AssetBundleManagement;
 namespace {
 
 constexpr float kPreloadPollSeconds = 0.05f;
-
-PerLaunch<Ref<MainManager>> instance;
 
 std::string WithoutPrefix(const std::string& name, const std::string& prefix) {
     return Strings::Replace(name, prefix, "");
@@ -61,15 +58,9 @@ void MainManager::Describe(Type<MainManager>& type) {
                 [](MainManager& self, const std::string& page) { self.SetSelectedColoringPage(page); });
 }
 
-Ref<MainManager> MainManager::Instance() { return *instance; }
-
 void MainManager::OnCreate() {
-    if (!*instance) {
-        *instance = this;
-        Scenes::KeepAcrossLoads(object());
-    } else {
-        Destroy(&object());
-    }
+    // A later copy destroys itself, and still sets up, as the first one did.
+    KeepIfFirst();
     Initialize();
 }
 
@@ -84,7 +75,7 @@ void MainManager::Initialize() {
     bundleLookup["Loader"] = "qrtnx_loader";
     loader = GetComponent<ABSceneLoader>();
     Debug::Log("ABSceneLoader.Initialize");
-    (*instance)->PreloadAssets();
+    if (const Ref<MainManager> first = Instance()) first->PreloadAssets();
     if (audioManager) audioManager->Init();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 class AssetBundleColoringPageConfig;
 
@@ -26,12 +27,12 @@ enum class AppState { INIT, PAGE_SELECTION, PAINTING };
 /// The one manager that every scene reaches: the chosen franchise and page, the working-file names, and the
 /// changes of scene, each of which passes through the "Loader" scene. It lives from the bootstrap scene until
 /// the game ends.
-class MainManager final : public engine::Component {
+class MainManager final : public engine::Component, public engine::Single<MainManager> {
 public:
     static void Describe(engine::Type<MainManager>& type);
 
     /// Absent before the bootstrap scene has made it.
-    static engine::Ref<MainManager> Instance();
+    static engine::Ref<MainManager> Instance() { return instance(); }
 
     ABSceneLoader& ABLoader();
     void LoadScene(const std::string& sceneName);

@@ -7,7 +7,6 @@
 #include "container/Debug.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/render/Graphics.h"
-#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 
 namespace VelmoraColoring {
@@ -19,7 +18,6 @@ namespace {
 struct Buffers {
     Ref<RenderTarget> rtt;
     Ref<Texture> retTex;
-    Ref<FloodFill> floodFill;
 };
 PerLaunch<Buffers> buffers;
 
@@ -203,12 +201,7 @@ void FloodFill::Describe(Type<FloodFill>& type) {
 }
 
 void FloodFill::OnStart() {
-    if (buffers->floodFill && buffers->floodFill.Get() != this) {
-        Destroy(&object());
-        return;
-    }
-    buffers->floodFill = this;
-    Scenes::KeepAcrossLoads(object());
+    if (!KeepIfFirst()) return;
     if (image && image->sprite) fileName = image->sprite->name();
     Debug::Log(fileName);
 }

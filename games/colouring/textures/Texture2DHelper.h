@@ -6,6 +6,7 @@
 #include "platform/core/math/Rect.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 #include "platform/ui/Image.h"
 
 namespace VelmoraColoring {
@@ -48,7 +49,7 @@ struct Texture2DHelper {
 
 /// The authoring tool that turns a line drawing into a region map: each enclosed white area gets a colour of its
 /// own, counting (1, 1, 0), (5, 1, 0) and on, and then the black lines take the colours of the areas beside them.
-class FloodFill final : public engine::Component {
+class FloodFill final : public engine::Component, public engine::Single<FloodFill> {
 public:
     static void Describe(engine::Type<FloodFill>& type);
 
