@@ -9,6 +9,7 @@
 #include "games/colouring/audio/AudioManager.h"
 #include "games/colouring/data/AssetBundleColoringPageConfig.h"
 #include "games/colouring/files/FileManager.h"
+#include "games/colouring/paint/PageGeometry.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
@@ -205,14 +206,14 @@ void MainManager::GetSelectedRegionColors() {
 
 Color32 MainManager::GetRegionColorOfPoint(Vec2 point) {
     if (selectedRegionColors.empty()) GetSelectedRegionColors();
-    const int x = static_cast<int>(point.x + static_cast<float>(texWidth / 2));
-    const int y = static_cast<int>(point.y + static_cast<float>(texHeight / 2));
-    // Each axis on its own: a point past the right edge must not read the next row.
-    if (x < 0 || y < 0 || x >= texWidth || y >= texHeight) {
+    const std::optional<int> index = PixelIndex(point, texWidth, texHeight);
+    if (!index || *index >= static_cast<int>(selectedRegionColors.size())) {
+        const int x = static_cast<int>(point.x + static_cast<float>(texWidth / 2));
+        const int y = static_cast<int>(point.y + static_cast<float>(texHeight / 2));
         Debug::LogWarning(fmt::format("PIXEL OUT OF RANGE: {}", x + texWidth * y));
         return {0, 0, 0, 0};
     }
-    return selectedRegionColors.at(x + texWidth * y);
+    return selectedRegionColors[*index];
 }
 
 }  // namespace VelmoraColoring

@@ -99,12 +99,16 @@ bool FileManager::UpdateEditToGallery(const Texture& picture, const std::string&
     if (!main || !IsPlainFileName(png) || !IsPlainFileName(jpg) || !IsPlainFileName(main->selectedColoringPage)) {
         return false;
     }
+    // The new picture waits beside the old one until the working image has taken its place, so a failure leaves
+    // the entry's two files as they were.
+    const std::string draft = galleryDataPath + "/" + png + ".new";
     try {
-        // Each file is replaced in one step, so a failure keeps the entry whole.
-        SaveTexture2DToFile(picture, galleryDataPath + "/" + png);
+        SaveTexture2DToFile(picture, draft);
         Files::Move(WorkingImagePath(main->selectedColoringPage), galleryDataPath + "/" + jpg);
+        Files::Move(draft, galleryDataPath + "/" + png);
     } catch (const FileError& error) {
         Debug::LogWarning(std::string("The edited painting could not be saved: ") + error.what());
+        if (Files::Exists(draft)) Files::Delete(draft);
         return false;
     }
     return true;

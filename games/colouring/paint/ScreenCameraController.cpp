@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/colouring/paint/PageGeometry.h"
 #include "games/colouring/paint/PaintCanvas.h"
 #include "games/colouring/painting/AquaBlush.h"
 #include "platform/core/Time.h"
@@ -189,18 +190,14 @@ Routine ScreenCameraController::SampleTexture(Vec2 point) {
 bool ScreenCameraController::isOutsideDrawingArea(Vec2 point) const {
     const Ref<Texture> outline = canvas ? canvas->outlineTexture() : nullptr;
     const Vec2 size = outline ? outline->size() : canvas ? canvas->renderSize() : Vec2{};
-    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    const float x = point.x + static_cast<float>(w / 2), y = point.y + static_cast<float>(h / 2);
-    // The page's last column and row are its edge: a point at x = w or y = h lies past it.
-    return x < 0 || y < 0 || x >= static_cast<float>(w) || y >= static_cast<float>(h);
+    return IsOutside(point, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 bool ScreenCameraController::isOutline(Vec2 point) const {
     const Ref<Texture> outline = canvas ? canvas->outlineTexture() : nullptr;
     if (!outline || isOutsideDrawingArea(point)) return true;
-    const int x = static_cast<int>(point.x + static_cast<float>(outline->width() / 2));
-    const int y = static_cast<int>(point.y + static_cast<float>(outline->height() / 2));
-    return outline->bitmap().GetPixel(x, y) == Color32{0, 0, 0, 255};
+    const Color32 pixel = outline->bitmap().pixels()[*PixelIndex(point, outline->width(), outline->height())];
+    return pixel == Color32{0, 0, 0, 255};
 }
 
 }  // namespace VelmoraColoring

@@ -1,91 +1,10 @@
-#include <gmock/gmock.h>
-
-#include "games/colouring/Register.h"
-#include "games/colouring/data/AssetBundleColoringPageConfig.h"
-#include "games/colouring/paint/PaintCanvas.h"
-#include "games/colouring/sample/Pages.h"
-#include "platform/core/Strings.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Sprite.h"
-#include "platform/ui/Image.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/StoredSettings.h"
-#include "testing/rig/Rig.h"
+#include "games/colouring/tests/Book.h"
 
 namespace VelmoraColoring {
 namespace {
 
 using engine::Color32;
-using engine::Vec2;
 using testing::Contains;
-
-constexpr Color32 kGreen{92, 184, 96, 255};  // The fourth colour of the sample's palette.
-
-/// Drives the sample by touches, and reads the page where the fingers go.
-struct Book {
-    rig::Rig rig{Register};
-
-    void OpenPage(const std::string& tile) {
-        rig.Launch("colouring");
-        rig.RunUntilScene("PropertySelection");
-        rig.Tap("Content/abc1");
-        rig.RunUntilShown(tile);
-        rig.RunFor(1);  // The pages spring into place.
-        rig.Tap(tile);
-        rig.RunUntilScene("Painting");
-        rig.RunUntilHidden("Curtain");
-        rig.RunFor(0.5f);  // The palette settles.
-    }
-
-    PaintCanvas& canvas() { return rig.Find<PaintCanvas>("Page"); }
-
-    /// The screen point of a place on the page, given in fractions of the page.
-    Vec2 OnPage(float fx, float fy) {
-        const engine::Vec2 page = content::colouring::PagePoint(fx, fy);
-        const engine::Vec3 screen = rig.Find<engine::Camera>("CanvasCamera").WorldToScreenPoint({page.x, page.y, 0});
-        return {screen.x, screen.y};
-    }
-
-    Color32 PageAt(float fx, float fy) {
-        const Vec2 pixel = canvas().ToPixel(content::colouring::PagePoint(fx, fy));
-        return canvas().backLayer().GetPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
-    }
-
-    void ChooseColour(const std::string& swatch) {
-        rig.Tap("ColorButton");
-        rig.RunFor(0.6f);  // The panel springs open.
-        rig.Tap(swatch);
-        rig.Tap("CloseColours");
-        rig.RunUntilHidden("ColorUI");
-    }
-
-    void ChooseStyle(const std::string& tab, const std::string& style) {
-        rig.Tap("ToolButton");
-        rig.RunFor(0.6f);
-        rig.Tap(tab);
-        rig.Tap(style);
-        rig.RunUntilHidden("BrushUI");
-    }
-
-    /// Where the region map has the colour under `seed`, the painting has `color`, and nowhere else.
-    testing::AssertionResult PaintedExactlyOver(float fx, float fy, Color32 color) {
-        const engine::Bitmap& regions = AppData::SelectedPageConfig()->regionTexture->bitmap();
-        const Vec2 seed = canvas().ToPixel(content::colouring::PagePoint(fx, fy));
-        const Color32 key = regions.GetPixel(static_cast<int>(seed.x), static_cast<int>(seed.y));
-        const auto painting = canvas().backLayer().pixels();
-        int inside = 0;
-        for (std::size_t i = 0; i < painting.size(); ++i) {
-            const Color32 region = regions.pixels()[i];
-            const bool ours = region.r == key.r && region.g == key.g && region.b == key.b;
-            if (ours != (painting[i] == color)) {
-                return testing::AssertionFailure() << "pixel " << i % regions.width() << "," << i / regions.width()
-                                                   << (ours ? " of the region is not painted" : " outside is painted");
-            }
-            inside += ours;
-        }
-        return testing::AssertionSuccess() << inside << " pixels";
-    }
-};
 
 TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     Book book;
@@ -128,7 +47,9 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     EXPECT_EQ(picture.width(), 870);
     EXPECT_EQ(picture.height(), 540);
     EXPECT_THAT(std::vector(picture.pixels().begin(), picture.pixels().end()), Contains(kGreen));
-    EXPECT_TRUE(engine::Files::Exists(gallery + names[1]));
+    // The working image was written before it moved into the gallery: it holds this visit's painting.
+    const engine::Bitmap working = engine::Bitmap::Decode(engine::Files::ReadBytes(gallery + names[1]));
+    EXPECT_EQ(working.GetPixel(static_cast<int>(0.58f * working.width()), static_cast<int>(0.58f * working.height())), kGreen);
     EXPECT_FALSE(engine::Files::Exists(book.rig.dataFolder() + "/Saves/abc2.jpg"));
     EXPECT_EQ(book.rig.Find<engine::Image>("Slot1").sprite->texture->width(), 870);
 
