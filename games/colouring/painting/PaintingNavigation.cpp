@@ -1,4 +1,5 @@
 // How the painting scene routes fingers: strokes, taps, pinches and pans, and the region feedback after each.
+#include "container/Debug.h"
 #include "games/colouring/app/MainManager.h"
 #include "games/colouring/audio/AudioManager.h"
 #include "games/colouring/data/DataConfig.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Timer.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Pointers.h"
 
 namespace VelmoraColoring {
 
@@ -77,6 +79,11 @@ void PaintingScene::ColorFeedback() {
 
 void PaintingScene::TapGestureCallback(Gesture& gesture) {
     if (paintingActive || drawingGesturesDisabled || !gesture.HasEnded()) return;
+    // A tap on a revealed thing plays it, and leaves the magic shown.
+    if (mode == Mode::MAGIC) {
+        const Ref<SceneObject> hit = Pointers::ObjectAt(gesture.startFocus());
+        if (hit && hit->GetComponentInParent<MagicElement>()) return;
+    }
     Progress("FirstPage,fillshape");
     dirtyFlag = true;
     HandleUIStateChange();

@@ -191,12 +191,16 @@ void PaintingScene::PlaySound(const std::string& cue) {
     if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(cue);
 }
 
-void PaintingScene::OnStart() {
-    const Ref<MainManager> main = MainManager::Instance();
+void PaintingScene::OnCreate() {
+    // The page is on the canvas before any component of the scene starts, so that they all see it.
     const Ref<FileManager> files = FileManager::Instance();
     if (const Ref<AssetBundleColoringPageConfig> page = AppData::SelectedPageConfig(); page && canvasController) {
         canvasController->Open(*page, files ? files->WorkingImagePath(Page()) : "");
     }
+}
+
+void PaintingScene::OnStart() {
+    const Ref<MainManager> main = MainManager::Instance();
 
     dirtyFlag = false;
     undoCount = 1;

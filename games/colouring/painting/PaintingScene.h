@@ -220,6 +220,7 @@ public:
     engine::Ref<ColorButton> aquaBlushButton;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnLateUpdate() override;

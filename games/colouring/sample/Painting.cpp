@@ -84,7 +84,9 @@ Node Page() {
 Node Controller() {
     Node scene(kScene);
     scene.With(Our("LineConfig"), {{"color", kRed}, {"scale", 0.2f}});
-    scene.With(Our("DataConfig"), {{"magicTables", {{kWandPage, GardenTable()}}}});
+    Json tables = Json::Object();
+    tables.Set(kWandPage, GardenTable());
+    scene.With(Our("DataConfig"), {{"magicTables", tables}});
     scene.With(Our("ScreenCameraController"), {{"canvas", "Page"},
                                                {"camera", "CanvasCamera"},
                                                {"lineConfig", At(kScene, "LineConfig")},

@@ -16,6 +16,7 @@ Node Carousel(std::string name, std::vector<Node> tiles) {
                                                                     {"horizontal", true},
                                                                     {"vertical", false}});
     view.With("Vexlo.CarouselView", {{"minScale", 0.55f}, {"overrideItemPositions", true}});
+    view.With("Image", {{"color", kClear}});  // Takes the finger anywhere along the carousel.
     Node& content = view.Add(Node("Viewport").Stretch().Pivot(0, 0.5f)).Add(Node("Content").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(1280, 400));
     for (Node& tile : tiles) content.Add(std::move(tile).Anchor(0, 0.5f));
     return view;
@@ -37,7 +38,7 @@ void AddSelection(Game& game) {
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("UICanvas"));
     canvas.Add(Node("Backgrounds").Stretch()).Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch());
-    canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 1).At(0, -70));
+    canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 0).At(0, 80));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));
     scroll.Child("Viewport/Content").Add(CarouselTile(kFranchise, "abc_tile", {{"PropertyAnimator", {}}}).Anchor(0, 0.5f));

@@ -22,16 +22,30 @@ inline constexpr engine::Color32 kGreen{92, 184, 96, 255};  // The fourth colour
 struct Book {
     rig::Rig rig{Register};
 
-    void OpenPage(const std::string& tile) {
+    /// `along` is the tile's place in the franchise's carousel: the finger slides it to the middle first.
+    void OpenPage(const std::string& tile, int along = 0) {
         rig.Launch("colouring");
         rig.RunUntilScene("PropertySelection");
         rig.Tap("Content/abc1");
+        rig.RunUntilShown("Page_abc2");
+        rig.RunFor(1);
+        for (int step = 0; step < along; ++step) {
+            rig.Drag(rig.ScreenPoint(0.75f, 0.5f), rig.ScreenPoint(0.25f, 0.5f), 1.5f);
+            rig.RunFor(1.5f);
+            rig.Screenshot(fmt::format("colouring-pages-{}", step));
+        }
         rig.RunUntilShown(tile);
         rig.RunFor(1);  // The pages spring into place.
         rig.Tap(tile);
         rig.RunUntilScene("Painting");
         rig.RunUntilHidden("Curtain");
         rig.RunFor(0.5f);  // The palette settles.
+    }
+
+    /// A tap, and the pause of a child before the next: taps in quick succession start a stroke.
+    void TapPage(float fx, float fy) {
+        rig.Tap(OnPage(fx, fy));
+        rig.RunFor(0.5f);
     }
 
     PaintCanvas& canvas() { return rig.Find<PaintCanvas>("Page"); }

@@ -70,8 +70,8 @@ TEST(Colouring, UndoRestoresThePagePixelForPixel) {
     book.OpenPage("Page_abc2");
     const std::vector<Color32> before(book.canvas().backLayer().pixels().begin(), book.canvas().backLayer().pixels().end());
     book.ChooseColour("Colour4");
-    book.rig.Tap(book.OnPage(0.5f, 0.1f));  // The grass.
-    book.rig.Tap(book.OnPage(0.82f, 0.8f));  // The sun.
+    book.TapPage(0.5f, 0.1f);   // The grass.
+    book.TapPage(0.82f, 0.8f);  // The sun.
     ASSERT_NE(book.PageAt(0.5f, 0.1f), before.front());
     book.rig.Tap("UndoButton");
     book.rig.Tap("UndoButton");
