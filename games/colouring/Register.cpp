@@ -17,6 +17,7 @@
 #include "games/colouring/paint/ScreenCameraController.h"
 #include "games/colouring/painting/AquaBlush.h"
 #include "games/colouring/painting/Colors.h"
+#include "games/colouring/painting/FranchiseAssets.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/Styles.h"
 #include "games/colouring/painting/TutorialManager.h"
@@ -37,5 +38,5 @@ void VelmoraColoring::Register(engine::TypeRegistry& types) {
     types.Add<StyleButton, StyleButtonGroup, BrushSelector_OptionsPositioning, ShowNewBrushes, ButtonAnimator>();
     types.Add<TutorialManager, TutorialEventEmitter, MagicElement, MagicMultiElement, MagicRevealController>();
     types.Add<CBNElement, CBNElementStateManager, CBNZoomManager, CBNDataGatherer, CBNScrollview, CBNAutoColorTool>();
-    types.Add<FloodFill>();
+    types.Add<FloodFill, PaintingIpLoader, VideoLoader, CameraStampManager, PhotoButton>();
 }

@@ -21,7 +21,9 @@ public:
 
     BrushKind kind = BrushKind::Line;
     bool erases = false;        ///< Paints the canvas's background colour, whatever the line's colour.
-    bool randomBrightness = false;  ///< Each disc of a stroke takes a value between half and full brightness.
+    bool randomBrightness = false;  ///< Each step of a stroke takes a value between half and full brightness.
+    bool bindsBrightness = false;   ///< The line's brightness darkens or lightens the colour.
+    float fixedAlpha = -1;          ///< From 0 to 1: the paint's alpha, clear on "no paint" grey. Below 0: as chosen.
 };
 
 /// What the next stroke paints with: brush, colour, size and texture.

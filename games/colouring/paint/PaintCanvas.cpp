@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "games/colouring/data/AssetBundleColoringPageConfig.h"
 #include "games/colouring/paint/Brush.h"
+#include "games/colouring/paint/BrushFilters.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
@@ -112,10 +113,11 @@ Ink PaintCanvas::MakeInk() {
     }
     if (erases) return [paper = Color32::From(defaultBackgroundColor)](int, int, Color32) { return paper; };
     Color color = lineConfig ? lineConfig->color : Color::Black;
-    if (brush && brush->randomBrightness) {
-        const float value = Random::Range(0.5f, 1.f);
-        color = {color.r * value, color.g * value, color.b * value, color.a};
+    if (brush && brush->bindsBrightness && lineConfig) {
+        color = {color.r * lineConfig->brightness, color.g * lineConfig->brightness, color.b * lineConfig->brightness, color.a};
     }
+    if (brush && brush->randomBrightness) color = RandomBrightness(color, Random::Range(0.5f, 1.f));
+    if (brush && brush->fixedAlpha >= 0) color.a = FixedAlphaIgnoreZero(color, brush->fixedAlpha);
     const Ref<Texture> pattern = lineConfig && brush && brush->kind == BrushKind::Fill ? lineConfig->texture : nullptr;
     if (pattern && pattern->width() > 0) {
         return [tile = pattern->bitmap(), color](int x, int y, Color32 under) {

@@ -30,7 +30,7 @@ Node Style(std::string name, std::string_view icon, std::string_view group, Json
     Node button = ui::Image(std::move(name), icon, 120, 120).With("Button");
     button.Add(ui::Box("Highlight", 130, 130, {1, 0.85f, 0.3f, 0.6f}, 20).Set("Image", {{"enabled", false}}));
     fields.Set("highlight", "Highlight");
-    fields.Set("buttonGroup", std::string(group));
+    if (!group.empty()) fields.Set("buttonGroup", std::string(group));
     button.With(Our("StyleButton"), fields);
     button.On("Button", "onClick", Call(".", "ButtonPressed"));
     return button;
@@ -107,6 +107,7 @@ Node Controller() {
         {"curtain", "Curtain"},
         {"brushUI", "BrushUI"},
         {"colorUI", "ColorUI"},
+        {"cameraUI", "CameraUI"},
         {"eraserSizeUI", "EraserSizeUI"},
         {"deleteConfirmation", "DeleteConfirmation"},
         {"doneConfirmation", "DoneConfirmation"},
@@ -208,15 +209,17 @@ Node ToolPanel() {
     panel.Add(Tab("BrushTab", "Brush", "BrushButtonPressed").At(-250, 160));
     panel.Add(Tab("BucketTab", "Bucket", "BucketButtonPressed").At(-50, 160));
     panel.Add(Tab("StampTab", "Stamp", "StampButtonPressed").At(150, 160));
+    // A chooser keeps its buttons three levels down, where the franchise's own buttons join them.
     const auto list = [](std::string name, std::string_view message, std::vector<Node> buttons, std::string defaultButton) {
         Node styles = Node(name).At(-350, 90).Size(600, 300).Pivot(0, 1).Anchor(0.5f, 0.5f);
-        for (Node& button : buttons) styles.Add(std::move(button));
-        styles.With(Our("StyleButtonGroup"), {{"container", "."},
+        Node& holder = styles.Add(Node("Scroll").Stretch()).Add(Node("Viewport").Stretch()).Add(Node("Buttons").Stretch().Pivot(0, 1));
+        for (Node& button : buttons) holder.Add(std::move(button));
+        holder.With(Our("BrushSelector_OptionsPositioning"));
+        styles.With(Our("StyleButtonGroup"), {{"container", name + "/Scroll/Viewport/Buttons"},
                                               {"messageParent", kScene},
-                                              {"defaultStyleButton", name + "/" + defaultButton},
+                                              {"defaultStyleButton", name + "/Scroll/Viewport/Buttons/" + defaultButton},
                                               {"message", message},
                                               {"swatchManager", "Swatch"}});
-        styles.With(Our("BrushSelector_OptionsPositioning"));
         return styles;
     };
     panel.Add(list("BrushStyles", "ChangeBrushStyle",
@@ -232,7 +235,7 @@ Node ToolPanel() {
                           {{"brushStyle", "@Pattern Fill"}, {"tintableBrushStyle", "@Pattern Fill"},
                            {"texture", "@dots"}, {"tinatableTexture", "@dots_tint"}})},
                    "color"))
-        .Set(Our("StyleButtonGroup"), {{"solidColorButton", "BucketStyles/color"}});
+        .Set(Our("StyleButtonGroup"), {{"solidColorButton", "BucketStyles/Scroll/Viewport/Buttons/color"}});
     panel.Add(list("StampStyles", "ChangeStampStyle",
                    {Style("stamp_star", "star", "StampStyles", {{"texture", "@star"}}),
                     Style("stamp_heart", "heart", "StampStyles", {{"texture", "@heart"}})},
@@ -244,6 +247,10 @@ Node ToolPanel() {
     Node eraser = ui::PictureButton("EraserButton", "eraser_icon", Call(kScene, "EraserButtonPressed"), 100).At(360, 60);
     eraser.Add(ui::Box("Highlight", 110, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
     panel.Add(std::move(eraser));
+    Node photo = ui::PictureButton("PhotoButton", "photo_icon", Call("CameraUI", "SetActive", true), 90).At(360, -60);
+    photo.Add(ui::Box("Ready", 20, 20, kGreen, 10).Anchor(1, 1).Inactive());
+    photo.With(Our("PhotoButton"));
+    panel.Add(std::move(photo));
     panel.Add(ui::RoundButton("CloseTools", "✕", Call(kScene, "ToolCloseButtonPressed"), kOrange).Anchor(1, 1).At(-30, -30));
     return panel.Inactive();
 }
@@ -289,8 +296,38 @@ Node Swatch() {
     return swatch;
 }
 
+Node CameraPanel() {
+    Node panel = ui::Panel("CameraUI", 700, 520);
+    panel.Add(ui::RawImage("LiveImage", 560, 315).At(0, 60).With("AspectRatioFitter", {{"aspectMode", 2}}));
+    panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -180));
+    panel.Add(ui::Button("SwitchCamera", "Switch", Call("CameraUI", "ChangeCamera"), kBlue).Size(200, 84).At(200, -180));
+    panel.Add(ui::RoundButton("FlipCamera", "↻", Call("CameraUI", "ToggleCamFlip"), kPurple).Anchor(0, 1).At(50, -50));
+    panel.Add(ui::RoundButton("CloseCamera", "✕", Call("CameraUI", "CloseButtonPressed"), kOrange).Anchor(1, 1).At(-50, -50));
+    panel.With(Our("CameraStampManager"), {{"liveImage", "LiveImage"},
+                                           {"aspectFitter", "LiveImage:AspectRatioFitter"},
+                                           {"cameraChangeButton", "SwitchCamera"},
+                                           {"captureDelegate", kScene}});
+    return panel.Inactive();
+}
+
 Node Confirmation(std::string name, std::string_view title, std::vector<Node> buttons) {
     return ui::Dialog(std::move(name), title, std::move(buttons)).Inactive();
+}
+
+/// The franchise's own pattern and stamp for the choosers.
+void AddFranchisePainting(Game& game, Bundle& painting) {
+    Bundle& bundle = game.AddBundle(std::string("qrtnx_") + kFranchiseShort + "_painting").DependsOn(painting);
+    bundle.Add("stripes", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, {0.6f, 0.6f, 0.6f, 1}), {{"wrap", 0}});
+    bundle.Add("stripes_tint", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, {0.3f, 0.3f, 0.3f, 1}), {{"wrap", 0}});
+    bundle.Add("rocket", Emoji("🚀", 256));
+    Node pattern = Style("pattern_stripes", "stripes", "", {{"brushStyle", "@Pattern Fill"},
+                                                             {"tintableBrushStyle", "@Pattern Fill"},
+                                                             {"texture", "@stripes"},
+                                                             {"tinatableTexture", "@stripes_tint"},
+                                                             {"icon", "@stripes"},
+                                                             {"tintableIcon", "@stripes_tint"}});
+    bundle.AddTemplate(std::move(pattern));
+    bundle.AddTemplate(Style("stamp_rocket", "rocket", "", {{"texture", "@rocket"}, {"icon", "@rocket"}}));
 }
 
 }  // namespace
@@ -305,6 +342,8 @@ void AddPainting(Game& game) {
     scene.Add(Node("OverLine").With(Our("LineConfig"), {{"color", kWhite}, {"scale", 0.1f}}));
     scene.Add(Node("Sparkle").With(Our("DrawingSparkle"), {{"cam", "CanvasCamera"}}));
     scene.Add(Controller());
+    scene.Add(Node("PaintingIpLoader").With(Our("PaintingIpLoader"), {{"paintingScene", kScene}}));
+    AddFranchisePainting(game, bundle);
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
     canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
@@ -317,6 +356,7 @@ void AddPainting(Game& game) {
     canvas.Add(ToolPanel());
     canvas.Add(ColourPanel());
     canvas.Add(EraserSizes());
+    canvas.Add(CameraPanel());
     canvas.Add(Confirmation("DoneConfirmation", "All done?",
                             {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
                              ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),

@@ -2,6 +2,7 @@
 
 #include "games/colouring/data/RegionTable.h"
 #include "games/colouring/files/GalleryEntry.h"
+#include "games/colouring/paint/BrushFilters.h"
 #include "games/colouring/paint/PageGeometry.h"
 #include "games/colouring/paint/Painting.h"
 #include "games/colouring/painting/Colors.h"
@@ -76,6 +77,21 @@ TEST(Painting, ALongFastSegmentLeavesNoGapAndStaysInItsRegion) {
     for (int x = 5; x <= 195; ++x) EXPECT_EQ(page.GetPixel(x, 10), (Color32{9, 9, 9, 255})) << x;
     Segment(page, clip, {5, 13}, {195, 13}, 4, [](int, int, Color32) { return Color32{7, 7, 7, 255}; });
     for (int x = 0; x < 200; ++x) ASSERT_NE(page.GetPixel(x, 15), (Color32{7, 7, 7, 255})) << x;
+}
+
+TEST(BrushFilters, VaryBrightnessKeepingHueAndClearNoPaintGrey) {
+    const engine::Color red = RandomBrightness({1, 0, 0, 1}, 0.7f);
+    EXPECT_FLOAT_EQ(red.r, 0.7f);
+    EXPECT_FLOAT_EQ(red.g, 0);
+    const engine::Color orange = RandomBrightness({1, 0.5f, 0, 1}, 0.5f);
+    EXPECT_FLOAT_EQ(orange.r, 0.5f);
+    EXPECT_FLOAT_EQ(orange.g, 0.25f);
+    const engine::Color grey = RandomBrightness({0.5f, 0.5f, 0.5f, 1}, 0.8f);
+    EXPECT_FLOAT_EQ(grey.r, 0.4f);
+    EXPECT_FLOAT_EQ(grey.b, 0.4f);
+    EXPECT_EQ(FixedAlphaIgnoreZero({0.933f, 0.933f, 0.933f, 1}, 0.8f), 0);
+    EXPECT_EQ(FixedAlphaIgnoreZero({0.935f, 0.933f, 0.933f, 1}, 0.8f), 0.8f);
+    EXPECT_FALSE(IsSizeZero(1e-6f));
 }
 
 TEST(Colors, PaletteTextsReadBackToTheSameColour) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "games/colouring/cbn/ColourByNumber.h"
 #include "games/colouring/painting/PaintingScene.h"
@@ -20,6 +21,54 @@ TEST(ColouringTools, AStampLandsWhereTappedAndKeepsToItsRegion) {
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
     EXPECT_EQ(book.PageAt(0.15f, 0.9f), kWhite);
     book.rig.Screenshot("colouring-stamp");
+}
+
+/// Whether the painting differs from white exactly over the region under the point.
+testing::AssertionResult CoversOnly(Book& book, float fx, float fy) {
+    const engine::Bitmap& regions = AppData::SelectedPageConfig()->regionTexture->bitmap();
+    const engine::Vec2 seed = book.canvas().ToPixel(content::colouring::PagePoint(fx, fy));
+    const Color32 key = regions.GetPixel(static_cast<int>(seed.x), static_cast<int>(seed.y));
+    const auto painting = book.canvas().backLayer().pixels();
+    for (std::size_t i = 0; i < painting.size(); ++i) {
+        const Color32 region = regions.pixels()[i];
+        const bool ours = region.r == key.r && region.g == key.g && region.b == key.b;
+        if (ours == (painting[i] == kWhite)) return testing::AssertionFailure() << "at pixel " << i;
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(ColouringTools, TheFranchisesOwnPatternFillsARegionInTheChosenColour) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseStyle("BucketTab", "pattern_stripes");
+    book.ChooseColour("Colour3");
+    book.rig.Tap(book.OnPage(0.58f, 0.58f));
+    EXPECT_TRUE(CoversOnly(book, 0.58f, 0.58f));
+    std::set<std::uint32_t> colours;
+    for (int row = 0; row < 32; ++row) {
+        const Color32 c = book.PageAt(0.58f, 0.5f + row / float(content::colouring::kPageHeight));
+        colours.insert(c.r << 16 | c.g << 8 | c.b);
+    }
+    EXPECT_GE(colours.size(), 2u) << "stripes, not one colour";
+    book.rig.Screenshot("colouring-pattern");
+}
+
+TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.Tap("ToolButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("StampTab");
+    book.rig.Tap("PhotoButton");
+    book.rig.RunUntilShown("CameraUI");
+    book.rig.RunFor(0.5f);
+    book.rig.Screenshot("colouring-camera");
+    book.rig.Tap("TakePhoto");
+    book.rig.RunUntilHidden("CameraUI");
+    book.rig.RunUntilHidden("BrushUI");
+    book.rig.Tap(book.OnPage(0.15f, 0.6f));
+    EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
+    EXPECT_EQ(book.PageAt(0.15f, 0.95f), kWhite);
 }
 
 TEST(ColouringTools, TheEraserRubsOutAStrokeAndItsFillSizeClearsARegion) {
