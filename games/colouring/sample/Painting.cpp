@@ -240,10 +240,12 @@ Node ToolPanel() {
                    {Style("stamp_star", "star", "StampStyles", {{"texture", "@star"}}),
                     Style("stamp_heart", "heart", "StampStyles", {{"texture", "@heart"}})},
                    "stamp_star"));
-    Node& sizes = panel.Add(Node("SizeButtons").At(0, -130));
-    sizes.Add(SizeButton("Large", "L", "LargeButtonPressed").At(-120, -40));
-    sizes.Add(SizeButton("Medium", "M", "MediumButtonPressed").At(0, -40));
-    sizes.Add(SizeButton("Small", "S", "SmallButtonPressed").At(120, -40));
+    // The sizes show for brushes only: otherwise the row slides down out of its window.
+    Node& window = panel.Add(Node("SizeWindow").Size(330, 100).At(275, -160).With("RectMask"));
+    Node& sizes = window.Add(Node("SizeButtons").At(0, -130));
+    sizes.Add(SizeButton("Large", "L", "LargeButtonPressed").At(-110, 0));
+    sizes.Add(SizeButton("Medium", "M", "MediumButtonPressed").At(0, 0));
+    sizes.Add(SizeButton("Small", "S", "SmallButtonPressed").At(110, 0));
     Node eraser = ui::PictureButton("EraserButton", "eraser_icon", Call(kScene, "EraserButtonPressed"), 100).At(360, 60);
     eraser.Add(ui::Box("Highlight", 110, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
     panel.Add(std::move(eraser));

@@ -19,6 +19,12 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
 
     // A finger that rests, then crosses the sky in two frames, leaves a line without gaps.
     book.ChooseStyle("BrushTab", "Round");
+    book.rig.Tap("ToolButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Screenshot("colouring-brushes");
+    book.rig.Tap("Large");
+    book.rig.Tap("CloseTools");
+    book.rig.RunUntilHidden("BrushUI");
     book.rig.Press(book.OnPage(0.05f, 0.75f));
     book.rig.RunFor(0.3f);
     book.rig.MoveTo(book.OnPage(0.2f, 0.75f), 1 / 30.f);
@@ -27,7 +33,8 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     for (float fx = 0.05f; fx <= 0.2f; fx += 0.002f) {
         EXPECT_EQ(book.PageAt(fx, 0.75f), kGreen) << "at " << fx;
     }
-    EXPECT_NE(book.PageAt(0.05f, 0.82f), kGreen) << "the line is as thick as the brush";
+    EXPECT_EQ(book.PageAt(0.05f, 0.75f + 40.f / content::colouring::kPageHeight), kGreen) << "a large brush";
+    EXPECT_NE(book.PageAt(0.05f, 0.75f + 60.f / content::colouring::kPageHeight), kGreen) << "as thick as the brush";
     book.rig.Screenshot("colouring-stroke");
 
     book.rig.Tap("DoneButton");

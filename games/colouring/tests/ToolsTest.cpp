@@ -59,6 +59,8 @@ TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
     book.rig.Tap("ToolButton");
     book.rig.RunFor(0.6f);
     book.rig.Tap("StampTab");
+    book.rig.RunFor(0.6f);
+    book.rig.Screenshot("colouring-tools");
     book.rig.Tap("PhotoButton");
     book.rig.RunUntilShown("CameraUI");
     book.rig.RunFor(0.5f);
