@@ -26,7 +26,8 @@
 #include "games/colouring/textures/Texture2DHelper.h"
 
 void VelmoraColoring::Register(engine::TypeRegistry& types) {
-    types.Add<ComponentBase, SceneBase, MainManager, ABSceneLoader, Loader, LoaderScene, VersionNum, LoadingUIHandler>();
+    types
+        .Add<ComponentBase, SceneBase, MainManager, ABSceneLoader, Loader, LoaderScene, VersionNum, LoadingUIHandler>();
     types.Add<AudioManager, AudioConfig, MuteButton, FileManager, DataConfig, AssetBundleColoringPageConfig>();
     types.Add<GalleryScene, GalleryItemButton, GalleryItemCloseButton>();
     types.Add<SelectionScene, PropertySelectionScene, PageSelectionScene, PropertyAnimator, PageSelectionItem,

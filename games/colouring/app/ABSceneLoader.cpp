@@ -1,7 +1,7 @@
 #include "games/colouring/app/ABSceneLoader.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"

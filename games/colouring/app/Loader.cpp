@@ -15,7 +15,8 @@ constexpr float kLoaderSceneSeconds = 1;
 void Loader::Describe(Type<Loader>& type) { type.Method("LoadGame", &Loader::LoadGame); }
 
 void Loader::OnStart() {
-    if (const Ref<MainManager> main = MainManager::Instance()) main->ABLoader().onInitCompleted.Add(this, &Loader::LoadGame);
+    if (const Ref<MainManager> main = MainManager::Instance())
+        main->ABLoader().onInitCompleted.Add(this, &Loader::LoadGame);
 }
 
 void Loader::LoadGame() {

@@ -1,7 +1,7 @@
 #include "games/colouring/app/MainManager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
@@ -123,7 +123,8 @@ void MainManager::LoadNextScene() {
 void MainManager::SetVelmoraProperty(const std::string& value) {
     const auto found = std::ranges::find(ipNames, value);
     const auto index = found - ipNames.begin();
-    velmoraProperty = found != ipNames.end() && index < std::ssize(VelmoraProperties) ? VelmoraProperties[index] : value;
+    velmoraProperty =
+        found != ipNames.end() && index < std::ssize(VelmoraProperties) ? VelmoraProperties[index] : value;
 }
 
 std::string MainManager::GetIPNameFromVelmoraProperty(const std::string& name) const {

@@ -188,8 +188,10 @@ void AudioManager::StopAllSounds() {
 void AudioManager::PauseMusic(bool isPaused) {
     for (const Ref<AudioSource>& source : {source_MUSIC1, source_MUSIC2}) {
         if (!source) continue;
-        if (isPaused) source->Pause();
-        else source->Resume();
+        if (isPaused)
+            source->Pause();
+        else
+            source->Resume();
     }
 }
 

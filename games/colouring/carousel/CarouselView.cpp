@@ -1,7 +1,7 @@
 #include "games/colouring/carousel/CarouselView.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "container/Debug.h"
 #include "platform/core/Screen.h"
@@ -128,8 +128,10 @@ void CarouselView::SelectIndex(int index, bool animate) {
         return;
     }
     selectedIndex = index;
-    if (animate) Move();
-    else SetPosition();
+    if (animate)
+        Move();
+    else
+        SetPosition();
 }
 
 void CarouselView::SetPosition() {
@@ -143,7 +145,8 @@ void CarouselView::SetPosition() {
     selectedItem = tile ? &tile->object() : nullptr;
     if (scrollT) scrollT->StopMovement();
     if (contentT) {
-        contentT->transform().SetLocalPosition({-Spacing() * selectedIndex, contentT->transform().localPosition().y, 0});
+        contentT->transform().SetLocalPosition(
+            {-Spacing() * selectedIndex, contentT->transform().localPosition().y, 0});
     }
 }
 
@@ -216,7 +219,9 @@ void CarouselItem::UpdateScale() {
     carouselView->selectedItem = &object();
 }
 
-void DeviceOrientation::Describe(Type<DeviceOrientation>& type) { type.Field("orientation", &DeviceOrientation::orientation); }
+void DeviceOrientation::Describe(Type<DeviceOrientation>& type) {
+    type.Field("orientation", &DeviceOrientation::orientation);
+}
 
 void DeviceOrientation::OnUpdate() {
     const bool upright = Screen::Width() < Screen::Height();

@@ -235,7 +235,8 @@ void CBNAutoColorTool::OnUpdate() {
 
 void CBNAutoColorTool::AutoColor() {
     if (!painting || !numbers || !palette || !painting->camController || !painting->camController->camera) return;
-    const std::vector<Ref<ColorButton>> buttons = palette->object().GetComponentsInChildren<ColorButton>(Inactive::Include);
+    const std::vector<Ref<ColorButton>> buttons =
+        palette->object().GetComponentsInChildren<ColorButton>(Inactive::Include);
     Ref<ColorButton> current;
     int b = -1;
     const auto spriteName = [](const SceneObject& object) {

@@ -31,7 +31,7 @@ public:
 
     bool visibleState = true;
     std::string region;
-    std::string color;  ///< The key of the number: the group key of the region table.
+    std::string color;                        ///< The key of the number: the group key of the region table.
     engine::Ref<engine::Camera> paintCamera;  ///< Set: the number shows only while zoomed in.
 
 private:

@@ -24,9 +24,13 @@ void DataConfig::Init() {
     if (const Ref<MainManager> main = MainManager::Instance()) cbnPages = main->cbnPages;
 }
 
-bool DataConfig::HasMagicPage(const std::string& page) const { return (std::ranges::find(magicPages, page) != std::ranges::end(magicPages)); }
+bool DataConfig::HasMagicPage(const std::string& page) const {
+    return (std::ranges::find(magicPages, page) != std::ranges::end(magicPages));
+}
 
-bool DataConfig::HasCBNPage(const std::string& page) const { return (std::ranges::find(cbnPages, page) != std::ranges::end(cbnPages)); }
+bool DataConfig::HasCBNPage(const std::string& page) const {
+    return (std::ranges::find(cbnPages, page) != std::ranges::end(cbnPages));
+}
 
 std::string DataConfig::Data(const std::string& page) const {
     if (cbnData.contains(page)) return cbnData.at(page);

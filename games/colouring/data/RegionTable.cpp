@@ -1,7 +1,7 @@
 #include "games/colouring/data/RegionTable.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "platform/core/Strings.h"
 

@@ -44,7 +44,8 @@ Routine LoadImage(Ref<Image> target, std::string path) {
 }  // namespace
 
 void FileManager::Describe(Type<FileManager>& type) {
-    type.Field("galleryItems", &FileManager::galleryItems).Method("updateStoredSettings", &FileManager::updateStoredSettings);
+    type.Field("galleryItems", &FileManager::galleryItems)
+        .Method("updateStoredSettings", &FileManager::updateStoredSettings);
 }
 
 Ref<FileManager> FileManager::Instance() { return *instance; }

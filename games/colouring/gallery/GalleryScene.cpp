@@ -146,7 +146,8 @@ void GalleryScene::ItemSelected(const std::string& item) {
     selectedIndex = -1;
     for (int slot = 0; slot < static_cast<int>(galleryImages.size()); ++slot) {
         const Ref<GalleryItemButton> button = Slot(slot);
-        if (button && button->loadedItem == selectedItem && button->loadedItemCanvasSaveFile == selectedCanvasSaveFile) {
+        if (button && button->loadedItem == selectedItem &&
+            button->loadedItemCanvasSaveFile == selectedCanvasSaveFile) {
             selectedIndex = slot;
         }
     }

@@ -69,7 +69,8 @@ bool MagicElement::TakeTap() {
         touchEnabled = false;
         Timer::After(enableDelayTime, {this, &MagicElement::EnableButton}, "EnableButton");
     }
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) tutorial->ProgressTutorial("MagicWand,usewand");
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->ProgressTutorial("MagicWand,usewand");
     return true;
 }
 

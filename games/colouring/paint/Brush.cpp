@@ -3,7 +3,9 @@
 namespace VelmoraColoring {
 
 void Brush::Describe(engine::Type<Brush>& type) {
-    type.Field("kind", &Brush::kind).Field("erases", &Brush::erases).Field("randomBrightness", &Brush::randomBrightness)
+    type.Field("kind", &Brush::kind)
+        .Field("erases", &Brush::erases)
+        .Field("randomBrightness", &Brush::randomBrightness)
         .Field("bindsBrightness", &Brush::bindsBrightness)
         .Field("fixedAlpha", &Brush::fixedAlpha);
 }

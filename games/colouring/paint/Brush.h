@@ -20,7 +20,7 @@ public:
     static void Describe(engine::Type<Brush>& type);
 
     BrushKind kind = BrushKind::Line;
-    bool erases = false;        ///< Paints the canvas's background colour, whatever the line's colour.
+    bool erases = false;            ///< Paints the canvas's background colour, whatever the line's colour.
     bool randomBrightness = false;  ///< Each step of a stroke takes a value between half and full brightness.
     bool bindsBrightness = false;   ///< The line's brightness darkens or lightens the colour.
     float fixedAlpha = -1;          ///< From 0 to 1: the paint's alpha, clear on "no paint" grey. Below 0: as chosen.
@@ -33,7 +33,7 @@ public:
 
     engine::Ref<Brush> brush;
     engine::Color color = engine::Color::Black;
-    float scale = 0.2f;  ///< The size: a line's radius is this times the canvas's `brushRadius`.
+    float scale = 0.2f;                    ///< The size: a line's radius is this times the canvas's `brushRadius`.
     engine::Ref<engine::Texture> texture;  ///< A stamp's picture or a pattern's tile; may be absent.
     float brightness = 1;
 };

@@ -67,7 +67,8 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
 
 void PaintCanvas::Show(SpriteRenderer* renderer, Texture& texture) {
     if (!renderer) return;
-    renderer->sprite = Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1);
+    renderer->sprite =
+        Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1);
 }
 
 const Bitmap& PaintCanvas::backLayer() const { return back->bitmap(); }
@@ -114,7 +115,8 @@ Ink PaintCanvas::MakeInk() {
     if (erases) return [paper = Color32::From(defaultBackgroundColor)](int, int, Color32) { return paper; };
     Color color = lineConfig ? lineConfig->color : Color::Black;
     if (brush && brush->bindsBrightness && lineConfig) {
-        color = {color.r * lineConfig->brightness, color.g * lineConfig->brightness, color.b * lineConfig->brightness, color.a};
+        color = {color.r * lineConfig->brightness, color.g * lineConfig->brightness, color.b * lineConfig->brightness,
+                 color.a};
     }
     if (brush && brush->randomBrightness) color = RandomBrightness(color, Random::Range(0.5f, 1.f));
     if (brush && brush->fixedAlpha >= 0) color.a = FixedAlphaIgnoreZero(color, brush->fixedAlpha);
@@ -152,7 +154,8 @@ void PaintCanvas::BeginStroke(Vec2 point) {
     if (!IsOpen()) return;
     Remember();
     lastPixel = ToPixel(point);
-    strokeClip = Clip::At(regions ? &regions->bitmap() : nullptr, static_cast<int>(lastPixel.x), static_cast<int>(lastPixel.y));
+    strokeClip =
+        Clip::At(regions ? &regions->bitmap() : nullptr, static_cast<int>(lastPixel.x), static_cast<int>(lastPixel.y));
     stroking = true;
     Paint(lastPixel, lastPixel, true);
 }

@@ -116,7 +116,8 @@ void Stamp(Bitmap& page, const Clip& clip, const Bitmap& picture, Vec2 centre, f
     for (int y = std::max(0, bottom); y < std::min(page.height(), bottom + static_cast<int>(height)); ++y) {
         for (int x = std::max(0, left); x < std::min(page.width(), left + static_cast<int>(width)); ++x) {
             if (!clip.Allows(x, y)) continue;
-            const Color32 source = picture.GetPixel(static_cast<int>((x - left) / scale), static_cast<int>((y - bottom) / scale));
+            const Color32 source =
+                picture.GetPixel(static_cast<int>((x - left) / scale), static_cast<int>((y - bottom) / scale));
             Color32& pixel = page.pixels()[x + y * page.width()];
             pixel = Blend(pixel, source);
         }

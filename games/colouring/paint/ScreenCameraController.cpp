@@ -150,7 +150,8 @@ void ScreenCameraController::BeginBrush(Vec3 point) {
         savedScale = lineConfig->scale;
     } else if (name == kSpread) {
         savedScale = lineConfig->scale;
-        if (!aquaBlush || (!aquaBlush->patternBlush && !aquaBlush->shaderBlush)) StartRoutine(SampleTexture({point.x, point.y}));
+        if (!aquaBlush || (!aquaBlush->patternBlush && !aquaBlush->shaderBlush))
+            StartRoutine(SampleTexture({point.x, point.y}));
         sourcePour = point;
     }
 }

@@ -16,7 +16,9 @@ void DrawingSparkle::Describe(Type<DrawingSparkle>& type) {
         .Method("Burst", &DrawingSparkle::Burst);
 }
 
-void DrawingSparkle::OnStart() { particleEffects = object().GetComponentsInChildren<ParticleSystem>(Inactive::Include); }
+void DrawingSparkle::OnStart() {
+    particleEffects = object().GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+}
 
 void DrawingSparkle::StopSparkles() {
     for (const Ref<ParticleSystem>& system : particleEffects) {

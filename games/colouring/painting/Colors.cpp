@@ -1,7 +1,7 @@
 #include "games/colouring/painting/Colors.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "container/Debug.h"
 #include "games/colouring/painting/PaintingScene.h"
@@ -120,7 +120,8 @@ void PaletteSelectButton::SelectButtonPressed() {
     std::vector<std::string> colors;
     for (const Ref<Transform>& child : transform().Children()) {
         if (!Strings::Contains(child->object().name(), "Swatch")) continue;
-        if (const Ref<Image> image = ImageOfFirstChild(child->object())) colors.push_back(PaletteColorText(image->color));
+        if (const Ref<Image> image = ImageOfFirstChild(child->object()))
+            colors.push_back(PaletteColorText(image->color));
     }
     if (paintingScene) paintingScene->ChangePalettes(colors, isColorByNumber, cbnColors);
     if (buttonGroup) buttonGroup->HighlightPaletteButton(*this);
@@ -137,14 +138,17 @@ void PaletteButtonGroup::Describe(Type<PaletteButtonGroup>& type) {
 }
 
 void PaletteButtonGroup::fillPaletteButtons() {
-    if (paletteContent) paletteButtons = paletteContent->GetComponentsInChildren<PaletteSelectButton>(Inactive::Include);
+    if (paletteContent)
+        paletteButtons = paletteContent->GetComponentsInChildren<PaletteSelectButton>(Inactive::Include);
 }
 
 void PaletteButtonGroup::AutoSelect(const std::string& name) {
     for (const Ref<PaletteSelectButton>& button : paletteButtons) {
         if (!button) continue;
-        if (button->object().name() == name) button->SelectButtonPressed();
-        else button->Highlight(false);
+        if (button->object().name() == name)
+            button->SelectButtonPressed();
+        else
+            button->Highlight(false);
     }
 }
 

@@ -108,7 +108,8 @@ void PaintingIpLoader::AddButtons(const std::vector<Ref<SceneObject>>& templates
         Image& tinted = tint.AddComponent<Image>();
         if (style->tintableIcon) tinted.sprite = WholeSprite(*style->tintableIcon);
     }
-    if (const Ref<BrushSelector_OptionsPositioning> layout = container->GetComponent<BrushSelector_OptionsPositioning>()) {
+    if (const Ref<BrushSelector_OptionsPositioning> layout =
+            container->GetComponent<BrushSelector_OptionsPositioning>()) {
         layout->Reorganize();
     }
     group->SetDefaultHighlight();

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/core/Routine.h"
+#include "platform/core/math/Curve.h"
 #include "platform/devices/CameraTexture.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/core/math/Curve.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace engine {

@@ -30,7 +30,8 @@ constexpr float kAreaGrowth = 0.878f;
 constexpr Vec2 kAreaAtFarthest{920, 600};
 
 void Progress(std::string_view step) {
-    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) tutorial->ProgressTutorial(std::string(step));
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->ProgressTutorial(std::string(step));
 }
 
 }  // namespace
@@ -72,9 +73,12 @@ void PaintingScene::ColorFeedback() {
     if (!colorFeedbackEnabled || !dataConfig || !dataConfig->fileData() || !camController) return;
     const Ref<MainManager> main = MainManager::Instance();
     if (!main) return;
-    const ColorResult result = dataConfig->CheckIsRegionComplete(main->GetRegionColorOfPoint(camController->firstPointPixel));
-    if (colorByNumbersOverlay) HandleCBNRegionComplete(result.complete, result.color, result.key);
-    else HandleWandRegionComplete(result.complete, result.color, result.key);
+    const ColorResult result =
+        dataConfig->CheckIsRegionComplete(main->GetRegionColorOfPoint(camController->firstPointPixel));
+    if (colorByNumbersOverlay)
+        HandleCBNRegionComplete(result.complete, result.color, result.key);
+    else
+        HandleWandRegionComplete(result.complete, result.color, result.key);
 }
 
 void PaintingScene::TapGestureCallback(Gesture& gesture) {
@@ -87,8 +91,10 @@ void PaintingScene::TapGestureCallback(Gesture& gesture) {
     Progress("FirstPage,fillshape");
     dirtyFlag = true;
     HandleUIStateChange();
-    if (currentStyle == Style::STAMP) PlaySound("BrushStamp");
-    else if (currentStyle == Style::BUCKET) PlaySound("FillColor");
+    if (currentStyle == Style::STAMP)
+        PlaySound("BrushStamp");
+    else if (currentStyle == Style::BUCKET)
+        PlaySound("FillColor");
     if (camController) camController->Tap(gesture.startFocus());
     if (canvasController && canvasController->regionTexture()) ColorFeedback();
 }
@@ -150,10 +156,14 @@ void PaintingScene::OnLateUpdate() {
     const Vec3 low = canvasCamera->ViewportToWorldPoint({0, 0, 0});
     const Vec3 high = canvasCamera->ViewportToWorldPoint({1, 1, 0});
     Vec3 place = canvasCamera->transform().position();
-    if (low.x > boundsRight) place.x -= low.x - boundsRight;
-    else if (high.x < boundsLeft) place.x += boundsLeft - high.x;
-    if (low.y > boundsTop) place.y -= low.y - boundsTop;
-    else if (high.y < boundsBottom) place.y += boundsBottom - high.y;
+    if (low.x > boundsRight)
+        place.x -= low.x - boundsRight;
+    else if (high.x < boundsLeft)
+        place.x += boundsLeft - high.x;
+    if (low.y > boundsTop)
+        place.y -= low.y - boundsTop;
+    else if (high.y < boundsBottom)
+        place.y += boundsBottom - high.y;
     canvasCamera->transform().SetPosition(place + velocity * Time::Delta());
     velocity = velocity * Dampening;
 }

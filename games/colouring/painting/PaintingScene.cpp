@@ -305,7 +305,8 @@ void PaintingScene::SetDefaultCameraSize() {
     if (dataConfig && dataConfig->HasMagicPage(page)) {
         colorFeedbackEnabled = true;
         dataConfig->InitData(page);
-        AssetBundleManagement::LoadAsset<SceneObject>(PageBundle(), page + "_anim", {this, &PaintingScene::LoadMagicPage},
+        AssetBundleManagement::LoadAsset<SceneObject>(PageBundle(), page + "_anim",
+                                                      {this, &PaintingScene::LoadMagicPage},
                                                       {this, &PaintingScene::LoadingErrorCallback});
     } else if (dataConfig && dataConfig->HasCBNPage(page)) {
         colorFeedbackEnabled = true;
@@ -331,7 +332,8 @@ Routine PaintingScene::LoadCBNPage(Ref<SceneObject> cbnGO) {
     SceneObject& overlay = Clone(*cbnGO, paintCanvas->transform());
     overlay.transform().SetLocalScale({1, 1, 1});
     colorByNumbersOverlay = &overlay;
-    if (const Ref<CBNZoomManager> zoom = overlay.GetComponent<CBNZoomManager>()) zoom->SetHideableElementsCamera(canvasCamera);
+    if (const Ref<CBNZoomManager> zoom = overlay.GetComponent<CBNZoomManager>())
+        zoom->SetHideableElementsCamera(canvasCamera);
     cbnElementStateManager = overlay.GetComponentInChildren<CBNElementStateManager>(Inactive::Include);
     if (cbnToggleButton) {
         cbnToggleButton->SetInteractable(true);
@@ -403,7 +405,8 @@ void PaintingScene::BounceItemUp(SceneObject& item) {
         if (bounced) bounced->transform().SetLocalScale({1, 1, 1});
     };
     const auto down = [this, bounced, reset] {
-        if (bounced) Tween::Scale(bounced->transform(), Vec3{1, 1, 1}, 0.5f).SetEase(Ease::OutElastic).OnComplete({this, reset});
+        if (bounced)
+            Tween::Scale(bounced->transform(), Vec3{1, 1, 1}, 0.5f).SetEase(Ease::OutElastic).OnComplete({this, reset});
     };
     Tween::Scale(item.transform(), 1.07f, 0.5f).SetEase(Ease::OutElastic).OnComplete({this, down});
 }
@@ -472,8 +475,10 @@ void PaintingScene::SavePainting() {
     if (camController) camController->SaveCanvas();
     if (picture && main && files) {
         const bool edits = !main->canvasSaveFile.empty() && main->canvasSaveFile != "prefill";
-        if (edits) files->UpdateEditToGallery(*picture, main->gallerySaveFile, main->canvasSaveFile);
-        else if (canvasController) files->SaveToGallery(*picture, canvasController->saveFilePath());
+        if (edits)
+            files->UpdateEditToGallery(*picture, main->gallerySaveFile, main->canvasSaveFile);
+        else if (canvasController)
+            files->SaveToGallery(*picture, canvasController->saveFilePath());
     }
     Timer::After(0.3f, {this, &PaintingScene::ExitToGallery}, "ExitToGallery");
 }
@@ -564,7 +569,8 @@ void PaintingScene::ToggleCBNButton() {
     const bool shown = !colorByNumbersOverlay->activeSelf();
     colorByNumbersOverlay->SetActive(shown);
     if (!cbnToggleButton) return;
-    if (const Ref<Image> graphic = cbnToggleButton->GetComponent<Image>()) graphic->color = shown ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
+    if (const Ref<Image> graphic = cbnToggleButton->GetComponent<Image>())
+        graphic->color = shown ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
 }
 
 void PaintingScene::PrintCBNRegions() {

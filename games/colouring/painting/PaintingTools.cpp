@@ -1,13 +1,13 @@
 // The tool, colour and water operations of the painting scene.
 #include "container/Debug.h"
+#include "games/colouring/cbn/ColourByNumber.h"
+#include "games/colouring/magic/MagicReveal.h"
 #include "games/colouring/paint/PaintCanvas.h"
 #include "games/colouring/paint/ScreenCameraController.h"
 #include "games/colouring/painting/AquaBlush.h"
 #include "games/colouring/painting/Colors.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/Styles.h"
-#include "games/colouring/cbn/ColourByNumber.h"
-#include "games/colouring/magic/MagicReveal.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Timer.h"
 #include "platform/particles/ParticleSystem.h"
@@ -431,12 +431,14 @@ void PaintingScene::CloseColorButtonPressed() {
     Timer::After(0.5f, {this, &PaintingScene::EnableTools}, "EnableTools");
 }
 
-void PaintingScene::ChangePalettes(const std::vector<std::string>& newColors, bool isCBN, const std::string& cbnColors) {
+void PaintingScene::ChangePalettes(const std::vector<std::string>& newColors, bool isCBN,
+                                   const std::string& cbnColors) {
     Debug::Log("CHANGE PALETTES");
     for (std::size_t i = 0; swatches && i < newColors.size(); ++i) {
         if (static_cast<int>(i) >= swatches->transform().ChildCount()) break;
         const std::optional<Color> color = ParsePaletteColor(newColors[i]);
-        const Ref<ColorButton> button = swatches->transform().Child(static_cast<int>(i)).object().GetComponent<ColorButton>();
+        const Ref<ColorButton> button =
+            swatches->transform().Child(static_cast<int>(i)).object().GetComponent<ColorButton>();
         if (color && button) button->UpdateColor(*color);
     }
     if (colorbuttonGroup) colorbuttonGroup->ResetPalette();
@@ -446,8 +448,10 @@ void PaintingScene::ChangePalettes(const std::vector<std::string>& newColors, bo
         strip.SetSize({static_cast<float>(entries) * kStripSwatchWidth, strip.size().y});
     }
     if (cbnScrollview) {
-        if (isCBN) cbnScrollview->EnableColorbyNumbers(cbnColors);
-        else cbnScrollview->DisableColorbyNumbers();
+        if (isCBN)
+            cbnScrollview->EnableColorbyNumbers(cbnColors);
+        else
+            cbnScrollview->DisableColorbyNumbers();
     }
     Timer::After(kStyleCloseDelay, {this, &PaintingScene::DelayedColorUIClose}, "DelayedColorUIClose");
     PlaySparkle(paletteSparkle);
@@ -470,8 +474,8 @@ void PaintingScene::EnableAquaBlush() {
         bucketStyle = BucketStyle::TINT_PATTERN;
         if (tintableBrush) lineConfig->brush = tintableBrush;
         Timer::After(0.01f, {this, [this] {
-                         if (swatchManager) swatchManager->UpdatePatternColor(Color::White);
-                     }});
+                                 if (swatchManager) swatchManager->UpdatePatternColor(Color::White);
+                             }});
     } else {
         canvasController->SetTarget(CanvasTarget::Mask);
         aquaBlush->shaderBlush = true;
@@ -482,8 +486,8 @@ void PaintingScene::EnableAquaBlush() {
     }
     if (!patternBucket) {
         Timer::After(0.01f, {this, [this] {
-                         if (swatchManager) swatchManager->UpdateAquaBlush(true);
-                     }});
+                                 if (swatchManager) swatchManager->UpdateAquaBlush(true);
+                             }});
     }
     if (!recentColors.empty()) recentColors.erase(recentColors.begin());
 }
@@ -495,8 +499,10 @@ void PaintingScene::DisableAquaBlush() {
     if (canvasController) canvasController->SetTarget(CanvasTarget::Back);
     aquaBlush->ToggleSparkle(false);
     regionPaintingDisabled = aquaBlush->origRegionState;
-    if (regionPaintingDisabled) SetRegionTextureOnCanvas(false);
-    else if (regionTexture) SetRegionTextureOnCanvas(true);
+    if (regionPaintingDisabled)
+        SetRegionTextureOnCanvas(false);
+    else if (regionTexture)
+        SetRegionTextureOnCanvas(true);
 }
 
 void PaintingScene::lockAquaBlush() {

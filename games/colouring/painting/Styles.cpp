@@ -87,8 +87,10 @@ void StyleButtonGroup::StyleButtonPressed(StyleButton& button) {
     if (message == "ChangeStampStyle") {
         if (button.texture) swatchManager->UpdatePattern(name, false);
     } else if (message == "ChangeBucketStyle") {
-        if (name == "color" && messageParent) messageParent->Send("UpdateSelectedColor");
-        else swatchManager->UpdatePattern(name, false);
+        if (name == "color" && messageParent)
+            messageParent->Send("UpdateSelectedColor");
+        else
+            swatchManager->UpdatePattern(name, false);
     } else {
         if (messageParent) messageParent->Send("UpdateSelectedColor");
         swatchManager->UpdateBrush(name, true);

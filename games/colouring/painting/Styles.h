@@ -79,7 +79,9 @@ private:
 };
 
 /// Presses its button in, and springs it back out.
-class ButtonAnimator final : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class ButtonAnimator final : public engine::Component,
+                             public engine::PointerDownHandler,
+                             public engine::PointerUpHandler {
 public:
     static void Describe(engine::Type<ButtonAnimator>& type);
 

@@ -85,8 +85,10 @@ void TutorialManager::StartTutorial(const std::string& tutorialName) {
     stepCount = 0;
     currentTutorial = tutorialName;
     tutorialInProgress = true;
-    if (tutorialName == kFirstPage) tutorialSteps = colorSteps;
-    else if (tutorialName == kMagicWand) tutorialSteps = wandSteps;
+    if (tutorialName == kFirstPage)
+        tutorialSteps = colorSteps;
+    else if (tutorialName == kMagicWand)
+        tutorialSteps = wandSteps;
     if (tutorialSteps.empty()) return;
     currentStep = tutorialSteps.front();
     Activate(currentStep);
@@ -193,7 +195,8 @@ void TutorialManager::Activate(const std::string& step) {
     } else if (step == "closetools") {
         PlayHand("tutorialhandidle");
         toolIntroStepCount = 1;
-        if (bucketButtonTarget) MoveHand(bucketButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+        if (bucketButtonTarget)
+            MoveHand(bucketButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
     } else if (step == "zoomin") {
         Timer::CancelAll(*this);
         if (tapHand) Tween::KillAll(tapHand->transform());
@@ -248,9 +251,12 @@ void TutorialManager::DemonstrationTap() {
 
 void TutorialManager::PressTool() {
     if (!paintingScene || !tapHand || !tapHand->IsActive()) return;
-    if (toolIntroStepCount == 2) paintingScene->BucketButtonPressed();
-    else if (toolIntroStepCount == 3) paintingScene->BrushButtonPressed();
-    else if (toolIntroStepCount == 4) paintingScene->StampButtonPressed();
+    if (toolIntroStepCount == 2)
+        paintingScene->BucketButtonPressed();
+    else if (toolIntroStepCount == 3)
+        paintingScene->BrushButtonPressed();
+    else if (toolIntroStepCount == 4)
+        paintingScene->StampButtonPressed();
 }
 
 void TutorialManager::MoveOn() {

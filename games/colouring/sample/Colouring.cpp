@@ -20,34 +20,53 @@ void AddSounds(Bundle& data) {
         const char* channel;
         bool loop = false;
     };
-    const Cue cues[] = {{"BackButton", "tick", "SFX1"},      {"DoneButton", "chime", "SFX1"},
-                        {"YesButton", "chime", "SFX2"},      {"CloseUI", "tick", "SFX2"},
-                        {"OpenBrushUI", "whoosh", "SFX2"},   {"BrushType", "pop", "SFX3"},
-                        {"BrushSelect", "pop", "SFX3"},      {"BrushSize", "tick", "SFX4"},
-                        {"BrushStamp", "pop", "SFX5"},       {"FillColor", "splash", "SFX5"},
-                        {"SelectColor", "pop", "SFX4"},      {"EraserButton", "whoosh", "SFX3"},
-                        {"MagicWand", "chime", "SFX6"},      {"RegionToggle", "tick", "SFX4"},
-                        {"TakePicture", "chime", "SFX6"},    {"PictureSelect", "chime", "SFX1"},
-                        {"PropertySelect", "chime", "SFX1"}, {"NewIP", "whoosh", "SFX2"},
-                        {"GalleryEmpty", "tick", "SFX1"},    {"GalleryFull", "whoosh", "SFX1"},
-                        {"HideGalleryItem", "whoosh", "SFX1"}, {"Slide1", "whoosh", "SFX2"},
-                        {"Slide2", "whoosh", "SFX2"},        {"Slide3", "whoosh", "SFX2"},
-                        {"Undo1", "tick", "VO1"},            {"Undo2", "tick", "VO1"},
-                        {"Undo3", "tick", "VO1"},            {"Undo4", "tick", "VO1"},
-                        {"Undo5", "tick", "VO1"},            {"Undo6", "tick", "VO1"},
-                        {"Pop", "pop", "VO2"},               {"abc1_pageselection", "theme", "MUSIC1", true}};
+    const Cue cues[] = {{"BackButton", "tick", "SFX1"},
+                        {"DoneButton", "chime", "SFX1"},
+                        {"YesButton", "chime", "SFX2"},
+                        {"CloseUI", "tick", "SFX2"},
+                        {"OpenBrushUI", "whoosh", "SFX2"},
+                        {"BrushType", "pop", "SFX3"},
+                        {"BrushSelect", "pop", "SFX3"},
+                        {"BrushSize", "tick", "SFX4"},
+                        {"BrushStamp", "pop", "SFX5"},
+                        {"FillColor", "splash", "SFX5"},
+                        {"SelectColor", "pop", "SFX4"},
+                        {"EraserButton", "whoosh", "SFX3"},
+                        {"MagicWand", "chime", "SFX6"},
+                        {"RegionToggle", "tick", "SFX4"},
+                        {"TakePicture", "chime", "SFX6"},
+                        {"PictureSelect", "chime", "SFX1"},
+                        {"PropertySelect", "chime", "SFX1"},
+                        {"NewIP", "whoosh", "SFX2"},
+                        {"GalleryEmpty", "tick", "SFX1"},
+                        {"GalleryFull", "whoosh", "SFX1"},
+                        {"HideGalleryItem", "whoosh", "SFX1"},
+                        {"Slide1", "whoosh", "SFX2"},
+                        {"Slide2", "whoosh", "SFX2"},
+                        {"Slide3", "whoosh", "SFX2"},
+                        {"Undo1", "tick", "VO1"},
+                        {"Undo2", "tick", "VO1"},
+                        {"Undo3", "tick", "VO1"},
+                        {"Undo4", "tick", "VO1"},
+                        {"Undo5", "tick", "VO1"},
+                        {"Undo6", "tick", "VO1"},
+                        {"Pop", "pop", "VO2"},
+                        {"abc1_pageselection", "theme", "MUSIC1", true}};
     std::string table;
-    for (const Cue& cue : cues) table += fmt::format("{},qrtnx_data/{},0.8,{},{}\n", cue.name, cue.clip, cue.channel, cue.loop ? "True" : "False");
+    for (const Cue& cue : cues)
+        table +=
+            fmt::format("{},qrtnx_data/{},0.8,{},{}\n", cue.name, cue.clip, cue.channel, cue.loop ? "True" : "False");
     data.AddText("audioConfig.txt", table);
 }
 
 Node Bootstrap() {
     Node manager("MainManager");
-    manager.With(Our("MainManager"), {{"audioManager", "MainManager:VelmoraColoring.AudioManager"},
-                                      {"PreloadBundles", std::vector<std::string>{"qrtnx_data"}},
-                                      {"VelmoraProperties", std::vector<std::string>{kFranchise}},
-                                      {"ipNames", std::vector<std::string>{kFranchiseShort}},
-                                      {"cbnPages", std::vector<std::string>{kNumbersPage}}})
+    manager
+        .With(Our("MainManager"), {{"audioManager", "MainManager:VelmoraColoring.AudioManager"},
+                                   {"PreloadBundles", std::vector<std::string>{"qrtnx_data"}},
+                                   {"VelmoraProperties", std::vector<std::string>{kFranchise}},
+                                   {"ipNames", std::vector<std::string>{kFranchiseShort}},
+                                   {"cbnPages", std::vector<std::string>{kNumbersPage}}})
         .With(Our("ABSceneLoader"))
         .With(Our("FileManager"));
     const char* channels[] = {"MUSIC1", "MUSIC2", "SFX1", "SFX2", "SFX3", "SFX4",

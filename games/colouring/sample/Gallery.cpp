@@ -33,21 +33,36 @@ void AddGallery(Game& game) {
     std::vector<Json> images;
     for (int slot = 0; slot < kSlots; ++slot) {
         const std::string name = fmt::format("Slot{}", slot + 1);
-        Node item = ui::Image(name, "frame", kSlotSize.x, kSlotSize.y).At(SlotPlace(slot) + engine::Vec2{0, -30}).With("Button");
+        Node item = ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
+                        .At(SlotPlace(slot) + engine::Vec2{0, -30})
+                        .With("Button");
         item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});
         item.On("Button", "onClick", Call(".", "ItemButtonPressed"));
         items.Add(std::move(item));
         images.push_back(name);
     }
-    canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue).Anchor(1, 0).At(-180, 160).Inactive());
-    canvas.Add(ui::Button("DeleteButton", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange).Anchor(1, 0).At(-180, 60).Inactive());
+    canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
+                   .Anchor(1, 0)
+                   .At(-180, 160)
+                   .Inactive());
+    canvas.Add(ui::Button("DeleteButton", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange)
+                   .Anchor(1, 0)
+                   .At(-180, 60)
+                   .Inactive());
     canvas.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
                    .Anchor(0, 0)
                    .At(180, 60));
-    canvas.Add(ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
-    canvas.Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple).Anchor(1, 1).At(-70, -60))
+    canvas.Add(
+        ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    canvas
+        .Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
+                 .Anchor(1, 1)
+                 .At(-70, -60))
         .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}});
-    canvas.Add(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30).Anchor(0.5f, 0).At(0, 40).Inactive());
+    canvas.Add(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
+                   .Anchor(0.5f, 0)
+                   .At(0, 40)
+                   .Inactive());
     scene.Add(kScene).With(Our("GalleryScene"), {{"galleryImages", images},
                                                  {"editButton", "EditButton"},
                                                  {"deleteButton", "DeleteButton"},

@@ -16,8 +16,10 @@ Node MagicThing(std::string name, engine::Vec2 place, std::string_view sprite) {
     thing.Add(WorldSprite("Anim", sprite, 21).Inactive());
     thing.Add(WorldSprite("Tint", "sparkle", 22));
     thing.With("CircleCollider2D", {{"radius", 120}});
-    thing.With(Our("MagicElement"),
-               {{"anim", "Anim"}, {"highlight", "Highlight"}, {"colorRenderer", "Tint:SpriteRenderer"}, {"sfx", "Pop,MagicWand"}});
+    thing.With(Our("MagicElement"), {{"anim", "Anim"},
+                                     {"highlight", "Highlight"},
+                                     {"colorRenderer", "Tint:SpriteRenderer"},
+                                     {"sfx", "Pop,MagicWand"}});
     return thing;
 }
 
@@ -42,8 +44,8 @@ void AddNumbers(Game& game) {
         {{"2", PagePoint(0.5f, 0.6f)}, {"2", PagePoint(0.5f, 0.6f)}},
         {{"3", PagePoint(0.25f, 0.09f)}, {"3", PagePoint(0.75f, 0.09f)}}};
     for (const char* digit : {"1", "2", "3"}) {
-        bundle.Add(std::string("number") + digit, Picture(140, 140).Disc({0, 0}, 60, kWhite).Text(digit, {0, 0}, 90, kInk),
-                   {{"pixelsPerUnit", 1}});
+        bundle.Add(std::string("number") + digit,
+                   Picture(140, 140).Disc({0, 0}, 60, kWhite).Text(digit, {0, 0}, 90, kInk), {{"pixelsPerUnit", 1}});
     }
     Node overlay = Node(std::string(kNumbersPage) + "_cbn").With(Our("CBNZoomManager"));
     Node& numbersObject = overlay.Add(Node("Numbers"));
@@ -64,13 +66,15 @@ void AddNumbers(Game& game) {
     bundle.AddTemplate(std::move(overlay));
 
     Node palette = Node(std::string("PaletteCBN_") + kNumbersPage).Size(160, 70).With("Image", {{"color", kCream}});
-    palette.With("Button").With(Our("PaletteSelectButton"),
-                                {{"isColorByNumber", true}, {"cbnColors", "#EF5350,#4295E8,#5CB860"}, {"highlight", "Glow"}});
+    palette.With("Button").With(
+        Our("PaletteSelectButton"),
+        {{"isColorByNumber", true}, {"cbnColors", "#EF5350,#4295E8,#5CB860"}, {"highlight", "Glow"}});
     palette.On("Button", "onClick", Call(".", "SelectButtonPressed"));
     palette.Add(ui::Box("Glow", 170, 80, kYellow, 12).Inactive());
     const engine::Color colours[] = {kRed, kBlue, kGreen};
     for (int i = 0; i < 3; ++i) {
-        palette.Add(Node(fmt::format("Swatch{}", i)).At(-50 + 50 * i, 0)).Add(ui::Box("Colour", 40, 40, colours[i], 20));
+        palette.Add(Node(fmt::format("Swatch{}", i)).At(-50 + 50 * i, 0))
+            .Add(ui::Box("Colour", 40, 40, colours[i], 20));
     }
     bundle.AddTemplate(std::move(palette));
 }

@@ -1,7 +1,7 @@
 #include "games/colouring/sample/Pages.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -113,14 +113,15 @@ std::string AddGardenPage(Bundle& bundle, const std::string& id) {
         if (InDisc(x, y, cx, cy, h * 0.08f)) return 6;
         for (int petal = 0; petal < 5; ++petal) {
             const float turn = petal * 2 * 3.14159265f / 5;
-            if (InDisc(x, y, cx + std::cos(turn) * h * 0.16f, cy + std::sin(turn) * h * 0.16f, h * 0.09f)) return 1 + petal;
+            if (InDisc(x, y, cx + std::cos(turn) * h * 0.16f, cy + std::sin(turn) * h * 0.16f, h * 0.09f))
+                return 1 + petal;
         }
         if (InBox(x, y, cx - w * 0.01f, h * 0.1f, cx + w * 0.01f, cy)) return 7;
         if (InDisc(x, y, w * 0.75f, h * 0.3f, h * 0.13f)) return 8;
         return 0;
     };
-    const Color32 back{240, 240, 250, 255}, pink{245, 130, 176, 255}, heart{255, 213, 79, 255},
-        stem{92, 184, 96, 255}, ball{66, 149, 232, 255};
+    const Color32 back{240, 240, 250, 255}, pink{245, 130, 176, 255}, heart{255, 213, 79, 255}, stem{92, 184, 96, 255},
+        ball{66, 149, 232, 255};
     AddPage(bundle, id, Draw(shapes, {back, pink, pink, pink, pink, pink, heart, stem, ball}));
     return GardenTable();
 }

@@ -11,13 +11,16 @@ constexpr float kTileSize = 300;
 
 /// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out.
 Node Carousel(std::string name, std::vector<Node> tiles) {
-    Node view = Node(std::move(name)).Stretch().With("ScrollView", {{"viewport", "Viewport"},
-                                                                    {"content", "Viewport/Content"},
-                                                                    {"horizontal", true},
-                                                                    {"vertical", false}});
+    Node view =
+        Node(std::move(name))
+            .Stretch()
+            .With(
+                "ScrollView",
+                {{"viewport", "Viewport"}, {"content", "Viewport/Content"}, {"horizontal", true}, {"vertical", false}});
     view.With("Vexlo.CarouselView", {{"minScale", 0.55f}, {"overrideItemPositions", true}});
     view.With("Image", {{"color", kClear}});  // Takes the finger anywhere along the carousel.
-    Node& content = view.Add(Node("Viewport").Stretch().Pivot(0, 0.5f)).Add(Node("Content").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(1280, 400));
+    Node& content = view.Add(Node("Viewport").Stretch().Pivot(0, 0.5f))
+                        .Add(Node("Content").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(1280, 400));
     for (Node& tile : tiles) content.Add(std::move(tile).Anchor(0, 0.5f));
     return view;
 }
@@ -32,7 +35,8 @@ Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
 
 void AddSelection(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_propertyselection");
-    bundle.Add("abc_tile", Tile("🎨", kYellow, 256)).Add("abc_background", Backdrop(kSky, kCream, 1280, 720).Emoji("🌈", {0, 200}, 220));
+    bundle.Add("abc_tile", Tile("🎨", kYellow, 256))
+        .Add("abc_background", Backdrop(kSky, kCream, 1280, 720).Emoji("🌈", {0, 200}, 220));
     bundle.Add("busy", Emoji("⏳", 96)).Add("gallery_icon", Emoji("🖼️", 96)).Add("reset_icon", Emoji("🔄", 96));
     Scene& scene = bundle.AddScene("PropertySelection");
     scene.Add(Camera2D(5, kCream));
@@ -41,16 +45,18 @@ void AddSelection(Game& game) {
     canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 0).At(0, 80));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));
-    scroll.Child("Viewport/Content").Add(CarouselTile(kFranchise, "abc_tile", {{"PropertyAnimator", {}}}).Anchor(0, 0.5f));
+    scroll.Child("Viewport/Content")
+        .Add(CarouselTile(kFranchise, "abc_tile", {{"PropertyAnimator", {}}}).Anchor(0, 0.5f));
     Node& pages = canvas.Add(Node("PagesContainer").Stretch().At(0, -720).Inactive());
     pages.Add(Node("PageGroups").Stretch())
         .Add(ui::RoundButton("Home Button", "⌂", Call("PropertySelection", "HomeButtonPressed"), kOrange)
                  .Anchor(0, 1)
                  .At(70, -70));
     canvas.Add(ui::Icon("LoadingIcon", "busy").Inactive());
-    canvas.Add(ui::PictureButton("GalleryButton", "gallery_icon", Call("PropertySelection", "GalleryButtonPressed"), 110)
-                   .Anchor(1, 1)
-                   .At(-80, -80));
+    canvas.Add(
+        ui::PictureButton("GalleryButton", "gallery_icon", Call("PropertySelection", "GalleryButtonPressed"), 110)
+            .Anchor(1, 1)
+            .At(-80, -80));
     canvas.Add(ui::PictureButton("ResetButton", "reset_icon", Call("PropertySelection", "ResetButtonPressed"), 80)
                    .Anchor(1, 0)
                    .At(-70, 70));
@@ -78,7 +84,7 @@ void AddSelection(Game& game) {
         {kPlainPage, "page_house"}, {kWandPage, "page_garden"}, {kNumbersPage, "page_numbers"}};
     for (const auto& [page, sprite] : choices) {
         tiles.push_back(CarouselTile(std::string("Page_") + page, sprite,
-                             {{Our("PageSelectionItem"), {{"page", std::string("qrtnx_") + page}}}}));
+                                     {{Our("PageSelectionItem"), {{"page", std::string("qrtnx_") + page}}}}));
     }
     pagesBundle.AddTemplate(Carousel(kFranchise, std::move(tiles)));
 }

@@ -26,8 +26,10 @@ void PropertyAnimator::SetImageAlpha(float value) {
 void PropertyAnimator::ZoomFade(const std::string& direction) {
     isFadingDown = true;
     alpha = 1;
-    if (direction == "up") Tween::Scale(transform(), Vec3{2, 2, 2}, kZoomSeconds);
-    else if (direction == "down") Tween::Scale(transform(), Vec3{0.01f, 0.01f, 0.01f}, kZoomSeconds);
+    if (direction == "up")
+        Tween::Scale(transform(), Vec3{2, 2, 2}, kZoomSeconds);
+    else if (direction == "down")
+        Tween::Scale(transform(), Vec3{0.01f, 0.01f, 0.01f}, kZoomSeconds);
 }
 
 void PropertyAnimator::FadeUp() {

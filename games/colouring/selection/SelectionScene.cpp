@@ -1,7 +1,7 @@
 #include "games/colouring/selection/SelectionScene.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
@@ -70,7 +70,8 @@ std::vector<Ref<PropertyAnimator>> SelectionScene::Animators() const {
     std::vector<Ref<PropertyAnimator>> animators;
     if (!propertyContentView) return animators;
     for (const Ref<Transform>& tile : propertyContentView->transform().Children()) {
-        if (const Ref<PropertyAnimator> animator = tile->object().GetComponent<PropertyAnimator>()) animators.push_back(animator);
+        if (const Ref<PropertyAnimator> animator = tile->object().GetComponent<PropertyAnimator>())
+            animators.push_back(animator);
     }
     return animators;
 }
@@ -109,7 +110,7 @@ void SelectionScene::FranchiseTapped(int index) {
     if (const Ref<SceneObject> tile = Tile(index)) PropertyButtonPressed(tile->name());
 }
 
-void SelectionScene::ChangeBackground() {
+void SelectionScene::ChangeProperty() {
     if (!propertyContainer || !propertyContainer->IsActive() || !backgrounds) return;
     const Ref<SceneObject> tile = Tile(propertyScrollPosition - 1);
     for (const Ref<Transform>& background : backgrounds->transform().Children()) {
@@ -120,7 +121,7 @@ void SelectionScene::ChangeBackground() {
 void SelectionScene::PropertyButtonPressed(const std::string& propertyName) {
     PlaySound("PropertySelect");
     if (const Ref<MainManager> main = MainManager::Instance()) main->SetVelmoraProperty(propertyName);
-    ChangeBackground();
+    ShowChosenProperty();
     transitioning = true;
     scrollPosition = 1;
     for (const Ref<PropertyAnimator>& animator : Animators()) {
@@ -130,10 +131,9 @@ void SelectionScene::PropertyButtonPressed(const std::string& propertyName) {
 }
 
 void SelectionScene::ListenToPages(Vexlo::CarouselView& carousel) {
-    carousel.AddOnItemSelectedListener(
-        {this, [this, view = Ref<Vexlo::CarouselView>(&carousel)](int index) {
-             if (view) PageTapped(*view, index);
-         }});
+    carousel.AddOnItemSelectedListener({this, [this, view = Ref<Vexlo::CarouselView>(&carousel)](int index) {
+                                            if (view) PageTapped(*view, index);
+                                        }});
 }
 
 void SelectionScene::PageTapped(Vexlo::CarouselView& carousel, int index) {
@@ -232,7 +232,9 @@ void SelectionScene::PlayButtonPressed() {
     if (const Ref<MainManager> main = MainManager::Instance()) main->isLoading = false;
 }
 
-bool SelectionScene::HasCBNPage(const std::string& page) const { return (std::ranges::find(cbnPages, page) != std::ranges::end(cbnPages)); }
+bool SelectionScene::HasCBNPage(const std::string& page) const {
+    return (std::ranges::find(cbnPages, page) != std::ranges::end(cbnPages));
+}
 
 void PropertySelectionScene::Describe(Type<PropertySelectionScene>& type) {
     type.Base<SelectionScene>()
@@ -262,12 +264,12 @@ void PropertySelectionScene::IndexChanged(int index) {
     if (index == propertyScrollPosition || activeScrollView != propertyScrollView || transitioning) return;
     propertyScrollPosition = index;
     PlaySound("NewIP");
-    ChangeBackground();
+    ChangePropertyBG();
 }
 
-void PropertySelectionScene::ChangeBackground() {
+void PropertySelectionScene::ChangePropertyBG() {
     if (!propertyContainer || !propertyContainer->IsActive()) return;
-    SelectionScene::ChangeBackground();
+    ChangeProperty();
     PlayIPMusic(propertyScrollPosition);
 }
 
@@ -348,7 +350,7 @@ void PageSelectionScene::OnStart() {
     const int position = main ? main->propertyScrollPosition : 1;
     scrollPosition = propertyScrollPosition = position;
     if (propertyCarouselView) propertyCarouselView->SelectIndex(position - 1, false);
-    SelectionScene::ChangeBackground();
+    ChangeProperty();
     ResetView();
     if (!main || !main->isLoading) {
         StartMusicLater();
@@ -390,7 +392,7 @@ void PageSelectionScene::IndexChanged(int index) {
     Debug::Log("ChangePropertyMusic: " + cue);
     if (audio && audio->isValidSound(cue)) audio->PlaySound(cue);
     PlaySound("NewIP");
-    SelectionScene::ChangeBackground();
+    ChangeProperty();
 }
 
 void PageSelectionScene::AfterFranchiseChosen() {

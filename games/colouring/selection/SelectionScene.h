@@ -58,7 +58,10 @@ protected:
     void RegisterFranchiseListener();
     void FranchiseTapped(int index);
     void ListenToPages(Vexlo::CarouselView& carousel);
-    virtual void ChangeBackground();
+    /// The centred franchise's background.
+    void ChangeProperty();
+    /// What a tap on a franchise changes at once: its background, and with it the music where the controller plays it.
+    virtual void ShowChosenProperty() { ChangeProperty(); }
     virtual void AfterFranchiseChosen() = 0;
     virtual void BeforePageOpens() {}
     virtual void TransitionToProperties() = 0;
@@ -89,7 +92,9 @@ public:
 
 private:
     void OnStart() override;
-    void ChangeBackground() override;
+    /// The background, and the franchise's music.
+    void ChangePropertyBG();
+    void ShowChosenProperty() override { ChangePropertyBG(); }
     void AfterFranchiseChosen() override;
     void TransitionToProperties() override;
     void StartMusic() override { PlayIPMusic(scrollPosition); }

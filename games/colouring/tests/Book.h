@@ -103,7 +103,8 @@ inline std::vector<std::vector<std::string>> GalleryEntries() {
     std::vector<std::vector<std::string>> entries;
     const std::string record = engine::StoredSettings::GetString("SavedGalleryItems");
     if (record.empty()) return entries;
-    for (const std::string& entry : engine::Strings::Split(record, ',')) entries.push_back(engine::Strings::Split(entry, '#'));
+    for (const std::string& entry : engine::Strings::Split(record, ','))
+        entries.push_back(engine::Strings::Split(entry, '#'));
     return entries;
 }
 

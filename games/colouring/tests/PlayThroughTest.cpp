@@ -56,7 +56,8 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     EXPECT_THAT(std::vector(picture.pixels().begin(), picture.pixels().end()), Contains(kGreen));
     // The working image was written before it moved into the gallery: it holds this visit's painting.
     const engine::Bitmap working = engine::Bitmap::Decode(engine::Files::ReadBytes(gallery + names[1]));
-    EXPECT_EQ(working.GetPixel(static_cast<int>(0.58f * working.width()), static_cast<int>(0.58f * working.height())), kGreen);
+    EXPECT_EQ(working.GetPixel(static_cast<int>(0.58f * working.width()), static_cast<int>(0.58f * working.height())),
+              kGreen);
     EXPECT_FALSE(engine::Files::Exists(book.rig.dataFolder() + "/Saves/abc2.jpg"));
     EXPECT_EQ(book.rig.Find<engine::Image>("Slot1").sprite->texture->width(), 870);
 
@@ -75,7 +76,8 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
 TEST(Colouring, UndoRestoresThePagePixelForPixel) {
     Book book;
     book.OpenPage("Page_abc2");
-    const std::vector<Color32> before(book.canvas().backLayer().pixels().begin(), book.canvas().backLayer().pixels().end());
+    const std::vector<Color32> before(book.canvas().backLayer().pixels().begin(),
+                                      book.canvas().backLayer().pixels().end());
     book.ChooseColour("Colour4");
     book.TapPage(0.5f, 0.1f);   // The grass.
     book.TapPage(0.82f, 0.8f);  // The sun.

@@ -19,12 +19,11 @@ TEST(RegionTable, CountsEachRegionOnceAndAGroupForTheFirstThatListsIt) {
         Color32 tapped;
         bool complete;
         const char* key;
-    } taps[] = {
-        {{153, 1, 0, 255}, false, "horn"}, {{153, 1, 0, 255}, false, "horn"},  // a repeated tap counts once
-        {{89, 1, 0, 0}, true, "horn"},                                        // alpha is not part of a region
-        {{153, 1, 0, 255}, true, "horn"},                                     // complete stays complete
-        {{57, 1, 0, 255}, true, "ball1"},                                     // listed twice: the first group
-        {{5, 1, 0, 255}, false, "ball2"},  {{9, 9, 9, 255}, false, ""}};
+    } taps[] = {{{153, 1, 0, 255}, false, "horn"}, {{153, 1, 0, 255}, false, "horn"},  // a repeated tap counts once
+                {{89, 1, 0, 0}, true, "horn"},                                         // alpha is not part of a region
+                {{153, 1, 0, 255}, true, "horn"},                                      // complete stays complete
+                {{57, 1, 0, 255}, true, "ball1"},                                      // listed twice: the first group
+                {{5, 1, 0, 255}, false, "ball2"},  {{9, 9, 9, 255}, false, ""}};
     for (const auto& tap : taps) {
         const ColorResult result = page.Check(tap.tapped);
         EXPECT_EQ(result.complete, tap.complete) << RegionColorText(tap.tapped);
@@ -51,20 +50,21 @@ TEST(PageGeometry, TestsEachAxisOnItsOwn) {
     const struct {
         engine::Vec2 point;
         std::optional<int> index;
-    } cases[] = {{{-2, -1}, 0}, {{1.9f, 0.9f}, 7}, {{-2.5f, 0}, 4}, {{2, 0}, std::nullopt}, {{0, 1}, std::nullopt},
-                 {{2, -1}, std::nullopt}, {{-3, 0}, std::nullopt}, {{0, -2}, std::nullopt}};
+    } cases[] = {{{-2, -1}, 0},          {{1.9f, 0.9f}, 7},       {{-2.5f, 0}, 4},         {{2, 0}, std::nullopt},
+                 {{0, 1}, std::nullopt}, {{2, -1}, std::nullopt}, {{-3, 0}, std::nullopt}, {{0, -2}, std::nullopt}};
     for (const auto& [point, index] : cases) EXPECT_EQ(PixelIndex(point, 4, 2), index) << point.x << "," << point.y;
 }
 
 TEST(Painting, AFillCoversItsRegionWhereverItLiesAndNothingElse) {
     Bitmap regions(6, 2, {1, 1, 0, 255});
     for (int x : {2, 3}) regions.SetPixel(x, 0, {5, 1, 0, 255});  // a second region between the two halves
-    regions.SetPixel(5, 1, {1, 1, 0, 17});                         // alpha does not part regions
+    regions.SetPixel(5, 1, {1, 1, 0, 17});                        // alpha does not part regions
     Bitmap page(6, 2, {255, 255, 255, 255});
     const Color32 red{255, 0, 0, 255};
     EXPECT_EQ(FillRegion(page, &regions, 0, 1, [&](int, int, Color32) { return red; }), 10);
     for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 6; ++x) EXPECT_EQ(page.GetPixel(x, y) == red, !(y == 0 && (x == 2 || x == 3))) << x << "," << y;
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(page.GetPixel(x, y) == red, !(y == 0 && (x == 2 || x == 3))) << x << "," << y;
     }
 }
 

@@ -162,7 +162,8 @@ TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoSho
     book.rig.RunUntilShown("Number1");
     EXPECT_EQ(book.PageAt(0.25f, 0.55f), kWhite);
 
-    const std::pair<float, float> regions[] = {{0.25f, 0.55f}, {0.75f, 0.55f}, {0.5f, 0.55f}, {0.25f, 0.05f}, {0.75f, 0.05f}};
+    const std::pair<float, float> regions[] = {
+        {0.25f, 0.55f}, {0.75f, 0.55f}, {0.5f, 0.55f}, {0.25f, 0.05f}, {0.75f, 0.05f}};
     const char* swatches[] = {"Colour0", "Colour0", "Colour1", "Colour2", "Colour2"};
     for (int i = 0; i < 5; ++i) {
         book.ChooseColour(swatches[i]);
@@ -183,8 +184,10 @@ TEST(ColouringTools, TheViewZoomsWithinItsRangeAndStaysNearThePage) {
         bool invert;
         float halfHeight;
         engine::Vec2 area;
-    } zooms[] = {{0.5f, false, 380, {1253.64f, 933.64f}}, {0.01f, false, 100, {1499.48f, 1179.48f}},
-                 {1.5f, true, 100, {1499.48f, 1179.48f}}, {100, false, 760, {920, 600}}};
+    } zooms[] = {{0.5f, false, 380, {1253.64f, 933.64f}},
+                 {0.01f, false, 100, {1499.48f, 1179.48f}},
+                 {1.5f, true, 100, {1499.48f, 1179.48f}},
+                 {100, false, 760, {920, 600}}};
     for (const auto& zoom : zooms) {
         scene.Zoom(zoom.scale, zoom.invert);
         EXPECT_FLOAT_EQ(camera.orthographicSize, zoom.halfHeight);
@@ -214,7 +217,8 @@ TEST(ColouringTools, TheViewZoomsWithinItsRangeAndStaysNearThePage) {
 TEST(ColouringTools, TwoFingersPinchTheViewAndPaintNothing) {
     Book book;
     book.OpenPage("Page_abc2");
-    const std::vector<Color32> before(book.canvas().backLayer().pixels().begin(), book.canvas().backLayer().pixels().end());
+    const std::vector<Color32> before(book.canvas().backLayer().pixels().begin(),
+                                      book.canvas().backLayer().pixels().end());
     book.rig.Press(book.OnPage(0.45f, 0.75f), 0);
     book.rig.RunFor(0.1f);
     book.rig.Press(book.OnPage(0.55f, 0.75f), 1);

@@ -1,7 +1,7 @@
 #include "games/colouring/textures/Texture2DHelper.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <numbers>
 
 #include "container/Debug.h"
@@ -39,8 +39,11 @@ Bitmap GpuScale(const Texture& src, int width, int height, TextureFilter mode) {
 Color32 Mix(Color32 under, Color32 over, float a, bool keepAlpha) {
     if (a >= 1) return over;
     if (a <= 0) return under;
-    const auto mix = [a](std::uint8_t from, std::uint8_t to) { return Color32::ToByte((from + (to - from) * a) / 255.f); };
-    return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), keepAlpha ? under.a : mix(under.a, over.a)};
+    const auto mix = [a](std::uint8_t from, std::uint8_t to) {
+        return Color32::ToByte((from + (to - from) * a) / 255.f);
+    };
+    return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b),
+            keepAlpha ? under.a : mix(under.a, over.a)};
 }
 
 bool IsFillColor(Color32 c) { return !(c.r == c.g && c.g == c.b); }
@@ -168,10 +171,9 @@ void Texture2DHelper::Add(const Texture& src, Texture& dest) {
     const std::span<const Color32> source = src.bitmap().pixels();
     // Sums wrap as bytes do; a float picture would carry them past 1.
     for (std::size_t i = 0; i < target.size() && i < source.size(); ++i) {
-        target[i] = {static_cast<std::uint8_t>(target[i].r + source[i].r),
-                     static_cast<std::uint8_t>(target[i].g + source[i].g),
-                     static_cast<std::uint8_t>(target[i].b + source[i].b),
-                     static_cast<std::uint8_t>(target[i].a + source[i].a)};
+        target[i] = {
+            static_cast<std::uint8_t>(target[i].r + source[i].r), static_cast<std::uint8_t>(target[i].g + source[i].g),
+            static_cast<std::uint8_t>(target[i].b + source[i].b), static_cast<std::uint8_t>(target[i].a + source[i].a)};
     }
 }
 
@@ -188,8 +190,10 @@ Ref<Texture> Texture2DHelper::Rotate(const Texture& tex, float angle) {
         }
     }
     Ref<Texture>& ret = buffers->retTex;
-    if (ret && ret->width() == w && ret->height() == h) ret->SetBitmap(std::move(turned));
-    else ret = Texture::Create(std::move(turned));
+    if (ret && ret->width() == w && ret->height() == h)
+        ret->SetBitmap(std::move(turned));
+    else
+        ret = Texture::Create(std::move(turned));
     return ret;
 }
 

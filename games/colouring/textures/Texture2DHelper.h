@@ -40,8 +40,7 @@ struct Texture2DHelper {
     /// Blends `src` onto the top-left corner of `dest`.
     static void Overlay(const engine::Texture& src, engine::Texture& dest);
     /// Blends `src` onto `dest` with its origin at the rectangle's corner, cut to `dest`.
-    static void OverlayByPos(const engine::Texture& src, engine::Texture& dest, engine::Rect placement,
-                             bool keepAlpha);
+    static void OverlayByPos(const engine::Texture& src, engine::Texture& dest, engine::Rect placement, bool keepAlpha);
     static void Add(const engine::Texture& src, engine::Texture& dest);
     /// A copy turned by `angle` degrees about its middle; what falls outside is clear.
     static engine::Ref<engine::Texture> Rotate(const engine::Texture& tex, float angle);
