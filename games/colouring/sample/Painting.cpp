@@ -203,8 +203,15 @@ Node ColourPanel() {
     recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
     recent.With(Our("PaletteSelectButton"),
                 {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
+    // The recent colours show as small swatches of its own on the button.
     std::vector<Json> recentButtons;
-    for (int i = 0; i < 8; ++i) recentButtons.push_back(fmt::format("Colour{}", i));
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = fmt::format("Recent{}", i);
+        recent.Add(ui::Untouchable(ui::Box(name, 14, 14, kWhite, 7))
+                       .At(-63 + 18 * i, -22)
+                       .With(Our("ColorButton"), {{"colorSwatch", "."}}));
+        recentButtons.push_back(name);
+    }
     recent.With(Our("RecentColorsDisplay"), {{"colorButtons", recentButtons},
                                              {"paintingScene", kScene},
                                              {"buttonGroup", "Palettes"},

@@ -170,6 +170,8 @@ TEST(ColouringTools, ColourByNumberHidesANumberOnceItsRegionIsColouredAndUndoSho
         book.TapPage(regions[i].first, regions[i].second);
     }
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(book.rig.IsShown(fmt::format("Number{}", n))) << n;
+    EXPECT_EQ(book.PageAt(0.5f, 0.55f), (Color32{66, 149, 232, 255})) << "each number in its own colour";
+    EXPECT_EQ(book.PageAt(0.75f, 0.05f), (Color32{92, 184, 96, 255}));
     book.rig.Screenshot("colouring-numbers-done");
 }
 
