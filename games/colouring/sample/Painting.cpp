@@ -175,6 +175,13 @@ Node Controller() {
     return scene;
 }
 
+/// Reports the tutorial steps that a control's use stands for.
+Node Emitting(Node control, std::vector<std::string> events) {
+    control.With(Our("TutorialEventEmitter"), {{"tutorialEvents", events}});
+    control.On("Button", "onClick", Call(".", "EmitTutorialEvent"));
+    return control;
+}
+
 Node ColourPanel() {
     Node panel = ui::Panel("ColorUI", 1100, 250).Anchor(0.5f, 0).At(0, 150);
     Node& swatches = panel.Add(Node("Swatches").At(-60, 40).Size(8 * 90, 90));
@@ -197,6 +204,7 @@ Node ColourPanel() {
     franchise.With(Our("PaletteSelectButton"),
                    {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
     franchise.On("Button", "onClick", Call(".", "SelectButtonPressed"));
+    franchise = Emitting(std::move(franchise), {"FirstPage,openpalette"});
     content.Add(std::move(franchise).At(-150, 0));
     Node recent =
         ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(100, 0);
@@ -300,8 +308,10 @@ Node EraserSizes() {
 
 Node SideBar() {
     Node bar = Node("SideBar").Anchor(0, 0.5f).At(80, 0).Size(140, 720);
-    bar.Add(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 170));
-    bar.Add(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 96).At(0, 65));
+    bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 170),
+                     {"FirstPage,choosepaint"}));
+    bar.Add(Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 96).At(0, 65),
+                     {"FirstPage,pickcolor"}));
     Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, -35);
     undo.On("Button", "onClick", Call(kScene, "PlayUndoSound"));
     undo.On("Button", "onClick", Call(kScene, "UndoCBNState"));

@@ -3,6 +3,7 @@
 
 #include "games/colouring/cbn/ColourByNumber.h"
 #include "games/colouring/painting/PaintingScene.h"
+#include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
 
 namespace VelmoraColoring {
@@ -231,6 +232,33 @@ TEST(ColouringTools, TwoFingersPinchTheViewAndPaintNothing) {
     book.rig.RunFor(0.5f);
     EXPECT_LT(book.rig.Find<engine::Camera>("CanvasCamera").orthographicSize, 760);
     EXPECT_TRUE(std::ranges::equal(book.canvas().backLayer().pixels(), before));
+}
+
+}  // namespace
+}  // namespace VelmoraColoring
+
+namespace VelmoraColoring {
+namespace {
+
+TEST(ColouringTutorial, AFreshPageTeachesAndAPinchOffThePathPutsItOffUntilTheNextVisit) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.RunUntilShown("TapHand");
+    EXPECT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "pickcolor");
+    book.rig.Screenshot("colouring-tutorial");
+    book.rig.Tap("ColorButton");
+    EXPECT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "fillshape");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("CloseColours");
+    book.rig.RunUntilHidden("ColorUI");
+    book.rig.Press(book.OnPage(0.45f, 0.75f), 0);
+    book.rig.Press(book.OnPage(0.55f, 0.75f), 1);
+    book.rig.MoveTo(book.OnPage(0.35f, 0.75f), 0.3f, 0);
+    book.rig.Release(1);
+    book.rig.Release(0);
+    book.rig.RunFor(0.5f);
+    EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,aborted");
+    EXPECT_FALSE(book.rig.IsShown("TapHand"));
 }
 
 }  // namespace
