@@ -245,6 +245,13 @@ void WriteWith(const std::string& file, FunctionRef<void(const std::string& draf
 
 void Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
 
+void Move(const std::string& from, const std::string& to) {
+    MakeFolderOf(to);
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) Fail("move", from, error);
+}
+
 Draft::Draft(std::string file) : file(std::move(file)) {
     const std::scoped_lock lock(folderChanges);
     for (fs::path folder = fs::path(this->file).parent_path(); !folder.empty() && !FolderExists(folder.string());

@@ -43,6 +43,19 @@ TEST(Files, TellsNamesThatLeaveTheirFolder) {
     }
 }
 
+TEST(Files, AMoveReplacesItsTargetOrLeavesBothAsTheyWere) {
+    const rig::TempFolder folder;
+    const std::string from = Files::Join(folder.path(), "a.png"), to = Files::Join(folder.path(), "b/c.png");
+    Files::WriteText(from, "new");
+    Files::WriteText(to, "old");
+    Files::Move(from, to);
+    EXPECT_FALSE(Files::Exists(from));
+    EXPECT_EQ(Files::ReadText(to), "new");
+
+    EXPECT_THROW(Files::Move(from, to), FileError);
+    EXPECT_EQ(Files::ReadText(to), "new");
+}
+
 /// A child process. A failed fork throws, since -1 given to `kill` would signal every process that this one may.
 pid_t Fork() {
     const pid_t id = ::fork();
