@@ -6,6 +6,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/level/HiddenActor.h"
 #include "platform/core/Strings.h"
 
 namespace TrvHidden {
@@ -185,7 +186,7 @@ void HiddenInfo::SlotSelection() {
 
 std::shared_ptr<Slot> HiddenInfo::FindSlotSelected(std::string_view actorName) const {
     for (const std::shared_ptr<Slot>& slot : slotsSelecteds)
-        if (slot->clipName == actorName) return slot;
+        if (slot->actor && slot->actor->name() == actorName) return slot;
     return nullptr;
 }
 

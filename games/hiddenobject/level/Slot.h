@@ -13,6 +13,12 @@ namespace TrvHidden {
 
 class HiddenActor;
 
+/// What a layer drew before its picture made way for an actor's clips: the box of culling is taken from it.
+struct LayerPicture {
+    engine::Vec2 size;   ///< Pixels; zero when the layer had no picture.
+    engine::Vec2 pivot;  ///< Pixels from the picture's lower left corner.
+};
+
 /// A place on a map where a character or an object may stand, read from its layer's name: "CHZ02DNC" is a character
 /// slot of zone "Z02" that dances, "HOZ05M" an object slot of zone "Z05" for a medium-sized object.
 struct Slot {
@@ -40,6 +46,7 @@ struct Slot {
     int indexColor = -1;    ///< Into the zone's tints; -1 is untinted.
     std::string clipName;   ///< What it shows; empty until chosen.
     engine::Ref<HiddenActor> actor;
+    LayerPicture picture;
 };
 
 /// Whether a layer of that name part is a slot: its first two letters, in any case, are "CH" or "HO".

@@ -29,6 +29,12 @@ engine::Json Limits(float xMin, float xMax, float yMin, float yMax) {
     return {{"name", "map2"}, {"xminbase", xMin}, {"xmaxbase", xMax}, {"yminbase", yMin}, {"ymaxbase", yMax}};
 }
 
+std::shared_ptr<Slot> Selected(const HiddenInfo& map, std::string_view clip) {
+    for (const auto& slot : map.slotsSelecteds)
+        if (slot->clipName == clip) return slot;
+    return nullptr;
+}
+
 Counted Count(const SlotList& selected) {
     Counted counted;
     for (const auto& slot : selected) {
@@ -131,7 +137,7 @@ TEST_F(Waves, PlacesTheFirstUnfoundCharacterAndSevenObjectsBySizeOnAnEarlyLevel)
         const Counted counted = Count(map.slotsSelecteds);
         ASSERT_EQ(map.slotsSelecteds.size(), 8u);
         EXPECT_EQ(counted.characters, 1);
-        EXPECT_EQ(map.FindSlotSelected(Global::NAME_TILDY)->type, Slot::TYPE_CHARACTER);
+        EXPECT_EQ(Selected(map, Global::NAME_TILDY)->type, Slot::TYPE_CHARACTER);
         const int large = counted.bySize.at("L"), medium = counted.bySize.at("M");
         EXPECT_TRUE(large >= 1 && large <= 2) << large;
         EXPECT_TRUE(medium >= 1 && medium <= 3) << medium;
@@ -146,8 +152,8 @@ TEST_F(Waves, PlacesTheFirstUnfoundCharacterAndSevenObjectsBySizeOnAnEarlyLevel)
 TEST_F(Waves, ForcesTwoUnfoundObjectsFromTheFifthLevelOn) {
     FindAllBut(kFrance, {6, 9}, DataManager::MAIN_CHARACTERS_INDEX);
     HiddenInfo& map = Open({.country = kFrance, .level = 5});
-    const auto police = map.FindSlotSelected("policecar");
-    const auto booth = map.FindSlotSelected("phonebooth");
+    const auto police = Selected(map, "policecar");
+    const auto booth = Selected(map, "phonebooth");
     ASSERT_TRUE(police && booth);
     EXPECT_EQ(police->name, "Z04L");
     EXPECT_EQ(booth->name, "Z04M");
@@ -175,7 +181,7 @@ TEST_F(Waves, FillsTheWaveWhenAPlacedCharacterWasNotFirstInTheDrawnList) {
         HiddenInfo& map = Open({.country = kFrance, .level = 9});
         const int characters = Count(map.slotsSelecteds).characters;
         EXPECT_EQ(map.slotsSelecteds.size(), 8u);
-        EXPECT_TRUE(map.FindSlotSelected(Global::NAME_LIRRA));
+        EXPECT_TRUE(Selected(map, Global::NAME_LIRRA));
         EXPECT_EQ(std::ranges::count(map.mainActorsNames, std::string(Global::NAME_LIRRA)), 0);
         EXPECT_EQ(static_cast<int>(map.mainActorsNames.size()), 6 - characters);
     }

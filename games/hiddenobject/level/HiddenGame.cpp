@@ -1,0 +1,70 @@
+#include "games/hiddenobject/level/HiddenGame.h"
+
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/HiddenWorld.h"
+#include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/HudGame.h"
+
+namespace TrvHidden {
+
+HiddenGame::HiddenGame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud,
+                       GuiGame& screen)
+    : SGame(canvas, canvasHud), country(Global::Current().country), map("map" + std::to_string(country)),
+      guiGame(screen) {
+    level = DataManager::GetLevelCountry(country);
+}
+
+void HiddenGame::OnInit() {
+    CreateWorld();
+    CreateHud();
+    CreateScenes();
+    m_gameIntro->Init();
+}
+
+void HiddenGame::CreateWorld() { m_world = HiddenWorld::Make(*this, *m_canvas, map); }
+
+void HiddenGame::CreateHud() {
+    m_hud = Pavo::MakeScreen<HudGame>("mcGuiHud", *this);
+    m_hud->SetParent(m_canvasHud->gameObject());
+}
+
+void HiddenGame::CreateScenes() {
+    m_gameIntro = engine::MakeOwned<GameIntro>(*this);
+    m_gameOutro = engine::MakeOwned<GameOutro>(*this);
+}
+
+engine::Ref<GameScene> HiddenGame::intro() const { return m_gameIntro.ref(); }
+engine::Ref<GameScene> HiddenGame::outro() const { return m_gameOutro.ref(); }
+engine::Ref<HudGame> HiddenGame::hudGame() const { return hud().As<HudGame>(); }
+
+bool HiddenGame::IsLook() const {
+    return (m_gameIntro && m_gameIntro->state != GameScene::ST_NONE) ||
+           (m_gameOutro && m_gameOutro->state != GameScene::ST_NONE);
+}
+
+void HiddenGame::OnGameComplete() {
+    DataManager::NextLevelCountry(country);
+    m_gameOutro->Init();
+}
+
+void HiddenGame::Update(float dt) {
+    SGame::Update(dt);
+    if (m_gameIntro) m_gameIntro->Update(dt);
+    if (m_gameOutro) m_gameOutro->Update(dt);
+    if (m_world) m_world->Update(dt);
+}
+
+void HiddenGame::Free() {
+    for (engine::Owned<GameScene>* scene : {&m_gameIntro, &m_gameOutro}) {
+        if (*scene) (*scene)->Free();
+        *scene = nullptr;
+    }
+    if (m_world) m_world->Free();
+    m_world = nullptr;
+    SGame::Free();
+}
+
+}  // namespace TrvHidden
