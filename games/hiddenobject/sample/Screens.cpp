@@ -37,7 +37,17 @@ void AddTransitions(ScreenSet& screens) {
         screens.Add(screen, kTransitionTiming).Clip("mcGuiBg", "gui_normal_in");
 }
 
+void AddTrophyClips(ClipFile& clips) {
+    const char* medals[] = {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"};
+    for (int trophy = 1; trophy <= 13; ++trophy) {
+        Pavo::sample::Clip& clip = clips.AddClip("mcGuiTrophy_" + std::to_string(trophy));
+        clip.Add("image", Emoji(medals[trophy - 1], 110));
+        clip.Add("pin", Disc(18, kRed), {.at = {0, -60}});
+    }
+}
+
 void AddMessages(ScreenSet& screens) {
+    AddTrophyClips(screens.clips());
     for (const char* name : {"mcGuiLocationName", "mcGuiMessageGame", "mcGuiIntroMinigame", "mcGuiMessageEndGame",
                              "mcGuiMessageEndRound", "mcGuiNewLocation"}) {
         screens.Add(name, kMessageTiming)
