@@ -5,6 +5,7 @@
 #include "frameworks/pavo/movement/LinearMovement.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 
@@ -72,6 +73,7 @@ void GameCamera::OnEndMovement(Movement&) {
     if (const auto over = m_guiGame->canvasOver())
         m_guiGame->CreateNanoEffectIn(over->gameObject(), "FxHint", m_centerX, m_centerY, false);
     m_guiGame->PauseGestures(false);
+    if (const auto tutorial = m_game ? m_game->tutorials() : nullptr) tutorial->OnResumeHintPanel();
 }
 
 void GameCamera::Free() {

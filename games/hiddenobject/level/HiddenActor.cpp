@@ -13,6 +13,7 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/level/Slot.h"
@@ -238,7 +239,13 @@ void HiddenActor::Update(float dt) {
 void HiddenActor::OnPointerClick(const engine::PointerEvent& event) {
     const engine::Vec3 point{event.position.x, event.position.y, 0};
     const engine::Ref<HiddenGame> game = m_world ? m_world->game() : nullptr;
-    if (!game || game->IsLook()) return;
+    if (!game) return;
+    const engine::Ref<GameTutorial> tutorial = IsMiniGame() ? nullptr : game->tutorials();
+    if (m_name == GameTutorial::kSymbol && tutorial && tutorial->state() == GameTutorial::ST_SHOW_HIDDEN_TOBBIN) {
+        OnProcessPointerClick(point);
+        if (tutorial->state() == GameTutorial::ST_SHOW_HIDDEN_TOBBIN) tutorial->OnTapHiddenTobbin();
+    }
+    if (game->IsLook()) return;
     if (IsMiniGame()) {
         if (canInteract) OnProcessPointerClick(point);
         return;

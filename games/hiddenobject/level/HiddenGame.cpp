@@ -4,6 +4,7 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
@@ -34,10 +35,12 @@ void HiddenGame::CreateHud() {
 void HiddenGame::CreateScenes() {
     m_gameIntro = engine::MakeOwned<GameIntro>(*this);
     m_gameOutro = engine::MakeOwned<GameOutro>(*this);
+    if (DataManager::progress().showTutorial) m_tutorials = engine::MakeOwned<GameTutorial>(*this);
 }
 
 engine::Ref<GameScene> HiddenGame::intro() const { return m_gameIntro.ref(); }
 engine::Ref<GameScene> HiddenGame::outro() const { return m_gameOutro.ref(); }
+engine::Ref<GameTutorial> HiddenGame::tutorials() const { return m_tutorials.ref(); }
 engine::Ref<HudGame> HiddenGame::hudGame() const { return hud().As<HudGame>(); }
 
 bool HiddenGame::IsLook() const {
@@ -53,6 +56,7 @@ void HiddenGame::OnGameComplete() {
 void HiddenGame::Update(float dt) {
     SGame::Update(dt);
     if (m_gameIntro) m_gameIntro->Update(dt);
+    if (m_tutorials) m_tutorials->Update(dt);
     if (m_gameOutro) m_gameOutro->Update(dt);
     if (m_world) m_world->Update(dt);
 }
@@ -62,6 +66,8 @@ void HiddenGame::Free() {
         if (*scene) (*scene)->Free();
         *scene = nullptr;
     }
+    if (m_tutorials) m_tutorials->Free();
+    m_tutorials = nullptr;
     if (m_world) m_world->Free();
     m_world = nullptr;
     SGame::Free();

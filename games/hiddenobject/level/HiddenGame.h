@@ -11,6 +11,7 @@ namespace TrvHidden {
 class GameIntro;
 class GameOutro;
 class GameScene;
+class GameTutorial;
 class GuiGame;
 class HiddenWorld;
 class HudGame;
@@ -37,6 +38,8 @@ public:
     engine::Ref<GameScene> intro() const;
     engine::Ref<GameScene> outro() const;
     engine::Ref<HudGame> hudGame() const;
+    /// Absent unless the tutorial is due.
+    engine::Ref<GameTutorial> tutorials() const;
 
     int country = 1;
     int level = 1;
@@ -54,6 +57,7 @@ protected:
     engine::Owned<HiddenWorld> m_world;
     engine::Owned<GameScene> m_gameIntro;
     engine::Owned<GameScene> m_gameOutro;
+    engine::Owned<GameTutorial> m_tutorials;
 };
 
 }  // namespace TrvHidden

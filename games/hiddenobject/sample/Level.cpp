@@ -68,12 +68,13 @@ void AddCountryMap(ClipFile& clips) {
     }
     Place(world, "frqh13_1", Emoji("⭐", 70), {1900, 300});
     Place(world, "frqh14_1", Emoji("⭐", 70), {60, 980});
+    Place(world, "frqh21_1", Emoji("⭐", 70), {560, 420});
     Place(world, "frbush01_1", Emoji("🌳", 220), {1000, 360});
     Place(world, "house_1", Emoji("🏠", 200), {140, 250});
 }
 
 void AddSymbolClips(ClipFile& clips) {
-    for (const char* symbol : {"frqh13", "frqh14"}) {
+    for (const char* symbol : {"frqh13", "frqh14", "frqh21"}) {
         Pavo::sample::Clip& stand = clips.AddClip(std::string(symbol) + "_stand", 16);
         stand.Add("art", Emoji("⭐", 70)).JumpTo(0, {.alpha = 0.6f}).GlideTo(8, {.alpha = 0.9f}).GlideTo(15, {.alpha = 0.6f});
         stand.HitArea({80, 80});

@@ -63,6 +63,18 @@ void AddMessages(ScreenSet& screens) {
         .Content("mcFx", {-230, 250});
 }
 
+void AddTutorialPages(ScreenSet& screens) {
+    const char* lessons[] = {"Tap the hidden star!", "Drag to look around", "Pinch to zoom", "Slide the list",
+                             "Tap a picture for a hint"};
+    const char* hands[] = {"⭐", "👆", "🤏", "👇", "💡"};
+    for (int page = 1; page <= 5; ++page) {
+        screens.Add("mcGuiTutorials_page" + std::to_string(page), {.stopFrame = 10, .finishFrame = 20})
+            .Panel({-300, 250}, {560, 130}, kCream)
+            .Image("mcGuiIcon", Emoji(hands[page - 1], 90), {-500, 250})
+            .Text("mcGuiText", lessons[page - 1], {-250, 250}, {.size = 40, .box = {440, 110}});
+    }
+}
+
 void AddMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     Picture logo(720, 300);
@@ -121,8 +133,8 @@ void AddHud(SampleGame& sample) {
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -230}, {160, 540}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0})
-        .Text("mcGuiTextHidden", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 28, .box = {150, 40}})
-        .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 28, .color = kGreen, .box = {150, 40}})
+        .Text("mcGuiTextHidden", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .box = {156, 40}})
+        .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .color = kGreen, .box = {156, 40}})
         .Content("mcGuiContentFx", kNested + Vec2{0, -600})
         .Content("mcGuiContentFxQH", kNested + Vec2{0, -600});
     screens.Add("mcGuiContentCharacter", {.stopFrame = 1, .finishFrame = 0})
@@ -206,6 +218,7 @@ void AddScreens(SampleGame& sample) {
         .Text("mcGuiLoading", "Off we go!", {0, 250}, kTitle);
     AddTransitions(screens);
     AddMessages(screens);
+    AddTutorialPages(screens);
     AddMenu(sample);
     AddMetamap(sample);
     AddHud(sample);

@@ -11,6 +11,7 @@
 #include "games/hiddenobject/data/Settings.h"
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
@@ -104,11 +105,18 @@ void GuiGame::PanGestureCallback(engine::Gesture& gesture) {
         const engine::Vec3 now = ToWorld(gesture.focus());
         m_lastDeltaPosition = (now - before) * m_scale;
         OnScroolMove(m_lastDeltaPosition.x, m_lastDeltaPosition.y);
+    } else if (gesture.HasEnded()) {
+        if (const auto tutorial = game()->tutorials()) tutorial->OnEndDragMove();
     }
 }
 
 void GuiGame::ScaleGestureCallback(engine::Gesture& gesture) {
-    if (IgnoresGestures() || !gesture.IsExecuting()) return;
+    if (IgnoresGestures()) return;
+    if (gesture.HasEnded()) {
+        if (const auto tutorial = game()->tutorials()) tutorial->OnEndPinchZoom();
+        return;
+    }
+    if (!gesture.IsExecuting()) return;
     const Settings::Values& settings = Settings::values();
     const float scale = m_scale * m_scaleGesture->scaleMultiplier();
     ScaleWorld(std::clamp(scale, settings.gestureMinScaleNoTouching,

@@ -10,10 +10,12 @@
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/Sounds.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
 
 namespace TrvHidden {
@@ -125,8 +127,19 @@ void GuiContentHud::OnStartAppear(Interpolate&) {
 }
 
 void GuiContentHud::OnCompletedAppear(Interpolate&) {
+    if (const auto tutorial = m_game->tutorials()) {
+        tutorial->Init();
+        if (m_hud->panel()) m_hud->panel()->ForceShowCooldownToTutorial();
+        return;
+    }
     if (const auto intro = m_game->intro()) intro->StartMessage();
     if (m_hud->panel()) m_hud->panel()->OnRestoreCooldownItems();
+}
+
+void GuiContentHud::ForceShowCooldownToTutorial() {
+    m_clipCooldown->SetScale(kGaugeScale);
+    m_clipCooldown->GotoAndPlay(18, true);
+    SetGaugeFill(1);
 }
 
 void GuiContentHud::OnCompletedDisappear(Interpolate&) {
@@ -145,6 +158,15 @@ void GuiContentHud::OnCompleted() {
 
 void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
     if (m_game->isMiniGame) return;
+    const auto panel = m_hud->panel();
+    if (panel && panel->slider() && panel->slider()->IsBusy()) return;
+    if (const auto tutorial = m_game->tutorials()) {
+        if (tutorial->state() < GameTutorial::ST_TAP_ITEM) return;
+        if (tutorial->state() == GameTutorial::ST_TAP_ITEM) {
+            m_isReady = true;
+            tutorial->OnEndTapItems();
+        }
+    }
     SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
     SScreen::OnUIPress(control, eventData);
     if (control.name() != "mcGuiButton") return;
@@ -221,36 +243,57 @@ void GuiContentPanel::OnUpdateHiddenCount() {
 void GuiContentPanel::OnCreateItems(int firstIndex, int countShown, const engine::OrderedMap<std::string, bool>& found,
                                     bool forceAppear) {
     OnDestroyItems();
-    const engine::Ref<GuiControl> strip = Control(*this, "mcGuiSlider");
     int index = 0;
     for (const auto& [name, isFound] : found) {
         engine::Owned<GuiContentHud> cell =
             MakeScreen<GuiContentHud>("mcGuiContentCharacter", name, isFound, *m_hud, *m_game, kCellDelayMs * index,
                                       firstIndex + countShown == index + 1, index);
-        cell->SetParent(strip ? strip->gameObject() : gameObject());
         m_items.push_back(std::move(cell));
         ++index;
     }
-    m_top = 0;
-    LayOutItems();
+    CreateSlider();
     if (forceAppear) OnActiveTweenAppearsObjects();
 }
 
-void GuiContentPanel::ShowElementOnSlider(int index) {
-    if (index >= m_top && index < m_top + kItemShownMax) return;
-    m_top = index >= m_top + kItemShownMax ? index + 1 - kItemShownMax : index;
-    LayOutItems();
+void GuiContentPanel::CreateSlider() {
+    if (m_slider) m_slider->Free();
+    std::vector<engine::Ref<SScreen>> cells;
+    for (const auto& cell : m_items) cells.push_back(cell.ref());
+    const bool mini = m_game->isMiniGame;
+    m_slider = MakeScreen<GuiContentSlider>(1000.f, mini ? 590.f : 418.f, cells, GuiContentSlider::Mode::LateralLimited);
+    m_slider->gameObject()->rect().SetPivot({0.5f, 1});
+    m_slider->displayOffset = 45;
+    m_slider->neighborDisplayLimit = 4;
+    m_slider->neighborScaleDelta = 0;
+    m_slider->itemDistance = mini ? kMiniGameItemDistance : kItemDistance;
+    m_slider->itemShownMax = kItemShownMax;
+    m_slider->SetBlockedByUI(false);
+    m_slider->SetIndex(0);
+    m_slider->AddUIAllower(*gameObject());
+    m_slider->OnStartSlide.Add(this, &GuiContentPanel::OnStartSlide);
+    m_slider->OnEndSlide.Add(this, &GuiContentPanel::OnEndSlide);
+    const engine::Ref<GuiControl> strip = Control(*this, "mcGuiSlider");
+    m_slider->SetParent(strip ? strip->gameObject() : gameObject());
 }
 
-void GuiContentPanel::LayOutItems() {
-    for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
-        GuiContentHud& cell = *m_items[static_cast<std::size_t>(i)];
-        cell.SetPosition(0, kItemDistance * static_cast<float>(i - m_top));
-        cell.SetVisible(i >= m_top && i < m_top + kItemShownMax);
+void GuiContentPanel::OnStartSlide() {}
+
+void GuiContentPanel::OnEndSlide() {
+    if (m_game && !m_game->isMiniGame) {
+        if (const auto tutorial = m_game->tutorials()) tutorial->OnEndScrollItemsBar();
     }
 }
 
+void GuiContentPanel::ShowElementOnSlider(int index) {
+    if (!m_slider) return;
+    const int top = m_slider->GetIndex();
+    if (index >= top && index < top + kItemShownMax) return;
+    m_slider->SnapTo(index >= top + kItemShownMax ? index + 1 - kItemShownMax : index);
+}
+
 void GuiContentPanel::OnDestroyItems() {
+    if (m_slider) m_slider->Free();
+    m_slider = nullptr;
     for (engine::Owned<GuiContentHud>& cell : m_items)
         if (cell) cell->Free();
     m_items.clear();
@@ -262,6 +305,10 @@ void GuiContentPanel::OnActiveTweenAppearsObjects() {
 
 void GuiContentPanel::OnActiveTweenDisappearsObjects() {
     for (const auto& cell : m_items) cell->OnDisappear();
+}
+
+void GuiContentPanel::ForceShowCooldownToTutorial() {
+    for (const auto& cell : m_items) cell->ForceShowCooldownToTutorial();
 }
 
 void GuiContentPanel::OnRestoreCooldownItems() {
@@ -298,6 +345,7 @@ void GuiContentPanel::Update(float dt) {
     if (m_tweenPanel) m_tweenPanel->Update(dt);
     for (const auto& cell : m_items)
         if (cell) cell->Update(dt);
+    if (m_slider) m_slider->Update(dt);
     if (m_activeFX && (m_timeFX += dt) >= kSparkleEvery) {
         m_timeFX = 0;
         CreateNanoEffect("FxSparks2", "mcGuiContentFx", 0, 0, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreen.h"
+#include "games/hiddenobject/screens/GuiContentSlider.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Pavo {
@@ -24,7 +25,7 @@ class HudGame;
 
 /// One cell of the strip of things to find: the item's picture, a check mark once found, and a gauge that fills
 /// over the hint time. Pressing a full gauge flies the camera to the item and starts every gauge again.
-class GuiContentHud final : public Pavo::SScreen {
+class GuiContentHud final : public Pavo::SScreen, public IContentItem {
 public:
     static constexpr const char* kGaugeClip = "gui_hud_objects_cooldown";
 
@@ -33,9 +34,12 @@ public:
 
     void ApplyColorItem();
     void InitCoolDown();
+    /// In the tutorial every gauge looks full, though none is ready.
+    void ForceShowCooldownToTutorial();
     void OnAppear();
     void OnDisappear();
     void OnCompleted();
+    void NeighborAction(float) override {}
     void Update(float dt) override;
     void Free() override;
 
@@ -76,7 +80,9 @@ class GuiContentPanel final : public Pavo::SScreen {
 public:
     static constexpr float SIZE_PANEL = 180;
     static constexpr int MAX_HIDDEN = 12;
-    static constexpr float kItemDistance = 108;
+    static constexpr int kItemDistance = 108;
+    static constexpr int kMiniGameItemDistance = 150;
+    static constexpr int kItemShownMax = 4;
 
     GuiContentPanel(std::string clipId, HudGame& hud, HiddenGame& game);
 
@@ -87,11 +93,15 @@ public:
     void OnActiveTweenAppearsObjects();
     void OnActiveTweenDisappearsObjects();
     void OnRestoreCooldownItems();
+    void ForceShowCooldownToTutorial();
     void OnLoadCount(int count);
     void OnUpdateHiddenCount();
     /// Scrolls the strip so that the cell shows: it becomes the first or the last one shown.
     void ShowElementOnSlider(int index);
-    static constexpr int kItemShownMax = 4;
+    virtual void CreateSlider();
+    void OnStartSlide();
+    void OnEndSlide();
+    engine::Ref<GuiContentSlider> slider() const { return m_slider.ref(); }
     void Update(float dt) override;
     void Free() override;
 
@@ -102,7 +112,6 @@ private:
     void OnCreate() override;
     void ShowCounterTexts();
     void OnUpdateSlide(Pavo::Interpolate& tween);
-    void LayOutItems();
     void OnCompletedSlide(Pavo::Interpolate& tween);
 
     engine::Ref<HudGame> m_hud;
@@ -113,7 +122,7 @@ private:
     float m_timeFX = 0;
     bool m_activeFX = false;
     bool m_showing = false;
-    int m_top = 0;  ///< The first cell shown.
+    engine::Owned<GuiContentSlider> m_slider;
 };
 
 /// The HUD of a level: the panel of things to find, and which of them are found. The last find completes the level.

@@ -6,6 +6,7 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
@@ -57,6 +58,40 @@ void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& 
     }
 }
 
+int TutorialState() {
+    const auto tutorial = GuiGame::Instance()->game()->tutorials();
+    return tutorial ? tutorial->state() : 0;
+}
+
+void RunUntilTutorialState(rig::Rig& rig, int state) {
+    for (int step = 0; step < 400 && TutorialState() != state; ++step) rig.RunFor(0.1f);
+    ASSERT_EQ(TutorialState(), state);
+    rig.RunFor(0.5f);
+}
+
+/// The five lessons: the star, a drag, a pinch, a slide of the strip and a hint.
+void PlayTutorial(rig::Rig& rig) {
+    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    rig.Screenshot("hiddenobject-tutorial");
+    rig.Tap("KINETRA_frqh21_stand");
+    RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
+    rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+    RunUntilTutorialState(rig, GameTutorial::ST_PINCH_ZOOM);
+    rig.Press(rig.ScreenPoint(0.4f, 0.5f), 0);
+    rig.Press(rig.ScreenPoint(0.5f, 0.5f), 1);
+    rig.MoveTo(rig.ScreenPoint(0.3f, 0.5f), 0.3f, 0);
+    rig.MoveTo(rig.ScreenPoint(0.6f, 0.5f), 0.3f, 1);
+    rig.Release(1);
+    rig.Release(0);
+    RunUntilTutorialState(rig, GameTutorial::ST_SCROLL_ITEMS);
+    const engine::Vec2 cell = rig.PositionOf("mcGuiButton");
+    // The strip has scrolled to its last cells as they came in: it slides back towards the first.
+    rig.Drag(cell, cell - engine::Vec2{0, 70}, 0.4f);
+    RunUntilTutorialState(rig, GameTutorial::ST_TAP_ITEM);
+    rig.Tap("mcGuiButton");
+    RunUntilTutorialState(rig, GameTutorial::ST_COMPLETE);
+}
+
 TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     rig::Rig rig(Register);
     rig.Launch("hiddenobject");
@@ -68,6 +103,8 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     rig.Screenshot("hiddenobject-map");
     rig.Tap("mcGuiBtnPlay");
     rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    PlayTutorial(rig);
     rig.RunFor(3);
     rig.Screenshot("hiddenobject-level");
 
@@ -94,10 +131,15 @@ TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
     const SaveObject saved = engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
     EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
     EXPECT_EQ(saved.levelProgress, "0-1;1-1;2-2;3-1;4-1;0");
+    EXPECT_FALSE(saved.showTutorial);
+    EXPECT_EQ(SaveManager::LoadIntArray(saved.hiddenTobbins).at(21), 1);
+    EXPECT_EQ(SaveManager::LoadIntArray(saved.unlockedLevel).at(1), 1);
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
     EXPECT_GT(DataManager::NumObjectsFounds(Global::COUNTRY_FRANCE), 0);
+    EXPECT_FALSE(DataManager::progress().showTutorial);
+    EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
 }
 
 }  // namespace
