@@ -61,6 +61,8 @@ public:
     int counter(std::string_view key) const { return counters.at(key); }
     /// The earned trophies whose panels have yet to end; the first is showing.
     const std::vector<int>& queue() const { return m_list; }
+    /// The panel that shows now; absent between panels.
+    engine::Ref<Pavo::GuiEffect> panel() const { return m_panel; }
 
 private:
     void CreatePanel(int trophy);

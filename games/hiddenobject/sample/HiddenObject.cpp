@@ -100,7 +100,10 @@ void samples::Hiddenobject(Game& game) {
     Pavo::sample::SampleGame sample(game, Pavo::Profile::TrvHidden());
     sample.config = Config();
     Bundle& init = sample.initBundle();
-    init.AddTemplate(Sphere("prefab_metamap", kBlue, 1).Add(Sphere("Land", kGreen, 0.45f).At(0, 0.2f, -0.32f)));
+    Node globe = Sphere("prefab_metamap", kBlue, 1);
+    globe.Add(Sphere("Land", kGreen, 0.45f).At(0, 0.2f, -0.32f));
+    globe.Add(Sphere("Island", kGreen, 0.3f).At(0.3f, -0.25f, -0.3f));
+    init.AddTemplate(std::move(globe));
     Json effects = Json::Array();
     const std::pair<const char*, engine::Color> bursts[] = {
         {"FxTap", kWhite}, {"FxTapGood", kYellow}, {"FxSparks1", kYellow}, {"FxSparks2", kOrange},

@@ -102,7 +102,7 @@ void AddMetamap(SampleGame& sample) {
     AddBar(screens.clips(), "metamap_progress", kBarFrames, {360, 26}, kGreen);
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
     map.Image("mcGuiBg", Backdrop(kInk, kBlue, 1600, 900))
-        .Image("mcContentWorld", Picture(400, 80).Ellipse({0, 0}, {380, 60}, engine::Color{0, 0, 0, 0.25f}), {0, -200})
+        .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}), {0, 20})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}});
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
     for (const auto& [country, emoji] : countries) map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
@@ -111,8 +111,8 @@ void AddMetamap(SampleGame& sample) {
         .Clip("mcPanel", "metamap_progress", {420, 90})
         .Text("mcGuiTxtCount02", "STR_EMPTY", {420, 30}, kLabel)
         .Text("mcGuiTxtCount", "STR_EMPTY", {420, -20}, kLabel)
-        .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 110), {-250, -200})
-        .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 110), {250, -200})
+        .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 110), {-270, 20})
+        .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 110), {270, 20})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {300, 110}), {0, -300})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()

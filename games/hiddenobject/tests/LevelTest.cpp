@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
+#include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/Register.h"
+#include "games/hiddenobject/data/Achievements.h"
+#include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/HiddenActor.h"
+#include "games/hiddenobject/level/HiddenGame.h"
+#include "games/hiddenobject/level/HiddenWorld.h"
+#include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/GuiManager.h"
+#include "games/hiddenobject/screens/GuiMetamap.h"
+#include "games/hiddenobject/screens/HudGame.h"
+#include "platform/storage/SaveFile.h"
+#include "testing/rig/Rig.h"
+
+namespace TrvHidden {
+namespace {
+
+constexpr float kPatience = 40;
+
+/// A save in which the tutorial has been seen, France is at `franceLevel`, and the next location is announced.
+void WriteSave(int franceLevel) {
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.levelProgress = SaveManager::SaveIntArray({1, 1, franceLevel, 1, 1});
+    record.unlockedLevel = SaveManager::SaveIntArray({1, franceLevel > 1 ? 1 : 0, 0, 0});
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+}
+
+class Level : public ::testing::Test {
+protected:
+    /// From the title, through the map, into France's street with its strip shown.
+    void OpenMap(int franceLevel = 1) {
+        WriteSave(franceLevel);
+        rig.Launch("hiddenobject");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiTxtCount02");
+        rig.RunFor(1);
+    }
+
+    void OpenLevel() {
+        OpenMap();
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiButton", kPatience);
+        rig.RunFor(5);
+    }
+
+    static engine::Ref<HiddenWorld> World() { return GuiGame::Instance()->game()->world(); }
+
+    /// A thing to find that is not a character.
+    static HiddenActor& AnObject() {
+        for (const auto& actor : World()->actorList())
+            if (actor->slot() && actor->slot()->isHidden && !actor->isCharacter() && !actor->isFound()) return *actor;
+        throw std::runtime_error("no object to find");
+    }
+
+    static HiddenActor& TheCharacter() {
+        for (const auto& actor : World()->actorList())
+            if (actor->slot() && actor->slot()->isHidden && actor->isCharacter()) return *actor;
+        throw std::runtime_error("no character to find");
+    }
+
+    /// Starts a mini-game of that kind for the level's character, as the HUD's own buttons do.
+    void OpenMiniGame(int type) {
+        Global::Current().miniGameType = type;
+        GuiGame::Instance()->OnCreateMiniGame(TheCharacter());
+        for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted); ++step)
+            rig.RunFor(0.1f);
+        ASSERT_TRUE(GuiMiniGame::Instance());
+    }
+
+    rig::Rig rig{Register};
+};
+
+TEST_F(Level, ResolvesATapOnTheRightThingAfterALongFrame) {
+    OpenLevel();
+    HiddenActor& object = AnObject();
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    // The click and the tap of one frame meet at the next frame's start, whatever that frame's length.
+    router->RegisterActorClicked(object);
+    router->RegisterTapGesture(300, 300);
+    router->SynchorizeEvents(3 * Pavo::SApplication::MAX_DELTA_TIME());
+    EXPECT_TRUE(object.isFound());
+
+    // A click that no tap joins is dropped once it is older than two longest frames.
+    HiddenActor& other = AnObject();
+    router->RegisterActorClicked(other);
+    router->SynchorizeEvents(2.5f * Pavo::SApplication::MAX_DELTA_TIME());
+    router->RegisterTapGesture(300, 300);
+    router->SynchorizeEvents(1);
+    EXPECT_FALSE(other.isFound());
+}
+
+TEST_F(Level, KeepsTheFindsOfALevelLeftBeforeItsEnd) {
+    OpenLevel();
+    HiddenActor& object = AnObject();
+    const std::string name = object.slot()->clipName;
+    object.OnProcessPointerClick({300, 300, 0});
+    ASSERT_TRUE(object.isFound());
+    rig.Exit();
+    const SaveObject saved = engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
+    const std::vector<int> counts = SaveManager::LoadIntArray(saved.journalIndexesFR);
+    const Journal journal = DataManager::FreshJournal(Global::COUNTRY_FRANCE);
+    const auto at = std::ranges::find(journal, name, &DataItem::name) - journal.begin();
+    EXPECT_EQ(counts.at(static_cast<std::size_t>(at)), 1) << name;
+}
+
+TEST_F(Level, EndsAMiniGameOnceWhenItsTimeRunsOutAndItsThingsAreFoundTogether) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_CHARACTER);
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    game->outro()->TimeOut();
+    game->OnGameComplete();  // Too late: the time-out has begun its ending.
+    for (int step = 0; step < 300 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+    EXPECT_FALSE(GuiMiniGame::Instance());
+    rig.RunFor(2);
+    EXPECT_FALSE(TheCharacter().isFound());
+    EXPECT_NE(GuiGame::Instance()->game()->intro()->state, GameScene::ST_MINIGAME);
+}
+
+TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
+    OpenLevel();
+    for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
+        for (const bool win : {false, true}) {
+            OpenMiniGame(type);
+            const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+            const float limit = game->hudMinigame()->clock()->totalTime();
+            EXPECT_GT(limit, 0) << type;
+            if (win) {
+                for (const auto& actor : game->world()->actorList()) {
+                    if (!GuiMiniGame::Instance()) break;
+                    if (actor->slot() && actor->slot()->isHidden && !actor->isFound())
+                        actor->OnProcessPointerClick({300, 300, 0});
+                }
+            }
+            for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+            ASSERT_FALSE(GuiMiniGame::Instance()) << "type " << type;
+            rig.RunFor(3);
+            EXPECT_EQ(TheCharacter().isFound(), win) << "type " << type;
+            if (win) return;  // A won character is found: the level has none left to ask.
+        }
+    }
+}
+
+TEST_F(Level, ShowsTheNextTrophyPanelOnTheNewScreenWhenAScreenChangeTookTheFirst) {
+    OpenMap();
+    engine::Json config = Pavo::SApplication::GetJSONData("config");
+    engine::Json trophies = engine::Json::Array();
+    trophies.Add({{"type", Achievements::TYPE_FIRST_HIDDEN}, {"idData", 1}, {"objective", 1}});
+    trophies.Add({{"type", Achievements::TYPE_FIRST_HIDDEN}, {"idData", 2}, {"objective", 1}});
+    config.Set("achievements", trophies);
+    engine::Owned<Achievements> achievements = engine::MakeOwned<Achievements>(config);
+    achievements->OnCount(Achievements::TYPE_FIRST_HIDDEN);
+    EXPECT_THAT(achievements->queue(), ::testing::ElementsAre(1, 2));
+
+    GuiManager::instance()->GotoScreen(GuiManager::SC_MAIN_MENU);
+    rig.RunFor(0.5f);  // The map has gone, and its panel with it, before that panel could end.
+    achievements->Update(16);
+    EXPECT_THAT(achievements->queue(), ::testing::ElementsAre(2));
+    ASSERT_TRUE(achievements->panel());
+    EXPECT_EQ(achievements->panel()->parentScreen, nullptr);
+    EXPECT_TRUE(rig.IsShown("mcTrophy"));
+    for (int step = 0; step < 60; ++step) {
+        rig.RunFor(0.1f);
+        achievements->Update(100);
+    }
+    EXPECT_THAT(achievements->queue(), ::testing::IsEmpty());
+}
+
+TEST_F(Level, LocksEarnedTrophiesAgainWhenAFirstPlayErasesTheProgress) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    Achievements& achievements = *GuiManager::instance()->achievementGame;
+    DataManager::progress().achievementData.at(0) = 1;
+    achievements.Initialize();
+    ASSERT_TRUE(achievements.data().at(0).completed);
+    rig.Tap("mcGuiBtnPlay");  // The tutorial is still due: all progress goes.
+    rig.RunUntilShown("mcGuiTxtCount02");
+    EXPECT_FALSE(achievements.data().at(0).completed);
+    achievements.OnCount(Achievements::TYPE_FIRST_HIDDEN);
+    EXPECT_TRUE(achievements.data().at(0).completed);
+}
+
+TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
+    OpenMap(2);  // France's first level is won, and India has been announced.
+    const engine::Ref<GuiMetamap> map = GuiManager::instance()->currentScreen().As<GuiMetamap>();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->isLocationOpen(1));
+    EXPECT_FALSE(map->isLocationOpen(2));
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollL"));
+    EXPECT_FLOAT_EQ(map->globeAngle(), 300);
+
+    rig.Tap("mcGuiBtnScrollR");
+    rig.RunFor(0.3f);  // The country's picture is still shrinking away.
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_METAMAP);
+    rig.RunFor(3);
+    EXPECT_EQ(map->currentLocation(), 1);
+    EXPECT_EQ(Global::Current().country, Global::COUNTRY_INDIA);
+    // Two turns forwards, plus the way from France to India.
+    EXPECT_FLOAT_EQ(map->globeAngle(), GuiMetamap::TurnEnd(300, false, 0, 1));
+    EXPECT_FLOAT_EQ(std::fmod(map->globeAngle(), 360.f), 5);
+
+    // Back again, three turns the other way; Play is taken once the globe is still.
+    rig.Tap("mcGuiBtnScrollL");
+    rig.RunFor(3);
+    EXPECT_EQ(map->currentLocation(), 0);
+    EXPECT_FLOAT_EQ(std::fmod(map->globeAngle() + 3600, 360.f), 300);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    EXPECT_EQ(Global::Current().currentLocation, 0);
+    EXPECT_EQ(GuiGame::Instance()->game()->country, Global::COUNTRY_FRANCE);
+}
+
+TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
+    const struct {
+        float angle;
+        bool backwards;
+        int from, to;
+        float end;
+    } cases[] = {{300, false, 0, 1, 300 + 720 - 295}, {5, true, 1, 0, 5 - 1080 + 295}, {200, false, 3, 0, 200 + 720 + 100}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(GuiMetamap::TurnEnd(c.angle, c.backwards, c.from, c.to), c.end);
+    EXPECT_EQ(GuiMetamap::Wrap(-1), 3);
+    EXPECT_EQ(GuiMetamap::Wrap(4), 0);
+}
+
+}  // namespace
+}  // namespace TrvHidden
