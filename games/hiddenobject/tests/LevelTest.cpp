@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
@@ -219,6 +221,34 @@ TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
     rig.RunUntilShown("mcGuiButton", kPatience);
     EXPECT_EQ(Global::Current().currentLocation, 0);
     EXPECT_EQ(GuiGame::Instance()->game()->country, Global::COUNTRY_FRANCE);
+}
+
+TEST_F(Level, FillsAHintGaugeOverTheHintTimeAndFliesToTheItem) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    GuiContentHud& cell = *panel->itemList().front();
+    panel->OnRestoreCooldownItems();
+    EXPECT_FALSE(cell.isReady());
+    cell.Update(2000);  // A quarter of the 8 s that "timeForHint" gives.
+    EXPECT_FLOAT_EQ(cell.fillAmount(), 0.25f);
+    cell.Update(5999);
+    EXPECT_FALSE(cell.isReady());
+    cell.Update(1);
+    EXPECT_TRUE(cell.isReady());
+
+    // A press on a ready cell flies the camera to its item, and starts every gauge again.
+    for (const auto& other : panel->itemList()) other->Update(8000);
+    const engine::Ref<GameCamera> camera = GuiGame::Instance()->camera();
+    rig.Tap("mcGuiButton");
+    EXPECT_EQ(camera->state(), GameCamera::ST_RESTORE_ZOOM);
+    for (const auto& other : panel->itemList()) EXPECT_FALSE(other->isReady()) << other->nameObject;
+    const float targetX = camera->targetX();
+    camera->GoToItemPosition(0, 0);  // Dropped: a flight is under way.
+    EXPECT_FLOAT_EQ(camera->targetX(), targetX);
+    rig.RunFor(0.15f);  // At scale 1 the zoom phase lasts 100 ms.
+    EXPECT_EQ(camera->state(), GameCamera::ST_GOTO_ITEM);
+    rig.RunFor(4);
+    EXPECT_EQ(camera->state(), GameCamera::ST_NONE);
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
