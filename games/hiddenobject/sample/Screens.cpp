@@ -129,7 +129,13 @@ void AddHud(SampleGame& sample) {
     gauge.Add("circleBase", Picture(96, 96).Ring({0, 0}, 44, engine::Color{1, 1, 1, 0.5f}, 6));
     gauge.Add("circleFill", Picture(96, 96).Ring({0, 0}, 44, kGreen, 8));
     clips.Still("cell_base", Disc(100, kWhite));
-    screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0}).Content("mcGuiPanel", {740, 320}).AtSide();
+    screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
+        .Content("mcGuiPanel", {740, 320})
+        .AtSide()
+        .Content("mcGuiPause", {-740, 290})
+        .AtSide();
+    screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
     screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -230}, {160, 540}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0})
@@ -145,6 +151,8 @@ void AddHud(SampleGame& sample) {
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
+        .Content("mcGuiPause", {-740, 290})
+        .AtSide()
         .Content("mcGuiTime", {0, 440});
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
         .Panel(kNested + Vec2{0, -210}, {160, 520}, engine::Color{1, 1, 1, 0.85f})
@@ -154,6 +162,30 @@ void AddHud(SampleGame& sample) {
         .Panel(kNested + Vec2{0, 0}, {520, 80}, kCream)
         .Image("mcGuiClock", Emoji("⏰", 56), kNested + Vec2{-220, 0})
         .Clip("mcGuiTimeBar", "minigame_time", kNested + Vec2{30, 0});
+}
+
+void AddPauseAndHelp(ScreenSet& screens) {
+    screens.AddPopup("mcGuiPopupsPause", {620, 460}, kMenuTiming)
+        .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
+        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
+        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-150, -120})
+        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {0, -120})
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {150, -120})
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {270, -120});
+    screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenuTiming)
+        .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    const char* pictures[] = {"🔎", "👆", "🤏", "⭐", "🧒", "🗺️"};
+    std::vector<Art> pages;
+    for (const char* picture : pictures) pages.push_back(Emoji(picture, 160));
+    screens.clips().Flipbook("help_pages", pages);
+    screens.AddPopup("mcGuiPopupsHelp", {760, 520}, kMenuTiming)
+        .Clip("mcGuiImage", "help_pages", {0, 70})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -90}, {.size = 32, .box = {620, 90}})
+        .Button("mcGuiScrollL", IconFace("⬅️", kWhite, 90), {-300, 70})
+        .Button("mcGuiScrollR", IconFace("➡️", kWhite, 90), {300, 70})
+        .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), {0, -200});
 }
 
 void AddResults(ScreenSet& screens) {
@@ -202,6 +234,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_POPUP_QUIT_TITLE", "Leave this place?"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
+    const char* help[] = {"Find what the list shows", "Drag to look around", "Pinch to look closer",
+                          "Stars are hidden everywhere", "Friends need your help", "Travel to new places"};
+    for (int page = 1; page <= 6; ++page) screens.String("STR_REP_HELP_PAGE_" + std::to_string(page), help[page - 1]);
     for (int suffix = 1; suffix <= 7; ++suffix)
         screens.String("STR_REP_MESSAGE_MINIGAME_INTRO_" + std::to_string(suffix), "Quick, before the time runs out!");
     for (int trophy = 1; trophy <= 12; ++trophy) {
@@ -222,6 +257,7 @@ void AddScreens(SampleGame& sample) {
     AddMenu(sample);
     AddMetamap(sample);
     AddHud(sample);
+    AddPauseAndHelp(screens);
     AddResults(screens);
 }
 

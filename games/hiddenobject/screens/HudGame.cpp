@@ -14,6 +14,7 @@
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/GuiPopupPause.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
@@ -363,6 +364,7 @@ void GuiContentPanel::Free() {
 // The HUD.
 
 HudGame::HudGame(std::string clipId, HiddenGame& game) : SScreen(std::move(clipId)), game(game) {}
+HudGame::~HudGame() = default;
 
 void HudGame::OnCreate() {
     SScreen::OnCreate();
@@ -373,6 +375,9 @@ void HudGame::OnCreate() {
             SetControlVisible("mcGuiBtnMinigame_" + std::to_string(i), false);
         }
     }
+    m_panelPause = MakeScreen<GuiContentPause>(*game);
+    const engine::Ref<GuiControl> place = Control(*this, "mcGuiPause");
+    m_panelPause->SetParent(place ? place->gameObject() : gameObject());
     if (DataManager::progress().showTutorial) ShowButtonPause(false);
 }
 
@@ -405,6 +410,7 @@ void HudGame::ShowButtonPause(bool show) { SetControlVisible("mcGuiPause", show)
 
 void HudGame::OnAnimationPanels(bool show) {
     if (m_panel) m_panel->OnAnimationPanel(show);
+    if (m_panelPause) m_panelPause->OnAnimationPause(show);
 }
 
 void HudGame::OnDisappearItems() {
@@ -441,11 +447,14 @@ void HudGame::OnUpdateHiddenCount() {
 void HudGame::OnShowHud(bool visible) { m_canvas->SetVisible(visible); }
 
 void HudGame::Update(float dt) {
+    if (m_panelPause) m_panelPause->Update(dt);
     if (m_panel) m_panel->Update(dt);
     SScreen::Update(dt);
 }
 
 void HudGame::Free() {
+    if (m_panelPause) m_panelPause->Free();
+    m_panelPause = nullptr;
     if (m_panel) m_panel->Free();
     m_panel = nullptr;
     m_dataObjects.clear();

@@ -20,6 +20,7 @@ class Image;
 namespace TrvHidden {
 
 class GuiContentPanel;
+class GuiContentPause;
 class HiddenGame;
 class HudGame;
 
@@ -131,6 +132,7 @@ public:
     static constexpr int MAX_ITEM_IN_HUD = 4;
 
     HudGame(std::string clipId, HiddenGame& game);
+    ~HudGame() override;
 
     virtual void OnLoadHud();
     virtual void OnChargeData();
@@ -161,6 +163,7 @@ protected:
     void OnCreate() override;
 
     engine::Owned<GuiContentPanel> m_panel;
+    engine::Owned<GuiContentPause> m_panelPause;
     engine::OrderedMap<std::string, bool> m_dataObjects;
 };
 

@@ -18,6 +18,7 @@
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
+#include "games/hiddenobject/screens/GuiPopupPause.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
@@ -53,6 +54,12 @@ protected:
         rig.Tap("mcGuiBtnPlay");
         rig.RunUntilShown("mcGuiButton", kPatience);
         rig.RunFor(5);
+    }
+
+    /// Until a popup's button shows and the popup has come to rest.
+    void WaitFor(const std::string& button) {
+        rig.RunUntilShown(button);
+        rig.RunFor(0.5f);
     }
 
     static engine::Ref<HiddenWorld> World() { return GuiGame::Instance()->game()->world(); }
@@ -249,6 +256,34 @@ TEST_F(Level, FillsAHintGaugeOverTheHintTimeAndFliesToTheItem) {
     EXPECT_EQ(camera->state(), GameCamera::ST_GOTO_ITEM);
     rig.RunFor(4);
     EXPECT_EQ(camera->state(), GameCamera::ST_NONE);
+}
+
+TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
+    OpenLevel();
+    rig.Tap("mcGuiBtnPause");
+    WaitFor("mcGuiBtnResume");
+    EXPECT_TRUE(GuiGame::Instance()->popup().As<GuiPopupPause>());
+    rig.Tap("mcGuiBtnHelp");
+    WaitFor("mcGuiScrollL");
+    const auto help = [] { return GuiGame::Instance()->popup().As<GuiPopupHelp>(); };
+    ASSERT_TRUE(help());
+    rig.Tap("mcGuiScrollL");  // Back from the first page is the last.
+    rig.RunFor(0.5f);
+    EXPECT_EQ(help()->page(), GuiPopupHelp::MAX_PAGE);
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(help()->page(), 1);
+    rig.Tap("mcGuiBtnCancel");
+    WaitFor("mcGuiBtnHome");
+    rig.Tap("mcGuiBtnHome");
+    WaitFor("mcGuiBtnNo");
+    rig.Tap("mcGuiBtnNo");  // Not leaving: the pause comes back, over the level.
+    WaitFor("mcGuiBtnResume");
+    rig.Tap("mcGuiBtnHome");
+    WaitFor("mcGuiBtnYes");
+    rig.Tap("mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnDelete", kPatience);
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
