@@ -4,6 +4,7 @@
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/screens/GuiEndGame.h"
@@ -50,6 +51,7 @@ void GameIntro::Init() {
     PauseGestures(true);
     CreateMessage("STR_REP_METAMAP_LOCATION_" + std::to_string(Global::Current().country),
                   {this, &GameIntro::CreatePaneo}, "mcGuiLocationName");
+    GameSound::OnPlayCountryVO(Global::Current().country);
 }
 
 void GameIntro::CreatePaneo(GuiEffect&) { FinishMessageRound(nullptr); }

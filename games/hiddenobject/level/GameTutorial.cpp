@@ -6,6 +6,7 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
@@ -27,7 +28,7 @@ GameTutorial::~GameTutorial() = default;
 
 engine::Ref<GuiEffect> GameTutorial::page() const { return m_guiEffect; }
 
-void GameTutorial::PlayVoice(int line) { SApplication::PlaySound(Sounds::HANDLE_SND_VO_TUTORIAL1 + line - 1); }
+void GameTutorial::PlayVoice(int line) { GameSound::OnPlayTotorialVO(line); }
 
 void GameTutorial::Init() {
     if (const auto hud = m_game->hudGame()) hud->ShowButtonPause(false);

@@ -13,6 +13,7 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
@@ -217,14 +218,18 @@ void HiddenActor::SetIdle(bool idle) {
 }
 
 void HiddenActor::OnEndAnimation(std::string state) {
+    const engine::Ref<GameSound> sound = m_world ? m_world->game()->sound() : nullptr;
+    const bool train = m_name == "intrain" && sound;
     if (state == ST_ACTION) {
         if (m_character->ExistsState(ST_ACTION_STAND)) {
+            if (train) sound->OnStopTrain();
             GoToState(ST_ACTION_STAND);
             m_timeToReturn = TIME_RETURN;
         } else {
             GoToState(ST_STAND);
         }
     } else if (state == ST_RETURN) {
+        if (train) sound->OnStopTrain();
         GoToState(ST_STAND);
     }
 }
@@ -233,7 +238,11 @@ void HiddenActor::Update(float dt) {
     if (m_character) m_character->Update(dt);
     if (m_timeToReturn <= 0 || !m_automaticReturn) return;
     m_timeToReturn -= dt;
-    if (m_timeToReturn <= 0 && m_character->ExistsState(ST_RETURN)) GoToState(ST_RETURN);
+    if (m_timeToReturn > 0 || !m_character->ExistsState(ST_RETURN)) return;
+    if (m_name == "intrain") {
+        if (const auto sound = m_world->game()->sound()) sound->OnReturnTrain();
+    }
+    GoToState(ST_RETURN);
 }
 
 void HiddenActor::OnPointerClick(const engine::PointerEvent& event) {
@@ -259,6 +268,7 @@ void HiddenActor::OnFindHiddenSymbol(engine::Vec3 point) {
     if (const auto screen = EffectScreen(IsMiniGame())) screen->CreateGameEffect("FxHiddenTobbin", point, true);
     Count(Achievements::TYPE_FIRST_HIDDEN);
     SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_QH_FIND);
+    if (const auto sound = m_world->game()->sound()) sound->OnPlayVOHiddenTobbin();
     if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
 }
 
@@ -279,9 +289,11 @@ void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
     } else {
         if (Common::InArray(m_name, kLandmarks)) {
             if (!std::exchange(m_isClicked, true)) Count(Achievements::TYPE_INTERACT_LANDMARKS);
+            GameSound::OnTapLandmark();
         }
         const bool hidden = m_slot && m_slot->isHidden;
         const engine::Ref<HudGame> hud = game->hudGame();
+        if (hidden && m_slot->IsCharacter()) GameSound::OnTapCharacterVO(m_nameCharacter);
         if (hidden && m_isFound) {
             toEffect = true;
         } else if (hidden && hud && hud->IsVisibleItem(m_name)) {
@@ -317,11 +329,19 @@ void HiddenActor::LaunchMiniGame(engine::Vec3 point) {
     if (const auto intro = m_world->game()->intro()) intro->OnEnableMiniGame(*this);
 }
 
-void HiddenActor::PlaySounds(bool) {
-    if (IsMiniGame()) return;
+void HiddenActor::PlaySounds(bool isHidden) {
+    const engine::Ref<GameSound> sound = m_world->game()->sound();
+    if (IsMiniGame()) {
+        if (sound) sound->OnPlaySoundObjects(m_name, isHidden, true);
+        return;
+    }
     if (!std::exchange(m_isClicked, true))
         Count(m_isCharacter ? Achievements::TYPE_CHARACTERS : Achievements::TYPE_OBJECTS);
-    if (m_isCharacter) SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_NPC);
+    if (m_isCharacter) {
+        SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_NPC);
+    } else if (sound) {
+        sound->OnPlaySoundObjects(m_name, isHidden, false);
+    }
 }
 
 std::string HiddenActor::GetEffectName() const {
@@ -335,6 +355,7 @@ void HiddenActor::OnSuccessMiniGame() {
     m_isFound = true;
     SApplication::Log("ITEM FOUND :: item >> " + m_name);
     if (const auto hud = m_world->game()->hudGame()) hud->OnCatchObjects(m_name);
+    if (const auto sound = m_world->game()->sound()) sound->OnPlaySoundObjectCheckList();
     if (!IsMiniGame()) DataManager::RegisterInJornal(Country(), m_slot->clipName);
     if (const auto screen = EffectScreen(IsMiniGame())) screen->CreateGameEffect("FxTapGood", m_tempPositionClick, false);
     if (m_character->ExistsState(ST_ACTION)) GoToState(ST_ACTION);

@@ -4,6 +4,7 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiGame.h"
@@ -21,6 +22,7 @@ HiddenGame::HiddenGame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo
 void HiddenGame::OnInit() {
     CreateWorld();
     CreateHud();
+    m_gameSound = engine::MakeOwned<GameSound>();
     CreateScenes();
     m_gameIntro->Init();
 }
@@ -41,6 +43,7 @@ void HiddenGame::CreateScenes() {
 engine::Ref<GameScene> HiddenGame::intro() const { return m_gameIntro.ref(); }
 engine::Ref<GameScene> HiddenGame::outro() const { return m_gameOutro.ref(); }
 engine::Ref<GameTutorial> HiddenGame::tutorials() const { return m_tutorials.ref(); }
+engine::Ref<GameSound> HiddenGame::sound() const { return m_gameSound.ref(); }
 engine::Ref<HudGame> HiddenGame::hudGame() const { return hud().As<HudGame>(); }
 
 bool HiddenGame::IsLook() const {
@@ -55,6 +58,7 @@ void HiddenGame::OnGameComplete() {
 
 void HiddenGame::Update(float dt) {
     SGame::Update(dt);
+    if (m_gameSound) m_gameSound->Update(dt);
     if (m_gameIntro) m_gameIntro->Update(dt);
     if (m_tutorials) m_tutorials->Update(dt);
     if (m_gameOutro) m_gameOutro->Update(dt);
@@ -70,6 +74,8 @@ void HiddenGame::Free() {
     m_tutorials = nullptr;
     if (m_world) m_world->Free();
     m_world = nullptr;
+    if (m_gameSound) m_gameSound->Free();
+    m_gameSound = nullptr;
     SGame::Free();
 }
 

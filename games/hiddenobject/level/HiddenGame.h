@@ -11,6 +11,7 @@ namespace TrvHidden {
 class GameIntro;
 class GameOutro;
 class GameScene;
+class GameSound;
 class GameTutorial;
 class GuiGame;
 class HiddenWorld;
@@ -40,6 +41,7 @@ public:
     engine::Ref<HudGame> hudGame() const;
     /// Absent unless the tutorial is due.
     engine::Ref<GameTutorial> tutorials() const;
+    engine::Ref<GameSound> sound() const;
 
     int country = 1;
     int level = 1;
@@ -58,6 +60,7 @@ protected:
     engine::Owned<GameScene> m_gameIntro;
     engine::Owned<GameScene> m_gameOutro;
     engine::Owned<GameTutorial> m_tutorials;
+    engine::Owned<GameSound> m_gameSound;
 };
 
 }  // namespace TrvHidden

@@ -9,6 +9,7 @@
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/Settings.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiGame.h"
@@ -57,6 +58,7 @@ MiniGame::MiniGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObject>
 void MiniGame::OnInit() {
     CreateWorld();
     CreateHud();
+    m_gameSound = engine::MakeOwned<GameSound>();
     CreateScenes();
 }
 
@@ -87,7 +89,9 @@ void MiniGameIntro::Init() {
 }
 
 void MiniGameIntro::StartMessage() {
-    const std::string suffix = std::to_string(IntroSuffix(m_game->miniGameType, LaunchingCharacter()));
+    const std::string character = LaunchingCharacter();
+    const std::string suffix = std::to_string(IntroSuffix(m_game->miniGameType, character));
+    GameSound::OnPlayMinigameVO(m_game->miniGameType, character.empty() ? std::string(Global::NAME_HARVICK) : character);
     CreateMessage("STR_REP_MESSAGE_MINIGAME_INTRO_" + suffix, {this, &MiniGameIntro::OnFinishStartMessage},
                   "mcGuiMessageGame");
 }

@@ -7,10 +7,13 @@
 #include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/data/Settings.h"
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
@@ -57,7 +60,7 @@ void GuiGame::OnCreate() {
     const engine::Vec2 screen = engine::Screen::Size();
     m_screenMinLimitPoint = {0, screen.y, 0};
     m_screenMaxLimitPoint = {screen.x, 0, 0};
-    SApplication::PlaySound(Sounds::HANDLE_MUS_MEXICO + Global::Current().country - 1);
+    if (const auto sound = game()->sound()) sound->OnPlayMusicGame();
     if (Global::Current().useTransition) {
         Global::Current().useTransition = false;
         CreateGuiTransition(Global::NORMAL_TRANSITION_OUT, *m_canvasOver, nullptr, "mcGuiNormalTransition");
@@ -198,9 +201,18 @@ void GuiGame::UpdateInertia(float dt) {
     OnScroolMove(m_lastDeltaPosition.x, m_lastDeltaPosition.y);
 }
 
+void GuiGame::UpdateIdleVoice(float dt) {
+    if (m_popup || DataManager::progress().showTutorial) return;
+    if ((m_timeIdle -= dt) >= 0) return;
+    const int choices[] = {counterIdle >= kFindsForLaterIdleLines ? 1 : 0, 2};
+    GameSound::OnIdleVO(choices[Common::RandomInt(0, 1)]);
+    m_timeIdle = TIME_IDLE_RESET;
+}
+
 void GuiGame::Update(float dt) {
     if (m_camera) m_camera->Update(dt);
     UpdateInertia(dt);
+    UpdateIdleVoice(dt);
     ScreenGame::Update(dt);
 }
 
@@ -254,6 +266,7 @@ void GuiGame::Free() {
     if (running.Exists() && running->Get() == this) *running = {};
     if (m_camera) m_camera->Free();
     m_camera = nullptr;
+    if (const auto sound = game() ? game()->sound() : nullptr) sound->OnStopMusicGame();
     // Finds of a level left before its end, by quitting or by the host, are kept.
     if (const auto save = SaveManager::instance()) save->Save();
     ScreenGame::Free();

@@ -29,6 +29,7 @@ class GuiGame final : public Pavo::ScreenGame {
 public:
     static constexpr float SPEED_FACTOR = 0.005f;  ///< Inertia lost a millisecond.
     static constexpr float TIME_IDLE_RESET = 30000;
+    static constexpr int kFindsForLaterIdleLines = 4;
 
     using ScreenGame::ScreenGame;
 
@@ -72,7 +73,7 @@ private:
     void ScaleGestureCallback(engine::Gesture& gesture);
     engine::Vec3 ToWorld(engine::Vec2 screen) const;
     void UpdateInertia(float dt);
-    void UpdateTrails(float dt);
+    void UpdateIdleVoice(float dt);
     void OnCallMiniGame(Pavo::GuiEffect&);
     void OnActiveMiniGame(Pavo::GuiEffect&);
     void OnCallDestroyMiniGame(Pavo::GuiEffect&);

@@ -10,6 +10,7 @@
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameColor.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/GameTutorial.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
@@ -171,7 +172,10 @@ void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
     SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
     SScreen::OnUIPress(control, eventData);
     if (control.name() != "mcGuiButton") return;
-    if (!m_isReady || isFound) return;
+    if (!m_isReady || isFound) {
+        if (const auto sound = m_game->sound()) sound->OnPlayVOHint();
+        return;
+    }
     const engine::Ref<HiddenWorld> world = m_game->world();
     const std::shared_ptr<Slot> slot =
         world && world->info ? world->info->FindSlotSelected(nameObject) : nullptr;

@@ -11,6 +11,9 @@
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
+#include "frameworks/pavo/sound/SoundManager.h"
+#include "platform/audio/AudioSource.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
@@ -284,6 +287,36 @@ TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     rig.Tap("mcGuiBtnYes");
     rig.RunUntilShown("mcGuiBtnDelete", kPatience);
     EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+}
+
+TEST_F(Level, SilencesTheMusicForAJingleWithoutTouchingThePlayersMusicSwitch) {
+    OpenLevel();
+    const auto sounds = Pavo::SApplication::soundManager();
+    const auto music = [&] { return sounds->GetMusicChannel(1)->volume; };
+    const float playing = music();
+    ASSERT_GT(playing, 0);
+    GameSound sound;
+    sound.OnPlaySoundObjectCheckList();
+    EXPECT_TRUE(sound.muteBG);
+    EXPECT_FLOAT_EQ(music(), 0);
+    Pavo::SApplication::ToggleMuteBg();  // The child turns the music off during the jingle: it stays off.
+    sound.Update(GameSound::TIME_OBJECT_CHECKLIST);
+    EXPECT_FALSE(sound.muteBG);
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+    Pavo::SApplication::ToggleMuteBg();
+    EXPECT_FALSE(Pavo::SApplication::GetMuteBg());
+
+    sound.OnPlaySoundObjectCheckList();
+    sound.Free();  // Leaving during a jingle gives the music back.
+    EXPECT_FLOAT_EQ(music(), playing);
+    EXPECT_FALSE(Pavo::SApplication::GetMuteBg());
+
+    Pavo::SApplication::ToggleMuteBg();  // With the music off, a jingle leaves it so.
+    GameSound quiet;
+    quiet.OnPlaySoundObjectCheckList();
+    EXPECT_FALSE(quiet.muteBG);
+    quiet.Update(GameSound::TIME_OBJECT_CHECKLIST);
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {

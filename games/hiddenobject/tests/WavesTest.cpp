@@ -6,7 +6,9 @@
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/Settings.h"
+#include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenWaveManager.h"
+#include "games/hiddenobject/screens/Sounds.h"
 #include "games/hiddenobject/tests/Fixtures.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -234,6 +236,22 @@ TEST_F(Waves, DressesWithoutRepeatsEvenWhenEveryNameOfASlotsListIsToBeFound) {
     for (const auto& slot : map.allSlots)
         if (!slot->isHidden && slot->IsObject()) EXPECT_FALSE(found.contains(slot->clipName)) << slot->clipName;
     EXPECT_EQ(std::ranges::count_if(map.allSlots, [](const auto& s) { return s->clipName == "tobbin"; }), 1);
+}
+
+}  // namespace
+}  // namespace TrvHidden
+
+namespace TrvHidden {
+namespace {
+
+TEST(Sounds, FindTheSoundOfAnObjectByItsExactName) {
+    const struct {
+        const char* name;
+        int handle;
+    } cases[] = {{"eifel", Sounds::HANDLE_SND_FRANCE_EIFFEL}, {"incloth5", Sounds::HANDLE_SND_MEXICO_CURTAIN},
+                 {"croisant", Sounds::HANDLE_SND_GENERIC_WRONG}, {"uspig02", Sounds::HANDLE_SND_USA_PIG},
+                 {"Eifel", -1},                                  {"intrain", -1}};
+    for (const auto& [name, handle] : cases) EXPECT_EQ(GameSound::SoundOfObject(name), handle) << name;
 }
 
 }  // namespace
