@@ -19,6 +19,7 @@
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/level/Slot.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/minigames/PreparationMinigame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/HudGame.h"
@@ -278,6 +279,7 @@ void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
     if (!game) return;
     std::string effect;
     bool toEffect = false;
+    if (m_inPreparation) PreparationMinigame::objectSelected() = *this;
     if (m_hiddenTobbinIndex != 0) {
         if (Symbols().at(static_cast<std::size_t>(m_hiddenTobbinIndex)) != 0) {
             if (screen) screen->CreateGameEffect("FxTap", point, false);

@@ -72,6 +72,7 @@ public:
     engine::Ref<Pavo::DisplayObject> layer() const { return m_canvas; }
     engine::Ref<Pavo::SAnimation> clip() const;
     std::shared_ptr<Slot> slot() const { return m_slot; }
+    void SetAutomaticReturn(bool automatic) { m_automaticReturn = automatic; }
 
     bool canInteract = true;
 
@@ -98,6 +99,7 @@ protected:
     bool m_isCharacter = false;
     bool m_isClicked = false;
     bool m_automaticReturn = true;
+    bool m_inPreparation = false;
     int m_hiddenTobbinIndex = 0;
     int m_indexColor = -1;
     int m_country = 1;
@@ -105,6 +107,14 @@ protected:
     engine::Rect m_aabb;
     engine::Vec3 m_tempPositionClick;
     float m_timeToReturn = 0;
+};
+
+/// An object of the preparation mini-game: a tap chooses it for the strip.
+class HiddenActorPreparation final : public HiddenActor {
+public:
+    HiddenActorPreparation(HiddenWorld& world, const std::shared_ptr<Slot>& slot) : HiddenActor(world, slot) {
+        m_inPreparation = true;
+    }
 };
 
 /// A character of the checklist: its name is the character's and its action's, "tobbin_dance".

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
+#include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "platform/core/Screen.h"
@@ -18,6 +19,7 @@ namespace {
 
 using namespace Pavo;
 
+constexpr int kPreparation = 1;
 constexpr const char* kDrawnAsIs[] = {"confetti", "floor", "wall", "house", "river", "brick", "shadow"};
 
 std::string KeyOf(const std::string& layerName) { return layerName.substr(0, layerName.find('_')); }
@@ -55,7 +57,7 @@ void HiddenWorld::Build(const std::string& clipName) {
     m_canvas->AddChild(*m_clip);
     info.emplace(ContextOf(*m_game), clipName, SApplication::GetJSONData("config"));
     CreateActors();
-    m_waveManager.emplace(*info, [this](const std::string& name) { m_shellsCharacter = name; });
+    m_waveManager.emplace(*info, [](const std::string& name) { ShellsMiniGame::targetName() = name; });
     FillSlots();
     for (const std::shared_ptr<Slot>& slot : info->slotsSelecteds)
         if (slot->actor) testActorsSelecteds.push_back(slot->actor->name());
@@ -96,6 +98,8 @@ void HiddenWorld::FillSlots() {
         if (slot->clipName.empty()) continue;
         if (slot->IsCharacter()) {
             Add(engine::MakeOwned<HiddenActorCustom>(*this, slot));
+        } else if (m_game->isMiniGame && m_game->miniGameType == kPreparation) {
+            Add(engine::MakeOwned<HiddenActorPreparation>(*this, slot));
         } else {
             Add(engine::MakeOwned<HiddenActor>(*this, slot));
         }

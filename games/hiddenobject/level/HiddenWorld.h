@@ -53,7 +53,6 @@ private:
     std::vector<engine::Owned<HiddenActor>> m_actors;
     engine::Owned<Pavo::SAnimation> m_clip;
     std::optional<HiddenWaveManager> m_waveManager;
-    std::string m_shellsCharacter;
 };
 
 }  // namespace TrvHidden

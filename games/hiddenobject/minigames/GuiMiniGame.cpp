@@ -12,6 +12,8 @@
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
+#include "games/hiddenobject/minigames/PreparationMinigame.h"
+#include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "platform/core/PerLaunch.h"
@@ -55,11 +57,35 @@ MiniGame::MiniGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObject>
     map = "minigame" + std::to_string(country) + "_" + std::to_string(miniGameType);
 }
 
+MiniGame::~MiniGame() = default;
+
 void MiniGame::OnInit() {
     CreateWorld();
     CreateHud();
     m_gameSound = engine::MakeOwned<GameSound>();
     CreateScenes();
+    if (miniGameType == TYPE_PREPARATION) {
+        m_minigame = engine::MakeOwned<PreparationMinigame>(*this, *m_world, *hudMinigame(), 1);
+    } else if (miniGameType == TYPE_SHELLS) {
+        m_minigame = ShellsMiniGame::Make(*this, *m_world, *hudMinigame(), 2);
+    }
+}
+
+engine::Ref<TemplateMinigame> MiniGame::rules() const { return m_minigame.ref(); }
+
+void MiniGame::Update(float dt) {
+    HiddenGame::Update(dt);
+    if (!m_minigame) return;
+    if (m_gameIntro && m_gameIntro->state == GameScene::ST_INIT) {
+        m_minigame->StartMinigame();
+    } else if (const auto hud = hudMinigame(); hud && hud->minigameStarted) {
+        m_minigame->UpdateMinigame(dt);
+    }
+}
+
+void MiniGame::Free() {
+    m_minigame = nullptr;
+    HiddenGame::Free();
 }
 
 void MiniGame::CreateHud() {

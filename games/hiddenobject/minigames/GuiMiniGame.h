@@ -12,6 +12,7 @@ class Interpolate;
 namespace TrvHidden {
 
 class HudMinigame;
+class TemplateMinigame;
 
 /// A character's timed mini-game, in the level's own kind of world: the strip lists what to find, and the clock runs
 /// out. It ends once, with whichever comes first: every listed thing found, or the time.
@@ -25,14 +26,21 @@ public:
 
     MiniGame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud, GuiGame& screen);
 
+    ~MiniGame() override;
+
     void OnInit() override;
     /// Stops the clock and starts the success ending; no level progress is counted.
     void OnGameComplete() override;
+    void Update(float dt) override;
+    void Free() override;
     engine::Ref<HudMinigame> hudMinigame() const;
+    engine::Ref<TemplateMinigame> rules() const;
 
 private:
     void CreateHud() override;
     void CreateScenes() override;
+
+    engine::Owned<TemplateMinigame> m_minigame;
 };
 
 /// The opening message of a mini-game; the clock starts when it has played.

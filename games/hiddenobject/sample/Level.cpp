@@ -85,7 +85,19 @@ void AddSymbolClips(ClipFile& clips) {
     bush.HitArea({200, 200});
 }
 
-/// A mini-game's world: a market stall with object slots and three character slots.
+/// The covers of the shells mini-game: at rest over a character, lifting, held up and lowering.
+void AddCoverClips(ClipFile& clips) {
+    const Picture cup = Emoji("🪣", 190);
+    const Pose down{}, up{.at = {0, -170}};
+    Pavo::sample::Clip& stand = clips.AddClip("cover_stand", 2);
+    stand.Add("art", cup);
+    stand.HitArea({180, 180});
+    clips.AddClip("cover_action", 10).Add("art", cup, down).GlideTo(9, up);
+    clips.AddClip("cover_action_stand", 2).Add("art", cup, up);
+    clips.AddClip("cover_return", 10).Add("art", cup, up).GlideTo(9, down);
+}
+
+/// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
 void AddMiniGameMap(ClipFile& clips, int type) {
     Pavo::sample::Clip& world = clips.AddClip("minigame2_" + std::to_string(type));
     Picture stall = Backdrop(kYellow, kCream, 1280, 720);
@@ -98,6 +110,9 @@ void AddMiniGameMap(ClipFile& clips, int type) {
     };
     for (const auto& [name, at] : slots)
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at);
+    if (type != 4) return;
+    const Vec2 covers[] = {{950, 420}, {1100, 560}, {180, 250}};
+    for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i]);
 }
 
 }  // namespace
@@ -108,6 +123,7 @@ void AddLevel(SampleGame& sample, content::Game& game) {
     for (const Thing& thing : kThings) AddThingClips(clips, thing);
     AddCharacterClips(clips);
     AddSymbolClips(clips);
+    AddCoverClips(clips);
     AddCountryMap(clips);
     for (int type = 1; type <= 4; ++type) AddMiniGameMap(clips, type);
     sample.Group("media_gameplay_common", gameplay).AddClips(clips);

@@ -40,6 +40,8 @@ public:
     engine::Ref<GameCamera> camera() const { return m_camera.ref(); }
     engine::Ref<HiddenActor> actorMinigame() const { return m_actorMinigame; }
     float scale() const { return m_scale; }
+    /// Whether the last mini-game was won.
+    bool miniGameSuccess() const { return m_miniGameSuccess; }
     void SetPivotScale(engine::Vec3 pivot) { m_pivotScale = pivot; }
     /// Scales the world and its effects around the pivot, and keeps them inside the limits.
     void ScaleWorld(float scale);

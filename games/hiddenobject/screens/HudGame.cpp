@@ -158,6 +158,16 @@ void GuiContentHud::OnCompleted() {
     }
 }
 
+void GuiContentHud::ChangeObject(const std::string& item, engine::Color color) {
+    nameObject = item;
+    if (m_check) m_check->SetVisible(false);
+    if (m_clipCooldown) m_clipCooldown->SetVisible(false);
+    if (!m_character) return;
+    m_character->SetClip(item + "_hud");
+    if (color == engine::Color::White || !m_character->clip()) return;
+    if (const auto layer = m_character->clip()->GetLayer("oc")) layer->SetTint(color.r, color.g, color.b);
+}
+
 void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
     if (m_game->isMiniGame) return;
     const auto panel = m_hud->panel();

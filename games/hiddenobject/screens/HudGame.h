@@ -40,6 +40,8 @@ public:
     void OnAppear();
     void OnDisappear();
     void OnCompleted();
+    /// Shows another thing in this cell, unmarked and without a gauge.
+    void ChangeObject(const std::string& item, engine::Color color);
     void NeighborAction(float) override {}
     void Update(float dt) override;
     void Free() override;

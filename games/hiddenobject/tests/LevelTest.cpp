@@ -18,6 +18,7 @@
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
@@ -138,28 +139,39 @@ TEST_F(Level, EndsAMiniGameOnceWhenItsTimeRunsOutAndItsThingsAreFoundTogether) {
     EXPECT_NE(GuiGame::Instance()->game()->intro()->state, GameScene::ST_MINIGAME);
 }
 
+/// Plays the running mini-game to a win by its own rules.
+void WinMiniGame(rig::Rig& rig) {
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    if (const auto shells = game->rules().As<ShellsMiniGame>()) {
+        for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+        shells->cover(shells->targetIndex())->OnProcessPointerClick({300, 300, 0});
+        return;
+    }
+    const NameList& right = game->world()->info->minigameObjectList;
+    for (const auto& actor : game->world()->actorList()) {
+        if (!GuiMiniGame::Instance()) return;
+        const bool wanted = right.empty() ? actor->slot() && actor->slot()->isHidden
+                                          : std::ranges::find(right, actor->name()) != right.end();
+        if (!wanted || actor->isFound()) continue;
+        actor->OnProcessPointerClick({300, 300, 0});
+        rig.RunFor(0.1f);
+    }
+}
+
 TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
     OpenLevel();
-    for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
-        for (const bool win : {false, true}) {
+    for (const bool win : {false, true}) {
+        for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
             OpenMiniGame(type);
-            const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
-            const float limit = game->hudMinigame()->clock()->totalTime();
-            EXPECT_GT(limit, 0) << type;
-            if (win) {
-                for (const auto& actor : game->world()->actorList()) {
-                    if (!GuiMiniGame::Instance()) break;
-                    if (actor->slot() && actor->slot()->isHidden && !actor->isFound())
-                        actor->OnProcessPointerClick({300, 300, 0});
-                }
-            }
+            EXPECT_GT(GuiMiniGame::Instance()->game()->hudMinigame()->clock()->totalTime(), 0) << type;
+            if (win) WinMiniGame(rig);
             for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
             ASSERT_FALSE(GuiMiniGame::Instance()) << "type " << type;
             rig.RunFor(3);
-            EXPECT_EQ(TheCharacter().isFound(), win) << "type " << type;
-            if (win) return;  // A won character is found: the level has none left to ask.
+            EXPECT_EQ(GuiGame::Instance()->miniGameSuccess(), win) << "type " << type;
         }
     }
+    EXPECT_TRUE(TheCharacter().isFound());
 }
 
 TEST_F(Level, ShowsTheNextTrophyPanelOnTheNewScreenWhenAScreenChangeTookTheFirst) {
