@@ -5,6 +5,7 @@
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiTrail.h"
+#include "games/hiddenobject/screens/PreloadAssets.h"
 
 namespace TrvHidden {
 
@@ -18,7 +19,8 @@ void Register(engine::TypeRegistry& types) {
     profile.screens.makeTrail = &GuiTrail::Make;
     Pavo::Register(types, profile);
 
-    types.Add<SaveObject>();
+    types.Add<SaveObject, PreloadAssets>();
+    types.Alias<PreloadAssets>("Korvane.TrvHidden.Game.PreloadAssets");
 }
 
 }  // namespace TrvHidden

@@ -80,7 +80,7 @@ void GameIntro::OnEnableMiniGame(HiddenActor& actor) {
 }
 
 void GameIntro::OnFinishIntroMinigame(GuiEffect&) {
-    if (const auto screen = GuiGame::Instance(); screen && m_tapActor) screen->OnCreateMiniGame(*m_tapActor);
+    if (const auto screen = GuiGame::Instance(); screen && m_tapActor) screen->OnCreateMiniGame(m_tapActor.Get());
 }
 
 void GameIntro::OnFinishMiniGame(bool win) {

@@ -216,7 +216,7 @@ void GuiGame::Update(float dt) {
     ScreenGame::Update(dt);
 }
 
-void GuiGame::OnCreateMiniGame(HiddenActor& actor) {
+void GuiGame::OnCreateMiniGame(HiddenActor* actor) {
     if (m_popup || guiMiniGame) return;
     m_miniGameSuccess = false;
     m_actorMinigame = actor;

@@ -59,7 +59,8 @@ public:
     void CreateTrailEffect(engine::Vec3 screenPoint);
     /// A hidden symbol's trail has reached the counter.
     void OnUpdateCount() override;
-    void OnCreateMiniGame(HiddenActor& actor);
+    /// `actor` may be absent: a mini-game started without a character.
+    void OnCreateMiniGame(HiddenActor* actor);
     void OnDestroyMiniGame(bool success);
     void Free() override;
 

@@ -4,6 +4,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/tween/Interpolate.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/Settings.h"
@@ -393,6 +394,15 @@ void HudGame::OnCreate() {
     const engine::Ref<GuiControl> place = Control(*this, "mcGuiPause");
     m_panelPause->SetParent(place ? place->gameObject() : gameObject());
     if (DataManager::progress().showTutorial) ShowButtonPause(false);
+}
+
+void HudGame::OnUIPress(GuiControl& control, EventData eventData) {
+    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
+    SScreen::OnUIPress(control, eventData);
+    constexpr std::string_view kMiniGameButton = "mcGuiBtnMinigame_";
+    if (!std::string_view(m_lastControlClicked).starts_with(kMiniGameButton)) return;
+    Global::Current().miniGameType = Common::ParseInt(std::string_view(m_lastControlClicked).substr(kMiniGameButton.size()));
+    if (const auto screen = GuiGame::Instance()) screen->OnCreateMiniGame(nullptr);
 }
 
 void HudGame::OnLoadHud() {

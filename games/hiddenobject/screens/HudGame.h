@@ -163,6 +163,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The buttons "mcGuiBtnMinigame_1" to "_4" start a mini-game of that kind; outside one they are hidden.
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
 
     engine::Owned<GuiContentPanel> m_panel;
     engine::Owned<GuiContentPause> m_panelPause;

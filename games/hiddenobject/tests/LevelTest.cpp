@@ -18,6 +18,7 @@
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/minigames/PreparationMinigame.h"
 #include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
@@ -84,7 +85,7 @@ protected:
     /// Starts a mini-game of that kind for the level's character, as the HUD's own buttons do.
     void OpenMiniGame(int type) {
         Global::Current().miniGameType = type;
-        GuiGame::Instance()->OnCreateMiniGame(TheCharacter());
+        GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
         for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted); ++step)
             rig.RunFor(0.1f);
         ASSERT_TRUE(GuiMiniGame::Instance());
@@ -172,6 +173,40 @@ TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
         }
     }
     EXPECT_TRUE(TheCharacter().isFound());
+}
+
+TEST_F(Level, SendsAWrongIngredientBackAndKeepsTheRightOnesFirst) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_PREPARATION);
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    const auto rules = game->rules().As<PreparationMinigame>();
+    ASSERT_TRUE(rules);
+    const NameList& right = game->world()->info->minigameObjectList;
+    std::vector<HiddenActor*> good, bad;
+    for (const auto& actor : game->world()->actorList()) {
+        if (actor->isCharacter() || !actor->slot()) continue;
+        (std::ranges::find(right, actor->name()) != right.end() ? good : bad).push_back(actor.Get());
+    }
+    ASSERT_GE(good.size(), 2u);
+    ASSERT_GE(bad.size(), 1u);
+    const auto take = [&](HiddenActor& actor) {
+        PreparationMinigame::objectSelected() = actor;
+        rules->UpdateMinigame(16);
+    };
+    take(*good[0]);
+    take(*bad[0]);
+    EXPECT_FALSE(bad[0]->canInteract);  // Out of the scene, in the strip.
+    take(*good[1]);
+    rig.RunFor(1.5f);  // The verdict comes a second after the third choice.
+    ASSERT_EQ(rules->objectsTaken().size(), 2u);
+    EXPECT_EQ(rules->objectsTaken()[0].Get(), good[0]);
+    EXPECT_EQ(rules->objectsTaken()[1].Get(), good[1]);
+    EXPECT_TRUE(bad[0]->canInteract);  // Back in the scene.
+    const auto& cells = game->hudMinigame()->panel()->itemList();
+    EXPECT_EQ(cells[0]->nameObject, good[0]->name());
+    EXPECT_EQ(cells[1]->nameObject, good[1]->name());
+    EXPECT_TRUE(cells[0]->isFound && cells[1]->isFound);
+    EXPECT_TRUE(GuiMiniGame::Instance());
 }
 
 TEST_F(Level, ShowsTheNextTrophyPanelOnTheNewScreenWhenAScreenChangeTookTheFirst) {
