@@ -20,26 +20,37 @@ Picture SlotMark(int size) { return Picture(size, size).Disc({0, 0}, static_cast
 int ArtSize(char size) { return size == 'L' ? 190 : size == 'M' ? 140 : kThingArt; }
 
 /// The clips of a thing: standing in a slot, and its picture on the strip. A tinted one has a layer "oc".
-void AddThingClips(ClipFile& clips, const Thing& thing) {
+void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
     const int size = ArtSize(thing.size);
     Pavo::sample::Clip& stand = clips.AddClip(std::string(thing.name) + "_stand", 24);
     Layer& art = stand.Add("art", Emoji(thing.emoji, size));
     art.JumpTo(0, {}).GlideTo(12, {.scale = {1.04f, 0.97f}}).GlideTo(23, {});
     if (thing.tinted) stand.Add("oc", Picture(size, size / 5).Box({0, 0}, {static_cast<float>(size), size / 5.f}, kWhite, 8), {.at = {0, static_cast<float>(size) / 2}});
     stand.HitArea({static_cast<float>(size), static_cast<float>(size)});
-    Pavo::sample::Clip& hud = clips.AddClip(std::string(thing.name) + "_hud");
+    Pavo::sample::Clip& hud = pictures.AddClip(std::string(thing.name) + "_hud");
     hud.Add("art", Emoji(thing.emoji, 84));
     if (thing.tinted) hud.Add("oc", Picture(84, 14).Box({0, 0}, {84, 14}, kWhite, 6), {.at = {0, 40}});
 }
 
-void AddCharacterClips(ClipFile& clips) {
+/// The journal's pictures of the country's objects that the sample's street does not hold.
+void AddJournalPictures(ClipFile& clips) {
+    const char* journal[] = {"policecar", "armor", "foodcart", "phonebooth", "tobbinbike", "milk", "stroller",
+                             "cart",      "motorcycle", "bicycle", "bench", "trash", "croisant", "omelette",
+                             "flowerjar", "guitar", "bag", "sign01", "pot", "vase", "lantern", "bottle",
+                             "bucket",    "pie",  "ball"};
+    for (const std::string name : journal) {
+        if (!clips.Has(name + "_hud")) clips.AddClip(name + "_hud").Add("art", Emoji("📦", 84));
+    }
+}
+
+void AddCharacterClips(ClipFile& clips, ClipFile& pictures) {
     for (const auto& [name, emoji] : kCharacters) {
         const std::string id = name + "_dance";
         Pavo::sample::Clip& stand = clips.AddClip(id + "_stand", 20);
         stand.Add("art", Emoji(emoji, kCharacterArt)).JumpTo(0, {}).GlideTo(10, {.degrees = 8}).GlideTo(19, {});
         stand.Add("pc1", Picture(80, 16).Box({0, 0}, {80, 16}, kWhite, 6), {.at = {0, 80}});
         stand.HitArea({kCharacterArt, kCharacterArt});
-        clips.AddClip(id + "_hud").Add("art", Emoji(emoji, 84));
+        pictures.AddClip(id + "_hud").Add("art", Emoji(emoji, 84));
     }
 }
 
@@ -120,8 +131,11 @@ void AddMiniGameMap(ClipFile& clips, int type) {
 void AddLevel(SampleGame& sample, content::Game& game) {
     content::Bundle& gameplay = game.AddBundle(Pavo::BundleNames::TrvHidden::AB_GAMEPLAY_ASSETS);
     ClipFile clips("gameplay_clips", sample.screens.profile().display);
-    for (const Thing& thing : kThings) AddThingClips(clips, thing);
-    AddCharacterClips(clips);
+    // The strip's and the journal's pictures show on the map too.
+    ClipFile pictures("item_pictures", sample.screens.profile().display);
+    for (const Thing& thing : kThings) AddThingClips(clips, pictures, thing);
+    AddCharacterClips(clips, pictures);
+    AddJournalPictures(pictures);
     AddSymbolClips(clips);
     AddCoverClips(clips);
     AddCountryMap(clips);
@@ -129,7 +143,7 @@ void AddLevel(SampleGame& sample, content::Game& game) {
     sample.Group("media_gameplay_common", gameplay).AddClips(clips);
     sample.Group("media_gameplay_2", gameplay).AddJson("gameplay_2", {{"country", 2}});
     sample.Group("media_content").AddJson("content", {{"menu", true}});
-    sample.Group("media_elements").AddJson("elements", {{"map", true}});
+    sample.Group("media_elements").AddJson("elements", {{"map", true}}).AddClips(pictures);
 
     content::Bundle& scenes = game.AddBundle(Pavo::BundleNames::TrvHidden::AB_GAMEPLAY_SCENE);
     scenes.AddScene("Gameplay").Add("Gameplay");

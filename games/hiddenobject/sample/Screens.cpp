@@ -116,6 +116,7 @@ void AddMetamap(SampleGame& sample) {
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {300, 110}), {0, -300})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
+        .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {420, -150})
         .Button("uiqh_50", IconFace("⭐", kYellow, 64), {560, 290})
         .InCorner()
         .Content("mcFxClick_50", {560, 290})
@@ -188,6 +189,48 @@ void AddPauseAndHelp(ScreenSet& screens) {
         .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), {0, -200});
 }
 
+void AddChecklist(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Still("checklist_grid", Picture(8, 8));
+    clips.Still("checklist_handle", Disc(44, kOrange));
+    clips.Still("checklist_line", Panel(680, 14, kInk, 7));
+    clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}));
+    clips.Still("checklist_bg", Picture(1600, 900).Box({0, 0}, {1600, 900}, kShade));
+    clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
+    clips.Still("gui_characters_off", Emoji("🔒", 110));
+    std::vector<Art> leads;
+    for (int i = 0; i < 6; ++i) leads.push_back(Emoji(kCharacters[static_cast<std::size_t>(i)].second, 110));
+    clips.Flipbook("gui_characters_country_2", leads);
+    screens.Add("mcGuiPopupChecklist", kMenuTiming)
+        .Clip("mcGuiBg", "checklist_bg")
+        .Panel({0, 0}, {900, 620}, kCream)
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle)
+        .Content("mcGuiContent", {0, 20})
+        .Content("mcGuiContentQH", {300, -420})
+        .Button("uiqh_52", IconFace("⭐", kYellow, 64), {-390, -240})
+        .Content("mcFxClick", {-390, -240})
+        .Content("mcFxPanel", {300, -250});
+    screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})
+        .Clip("mcGuiScroll", "checklist_grid", kNested + Vec2{-60, 60})
+        .Clip("mcGuiLine", "checklist_line", kNested + Vec2{0, -190})
+        .Clip("mcButtonScroll", "checklist_handle", kNested + Vec2{-310, -190})
+        .Button("mcGuiButtonNext", IconFace("➡️", kWhite, 80), kNested + Vec2{380, -190});
+    ScreenSketch& characters = screens.Add("mcGuiContentChecklist_2", {.stopFrame = 1, .finishFrame = 0});
+    for (int i = 0; i < 6; ++i)
+        characters.Content("mcGuiCharacter_" + std::to_string(i + 1), kNested + Vec2{-300.f + 120 * i, 40});
+    characters.Button("mcGuiButtonNext", IconFace("⬅️", kWhite, 80), kNested + Vec2{380, -190});
+    screens.Add("mcGuiContentItems", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcGuiItem", "checklist_grid", kNested + Vec2{0, 0})
+        .Text("mcTextCount", "STR_EMPTY", kNested + Vec2{30, -50}, {.size = 24, .box = {80, 32}});
+    screens.Add("GuiContentCharacters", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcGuiCharacter", "checklist_grid", kNested + Vec2{0, 0})
+        .Text("mcTextCount", "STR_EMPTY", kNested + Vec2{30, -70}, {.size = 24, .box = {80, 32}});
+    screens.Add("mcGuiContentHidden", {.stopFrame = 1, .finishFrame = 0})
+        .Image("mcGuiBase", Panel(280, 70, kYellow), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtCount", "STR_EMPTY", kNested + Vec2{0, 0}, kLabel);
+}
+
 void AddResults(ScreenSet& screens) {
     AddBar(screens.clips(), "results_bar", kBarFrames, {460, 34}, kGreen);
     screens.AddPopup("mcGuiPopupsEndLevel", {760, 560}, kMenuTiming)
@@ -234,6 +277,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_POPUP_QUIT_TITLE", "Leave this place?"},
         {"STR_REP_MINIGAME_1_HINT_2", "Pick three things for the omelette"},
         {"STR_REP_MINIGAME_4_FAILURE", "Not this one! Watch again"},
+        {"STR_REP_CHECKLIST_COUNTRY", "Journal of #"},
+        {"STR_REP_CHECKLIST_COUNT", "x99"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* help[] = {"Find what the list shows", "Drag to look around", "Pinch to look closer",
@@ -260,6 +305,7 @@ void AddScreens(SampleGame& sample) {
     AddMetamap(sample);
     AddHud(sample);
     AddPauseAndHelp(screens);
+    AddChecklist(screens);
     AddResults(screens);
 }
 

@@ -16,6 +16,7 @@
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/screens/GuiChecklist.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/render/Camera.h"
@@ -218,6 +219,11 @@ bool GuiMetamap::IsTurning() const {
 
 void GuiMetamap::OnPress(const std::string& controlName) {
     if (controlName == "mcGuiBtnMainmenu") return OnResumeScreen();
+    if (controlName == "mcGuiBtnChecklist") {
+        SApplication::PlaySound(Sounds::HANDLE_SND_VO_METAMAP1);
+        AddPopup(MakeScreen<GuiChecklist>("mcGuiPopupChecklist", Global::Current().country));
+        return;
+    }
     if (controlName == "uiqh_50" || controlName == "uiqh_51") {
         const int symbol = Common::ParseInt(std::string_view(controlName).substr(5));
         if (!IsFound(symbol)) {

@@ -21,6 +21,7 @@
 #include "games/hiddenobject/minigames/PreparationMinigame.h"
 #include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/GuiChecklist.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
@@ -364,6 +365,36 @@ TEST_F(Level, SilencesTheMusicForAJingleWithoutTouchingThePlayersMusicSwitch) {
     EXPECT_FALSE(quiet.muteBG);
     quiet.Update(GameSound::TIME_OBJECT_CHECKLIST);
     EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+}
+
+TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
+    OpenMap();
+    DataManager::RegisterInJornal(Global::COUNTRY_FRANCE, "armor");
+    rig.Tap("mcGuiBtnChecklist");
+    WaitFor("uiqh_52");
+    rig.Screenshot("hiddenobject-journal");
+    const engine::Ref<GuiChecklist> journal = GuiManager::instance()->currentScreen()->popup().As<GuiChecklist>();
+    ASSERT_TRUE(journal);
+    const engine::Ref<GuiContentChecklist> page = journal->content();
+    ASSERT_EQ(page->items().size(), 25u);  // France's objects, two to a column.
+    EXPECT_EQ(GuiContentChecklist::Columns(31), 13);
+    EXPECT_FLOAT_EQ(GuiContentChecklist::ScrollMin(13), -104);
+    EXPECT_EQ(page->items()[1]->count(), 1);  // The armour, found once.
+
+    page->OnPressLine(1000);  // Past the line's end: the content goes as far as it can.
+    EXPECT_FLOAT_EQ(page->contentX(), -104);
+    EXPECT_FLOAT_EQ(page->handleX(), 520);
+
+    rig.Tap("uiqh_52");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(DataManager::progress().hiddenTobbins.at(52), 1);
+    EXPECT_FALSE(rig.IsShown("uiqh_52"));
+    rig.RunFor(4);  // The trail reaches the counter, which stays a moment.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1 / 52");
+
+    rig.Tap("mcGuiButtonNext");
+    rig.RunFor(0.6f);
+    EXPECT_EQ(journal->content()->idList(), 2);
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
