@@ -86,12 +86,14 @@ int PartyBoardItem::DiceMultiplier() {
     return multiplier;
 }
 
-void PartyBoardItem::MarkAsUsed() {
+void PartyBoardItem::MarkAsUsed(bool exchangedSquares) {
     if (!m_active) return;
     if (m_owner < Global::Shared().numHumans) {
         if (Achievements* achievements = Achievements::instance()) {
             achievements->RegisterEvent(Achievements::POWERUP_USED, static_cast<int>(m_itemType));
-            if (m_itemType == ItemType::Teleport) achievements->RegisterEvent(Achievements::EXCHANGE_POSITION, 1);
+            if (m_itemType == ItemType::Teleport && exchangedSquares) {
+                achievements->RegisterEvent(Achievements::EXCHANGE_POSITION, 1);
+            }
         }
     }
     m_active = false;

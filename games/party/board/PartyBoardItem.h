@@ -40,8 +40,9 @@ public:
     bool ActivateItem();
     /// 3 for an active Triple, 2 for an active Double, which are then used up; else 1.
     int DiceMultiplier();
-    /// Clears the slot, and tells the achievements of a human's use.
-    void MarkAsUsed();
+    /// Clears an active slot, and tells the achievements of a human's use; of a Teleport's exchange only when the
+    /// squares were really exchanged.
+    void MarkAsUsed(bool exchangedSquares = false);
 
     void Update(float dt);
     void SetTimer(float seconds, Callback callback);
