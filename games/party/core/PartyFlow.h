@@ -1,9 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 namespace QEL {
 
-/// Where the rules of a party or rush hand over to the screens. The screen router installs one for the launch; with
-/// none installed, the requests are logged and dropped.
+class MinigameCamera;
+class MinigameHud;
+
+/// Where the rules of a party, a rush or a minigame hand over to the screens. The screen router installs one for the
+/// launch; with none installed, the requests are logged and dropped.
 class PartyFlow {
 public:
     virtual ~PartyFlow() = default;
@@ -12,6 +19,14 @@ public:
     virtual void OpenAwards() = 0;
     /// The final ranking of a rush.
     virtual void OpenWinner() = 0;
+    /// The game screen again: the next minigame of the match, or the same one for real after practice.
+    virtual void GoToGameScreen() = 0;
+    /// The results of a minigame, after the trophies that it earned, if any.
+    virtual void ShowMinigameEnd(const std::vector<int>& newTrophies) = 0;
+    /// The HUD of a minigame, from its clip.
+    virtual std::unique_ptr<MinigameHud> CreateHud(std::string_view clip) = 0;
+    /// The camera of the minigame's scene; none on the board.
+    virtual std::unique_ptr<MinigameCamera> FindCamera() = 0;
 
     static PartyFlow* Current();
     static void Install(PartyFlow* flow);

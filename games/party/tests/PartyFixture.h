@@ -7,6 +7,8 @@
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
+#include "games/party/core/MinigameHud.h"
+#include "games/party/core/PartyFlow.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace QEL {
@@ -31,6 +33,23 @@ inline engine::Json SmallConfig() {
         {"achievements", achievements},
     };
 }
+
+/// Stands in for the screens, and counts what the rules ask of them.
+class RecordingFlow final : public PartyFlow {
+public:
+    RecordingFlow() { Install(this); }
+    ~RecordingFlow() override { Install(nullptr); }
+
+    void OpenAwards() override { ++awards; }
+    void OpenWinner() override { ++winners; }
+    void GoToGameScreen() override { ++gameScreens; }
+    void ShowMinigameEnd(const std::vector<int>& trophies) override { endPopups.push_back(trophies); }
+    std::unique_ptr<MinigameHud> CreateHud(std::string_view) override { return nullptr; }
+    std::unique_ptr<MinigameCamera> FindCamera() override { return nullptr; }
+
+    int awards = 0, winners = 0, gameScreens = 0;
+    std::vector<std::vector<int>> endPopups;
+};
 
 /// The engine alone, with the party game's types and the small edition set up.
 class PartyTest : public testing::Test {

@@ -2,7 +2,6 @@
 
 #include "games/party/board/TurnFlow.h"
 #include "games/party/core/Achievements.h"
-#include "games/party/core/PartyFlow.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/tests/PartyFixture.h"
 
@@ -58,17 +57,9 @@ private:
     void Note(std::string call) { calls.push_back(std::move(call)); }
 };
 
-class RecordingFlow final : public PartyFlow {
-public:
-    void OpenAwards() override { ++awards; }
-    void OpenWinner() override {}
-    int awards = 0;
-};
-
 class Turns : public PartyTest {
 protected:
     Turns() {
-        PartyFlow::Install(&screens);
         Achievements::Create(SaveManager::Create());
         std::vector<SquareSpec> specs;
         for (int id = 0; id < 12; ++id) {
@@ -81,7 +72,6 @@ protected:
         for (int player = 0; player < 4; ++player) Item(player, ItemType::None);
         global().partyOrder = {2, 0, 3, 1};
     }
-    ~Turns() override { PartyFlow::Install(nullptr); }
 
     void Item(int player, ItemType kind) {
         // As a board load rebuilds it from what the player holds.

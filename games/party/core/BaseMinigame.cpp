@@ -1,0 +1,273 @@
+#include "games/party/core/BaseMinigame.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/app/AppSounds.h"
+#include "games/party/core/Achievements.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/core/PartyFlow.h"
+#include "platform/core/PerLaunch.h"
+
+namespace QEL {
+namespace {
+
+struct Running {
+    BaseMinigame* minigame = nullptr;  ///< Set and cleared by the minigame itself.
+};
+engine::PerLaunch<Running> s_running;
+
+/// Play begins before the end of this one's countdown.
+constexpr int kEarlyStartMinigame = Global::MINIGAME_ZPW;
+constexpr int kEarlyStartFrame = 75;
+constexpr float kFinishDelay = 1000;  ///< Milliseconds from the end of the gem wait to the result.
+
+std::size_t Slot(int player) { return static_cast<std::size_t>(player); }
+
+}  // namespace
+
+BaseMinigame::BaseMinigame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud,
+                           int humans)
+    : SGame(canvas, canvasHud), m_humans(humans) {
+    s_running->minigame = this;
+    GlobalState& global = Global::Shared();
+    if (global.resetChars || global.chars.size() != kPlayers) {
+        playerChars.resize(kPlayers);
+        std::iota(playerChars.begin(), playerChars.end(), 0);
+        if (global.resetChars) {
+            global.playerItemsTypes.fill(0);
+            global.playerItemsActive.fill(false);
+        }
+        global.chars = playerChars;
+    } else {
+        playerChars = global.chars;
+    }
+    global.resetChars = false;
+}
+
+BaseMinigame::~BaseMinigame() {
+    if (s_running.Exists() && s_running->minigame == this) s_running->minigame = nullptr;
+}
+
+BaseMinigame* BaseMinigame::instance() { return s_running.Exists() ? s_running->minigame : nullptr; }
+
+std::string BaseMinigame::GetHudName() { return "mcGuiHud" + std::to_string(Global::Shared().minigameId); }
+
+std::unique_ptr<AI::BaseAI> BaseMinigame::CreateAi(int playerIndex) {
+    return std::make_unique<AI::EmptyAI>(*this, playerIndex);
+}
+
+void BaseMinigame::Init() {
+    SetupHud();
+    EnablePlayersTap(false);
+    if (Global::Shared().minigameId > 0) {
+        if (PartyFlow* flow = PartyFlow::Current()) m_cam = flow->FindCamera();
+        if (m_cam) startGemTimer = m_cam->startGemTime();
+    }
+    for (int slot = m_humans; slot < kPlayers; ++slot) {
+        std::unique_ptr<AI::BaseAI> ai = CreateAi(slot);
+        ai->CreateBehaviors();
+        m_aiInstances.push_back(std::move(ai));
+    }
+}
+
+void BaseMinigame::SetupHud() {
+    if (PartyFlow* flow = PartyFlow::Current()) m_hudGame = flow->CreateHud(GetHudName());
+    for (int slot = 0; slot < kPlayers; ++slot) SetScore(slot, 0);
+    if (m_hudGame) {
+        m_hudGame->ShowControl("mcGuiHudTimer", false);
+        if (!m_hudGame->EnableScores(false)) {
+            for (int i = 1; i <= kPlayers; ++i) {
+                for (const std::string& name : {"mcGuiColor" + std::to_string(i), "mcGuiScore" + std::to_string(i),
+                                                "mcGuiScore" + std::to_string(i) + "S"}) {
+                    m_hudGame->ShowControl(name, false);
+                }
+            }
+        }
+    }
+}
+
+void BaseMinigame::SetScore(int playerId, int value) {
+    if (m_hudGame && !m_hudGame->SetScore(playerId, value)) {
+        Pavo::AppLog::Log("Score of player " + std::to_string(playerId + 1) + ": " + std::to_string(value));
+    }
+}
+
+void BaseMinigame::EnablePlayerTap(int playerId, bool enable) {
+    if (playerId < 0 || playerId >= kPlayers) return;
+    tapEnabled[Slot(playerId)] = enable;
+    if (m_hudGame) m_hudGame->EnablePlayerButton(playerId, enable);
+}
+
+void BaseMinigame::EnablePlayersTap(bool enable) {
+    for (int slot = 0; slot < kPlayers; ++slot) EnablePlayerTap(slot, enable);
+}
+
+bool BaseMinigame::IsAnyoneEnabled() const { return std::ranges::any_of(tapEnabled, std::identity()); }
+
+bool BaseMinigame::IsTapEnabled(int playerId) const {
+    return playerId >= 0 && playerId < kPlayers && tapEnabled[Slot(playerId)];
+}
+
+void BaseMinigame::OnInitialPlayerTap(int playerId) {
+    if (IsTapEnabled(playerId)) OnPlayerTap(playerId);
+}
+
+void BaseMinigame::OnInitialPlayerRelease(int playerId) {
+    if (IsTapEnabled(playerId)) OnPlayerRelease(playerId);
+}
+
+void BaseMinigame::SetPaused(bool pause) {
+    isPaused = pause;
+    if (m_hudGame) m_hudGame->SetPaused(pause);
+}
+
+int BaseMinigame::GetCharacter(int player) const {
+    return player >= 0 && player < static_cast<int>(playerChars.size()) ? playerChars[Slot(player)] : 0;
+}
+
+engine::Color BaseMinigame::GetColor(int player) const {
+    return Global::CHAR_COLORS().at(static_cast<std::size_t>(std::clamp(GetCharacter(player), 0, 3)));
+}
+
+void BaseMinigame::OnStart() {
+    if (m_hudGame) m_hudGame->Show(true);
+    OnTapZonesFinished();
+    if (m_cam) m_cam->StartRotateCharacters();
+}
+
+void BaseMinigame::OnTapZonesFinished() {
+    if (!m_hudGame || !m_hudGame->HasCountdown()) {
+        OnCountDownFinished();
+        return;
+    }
+    m_hudGame->PlayCountdown();
+}
+
+void BaseMinigame::OnCountDownFinished() {
+    countEnded = started = true;
+    EnablePlayersTap(true);
+    if (m_hudGame && m_hudGame->HasCountdown()) m_hudGame->StopCountdown();
+    for (const std::unique_ptr<AI::BaseAI>& ai : m_aiInstances) ai->StartGame();
+}
+
+void BaseMinigame::OnStop() {
+    if (!started) return;
+    started = false;
+    EnablePlayersTap(false);
+    for (const std::unique_ptr<AI::BaseAI>& ai : m_aiInstances) ai->EndGame();
+}
+
+int BaseMinigame::ZoomTarget(std::span<const int> winners, int humans) {
+    const auto has = [&](int player) { return std::ranges::find(winners, player) != winners.end(); };
+    if (humans >= 2 && has(0) && has(1)) return 3;
+    if (humans == 1 && winners.front() == 1) return 3;
+    return winners.front();
+}
+
+void BaseMinigame::StartGemTimer(float waitTime) {
+    if (!winners.empty() && m_cam) m_cam->ZoomWinner(ZoomTarget(winners, m_humans), m_lookAtCamera);
+    m_giveGem = true;
+    m_gemTimer = waitTime;
+    if (m_hudGame) m_hudGame->StartMsgFinishGame(m_hudGame->HasTimer() && m_gameTime <= 0);
+}
+
+void BaseMinigame::GiveGem() {
+    actionMan.AddCallback({this, &BaseMinigame::OnFinish}, kFinishDelay);
+    m_giveGem = false;
+}
+
+void BaseMinigame::OnFinish() {
+    GlobalState& global = Global::Shared();
+    if (global.isPractice) {
+        isReadyToRestart = true;
+        return;
+    }
+    MatchManager* match = MatchManager::instance();
+    if (!match) {
+        Pavo::AppLog::Warn("A minigame ended with no match to score it");
+        return;
+    }
+    match->OnMinigameEnd(winners, losers);
+    PartyFlow* flow = PartyFlow::Current();
+    if (!match->IsMatchComplete()) {
+        if (flow) flow->GoToGameScreen();
+        return;
+    }
+    std::vector<int> trophies;
+    if (Achievements* achievements = Achievements::instance()) {
+        trophies = achievements->RegisterEvent(Achievements::MINIGAME_PLAYED, global.minigameId, 0);
+    }
+    if (flow) flow->ShowMinigameEnd(trophies);
+}
+
+void BaseMinigame::AddToList(std::optional<std::vector<int>>& list, int value, bool allLose) {
+    if (!list) list.emplace();
+    if (allLose || std::ranges::find(*list, value) == list->end()) list->push_back(value);
+}
+
+void BaseMinigame::SetStats(std::span<const int> data) {
+    if (!stats) stats.emplace();
+    stats->insert(stats->end(), data.begin(), data.end());
+}
+
+void BaseMinigame::OnShowGlow(bool validate) {
+    if (std::exchange(m_glowAlert, true)) return;
+    if (m_hudGame) m_hudGame->OnShowAlertGlow(validate);
+}
+
+void BaseMinigame::PlayCountdownSounds() {
+    if (!m_hudGame || !m_hudGame->HasCountdown() || countEnded) return;
+    if (const std::optional<int> sound = m_countdownSounds.OnFrame(m_hudGame->CountdownFrame())) {
+        Pavo::AppSounds::PlaySound(*sound, 1);
+    }
+}
+
+void BaseMinigame::Update(float dt) {
+    SGame::Update(dt);
+    if (m_hudGame) m_hudGame->Update(dt);
+    if (instance() != this) return;
+    if (!isPaused) {
+        if (m_cam) m_cam->GameUpdate(dt);
+        if (timerToStart > 0) {
+            timerToStart -= dt;
+            if (timerToStart <= 0) {
+                timerToStart = 0;
+                OnStart();
+            }
+        }
+        actionMan.Update(dt);
+        if (m_giveGem && m_gemTimer > 0) {
+            m_gemTimer -= dt / 1000;
+            if (m_gemTimer <= 0) GiveGem();
+        }
+        for (const std::unique_ptr<AI::BaseAI>& ai : m_aiInstances) ai->Update(dt);
+        PlayCountdownSounds();
+    }
+    if (isReadyToRestart) {
+        isReadyToRestart = false;
+        GlobalState& global = Global::Shared();
+        global.isPractice = false;
+        if (MatchManager* match = MatchManager::instance()) match->Reset();
+        global.viewTutorial = true;
+        if (PartyFlow* flow = PartyFlow::Current()) flow->GoToGameScreen();
+    }
+    if (m_hudGame && m_hudGame->HasCountdown() && Global::Shared().minigameId == kEarlyStartMinigame &&
+        m_hudGame->CountdownFrame() >= kEarlyStartFrame && !started && !countEnded) {
+        countEnded = started = true;
+        EnablePlayersTap(true);
+    }
+}
+
+void BaseMinigame::Free() {
+    SGame::Free();
+    if (s_running.Exists() && s_running->minigame == this) s_running->minigame = nullptr;
+    m_aiInstances.clear();
+    m_hudGame.reset();
+    m_cam.reset();
+    actionMan.Free();
+}
+
+}  // namespace QEL

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/app/SGame.h"
+#include "games/party/ai/BaseAI.h"
+#include "games/party/core/CountdownSounds.h"
+#include "games/party/core/MinigameHud.h"
+#include "platform/core/math/Color.h"
+
+namespace QEL {
+
+/// The base of every minigame and of the board. Four slots, the first `humans` human and the others computer players;
+/// the sequence countdown, play, stop, winner zoom, gem wait and finish; practice runs; pause; taps from the HUD's
+/// buttons and from the computer players through one gate. The game screen owns it and steps it in milliseconds.
+///
+///     class TimeJumpMinigame final : public BaseMinigame {
+///         void OnPlayerTap(int playerId) override { m_players[playerId].TryJump(); }
+///     };
+///
+/// A minigame fills `winners` (and as it needs `stats`, `points`, `eliminated`), then calls `OnStop()` and
+/// `StartGemTimer(startGemTimer)`.
+class BaseMinigame : public Pavo::SGame {
+public:
+    static constexpr int AI_EASY = 0, AI_MEDIUM = 1, AI_HARD = 2;
+    static constexpr int kPlayers = 4;
+
+    BaseMinigame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud, int humans);
+    ~BaseMinigame() override;
+
+    /// The minigame that runs; may be absent.
+    static BaseMinigame* instance();
+
+    virtual void Init();
+    void Update(float dt) override;
+    void Free() override;
+    virtual void SetupHud();
+    virtual void OnStart();
+    virtual void OnStop();
+    virtual void AddScore(int /*playerId*/, int /*score*/) {}
+    virtual void OnFinish();
+    virtual void OnSinglePlayerTap() {}
+    virtual void OnInitialPlayerTap(int playerId);
+    virtual void OnInitialPlayerRelease(int playerId);
+    virtual void EnablePlayerTap(int playerId, bool enable);
+    virtual void EnablePlayersTap(bool enable);
+    virtual void SetPaused(bool pause);
+    virtual void SetScore(int playerId, int value);
+    virtual void OnActorsOutOfZoom() {}
+
+    bool Started() const { return started; }
+    bool IsPaused() const { return isPaused; }
+    bool IsAnyoneEnabled() const;
+    bool IsTapEnabled(int playerId) const;
+    bool HasWinner() const { return !winners.empty(); }
+    int GetCharacter(int player) const;
+    engine::Color GetColor(int player) const;
+    /// Ends play after `waitTime` seconds: the winner zoom and the finish message now, the result later.
+    void StartGemTimer(float waitTime);
+    void GiveGem();
+    /// The slot that the camera zooms on for these winners: 3 stands for the group.
+    static int ZoomTarget(std::span<const int> winners, int humans);
+
+    /// Appends `value` unless it is there already (or always, with `allLose`); makes the list on first use.
+    static void AddToList(std::optional<std::vector<int>>& list, int value, bool allLose = false);
+    void SetStats(std::span<const int> data);
+
+    int humans() const { return m_humans; }
+    const std::vector<std::unique_ptr<AI::BaseAI>>& aiInstances() const { return m_aiInstances; }
+    MinigameHud* hud() const { return m_hudGame.get(); }
+
+    std::vector<int> winners;
+    std::vector<int> losers;
+    std::optional<std::vector<int>> eliminated;
+    std::optional<std::vector<int>> stats;
+    std::optional<std::vector<int>> points;
+    float timerToStart = 0;    ///< Milliseconds until `OnStart`.
+    float startGemTimer = 1;   ///< Seconds, from the camera.
+    float m_gameTime = 0;      ///< What a timed minigame has left; 0 or less when its time ran out.
+
+protected:
+    /// The HUD clip for `Global.minigameId`.
+    virtual std::string GetHudName();
+    virtual std::unique_ptr<AI::BaseAI> CreateAi(int playerIndex);
+    virtual void OnTapZonesFinished();
+    virtual void OnCountDownFinished();
+    virtual void OnPlayerTap(int /*playerId*/) {}
+    virtual void OnPlayerRelease(int /*playerId*/) {}
+
+    void OnShowGlow(bool validate);
+
+    Pavo::ActionManager actionMan;
+    std::unique_ptr<MinigameHud> m_hudGame;
+    std::unique_ptr<MinigameCamera> m_cam;  ///< Absent on the board.
+    bool m_lookAtCamera = true;
+    bool countEnded = false;
+    bool started = false;
+    bool isPaused = false;
+    bool isReadyToRestart = false;
+    std::vector<int> playerChars;  ///< By slot, the colour index.
+    std::array<bool, kPlayers> tapEnabled{};
+
+private:
+    void PlayCountdownSounds();
+
+    bool m_glowAlert = false;
+    float m_gemTimer = 0;
+    bool m_giveGem = false;
+    int m_humans;
+    std::vector<std::unique_ptr<AI::BaseAI>> m_aiInstances;
+    CountdownSounds m_countdownSounds;
+};
+
+}  // namespace QEL
