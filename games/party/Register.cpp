@@ -2,16 +2,23 @@
 
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
+#include "games/party/minigames/timejump/TimeJumpParams.h"
+#include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/screens/GuiSetupParams.h"
 
 namespace QEL {
 namespace {
 
-/// Scenes name the board's components under the board's namespace.
+/// Scenes name the game's components under the game's namespaces.
+template <class T>
+void AddNamed(engine::TypeRegistry& types, const char* space, const char* name) {
+    types.Add<T>();
+    types.Alias<T>(std::string("Korvane.QEL.Game.") + space + "." + name);
+}
+
 template <class T>
 void AddBoardType(engine::TypeRegistry& types, const char* name) {
-    types.Add<T>();
-    types.Alias<T>(std::string("Korvane.QEL.Game.PartyBoard.") + name);
+    AddNamed<T>(types, "PartyBoard", name);
 }
 
 }  // namespace
@@ -27,6 +34,13 @@ void Register(engine::TypeRegistry& types) {
     AddBoardType<BoardObstacleGate>(types, "BoardObstacleGate");
     AddBoardType<BoardPropArrows>(types, "BoardPropArrows");
     AddBoardType<SignTeleportSpecialTile>(types, "SignTeleportSpecialTile");
+
+    using namespace TimeJump;
+    AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");
+    AddNamed<TimeJumpAIParams>(types, "TimeJump", "TimeJumpAIParams");
+    AddNamed<TimeJumpPlayer>(types, "TimeJump", "TimeJumpPlayer");
+    AddNamed<TimeJumpHazardTrigger>(types, "TimeJump", "TimeJumpHazardTrigger");
+    AddNamed<TimeJumpAIHazardTrigger>(types, "TimeJump", "TimeJumpAIHazardTrigger");
 }
 
 }  // namespace QEL

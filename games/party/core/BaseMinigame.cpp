@@ -9,7 +9,11 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/PartyFlow.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Common.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace QEL {
 namespace {
@@ -25,6 +29,24 @@ constexpr int kEarlyStartFrame = 75;
 constexpr float kFinishDelay = 1000;  ///< Milliseconds from the end of the gem wait to the result.
 
 std::size_t Slot(int player) { return static_cast<std::size_t>(player); }
+
+/// The animation flags of the characters in each minigame; any other has "intro_Picado" alone.
+std::vector<std::string_view> AvatarFlags(int minigameId) {
+    switch (minigameId) {
+        case 2:
+        case 5:
+        case 9:
+        case 10: return {"intro_Picado", "mg_Roulette"};
+        case 3: return {"intro_Cenital", "mg_Roulette"};
+        case 4: return {"mg_Fishing"};
+        case 6: return {"mg_Dive", "intro_Cenital"};
+        case 8: return {"mg_Kayak"};
+        case 13: return {"intro_Picado", "mg_cup"};
+        case 16: return {"intro_Picado", "mg_moonstone"};
+        case 17: return {"mg_rolling_balls", "intro_Picado"};
+        default: return {"intro_Picado"};
+    }
+}
 
 }  // namespace
 
@@ -135,6 +157,9 @@ engine::Color BaseMinigame::GetColor(int player) const {
 void BaseMinigame::OnStart() {
     if (m_hudGame) m_hudGame->Show(true);
     OnTapZonesFinished();
+    for (const engine::Ref<engine::Animator>& animator : playerAvatarAnimators) {
+        if (animator) animator->SetBool("minigameStarted", true);
+    }
     if (m_cam) m_cam->StartRotateCharacters();
 }
 
@@ -201,6 +226,47 @@ void BaseMinigame::OnFinish() {
         trophies = achievements->RegisterEvent(Achievements::MINIGAME_PLAYED, global.minigameId, 0);
     }
     if (flow) flow->ShowMinigameEnd(trophies);
+}
+
+engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Transform& transform, engine::Vec3 scale) {
+    const int charId = Global::Shared().avatar.at(Slot(std::clamp(index, 0, kPlayers - 1)));
+    const engine::Ref<engine::SceneObject> prefab = Pavo::AssetManager::Load<engine::SceneObject>(
+        Global::GetCharBundleName(charId), Global::GetCharMinigamePrefab(charId));
+    if (!prefab) {
+        Pavo::AppLog::Warn("SetupAvatar() - no model for character " + std::to_string(charId));
+        return nullptr;
+    }
+    engine::SceneObject& model = engine::Clone(*prefab, transform);
+    if (const engine::Ref<engine::Transform> rig = Pavo::Common::FindChild(model.transform(), "metarig")) {
+        rig->SetLocalScale(rig->localScale() * Global::GetCharScalePercentage(charId));
+    }
+    if (const engine::Ref<engine::SceneObject> placeholder = transform.object().FindChild("Stickman")) {
+        model.transform().SetLocalPosition(placeholder->transform().localPosition());
+        model.transform().SetLocalRotation(placeholder->transform().localRotation());
+        engine::DestroyNow(*placeholder);
+    } else {
+        model.transform().SetLocalPosition({});
+        model.transform().SetLocalRotation({});
+    }
+    model.transform().SetLocalScale(scale);
+    const int minigameId = Global::Shared().minigameId;
+    if (minigameId == Global::MINIGAME_DIVE) m_lookAtCamera = false;
+    if (minigameId == Global::MINIGAME_LIGHTINGGEMSHOP || minigameId == Global::MINIGAME_ROLLINGBALLS) m_lookAtCamera = true;
+    engine::Ref<engine::Animator> animator = model.GetComponentInChildren<engine::Animator>();
+    playerAvatarAnimators[Slot(std::clamp(index, 0, kPlayers - 1))] = animator;
+    if (animator) {
+        for (const std::string_view flag : AvatarFlags(minigameId)) animator->SetBool(flag, true);
+    }
+    return model;
+}
+
+void BaseMinigame::HideArrows() {
+    if (std::exchange(m_arrowsHidden, true)) return;
+    for (int n = 1; n <= kPlayers; ++n) {
+        if (const engine::Ref<engine::SceneObject> arrow = engine::SceneObject::Find("Arrow_P" + std::to_string(n))) {
+            arrow->SetActive(false);
+        }
+    }
 }
 
 void BaseMinigame::AddToList(std::optional<std::vector<int>>& list, int value, bool allLose) {

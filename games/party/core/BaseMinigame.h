@@ -12,6 +12,7 @@
 #include "games/party/ai/BaseAI.h"
 #include "games/party/core/CountdownSounds.h"
 #include "games/party/core/MinigameHud.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/math/Color.h"
 
 namespace QEL {
@@ -67,6 +68,12 @@ public:
     /// The slot that the camera zooms on for these winners: 3 stands for the group.
     static int ZoomTarget(std::span<const int> winners, int humans);
 
+    /// Puts slot `index`'s character model under `transform`, with `scale`, and sets up its animation for the
+    /// minigame. Absent when the character's bundle is not loaded.
+    engine::Ref<engine::SceneObject> SetupAvatar(int index, engine::Transform& transform, engine::Vec3 scale);
+    /// Once a minigame: the player markers "Arrow_P1" to "Arrow_P4" go.
+    void HideArrows();
+
     /// Appends `value` unless it is there already (or always, with `allLose`); makes the list on first use.
     static void AddToList(std::optional<std::vector<int>>& list, int value, bool allLose = false);
     void SetStats(std::span<const int> data);
@@ -105,11 +112,13 @@ protected:
     bool isReadyToRestart = false;
     std::vector<int> playerChars;  ///< By slot, the colour index.
     std::array<bool, kPlayers> tapEnabled{};
+    std::array<engine::Ref<engine::Animator>, kPlayers> playerAvatarAnimators;
 
 private:
     void PlayCountdownSounds();
 
     bool m_glowAlert = false;
+    bool m_arrowsHidden = false;
     float m_gemTimer = 0;
     bool m_giveGem = false;
     int m_humans;

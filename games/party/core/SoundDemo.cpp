@@ -52,7 +52,9 @@ float SoundDemo::Volume(int indexPlayer, std::string_view eventVO, int typeGame)
 
 void SoundDemo::PlayVO(int indexPlayer, std::string_view eventVO, int typeGame) {
     if (typeGame > 0 && eventVO == EVENT_VO_ACTION && Pavo::Common::Random() > ActionChance(typeGame)) return;
-    Pavo::AppSounds::PlaySound(VoiceName(indexPlayer, eventVO, typeGame), typeGame > 0 ? Volume(indexPlayer, eventVO, typeGame) : 1.f);
+    // A character without the line gets the warning of a handle out of range, and no sound.
+    const int handle = Pavo::AppSounds::GetSoundHandle(VoiceName(indexPlayer, eventVO, typeGame), true);
+    Pavo::AppSounds::PlaySound(handle, typeGame > 0 ? Volume(indexPlayer, eventVO, typeGame) : 1.f);
 }
 
 }  // namespace QEL
