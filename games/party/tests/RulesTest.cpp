@@ -6,6 +6,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "games/party/screens/AwardsChoice.h"
 #include "games/party/screens/RouletteContent.h"
+#include "games/party/screens/Scoreboard.h"
 #include "games/party/tests/PartyFixture.h"
 
 namespace QEL {
@@ -162,6 +163,52 @@ TEST(PartyAwards, GivesEachPlayerOneAwardAndLeavesOutTheUnearned) {
 TEST(PartyWinner, RanksByGemsWithTiesToTheLowerPlayer) {
     EXPECT_THAT(RankByGems({5, 9, 9, 0}), ElementsAre(1, 2, 0, 3));
     EXPECT_THAT(RankByGems({0, 0, 0, 0}), ElementsAre(0, 1, 2, 3));
+}
+
+}  // namespace
+}  // namespace QEL
+
+namespace QEL {
+namespace {
+
+TEST(PartyResults, GivesGemsByPlaceWithEqualScoresSharing) {
+    EXPECT_THAT(PlaceGems(false), testing::ElementsAre(15, 10, 5, 3));
+    EXPECT_THAT(PlaceGems(true), testing::ElementsAre(23, 15, 8, 5));
+
+    const Scoreboard scored = CalculateScoreboard({1, 2}, std::vector{3, 7, 0}, std::vector{3, 7, 7, 0}, std::nullopt, false);
+    EXPECT_THAT(scored.places, testing::ElementsAre(1, 0, 0, 2));
+    EXPECT_THAT(scored.gems, testing::ElementsAre(10, 15, 15, 5));
+    EXPECT_THAT(scored.order, testing::ElementsAre(1, 2, 0, 3));
+
+    const Scoreboard winnersOnly = CalculateScoreboard({2}, std::nullopt, std::nullopt, std::nullopt, false);
+    EXPECT_THAT(winnersOnly.gems, testing::ElementsAre(10, 5, 15, 3));
+    EXPECT_THAT(winnersOnly.order, testing::ElementsAre(2, 0, 1, 3));
+
+    // Knocked out players are placed by the order they went, the last one out first.
+    const Scoreboard knocked = CalculateScoreboard({0}, std::vector{3, 0}, std::vector{3, 0, 0, 0}, std::vector{2, 1, 3}, false);
+    EXPECT_THAT(knocked.places, testing::ElementsAre(0, 2, 3, 1));
+
+    // Nobody won: everybody in slot order, and no award counter moves.
+    EXPECT_THAT(CalculateScoreboard({}, std::nullopt, std::nullopt, std::nullopt, true).gems,
+                testing::ElementsAre(23, 15, 8, 5));
+}
+
+TEST_F(PartyTest, EndsAPartyOrRushByRoundsOrGems) {
+    global().conditionSelected = Global::WIN_COND_TURNS;
+    global().currentGameTurns = 1;
+    EXPECT_FALSE(IsMatchOver(false, {}));
+    global().currentGameTurns = 0;
+    EXPECT_TRUE(IsMatchOver(false, {}));
+    EXPECT_EQ(global().currentGameTurns, -1);
+
+    global().turnsSelected = global().currentGameTurns = 2;  // As the rush's start sets it.
+    EXPECT_FALSE(IsMatchOver(true, {}));
+    EXPECT_TRUE(IsMatchOver(true, {}));
+
+    global().conditionSelected = Global::WIN_COND_GEMS;
+    global().gemsSelected = 12;
+    EXPECT_FALSE(IsMatchOver(false, {11, 0, 3, 0}));
+    EXPECT_TRUE(IsMatchOver(true, {0, 12, 0, 0}));
 }
 
 }  // namespace
