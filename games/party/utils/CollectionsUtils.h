@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/party/utils/PoolList.h"
 #include "platform/core/Random.h"
 
 /// Generic operations over lists: find, filter, project, pick, take the extreme value. Each visits the elements in
@@ -58,6 +59,29 @@ void Select(const List& source, Result& result, Selector selector) {
     result.clear();
     int index = 0;
     for (const auto& item : source) result.push_back(detail::Call(selector, item, index++));
+}
+
+/// Into a pooled list of pairs, reusing its objects.
+template <class List, class K, class V, class Selector1, class Selector2>
+void Select(const List& source, PoolList<Pair<K, V>>& result, Selector1 selector1, Selector2 selector2) {
+    result.Clear();
+    for (const auto& item : source) {
+        Pair<K, V>& pair = result.Add();
+        pair.first = selector1(item);
+        pair.second = selector2(item);
+    }
+}
+
+template <class List, class K, class V, class Selector1, class Selector2, class Condition>
+void SelectWhere(const List& source, PoolList<Pair<K, V>>& result, Selector1 selector1, Selector2 selector2,
+                 Condition condition) {
+    result.Clear();
+    for (const auto& item : source) {
+        if (!condition(item)) continue;
+        Pair<K, V>& pair = result.Add();
+        pair.first = selector1(item);
+        pair.second = selector2(item);
+    }
 }
 
 template <class List, class Result, class Condition>
