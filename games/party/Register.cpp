@@ -5,6 +5,7 @@
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/screens/GuiSetupParams.h"
+#include "games/party/utils/BezierPath.h"
 
 namespace QEL {
 namespace {
@@ -41,6 +42,12 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<TimeJumpPlayer>(types, "TimeJump", "TimeJumpPlayer");
     AddNamed<TimeJumpHazardTrigger>(types, "TimeJump", "TimeJumpHazardTrigger");
     AddNamed<TimeJumpAIHazardTrigger>(types, "TimeJump", "TimeJumpAIHazardTrigger");
+
+    using namespace Utils;
+    AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");
+    AddNamed<BezierSpline2>(types, "Utils", "BezierSpline2");
+    AddNamed<BezierPath>(types, "Utils", "BezierPath");
+    AddNamed<BezierPathObject>(types, "Utils", "BezierPathObject");
 }
 
 }  // namespace QEL
