@@ -2,6 +2,7 @@
 
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
+#include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/screens/GuiSetupParams.h"
@@ -26,8 +27,9 @@ void AddBoardType(engine::TypeRegistry& types, const char* name) {
 
 void Register(engine::TypeRegistry& types) {
     using namespace PartyBoard;
-    types.Add<GuiSetupParams>();
-    types.Alias<GuiSetupParams>("Korvane.QEL.Game.Gui.GuiSetupParams");
+    AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");
+    types.Add<PlayerCharacterAnimHandler>();
+    types.Alias<PlayerCharacterAnimHandler>("Korvane.QEL.Game.PlayerCharacterAnimHandler");
     AddBoardType<BoardProp>(types, "BoardProp");
     AddBoardType<BoardSquareParams>(types, "BoardSquareParams");
     AddBoardType<SurpriseSquareParams>(types, "SurpriseSquareParams");

@@ -54,6 +54,8 @@ public:
     virtual void SetPaused(bool pause);
     virtual void SetScore(int playerId, int value);
     virtual void OnActorsOutOfZoom() {}
+    /// Whether a character's throw counts, in a minigame where characters throw; none elsewhere.
+    virtual std::optional<bool> ResolvePlayerThrow(int /*playerId*/) { return std::nullopt; }
 
     bool Started() const { return started; }
     bool IsPaused() const { return isPaused; }

@@ -3,6 +3,7 @@
 #include "games/party/core/Achievements.h"
 #include "games/party/core/BaseMinigame.h"
 #include "games/party/core/MatchManager.h"
+#include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/tests/PartyFixture.h"
 
@@ -113,6 +114,38 @@ TEST_F(Minigame, KeepsTheSlotColoursOfTheMatch) {
     engine::Owned<TapMinigame> next = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 1);
     EXPECT_EQ(next->GetCharacter(0), 3);
     EXPECT_EQ(next->GetColor(0), Global::CHAR_COLORS()[3]);
+}
+
+/// Accepts the throws of even slots.
+class ThrowMinigame final : public BaseMinigame {
+public:
+    using BaseMinigame::BaseMinigame;
+    std::optional<bool> ResolvePlayerThrow(int playerId) override { return playerId % 2 == 0; }
+};
+
+TEST_F(Minigame, LetsTheMinigameJudgeACharactersThrow) {
+    engine.Load({{"objects", engine::Json::Array({engine::Json{{"name", "Slice"}},
+                                                  engine::Json{{"name", "Cook"},
+                                                               {"components", engine::Json::Array({engine::Json{
+                                                                                  {"type", "QEL.PlayerCharacterAnimHandler"},
+                                                                                  {"m_ingredient", "Slice"}}})}}})}});
+    PlayerCharacterAnimHandler& hand = engine.Find<PlayerCharacterAnimHandler>("Cook");
+    engine::SceneObject& slice = engine.Find("Slice");
+
+    game = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 1);  // No throws here.
+    hand.ThrowIngredient();
+    EXPECT_TRUE(slice.IsActive());
+    game->Free();
+
+    engine::Owned<ThrowMinigame> pizza = engine::MakeOwned<ThrowMinigame>(nullptr, nullptr, 1);
+    hand.m_playerId = 1;
+    hand.ThrowIngredient();
+    EXPECT_TRUE(slice.IsActive());
+    hand.m_playerId = 2;
+    hand.ThrowIngredient();
+    EXPECT_FALSE(slice.IsActive());
+    hand.SetIngredientVisibility(1);
+    EXPECT_TRUE(slice.IsActive());
 }
 
 TEST(PartyMinigame, ListsResultValuesOnceUnlessAllLose) {
