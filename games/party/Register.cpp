@@ -2,6 +2,8 @@
 
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
+#include "games/party/board/PartyBoardParams.h"
+#include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
@@ -37,6 +39,8 @@ void Register(engine::TypeRegistry& types) {
     AddBoardType<BoardObstacleGate>(types, "BoardObstacleGate");
     AddBoardType<BoardPropArrows>(types, "BoardPropArrows");
     AddBoardType<SignTeleportSpecialTile>(types, "SignTeleportSpecialTile");
+    AddBoardType<PartyBoardParams>(types, "PartyBoardParams");
+    AddBoardType<PlayerAvatar>(types, "PlayerAvatar");
 
     using namespace TimeJump;
     AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");

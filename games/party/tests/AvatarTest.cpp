@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "games/party/board/BoardLink.h"
+#include "games/party/board/BoardLoader.h"
+#include "games/party/board/PlayerAvatar.h"
+#include "games/party/tests/PartyFixture.h"
+
+namespace QEL::PartyBoard {
+namespace {
+
+using testing::Contains;
+
+/// Counts what the avatars ask of the board game.
+class FakeBoard final : public BoardLink {
+public:
+    FakeBoard() { Install(this); }
+    ~FakeBoard() override { Install(nullptr); }
+
+    void GoToNextPhase() override { ++phases; }
+    void SpawnBigGem(bool) override { ++bigGems; }
+    void SendToStart(PlayerAvatar&) override {}
+    void ReturnToGame() override {}
+    engine::Vec3 GetCameraPosition() const override { return {0, 5, -10}; }
+    bool CinematicCamera() const override { return false; }
+    bool isAi(int player) const override { return player > 0; }
+    void ShowBigGem() override { ++bigGemShots; }
+    void DoSurprise(PlayerAvatar&, int) override {}
+
+    int phases = 0, bigGems = 0, bigGemShots = 0;
+};
+
+engine::Json Square(int i, SquareType type, int squares) {
+    engine::Json next = engine::Json::Array();
+    if (i + 1 < squares) next.Add("S" + std::to_string(i + 1));
+    return {{"name", "S" + std::to_string(i)},
+            {"position", engine::Json::Array({static_cast<float>(2 * i), 0, 0})},
+            {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.BoardSquareParams"},
+                                                             {"m_squareType", type},
+                                                             {"m_gemValue", type == SquareType::BIGGEM ? 20 : 3},
+                                                             {"m_nextSquares", next}}})}};
+}
+
+/// A straight road of squares 2 apart, the big gem on the fifth, and one avatar.
+engine::Json RoadScene() {
+    engine::Json objects = engine::Json::Array();
+    constexpr int kSquares = 14;
+    for (int i = 0; i < kSquares; ++i) {
+        objects.Add(Square(i, i == 0 ? SquareType::START : i == 4 ? SquareType::BIGGEM : SquareType::BLUE, kSquares));
+    }
+    objects.Add({{"name", "Params"}, {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"}}})}});
+    objects.Add({{"name", "PlayerAvatarP1"}, {"children", engine::Json::Array({engine::Json{{"name", "AvatarPivot"}}})}});
+    return {{"objects", objects}};
+}
+
+class Avatar : public PartyTest {
+protected:
+    Avatar() {
+        engine.log.AllowError("SetupAvatar() - Invalid assets");
+        global().avatar = {1, 2, 3, 4};
+        engine.Load(RoadScene());
+        InitBoardLayout(true);
+        for (int player = 0; player < 4; ++player) party.m_playerItems[static_cast<std::size_t>(player)].emplace(player, ItemChances(), ItemType::None, false);
+        avatar = engine.Find("PlayerAvatarP1").AddComponent<PlayerAvatar>();
+        avatar->SetPlayer(0);
+        avatar->SetSquare(*PartyBoardLayout::instance()->GetStartSquare(), true);
+        avatar->OnFinishMovement = [this] { ++handedBack; };
+        Run(0.05f);
+    }
+    void Run(float seconds, float frameMs = 1000.f / 60) {
+        for (float left = seconds; left > 0; left -= frameMs / 1000) {
+            engine.Step();
+            avatar->GameUpdate(frameMs);
+        }
+    }
+    void Roll(int value) {
+        global().cheatDiceValue = value;
+        avatar->DoRoll(0);
+        avatar->AfterRoll();
+    }
+
+    FakeBoard board;
+    PartyModeManager& party = PartyModeManager::Create(4);
+    engine::Ref<PlayerAvatar> avatar;
+    int handedBack = 0;
+};
+
+TEST_F(Avatar, WalksItsRollAppliesTheSquareAndHandsTheTurnBack) {
+    Roll(3);
+    Run(2);
+    EXPECT_EQ(avatar->currentSquare()->Id(), 3);
+    EXPECT_NEAR(avatar->transform().position().x, 6, 1e-4f);
+    EXPECT_EQ(board.phases, 1);
+    EXPECT_EQ(party.GetGems(0), 3);  // The blue square, after its short wait.
+    EXPECT_EQ(party.GetBoardIdxFor(0), 3);
+    Run(3);
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(3)->HasPlayer(0));
+}
+
+TEST_F(Avatar, ArrivesAlsoWithLongFrames) {
+    Roll(2);
+    Run(3, 170);
+    EXPECT_EQ(avatar->currentSquare()->Id(), 2);
+    EXPECT_EQ(board.phases, 1);
+}
+
+TEST_F(Avatar, WalksThreeTimesTheRollWithATriple) {
+    party.m_playerItems[0].emplace(0, ItemChances(), ItemType::Triple, false);
+    party.m_playerItems[0]->ActivateItem();
+    Roll(3);
+    EXPECT_EQ(avatar->movingSquares(), 8);
+    EXPECT_EQ(party.m_playerItems[0]->kind(), ItemType::None);
+}
+
+TEST_F(Avatar, TakesTheBigGemOnTheWayAndWalksOnAfterItsReaction) {
+    Roll(6);
+    Run(3);
+    EXPECT_EQ(party.GetGems(0), 20);
+    EXPECT_EQ(avatar->reaction(), PlayerAvatar::ReactionType::BigGemSquare);
+    EXPECT_EQ(avatar->currentSquare()->Id(), 5);  // Its next step is chosen, and waits.
+    EXPECT_EQ(board.bigGems, 1);  // As it reacts.
+    EXPECT_EQ(board.bigGemShots, 0);
+    Run(2.6f);  // The reaction's pause, 3.5 s from its turn.
+    EXPECT_EQ(board.bigGemShots, 1);
+    Run(3);
+    EXPECT_EQ(avatar->currentSquare()->Id(), 6);
+    EXPECT_EQ(party.GetGems(0), 23);
+}
+
+}  // namespace
+}  // namespace QEL::PartyBoard
