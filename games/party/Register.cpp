@@ -1,5 +1,6 @@
 #include "games/party/Register.h"
 
+#include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
 #include "games/party/board/PartyBoardParams.h"
@@ -41,6 +42,7 @@ void Register(engine::TypeRegistry& types) {
     AddBoardType<SignTeleportSpecialTile>(types, "SignTeleportSpecialTile");
     AddBoardType<PartyBoardParams>(types, "PartyBoardParams");
     AddBoardType<PlayerAvatar>(types, "PlayerAvatar");
+    AddBoardType<BoardCamera>(types, "BoardCamera");
 
     using namespace TimeJump;
     AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");

@@ -25,6 +25,12 @@ public:
     /// The surprise square's camera shots and board actions.
     virtual void DoSurprise(PlayerAvatar& avatar, int squareId) = 0;
 
+    // The camera's sequences call these.
+    virtual void ShowBoardName() = 0;
+    virtual void CallSetupOrder() = 0;
+    /// The middle of a Teleport: the two players swap squares.
+    virtual void TeleportItem() = 0;
+
     static BoardLink* Current();
     static void Install(BoardLink* link);
 };

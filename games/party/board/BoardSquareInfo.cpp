@@ -4,6 +4,9 @@
 
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/core/Global.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace QEL::PartyBoard {
@@ -79,7 +82,33 @@ void BoardSquareInfo::LoadSquareInfo(const SquareSpec& spec) {
     }
 }
 
+void BoardSquareInfo::PlayVfx(std::string_view name) {
+    if (!m_squareObj || m_squareObj->object().FindChild(name)) return;
+    const auto effect = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, name);
+    if (!effect) return;
+    const engine::Vec3 offset = effect->transform().position();
+    const engine::Vec3 angles = effect->transform().localEulerAngles();
+    engine::SceneObject& instance = engine::Clone(*effect, *m_squareObj);
+    instance.transform().SetLocalPosition(offset);
+    instance.transform().SetLocalEulerAngles(angles);
+    instance.SetName(std::string(name));
+    if (const engine::Ref<engine::ParticleSystem> particles = instance.GetComponent<engine::ParticleSystem>()) {
+        particles->Play();
+        m_vfxs.push_back(particles);
+    }
+}
+
 void BoardSquareInfo::Update(float dt) {
+    // One finished effect leaves a frame; the one after it is looked at in the next.
+    for (auto effect = m_vfxs.begin(); effect != m_vfxs.end();) {
+        if (*effect && (*effect)->IsAlive()) {
+            ++effect;
+            continue;
+        }
+        if (*effect) engine::Destroy((*effect)->object(), 1);
+        effect = m_vfxs.erase(effect);
+        if (effect != m_vfxs.end()) ++effect;
+    }
     if (m_timer <= 0) return;
     m_timer -= dt / 1000;
     if (m_timer > 0) return;

@@ -9,8 +9,9 @@
 #include "platform/core/math/Vec.h"
 
 namespace engine {
+class ParticleSystem;
 class Transform;
-}
+}  // namespace engine
 
 namespace QEL::PartyBoard {
 
@@ -83,6 +84,9 @@ public:
     /// Hidden is worth 10; made visible again it is a plain blue square.
     void MakeHidden(bool hidden);
 
+    /// Plays the common effect `name` on the square, once at a time.
+    void PlayVfx(std::string_view name);
+
     void SetTimer(float seconds, Callback callback);
     bool WaitForSquare() const { return m_timer > 0; }
 
@@ -139,6 +143,7 @@ private:
     Callback m_onTimerFinished;
     float m_timer = 0;  ///< Seconds.
     std::vector<std::array<engine::Vec3, 4>> m_routes;
+    std::vector<engine::Ref<engine::ParticleSystem>> m_vfxs;
 };
 
 }  // namespace QEL::PartyBoard

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardLink.h"
 #include "games/party/board/BoardLoader.h"
 #include "games/party/board/PlayerAvatar.h"
@@ -25,8 +26,11 @@ public:
     bool isAi(int player) const override { return player > 0; }
     void ShowBigGem() override { ++bigGemShots; }
     void DoSurprise(PlayerAvatar&, int) override {}
+    void ShowBoardName() override { ++boardNames; }
+    void CallSetupOrder() override { ++setupOrders; }
+    void TeleportItem() override {}
 
-    int phases = 0, bigGems = 0, bigGemShots = 0;
+    int phases = 0, bigGems = 0, bigGemShots = 0, boardNames = 0, setupOrders = 0;
 };
 
 engine::Json Square(int i, SquareType type, int squares) {
@@ -49,6 +53,10 @@ engine::Json RoadScene() {
     }
     objects.Add({{"name", "Params"}, {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"}}})}});
     objects.Add({{"name", "PlayerAvatarP1"}, {"children", engine::Json::Array({engine::Json{{"name", "AvatarPivot"}}})}});
+    objects.Add({{"name", "Main Camera"},
+                 {"components", engine::Json::Array({engine::Json{{"type", "Camera"}}, engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}});
+    objects.Add({{"name", "GroundIntroPos"}});
+    objects.Add({{"name", "PanoramicIntroPos"}});
     return {{"objects", objects}};
 }
 
@@ -125,6 +133,33 @@ TEST_F(Avatar, TakesTheBigGemOnTheWayAndWalksOnAfterItsReaction) {
     Run(3);
     EXPECT_EQ(avatar->currentSquare()->Id(), 6);
     EXPECT_EQ(party.GetGems(0), 23);
+}
+
+TEST_F(Avatar, ZoomsBetweenItsRestsAndCallsBackOnce) {
+    BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
+    int zooms = 0;
+    camera.ZoomIn([&] { ++zooms; }, true);
+    camera.GameUpdate(16);
+    EXPECT_EQ(zooms, 1);
+    EXPECT_FLOAT_EQ(camera.fieldOfView(), 45);
+    EXPECT_TRUE(camera.ZoomedIn());
+    camera.ZoomOut([&] { ++zooms; });  // From the zoomed-in rest, back to the normal view.
+    for (int frame = 0; frame < 70; ++frame) camera.GameUpdate(1000.f / 60);
+    EXPECT_EQ(zooms, 2);
+    EXPECT_FLOAT_EQ(camera.fieldOfView(), 60);
+    EXPECT_FALSE(camera.ZoomedIn() || camera.ZoomedOut());
+}
+
+TEST_F(Avatar, OpensTheBoardAndWaitsForItsNameToGo) {
+    BoardCamera& camera = engine.Find<BoardCamera>("Main Camera");
+    camera.EntranceSequence();
+    for (int frame = 0; frame < 120; ++frame) camera.GameUpdate(1000.f / 60);
+    EXPECT_EQ(board.boardNames, 1);
+    EXPECT_EQ(camera.introPhase(), BoardCamera::IntroPhase::ShowBoardName);
+    camera.NextStepOnSequence();
+    for (int frame = 0; frame < 400 && camera.OnIntroSequence(); ++frame) camera.GameUpdate(1000.f / 60);
+    EXPECT_FALSE(camera.OnIntroSequence());
+    EXPECT_EQ(board.setupOrders, 1);
 }
 
 }  // namespace

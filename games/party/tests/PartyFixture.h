@@ -9,6 +9,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/MinigameHud.h"
 #include "games/party/core/PartyFlow.h"
+#include "platform/render/Register.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace QEL {
@@ -62,7 +63,7 @@ protected:
 
     GlobalState& global() { return Global::Shared(); }
 
-    rig::TestEngine engine{std::initializer_list<rig::Register>{QEL::Register}};
+    rig::TestEngine engine{{engine::RegisterRender, QEL::Register}};
 };
 
 }  // namespace QEL
