@@ -46,8 +46,11 @@ public:
     /// Installs the player's end-of-movement callback: `StartMinigame` for the last of the round, else `EndTurn`.
     virtual void SetEndOfMovement(int player, bool lastOfRound) = 0;
     virtual void ClearItemEffects() = 0;
-    /// A reaction of the avatar: the amount shown, and how long it lasts in seconds.
-    virtual void ItemReaction(int player, int amount, float seconds) = 0;
+    enum class ItemReactionKind { ThiefVictim, ThiefUser, AllIn };
+    /// A reaction of the avatar to an item: the amount shown, and how long it lasts in seconds.
+    virtual void ItemReaction(int player, ItemReactionKind kind, int amount, float seconds) = 0;
+    /// The Teleport's exchange: each player goes onto the other's square.
+    virtual void SwapSquares(int owner, int partner) = 0;
     virtual void UpdateAvatars(float dt) = 0;
 
     // Camera.

@@ -213,20 +213,8 @@ void TurnFlow::TeleportStart(PartyBoardItem& item) {
 
 void TurnFlow::TeleportItem() {
     PartyBoardItem* item = CurrentItem();
-    PartyBoardLayout* layout = PartyBoardLayout::instance();
-    if (!item || item->m_otherPlayer < 0 || !layout) return;
-    const int owner = item->owner();
-    const int partner = std::exchange(item->m_otherPlayer, -1);
-    BoardSquareInfo* ownSquare = layout->GetSquare(Party().GetBoardIdxFor(owner));
-    BoardSquareInfo* otherSquare = layout->GetSquare(Party().GetBoardIdxFor(partner));
-    if (ownSquare && otherSquare) {
-        ownSquare->RemovePlayerInside(owner);
-        otherSquare->RemovePlayerInside(partner);
-        otherSquare->AddPlayerInside(owner, false);
-        ownSquare->AddPlayerInside(partner, false);
-        Party().SetCurrentSquare(owner, otherSquare->Id());
-        Party().SetCurrentSquare(partner, ownSquare->Id());
-    }
+    if (!item || item->m_otherPlayer < 0) return;
+    stage.SwapSquares(item->owner(), std::exchange(item->m_otherPlayer, -1));
     item->MarkAsUsed(true);
 }
 
@@ -240,7 +228,7 @@ void TurnFlow::StealGems(PartyBoardItem& item) {
         if (victim == item.owner()) continue;
         const int taken = std::min(Party().GetGems(victim), PartyBoardItem::kMostStolen);
         item.m_stolenGems += taken;
-        stage.ItemReaction(victim, -taken, kThiefReceiveDelay);
+        stage.ItemReaction(victim, BoardStage::ItemReactionKind::ThiefVictim, -taken, kThiefReceiveDelay);
         Party().AddGems(victim, -taken);
         stage.ShowScore(victim, Party().GetGems(victim));
     }
@@ -249,7 +237,7 @@ void TurnFlow::StealGems(PartyBoardItem& item) {
 
 void TurnFlow::ReceiveGems(PartyBoardItem& item) {
     const int total = std::exchange(item.m_stolenGems, 0);
-    stage.ItemReaction(item.owner(), total, 2);
+    stage.ItemReaction(item.owner(), BoardStage::ItemReactionKind::ThiefUser, total, 2);
     Party().AddGems(item.owner(), total);
     stage.ShowScore(item.owner(), Party().GetGems(item.owner()));
     item.MarkAsUsed(false);
@@ -266,7 +254,7 @@ void TurnFlow::UseItemAfterDice() {
     const int value = stage.RolledValue(item->owner());
     Party().AddGems(item->owner(), value);
     stage.ShowScore(item->owner(), Party().GetGems(item->owner()));
-    stage.ItemReaction(item->owner(), value, 2);
+    stage.ItemReaction(item->owner(), BoardStage::ItemReactionKind::AllIn, value, 2);
     item->MarkAsUsed(false);
     item->SetInUse(true);
     item->SetTimer(kItemSequenceSeconds, [this, item] {

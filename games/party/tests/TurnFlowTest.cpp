@@ -35,8 +35,20 @@ public:
     int RolledValue(int) override { return roll; }
     void SetEndOfMovement(int, bool) override {}
     void ClearItemEffects() override {}
-    void ItemReaction(int player, int amount, float) override {
+    void ItemReaction(int player, ItemReactionKind, int amount, float) override {
         Note("react " + std::to_string(player) + " " + std::to_string(amount));
+    }
+    void SwapSquares(int owner, int partner) override {
+        PartyModeManager& party = *PartyModeManager::instance();
+        PartyBoardLayout& layout = *PartyBoardLayout::instance();
+        BoardSquareInfo& own = *layout.GetSquare(party.GetBoardIdxFor(owner));
+        BoardSquareInfo& other = *layout.GetSquare(party.GetBoardIdxFor(partner));
+        own.RemovePlayerInside(owner);
+        other.RemovePlayerInside(partner);
+        other.AddPlayerInside(owner, false);
+        own.AddPlayerInside(partner, false);
+        party.SetCurrentSquare(owner, other.Id());
+        party.SetCurrentSquare(partner, own.Id());
     }
     void UpdateAvatars(float) override {}
     void FollowPlayer(int player) override { Note("follow " + std::to_string(player)); }

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "games/party/board/BoardScreens.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/tests/PartyFixture.h"
+
+namespace QEL::PartyBoard {
+namespace {
+
+/// Popups that close in the frame after they open; the human taps for the dice as soon as the button shows.
+class QuickScreens final : public BoardScreens {
+public:
+    QuickScreens() { Install(this); }
+    ~QuickScreens() override { Install(nullptr); }
+
+    void OpenTurnPopup(int) override { Later([](PartyBoardGame& board) { board.GoToNextPhase(); }); }
+    void OpenLastRoundsPopup() override {
+        ++lastRounds;
+        Later([](PartyBoardGame& board) { board.ForceStartTurnPhase(); });
+    }
+    void OpenDicePopup(int player, int) override {
+        ++dice;
+        PartyBoardGame::game()->Player(player)->DoRoll(0);
+        Later([](PartyBoardGame& board) { board.GoToNextPhase(); });
+    }
+    void OpenSetupOrder() override { Later([](PartyBoardGame& board) { board.OnSetupOrderDone({2, 0, 3, 1}); }); }
+    void OpenRoulette(const std::vector<int>& offered) override { options = offered; }
+    void ShowBoardName(int, std::function<void()> done) override {
+        ++names;
+        Later([done](PartyBoardGame&) { done(); });
+    }
+    void BeginPlayerTurn(int player, bool) override { turns.push_back(player); }
+    void ShowDiceButton(int) override { Later([](PartyBoardGame& board) { board.OnSinglePlayerTap(); }); }
+    void ActivatePowerUpHud(int) override {}
+    void ShowHud(bool) override {}
+    void ShowScore(int, int) override {}
+
+    void RunQueued() {
+        std::deque<std::function<void(PartyBoardGame&)>> now = std::exchange(queued, {});
+        for (auto& act : now) {
+            if (PartyBoardGame* board = PartyBoardGame::game()) act(*board);
+        }
+    }
+
+    std::vector<int> options, turns;
+    int dice = 0, names = 0, lastRounds = 0;
+
+private:
+    void Later(std::function<void(PartyBoardGame&)> act) { queued.push_back(std::move(act)); }
+    std::deque<std::function<void(PartyBoardGame&)>> queued;
+};
+
+engine::Json Named(std::string name, engine::Json extra = engine::Json::Object()) {
+    engine::Json object{{"name", name}};
+    object.Merge(extra);
+    return object;
+}
+
+/// A ring of twenty squares, 2 apart, with the start, the big gem, red and item squares; the four pieces; a camera.
+engine::Json BoardScene() {
+    constexpr int kSquares = 20;
+    engine::Json objects = engine::Json::Array();
+    for (int i = 0; i < kSquares; ++i) {
+        const SquareType type = i == 0 ? SquareType::START : i == 9 ? SquareType::BIGGEM : i % 5 == 3 ? SquareType::RED
+                                : i % 7 == 4                          ? SquareType::ITEM
+                                                                      : SquareType::BLUE;
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSquares;
+        objects.Add(Named("S" + std::to_string(i),
+                          {{"position", engine::Json::Array({6 * std::cos(angle), 0, 6 * std::sin(angle)})},
+                           {"components", engine::Json::Array({engine::Json{
+                                              {"type", "QEL.PartyBoard.BoardSquareParams"},
+                                              {"m_squareType", type},
+                                              {"m_gemValue", type == SquareType::RED ? -3 : 3},
+                                              {"m_lastSquare", i == kSquares - 1},
+                                              {"m_nextSquares", engine::Json::Array({"S" + std::to_string((i + 1) % kSquares)})}}})}}));
+    }
+    objects.Add(Named("Params", {{"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"},
+                                                                                  {"shortGameMinDist", 3},
+                                                                                  {"startMaxDistBonus", 4}}})}}));
+    objects.Add(Named("Main Camera", {{"components", engine::Json::Array({engine::Json{{"type", "Camera"}},
+                                                                         engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}}));
+    for (int p = 1; p <= 4; ++p) {
+        objects.Add(Named("PlayerAvatarP" + std::to_string(p), {{"children", engine::Json::Array({Named("AvatarPivot")})}}));
+        objects.Add(Named("StartPlayer" + std::to_string(p), {{"position", engine::Json::Array({6.f + p, 0, -2})}}));
+    }
+    return {{"objects", objects}};
+}
+
+class BoardPlay : public PartyTest {
+protected:
+    BoardPlay() {
+        engine.log.AllowError("SetupAvatar() - Invalid assets");
+        global().avatar = {1, 2, 3, 4};
+        global().turnsSelected = 2;
+        global().currentGameTurns = -1;
+        MatchManager::CreateNewInstance(4);
+        engine.Load(BoardScene());
+        game = engine::MakeOwned<PartyBoardGame>(nullptr, nullptr, 1);
+        game->Init();
+        game->timerToStart = 10;
+    }
+    /// Plays until the roulette opens, or gives up after `seconds`.
+    bool PlayToRoulette(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && screens.options.empty(); ++frame) {
+            engine.Step();
+            screens.RunQueued();
+            game->Update(1000.f / 60);
+        }
+        return !screens.options.empty();
+    }
+
+    RecordingFlow flow;
+    QuickScreens screens;
+    PartyModeManager& party = PartyModeManager::Create(4);
+    engine::Owned<PartyBoardGame> game;
+};
+
+TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
+    EXPECT_EQ(global().currentGameTurns, 2);
+    EXPECT_EQ(PartyBoardLayout::instance()->GetBigGemSquare()->Type(), SquareType::BIGGEM);
+    ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
+                                     << game->flow().playerId();
+    EXPECT_EQ(screens.names, 1);
+    EXPECT_THAT(global().partyOrder, testing::ElementsAre(2, 0, 3, 1));
+    EXPECT_THAT(screens.turns, testing::ElementsAre(2, 0, 3, 1));
+    EXPECT_EQ(screens.dice, 4);
+    EXPECT_EQ(screens.options.size(), 4u);
+    EXPECT_EQ(global().currentGameTurns, 1);
+    EXPECT_EQ(screens.lastRounds, 0);  // A party of two rounds comes to its last in the second.
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_NE(party.GetBoardIdxFor(player), 0) << "player " << player << " walked";
+        EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(party.GetBoardIdxFor(player))->HasPlayer(player));
+    }
+}
+
+}  // namespace
+}  // namespace QEL::PartyBoard
