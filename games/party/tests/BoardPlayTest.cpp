@@ -6,6 +6,7 @@
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/MatchManager.h"
+#include "platform/scene/Scenes.h"
 #include "games/party/tests/PartyFixture.h"
 
 namespace QEL::PartyBoard {
@@ -113,6 +114,19 @@ protected:
         return !screens.options.empty();
     }
 
+    /// The minigame replaces the board scene, and then the board comes back.
+    void ReloadBoard() {
+        game->Free();
+        game = nullptr;
+        engine.RunFor(0.1f);
+        for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots()) engine::DestroyNow(*root);
+        screens.options.clear();
+        engine.Load(BoardScene());
+        game = engine::MakeOwned<PartyBoardGame>(nullptr, nullptr, 1);
+        game->Init();
+        game->timerToStart = 10;
+    }
+
     RecordingFlow flow;
     QuickScreens screens;
     PartyModeManager& party = PartyModeManager::Create(4);
@@ -135,6 +149,31 @@ TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
         EXPECT_NE(party.GetBoardIdxFor(player), 0) << "player " << player << " walked";
         EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(party.GetBoardIdxFor(player))->HasPlayer(player));
     }
+}
+
+TEST_F(BoardPlay, KeepsTheBoardAcrossMinigamesAndOpensTheAwardsAfterTheLastRound) {
+    ASSERT_TRUE(PlayToRoulette(180));
+    std::array<int, 4> squares{};
+    for (int player = 0; player < 4; ++player) squares[static_cast<std::size_t>(player)] = party.GetBoardIdxFor(player);
+    const int bigGem = PartyBoardLayout::instance()->bigGemId();
+
+    EXPECT_EQ(PartyBoardLayout::instance()->GetSquare(4)->Type(), SquareType::ITEM);
+    ReloadBoard();
+    EXPECT_EQ(PartyBoardLayout::instance()->bigGemId(), bigGem);
+    EXPECT_EQ(PartyBoardLayout::instance()->GetSquare(4)->Type(), SquareType::BLUE);  // No items in the last round.
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_EQ(game->Player(player)->currentSquare()->Id(), squares[static_cast<std::size_t>(player)]);
+    }
+    ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase());
+    EXPECT_EQ(screens.lastRounds, 1);
+    EXPECT_EQ(screens.names, 1);  // The opening plays once a party.
+    EXPECT_EQ(global().currentGameTurns, 0);
+    EXPECT_EQ(flow.awards, 0);  // The last round is played to its minigame.
+
+    ReloadBoard();
+    EXPECT_EQ(flow.awards, 1);
+    EXPECT_EQ(global().currentGameTurns, -1);
+    EXPECT_FALSE(PlayToRoulette(5));
 }
 
 }  // namespace
