@@ -68,6 +68,8 @@ public:
     /// Runs the exchange of the Teleport at its middle (`TeleportItem`), and `GoToNextPhase` at its end.
     virtual void TeleportSequence(int owner, int partner) = 0;
     virtual void UpdateCamera(float dt) = 0;
+    /// At each end of turn, for the player whose turn comes: its computer player forgets that it began.
+    virtual void OnTurnOf(int player) = 0;
 };
 
 }  // namespace QEL::PartyBoard

@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/board/BoardCamera.h"
+#include "games/party/board/PartyBoardAI.h"
 #include "games/party/board/BoardLoader.h"
 #include "games/party/board/BoardScreens.h"
 #include "games/party/board/BoardSquareParams.h"
@@ -113,6 +114,16 @@ void PartyBoardGame::Free() {
 }
 
 void PartyBoardGame::OnSinglePlayerTap() { m_flow.OnSinglePlayerTap(); }
+
+std::unique_ptr<AI::BaseAI> PartyBoardGame::CreateAi(int playerIndex) {
+    return std::make_unique<PartyBoardAI>(*this, playerIndex);
+}
+
+void PartyBoardGame::OnTurnOf(int player) {
+    for (const std::unique_ptr<AI::BaseAI>& ai : aiInstances()) {
+        if (ai->PlayerIndex == player) static_cast<PartyBoardAI&>(*ai).ResetRolled();
+    }
+}
 
 void PartyBoardGame::SetScore(int playerId, int value) {
     if (BoardScreens* screens = Screens()) screens->ShowScore(playerId, value);

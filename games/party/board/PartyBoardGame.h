@@ -63,6 +63,7 @@ public:
     void ZoomIn(int player) override;
     void ZoomOut(bool toRoulette) override;
     bool CameraBusy() override;
+    void OnTurnOf(int player) override;
     void EntranceSequence() override;
     void TeleportSequence(int owner, int partner) override;
     void UpdateCamera(float dt) override;
@@ -80,6 +81,9 @@ public:
     void ShowBoardName() override;
     void CallSetupOrder() override;
     void TeleportItem() override { m_flow.TeleportItem(); }
+
+protected:
+    std::unique_ptr<AI::BaseAI> CreateAi(int playerIndex) override;
 
 private:
     void InitPlayers();

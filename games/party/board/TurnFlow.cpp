@@ -267,6 +267,7 @@ void TurnFlow::EndTurn() {
     stage.ClearItemEffects();
     ++m_playerTurn;
     m_playerId = m_playerTurn < kPlayers ? Global::Shared().partyOrder[static_cast<std::size_t>(m_playerTurn)] : -1;
+    stage.OnTurnOf(m_playerId);
     if (Party().Finished()) {
         PartyModeManager::DoFinish();
         return;

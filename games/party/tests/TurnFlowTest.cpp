@@ -60,6 +60,7 @@ public:
         Note("teleport " + std::to_string(owner) + " " + std::to_string(partner));
     }
     void UpdateCamera(float) override {}
+    void OnTurnOf(int) override {}
 
     std::vector<std::string> calls;
     std::array<int, 4> squares{-1, -1, -1, -1};
