@@ -70,6 +70,10 @@ int MatchManager::GetPlayerPoints(int playerId) const { return ValueAt(playerPoi
 
 int MatchManager::GetPlayerTotals(int playerId) const { return ValueAt(playerTotals, playerId); }
 
+void MatchManager::SetPlayerTotals(int playerId, int total) {
+    if (playerId >= 0 && playerId < m_numPlayers) playerTotals[static_cast<std::size_t>(playerId)] = total;
+}
+
 FreeModeManager& FreeModeManager::Create(int numPlayers) {
     s_managers->rush.reset();
     s_managers->finishedRush.reset();

@@ -22,6 +22,8 @@ public:
     bool IsMatchComplete() const { return matchesLeft == 0; }
     int GetPlayerPoints(int playerId) const;
     int GetPlayerTotals(int playerId) const;
+    /// The results popup writes the gems of the places here.
+    void SetPlayerTotals(int playerId, int total);
 
     int numPlayers() const { return m_numPlayers; }
     int matchesLeft = 1;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Global.h"
+#include "games/party/core/MatchManager.h"
 
 namespace QEL {
 namespace {
@@ -80,6 +82,27 @@ Scoreboard CalculateScoreboard(const std::vector<int>& winners, const std::optio
         }
     }
     return board;
+}
+
+std::array<int, 4> PayResults(const Scoreboard& board, const std::vector<int>& winners) {
+    GlobalState& global = Global::Shared();
+    MatchManager* match = MatchManager::instance();
+    PartyBoard::PartyModeManager* party =
+        global.modeSelected == Global::GAMEMODE_PARTY_MODE ? PartyBoard::PartyModeManager::instance() : nullptr;
+    FreeModeManager* rush = global.modeSelected == Global::GAMEMODE_RUSH_MODE ? FreeModeManager::instance() : nullptr;
+    std::array<int, 4> after{};
+    for (int p = 0; p < 4; ++p) {
+        const int gems = board.gems[static_cast<std::size_t>(p)];
+        if (match) match->SetPlayerTotals(p, gems);
+        if (party) party->AddGems(p, gems);
+        if (rush) rush->AddGems(p, gems);
+        after[static_cast<std::size_t>(p)] = party ? party->GetGems(p) : rush ? rush->GetGems(p) : gems;
+    }
+    // A party that nobody won leaves the award counters as they are.
+    if (party && !winners.empty() && winners.front() >= 0 && winners.front() < 4) {
+        ++global.minigameMaster[static_cast<std::size_t>(winners.front())];
+    }
+    return after;
 }
 
 bool IsMatchOver(bool rush, const std::array<int, 4>& gems) {

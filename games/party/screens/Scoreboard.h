@@ -28,6 +28,10 @@ Scoreboard CalculateScoreboard(const std::vector<int>& winners, const std::optio
                                const std::optional<std::vector<int>>& stats,
                                const std::optional<std::vector<int>>& eliminated, bool lastRounds);
 
+/// Writes the place gems into the match, and in a party or rush pays them into its gems; a party also counts the
+/// minigame for its first winner's award, when there is one. Gives each player's gems after the payment.
+std::array<int, 4> PayResults(const Scoreboard& board, const std::vector<int>& winners);
+
 /// Whether a party or rush ends after this minigame; counts the rush's rounds as it goes. `gems` are the match's.
 bool IsMatchOver(bool rush, const std::array<int, 4>& gems);
 

@@ -6,6 +6,8 @@
 #include "games/party/core/SoundDemo.h"
 #include "games/party/screens/AwardsChoice.h"
 #include "games/party/screens/RouletteContent.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/core/MatchManager.h"
 #include "games/party/screens/Scoreboard.h"
 #include "games/party/tests/PartyFixture.h"
 
@@ -191,6 +193,24 @@ TEST(PartyResults, GivesGemsByPlaceWithEqualScoresSharing) {
     // Nobody won: everybody in slot order, and no award counter moves.
     EXPECT_THAT(CalculateScoreboard({}, std::nullopt, std::nullopt, std::nullopt, true).gems,
                 testing::ElementsAre(23, 15, 8, 5));
+}
+
+TEST_F(PartyTest, PaysTheResultsIntoTheParty) {
+    MatchManager::CreateNewInstance(4);
+    PartyBoard::PartyModeManager& party = PartyBoard::PartyModeManager::Create(4);
+    party.AddGems(3, 4);
+    global().modeSelected = Global::GAMEMODE_PARTY_MODE;
+    const Scoreboard board = CalculateScoreboard({3}, std::nullopt, std::nullopt, std::nullopt, false);
+    EXPECT_THAT(PayResults(board, {3}), testing::ElementsAre(10, 5, 3, 19));
+    EXPECT_EQ(MatchManager::instance()->GetPlayerTotals(3), 15);
+    EXPECT_THAT(global().minigameMaster, testing::ElementsAre(0, 0, 0, 1));
+
+    PayResults(CalculateScoreboard({}, std::nullopt, std::nullopt, std::nullopt, false), {});
+    EXPECT_THAT(global().minigameMaster, testing::ElementsAre(0, 0, 0, 1));  // Nobody won: no award counted.
+
+    global().modeSelected = Global::GAMEMODE_MINIGAMES_MODE;
+    EXPECT_THAT(PayResults(board, {3}), testing::ElementsAre(10, 5, 3, 15));
+    EXPECT_EQ(party.GetGems(3), 22);  // Free play pays nothing in.
 }
 
 TEST_F(PartyTest, EndsAPartyOrRushByRoundsOrGems) {
