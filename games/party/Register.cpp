@@ -1,5 +1,6 @@
 #include "games/party/Register.h"
 
+#include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
@@ -43,6 +44,7 @@ void Register(engine::TypeRegistry& types) {
     AddBoardType<PartyBoardParams>(types, "PartyBoardParams");
     AddBoardType<PlayerAvatar>(types, "PlayerAvatar");
     AddBoardType<BoardCamera>(types, "BoardCamera");
+    AddBoardType<BigTechCapsule>(types, "BigTechCapsule");
 
     using namespace TimeJump;
     AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");

@@ -2,6 +2,8 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/PartyBoardAI.h"
 #include "games/party/board/BoardLoader.h"
@@ -345,6 +347,27 @@ void PartyBoardGame::ShowBoardName() {
 
 void PartyBoardGame::CallSetupOrder() { OpenSetupOrder(); }
 
+void PartyBoardGame::ShowTechCapsule(PlayerAvatar& user, int squareId) {
+    PartyBoardLayout* layout = PartyBoardLayout::instance();
+    BoardSquareInfo* square = layout ? layout->GetSquare(squareId) : nullptr;
+    if (!square) return;
+    PartyModeManager& party = Party();
+    if (!party.m_capsule) {
+        const auto asset = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_ASSETS, "BigTechCapsule");
+        if (!asset) return;
+        engine::SceneObject& capsule = engine::Clone(*asset, engine::Placement{});
+        party.m_capsule = capsule.GetComponent<BigTechCapsule>();
+        if (!party.m_capsule) party.m_capsule = capsule.AddComponent<BigTechCapsule>();
+    }
+    BigTechCapsule& capsule = *party.m_capsule;
+    capsule.object().SetActive(true);
+    capsule.transform().SetPosition(square->Position());
+    // It faces the camera.
+    const float yaw = m_boardCamera ? m_boardCamera->transform().eulerAngles().y : 0;
+    capsule.transform().SetEulerAngles({0, yaw + 180, 0});
+    capsule.Init(user);
+}
+
 void PartyBoardGame::DoSurprise(PlayerAvatar& avatar, int squareId) {
     PartyBoardLayout* layout = PartyBoardLayout::instance();
     BoardSquareInfo* square = layout ? layout->GetSquare(squareId) : nullptr;
@@ -371,8 +394,10 @@ void PartyBoardGame::DoSurprise(PlayerAvatar& avatar, int squareId) {
             PartyBoardLayout* boardLayout = PartyBoardLayout::instance();
             BoardSquareInfo* from = boardLayout ? boardLayout->GetSquare(squareId) : nullptr;
             if (!from || !user) return;
-            Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_DISAPPEAR, 1);
-            from->PlayVfx("FxTeleport");
+            if (!PartyModeManager::IsQuarrytownBoard()) {
+                Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_DISAPPEAR, 1);
+                from->PlayVfx("FxTeleport");
+            }
             SetSign(*surprise, true);
             user->SetGoToSuprise();
             from->SetTimer(kTeleportOut, [this, surprise, user] {
@@ -380,14 +405,21 @@ void PartyBoardGame::DoSurprise(PlayerAvatar& avatar, int squareId) {
                 if (!target || !user) return;
                 user->GoToSurprise(*target);
                 PlayerAvatar::ReorderSquare(*target);
-                target->PlayVfx("FxTeleportOut");
-                Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_APPEAR, 1);
+                const engine::Ref<BigTechCapsule> capsule = Party().m_capsule;
+                if (PartyModeManager::IsQuarrytownBoard() && capsule) {
+                    const engine::Vec3 at = target->Position() + engine::Vec3(0, capsule->GetOffset(), 0);
+                    capsule->Teleport(at.x, at.y, at.z);
+                } else {
+                    target->PlayVfx("FxTeleportOut");
+                    Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_APPEAR, 1);
+                }
                 target->SetTimer(kTeleportIn, [this, surprise] {
                     SetSign(*surprise, false);
                     if (m_boardCamera) m_boardCamera->SurpriseSequence();
                 });
             });
         }, true);
+        if (PartyModeManager::IsQuarrytownBoard()) ShowTechCapsule(avatar, squareId);
     }
     if (surprise->HasExchange()) {
         actions.emplace_back([surprise, swap] {

@@ -87,6 +87,7 @@ protected:
 
 private:
     void InitPlayers();
+    void ShowTechCapsule(PlayerAvatar& user, int squareId);
 
     TurnFlow m_flow{*this};
     engine::Ref<BoardCamera> m_boardCamera;

@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/PartyFlow.h"
@@ -173,6 +174,7 @@ void PartyModeManager::StartWaiting(ActionType action) {
 void PartyModeManager::UpdateBoard(float dt) {
     PartyBoardLayout* layout = PartyBoardLayout::instance();
     if (layout) layout->Update(dt);
+    if (IsQuarrytownBoard() && m_capsule) m_capsule->GameUpdate(dt);
     for (std::optional<PartyBoardItem>& item : m_playerItems) {
         if (item) item->Update(dt);
     }

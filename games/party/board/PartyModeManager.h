@@ -8,8 +8,11 @@
 
 #include "games/party/board/BoardSquareInfo.h"
 #include "games/party/board/PartyBoardItem.h"
+#include "platform/core/Ref.h"
 
 namespace QEL::PartyBoard {
+
+class BigTechCapsule;
 
 /// The state of one party and the rules of its board: each player's gems, place, item and square, the minigames that
 /// the roulette may offer, and what a square does to the player whose walk ends on it. It lives from the menus'
@@ -86,6 +89,8 @@ public:
     /// Each player's item; the board rebuilds them at every load.
     std::array<std::optional<PartyBoardItem>, 4> m_playerItems;
     const std::vector<int>& availableMinigames() const { return m_availableMinigames; }
+    /// The tech capsule of the one board that has it, made on its first teleport.
+    engine::Ref<BigTechCapsule> m_capsule;
 
 private:
     void UpdateScoreboard(int value);

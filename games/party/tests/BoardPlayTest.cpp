@@ -62,22 +62,29 @@ engine::Json Named(std::string name, engine::Json extra = engine::Json::Object()
 }
 
 /// A ring of twenty squares, 2 apart, with the start, the big gem, red and item squares; the four pieces; a camera.
-engine::Json BoardScene() {
+engine::Json BoardScene(bool teleportSurprise = false) {
     constexpr int kSquares = 20;
     engine::Json objects = engine::Json::Array();
     for (int i = 0; i < kSquares; ++i) {
-        const SquareType type = i == 0 ? SquareType::START : i == 9 ? SquareType::BIGGEM : i % 5 == 3 ? SquareType::RED
+        const SquareType type = i == 0 ? SquareType::START : i == 9 ? SquareType::BIGGEM
+                                : teleportSurprise && i == 3 ? SquareType::SURPRISE
+                                : i % 5 == 3                 ? SquareType::RED
                                 : i % 7 == 4                          ? SquareType::ITEM
                                                                       : SquareType::BLUE;
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSquares;
+        engine::Json components = engine::Json::Array({engine::Json{
+            {"type", "QEL.PartyBoard.BoardSquareParams"},
+            {"m_squareType", type},
+            {"m_gemValue", type == SquareType::RED ? -3 : 3},
+            {"m_lastSquare", i == kSquares - 1},
+            {"m_surpriseParams", type == SquareType::SURPRISE ? engine::Json("S3") : engine::Json()},
+            {"m_nextSquares", engine::Json::Array({"S" + std::to_string((i + 1) % kSquares)})}}});
+        if (type == SquareType::SURPRISE) {
+            components.Add({{"type", "QEL.PartyBoard.SurpriseSquareParams"}, {"teleportSquare", "S8"}});
+        }
         objects.Add(Named("S" + std::to_string(i),
                           {{"position", engine::Json::Array({6 * std::cos(angle), 0, 6 * std::sin(angle)})},
-                           {"components", engine::Json::Array({engine::Json{
-                                              {"type", "QEL.PartyBoard.BoardSquareParams"},
-                                              {"m_squareType", type},
-                                              {"m_gemValue", type == SquareType::RED ? -3 : 3},
-                                              {"m_lastSquare", i == kSquares - 1},
-                                              {"m_nextSquares", engine::Json::Array({"S" + std::to_string((i + 1) % kSquares)})}}})}}));
+                           {"components", components}}));
     }
     objects.Add(Named("Params", {{"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"},
                                                                                   {"shortGameMinDist", 3},
@@ -99,7 +106,9 @@ protected:
         global().turnsSelected = 2;
         global().currentGameTurns = -1;
         MatchManager::CreateNewInstance(4);
-        engine.Load(BoardScene());
+    }
+    void Start(bool teleportSurprise = false) {
+        engine.Load(BoardScene(teleportSurprise));
         game = engine::MakeOwned<PartyBoardGame>(nullptr, nullptr, 1);
         game->Init();
         game->timerToStart = 10;
@@ -113,6 +122,9 @@ protected:
         }
         return !screens.options.empty();
     }
+
+    /// The first player's die shows `value`.
+    void ForceRoll(int value) { global().cheatDiceValue = value; }
 
     /// The minigame replaces the board scene, and then the board comes back.
     void ReloadBoard() {
@@ -134,6 +146,7 @@ protected:
 };
 
 TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
+    Start();
     EXPECT_EQ(global().currentGameTurns, 2);
     EXPECT_EQ(PartyBoardLayout::instance()->GetBigGemSquare()->Type(), SquareType::BIGGEM);
     ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
@@ -152,6 +165,7 @@ TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
 }
 
 TEST_F(BoardPlay, KeepsTheBoardAcrossMinigamesAndOpensTheAwardsAfterTheLastRound) {
+    Start();
     ASSERT_TRUE(PlayToRoulette(180));
     std::array<int, 4> squares{};
     for (int player = 0; player < 4; ++player) squares[static_cast<std::size_t>(player)] = party.GetBoardIdxFor(player);
@@ -174,6 +188,17 @@ TEST_F(BoardPlay, KeepsTheBoardAcrossMinigamesAndOpensTheAwardsAfterTheLastRound
     EXPECT_EQ(flow.awards, 1);
     EXPECT_EQ(global().currentGameTurns, -1);
     EXPECT_FALSE(PlayToRoulette(5));
+}
+
+TEST_F(BoardPlay, SendsAPlayerOnASurpriseSquareToItsTeleportTarget) {
+    Start(true);
+    ForceRoll(3);  // The first player, 2, lands on the surprise square.
+    ASSERT_TRUE(PlayToRoulette(240)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
+                                     << game->flow().playerId();
+    EXPECT_EQ(global().impressneitor[2], 1);
+    // The surprise sent it on to square 8, where it stays for the round.
+    EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(8)->HasPlayer(2));
+    EXPECT_EQ(party.GetBoardIdxFor(2), 8);
 }
 
 }  // namespace
