@@ -202,3 +202,32 @@ TEST_F(PartyAchievements, EarnsEachTrophyOnceAndSavesIt) {
 
 }  // namespace
 }  // namespace QEL
+
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/screens/MatchEnd.h"
+
+namespace QEL {
+namespace {
+
+TEST_F(PartyAchievements, BanksTheHumansGemsAndTellsTheTrophiesAtTheEndOfAParty) {
+    global().modeSelected = Global::GAMEMODE_PARTY_MODE;
+    global().numHumans = 1;
+    global().boardSelected = 1;
+    global().avatar = {2, 1, 3, 4};
+    PartyBoard::PartyModeManager& party = PartyBoard::PartyModeManager::Create(4);
+    for (const auto& [player, gems] : {std::pair{0, 9}, {1, 9}, {2, 5}, {3, 2}}) party.AddGems(player, gems);
+
+    const MatchEnd end = FinishMatch();
+    EXPECT_THAT(end.ranking, ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(end.bankedGems, 9);
+    // The first party, won by a human on the edition's only board, with 9 gems and character 2.
+    EXPECT_THAT(end.trophies, ElementsAre(Achievements::COMPLETE_FIRST_PARTYMODE, Achievements::WIN_MATCH_PARTYBOARD_TROPHY,
+                                          Achievements::WIN_MATCH_GEMS, Achievements::WIN_MATCH_ALL_CHARACTERS));
+
+    SaveManager& again = SaveManager::Create();
+    EXPECT_EQ(again.GetGems(), 9);
+    EXPECT_EQ(again.GetRegister(SaveManager::REG_CHARACTERS_WINNERS), 0b10);
+}
+
+}  // namespace
+}  // namespace QEL
