@@ -6,6 +6,7 @@
 #include "games/party/board/BoardSquareParams.h"
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/Cheats.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
@@ -32,6 +33,7 @@ void AddBoardType(engine::TypeRegistry& types, const char* name) {
 void Register(engine::TypeRegistry& types) {
     using namespace PartyBoard;
     AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");
+    AddNamed<Cheats>(types, "Demo", "Cheats");
     types.Add<PlayerCharacterAnimHandler>();
     types.Alias<PlayerCharacterAnimHandler>("Korvane.QEL.Game.PlayerCharacterAnimHandler");
     AddBoardType<BoardProp>(types, "BoardProp");

@@ -159,3 +159,40 @@ TEST(PartyMinigame, ListsResultValuesOnceUnlessAllLose) {
 
 }  // namespace
 }  // namespace QEL
+
+#include "games/party/core/Cheats.h"
+#include "games/party/core/SaveManager.h"
+#include "platform/input/Input.h"
+
+namespace QEL {
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+
+void Press(engine::Key key, Kind kind) { engine::Input::Post({.kind = kind, .key = key}); }
+
+TEST_F(Minigame, TakesTheDevelopersKeysAsTapsAndShortcuts) {
+    SaveManager& save = SaveManager::Create();
+    engine.Load({{"objects", engine::Json::Array({engine::Json{{"name", "Cheats"},
+                                                               {"components", engine::Json::Array({engine::Json{{"type", "Korvane.QEL.Game.Demo.Cheats"}}})}}})}});
+    game = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 1);
+    game->Init();
+    game->timerToStart = 10;
+    Run(0.1f);
+
+    Press(engine::Key::Digit1, Kind::KeyDown);
+    engine.Step(3);  // Held for three frames: one tap.
+    Press(engine::Key::Digit1, Kind::KeyUp);
+    engine.Step();
+    EXPECT_THAT(game->taps, ElementsAre(0));
+
+    Press(engine::Key::M, Kind::KeyDown);
+    engine.Step();
+    Press(engine::Key::D, Kind::KeyDown);
+    engine.Step();
+    EXPECT_EQ(save.GetGems(), 50);
+    EXPECT_EQ(global().cheatDiceValue, 1);
+}
+
+}  // namespace
+}  // namespace QEL
