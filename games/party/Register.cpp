@@ -7,6 +7,7 @@
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Cheats.h"
+#include "games/party/core/MinigameCamera.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
@@ -34,6 +35,8 @@ void Register(engine::TypeRegistry& types) {
     using namespace PartyBoard;
     AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");
     AddNamed<Cheats>(types, "Demo", "Cheats");
+    types.Add<MinigameCamera>();
+    types.Alias<MinigameCamera>("Korvane.QEL.Game.MinigameCamera");
     types.Add<PlayerCharacterAnimHandler>();
     types.Alias<PlayerCharacterAnimHandler>("Korvane.QEL.Game.PlayerCharacterAnimHandler");
     AddBoardType<BoardProp>(types, "BoardProp");

@@ -8,6 +8,7 @@
 #include "games/party/core/Achievements.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MatchManager.h"
+#include "games/party/core/MinigameCamera.h"
 #include "games/party/core/PartyFlow.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
@@ -85,8 +86,13 @@ void BaseMinigame::Init() {
     SetupHud();
     EnablePlayersTap(false);
     if (Global::Shared().minigameId > 0) {
-        if (PartyFlow* flow = PartyFlow::Current()) m_cam = flow->FindCamera();
-        if (m_cam) startGemTimer = m_cam->startGemTime();
+        if (const engine::Ref<engine::SceneObject> camera = engine::SceneObject::Find("Main Camera")) {
+            m_cam = camera->GetComponent<MinigameCamera>();
+        }
+        if (m_cam) {
+            startGemTimer = m_cam->startGemTime;
+            m_cam->Init(*this);
+        }
     }
     for (int slot = m_humans; slot < kPlayers; ++slot) {
         std::unique_ptr<AI::BaseAI> ai = CreateAi(slot);
@@ -257,6 +263,8 @@ engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Tr
     if (animator) {
         for (const std::string_view flag : AvatarFlags(minigameId)) animator->SetBool(flag, true);
     }
+    playerAvatarObjects[Slot(std::clamp(index, 0, kPlayers - 1))] = model;
+    if (m_cam) m_cam->MakePlayerLookAt(index, m_lookAtCamera);
     return model;
 }
 
@@ -332,7 +340,7 @@ void BaseMinigame::Free() {
     if (s_running.Exists() && s_running->minigame == this) s_running->minigame = nullptr;
     m_aiInstances.clear();
     m_hudGame.reset();
-    m_cam.reset();
+    m_cam = nullptr;
     actionMan.Free();
 }
 

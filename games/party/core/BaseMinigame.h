@@ -17,6 +17,8 @@
 
 namespace QEL {
 
+class MinigameCamera;
+
 /// The base of every minigame and of the board. Four slots, the first `humans` human and the others computer players;
 /// the sequence countdown, play, stop, winner zoom, gem wait and finish; practice runs; pause; taps from the HUD's
 /// buttons and from the computer players through one gate. The game screen owns it and steps it in milliseconds.
@@ -83,6 +85,13 @@ public:
     int humans() const { return m_humans; }
     const std::vector<std::unique_ptr<AI::BaseAI>>& aiInstances() const { return m_aiInstances; }
     MinigameHud* hud() const { return m_hudGame.get(); }
+    engine::Ref<MinigameCamera> camera() const { return m_cam; }
+    engine::Ref<engine::SceneObject> avatarOf(int slot) const {
+        return slot >= 0 && slot < kPlayers ? playerAvatarObjects[static_cast<std::size_t>(slot)] : nullptr;
+    }
+    engine::Ref<engine::Animator> animatorOf(int slot) const {
+        return slot >= 0 && slot < kPlayers ? playerAvatarAnimators[static_cast<std::size_t>(slot)] : nullptr;
+    }
 
     std::vector<int> winners;
     std::vector<int> losers;
@@ -106,7 +115,7 @@ protected:
 
     Pavo::ActionManager actionMan;
     std::unique_ptr<MinigameHud> m_hudGame;
-    std::unique_ptr<MinigameCamera> m_cam;  ///< Absent on the board.
+    engine::Ref<MinigameCamera> m_cam;  ///< On the scene's "Main Camera"; absent on the board.
     bool m_lookAtCamera = true;
     bool countEnded = false;
     bool started = false;
@@ -115,6 +124,7 @@ protected:
     std::vector<int> playerChars;  ///< By slot, the colour index.
     std::array<bool, kPlayers> tapEnabled{};
     std::array<engine::Ref<engine::Animator>, kPlayers> playerAvatarAnimators;
+    std::array<engine::Ref<engine::SceneObject>, kPlayers> playerAvatarObjects;  ///< The characters' models.
 
 private:
     void PlayCountdownSounds();

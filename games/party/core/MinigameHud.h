@@ -18,6 +18,9 @@ public:
     virtual void ShowMinigameStartMessage(int minigameId) = 0;
     virtual void StartMsgFinishGame(bool timeOut) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
+    /// Player `number` (slot + 1) bounces: a winner.
+    virtual void OnApplyBounce(int number) = 0;
+    virtual void ShowMsgWinner() = 0;
     virtual void SetPaused(bool paused) = 0;
     virtual void ShowControl(std::string_view name, bool visible) = 0;
 
@@ -28,20 +31,6 @@ public:
     virtual void StopCountdown() = 0;
     virtual int CountdownFrame() const = 0;
     virtual bool HasTimer() const = 0;
-};
-
-/// What a minigame asks of its camera.
-class MinigameCamera {
-public:
-    virtual ~MinigameCamera() = default;
-
-    virtual void GameUpdate(float dt) = 0;
-    virtual void StartRotateCharacters() = 0;
-    virtual void GameTransition() = 0;
-    /// Zooms on slot `target`, or on the winners' group for target 3.
-    virtual void ZoomWinner(int target, bool lookAtCamera) = 0;
-    /// Seconds between the end of play and the result.
-    virtual float startGemTime() const = 0;
 };
 
 }  // namespace QEL

@@ -6,7 +6,6 @@
 
 namespace QEL {
 
-class MinigameCamera;
 class MinigameHud;
 
 /// Where the rules of a party, a rush or a minigame hand over to the screens. The screen router installs one for the
@@ -25,8 +24,8 @@ public:
     virtual void ShowMinigameEnd(const std::vector<int>& newTrophies) = 0;
     /// The HUD of a minigame, from its clip.
     virtual std::unique_ptr<MinigameHud> CreateHud(std::string_view clip) = 0;
-    /// The camera of the minigame's scene; none on the board.
-    virtual std::unique_ptr<MinigameCamera> FindCamera() = 0;
+    /// The minigame's introduction: its name, and the tutorial when due.
+    virtual void StartIntro() = 0;
 
     static PartyFlow* Current();
     static void Install(PartyFlow* flow);

@@ -46,9 +46,9 @@ public:
     void GoToGameScreen() override { ++gameScreens; }
     void ShowMinigameEnd(const std::vector<int>& trophies) override { endPopups.push_back(trophies); }
     std::unique_ptr<MinigameHud> CreateHud(std::string_view) override { return nullptr; }
-    std::unique_ptr<MinigameCamera> FindCamera() override { return nullptr; }
+    void StartIntro() override { ++intros; }
 
-    int awards = 0, winners = 0, gameScreens = 0;
+    int awards = 0, winners = 0, gameScreens = 0, intros = 0;
     std::vector<std::vector<int>> endPopups;
 };
 

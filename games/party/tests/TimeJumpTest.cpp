@@ -145,3 +145,71 @@ TEST_F(TimeJumpPlay, LetsBotsJumpWhenWarned) {
 
 }  // namespace
 }  // namespace QEL::TimeJump
+
+#include "games/party/core/MinigameCamera.h"
+
+namespace QEL::TimeJump {
+namespace {
+
+engine::Json Shot(const char* name, float x) { return {{"name", name}, {"position", engine::Json::Array({x, 5, -10})}}; }
+
+/// The time-jump scene with a camera that flies through its shots.
+engine::Json FilmedScene(bool gameTransition) {
+    engine::Json scene = TimeJumpScene();
+    engine::Json objects = scene["objects"];
+    objects.Add({{"name", "Main Camera"},
+                 {"components", engine::Json::Array({engine::Json{{"type", "QEL.MinigameCamera"},
+                                                                  {"gameTransition", gameTransition},
+                                                                  {"startGemTime", 3}}})}});
+    for (const auto& [name, x] : {std::pair{"CamStartPos", 0.f}, {"CamMiddlePos", 10.f}, {"CamGamePos", 20.f},
+                                  {"CamZoomPos1", 31.f}, {"CamZoomPos4", 34.f}}) {
+        objects.Add(Shot(name, x));
+    }
+    scene.Set("objects", objects);
+    return scene;
+}
+
+class TimeJumpFilmed : public PartyTest {
+protected:
+    void Start(bool gameTransition) {
+        engine.log.AllowError("no model for character");
+        global().minigameId = Global::MINIGAME_TIME_JUMP;
+        global().avatar = {1, 2, 3, 4};
+        MatchManager::CreateNewInstance(4);
+        engine.Load(FilmedScene(gameTransition));
+        game = engine::MakeOwned<TimeJumpMinigame>(nullptr, nullptr, 1);
+        game->Init();
+    }
+    void Run(float seconds) {
+        for (float left = seconds; left > 0; left -= 1.f / 60) game->Update(1000.f / 60);
+    }
+    MinigameCamera& camera() { return engine.Find<MinigameCamera>("Main Camera"); }
+
+    RecordingFlow screens;
+    engine::Owned<TimeJumpMinigame> game;
+};
+
+TEST_F(TimeJumpFilmed, StartsTheIntroductionAndTakesItsGemWaitFromTheCamera) {
+    Start(false);
+    EXPECT_EQ(game->startGemTimer, 3);
+    Run(0.05f);
+    EXPECT_EQ(screens.intros, 0);
+    Run(0.1f);
+    EXPECT_EQ(screens.intros, 1);
+}
+
+TEST_F(TimeJumpFilmed, FliesThroughItsShotsAndZoomsOnTheWinnersGroup) {
+    Start(true);
+    EXPECT_EQ(camera().transform().position().x, 0);
+    camera().InitGameTransition();
+    Run(4);
+    EXPECT_EQ(camera().phase(), MinigameCamera::CameraPhase::End);
+    EXPECT_NEAR(camera().transform().position().x, 20, 1e-3f);
+
+    camera().ZoomWinner(3, true);
+    Run(8);
+    EXPECT_NEAR(camera().transform().position().x, 34, 1e-3f);
+}
+
+}  // namespace
+}  // namespace QEL::TimeJump
