@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace QEL {
 
+class GameIntro;
 class MinigameHud;
 
 /// Where the rules of a party, a rush or a minigame hand over to the screens. The screen router installs one for the
@@ -26,6 +28,12 @@ public:
     virtual std::unique_ptr<MinigameHud> CreateHud(std::string_view clip) = 0;
     /// The minigame's introduction: its name, and the tutorial when due.
     virtual void StartIntro() = 0;
+    /// The banner with the minigame's name; `done` when it has gone.
+    virtual void ShowMinigameName(std::function<void()> done) = 0;
+    /// The tutorial popup, whose end calls the intro's `OnFinishTutorial`.
+    virtual void OpenTutorial(GameIntro& intro) = 0;
+    /// Drops a popup of the game screen, if one is open.
+    virtual void DropPopup() = 0;
 
     static PartyFlow* Current();
     static void Install(PartyFlow* flow);

@@ -196,3 +196,29 @@ TEST_F(Minigame, TakesTheDevelopersKeysAsTapsAndShortcuts) {
 
 }  // namespace
 }  // namespace QEL
+
+#include "games/party/core/GameIntro.h"
+
+namespace QEL {
+namespace {
+
+TEST_F(Minigame, IntroducesAMinigameWithItsTutorialOnceThenStartsIt) {
+    global().minigameId = 1;
+    global().viewTutorial = true;
+    game = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 1);
+    game->Init();
+    GameIntro intro(*game);
+    intro.Init();
+    EXPECT_EQ(screens.tutorials, 1);
+    EXPECT_FALSE(global().viewTutorial);
+    EXPECT_EQ(game->timerToStart, GameIntro::kStartDelay);
+    Run(1.6f);
+    EXPECT_TRUE(game->Started());
+
+    GameIntro again(*game);
+    again.Init();
+    EXPECT_EQ(screens.tutorials, 1);  // Seen once: not again.
+}
+
+}  // namespace
+}  // namespace QEL

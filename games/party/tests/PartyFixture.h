@@ -6,6 +6,7 @@
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/GameData.h"
+#include "games/party/core/GameIntro.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MinigameHud.h"
 #include "games/party/core/PartyFlow.h"
@@ -47,10 +48,18 @@ public:
     void ShowMinigameEnd(const std::vector<int>& trophies) override { endPopups.push_back(trophies); }
     std::unique_ptr<MinigameHud> CreateHud(std::string_view) override { return nullptr; }
     void StartIntro() override { ++intros; }
+    void ShowMinigameName(std::function<void()> done) override { done(); }
+    void OpenTutorial(GameIntro& intro) override;
+    void DropPopup() override {}
 
-    int awards = 0, winners = 0, gameScreens = 0, intros = 0;
+    int awards = 0, winners = 0, gameScreens = 0, intros = 0, tutorials = 0;
     std::vector<std::vector<int>> endPopups;
 };
+
+inline void RecordingFlow::OpenTutorial(GameIntro& intro) {
+    ++tutorials;
+    intro.OnFinishTutorial();
+}
 
 /// The engine alone, with the party game's types and the small edition set up.
 class PartyTest : public testing::Test {
