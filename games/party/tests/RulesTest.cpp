@@ -233,3 +233,25 @@ TEST_F(PartyTest, EndsAPartyOrRushByRoundsOrGems) {
 
 }  // namespace
 }  // namespace QEL
+
+#include "games/party/screens/TurnOrder.h"
+
+namespace QEL {
+namespace {
+
+TEST_F(PartyTest, DrawsATurnOrderWithoutTies) {
+    std::set<std::array<int, 4>> orders;
+    for (int draw = 0; draw < 20; ++draw) {
+        const TurnOrder drawn = TurnOrder::Draw();
+        EXPECT_EQ(std::set<int>(drawn.numbers.begin(), drawn.numbers.end()).size(), 4u);
+        for (int k = 0; k + 1 < 4; ++k) {
+            EXPECT_GT(drawn.numbers[static_cast<std::size_t>(drawn.order[static_cast<std::size_t>(k)])],
+                      drawn.numbers[static_cast<std::size_t>(drawn.order[static_cast<std::size_t>(k + 1)])]);
+        }
+        orders.insert(drawn.order);
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+}  // namespace
+}  // namespace QEL
