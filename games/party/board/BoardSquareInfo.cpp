@@ -4,7 +4,10 @@
 
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/core/Global.h"
+#include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Common.h"
+#include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -78,8 +81,11 @@ void BoardSquareInfo::LoadSquareInfo(const SquareSpec& spec) {
     m_position = spec.position;
     // No item is of use in the last round.
     if (Global::Shared().currentGameTurns == 1 && m_squareType == SquareType::ITEM) {
-        SetType(SquareType::BLUE, kPlainBlueValue);
+        m_squareType = SquareType::BLUE;
+        m_gemValue = kPlainBlueValue;
     }
+    // The scene has the model of the type that it authored; the square may have become another since.
+    if (GetButtonModel(spec.type) != GetButtonModel(m_squareType)) ChangeButtonModel(m_squareType);
 }
 
 void BoardSquareInfo::PlayVfx(std::string_view name) {
@@ -168,9 +174,33 @@ void BoardSquareInfo::SetType(SquareType type, int gemValue) {
     const bool newModel = GetButtonModel(type) != GetButtonModel(m_squareType);
     m_squareType = type;
     m_gemValue = gemValue;
-    if (newModel) {
-        if (PartyBoardLayout* layout = PartyBoardLayout::instance()) layout->OnModelChanged(*this);
+    if (newModel) ChangeButtonModel(type);
+}
+
+void BoardSquareInfo::ChangeButtonModel(SquareType type) {
+    if (!m_squareObj) return;
+    engine::Vec3 angles;
+    if (const engine::Ref<engine::SceneObject> old = m_squareObj->object().FindChild("boxModel")) {
+        angles = old->transform().eulerAngles();
+        engine::DestroyNow(*old);
     }
+    const auto model = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_COMMON_ASSETS, GetButtonModel(type));
+    if (!model) return;
+    engine::SceneObject& placed = engine::Clone(*model, *m_squareObj);
+    placed.SetName("boxModel");
+    placed.transform().SetLocalPosition({});
+    placed.transform().SetLocalEulerAngles(angles);
+}
+
+void BoardSquareInfo::HideBigGem() {
+    if (m_squareType != SquareType::BIGGEM || !m_squareObj) return;
+    const engine::Ref<engine::Transform> model = Pavo::Common::FindChild(*m_squareObj, "model");
+    const engine::Ref<engine::Animator> animator = model ? model->object().GetComponent<engine::Animator>() : nullptr;
+    if (!animator) {
+        Pavo::AppLog::Log("The big gem model is not part of the box, please check!");
+        return;
+    }
+    animator->SetTrigger("out");
 }
 
 void BoardSquareInfo::SetTimer(float seconds, Callback callback) {

@@ -84,6 +84,11 @@ public:
     /// Hidden is worth 10; made visible again it is a plain blue square.
     void MakeHidden(bool hidden);
 
+    /// On the big gem's square, its model leaves.
+    void HideBigGem();
+    /// Puts the model of `type` in the place of the square's "boxModel", turned as it was.
+    void ChangeButtonModel(SquareType type);
+
     /// Plays the common effect `name` on the square, once at a time.
     void PlayVfx(std::string_view name);
 

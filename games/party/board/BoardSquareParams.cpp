@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/party/board/PartyBoardLayout.h"
+#include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -74,6 +75,15 @@ void PartyBoardSection::Describe(engine::Type<PartyBoardSection>& type) {
         .Field("reverse", &PartyBoardSection::reverse);
 }
 
+void PartyBoardSection::MakePlayersFollow(bool follow) {
+    for (const engine::Ref<BoardSquareParams>& square : squares) {
+        BoardSquareInfo* record = Record(square);
+        for (int i = 0; record && i < record->PlayersInsideCount(); ++i) {
+            if (const engine::Ref<PlayerAvatar> avatar = PlayerAvatar::Of(record->GetPlayerInside(i))) avatar->MoveWithSquare(follow);
+        }
+    }
+}
+
 BoardSquareInfo* PartyBoardSection::Record(const engine::Ref<BoardSquareParams>& square) const {
     PartyBoardLayout* layout = PartyBoardLayout::instance();
     return layout && square ? layout->GetSquare(square->m_squareId) : nullptr;
@@ -119,6 +129,7 @@ void PartyBoardSection::PrepareRotation(bool skip) {
         }
         return;
     }
+    MakePlayersFollow(true);
     BoardSquareInfo* entry = reverse ? first : last;
     BoardSquareInfo* exit = reverse ? last : first;
     if (BoardSquareInfo* before = entry->PreviousSquare(0)) before->ClearNextSquares();
@@ -166,6 +177,7 @@ void PartyBoardSection::EndRotation(bool skip) {
                 before->AddPreviousSquare(last->Id());
             }
         }
+        MakePlayersFollow(false);
         ChangeStatus();
     }
     rotateLeft = !rotateLeft;

@@ -84,6 +84,8 @@ public:
 
 private:
     BoardSquareInfo* Record(const engine::Ref<BoardSquareParams>& square) const;
+    /// The pieces on the section's squares stick to them while it turns.
+    void MakePlayersFollow(bool follow);
 
     bool m_inAction = false;
     engine::Vec3 startRot, targetRot, squareStartRot, squareTargetRot;

@@ -3,6 +3,8 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/PartyModeManager.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 namespace QEL::PartyBoard {
 namespace {
@@ -52,7 +54,10 @@ BoardSquareInfo* PartyBoardLayout::GetSquare(int id) {
 void PartyBoardLayout::ShowBigGem(int newId) {
     if (newId >= 0) m_bigGemId = newId;
     BoardSquareInfo* square = GetSquare(m_bigGemId);
-    if (square && onShowBigGem) onShowBigGem(*square);
+    const engine::Ref<engine::Transform> at = square ? square->Transform() : nullptr;
+    if (const engine::Ref<engine::Transform> stand = at ? Pavo::Common::FindChild(*at, "BigGemStand") : nullptr) {
+        stand->object().SetActive(true);
+    }
 }
 
 bool PartyBoardLayout::SpawnBigGem(int targetPlace, int minDist, int minDistBG, int maxDist, bool noStart) {
@@ -126,8 +131,5 @@ bool PartyBoardLayout::PropStatus(int id) const {
     return id >= 0 && id < static_cast<int>(m_propsActive.size()) && m_propsActive[static_cast<std::size_t>(id)];
 }
 
-void PartyBoardLayout::OnModelChanged(BoardSquareInfo& square) {
-    if (onModelChange) onModelChange(square);
-}
 
 }  // namespace QEL::PartyBoard

@@ -32,7 +32,7 @@ public:
     int hiddenId() const { return m_hiddenId; }
     int startId() const { return m_startId; }
 
-    /// With `newId` below 0, shows it where it is.
+    /// With `newId` below 0, shows it where it is: its square's "BigGemStand" appears.
     void ShowBigGem(int newId);
     /// Moves the big gem onto a blue square far enough from the player in `targetPlace` (and, at the party's first
     /// placement, within `maxDist` of the start; otherwise far enough from the old big gem). `players[i]` is the
@@ -47,11 +47,6 @@ public:
     void UpdatePropStatus(int id, bool active);
     bool PropStatus(int id) const;
 
-    /// Called when a square changed to a type of another model; the board scene puts the new one in.
-    std::function<void(BoardSquareInfo&)> onModelChange;
-    /// Called when the big gem is shown on a square.
-    std::function<void(BoardSquareInfo&)> onShowBigGem;
-    void OnModelChanged(BoardSquareInfo& square);
 
 private:
     void Build(const std::vector<SquareSpec>& squares, int propCount);

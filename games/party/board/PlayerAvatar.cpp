@@ -235,6 +235,7 @@ void PlayerAvatar::ChoosenSquare(BoardSquareInfo& square) {
     }
     m_currentSquare = square.Id();
     MoveAwayOn(square, -1);
+    square.HideBigGem();
     m_targetPos = square.GetPlayerPosition(m_playerId, kAvatarHeight);
     m_updateAnimator = m_isMoving = m_lookWhileMoving = true;
     m_direction = m_targetPos - transform().position();
