@@ -29,6 +29,8 @@ public:
     virtual void ActivatePowerUpHud(int player) = 0;
     virtual void ShowHud(bool visible) = 0;
     virtual void ShowScore(int player, int gems) = 0;
+    /// A player's panel flashes: an item used, or gems stolen.
+    virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
 
     static BoardScreens* Current();
     static void Install(BoardScreens* screens);

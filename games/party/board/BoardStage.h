@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace QEL::PartyBoard {
@@ -52,6 +53,10 @@ public:
     /// The Teleport's exchange: each player goes onto the other's square.
     virtual void SwapSquares(int owner, int partner) = 0;
     virtual void UpdateAvatars(float dt) = 0;
+    /// The effects of items on a piece, by name; and the flash of a player's panel.
+    virtual void PlayItemEffect(int player, std::string_view effect) = 0;
+    virtual void StopItemEffect(int player, std::string_view effect) = 0;
+    virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
 
     // Camera.
     /// The camera follows the player.

@@ -254,6 +254,18 @@ void PartyBoardGame::UpdateAvatars(float dt) {
     }
 }
 
+void PartyBoardGame::PlayItemEffect(int player, std::string_view effect) {
+    if (const engine::Ref<PlayerAvatar> avatar = Player(player)) avatar->PlayVfx(effect);
+}
+
+void PartyBoardGame::StopItemEffect(int player, std::string_view effect) {
+    if (const engine::Ref<PlayerAvatar> avatar = Player(player)) avatar->StopVfx(effect);
+}
+
+void PartyBoardGame::ActivatePlayerHudFx(int player, bool victim) {
+    if (BoardScreens* screens = Screens()) screens->ActivatePlayerHudFx(player, victim);
+}
+
 void PartyBoardGame::FollowPlayer(int player) {
     const engine::Ref<PlayerAvatar> avatar = Player(player);
     if (m_boardCamera && avatar) m_boardCamera->SetTarget(avatar->object());

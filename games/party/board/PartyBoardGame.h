@@ -59,6 +59,9 @@ public:
     void ItemReaction(int player, ItemReactionKind kind, int amount, float seconds) override;
     void SwapSquares(int owner, int partner) override;
     void UpdateAvatars(float dt) override;
+    void PlayItemEffect(int player, std::string_view effect) override;
+    void StopItemEffect(int player, std::string_view effect) override;
+    void ActivatePlayerHudFx(int player, bool victim) override;
     void FollowPlayer(int player) override;
     void ZoomIn(int player) override;
     void ZoomOut(bool toRoulette) override;

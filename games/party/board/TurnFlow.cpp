@@ -5,7 +5,9 @@
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Global.h"
+#include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/core/MatchManager.h"
+#include "games/party/core/SoundDemo.h"
 
 namespace QEL::PartyBoard {
 namespace {
@@ -104,7 +106,24 @@ void TurnFlow::ForceOpenPopupDice() { stage.OpenDicePopup(m_playerId, m_playerTu
 
 void TurnFlow::ActivatePowerUp() {
     if (Global::Shared().playerItemsTypes.at(static_cast<std::size_t>(m_playerId)) <= 0) return;
-    if (PartyBoardItem* item = CurrentItem(); item && item->ActivateItem()) stage.ActivatePowerUpHud(m_playerId);
+    PartyBoardItem* item = CurrentItem();
+    if (!item || !item->ActivateItem()) return;
+    stage.StopItemEffect(m_playerId, "FxPUIconStand");
+    stage.PlayItemEffect(m_playerId, "FxPUIconOut");
+    item->SetTimer(kItemShowDelay, [this, item] { ShowVFX(*item); });
+    stage.ActivatePowerUpHud(m_playerId);
+}
+
+void TurnFlow::ShowVFX(PartyBoardItem& item) {
+    const int owner = item.owner();
+    switch (item.kind()) {
+        case ItemType::Double: stage.PlayItemEffect(owner, "FxPUDoubleUser"); break;
+        case ItemType::Triple: stage.PlayItemEffect(owner, "FxPUTripleUser"); break;
+        case ItemType::AllIn: stage.PlayItemEffect(owner, "FxPUAllin"); break;
+        case ItemType::Thief: Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_THIEF, 1); break;
+        default: break;
+    }
+    if (item.kind() != ItemType::None) stage.ActivatePlayerHudFx(owner, false);
 }
 
 void TurnFlow::GoToNextPhase() {
@@ -200,6 +219,8 @@ void TurnFlow::TeleportStart(PartyBoardItem& item) {
     for (int player = 0; player < kPlayers; ++player) {
         squares[static_cast<std::size_t>(player)] = stage.HasSquare(player) ? Party().GetBoardIdxFor(player) : -1;
     }
+    Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_DISAPPEAR, 1);
+    stage.PlayItemEffect(item.owner(), "FxPUTeleport");
     const int partner = PartyBoardItem::ChooseTeleportPartner(item.owner(), squares);
     if (partner < 0) {
         // Nobody to swap with: the item is spent, and no exchange is counted.
@@ -220,6 +241,8 @@ void TurnFlow::TeleportItem() {
 
 void TurnFlow::ThiefStart(PartyBoardItem& item) {
     item.SetInUse(true);
+    stage.PlayItemEffect(item.owner(), "FxPUThiefUser");
+    Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_THIEF_MAGNET, 1);
     item.SetTimer(kThiefStealDelay, [this, &item] { StealGems(item); });
 }
 
@@ -231,6 +254,7 @@ void TurnFlow::StealGems(PartyBoardItem& item) {
         stage.ItemReaction(victim, BoardStage::ItemReactionKind::ThiefVictim, -taken, kThiefReceiveDelay);
         Party().AddGems(victim, -taken);
         stage.ShowScore(victim, Party().GetGems(victim));
+        stage.ActivatePlayerHudFx(victim, true);
     }
     item.SetTimer(kThiefReceiveDelay, [this, &item] { ReceiveGems(item); });
 }

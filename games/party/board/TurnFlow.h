@@ -50,6 +50,7 @@ public:
     static constexpr float kNextTurnHold = 0.1f;
     static constexpr float kThiefStealDelay = 1;
     static constexpr float kThiefReceiveDelay = 0.5f;
+    static constexpr float kItemShowDelay = 1;
 
     explicit TurnFlow(BoardStage& stage);
 
@@ -89,6 +90,7 @@ private:
     PartyBoardItem* CurrentItem();
     void StartTurn();
     void ActivatePowerUp();
+    void ShowVFX(PartyBoardItem& item);
     void ForceOpenPopupDice();
     void UseItemBeforeDice();
     void UseItemAfterDice();

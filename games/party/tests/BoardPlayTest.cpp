@@ -39,6 +39,7 @@ public:
     void ActivatePowerUpHud(int) override {}
     void ShowHud(bool) override {}
     void ShowScore(int, int) override {}
+    void ActivatePlayerHudFx(int, bool) override {}
 
     void RunQueued() {
         std::deque<std::function<void(PartyBoardGame&)>> now = std::exchange(queued, {});

@@ -61,6 +61,11 @@ public:
     }
     void UpdateCamera(float) override {}
     void OnTurnOf(int) override {}
+    void PlayItemEffect(int player, std::string_view effect) override {
+        Note("effect " + std::to_string(player) + " " + std::string(effect));
+    }
+    void StopItemEffect(int, std::string_view) override {}
+    void ActivatePlayerHudFx(int, bool) override {}
 
     std::vector<std::string> calls;
     std::array<int, 4> squares{-1, -1, -1, -1};
@@ -211,6 +216,7 @@ TEST_F(Turns, SkipsTheItemPhasesForADoubleAndWalksTwiceTheRoll) {
     ThroughTurnBanner();
     Run(2.1f);
     EXPECT_EQ(flow.phase(), Phase::LookAtRoad);  // No effect before or after the dice.
+    EXPECT_THAT(stage.calls, Contains("effect 0 FxPUDoubleUser"));  // A second after it was activated.
     EXPECT_EQ(party.m_playerItems[0]->DiceMultiplier(), 2);
 }
 
