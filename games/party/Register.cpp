@@ -4,6 +4,7 @@
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
+#include "games/party/board/PartyBoardMinigameRoulette.h"
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Cheats.h"
@@ -50,6 +51,7 @@ void Register(engine::TypeRegistry& types) {
     AddBoardType<PlayerAvatar>(types, "PlayerAvatar");
     AddBoardType<BoardCamera>(types, "BoardCamera");
     AddBoardType<BigTechCapsule>(types, "BigTechCapsule");
+    AddBoardType<PartyBoardMinigameRoulette>(types, "PartyBoardMinigameRoulette");
 
     using namespace TimeJump;
     AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");

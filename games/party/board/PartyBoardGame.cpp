@@ -10,10 +10,13 @@
 #include "games/party/board/BoardScreens.h"
 #include "games/party/board/BoardSquareParams.h"
 #include "games/party/board/PartyBoardLayout.h"
+#include "games/party/board/PartyBoardMinigameRoulette.h"
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/core/PartyFlow.h"
 #include "games/party/core/SoundDemo.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
@@ -64,6 +67,10 @@ void PartyBoardGame::Init() {
         m_boardCamera = camera->GetComponent<BoardCamera>();
     }
     m_paramObj = PartyBoardParams::Find();
+    if (const engine::Ref<engine::SceneObject> wheel = engine::SceneObject::Find("MinigameRoulette")) {
+        m_minigameRoulette = wheel->GetComponent<PartyBoardMinigameRoulette>();
+        if (m_minigameRoulette) m_minigameRoulette->Show(false);
+    }
     const bool firstStart = global.currentGameTurns == -1;
     InitBoardLayout(firstStart);
     InitPlayers();
@@ -107,6 +114,7 @@ void PartyBoardGame::Update(float dt) {
     BaseMinigame::Update(dt);
     if (game() != this || IsPaused()) return;
     m_flow.Update(dt);
+    if (m_minigameRoulette) m_minigameRoulette->GameUpdate(dt);
 }
 
 void PartyBoardGame::Free() {
@@ -358,6 +366,18 @@ void PartyBoardGame::ShowBoardName() {
 }
 
 void PartyBoardGame::CallSetupOrder() { OpenSetupOrder(); }
+
+void PartyBoardGame::RouletteFinished(float angle) {
+    const std::vector<int>& options = m_flow.minigameOptions();
+    const std::size_t option = static_cast<std::size_t>(RouletteWheel::OptionForAngle(angle));
+    if (option >= options.size()) return;
+    GlobalState& global = Global::Shared();
+    global.minigameId = options[option];
+    global.viewTutorial = true;
+    global.isPractice = false;
+    MatchManager::CreateNewInstance(kPlayers);
+    if (PartyFlow* flow = PartyFlow::Current()) flow->GoToGameScreen();
+}
 
 void PartyBoardGame::ShowTechCapsule(PlayerAvatar& user, int squareId) {
     PartyBoardLayout* layout = PartyBoardLayout::instance();

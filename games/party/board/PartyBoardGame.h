@@ -10,6 +10,7 @@
 namespace QEL::PartyBoard {
 
 class BoardCamera;
+class PartyBoardMinigameRoulette;
 class PartyBoardParams;
 class PlayerAvatar;
 
@@ -85,6 +86,9 @@ public:
     void CallSetupOrder() override;
     void TeleportItem() override { m_flow.TeleportItem(); }
 
+    /// The completion of the board's wheel: the option under its angle is the minigame.
+    void RouletteFinished(float angle);
+
 protected:
     std::unique_ptr<AI::BaseAI> CreateAi(int playerIndex) override;
 
@@ -94,6 +98,7 @@ private:
 
     TurnFlow m_flow{*this};
     engine::Ref<BoardCamera> m_boardCamera;
+    engine::Ref<PartyBoardMinigameRoulette> m_minigameRoulette;
     engine::Ref<PartyBoardParams> m_paramObj;
     std::array<engine::Ref<PlayerAvatar>, kPlayers> m_playerAvatars;
 };

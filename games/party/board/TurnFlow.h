@@ -79,6 +79,7 @@ public:
     int playerTurn() const { return m_playerTurn; }
     bool showingRoulette() const { return m_showingRoulette; }
     bool cameraIsMoving() const { return m_cameraIsMoving; }
+    const std::vector<int>& minigameOptions() const { return m_minigameOptions; }
 
     /// The dice popup for the current player, on a human's tap.
     void OnSinglePlayerTap();

@@ -159,6 +159,11 @@ TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
     EXPECT_EQ(screens.options.size(), 4u);
     EXPECT_EQ(global().currentGameTurns, 1);
     EXPECT_EQ(screens.lastRounds, 0);  // A party of two rounds comes to its last in the second.
+
+    // A board that shows its wheel starts the minigame under its angle.
+    game->RouletteFinished(100);
+    EXPECT_EQ(global().minigameId, screens.options[1]);
+    EXPECT_EQ(flow.gameScreens, 1);
     for (int player = 0; player < 4; ++player) {
         EXPECT_NE(party.GetBoardIdxFor(player), 0) << "player " << player << " walked";
         EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(party.GetBoardIdxFor(player))->HasPlayer(player));
