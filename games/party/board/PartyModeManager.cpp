@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/app/AppSounds.h"
+#include "games/party/core/SoundDemo.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/PartyBoardLayout.h"
@@ -31,6 +33,20 @@ std::size_t At(int player) { return static_cast<std::size_t>(player); }
 
 void CountFor(std::array<int, 4>& counters, int player) {
     if (player >= 0 && player < 4) ++counters[At(player)];
+}
+
+int ArrivalSound(SquareType type) {
+    switch (type) {
+        case SquareType::ITEM: return SoundDemo::HANDLE_SND_SQUARE_ITEM;
+        case SquareType::BLUE: return SoundDemo::HANDLE_SND_SQUARE_BLUE;
+        case SquareType::RED: return SoundDemo::HANDLE_SND_SQUARE_RED;
+        case SquareType::EARTHQUAKE: return SoundDemo::HANDLE_SND_SQUARE_EARTHQUAKE;
+        case SquareType::HIDDEN: return SoundDemo::HANDLE_SND_SQUARE_HIDDEN;
+        case SquareType::BIGGEM: return SoundDemo::HANDLE_SND_SQUARE_BIGGEM;
+        case SquareType::SURPRISE:
+        case SquareType::SURPRISE_CONTINUE: return SoundDemo::HANDLE_SND_EXCLAMATION_LAND;
+        default: return -1;
+    }
 }
 
 void Spread(BoardSquareInfo& square, int count, std::set<int>& reached) {
@@ -110,10 +126,12 @@ PartyModeManager::Arrival PartyModeManager::OnSquareArrived(int playerId, BoardS
     const SquareType type = square.Type();
     // In the last rounds blue and red squares count twice.
     if (global.doneShowLastsRoundsPopup && (type == SquareType::BLUE || type == SquareType::RED)) {
+        Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_DOUBLEGEM, 1);
         arrival.doubled = true;
         arrival.value *= 2;
     }
     AddGems(playerId, arrival.value);
+    if (const int sound = ArrivalSound(type); sound >= 0) Pavo::AppSounds::PlaySound(sound, 1);
 
     switch (type) {
         case SquareType::ITEM:

@@ -323,6 +323,7 @@ void PlayerAvatar::ApplySquare() {
             const int range = m_paramObj ? m_paramObj->earthquakeRange : PartyBoardParams().earthquakeRange;
             for (const int reached : PartyModeManager::EarthquakeReach(*square, range)) {
                 BoardSquareInfo* shaken = Square(reached);
+                if (shaken) shaken->PlayVfx("FxEarthQuake");
                 for (int i = 0; shaken && i < shaken->PlayersInsideCount(); ++i) {
                     if (const engine::Ref<PlayerAvatar> avatar = Of(shaken->GetPlayerInside(i))) avatar->SetGoToStart();
                 }
@@ -332,7 +333,10 @@ void PlayerAvatar::ApplySquare() {
                     if (const engine::Ref<PlayerAvatar> avatar = Of(player)) avatar->GoToStart();
                 }
                 PartyBoardLayout* layout = PartyBoardLayout::instance();
-                if (BoardSquareInfo* start = layout ? layout->GetStartSquare() : nullptr) ReorderSquare(*start);
+                if (BoardSquareInfo* start = layout ? layout->GetStartSquare() : nullptr) {
+                    ReorderSquare(*start);
+                    start->PlayVfx("FxEarthQuakeOut");
+                }
             });
             return;
         }
