@@ -45,11 +45,14 @@ engine::Json Square(int i, SquareType type, int squares) {
 }
 
 /// A straight road of squares 2 apart, the big gem on the fifth, and one avatar.
-engine::Json RoadScene() {
+engine::Json RoadScene(int earthquakeAt = -1) {
     engine::Json objects = engine::Json::Array();
     constexpr int kSquares = 14;
     for (int i = 0; i < kSquares; ++i) {
-        objects.Add(Square(i, i == 0 ? SquareType::START : i == 4 ? SquareType::BIGGEM : SquareType::BLUE, kSquares));
+        const SquareType type = i == 0 ? SquareType::START : i == 4 ? SquareType::BIGGEM
+                                : i == earthquakeAt ? SquareType::EARTHQUAKE
+                                                    : SquareType::BLUE;
+        objects.Add(Square(i, type, kSquares));
     }
     objects.Add({{"name", "Params"}, {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"}}})}});
     objects.Add({{"name", "PlayerAvatarP1"}, {"children", engine::Json::Array({engine::Json{{"name", "AvatarPivot"}}})}});
@@ -62,10 +65,10 @@ engine::Json RoadScene() {
 
 class Avatar : public PartyTest {
 protected:
-    Avatar() {
+    explicit Avatar(int earthquakeAt = -1) {
         engine.log.AllowError("SetupAvatar() - Invalid assets");
         global().avatar = {1, 2, 3, 4};
-        engine.Load(RoadScene());
+        engine.Load(RoadScene(earthquakeAt));
         InitBoardLayout(true);
         for (int player = 0; player < 4; ++player) party.m_playerItems[static_cast<std::size_t>(player)].emplace(player, ItemChances(), ItemType::None, false);
         avatar = engine.Find("PlayerAvatarP1").AddComponent<PlayerAvatar>();
@@ -77,6 +80,7 @@ protected:
     void Run(float seconds, float frameMs = 1000.f / 60) {
         for (float left = seconds; left > 0; left -= frameMs / 1000) {
             engine.Step();
+            party.UpdateBoard(frameMs);
             avatar->GameUpdate(frameMs);
         }
     }
@@ -133,6 +137,24 @@ TEST_F(Avatar, TakesTheBigGemOnTheWayAndWalksOnAfterItsReaction) {
     Run(3);
     EXPECT_EQ(avatar->currentSquare()->Id(), 6);
     EXPECT_EQ(party.GetGems(0), 23);
+}
+
+class Earthquake : public Avatar {
+protected:
+    Earthquake() : Avatar(2) {}
+};
+
+TEST_F(Earthquake, SendsThePlayersItReachesBackToTheStart) {
+    Roll(2);
+    Run(1.2f);
+    EXPECT_EQ(avatar->currentSquare()->Id(), 2);
+    EXPECT_TRUE(avatar->sendToStart());
+    Run(1.5f);
+    EXPECT_EQ(avatar->currentSquare()->Id(), 0);
+    EXPECT_EQ(handedBack, 0);  // Held while it was on its way.
+    Run(4);
+    EXPECT_EQ(handedBack, 1);
+    EXPECT_EQ(party.GetBoardIdxFor(0), 0);
 }
 
 TEST_F(Avatar, ZoomsBetweenItsRestsAndCallsBackOnce) {
