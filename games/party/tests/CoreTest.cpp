@@ -5,6 +5,7 @@
 #include "games/party/core/SaveManager.h"
 #include "games/party/tests/PartyFixture.h"
 #include "platform/storage/SaveFile.h"
+#include "testing/fixture/FullDisk.h"
 
 namespace QEL {
 namespace {
@@ -124,6 +125,19 @@ TEST_F(PartySave, ReadsTheNumbersFromTheText) {
                                                                      {"m_strData", text}});
         EXPECT_EQ(stored.globalRegisters[7], gems) << text;
     }
+}
+
+TEST_F(PartySave, KeepsTheLastGoodFileWhenAWriteIsCutShort) {
+    SaveManager& save = SaveManager::Create();
+    save.SetGems(5);
+    save.Save(false);
+    save.SetGems(40);
+    {
+        rig::FullDisk full;
+        engine.log.AllowError("");
+        save.Save(true);
+    }
+    EXPECT_EQ(SaveManager::Load("_save_qel.dat")->globalRegisters[SaveManager::REG_GEMS_SAVED], 5);
 }
 
 TEST_F(PartySave, SetsADamagedFileAsideAndStartsFresh) {
