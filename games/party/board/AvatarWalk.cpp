@@ -5,9 +5,7 @@ namespace {
 
 constexpr float kAtRest = 1e-5f;
 
-float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
-    return engine::Vec2(b.x - a.x, b.z - a.z).Length();
-}
+float GroundDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2(b.x - a.x, b.z - a.z).Length(); }
 
 }  // namespace
 

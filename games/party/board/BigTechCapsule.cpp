@@ -54,7 +54,8 @@ void BigTechCapsule::Init(PlayerAvatar& avatar) {
     m_user = avatar;
     const std::array<float, 4> sizes{m_small, m_medium, m_large, m_xLarge};
     const int character = Global::Shared().avatar.at(static_cast<std::size_t>(avatar.playerId()));
-    transform().SetLocalScale(engine::Vec3(sizes.at(static_cast<std::size_t>(std::clamp(Global::GetCharSize(character), 0, 3)))));
+    transform().SetLocalScale(
+        engine::Vec3(sizes.at(static_cast<std::size_t>(std::clamp(Global::GetCharSize(character), 0, 3)))));
 }
 
 void BigTechCapsule::TakeOff() {

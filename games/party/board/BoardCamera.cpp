@@ -5,11 +5,11 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/board/BoardLink.h"
+#include "games/party/board/BoardSquareParams.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/board/PlayerAvatar.h"
-#include "games/party/board/BoardSquareParams.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "platform/core/Time.h"
@@ -32,7 +32,8 @@ void ForEachAvatar(const std::function<void(PlayerAvatar&)>& act) {
 }  // namespace
 
 void BoardCamera::Describe(engine::Type<BoardCamera>& type) {
-    type.Method("NextStepOnSequence", &BoardCamera::NextStepOnSequence).Method("SurpriseSequence", &BoardCamera::SurpriseSequence);
+    type.Method("NextStepOnSequence", &BoardCamera::NextStepOnSequence)
+        .Method("SurpriseSequence", &BoardCamera::SurpriseSequence);
 }
 
 void BoardCamera::OnStart() {
@@ -73,9 +74,9 @@ void BoardCamera::FollowTarget(bool smooth) {
     const engine::Vec3 place{p.x + tuning.cameraOffsets.x,
                              p.y + tuning.cameraLookAtHeightOffset + tuning.cameraHeightOffset + tuning.cameraOffsets.y,
                              p.z + tuning.cameraOffsets.z};
-    transform().SetPosition(smooth ? engine::SmoothDamp(transform().position(), place, m_velocity, tuning.smoothTime,
-                                                        engine::Time::Delta())
-                                   : place);
+    transform().SetPosition(
+        smooth ? engine::SmoothDamp(transform().position(), place, m_velocity, tuning.smoothTime, engine::Time::Delta())
+               : place);
 }
 
 void BoardCamera::LookAtTarget() {
@@ -84,9 +85,7 @@ void BoardCamera::LookAtTarget() {
     transform().LookAt({p.x, p.y + params().cameraHeightOffset, p.z});
 }
 
-void BoardCamera::MoveCameraTo(float x, float z) {
-    transform().SetPosition({x, transform().position().y, z});
-}
+void BoardCamera::MoveCameraTo(float x, float z) { transform().SetPosition({x, transform().position().y, z}); }
 
 void BoardCamera::ZoomIn(Callback callback, bool skip) {
     OnFinishZoom = std::move(callback);
@@ -263,7 +262,8 @@ void BoardCamera::StepTeleport() {
             m_teleportPhase = TeleportPhase::MoveToTarget;
             break;
         case TeleportPhase::MoveToTarget:
-            if (BoardSquareInfo* square = m_victim->currentSquare()) PlayerAvatar::MoveAwayOn(*square, m_victim->playerId());
+            if (BoardSquareInfo* square = m_victim->currentSquare())
+                PlayerAvatar::MoveAwayOn(*square, m_victim->playerId());
             m_timer = kTeleportStep;
             m_teleportPhase = TeleportPhase::MakeWay;
             break;
@@ -277,7 +277,8 @@ void BoardCamera::StepTeleport() {
             if (BoardLink* board = BoardLink::Current()) board->TeleportItem();
             SetTarget(m_user->object());
             m_user->Hide(false);
-            if (BoardSquareInfo* square = m_user->currentSquare()) PlayerAvatar::MoveAwayOn(*square, m_user->playerId());
+            if (BoardSquareInfo* square = m_user->currentSquare())
+                PlayerAvatar::MoveAwayOn(*square, m_user->playerId());
             m_timer = kTeleportStep;
             m_teleportPhase = TeleportPhase::ChangePositions;
             break;
@@ -309,8 +310,8 @@ void BoardCamera::Fade(std::string_view clip) {
 }
 
 void BoardCamera::StepSurprise() {
-    static constexpr std::array<std::string_view, 8> kNames{"Focus", "ShowResult", "FadeIn", "FadeOut",
-                                                            "Return", "Pause", "WaitEnd", "End"};
+    static constexpr std::array<std::string_view, 8> kNames{"Focus",  "ShowResult", "FadeIn",  "FadeOut",
+                                                            "Return", "Pause",      "WaitEnd", "End"};
     Pavo::AppLog::Log(kNames[static_cast<std::size_t>(m_surprisePhase)]);
     BoardSquareInfo* square = m_user ? m_user->currentSquare() : nullptr;
     switch (m_surprisePhase) {
@@ -362,7 +363,8 @@ void BoardCamera::StepSurprise() {
             if (!m_surpriseIsTeleport) m_timer = params().surpriseShowTime;
             break;
         case SurprisePhase::Return:
-            if (Global::Shared().boardSelected == Global::BOARD_MARLSTEAD && square) square->PlayVfx("FxTeleportAppear");
+            if (Global::Shared().boardSelected == Global::BOARD_MARLSTEAD && square)
+                square->PlayVfx("FxTeleportAppear");
             ZoomIn({}, true);
             if (m_user) SetTarget(m_user->object());
             m_surprisePhase = SurprisePhase::Pause;

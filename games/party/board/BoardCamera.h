@@ -24,11 +24,26 @@ public:
     using Callback = std::function<void()>;
 
     enum class IntroPhase : int {
-        IntroGroundShot = 0, IntroPanoramicShot, ShowBoardName, WaitOnPanoramic, BigGemShot, WaitOnStart,
-        CharacterHello, WaitOnHello, End,
+        IntroGroundShot = 0,
+        IntroPanoramicShot,
+        ShowBoardName,
+        WaitOnPanoramic,
+        BigGemShot,
+        WaitOnStart,
+        CharacterHello,
+        WaitOnHello,
+        End,
     };
     enum class BigGemPhase : int { FadeOut = 0, FadeIn, Shot, Effect, ZoomIn, Wait, MoveToTarget, Callback, End };
-    enum class TeleportPhase : int { FocusOnUser = 0, HideUser, MoveToTarget, MakeWay, FocusOnTarget, ChangePositions, End };
+    enum class TeleportPhase : int {
+        FocusOnUser = 0,
+        HideUser,
+        MoveToTarget,
+        MakeWay,
+        FocusOnTarget,
+        ChangePositions,
+        End
+    };
     enum class SurprisePhase : int { Focus = 0, ShowResult, FadeIn, FadeOut, Return, Pause, WaitEnd, End };
 
     void Init(bool restart);
@@ -50,7 +65,9 @@ public:
     bool OnIntroSequence() const { return m_introPhase != IntroPhase::End; }
     bool OnBigGemSequence() const { return m_bigGemPhase != BigGemPhase::End; }
     bool OnTeleportSequence() const { return m_teleportPhase != TeleportPhase::End; }
-    bool OnSurpriseSequence() const { return m_surprisePhase != SurprisePhase::End && !(m_surpriseIsTeleport && m_showingSurprise); }
+    bool OnSurpriseSequence() const {
+        return m_surprisePhase != SurprisePhase::End && !(m_surpriseIsTeleport && m_showingSurprise);
+    }
     bool Zooming() const { return m_zoomingIn || m_zoomingOut; }
     bool ZoomedIn() const { return m_inZoomIn; }
     bool ZoomedOut() const { return m_inZoomOut; }

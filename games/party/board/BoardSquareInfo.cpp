@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "games/party/board/PartyBoardLayout.h"
-#include "games/party/core/Global.h"
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/board/PartyBoardLayout.h"
+#include "games/party/core/Global.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -149,7 +149,8 @@ void BoardSquareInfo::ChangeOrientation() {
     const std::size_t p = m_previousSquaresIds.size();
     const std::size_t n = m_nextSquaresIds.size();
     for (std::size_t i = 0; i < std::max(p, n); ++i) {
-        if (i < p && !(keepStart && m_previousSquaresIds[i] == startId)) m_nextSquaresIds.push_back(m_previousSquaresIds[i]);
+        if (i < p && !(keepStart && m_previousSquaresIds[i] == startId))
+            m_nextSquaresIds.push_back(m_previousSquaresIds[i]);
         if (i < n) m_previousSquaresIds.push_back(m_nextSquaresIds[i]);
     }
     if (keepStart) m_previousSquaresIds.push_back(startId);
@@ -184,7 +185,8 @@ void BoardSquareInfo::ChangeButtonModel(SquareType type) {
         angles = old->transform().eulerAngles();
         engine::DestroyNow(*old);
     }
-    const auto model = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_COMMON_ASSETS, GetButtonModel(type));
+    const auto model =
+        Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_COMMON_ASSETS, GetButtonModel(type));
     if (!model) return;
     engine::SceneObject& placed = engine::Clone(*model, *m_squareObj);
     placed.SetName("boxModel");
@@ -218,7 +220,9 @@ void BoardSquareInfo::RemovePlayerInside(int player) {
     if (player >= 0 && player < 4) m_playerPositions[static_cast<std::size_t>(player)] = kNoSlot;
 }
 
-bool BoardSquareInfo::HasPlayer(int player) const { return std::ranges::find(m_playersInside, player) != m_playersInside.end(); }
+bool BoardSquareInfo::HasPlayer(int player) const {
+    return std::ranges::find(m_playersInside, player) != m_playersInside.end();
+}
 
 void BoardSquareInfo::ReorderPlayers() {
     if (m_playersInside.size() < 2) return;
@@ -257,7 +261,8 @@ std::vector<std::pair<int, engine::Vec3>> BoardSquareInfo::MoveAway(int centerPl
     if (m_playersInside.size() == 1 && m_playersInside.front() == centerPlayer) return moves;
     for (const int occupant : m_playersInside) {
         const bool aside = occupant != centerPlayer && occupant >= 0 && occupant < 4;
-        moves.emplace_back(occupant, aside ? Position() + kAwayOffsets[static_cast<std::size_t>(occupant)] : Position());
+        moves.emplace_back(occupant,
+                           aside ? Position() + kAwayOffsets[static_cast<std::size_t>(occupant)] : Position());
     }
     return moves;
 }
@@ -282,7 +287,8 @@ bool BoardSquareInfo::MinDistanceFromPlayer(int player, int n, bool noStart) con
         }
         if (left < 1) return true;
         if (square->HasPlayer(player)) return false;
-        if (start && start->HasPlayer(player) && std::ranges::find(square->previousIds(), start->Id()) != square->previousIds().end()) {
+        if (start && start->HasPlayer(player) &&
+            std::ranges::find(square->previousIds(), start->Id()) != square->previousIds().end()) {
             return false;
         }
         square = square->PreviousSquare(0);

@@ -50,8 +50,8 @@ class BoardSquareInfo {
 public:
     using Callback = std::function<void()>;
     static constexpr int kNoSlot = 4;
-    static constexpr int kHiddenValue = 10;       ///< Gems of a hidden square.
-    static constexpr int kPlainBlueValue = 3;     ///< Gems of a blue square made from a hidden or item square.
+    static constexpr int kHiddenValue = 10;    ///< Gems of a hidden square.
+    static constexpr int kPlainBlueValue = 3;  ///< Gems of a blue square made from a hidden or item square.
 
     BoardSquareInfo(int id, const SquareSpec& spec);
     /// A stand-in for a swap: the content and the scene binding of `reference`, with no links and no occupants.

@@ -79,7 +79,8 @@ void PartyBoardSection::MakePlayersFollow(bool follow) {
     for (const engine::Ref<BoardSquareParams>& square : squares) {
         BoardSquareInfo* record = Record(square);
         for (int i = 0; record && i < record->PlayersInsideCount(); ++i) {
-            if (const engine::Ref<PlayerAvatar> avatar = PlayerAvatar::Of(record->GetPlayerInside(i))) avatar->MoveWithSquare(follow);
+            if (const engine::Ref<PlayerAvatar> avatar = PlayerAvatar::Of(record->GetPlayerInside(i)))
+                avatar->MoveWithSquare(follow);
         }
     }
 }
@@ -112,7 +113,8 @@ void PartyBoardSection::PrepareRotation(bool skip) {
         const BoardSquareInfo* connection = Record(connections[static_cast<std::size_t>(c)]);
         const BoardSquareInfo* previous = first->PreviousSquare(0);
         const BoardSquareInfo* next = first->NextSquare(0);
-        if (connection && ((previous && previous->Id() == connection->Id()) || (next && next->Id() == connection->Id()))) {
+        if (connection &&
+            ((previous && previous->Id() == connection->Id()) || (next && next->Id() == connection->Id()))) {
             index = NextIndex(c, count, rotateLeft);
             break;
         }

@@ -10,7 +10,8 @@ PartyBoardAI::PartyBoardAI(PartyBoardGame& game, int playerIndex) : BaseAI(game,
 void PartyBoardAI::CreateBehaviors() { behaviors.push_back(std::make_unique<PartyBoardBehavior>(m_minigame, *this)); }
 
 void PartyBoardAI::ResetRolled() {
-    for (const std::unique_ptr<AI::AIBehavior>& behavior : behaviors) static_cast<PartyBoardBehavior&>(*behavior).ResetRolled();
+    for (const std::unique_ptr<AI::AIBehavior>& behavior : behaviors)
+        static_cast<PartyBoardBehavior&>(*behavior).ResetRolled();
 }
 
 PartyBoardBehavior::PartyBoardBehavior(PartyBoardGame& game, PartyBoardAI& ai) : AIBehavior(game, ai), m_board(game) {}

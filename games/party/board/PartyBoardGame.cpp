@@ -5,10 +5,10 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardCamera.h"
-#include "games/party/board/PartyBoardAI.h"
 #include "games/party/board/BoardLoader.h"
 #include "games/party/board/BoardScreens.h"
 #include "games/party/board/BoardSquareParams.h"
+#include "games/party/board/PartyBoardAI.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyBoardMinigameRoulette.h"
 #include "games/party/board/PartyBoardParams.h"
@@ -84,7 +84,8 @@ void PartyBoardGame::InitPlayers() {
     const GlobalState& global = Global::Shared();
     const ItemChances chances = m_paramObj ? m_paramObj->Chances() : ItemChances();
     for (int i = 0; i < kPlayers; ++i) {
-        const engine::Ref<engine::SceneObject> holder = engine::SceneObject::Find("PlayerAvatarP" + std::to_string(i + 1));
+        const engine::Ref<engine::SceneObject> holder =
+            engine::SceneObject::Find("PlayerAvatarP" + std::to_string(i + 1));
         if (!holder) continue;
         PlayerAvatar& avatar = holder->AddComponent<PlayerAvatar>();
         avatar.SetPlayer(i);
@@ -104,7 +105,8 @@ void PartyBoardGame::InitPlayers() {
     if (!party.IsNewGame()) {
         for (const engine::Ref<PlayerAvatar>& avatar : m_playerAvatars) {
             if (!avatar || !avatar->currentSquare()) continue;
-            avatar->transform().SetPosition(avatar->currentSquare()->GetPlayerPosition(avatar->playerId(), kAvatarHeight));
+            avatar->transform().SetPosition(
+                avatar->currentSquare()->GetPlayerPosition(avatar->playerId(), kAvatarHeight));
         }
     }
     party.ClearNewGame();
@@ -385,7 +387,8 @@ void PartyBoardGame::ShowTechCapsule(PlayerAvatar& user, int squareId) {
     if (!square) return;
     PartyModeManager& party = Party();
     if (!party.m_capsule) {
-        const auto asset = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_ASSETS, "BigTechCapsule");
+        const auto asset =
+            Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::BOARD_ASSETS, "BigTechCapsule");
         if (!asset) return;
         engine::SceneObject& capsule = engine::Clone(*asset, engine::Placement{});
         party.m_capsule = capsule.GetComponent<BigTechCapsule>();
@@ -413,102 +416,114 @@ void PartyBoardGame::DoSurprise(PlayerAvatar& avatar, int squareId) {
     const auto swap = [] { Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_EXCLAMATION_SWAP, 1); };
 
     if (surprise->HasChangeDir()) {
-        actions.emplace_back([surprise, swap] {
-            swap();
-            for (std::size_t i = 0; i < surprise->changeDirSquares.size(); ++i) {
-                if (BoardSquareInfo* fork = Record(surprise->changeDirSquares[i])) fork->ChangeNextDirection();
-                if (i < surprise->changeDirGates.size() && surprise->changeDirGates[i]) surprise->changeDirGates[i]->ToggleArms();
-            }
-        }, false);
+        actions.emplace_back(
+            [surprise, swap] {
+                swap();
+                for (std::size_t i = 0; i < surprise->changeDirSquares.size(); ++i) {
+                    if (BoardSquareInfo* fork = Record(surprise->changeDirSquares[i])) fork->ChangeNextDirection();
+                    if (i < surprise->changeDirGates.size() && surprise->changeDirGates[i])
+                        surprise->changeDirGates[i]->ToggleArms();
+                }
+            },
+            false);
     }
     if (surprise->HasTeleport()) {
-        actions.emplace_back([this, surprise, user, squareId] {
-            PartyBoardLayout* boardLayout = PartyBoardLayout::instance();
-            BoardSquareInfo* from = boardLayout ? boardLayout->GetSquare(squareId) : nullptr;
-            if (!from || !user) return;
-            if (!PartyModeManager::IsQuarrytownBoard()) {
-                Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_DISAPPEAR, 1);
-                from->PlayVfx("FxTeleport");
-            }
-            SetSign(*surprise, true);
-            user->SetGoToSuprise();
-            from->SetTimer(kTeleportOut, [this, surprise, user] {
-                BoardSquareInfo* target = Record(surprise->teleportSquare);
-                if (!target || !user) return;
-                user->GoToSurprise(*target);
-                PlayerAvatar::ReorderSquare(*target);
-                const engine::Ref<BigTechCapsule> capsule = Party().m_capsule;
-                if (PartyModeManager::IsQuarrytownBoard() && capsule) {
-                    const engine::Vec3 at = target->Position() + engine::Vec3(0, capsule->GetOffset(), 0);
-                    capsule->Teleport(at.x, at.y, at.z);
-                } else {
-                    target->PlayVfx("FxTeleportOut");
-                    Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_APPEAR, 1);
+        actions.emplace_back(
+            [this, surprise, user, squareId] {
+                PartyBoardLayout* boardLayout = PartyBoardLayout::instance();
+                BoardSquareInfo* from = boardLayout ? boardLayout->GetSquare(squareId) : nullptr;
+                if (!from || !user) return;
+                if (!PartyModeManager::IsQuarrytownBoard()) {
+                    Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_DISAPPEAR, 1);
+                    from->PlayVfx("FxTeleport");
                 }
-                target->SetTimer(kTeleportIn, [this, surprise] {
-                    SetSign(*surprise, false);
-                    if (m_boardCamera) m_boardCamera->SurpriseSequence();
+                SetSign(*surprise, true);
+                user->SetGoToSuprise();
+                from->SetTimer(kTeleportOut, [this, surprise, user] {
+                    BoardSquareInfo* target = Record(surprise->teleportSquare);
+                    if (!target || !user) return;
+                    user->GoToSurprise(*target);
+                    PlayerAvatar::ReorderSquare(*target);
+                    const engine::Ref<BigTechCapsule> capsule = Party().m_capsule;
+                    if (PartyModeManager::IsQuarrytownBoard() && capsule) {
+                        const engine::Vec3 at = target->Position() + engine::Vec3(0, capsule->GetOffset(), 0);
+                        capsule->Teleport(at.x, at.y, at.z);
+                    } else {
+                        target->PlayVfx("FxTeleportOut");
+                        Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TELEPORT_APPEAR, 1);
+                    }
+                    target->SetTimer(kTeleportIn, [this, surprise] {
+                        SetSign(*surprise, false);
+                        if (m_boardCamera) m_boardCamera->SurpriseSequence();
+                    });
                 });
-            });
-        }, true);
+            },
+            true);
         if (PartyModeManager::IsQuarrytownBoard()) ShowTechCapsule(avatar, squareId);
     }
     if (surprise->HasExchange()) {
-        actions.emplace_back([surprise, swap] {
-            swap();
-            for (std::size_t i = 0; i < surprise->exchangeSectionsA.size() && i < surprise->exchangeSectionsB.size(); ++i) {
-                if (surprise->exchangeSectionsA[i] && surprise->exchangeSectionsB[i]) {
-                    surprise->exchangeSectionsA[i]->Exchange(*surprise->exchangeSectionsB[i], false);
+        actions.emplace_back(
+            [surprise, swap] {
+                swap();
+                for (std::size_t i = 0;
+                     i < surprise->exchangeSectionsA.size() && i < surprise->exchangeSectionsB.size(); ++i) {
+                    if (surprise->exchangeSectionsA[i] && surprise->exchangeSectionsB[i]) {
+                        surprise->exchangeSectionsA[i]->Exchange(*surprise->exchangeSectionsB[i], false);
+                    }
                 }
-            }
-        }, false);
+            },
+            false);
     }
     if (surprise->HasRotation()) {
-        actions.emplace_back([surprise, swap] {
-            swap();
-            for (const auto& section : surprise->rotatingSections) {
-                if (section) section->PrepareRotation(false);
-            }
-            for (const auto& sign : surprise->rotatingArrows) {
-                if (sign) sign->StartRotation();
-            }
-            PartyModeManager& party = Party();
-            party.StartWaiting(PartyModeManager::ActionType::SectionRotation);
-            party.actionInProgress = [surprise](float dt) {
-                bool turning = false;
-                for (const auto& sign : surprise->rotatingArrows) {
-                    if (sign) sign->Rotate(dt);
-                }
+        actions.emplace_back(
+            [surprise, swap] {
+                swap();
                 for (const auto& section : surprise->rotatingSections) {
-                    if (!section) continue;
-                    section->Rotate(dt);
-                    turning = turning || section->InAction();
+                    if (section) section->PrepareRotation(false);
                 }
-                return turning;
-            };
-        }, false);
+                for (const auto& sign : surprise->rotatingArrows) {
+                    if (sign) sign->StartRotation();
+                }
+                PartyModeManager& party = Party();
+                party.StartWaiting(PartyModeManager::ActionType::SectionRotation);
+                party.actionInProgress = [surprise](float dt) {
+                    bool turning = false;
+                    for (const auto& sign : surprise->rotatingArrows) {
+                        if (sign) sign->Rotate(dt);
+                    }
+                    for (const auto& section : surprise->rotatingSections) {
+                        if (!section) continue;
+                        section->Rotate(dt);
+                        turning = turning || section->InAction();
+                    }
+                    return turning;
+                };
+            },
+            false);
     }
     if (surprise->HasReorder()) {
-        actions.emplace_back([surprise, swap] {
-            swap();
-            for (const auto& section : surprise->changingSections) {
-                if (section) section->Reorder(true);
-            }
-            for (const auto& sign : surprise->rotatingArrows) {
-                if (sign) sign->StartRotation();
-            }
-            PartyModeManager& party = Party();
-            party.StartWaiting(PartyModeManager::ActionType::SectionReorder);
-            party.actionInProgress = [surprise](float dt) {
-                bool turning = false;
-                for (const auto& sign : surprise->rotatingArrows) {
-                    if (!sign) continue;
-                    sign->Rotate(dt);
-                    turning = turning || sign->InAction();
+        actions.emplace_back(
+            [surprise, swap] {
+                swap();
+                for (const auto& section : surprise->changingSections) {
+                    if (section) section->Reorder(true);
                 }
-                return turning;
-            };
-        }, false);
+                for (const auto& sign : surprise->rotatingArrows) {
+                    if (sign) sign->StartRotation();
+                }
+                PartyModeManager& party = Party();
+                party.StartWaiting(PartyModeManager::ActionType::SectionReorder);
+                party.actionInProgress = [surprise](float dt) {
+                    bool turning = false;
+                    for (const auto& sign : surprise->rotatingArrows) {
+                        if (!sign) continue;
+                        sign->Rotate(dt);
+                        turning = turning || sign->InAction();
+                    }
+                    return turning;
+                };
+            },
+            false);
     }
     if (actions.empty()) return;
     // Each shot replaces the one before, so of several kinds only the last plays.

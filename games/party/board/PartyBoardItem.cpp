@@ -10,9 +10,8 @@
 namespace QEL::PartyBoard {
 namespace {
 
-constexpr std::array<ItemType, PartyBoardItem::kKinds> kAllKinds{ItemType::Double, ItemType::Triple,
-                                                                  ItemType::Teleport, ItemType::AllIn,
-                                                                  ItemType::Thief};
+constexpr std::array<ItemType, PartyBoardItem::kKinds> kAllKinds{ItemType::Double, ItemType::Triple, ItemType::Teleport,
+                                                                 ItemType::AllIn, ItemType::Thief};
 
 /// Shared by all players' slots.
 engine::PerLaunch<std::vector<ItemType>> s_itemsPool;

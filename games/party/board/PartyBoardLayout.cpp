@@ -131,5 +131,4 @@ bool PartyBoardLayout::PropStatus(int id) const {
     return id >= 0 && id < static_cast<int>(m_propsActive.size()) && m_propsActive[static_cast<std::size_t>(id)];
 }
 
-
 }  // namespace QEL::PartyBoard

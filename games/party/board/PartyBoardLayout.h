@@ -47,7 +47,6 @@ public:
     void UpdatePropStatus(int id, bool active);
     bool PropStatus(int id) const;
 
-
 private:
     void Build(const std::vector<SquareSpec>& squares, int propCount);
 

@@ -26,7 +26,8 @@ void PartyBoardMinigameRoulette::StartSpinning(const std::vector<int>& options,
     Show(true);
     m_wheel.StartSpinning(std::move(completion));
     for (std::size_t i = 0; i < m_textMeshes.size(); ++i) {
-        if (m_textMeshes[i]) m_textMeshes[i]->text = std::string(RouletteWheel::NameOf(i < options.size() ? options[i] : 0));
+        if (m_textMeshes[i])
+            m_textMeshes[i]->text = std::string(RouletteWheel::NameOf(i < options.size() ? options[i] : 0));
     }
 }
 

@@ -23,10 +23,10 @@ public:
     int shortGameMinDist = 5;
     int minDistFromBigGem = 5;
     int startMaxDistBonus = 5;
-    float waitTimeForCallback = 1;  ///< Before an avatar hands the turn back.
+    float waitTimeForCallback = 1;   ///< Before an avatar hands the turn back.
     float waitTimeForEffect = 0.1f;  ///< Before an avatar applies its square; the avatar counts it in milliseconds.
-    float movementSpeed = 5;        ///< Units a second.
-    int earthquakeRange = 3;        ///< Squares.
+    float movementSpeed = 5;         ///< Units a second.
+    int earthquakeRange = 3;         ///< Squares.
     float surpriseShowTime = 1.5f;
     engine::Vec3 cameraOffsets{3, 4, -4};
     float cameraLookAtHeightOffset = 0.2f;

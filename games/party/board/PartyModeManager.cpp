@@ -4,12 +4,12 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
-#include "games/party/core/SoundDemo.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/PartyFlow.h"
+#include "games/party/core/SoundDemo.h"
 #include "games/party/utils/CollectionsUtils.h"
 #include "platform/core/PerLaunch.h"
 

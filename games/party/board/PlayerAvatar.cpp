@@ -31,8 +31,8 @@ engine::PerLaunch<std::array<engine::Ref<PlayerAvatar>, 4>> s_avatars;
 
 constexpr float kAvatarHeight = 0.25f;
 constexpr float kPivotHeight = -0.15f;
-constexpr float kCurveRate = 0.25f;        ///< Of the walking speed: a curved step lasts 4 / speed seconds.
-constexpr float kTurnRate = 20;            ///< Of the frame time, for the turn's interpolation.
+constexpr float kCurveRate = 0.25f;  ///< Of the walking speed: a curved step lasts 4 / speed seconds.
+constexpr float kTurnRate = 20;      ///< Of the frame time, for the turn's interpolation.
 constexpr float kTurnDoneDegrees = 5;
 constexpr float kShortestReaction = 1.5f;  ///< Seconds, before the half second that every reaction adds.
 constexpr float kReactionTail = 0.5f;
@@ -58,9 +58,11 @@ constexpr std::array<ReactionShow, 12> kReactions{{
     {Reaction::HiddenSquare, "FxGemGetBoardHidden", false, "isHappy", SoundDemo::EVENT_VO_WIN, -1},
     {Reaction::ItemSquare, "FxPUGet", false, "powerUp", "", -1},
     {Reaction::BigGemSquare, "FxGemGetBoardBig", false, "powerUp", "", -1},
-    {Reaction::ThiefUser, "FxPUThiefGem", true, "isHappy", SoundDemo::EVENT_VO_WIN, SoundDemo::HANDLE_SND_POWERUP_THIEF_GEMS},
+    {Reaction::ThiefUser, "FxPUThiefGem", true, "isHappy", SoundDemo::EVENT_VO_WIN,
+     SoundDemo::HANDLE_SND_POWERUP_THIEF_GEMS},
     {Reaction::ThiefVictim, "FxPUThiefVictim", false, "isHit", "", -1},
-    {Reaction::AllIn, "FxPUAllinGem", true, "isHappy", SoundDemo::EVENT_VO_WIN, SoundDemo::HANDLE_SND_POWERUP_ALLIN_GEMS},
+    {Reaction::AllIn, "FxPUAllinGem", true, "isHappy", SoundDemo::EVENT_VO_WIN,
+     SoundDemo::HANDLE_SND_POWERUP_ALLIN_GEMS},
 }};
 
 /// The reaction that an arrival asks for.
@@ -125,7 +127,8 @@ void PlayerAvatar::OnCreate() {
 }
 
 void PlayerAvatar::OnDestroy() {
-    if (s_avatars.Exists() && Of(m_playerId).Get() == this) (*s_avatars)[static_cast<std::size_t>(m_playerId)] = nullptr;
+    if (s_avatars.Exists() && Of(m_playerId).Get() == this)
+        (*s_avatars)[static_cast<std::size_t>(m_playerId)] = nullptr;
 }
 
 void PlayerAvatar::SetPlayer(int playerId) {
@@ -177,7 +180,8 @@ void PlayerAvatar::OnStart() {
     m_dices.emplace_back(std::array<int, 6>{1, 2, 3, 4, 5, 6});
     const int character = global.avatar.at(static_cast<std::size_t>(m_playerId));
     const bool hasDie = character >= 1 && character <= static_cast<int>(global.charDices.size());
-    m_dices.emplace_back(hasDie ? global.charDices[static_cast<std::size_t>(character - 1)] : Global::GetCharDiceParam(character - 1));
+    m_dices.emplace_back(hasDie ? global.charDices[static_cast<std::size_t>(character - 1)]
+                                : Global::GetCharDiceParam(character - 1));
     if (global.playerItemsTypes.at(static_cast<std::size_t>(m_playerId)) != 0) PlayVfx("FxPUIconStand");
 }
 
@@ -243,9 +247,10 @@ void PlayerAvatar::ChoosenSquare(BoardSquareInfo& square) {
 }
 
 void PlayerAvatar::PlayStepSound(float distance) {
-    static constexpr std::array<std::array<int, 2>, 3> kSteps{{{SoundDemo::HANDLE_SND_STEPS_1_1, SoundDemo::HANDLE_SND_STEPS_1_2},
-                                                                {SoundDemo::HANDLE_SND_STEPS_2_1, SoundDemo::HANDLE_SND_STEPS_2_2},
-                                                                {SoundDemo::HANDLE_SND_STEPS_3_1, SoundDemo::HANDLE_SND_STEPS_3_2}}};
+    static constexpr std::array<std::array<int, 2>, 3> kSteps{
+        {{SoundDemo::HANDLE_SND_STEPS_1_1, SoundDemo::HANDLE_SND_STEPS_1_2},
+         {SoundDemo::HANDLE_SND_STEPS_2_1, SoundDemo::HANDLE_SND_STEPS_2_2},
+         {SoundDemo::HANDLE_SND_STEPS_3_1, SoundDemo::HANDLE_SND_STEPS_3_2}}};
     const std::size_t kind = distance < 3 ? 0 : distance < 5 ? 1 : 2;
     AppSounds::PlaySound(kSteps[kind][m_stepFlags[kind] ? 0 : 1], 1);
     for (std::size_t other = 0; other < m_stepFlags.size(); ++other) {
@@ -267,8 +272,8 @@ void PlayerAvatar::OnEndReached() {
     BoardSquareInfo* square = currentSquare();
     const int left = m_movingSquares;
     const bool passesBigGem = square && square->Type() == SquareType::BIGGEM && left > 0;
-    const bool pausesOnSurprise = square && PartyModeManager::IsQuarrytownBoard() &&
-                                  square->Type() == SquareType::SURPRISE_CONTINUE && left > 0;
+    const bool pausesOnSurprise =
+        square && PartyModeManager::IsQuarrytownBoard() && square->Type() == SquareType::SURPRISE_CONTINUE && left > 0;
     if (passesBigGem || pausesOnSurprise) {
         ApplySquare();
         SetAnimatorBool("isWalking", false);
@@ -308,13 +313,20 @@ void PlayerAvatar::ApplySquare() {
     const int squareId = square->Id();
     switch (arrival.reaction) {
         case PartyModeManager::Reaction::BigGemSquare:
-            CallReaction(Reaction::BigGemSquare, [] { if (BoardLink* board = BoardLink::Current()) board->ShowBigGem(); },
-                         arrival.value, arrival.reactionTime);
+            CallReaction(
+                Reaction::BigGemSquare,
+                [] {
+                    if (BoardLink* board = BoardLink::Current()) board->ShowBigGem();
+                },
+                arrival.value, arrival.reactionTime);
             return;
         case PartyModeManager::Reaction::SurpriseSquare:
-            CallReaction(Reaction::SurpriseSquare, [this, squareId] {
-                if (BoardLink* board = BoardLink::Current()) board->DoSurprise(*this, squareId);
-            }, 0, arrival.reactionTime);
+            CallReaction(
+                Reaction::SurpriseSquare,
+                [this, squareId] {
+                    if (BoardLink* board = BoardLink::Current()) board->DoSurprise(*this, squareId);
+                },
+                0, arrival.reactionTime);
             return;
         case PartyModeManager::Reaction::Surprise:
             if (BoardLink* board = BoardLink::Current()) board->DoSurprise(*this, squareId);
@@ -342,9 +354,12 @@ void PlayerAvatar::ApplySquare() {
         }
         case PartyModeManager::Reaction::None: return;
         default:
-            CallReaction(ReactionFor(arrival.reaction), [squareId] {
-                if (BoardSquareInfo* settled = Square(squareId)) ReorderSquare(*settled);
-            }, arrival.value, arrival.reactionTime);
+            CallReaction(
+                ReactionFor(arrival.reaction),
+                [squareId] {
+                    if (BoardSquareInfo* settled = Square(squareId)) ReorderSquare(*settled);
+                },
+                arrival.value, arrival.reactionTime);
     }
 }
 
@@ -357,7 +372,12 @@ void PlayerAvatar::StartWalk(engine::Vec3 target, Callback onReached, Callback c
 }
 
 void PlayerAvatar::GoToTarget(engine::Vec3 target) {
-    StartWalk(target, [this] { ReachTarget(); }, [] { if (BoardLink* board = BoardLink::Current()) board->GoToNextPhase(); }, true);
+    StartWalk(
+        target, [this] { ReachTarget(); },
+        [] {
+            if (BoardLink* board = BoardLink::Current()) board->GoToNextPhase();
+        },
+        true);
     AppSounds::PlaySound(SoundDemo::HANDLE_SND_STEPS_2_1, 1);
 }
 
@@ -372,7 +392,9 @@ void PlayerAvatar::GoToPosition(bool lookWhileMoving) {
     } else {
         then = [this] { LookAtNext(); };
     }
-    StartWalk(square->GetPlayerPosition(m_playerId, kAvatarHeight), [this] { ReachTarget(); }, std::move(then), lookWhileMoving);
+    StartWalk(
+        square->GetPlayerPosition(m_playerId, kAvatarHeight), [this] { ReachTarget(); }, std::move(then),
+        lookWhileMoving);
 }
 
 void PlayerAvatar::MakeWay(engine::Vec3 target) {
@@ -470,7 +492,8 @@ void PlayerAvatar::LookAtTarget(engine::Vec3 target, Callback callback) {
 
 void PlayerAvatar::Turn(float dt) {
     engine::Transform& pivot = m_pivot ? *m_pivot : transform();
-    if (!m_skipRotation) pivot.SetRotation(engine::Lerp(pivot.rotation(), m_targetRot, std::min(dt / 1000 * kTurnRate, 1.f)));
+    if (!m_skipRotation)
+        pivot.SetRotation(engine::Lerp(pivot.rotation(), m_targetRot, std::min(dt / 1000 * kTurnRate, 1.f)));
     if (!m_skipRotation && TurnAngle(pivot.rotation(), m_targetRot) > kTurnDoneDegrees) return;
     m_isRotating = false;
     pivot.SetRotation(m_targetRot);
@@ -512,7 +535,8 @@ void PlayerAvatar::CallReaction(ReactionType reactionType, Callback callback, in
     if (m_waypoints) m_waypoints->fill({});
     m_waitReaction = std::max(waitTime, kShortestReaction) + kReactionTail;
     const BoardLink* board = BoardLink::Current();
-    LookAtTarget(board ? board->GetCameraPosition() : transform().position() + engine::Vec3(0, 0, -1), [this] { React(); });
+    LookAtTarget(board ? board->GetCameraPosition() : transform().position() + engine::Vec3(0, 0, -1),
+                 [this] { React(); });
 }
 
 void PlayerAvatar::React() {
@@ -520,7 +544,8 @@ void PlayerAvatar::React() {
     const auto show = std::ranges::find(kReactions, m_reaction, &ReactionShow::reaction);
     if (show == kReactions.end()) return;
     if (!show->effect.empty()) {
-        PlayVfx(show->effectTakesValue ? std::string(show->effect) + std::to_string(m_reactionValue) : std::string(show->effect));
+        PlayVfx(show->effectTakesValue ? std::string(show->effect) + std::to_string(m_reactionValue)
+                                       : std::string(show->effect));
     }
     Trigger(show->trigger);
     if (!show->voice.empty()) SoundDemo::PlayVO(m_playerId, show->voice, 0);
@@ -538,7 +563,8 @@ void PlayerAvatar::EndReaction() {
 }
 
 void PlayerAvatar::PlayVfx(std::string_view vfxName) {
-    const engine::Ref<engine::SceneObject> effect = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, vfxName);
+    const engine::Ref<engine::SceneObject> effect =
+        Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, vfxName);
     if (!effect) return;
     const engine::Vec3 offset = effect->transform().position();
     const engine::Vec3 angles = effect->transform().localEulerAngles();
@@ -628,7 +654,8 @@ void PlayerAvatar::GameUpdate(float dt) {
         return true;
     });
     if (m_followSquare) {
-        if (BoardSquareInfo* square = currentSquare()) transform().SetPosition(square->GetPlayerPosition(m_playerId, transform().position().y));
+        if (BoardSquareInfo* square = currentSquare())
+            transform().SetPosition(square->GetPlayerPosition(m_playerId, transform().position().y));
     }
     if (m_isRotating) {
         Turn(dt);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFullTurn = 360;
 
-constexpr std::array<std::string_view, 10> kNames{"TimeAndJump", "GemRoulette", "CloseGap", "Fishing", "ZPW",
+constexpr std::array<std::string_view, 10> kNames{"TimeAndJump", "GemRoulette", "CloseGap", "Fishing",    "ZPW",
                                                   "Dive",        "Pizza",       "Kayak",    "CountReact", "Balloons"};
 
 }  // namespace
@@ -50,7 +50,8 @@ float RouletteWheel::GameUpdate(float dt) {
     if (m_delayForCallback > 0) {
         m_delayForCallback -= s;
         if (m_delayForCallback <= 0) {
-            if (FinishSpinningCallback completion = std::exchange(OnFinishSpinningCallback, {})) completion(m_currentAngle);
+            if (FinishSpinningCallback completion = std::exchange(OnFinishSpinningCallback, {}))
+                completion(m_currentAngle);
         }
     }
     return turned;
@@ -64,8 +65,9 @@ int RouletteWheel::OptionForAngle(float angle) {
 }
 
 std::string_view RouletteWheel::NameOf(int minigameId) {
-    return minigameId >= 1 && minigameId <= static_cast<int>(kNames.size()) ? kNames[static_cast<std::size_t>(minigameId - 1)]
-                                                                            : std::string_view();
+    return minigameId >= 1 && minigameId <= static_cast<int>(kNames.size())
+               ? kNames[static_cast<std::size_t>(minigameId - 1)]
+               : std::string_view();
 }
 
 }  // namespace QEL::PartyBoard

@@ -7,12 +7,12 @@ namespace QEL::PartyBoard {
 
 /// The tuning of the board's spinning wheel, from its "Params".
 struct WheelTuning {
-    float delayForCallback = 2;     ///< Seconds from the stop to the report.
-    float maxAngularSpeed = 1000;   ///< Degrees a second.
-    float showRouletteTime = 3;     ///< Seconds of speeding up, at least.
-    float rouletteExtraRndTime = 2; ///< Up to this much more, at random.
+    float delayForCallback = 2;      ///< Seconds from the stop to the report.
+    float maxAngularSpeed = 1000;    ///< Degrees a second.
+    float showRouletteTime = 3;      ///< Seconds of speeding up, at least.
+    float rouletteExtraRndTime = 2;  ///< Up to this much more, at random.
     float initialDelay = 2;
-    float acceleration = 300;    ///< Degrees a second, each second.
+    float acceleration = 300;  ///< Degrees a second, each second.
     float deacceleration = -150;
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Global.h"
-#include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/SoundDemo.h"
 

@@ -15,10 +15,16 @@ namespace {
 
 engine::PerLaunch<std::unique_ptr<Achievements>> s_instance;
 
-constexpr std::array<std::string_view, Achievements::TOTALS> kNames{
-    "COMPLETE_FIRST_PARTYMODE", "COMPLETE_FIRST_FREEMODE", "WIN_MATCH_PARTYBOARD", "PLAY_ALL_MINIGAMES",
-    "PLAY_PARTYMODE_HUMANS",    "ALL_POWERUPS",            "EXCHANGE",             "UNLOCK_CHARACTERS",
-    "WIN_MATCH_GEMS",           "WIN_MATCH_ALL_CHARACTERS"};
+constexpr std::array<std::string_view, Achievements::TOTALS> kNames{"COMPLETE_FIRST_PARTYMODE",
+                                                                    "COMPLETE_FIRST_FREEMODE",
+                                                                    "WIN_MATCH_PARTYBOARD",
+                                                                    "PLAY_ALL_MINIGAMES",
+                                                                    "PLAY_PARTYMODE_HUMANS",
+                                                                    "ALL_POWERUPS",
+                                                                    "EXCHANGE",
+                                                                    "UNLOCK_CHARACTERS",
+                                                                    "WIN_MATCH_GEMS",
+                                                                    "WIN_MATCH_ALL_CHARACTERS"};
 
 const DataAchievements* EntryOf(int index) {
     if (!Settings::Exists()) return nullptr;
@@ -68,8 +74,9 @@ bool Achievements::ValidateRequirements(int index, int value, int type) const {
 
 void Achievements::OnCompleted(int index, bool /*displayMessage*/) {
     Pavo::AppLog::Warn("Achievement::OnCompleted() - index: " + std::string(NameOf(index)));
-    m_dataManager.SetRegister(SaveManager::REG_ACHIEVEMENTS,
-                              Pavo::Common::SetBit(m_dataManager.GetRegister(SaveManager::REG_ACHIEVEMENTS), index, true));
+    m_dataManager.SetRegister(
+        SaveManager::REG_ACHIEVEMENTS,
+        Pavo::Common::SetBit(m_dataManager.GetRegister(SaveManager::REG_ACHIEVEMENTS), index, true));
 }
 
 int Achievements::CountBits(int reg, int total) const {
@@ -137,9 +144,9 @@ std::vector<int> Achievements::RegisterEvent(int idEvent, int value, int value2)
         case WIN_GENERIC_MATCH:
             if (availableAndMet(WIN_MATCH_GEMS, value2)) complete(WIN_MATCH_GEMS);
             if (IsAvailableToEvaluate(WIN_MATCH_ALL_CHARACTERS) &&
-                ValidateRequirements(WIN_MATCH_ALL_CHARACTERS,
-                                     MarkAndCount(SaveManager::REG_CHARACTERS_WINNERS, value - 1, global.TOTAL_CHARACTERS),
-                                     0)) {
+                ValidateRequirements(
+                    WIN_MATCH_ALL_CHARACTERS,
+                    MarkAndCount(SaveManager::REG_CHARACTERS_WINNERS, value - 1, global.TOTAL_CHARACTERS), 0)) {
                 complete(WIN_MATCH_ALL_CHARACTERS);
             }
             break;

@@ -5,13 +5,13 @@
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Achievements.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/MinigameCamera.h"
 #include "games/party/core/PartyFlow.h"
-#include "frameworks/pavo/bundles/AssetManager.h"
-#include "frameworks/pavo/util/Common.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -234,7 +234,8 @@ void BaseMinigame::OnFinish() {
     if (flow) flow->ShowMinigameEnd(trophies);
 }
 
-engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Transform& transform, engine::Vec3 scale) {
+engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Transform& transform,
+                                                           engine::Vec3 scale) {
     const int charId = Global::Shared().avatar.at(Slot(std::clamp(index, 0, kPlayers - 1)));
     const engine::Ref<engine::SceneObject> prefab = Pavo::AssetManager::Load<engine::SceneObject>(
         Global::GetCharBundleName(charId), Global::GetCharMinigamePrefab(charId));
@@ -257,7 +258,8 @@ engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Tr
     model.transform().SetLocalScale(scale);
     const int minigameId = Global::Shared().minigameId;
     if (minigameId == Global::MINIGAME_DIVE) m_lookAtCamera = false;
-    if (minigameId == Global::MINIGAME_LIGHTINGGEMSHOP || minigameId == Global::MINIGAME_ROLLINGBALLS) m_lookAtCamera = true;
+    if (minigameId == Global::MINIGAME_LIGHTINGGEMSHOP || minigameId == Global::MINIGAME_ROLLINGBALLS)
+        m_lookAtCamera = true;
     engine::Ref<engine::Animator> animator = model.GetComponentInChildren<engine::Animator>();
     playerAvatarAnimators[Slot(std::clamp(index, 0, kPlayers - 1))] = animator;
     if (animator) {

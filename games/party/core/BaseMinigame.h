@@ -98,9 +98,9 @@ public:
     std::optional<std::vector<int>> eliminated;
     std::optional<std::vector<int>> stats;
     std::optional<std::vector<int>> points;
-    float timerToStart = 0;    ///< Milliseconds until `OnStart`.
-    float startGemTimer = 1;   ///< Seconds, from the camera.
-    float m_gameTime = 0;      ///< What a timed minigame has left; 0 or less when its time ran out.
+    float timerToStart = 0;   ///< Milliseconds until `OnStart`.
+    float startGemTimer = 1;  ///< Seconds, from the camera.
+    float m_gameTime = 0;     ///< What a timed minigame has left; 0 or less when its time ran out.
 
 protected:
     /// The HUD clip for `Global.minigameId`.

@@ -55,7 +55,8 @@ bool Cheats::Shortcuts() {
         if (SaveManager* save = SaveManager::instance()) save->ResetData();
     } else if (Input::KeyDown(Key::M)) {
         if (SaveManager* save = SaveManager::instance()) {
-            Pavo::AppLog::Warn("[CHEAT] Total gems: " + std::to_string(save->AddRegister(SaveManager::REG_GEMS_SAVED, kCheatGems)));
+            Pavo::AppLog::Warn("[CHEAT] Total gems: " +
+                               std::to_string(save->AddRegister(SaveManager::REG_GEMS_SAVED, kCheatGems)));
         }
     } else if (Input::KeyDown(Key::D)) {
         const int points = ++Global::Shared().cheatDiceValue;

@@ -9,10 +9,10 @@ namespace QEL {
 namespace {
 
 constexpr std::array<std::pair<int, int>, 5> kBeeps{{{20, SoundDemo::HANDLE_SND_GAMEPLAY_1},
-                                                      {40, SoundDemo::HANDLE_SND_GAMEPLAY_1},
-                                                      {60, SoundDemo::HANDLE_SND_GAMEPLAY_2},
-                                                      {80, SoundDemo::HANDLE_SND_GAMEPLAY_3},
-                                                      {100, SoundDemo::HANDLE_SND_GAMEPLAY_START}}};
+                                                     {40, SoundDemo::HANDLE_SND_GAMEPLAY_1},
+                                                     {60, SoundDemo::HANDLE_SND_GAMEPLAY_2},
+                                                     {80, SoundDemo::HANDLE_SND_GAMEPLAY_3},
+                                                     {100, SoundDemo::HANDLE_SND_GAMEPLAY_START}}};
 
 }  // namespace
 

@@ -49,7 +49,8 @@ std::vector<Record> Available(const std::vector<Record>& records) {
 template <class Record>
 const Record* AtIndex(const std::vector<Record>& records, int index, std::string_view kind) {
     if (index >= 0 && index < static_cast<int>(records.size())) return &records[static_cast<std::size_t>(index)];
-    Pavo::AppLog::Error("[GameData] " + std::string(kind) + " index not found in config data: " + std::to_string(index));
+    Pavo::AppLog::Error("[GameData] " + std::string(kind) +
+                        " index not found in config data: " + std::to_string(index));
     return nullptr;
 }
 
@@ -104,9 +105,7 @@ const DataMinigame* GameData::GetMinigameData(int id) const {
 
 const DataBoard* GameData::GetBoardData(int index) const { return AtIndex(dataBoards, index, "Board"); }
 
-const DataCharacter* GameData::GetCharacterData(int index) const {
-    return AtIndex(dataCharacters, index, "Character");
-}
+const DataCharacter* GameData::GetCharacterData(int index) const { return AtIndex(dataCharacters, index, "Character"); }
 
 std::vector<int> GameData::GetAvailableMinigameIds() const {
     std::vector<int> ids;
@@ -180,10 +179,9 @@ void VersionManager::SetupVersion(int version) {
     global.TOTAL_MINIGAMES = static_cast<int>(data.minigames().size());
     global.TOTAL_PARTYBOARDS = static_cast<int>(data.boards().size());
     m_clipId = version == FOURTH_VERSION ? "_Mossfolk" : version == FIFTH_VERSION ? "_Rvj" : "";
-    Pavo::AppLog::Info(std::string("Setup version - ") +
-                       (version == FOURTH_VERSION  ? "Fourth Launch"
-                        : version == FIFTH_VERSION ? "Fifth Launch"
-                                                   : "Default Launch"));
+    Pavo::AppLog::Info(std::string("Setup version - ") + (version == FOURTH_VERSION  ? "Fourth Launch"
+                                                          : version == FIFTH_VERSION ? "Fifth Launch"
+                                                                                     : "Default Launch"));
 }
 
 bool VersionManager::ValidateVersion(std::string_view strVersion) {

@@ -104,8 +104,7 @@ private:
 /// Which edition runs, and which records it offers.
 class VersionManager {
 public:
-    static constexpr int FIRST_LAUNCH = 1, SECOND_LAUNCH = 2, THIRD_VERSION = 3, FOURTH_VERSION = 4,
-                         FIFTH_VERSION = 5;
+    static constexpr int FIRST_LAUNCH = 1, SECOND_LAUNCH = 2, THIRD_VERSION = 3, FOURTH_VERSION = 4, FIFTH_VERSION = 5;
 
     /// Sets the edition up; absent until then.
     static VersionManager& Create(int versionId);

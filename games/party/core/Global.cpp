@@ -44,9 +44,10 @@ float BySize(const std::array<float, 4>& table, int charId) {
 GlobalState& Global::Shared() { return *s_state; }
 
 const std::array<engine::Color, 4>& Global::CHAR_COLORS() {
-    static const std::array<engine::Color, 4> colors{  // Constant for the whole run.
-        Pavo::Common::ParseColor("#0082CC"), Pavo::Common::ParseColor("#CC004F"),
-        Pavo::Common::ParseColor("#00CC8D"), Pavo::Common::ParseColor("#CC7C00")};
+    static const std::array<engine::Color, 4> colors{
+        // Constant for the whole run.
+        Pavo::Common::ParseColor("#0082CC"), Pavo::Common::ParseColor("#CC004F"), Pavo::Common::ParseColor("#00CC8D"),
+        Pavo::Common::ParseColor("#CC7C00")};
     return colors;
 }
 
@@ -60,13 +61,12 @@ std::string Global::GetCharBundleName(int charId) { return "gameplay_ch_" + GetC
 std::string Global::GetCharMinigamePrefab(int charId) { return NameOr(charId, "_mg_prefab", kStandInPrefab); }
 
 std::string Global::GetCharBoardPrefab(int charId) {
-    Pavo::AppLog::WarnIf(!RecordOf(charId), "GetCharBoardPrefab() - charId not found: '" + std::to_string(charId) + "'");
+    Pavo::AppLog::WarnIf(!RecordOf(charId),
+                         "GetCharBoardPrefab() - charId not found: '" + std::to_string(charId) + "'");
     return NameOr(charId, "_board_prefab", kStandInPrefab);
 }
 
-std::string Global::GetCharDiceMaterialName(int charId) {
-    return NameOr(charId, "_dice_mat", kStandInDiceMaterial);
-}
+std::string Global::GetCharDiceMaterialName(int charId) { return NameOr(charId, "_dice_mat", kStandInDiceMaterial); }
 
 std::string Global::GetPrefabStr(int charId) { return NameOr(charId, "_ui_prefab", kStandInUiPrefab); }
 

@@ -53,7 +53,7 @@ struct GlobalState {
     std::array<int, 4> mostPersistent{};
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<engine::SceneObject> uiLight;
-    std::vector<int> chars;  ///< Slot colour indices that consecutive minigames share; empty until one sets them.
+    std::vector<int> chars;       ///< Slot colour indices that consecutive minigames share; empty until one sets them.
     std::array<int, 4> avatar{};  ///< The character id of each slot.
     bool resetChars = false;
     std::optional<std::vector<int>> minigamesToPlay;  ///< The minigames that the roulette has still to offer.

@@ -72,7 +72,8 @@ void MinigameCamera::StartRotateCharacters() {
         for (int slot = 0; slot < 4; ++slot) {
             const std::size_t s = static_cast<std::size_t>(slot);
             const engine::Ref<engine::Animator> animator = m_minigame->animatorOf(slot);
-            if (animator && TurnAngle(m_originalRot[s], m_helloRot[s]) > kStillDegrees) animator->SetBool("isWalking", true);
+            if (animator && TurnAngle(m_originalRot[s], m_helloRot[s]) > kStillDegrees)
+                animator->SetBool("isWalking", true);
         }
     }
     m_introTimer = kRotate;
@@ -87,7 +88,8 @@ void MinigameCamera::ZoomWinner(int playerId, bool lookAtCamera) {
         m_introTimer = waitForOutro;
         m_phase = CameraPhase::StartOutro;
     }
-    if (Global::Shared().minigameId == Global::MINIGAME_LIGHTINGGEMSHOP && m_lookAtCamera) MakePlayerLookAt(playerId, true);
+    if (Global::Shared().minigameId == Global::MINIGAME_LIGHTINGGEMSHOP && m_lookAtCamera)
+        MakePlayerLookAt(playerId, true);
 }
 
 void MinigameCamera::FlyTo(std::string_view shot, float speed) {
@@ -175,11 +177,12 @@ void MinigameCamera::NextStepOnSequence() {
             if (hud) hud->ShowMsgWinner();
             if (game) {
                 for (const int w : game->winners) {
-                    const auto effect = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON,
-                                                                                       "FxWinnerP" + std::to_string(w + 1));
+                    const auto effect = Pavo::AssetManager::Load<engine::SceneObject>(
+                        Pavo::AssetType::GAME_COMMON, "FxWinnerP" + std::to_string(w + 1));
                     const engine::Ref<engine::SceneObject> character = game->avatarOf(w);
                     if (!effect || !character) continue;
-                    engine::SceneObject& shown = engine::Clone(*effect, engine::Placement{.position = character->transform().position()});
+                    engine::SceneObject& shown =
+                        engine::Clone(*effect, engine::Placement{.position = character->transform().position()});
                     if (const auto particles = shown.GetComponent<engine::ParticleSystem>()) particles->Play();
                     engine::Destroy(shown, kWinnerEffectSeconds);
                 }
@@ -205,14 +208,16 @@ void MinigameCamera::RotateCharacters() {
         const engine::Quat compared = reverse ? m_helloRot[s] : m_originalRot[s];
         character->transform().SetRotation(rotation);
         if (TurnAngle(rotation, compared) < kStillDegrees) {
-            if (const engine::Ref<engine::Animator> animator = game->animatorOf(slot)) animator->SetBool("isWalking", false);
+            if (const engine::Ref<engine::Animator> animator = game->animatorOf(slot))
+                animator->SetBool("isWalking", false);
         }
     }
     if (t > 0) return;
     m_rotateCharacters = false;
     m_lerpTime = 0;
     if (reverse && game) {
-        for (auto w = game->winners.rbegin(); w != game->winners.rend(); ++w) SoundDemo::PlayVO(*w, SoundDemo::EVENT_VO_WIN, 0);
+        for (auto w = game->winners.rbegin(); w != game->winners.rend(); ++w)
+            SoundDemo::PlayVO(*w, SoundDemo::EVENT_VO_WIN, 0);
     }
 }
 

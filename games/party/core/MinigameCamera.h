@@ -21,8 +21,19 @@ public:
     static void Describe(engine::Type<MinigameCamera>& type);
 
     enum class CameraPhase : int {
-        StartShot = 0, WaitOnStartShot, MoveToPanoramicShot, WaitOnPanoramicShot, MoveToGameShot, WaitOnGameShot,
-        StartOutro, MoveToOutro, WaitOnOutro, StartZoom, MoveToZoom, WaitOnZoom, End,
+        StartShot = 0,
+        WaitOnStartShot,
+        MoveToPanoramicShot,
+        WaitOnPanoramicShot,
+        MoveToGameShot,
+        WaitOnGameShot,
+        StartOutro,
+        MoveToOutro,
+        WaitOnOutro,
+        StartZoom,
+        MoveToZoom,
+        WaitOnZoom,
+        End,
     };
 
     void Init(BaseMinigame& minigame);

@@ -37,7 +37,8 @@ void PlayerCharacterAnimHandler::SetIngredientVisibility(int value) {
 }
 
 void PlayerCharacterAnimHandler::SetVisible(int value) {
-    if (const engine::Ref<engine::SkinnedMeshRenderer> mesh = object().GetComponentInChildren<engine::SkinnedMeshRenderer>()) {
+    if (const engine::Ref<engine::SkinnedMeshRenderer> mesh =
+            object().GetComponentInChildren<engine::SkinnedMeshRenderer>()) {
         mesh->SetEnabled(value == 1);
     }
 }

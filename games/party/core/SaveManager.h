@@ -72,8 +72,8 @@ public:
         REG_NEW_TROPHIES,        ///< A bit for each earned trophy that the trophy screen has shown.
         REG_GEMS_SAVED,
         REG_COUNT_WIN_PARTYBOARD,
-        REG_PARTYBOARDS_WON,         ///< A bit for each board on which a human won.
-        REG_CHARACTERS_UNLOCKEDv2,   ///< A bit for each unlocked character.
+        REG_PARTYBOARDS_WON,        ///< A bit for each board on which a human won.
+        REG_CHARACTERS_UNLOCKEDv2,  ///< A bit for each unlocked character.
     };
     static constexpr int REG_LEVEL_FIRST_TIME = 0;
 

@@ -20,8 +20,9 @@ constexpr float kSoftVolume = 0.5f;
 }  // namespace
 
 int SoundDemo::BoardMusic(int boardId) {
-    return boardId >= 1 && boardId <= static_cast<int>(kBoardMusic.size()) ? kBoardMusic[static_cast<std::size_t>(boardId - 1)]
-                                                                           : -1;
+    return boardId >= 1 && boardId <= static_cast<int>(kBoardMusic.size())
+               ? kBoardMusic[static_cast<std::size_t>(boardId - 1)]
+               : -1;
 }
 
 std::string SoundDemo::VoiceName(int indexPlayer, std::string_view eventVO, int typeGame) {

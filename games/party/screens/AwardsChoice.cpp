@@ -30,7 +30,8 @@ std::vector<Award> ChooseAwards(std::array<int, 4>& minigameMaster, std::array<i
 std::array<int, 4> RankByGems(const std::array<int, 4>& gems) {
     std::array<int, 4> players{};
     std::iota(players.begin(), players.end(), 0);
-    std::ranges::stable_sort(players, [&](int a, int b) { return gems[static_cast<std::size_t>(a)] > gems[static_cast<std::size_t>(b)]; });
+    std::ranges::stable_sort(
+        players, [&](int a, int b) { return gems[static_cast<std::size_t>(a)] > gems[static_cast<std::size_t>(b)]; });
     return players;
 }
 

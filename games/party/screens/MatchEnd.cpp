@@ -29,7 +29,8 @@ MatchEnd FinishMatch() {
     for (int player = 0; player < 4; ++player) end.gems[static_cast<std::size_t>(player)] = GemsOf(player);
     end.ranking = RankByGems(end.gems);
 
-    for (int player = 0; player < global.numHumans && player < 4; ++player) end.bankedGems += end.gems[static_cast<std::size_t>(player)];
+    for (int player = 0; player < global.numHumans && player < 4; ++player)
+        end.bankedGems += end.gems[static_cast<std::size_t>(player)];
     if (SaveManager* save = SaveManager::instance()) {
         save->AddGems(end.bankedGems);
         save->Save(false);

@@ -32,7 +32,8 @@ std::array<int, 4> DensePlaces(const std::vector<int>& points, const std::vector
     for (const int value : points) {
         if (value == 0 && !eliminated.empty()) {
             for (auto out = eliminated.rbegin(); out != eliminated.rend(); ++out) {
-                if (*out >= 0 && *out < 4 && places[static_cast<std::size_t>(*out)] < 0) places[static_cast<std::size_t>(*out)] = place++;
+                if (*out >= 0 && *out < 4 && places[static_cast<std::size_t>(*out)] < 0)
+                    places[static_cast<std::size_t>(*out)] = place++;
             }
             break;
         }
@@ -111,7 +112,8 @@ bool IsMatchOver(bool rush, const std::array<int, 4>& gems) {
         return std::ranges::any_of(gems, [&](int g) { return g >= global.gemsSelected; });
     }
     if (global.conditionSelected != Global::WIN_COND_TURNS) return false;
-    if (rush) global.currentGameTurns = global.currentGameTurns == -1 ? global.turnsSelected : global.currentGameTurns - 1;
+    if (rush)
+        global.currentGameTurns = global.currentGameTurns == -1 ? global.turnsSelected : global.currentGameTurns - 1;
     if (global.currentGameTurns != 0) return false;
     global.currentGameTurns = -1;
     return true;

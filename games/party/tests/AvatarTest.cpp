@@ -49,15 +49,19 @@ engine::Json RoadScene(int earthquakeAt = -1) {
     engine::Json objects = engine::Json::Array();
     constexpr int kSquares = 14;
     for (int i = 0; i < kSquares; ++i) {
-        const SquareType type = i == 0 ? SquareType::START : i == 4 ? SquareType::BIGGEM
+        const SquareType type = i == 0              ? SquareType::START
+                                : i == 4            ? SquareType::BIGGEM
                                 : i == earthquakeAt ? SquareType::EARTHQUAKE
                                                     : SquareType::BLUE;
         objects.Add(Square(i, type, kSquares));
     }
-    objects.Add({{"name", "Params"}, {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"}}})}});
-    objects.Add({{"name", "PlayerAvatarP1"}, {"children", engine::Json::Array({engine::Json{{"name", "AvatarPivot"}}})}});
+    objects.Add({{"name", "Params"},
+                 {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"}}})}});
+    objects.Add(
+        {{"name", "PlayerAvatarP1"}, {"children", engine::Json::Array({engine::Json{{"name", "AvatarPivot"}}})}});
     objects.Add({{"name", "Main Camera"},
-                 {"components", engine::Json::Array({engine::Json{{"type", "Camera"}}, engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}});
+                 {"components", engine::Json::Array({engine::Json{{"type", "Camera"}},
+                                                     engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}});
     objects.Add({{"name", "GroundIntroPos"}});
     objects.Add({{"name", "PanoramicIntroPos"}});
     return {{"objects", objects}};
@@ -70,7 +74,8 @@ protected:
         global().avatar = {1, 2, 3, 4};
         engine.Load(RoadScene(earthquakeAt));
         InitBoardLayout(true);
-        for (int player = 0; player < 4; ++player) party.m_playerItems[static_cast<std::size_t>(player)].emplace(player, ItemChances(), ItemType::None, false);
+        for (int player = 0; player < 4; ++player)
+            party.m_playerItems[static_cast<std::size_t>(player)].emplace(player, ItemChances(), ItemType::None, false);
         avatar = engine.Find("PlayerAvatarP1").AddComponent<PlayerAvatar>();
         avatar->SetPlayer(0);
         avatar->SetSquare(*PartyBoardLayout::instance()->GetStartSquare(), true);
@@ -130,7 +135,7 @@ TEST_F(Avatar, TakesTheBigGemOnTheWayAndWalksOnAfterItsReaction) {
     EXPECT_EQ(party.GetGems(0), 20);
     EXPECT_EQ(avatar->reaction(), PlayerAvatar::ReactionType::BigGemSquare);
     EXPECT_EQ(avatar->currentSquare()->Id(), 5);  // Its next step is chosen, and waits.
-    EXPECT_EQ(board.bigGems, 1);  // As it reacts.
+    EXPECT_EQ(board.bigGems, 1);                  // As it reacts.
     EXPECT_EQ(board.bigGemShots, 0);
     Run(2.6f);  // The reaction's pause, 3.5 s from its turn.
     EXPECT_EQ(board.bigGemShots, 1);

@@ -19,18 +19,23 @@ engine::Json Curve(const char* name, const char* from, const char* to, float x) 
 
 /// Two straight curves of equal weight from x 0 to 6, there and back in 2 s each, waiting 1 s at each end.
 engine::Json PathScene() {
-    return {{"objects",
-             engine::Json::Array(
-                 {Point("A", 0), Point("B", 3), Point("C", 6), Curve("First", "A", "B", 0), Curve("Second", "B", "C", 3),
-                  Curve("Broken", "A", "Nowhere", 0),
-                  {{"name", "Path"},
-                   {"components", engine::Json::Array({engine::Json{{"type", "QEL.Utils.BezierSpline2"},
-                                                                    {"curves", engine::Json::Array({"First", "Second"})}},
-                                                       engine::Json{{"type", "QEL.Utils.BezierPath"},
-                                                                    {"pathTime", 2},
-                                                                    {"trajectory", 1},
-                                                                    {"waitTime", 1},
-                                                                    {"waitAtEnd", true}}})}}})}};
+    return {
+        {"objects",
+         engine::Json::Array(
+             {Point("A", 0),
+              Point("B", 3),
+              Point("C", 6),
+              Curve("First", "A", "B", 0),
+              Curve("Second", "B", "C", 3),
+              Curve("Broken", "A", "Nowhere", 0),
+              {{"name", "Path"},
+               {"components", engine::Json::Array({engine::Json{{"type", "QEL.Utils.BezierSpline2"},
+                                                                {"curves", engine::Json::Array({"First", "Second"})}},
+                                                   engine::Json{{"type", "QEL.Utils.BezierPath"},
+                                                                {"pathTime", 2},
+                                                                {"trajectory", 1},
+                                                                {"waitTime", 1},
+                                                                {"waitAtEnd", true}}})}}})}};
 }
 
 class Bezier : public PartyTest {

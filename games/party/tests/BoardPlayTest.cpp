@@ -6,8 +6,8 @@
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/MatchManager.h"
-#include "platform/scene/Scenes.h"
 #include "games/party/tests/PartyFixture.h"
+#include "platform/scene/Scenes.h"
 
 namespace QEL::PartyBoard {
 namespace {
@@ -18,7 +18,9 @@ public:
     QuickScreens() { Install(this); }
     ~QuickScreens() override { Install(nullptr); }
 
-    void OpenTurnPopup(int) override { Later([](PartyBoardGame& board) { board.GoToNextPhase(); }); }
+    void OpenTurnPopup(int) override {
+        Later([](PartyBoardGame& board) { board.GoToNextPhase(); });
+    }
     void OpenLastRoundsPopup() override {
         ++lastRounds;
         Later([](PartyBoardGame& board) { board.ForceStartTurnPhase(); });
@@ -28,14 +30,18 @@ public:
         PartyBoardGame::game()->Player(player)->DoRoll(0);
         Later([](PartyBoardGame& board) { board.GoToNextPhase(); });
     }
-    void OpenSetupOrder() override { Later([](PartyBoardGame& board) { board.OnSetupOrderDone({2, 0, 3, 1}); }); }
+    void OpenSetupOrder() override {
+        Later([](PartyBoardGame& board) { board.OnSetupOrderDone({2, 0, 3, 1}); });
+    }
     void OpenRoulette(const std::vector<int>& offered) override { options = offered; }
     void ShowBoardName(int, std::function<void()> done) override {
         ++names;
         Later([done](PartyBoardGame&) { done(); });
     }
     void BeginPlayerTurn(int player, bool) override { turns.push_back(player); }
-    void ShowDiceButton(int) override { Later([](PartyBoardGame& board) { board.OnSinglePlayerTap(); }); }
+    void ShowDiceButton(int) override {
+        Later([](PartyBoardGame& board) { board.OnSinglePlayerTap(); });
+    }
     void ActivatePowerUpHud(int) override {}
     void ShowHud(bool) override {}
     void ShowScore(int, int) override {}
@@ -67,19 +73,20 @@ engine::Json BoardScene(bool teleportSurprise = false) {
     constexpr int kSquares = 20;
     engine::Json objects = engine::Json::Array();
     for (int i = 0; i < kSquares; ++i) {
-        const SquareType type = i == 0 ? SquareType::START : i == 9 ? SquareType::BIGGEM
+        const SquareType type = i == 0                       ? SquareType::START
+                                : i == 9                     ? SquareType::BIGGEM
                                 : teleportSurprise && i == 3 ? SquareType::SURPRISE
                                 : i % 5 == 3                 ? SquareType::RED
-                                : i % 7 == 4                          ? SquareType::ITEM
-                                                                      : SquareType::BLUE;
+                                : i % 7 == 4                 ? SquareType::ITEM
+                                                             : SquareType::BLUE;
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSquares;
-        engine::Json components = engine::Json::Array({engine::Json{
-            {"type", "QEL.PartyBoard.BoardSquareParams"},
-            {"m_squareType", type},
-            {"m_gemValue", type == SquareType::RED ? -3 : 3},
-            {"m_lastSquare", i == kSquares - 1},
-            {"m_surpriseParams", type == SquareType::SURPRISE ? engine::Json("S3") : engine::Json()},
-            {"m_nextSquares", engine::Json::Array({"S" + std::to_string((i + 1) % kSquares)})}}});
+        engine::Json components = engine::Json::Array(
+            {engine::Json{{"type", "QEL.PartyBoard.BoardSquareParams"},
+                          {"m_squareType", type},
+                          {"m_gemValue", type == SquareType::RED ? -3 : 3},
+                          {"m_lastSquare", i == kSquares - 1},
+                          {"m_surpriseParams", type == SquareType::SURPRISE ? engine::Json("S3") : engine::Json()},
+                          {"m_nextSquares", engine::Json::Array({"S" + std::to_string((i + 1) % kSquares)})}}});
         if (type == SquareType::SURPRISE) {
             components.Add({{"type", "QEL.PartyBoard.SurpriseSquareParams"}, {"teleportSquare", "S8"}});
         }
@@ -87,13 +94,16 @@ engine::Json BoardScene(bool teleportSurprise = false) {
                           {{"position", engine::Json::Array({6 * std::cos(angle), 0, 6 * std::sin(angle)})},
                            {"components", components}}));
     }
-    objects.Add(Named("Params", {{"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"},
-                                                                                  {"shortGameMinDist", 3},
-                                                                                  {"startMaxDistBonus", 4}}})}}));
-    objects.Add(Named("Main Camera", {{"components", engine::Json::Array({engine::Json{{"type", "Camera"}},
-                                                                         engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}}));
+    objects.Add(
+        Named("Params", {{"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"},
+                                                                          {"shortGameMinDist", 3},
+                                                                          {"startMaxDistBonus", 4}}})}}));
+    objects.Add(Named("Main Camera",
+                      {{"components", engine::Json::Array({engine::Json{{"type", "Camera"}},
+                                                           engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}}));
     for (int p = 1; p <= 4; ++p) {
-        objects.Add(Named("PlayerAvatarP" + std::to_string(p), {{"children", engine::Json::Array({Named("AvatarPivot")})}}));
+        objects.Add(
+            Named("PlayerAvatarP" + std::to_string(p), {{"children", engine::Json::Array({Named("AvatarPivot")})}}));
         objects.Add(Named("StartPlayer" + std::to_string(p), {{"position", engine::Json::Array({6.f + p, 0, -2})}}));
     }
     return {{"objects", objects}};

@@ -43,11 +43,9 @@ TEST_F(Board, SlotsHumansFirstThenSmallerCharactersThenArrivals) {
         std::vector<int> arrivals;
         std::array<int, 4> slots;  ///< By player; 4 for none.
     } cases[] = {
-        {{1, 0}, {1, 2, 4, 4}},        // The human first, whatever the order.
-        {{0, 1}, {1, 2, 4, 4}},
-        {{3, 2, 1}, {4, 3, 2, 1}},     // Computers by size, then arrival.
-        {{2, 3, 1, 0}, {0, 3, 2, 1}},
-        {{2}, {4, 4, 4, 4}},
+        {{1, 0}, {1, 2, 4, 4}},                                   // The human first, whatever the order.
+        {{0, 1}, {1, 2, 4, 4}},       {{3, 2, 1}, {4, 3, 2, 1}},  // Computers by size, then arrival.
+        {{2, 3, 1, 0}, {0, 3, 2, 1}}, {{2}, {4, 4, 4, 4}},
     };
     for (const auto& [arrivals, slots] : cases) {
         BoardSquareInfo square(0, {.position = {5, 0, 5}});
@@ -224,7 +222,8 @@ TEST_F(Board, DrawsItemsByPlaceAndNeverTheSameKindTwiceBeforeARefill) {
 }
 
 TEST_F(Board, UsesUpDoublesAndTriplesWhenTheWalkStarts) {
-    for (const auto& [kind, multiplier] : {std::pair{ItemType::Double, 2}, {ItemType::Triple, 3}, {ItemType::AllIn, 1}}) {
+    for (const auto& [kind, multiplier] :
+         {std::pair{ItemType::Double, 2}, {ItemType::Triple, 3}, {ItemType::AllIn, 1}}) {
         PartyBoardItem item(1, ItemChances(), kind, false);
         EXPECT_EQ(item.DiceMultiplier(), 1);  // Not yet active.
         EXPECT_TRUE(item.ActivateItem());

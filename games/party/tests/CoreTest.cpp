@@ -121,8 +121,8 @@ TEST_F(PartySave, ReadsTheNumbersFromTheText) {
         int gems;
     } texts[] = {{"0|0|0|0|0|0|0|9|0|0|0", 0}, {"0|0|0|0|0|0|0|12^0,|0,", 12}, {"|||||||5^", 5}};
     for (const auto& [text, gems] : texts) {
-        SaveObject stored = engine::FromJson<SaveObject>(engine::Json{{"dataVersion", 3}, {"numLevelRegisters", 2},
-                                                                     {"m_strData", text}});
+        SaveObject stored = engine::FromJson<SaveObject>(
+            engine::Json{{"dataVersion", 3}, {"numLevelRegisters", 2}, {"m_strData", text}});
         EXPECT_EQ(stored.globalRegisters[7], gems) << text;
     }
 }
@@ -206,7 +206,8 @@ TEST_F(PartyAchievements, EarnsEachTrophyOnceAndSavesIt) {
     EXPECT_EQ(save.GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0b111);
 
     EXPECT_THAT(trophies.RegisterEvent(Achievements::POWERUP_USED, 0), IsEmpty());
-    for (int kind = 1; kind < 5; ++kind) EXPECT_THAT(trophies.RegisterEvent(Achievements::POWERUP_USED, kind), IsEmpty());
+    for (int kind = 1; kind < 5; ++kind)
+        EXPECT_THAT(trophies.RegisterEvent(Achievements::POWERUP_USED, kind), IsEmpty());
     EXPECT_THAT(trophies.RegisterEvent(Achievements::POWERUP_USED, 5), ElementsAre(5));
 
     trophies.OnCheatCompleted(false);
@@ -235,8 +236,9 @@ TEST_F(PartyAchievements, BanksTheHumansGemsAndTellsTheTrophiesAtTheEndOfAParty)
     EXPECT_THAT(end.ranking, ElementsAre(0, 1, 2, 3));
     EXPECT_EQ(end.bankedGems, 9);
     // The first party, won by a human on the edition's only board, with 9 gems and character 2.
-    EXPECT_THAT(end.trophies, ElementsAre(Achievements::COMPLETE_FIRST_PARTYMODE, Achievements::WIN_MATCH_PARTYBOARD_TROPHY,
-                                          Achievements::WIN_MATCH_GEMS, Achievements::WIN_MATCH_ALL_CHARACTERS));
+    EXPECT_THAT(end.trophies,
+                ElementsAre(Achievements::COMPLETE_FIRST_PARTYMODE, Achievements::WIN_MATCH_PARTYBOARD_TROPHY,
+                            Achievements::WIN_MATCH_GEMS, Achievements::WIN_MATCH_ALL_CHARACTERS));
 
     SaveManager& again = SaveManager::Create();
     EXPECT_EQ(again.GetGems(), 9);

@@ -124,11 +124,13 @@ public:
 };
 
 TEST_F(Minigame, LetsTheMinigameJudgeACharactersThrow) {
-    engine.Load({{"objects", engine::Json::Array({engine::Json{{"name", "Slice"}},
-                                                  engine::Json{{"name", "Cook"},
-                                                               {"components", engine::Json::Array({engine::Json{
-                                                                                  {"type", "QEL.PlayerCharacterAnimHandler"},
-                                                                                  {"m_ingredient", "Slice"}}})}}})}});
+    engine.Load(
+        {{"objects",
+          engine::Json::Array(
+              {engine::Json{{"name", "Slice"}},
+               engine::Json{{"name", "Cook"},
+                            {"components", engine::Json::Array({engine::Json{{"type", "QEL.PlayerCharacterAnimHandler"},
+                                                                             {"m_ingredient", "Slice"}}})}}})}});
     PlayerCharacterAnimHandler& hand = engine.Find<PlayerCharacterAnimHandler>("Cook");
     engine::SceneObject& slice = engine.Find("Slice");
 
@@ -173,8 +175,11 @@ void Press(engine::Key key, Kind kind) { engine::Input::Post({.kind = kind, .key
 
 TEST_F(Minigame, TakesTheDevelopersKeysAsTapsAndShortcuts) {
     SaveManager& save = SaveManager::Create();
-    engine.Load({{"objects", engine::Json::Array({engine::Json{{"name", "Cheats"},
-                                                               {"components", engine::Json::Array({engine::Json{{"type", "Korvane.QEL.Game.Demo.Cheats"}}})}}})}});
+    engine.Load(
+        {{"objects",
+          engine::Json::Array({engine::Json{
+              {"name", "Cheats"},
+              {"components", engine::Json::Array({engine::Json{{"type", "Korvane.QEL.Game.Demo.Cheats"}}})}}})}});
     game = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 1);
     game->Init();
     game->timerToStart = 10;

@@ -18,7 +18,8 @@ namespace QEL {
 /// The configuration of a small edition: four free characters and one priced, and three minigames.
 inline engine::Json SmallConfig() {
     const auto character = [](const char* name, int gems, int size) {
-        return engine::Json{{"name", name}, {"gems", gems}, {"order", 1}, {"version", ""}, {"size", size}, {"scale", 80}};
+        return engine::Json{{"name", name},  {"gems", gems}, {"order", 1},
+                            {"version", ""}, {"size", size}, {"scale", 80}};
     };
     const auto minigame = [](int id, const char* version) {
         return engine::Json{{"id", id}, {"order", id}, {"name", "mg"}, {"analyticsId", "MG"}, {"version", version}};
@@ -28,10 +29,15 @@ inline engine::Json SmallConfig() {
     return engine::Json{
         {"settings", {{"MAX_DELTA_TIME", 50}, {"ZUVI_ID", "qel"}}},
         {"minigames", engine::Json::Array({minigame(1, ""), minigame(2, "FIRST"), minigame(3, "FIFTH")})},
-        {"characters", engine::Json::Array({character("Darva", 0, 0), character("Brisa", 0, 1), character("Oriel", 0, 2),
-                                            character("Fussbert", 0, 3), character("Quenna", 250, 1)})},
-        {"boards", engine::Json::Array({engine::Json{{"sceneId", "Board1"}, {"bundleId", "board_1"},
-                                                     {"analyticsId", "Tobbin"}, {"version", ""}, {"order", 1}, {"id", 1}}})},
+        {"characters",
+         engine::Json::Array({character("Darva", 0, 0), character("Brisa", 0, 1), character("Oriel", 0, 2),
+                              character("Fussbert", 0, 3), character("Quenna", 250, 1)})},
+        {"boards", engine::Json::Array({engine::Json{{"sceneId", "Board1"},
+                                                     {"bundleId", "board_1"},
+                                                     {"analyticsId", "Tobbin"},
+                                                     {"version", ""},
+                                                     {"order", 1},
+                                                     {"id", 1}}})},
         {"achievements", achievements},
     };
 }

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "games/party/board/AvatarWalk.h"
+#include "games/party/board/PartyModeManager.h"
 #include "games/party/board/RouletteWheel.h"
 #include "games/party/core/CountdownSounds.h"
+#include "games/party/core/MatchManager.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/screens/AwardsChoice.h"
 #include "games/party/screens/RouletteContent.h"
-#include "games/party/board/PartyModeManager.h"
-#include "games/party/core/MatchManager.h"
 #include "games/party/screens/Scoreboard.h"
 #include "games/party/tests/PartyFixture.h"
 
@@ -81,7 +81,8 @@ TEST(PartyWheel, PicksAQuarterByItsAngle) {
         float angle;
         int option;
     } cases[] = {{0, 0}, {44.9f, 0}, {45, 1}, {134.9f, 1}, {135, 2}, {225, 3}, {314.9f, 3}, {315, 0}, {359.9f, 0}};
-    for (const auto& [angle, option] : cases) EXPECT_EQ(PartyBoard::RouletteWheel::OptionForAngle(angle), option) << angle;
+    for (const auto& [angle, option] : cases)
+        EXPECT_EQ(PartyBoard::RouletteWheel::OptionForAngle(angle), option) << angle;
     EXPECT_EQ(PartyBoard::RouletteWheel::NameOf(8), "Kayak");
     EXPECT_EQ(PartyBoard::RouletteWheel::NameOf(11), "");
 }
@@ -144,9 +145,9 @@ TEST(PartyAwards, GivesEachPlayerOneAwardAndLeavesOutTheUnearned) {
         std::vector<int> winners;
     } cases[] = {
         {{3, 3, 1, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0}},
-        {{1, 0, 0, 0}, {4, 2, 0, 0}, {0, 0, 0, 0}, {0, 1}},      // The master's surprises pass to the next best.
-        {{1, 0, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}, {0}},         // Nobody else earned one.
-        {{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 3, 1, 0}, {1, 2}},      // No minigame won: no master.
+        {{1, 0, 0, 0}, {4, 2, 0, 0}, {0, 0, 0, 0}, {0, 1}},  // The master's surprises pass to the next best.
+        {{1, 0, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}, {0}},     // Nobody else earned one.
+        {{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 3, 1, 0}, {1, 2}},  // No minigame won: no master.
         {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {}},
     };
     for (auto [master, impress, persistent, winners] : cases) {
@@ -177,7 +178,8 @@ TEST(PartyResults, GivesGemsByPlaceWithEqualScoresSharing) {
     EXPECT_THAT(PlaceGems(false), testing::ElementsAre(15, 10, 5, 3));
     EXPECT_THAT(PlaceGems(true), testing::ElementsAre(23, 15, 8, 5));
 
-    const Scoreboard scored = CalculateScoreboard({1, 2}, std::vector{3, 7, 0}, std::vector{3, 7, 7, 0}, std::nullopt, false);
+    const Scoreboard scored =
+        CalculateScoreboard({1, 2}, std::vector{3, 7, 0}, std::vector{3, 7, 7, 0}, std::nullopt, false);
     EXPECT_THAT(scored.places, testing::ElementsAre(1, 0, 0, 2));
     EXPECT_THAT(scored.gems, testing::ElementsAre(10, 15, 15, 5));
     EXPECT_THAT(scored.order, testing::ElementsAre(1, 2, 0, 3));
@@ -187,7 +189,8 @@ TEST(PartyResults, GivesGemsByPlaceWithEqualScoresSharing) {
     EXPECT_THAT(winnersOnly.order, testing::ElementsAre(2, 0, 1, 3));
 
     // Knocked out players are placed by the order they went, the last one out first.
-    const Scoreboard knocked = CalculateScoreboard({0}, std::vector{3, 0}, std::vector{3, 0, 0, 0}, std::vector{2, 1, 3}, false);
+    const Scoreboard knocked =
+        CalculateScoreboard({0}, std::vector{3, 0}, std::vector{3, 0, 0, 0}, std::vector{2, 1, 3}, false);
     EXPECT_THAT(knocked.places, testing::ElementsAre(0, 2, 3, 1));
 
     // Nobody won: everybody in slot order, and no award counter moves.

@@ -37,8 +37,10 @@ engine::Json BoardScene() {
                                             {"squares", engine::Json::Array({"F", "L"})},
                                             {"index", 1}}})}},
         {{"name", "Gate"},
-         {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.BoardObstacleGate"}, {"defaultLeft", true}}})}},
-        {{"name", "Sign"}, {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.BoardPropArrows"}}})}},
+         {"components",
+          engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.BoardObstacleGate"}, {"defaultLeft", true}}})}},
+        {{"name", "Sign"},
+         {"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.BoardPropArrows"}}})}},
     });
     return {{"objects", objects}};
 }

@@ -17,19 +17,23 @@ engine::Json Named(const char* name, engine::Json components = engine::Json::Arr
 /// The minigame's scene: its tuning, a bot tuning, the wheel and the four spots.
 engine::Json TimeJumpScene() {
     engine::Json ai = Named("AI");
-    ai.Set("children", engine::Json::Array({Named("Bot", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpAIParams"}}}))}));
-    return {{"objects", engine::Json::Array({Named("Params", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpParams"}}})),
-                                             ai, Named("TimeAndJumpWheel"), Named("TimeAndJumpPlayerP1"),
-                                             Named("TimeAndJumpPlayerP2"), Named("TimeAndJumpPlayerP3"),
-                                             Named("TimeAndJumpPlayerP4")})}};
+    ai.Set("children", engine::Json::Array({Named(
+                           "Bot", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpAIParams"}}}))}));
+    return {
+        {"objects", engine::Json::Array(
+                        {Named("Params", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpParams"}}})),
+                         ai, Named("TimeAndJumpWheel"), Named("TimeAndJumpPlayerP1"), Named("TimeAndJumpPlayerP2"),
+                         Named("TimeAndJumpPlayerP3"), Named("TimeAndJumpPlayerP4")})}};
 }
 
 TEST(PartyTimeJump, TurnsFasterInEachEighthOfTheTime) {
     TimeJumpParams params;
     const struct {
         float remaining, speed;
-    } cases[] = {{60, 60}, {52.6f, 60}, {52.5f, 68.5f}, {30.1f, 85.5f}, {30, 94}, {7.6f, 111}, {7.5f, 120}, {0.1f, 120}};
-    for (const auto& [remaining, speed] : cases) EXPECT_EQ(TimeJumpMinigame::WheelSpeed(params, remaining), speed) << remaining;
+    } cases[] = {{60, 60}, {52.6f, 60}, {52.5f, 68.5f}, {30.1f, 85.5f},
+                 {30, 94}, {7.6f, 111}, {7.5f, 120},    {0.1f, 120}};
+    for (const auto& [remaining, speed] : cases)
+        EXPECT_EQ(TimeJumpMinigame::WheelSpeed(params, remaining), speed) << remaining;
 }
 
 TEST(PartyTimeJump, JumpsTwoUnitsHighAtMidJump) {
@@ -44,7 +48,8 @@ TEST(PartyTimeJump, BotsFailMoreOftenAsTheGameGoesOn) {
         float remaining, r;
         bool fails;
     } cases[] = {{5, 0.25f, true}, {5, 0.26f, false}, {0, 0.44f, true}, {0, 0.46f, false}, {2.5f, 0.34f, true}};
-    for (const auto& [remaining, r, fails] : cases) EXPECT_EQ(TimeJumpBehavior::ShouldFail(params, remaining, r), fails);
+    for (const auto& [remaining, r, fails] : cases)
+        EXPECT_EQ(TimeJumpBehavior::ShouldFail(params, remaining, r), fails);
 }
 
 class TimeJumpPlay : public PartyTest {
@@ -151,18 +156,23 @@ TEST_F(TimeJumpPlay, LetsBotsJumpWhenWarned) {
 namespace QEL::TimeJump {
 namespace {
 
-engine::Json Shot(const char* name, float x) { return {{"name", name}, {"position", engine::Json::Array({x, 5, -10})}}; }
+engine::Json Shot(const char* name, float x) {
+    return {{"name", name}, {"position", engine::Json::Array({x, 5, -10})}};
+}
 
 /// The time-jump scene with a camera that flies through its shots.
 engine::Json FilmedScene(bool gameTransition) {
     engine::Json scene = TimeJumpScene();
     engine::Json objects = scene["objects"];
     objects.Add({{"name", "Main Camera"},
-                 {"components", engine::Json::Array({engine::Json{{"type", "QEL.MinigameCamera"},
-                                                                  {"gameTransition", gameTransition},
-                                                                  {"startGemTime", 3}}})}});
-    for (const auto& [name, x] : {std::pair{"CamStartPos", 0.f}, {"CamMiddlePos", 10.f}, {"CamGamePos", 20.f},
-                                  {"CamZoomPos1", 31.f}, {"CamZoomPos4", 34.f}}) {
+                 {"components",
+                  engine::Json::Array({engine::Json{
+                      {"type", "QEL.MinigameCamera"}, {"gameTransition", gameTransition}, {"startGemTime", 3}}})}});
+    for (const auto& [name, x] : {std::pair{"CamStartPos", 0.f},
+                                  {"CamMiddlePos", 10.f},
+                                  {"CamGamePos", 20.f},
+                                  {"CamZoomPos1", 31.f},
+                                  {"CamZoomPos4", 34.f}}) {
         objects.Add(Shot(name, x));
     }
     scene.Set("objects", objects);

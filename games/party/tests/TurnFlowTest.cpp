@@ -81,7 +81,9 @@ protected:
         Achievements::Create(SaveManager::Create());
         std::vector<SquareSpec> specs;
         for (int id = 0; id < 12; ++id) {
-            specs.push_back({.type = id == 0 ? SquareType::START : id == 11 ? SquareType::BIGGEM : SquareType::BLUE,
+            specs.push_back({.type = id == 0    ? SquareType::START
+                                     : id == 11 ? SquareType::BIGGEM
+                                                : SquareType::BLUE,
                              .gemValue = 3,
                              .nextSquares = {(id + 1) % 12},
                              .lastSquare = id == 11});
@@ -112,9 +114,9 @@ protected:
     /// The turn popup, the walk to the start if needed, and the turn-around; the item is activated then.
     void ThroughTurnBanner() {
         Run(0.3f);
-        flow.GoToNextPhase();  // The banner closes.
+        flow.GoToNextPhase();                                             // The banner closes.
         if (flow.phase() == Phase::PrepareToLeave) flow.GoToNextPhase();  // Arrived at the start.
-        flow.GoToNextPhase();  // Turned toward the next square.
+        flow.GoToNextPhase();                                             // Turned toward the next square.
     }
 
     RecordingFlow screens;
@@ -215,7 +217,7 @@ TEST_F(Turns, SkipsTheItemPhasesForADoubleAndWalksTwiceTheRoll) {
     OnBoard();
     ThroughTurnBanner();
     Run(2.1f);
-    EXPECT_EQ(flow.phase(), Phase::LookAtRoad);  // No effect before or after the dice.
+    EXPECT_EQ(flow.phase(), Phase::LookAtRoad);                     // No effect before or after the dice.
     EXPECT_THAT(stage.calls, Contains("effect 0 FxPUDoubleUser"));  // A second after it was activated.
     EXPECT_EQ(party.m_playerItems[0]->DiceMultiplier(), 2);
 }

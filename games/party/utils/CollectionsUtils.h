@@ -38,7 +38,8 @@ template <class List, class Action, class Condition>
 void PerformWhere(List& source, Action action, Condition condition) {
     const int count = static_cast<int>(std::size(source));
     for (int i = 0; i < count; ++i) {
-        if (detail::Call(condition, source[static_cast<std::size_t>(i)], i)) action(source[static_cast<std::size_t>(i)]);
+        if (detail::Call(condition, source[static_cast<std::size_t>(i)], i))
+            action(source[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -89,7 +90,8 @@ void Where(const List& source, Result& result, Condition condition) {
     result.clear();
     const int count = static_cast<int>(std::size(source));
     for (int i = 0; i < count; ++i) {
-        if (detail::Call(condition, source[static_cast<std::size_t>(i)], i)) result.push_back(source[static_cast<std::size_t>(i)]);
+        if (detail::Call(condition, source[static_cast<std::size_t>(i)], i))
+            result.push_back(source[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -200,7 +202,8 @@ template <class List>
 void Shuffle(List& ts) {
     using std::swap;
     const int n = static_cast<int>(std::size(ts));
-    for (int i = 0; i + 1 < n; ++i) swap(ts[static_cast<std::size_t>(i)], ts[static_cast<std::size_t>(engine::Random::Range(i, n))]);
+    for (int i = 0; i + 1 < n; ++i)
+        swap(ts[static_cast<std::size_t>(i)], ts[static_cast<std::size_t>(engine::Random::Range(i, n))]);
 }
 
 }  // namespace QEL::Utils::ListExtensions

@@ -6,7 +6,7 @@
 namespace QEL::TimeJump {
 namespace {
 
-constexpr float kLateTapBase = 0.25f;    ///< Seconds.
+constexpr float kLateTapBase = 0.25f;  ///< Seconds.
 constexpr float kLateTapSpread = 0.25f;
 
 }  // namespace

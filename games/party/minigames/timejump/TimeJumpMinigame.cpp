@@ -26,13 +26,15 @@ void TimeJumpMinigame::Init() {
         m_paramObj = params->GetComponent<TimeJumpParams>();
     }
     Pavo::AppLog::Assert(static_cast<bool>(m_paramObj), "TimeJumpMinigame: the scene has no \"Params\"");
-    if (const engine::Ref<engine::SceneObject> hazard2 = engine::SceneObject::Find("HazardLine2")) hazard2->SetActive(false);
+    if (const engine::Ref<engine::SceneObject> hazard2 = engine::SceneObject::Find("HazardLine2"))
+        hazard2->SetActive(false);
     BaseMinigame::Init();
 
     m_wheel = engine::SceneObject::Find("TimeAndJumpWheel");
     if (m_wheel) m_wheel->transform().Rotate({0, kWheelStartTurn, 0});
     for (int slot = 0; slot < kPlayers; ++slot) {
-        const engine::Ref<engine::SceneObject> spot = engine::SceneObject::Find("TimeAndJumpPlayerP" + std::to_string(slot + 1));
+        const engine::Ref<engine::SceneObject> spot =
+            engine::SceneObject::Find("TimeAndJumpPlayerP" + std::to_string(slot + 1));
         if (!spot) continue;
         TimeJumpPlayer& player = spot->AddComponent<TimeJumpPlayer>();
         player.Setup(slot, *this);
@@ -47,7 +49,8 @@ void TimeJumpMinigame::Init() {
 
 std::unique_ptr<AI::BaseAI> TimeJumpMinigame::CreateAi(int playerIndex) {
     engine::Ref<TimeJumpAIParams> aiParams;
-    if (const engine::Ref<engine::SceneObject> ai = engine::SceneObject::Find("AI"); ai && ai->transform().ChildCount() > 0) {
+    if (const engine::Ref<engine::SceneObject> ai = engine::SceneObject::Find("AI");
+        ai && ai->transform().ChildCount() > 0) {
         aiParams = ai->transform().Child(0).object().GetComponent<TimeJumpAIParams>();
     }
     if (!aiParams) return BaseMinigame::CreateAi(playerIndex);
@@ -133,7 +136,8 @@ void TimeJumpMinigame::ResolveWinners() {
         if (lives == most) {
             winners.push_back(player);
             if (const engine::Ref<TimeJumpPlayer>& spot = m_players[static_cast<std::size_t>(player)]) {
-                if (const engine::Ref<engine::Animator> animator = spot->object().GetComponentInChildren<engine::Animator>()) {
+                if (const engine::Ref<engine::Animator> animator =
+                        spot->object().GetComponentInChildren<engine::Animator>()) {
                     animator->SetTrigger("win");
                 }
             }

@@ -83,7 +83,8 @@ void TimeJumpPlayer::TryJump() {
 }
 
 void TimeJumpPlayer::Appear() {
-    if (const engine::Ref<engine::SceneObject> out = engine::SceneObject::Find("OutPosP" + std::to_string(m_playerId + 1))) {
+    if (const engine::Ref<engine::SceneObject> out =
+            engine::SceneObject::Find("OutPosP" + std::to_string(m_playerId + 1))) {
         transform().SetPosition(out->transform().position());
         transform().SetRotation(out->transform().rotation());
     }
@@ -146,11 +147,13 @@ void TimeJumpPlayer::OnHit(bool dead) {
 }
 
 void TimeJumpHazardTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (const engine::Ref<TimeJumpPlayer> player = other.object().GetComponent<TimeJumpPlayer>()) player->m_hazardHit = true;
+    if (const engine::Ref<TimeJumpPlayer> player = other.object().GetComponent<TimeJumpPlayer>())
+        player->m_hazardHit = true;
 }
 
 void TimeJumpHazardTrigger::OnTriggerExit(engine::Collider& other) {
-    if (const engine::Ref<TimeJumpPlayer> player = other.object().GetComponent<TimeJumpPlayer>()) player->m_hazardHit = false;
+    if (const engine::Ref<TimeJumpPlayer> player = other.object().GetComponent<TimeJumpPlayer>())
+        player->m_hazardHit = false;
 }
 
 void TimeJumpAIHazardTrigger::OnTriggerEnter(engine::Collider& other) {
