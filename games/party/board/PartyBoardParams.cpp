@@ -37,43 +37,30 @@ void PartyBoardParams::Describe(engine::Type<PartyBoardParams>& type) {
         .Field("shortGameMaxDist", &PartyBoardParams::shortGameMaxDist)
         .Field("hiddenSquareBonus", &PartyBoardParams::hiddenSquareBonus)
         .Field("holdPosTime", &PartyBoardParams::holdPosTime)
-        .Field("ai_roll_delay", &PartyBoardParams::ai_roll_delay)
-        .Property(
-            "roulette_delayForCallback", [](PartyBoardParams& p) { return p.roulette.delayForCallback; },
-            [](PartyBoardParams& p, float v) { p.roulette.delayForCallback = v; })
-        .Property(
-            "roulette_maxAngularSpeed", [](PartyBoardParams& p) { return p.roulette.maxAngularSpeed; },
-            [](PartyBoardParams& p, float v) { p.roulette.maxAngularSpeed = v; })
-        .Property(
-            "roulette_showRouletteTime", [](PartyBoardParams& p) { return p.roulette.showRouletteTime; },
-            [](PartyBoardParams& p, float v) { p.roulette.showRouletteTime = v; })
-        .Property(
-            "roulette_rouletteExtraRndTime", [](PartyBoardParams& p) { return p.roulette.rouletteExtraRndTime; },
-            [](PartyBoardParams& p, float v) { p.roulette.rouletteExtraRndTime = v; })
-        .Property(
-            "roulette_initialDelay", [](PartyBoardParams& p) { return p.roulette.initialDelay; },
-            [](PartyBoardParams& p, float v) { p.roulette.initialDelay = v; })
-        .Property(
-            "roulette_acceleration", [](PartyBoardParams& p) { return p.roulette.acceleration; },
-            [](PartyBoardParams& p, float v) { p.roulette.acceleration = v; })
-        .Property(
-            "roulette_deacceleration", [](PartyBoardParams& p) { return p.roulette.deacceleration; },
-            [](PartyBoardParams& p, float v) { p.roulette.deacceleration = v; })
-        .Property(
-            "doubleChance", [](PartyBoardParams& p) { return p.chances.doubleChance; },
-            [](PartyBoardParams& p, ItemChances::ByPlace v) { p.chances.doubleChance = v; })
-        .Property(
-            "tripleChance", [](PartyBoardParams& p) { return p.chances.tripleChance; },
-            [](PartyBoardParams& p, ItemChances::ByPlace v) { p.chances.tripleChance = v; })
-        .Property(
-            "teleportChance", [](PartyBoardParams& p) { return p.chances.teleportChance; },
-            [](PartyBoardParams& p, ItemChances::ByPlace v) { p.chances.teleportChance = v; })
-        .Property(
-            "allInChance", [](PartyBoardParams& p) { return p.chances.allInChance; },
-            [](PartyBoardParams& p, ItemChances::ByPlace v) { p.chances.allInChance = v; })
-        .Property(
-            "thiefChance", [](PartyBoardParams& p) { return p.chances.thiefChance; },
-            [](PartyBoardParams& p, ItemChances::ByPlace v) { p.chances.thiefChance = v; });
+        .Field("ai_roll_delay", &PartyBoardParams::ai_roll_delay);
+    // The wheel's and the items' values sit in records of their own, under the scene's flat names.
+    const auto roulette = [&](const char* name, float WheelTuning::* member) {
+        type.Property(
+            name, [member](PartyBoardParams& p) { return p.roulette.*member; },
+            [member](PartyBoardParams& p, float v) { p.roulette.*member = v; });
+    };
+    const auto chance = [&](const char* name, ItemChances::ByPlace ItemChances::* member) {
+        type.Property(
+            name, [member](PartyBoardParams& p) { return p.chances.*member; },
+            [member](PartyBoardParams& p, ItemChances::ByPlace v) { p.chances.*member = v; });
+    };
+    roulette("roulette_delayForCallback", &WheelTuning::delayForCallback);
+    roulette("roulette_maxAngularSpeed", &WheelTuning::maxAngularSpeed);
+    roulette("roulette_showRouletteTime", &WheelTuning::showRouletteTime);
+    roulette("roulette_rouletteExtraRndTime", &WheelTuning::rouletteExtraRndTime);
+    roulette("roulette_initialDelay", &WheelTuning::initialDelay);
+    roulette("roulette_acceleration", &WheelTuning::acceleration);
+    roulette("roulette_deacceleration", &WheelTuning::deacceleration);
+    chance("doubleChance", &ItemChances::doubleChance);
+    chance("tripleChance", &ItemChances::tripleChance);
+    chance("teleportChance", &ItemChances::teleportChance);
+    chance("allInChance", &ItemChances::allInChance);
+    chance("thiefChance", &ItemChances::thiefChance);
 }
 
 engine::Ref<PartyBoardParams> PartyBoardParams::Find() {

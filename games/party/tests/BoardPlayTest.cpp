@@ -4,6 +4,7 @@
 
 #include "games/party/board/BoardScreens.h"
 #include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/tests/PartyFixture.h"
@@ -160,6 +161,8 @@ TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
     Start();
     EXPECT_EQ(global().currentGameTurns, 2);
     EXPECT_EQ(PartyBoardLayout::instance()->GetBigGemSquare()->Type(), SquareType::BIGGEM);
+    EXPECT_EQ(PartyBoardParams::Find()->Wheel().initialDelay, 1.5f);  // The scene's flat names reach their records.
+    EXPECT_EQ(PartyBoardParams::Find()->Chances().thiefChance[3], 0.4f);
     ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
                                      << game->flow().playerId();
     EXPECT_EQ(screens.names, 1);
