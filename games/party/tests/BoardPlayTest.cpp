@@ -96,9 +96,12 @@ engine::Json BoardScene(bool teleportSurprise = false) {
                            {"components", components}}));
     }
     objects.Add(
-        Named("Params", {{"components", engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.PartyBoardParams"},
-                                                                          {"shortGameMinDist", 3},
-                                                                          {"startMaxDistBonus", 4}}})}}));
+        Named("Params", {{"components", engine::Json::Array({engine::Json{
+                                            {"type", "QEL.PartyBoard.PartyBoardParams"},
+                                            {"shortGameMinDist", 3},
+                                            {"startMaxDistBonus", 4},
+                                            {"roulette_initialDelay", 1.5f},
+                                            {"thiefChance", engine::Json::Array({0.3f, 0.3f, 0.3f, 0.4f})}}})}}));
     objects.Add(Named("Main Camera",
                       {{"components", engine::Json::Array({engine::Json{{"type", "Camera"}},
                                                            engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}}));
@@ -163,6 +166,7 @@ TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
     EXPECT_EQ(PartyBoardLayout::instance()->GetBigGemSquare()->Type(), SquareType::BIGGEM);
     EXPECT_EQ(PartyBoardParams::Find()->Wheel().initialDelay, 1.5f);  // The scene's flat names reach their records.
     EXPECT_EQ(PartyBoardParams::Find()->Chances().thiefChance[3], 0.4f);
+    EXPECT_EQ(PartyBoardParams::Find()->shortGameMinDist, 3);
     ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
                                      << game->flow().playerId();
     EXPECT_EQ(screens.names, 1);
