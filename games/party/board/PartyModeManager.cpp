@@ -7,6 +7,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/PartyBoardLayout.h"
+#include "games/party/core/BaseMinigame.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/PartyFlow.h"
 #include "games/party/core/SoundDemo.h"
@@ -131,6 +132,7 @@ PartyModeManager::Arrival PartyModeManager::OnSquareArrived(int playerId, BoardS
         arrival.value *= 2;
     }
     AddGems(playerId, arrival.value);
+    if (BaseMinigame* game = BaseMinigame::instance()) game->SetScore(playerId, GetGems(playerId));
     if (const int sound = ArrivalSound(type); sound >= 0) Pavo::AppSounds::PlaySound(sound, 1);
 
     switch (type) {
