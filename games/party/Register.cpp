@@ -1,6 +1,7 @@
 #include "games/party/Register.h"
 
 #include "games/party/board/BigTechCapsule.h"
+#include "games/party/board/BoardBezierPath.h"
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardProps.h"
 #include "games/party/board/BoardSquareParams.h"
@@ -52,6 +53,8 @@ void Register(engine::TypeRegistry& types) {
     AddBoardType<BoardCamera>(types, "BoardCamera");
     AddBoardType<BigTechCapsule>(types, "BigTechCapsule");
     AddBoardType<PartyBoardMinigameRoulette>(types, "PartyBoardMinigameRoulette");
+    AddBoardType<BoardBezierPathObject>(types, "BoardBezierPathObject");
+    AddBoardType<BoardBezierRoute>(types, "BoardBezierRoute");
 
     using namespace TimeJump;
     AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");
@@ -65,6 +68,8 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<BezierSpline2>(types, "Utils", "BezierSpline2");
     AddNamed<BezierPath>(types, "Utils", "BezierPath");
     AddNamed<BezierPathObject>(types, "Utils", "BezierPathObject");
+    AddNamed<BezierSplineStep>(types, "Utils", "BezierSplineStep");
+    AddNamed<BezierLineController>(types, "Utils", "BezierLineController");
 }
 
 }  // namespace QEL

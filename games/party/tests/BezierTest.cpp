@@ -90,3 +90,49 @@ TEST(PartyBezier, EasesByItsInterpolation) {
 
 }  // namespace
 }  // namespace QEL::Utils
+
+#include "games/party/board/BoardBezierPath.h"
+#include "games/party/core/BaseMinigame.h"
+
+namespace QEL::Utils {
+namespace {
+
+TEST_F(Bezier, CarriesObjectsAlongThePathWhileAMinigameRuns) {
+    engine.Load({{"objects",
+                  engine::Json::Array({engine::Json{
+                      {"name", "Rider"},
+                      {"components", engine::Json::Array({engine::Json{{"type", "QEL.Utils.BezierPathObject"}}})}}})}});
+    engine.Find<BezierPathObject>("Rider").bezierPath = engine.Find<BezierPath>("Path");
+    engine.RunFor(0.5f);
+    EXPECT_EQ(engine.Find("Rider").transform().position().x, 0);  // No minigame: it waits.
+
+    engine::Owned<BaseMinigame> game = engine::MakeOwned<BaseMinigame>(nullptr, nullptr, 1);
+    engine.RunFor(1);
+    EXPECT_NEAR(engine.Find("Rider").transform().position().x, 3, 0.1f);
+    game->SetPaused(true);
+    engine.RunFor(1);
+    EXPECT_NEAR(engine.Find("Rider").transform().position().x, 3, 0.1f);
+}
+
+TEST_F(Bezier, RunsOneBoardPassForwardOrBack) {
+    engine.Load(
+        {{"objects", engine::Json::Array({engine::Json{
+                         {"name", "Piece"},
+                         {"components",
+                          engine::Json::Array({engine::Json{{"type", "QEL.PartyBoard.BoardBezierPathObject"}}})}}})}});
+    engine::Owned<BaseMinigame> game = engine::MakeOwned<BaseMinigame>(nullptr, nullptr, 1);
+    auto& piece = engine.Find<PartyBoard::BoardBezierPathObject>("Piece");
+    piece.bezierPath = engine.Find<BezierPath>("Path");
+    piece.StartTimer(2, false);
+    engine.RunFor(1.5f);
+    EXPECT_NEAR(piece.currentRatio(), 0.5f, 0.02f);  // 3 s of a 6 s cycle.
+    piece.Stop();
+    engine.RunFor(1);
+    EXPECT_NEAR(piece.currentRatio(), 0.5f, 0.02f);
+    piece.StartTimer(1, true);
+    engine.RunFor(0.5f);
+    EXPECT_NEAR(piece.currentRatio(), 0.5f / 6, 0.02f);
+}
+
+}  // namespace
+}  // namespace QEL::Utils

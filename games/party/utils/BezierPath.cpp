@@ -29,6 +29,9 @@ void CubicBezierCurve::Describe(engine::Type<CubicBezierCurve>& type) {
 void CubicBezierCurve::OnCreate() {
     // The line that draws the curve is for its author.
     if (const engine::Ref<engine::Renderer> line = object().GetComponent<engine::Renderer>()) line->SetEnabled(false);
+    if (const engine::Ref<BezierLineController> drawer = object().GetComponent<BezierLineController>()) {
+        drawer->SetEnabled(false);
+    }
 }
 
 engine::Vec3 CubicBezierCurve::Position(float t) const {
@@ -169,6 +172,24 @@ void BezierPathObject::AddPos(engine::Vec3 position) { transform().SetPosition(p
 
 void BezierPathObject::AddRot(engine::Quat rotation) {
     if (rotate) transform().SetRotation(rotation);
+}
+
+void BezierSplineStep::Describe(engine::Type<BezierSplineStep>& type) {
+    type.Field("point", &BezierSplineStep::point)
+        .Field("controlBefore", &BezierSplineStep::controlBefore)
+        .Field("controlAfter", &BezierSplineStep::controlAfter)
+        .Field("mode", &BezierSplineStep::mode)
+        .Field("spline", &BezierSplineStep::spline);
+}
+
+engine::Vec3 BezierSplineStep::PointPosition() const { return WorldOf(point); }
+
+engine::Vec3 BezierSplineStep::GlobalControlBefore() const { return transform().TransformPoint(controlBefore); }
+
+engine::Vec3 BezierSplineStep::GlobalControlAfter() const { return transform().TransformPoint(controlAfter); }
+
+void BezierLineController::Describe(engine::Type<BezierLineController>& type) {
+    type.Field("bezierCurve", &BezierLineController::bezierCurve);
 }
 
 }  // namespace QEL::Utils

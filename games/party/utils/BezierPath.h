@@ -107,4 +107,30 @@ protected:
     engine::Ref<engine::Renderer> objRenderer;
 };
 
+/// A point of a spline as its author lays it out, with its two control offsets in its own space. Only the editor
+/// reads the steps.
+class BezierSplineStep final : public engine::Component {
+public:
+    static void Describe(engine::Type<BezierSplineStep>& type);
+    enum class Mode : int { Continuous = 0, Broken };
+
+    bool Valid() const { return static_cast<bool>(point); }
+    engine::Vec3 PointPosition() const;
+    engine::Vec3 GlobalControlBefore() const;
+    engine::Vec3 GlobalControlAfter() const;
+
+    engine::Ref<engine::SceneObject> point;
+    engine::Vec3 controlBefore{2, 0, 2};
+    engine::Vec3 controlAfter{-2, 0, -2};
+    Mode mode = Mode::Continuous;
+    engine::Ref<BezierSpline2> spline;
+};
+
+/// Draws a curve for its author; nothing at run time.
+class BezierLineController final : public engine::Component {
+public:
+    static void Describe(engine::Type<BezierLineController>& type);
+    engine::Ref<CubicBezierCurve> bezierCurve;
+};
+
 }  // namespace QEL::Utils
