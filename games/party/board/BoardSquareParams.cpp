@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/party/board/BoardBezierPath.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
@@ -34,7 +35,45 @@ void BoardSquareParams::Describe(engine::Type<BoardSquareParams>& type) {
         .Field("m_squareType", &BoardSquareParams::m_squareType)
         .Field("m_nextSquares", &BoardSquareParams::m_nextSquares)
         .Field("m_surpriseParams", &BoardSquareParams::m_surpriseParams)
-        .Field("m_gemValue", &BoardSquareParams::m_gemValue);
+        .Field("m_gemValue", &BoardSquareParams::m_gemValue)
+        .Field("curve", &BoardSquareParams::curve)
+        .Field("roots", &BoardSquareParams::roots)
+        .Field("m_waypointNames", &BoardSquareParams::m_waypointNames)
+        .Method("CreateWaypoints", &BoardSquareParams::CreateWaypoints)
+        .Method("DestroyWaypoint", &BoardSquareParams::DestroyWaypoint);
+}
+
+void BoardSquareParams::DestroyWaypoint() {
+    for (std::size_t i = 0; i < m_nextSquares.size(); ++i) {
+        if (const engine::Ref<engine::SceneObject> root = object().FindChild("Root" + std::to_string(i))) {
+            engine::DestroyNow(*root);
+        }
+    }
+    roots.clear();
+}
+
+void BoardSquareParams::CreateWaypoints() {
+    constexpr float kRouteHeight = 0.3f;
+    DestroyWaypoint();
+    const engine::Vec3 from = transform().position();
+    for (std::size_t i = 0; i < m_nextSquares.size(); ++i) {
+        if (!m_nextSquares[i]) continue;
+        engine::SceneObject& root = engine::SceneObject::Create("Root" + std::to_string(i));
+        root.transform().SetParent(transform());
+        root.transform().SetPosition(from);
+        root.transform().SetRotation(engine::Quat::Identity);
+        BoardBezierRoute& route = root.AddComponent<BoardBezierRoute>();
+        const engine::Vec3 d = m_nextSquares[i]->transform().position() - from;
+        const std::array<engine::Vec3, 4> points{from, from + d / 3, from + d * (2.f / 3), from + d};
+        for (std::size_t w = 0; w < points.size(); ++w) {
+            engine::SceneObject& waypoint = engine::SceneObject::Create(m_waypointNames[w]);
+            waypoint.transform().SetParent(root.transform());
+            waypoint.transform().SetPosition({points[w].x, kRouteHeight, points[w].z});
+            waypoint.transform().SetRotation(engine::Quat::Identity);
+            route.waypoints[w] = waypoint.transform();
+        }
+        roots.push_back(route);
+    }
 }
 
 SquareSpec BoardSquareParams::Spec() const {
@@ -48,6 +87,14 @@ SquareSpec BoardSquareParams::Spec() const {
     for (const engine::Ref<engine::SceneObject>& next : m_nextSquares) {
         const engine::Ref<BoardSquareParams> params = next ? next->GetComponent<BoardSquareParams>() : nullptr;
         if (params) spec.nextSquares.push_back(params->m_squareId);
+    }
+    if (!curve) return spec;
+    for (const engine::Ref<BoardBezierRoute>& route : roots) {
+        std::array<engine::Vec3, 4> points{};
+        for (std::size_t w = 0; route && w < points.size(); ++w) {
+            if (route->waypoints[w]) points[w] = route->waypoints[w]->position();
+        }
+        spec.routes.push_back(points);
     }
     return spec;
 }

@@ -14,6 +14,7 @@ class SceneObject;
 
 namespace QEL::PartyBoard {
 
+class BoardBezierRoute;
 class PartyBoardSection;
 class SurpriseSquareParams;
 
@@ -33,6 +34,13 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> m_nextSquares;  ///< Entry 0 is the way walked.
     engine::Ref<SurpriseSquareParams> m_surpriseParams;           ///< May be absent.
     int m_gemValue = 0;
+    bool curve = false;  ///< The ways to the next squares are curves, one route each.
+    std::vector<engine::Ref<BoardBezierRoute>> roots;
+    std::array<std::string, 4> m_waypointNames{"StartWay", "StartAnchor", "EndAnchor", "EndWay"};
+
+    /// For the board's author: a straight route of four points to each next square, a third apart, at height 0.3.
+    void CreateWaypoints();
+    void DestroyWaypoint();
 };
 
 /// What a surprise square does: which gates, sections and signs act, and where a teleport leads.

@@ -3,6 +3,7 @@
 #include "games/party/board/BoardCamera.h"
 #include "games/party/board/BoardLink.h"
 #include "games/party/board/BoardLoader.h"
+#include "games/party/board/BoardSquareParams.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/tests/PartyFixture.h"
 
@@ -142,6 +143,21 @@ TEST_F(Avatar, TakesTheBigGemOnTheWayAndWalksOnAfterItsReaction) {
     Run(3);
     EXPECT_EQ(avatar->currentSquare()->Id(), 6);
     EXPECT_EQ(party.GetGems(0), 23);
+}
+
+TEST_F(Avatar, TakesAsLongOverACurvedStepWhateverItsLength) {
+    BoardSquareParams& start = engine.Find<BoardSquareParams>("S0");
+    start.curve = true;
+    start.CreateWaypoints();
+    ASSERT_EQ(start.roots.size(), 1u);
+    InitBoardLayout(true);
+    avatar->SetSquare(*PartyBoardLayout::instance()->GetStartSquare(), true);
+    Roll(1);
+    Run(0.6f);  // A straight step of 2 units would be over in 0.4 s.
+    EXPECT_TRUE(avatar->isMoving());
+    Run(0.35f);
+    EXPECT_FALSE(avatar->isMoving());
+    EXPECT_EQ(avatar->currentSquare()->Id(), 1);
 }
 
 class Earthquake : public Avatar {
