@@ -12,7 +12,9 @@
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/MinigameCamera.h"
 #include "games/party/core/PartyFlow.h"
+#include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -28,6 +30,7 @@ engine::PerLaunch<Running> s_running;
 constexpr int kEarlyStartMinigame = Global::MINIGAME_ZPW;
 constexpr int kEarlyStartFrame = 75;
 constexpr float kFinishDelay = 1000;  ///< Milliseconds from the end of the gem wait to the result.
+constexpr float kSpawnedLinger = 1;   ///< Seconds that a spawned effect outlives its use.
 
 std::size_t Slot(int player) { return static_cast<std::size_t>(player); }
 
@@ -94,6 +97,15 @@ void BaseMinigame::Init() {
             m_cam->Init(*this);
         }
     }
+    if (const engine::Ref<engine::SceneObject> positions = engine::SceneObject::Find("PlayerPositions")) {
+        // One set of marks for each number of players; the last is for four.
+        if (positions->transform().ChildCount() > kPlayers - 2) {
+            const engine::Transform& set = positions->transform().Child(kPlayers - 2);
+            for (int slot = 0; slot < kPlayers && slot < set.ChildCount(); ++slot) {
+                playerPositions[Slot(slot)] = set.Child(slot);
+            }
+        }
+    }
     for (int slot = m_humans; slot < kPlayers; ++slot) {
         std::unique_ptr<AI::BaseAI> ai = CreateAi(slot);
         ai->CreateBehaviors();
@@ -104,17 +116,9 @@ void BaseMinigame::Init() {
 void BaseMinigame::SetupHud() {
     if (PartyFlow* flow = PartyFlow::Current()) m_hudGame = flow->CreateHud(GetHudName());
     for (int slot = 0; slot < kPlayers; ++slot) SetScore(slot, 0);
-    if (m_hudGame) {
-        m_hudGame->ShowControl("mcGuiHudTimer", false);
-        if (!m_hudGame->EnableScores(false)) {
-            for (int i = 1; i <= kPlayers; ++i) {
-                for (const std::string& name : {"mcGuiColor" + std::to_string(i), "mcGuiScore" + std::to_string(i),
-                                                "mcGuiScore" + std::to_string(i) + "S"}) {
-                    m_hudGame->ShowControl(name, false);
-                }
-            }
-        }
-    }
+    EnableTimer(false);
+    EnableScores(false);
+    EnableTeams(false);
 }
 
 void BaseMinigame::SetScore(int playerId, int value) {
@@ -189,6 +193,78 @@ void BaseMinigame::OnStop() {
     started = false;
     EnablePlayersTap(false);
     for (const std::unique_ptr<AI::BaseAI>& ai : m_aiInstances) ai->EndGame();
+    for (const engine::Ref<engine::SceneObject>& spawned : sceneObjs) {
+        if (spawned) engine::Destroy(*spawned, kSpawnedLinger);
+    }
+}
+
+void BaseMinigame::RegisterSceneObject(engine::SceneObject& spawned) { sceneObjs.push_back(spawned); }
+
+void BaseMinigame::EnableTimer(bool value) {
+    if (m_hudGame) m_hudGame->ShowControl("mcGuiHudTimer", value);
+}
+
+void BaseMinigame::EnableScores(bool value) {
+    if (!m_hudGame || m_hudGame->EnableScores(value)) return;
+    for (int i = 1; i <= kPlayers; ++i) {
+        for (const std::string& name : {"mcGuiColor" + std::to_string(i), "mcGuiScore" + std::to_string(i),
+                                        "mcGuiScore" + std::to_string(i) + "S"}) {
+            m_hudGame->ShowControl(name, value);
+        }
+    }
+}
+
+void BaseMinigame::EnableTeams(bool value) {
+    if (!m_hudGame) return;
+    for (int team = 0; team <= 9; ++team) m_hudGame->ShowControl("mcGuiTeam" + std::to_string(team), value);
+}
+
+void BaseMinigame::EnableWarnings(bool state) {
+    if (!m_hudGame) return;
+    for (const char* side : {"Left", "Right"}) m_hudGame->ShowControl(std::string("mcGui") + side + "Warning", state);
+}
+
+namespace {
+
+/// Puts `prop` into the hand of a slot's character, and tells the character's handler what it holds.
+void PutInHand(engine::SceneObject& character, engine::SceneObject& prop, int playerId, engine::Vec3 angles) {
+    const engine::Ref<engine::Transform> handle = Pavo::Common::FindChild(character.transform(), "handle");
+    if (!handle) return;
+    prop.transform().SetParent(*handle);
+    prop.transform().SetLocalPosition({});
+    prop.transform().SetLocalEulerAngles(angles);
+    if (const engine::Ref<PlayerCharacterAnimHandler> hand =
+            character.GetComponentInChildren<PlayerCharacterAnimHandler>()) {
+        hand->m_playerId = playerId;
+        hand->m_ingredient = prop;
+        hand->SetIngredientVisibility(0);
+    }
+}
+
+}  // namespace
+
+void BaseMinigame::SetRemoteController(int playerId) {
+    const engine::Ref<engine::SceneObject> remote = engine::SceneObject::Find("Remote" + std::to_string(playerId + 1));
+    const engine::Ref<engine::SceneObject> character = avatarOf(playerId);
+    if (!remote || !character) return;
+    m_remoteControllers[Slot(playerId)] = remote->GetComponent<engine::Animator>();
+    PutInHand(*character, *remote, playerId, {});
+}
+
+void BaseMinigame::SetKayakPaddle(int playerId, engine::Transform& parent) {
+    const engine::Ref<engine::Transform> paddle = parent.Find("Paddle");
+    const engine::Ref<engine::SceneObject> character = avatarOf(playerId);
+    if (paddle && character) PutInHand(*character, paddle->object(), playerId, {0, 90, 0});
+}
+
+void BaseMinigame::SetCup(int /*playerId: the marker says whose*/, engine::Transform& transform,
+                          engine::Transform& parent) {
+    if (const engine::Ref<engine::Transform> cup = transform.Find("Cup")) {
+        cup->SetParent(parent);
+        cup->SetLocalPosition({0, -0.415f, 0});
+        cup->SetLocalRotation(engine::Quat::Identity);
+    }
+    if (const engine::Ref<engine::Transform> arrow = transform.Find("ArrowContainer")) arrow->SetParent(parent);
 }
 
 int BaseMinigame::ZoomTarget(std::span<const int> winners, int humans) {
@@ -266,6 +342,15 @@ engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Tr
         for (const std::string_view flag : AvatarFlags(minigameId)) animator->SetBool(flag, true);
     }
     playerAvatarObjects[Slot(std::clamp(index, 0, kPlayers - 1))] = model;
+    switch (minigameId) {
+        case Global::MINIGAME_GEMROULETTE:
+        case Global::MINIGAME_CLOSEGAP:
+        case Global::MINIGAME_ZPW:
+        case Global::MINIGAME_COUNTREACT:
+        case Global::MINIGAME_BALLOONEXPLOSION: SetRemoteController(index); break;
+        case Global::MINIGAME_BUMPERCUPS: SetCup(index, transform, model.transform()); break;
+        default: break;
+    }
     if (m_cam) m_cam->MakePlayerLookAt(index, m_lookAtCamera);
     return model;
 }
@@ -314,6 +399,13 @@ void BaseMinigame::Update(float dt) {
                 OnStart();
             }
         }
+        std::erase_if(sceneObjs, [](const engine::Ref<engine::SceneObject>& spawned) {
+            if (!spawned) return true;
+            const engine::Ref<engine::ParticleSystem> particles = spawned->GetComponent<engine::ParticleSystem>();
+            if (!particles || particles->IsAlive()) return false;
+            engine::Destroy(*spawned, kSpawnedLinger);
+            return true;
+        });
         actionMan.Update(dt);
         if (m_giveGem && m_gemTimer > 0) {
             m_gemTimer -= dt / 1000;
@@ -341,6 +433,7 @@ void BaseMinigame::Free() {
     SGame::Free();
     if (s_running.Exists() && s_running->minigame == this) s_running->minigame = nullptr;
     m_aiInstances.clear();
+    sceneObjs.clear();
     m_hudGame.reset();
     m_cam = nullptr;
     actionMan.Free();

@@ -77,6 +77,22 @@ public:
     engine::Ref<engine::SceneObject> SetupAvatar(int index, engine::Transform& transform, engine::Vec3 scale);
     /// Once a minigame: the player markers "Arrow_P1" to "Arrow_P4" go.
     void HideArrows();
+    /// The remote "Remote<slot + 1>" goes into the slot's character's hand.
+    void SetRemoteController(int playerId);
+    /// The child "Paddle" of `parent` goes into the slot's character's hand.
+    void SetKayakPaddle(int playerId, engine::Transform& parent);
+    /// The cup and arrow of a slot's marker `transform` go onto its character `parent`.
+    void SetCup(int playerId, engine::Transform& transform, engine::Transform& parent);
+    /// An effect that the minigame spawned: destroyed once it has played, or when play stops.
+    void RegisterSceneObject(engine::SceneObject& spawned);
+
+    // The HUD's controls that the minigames switch.
+    void EnableTimer(bool value);
+    void EnableScores(bool value);
+    void EnableLaps(bool /*value*/) {}
+    void EnableTeams(bool value);
+    void EnableWarnings(bool state);
+    void TakeGem(int /*loserIndex*/) {}
 
     /// Appends `value` unless it is there already (or always, with `allLose`); makes the list on first use.
     static void AddToList(std::optional<std::vector<int>>& list, int value, bool allLose = false);
@@ -88,6 +104,9 @@ public:
     engine::Ref<MinigameCamera> camera() const { return m_cam; }
     engine::Ref<engine::SceneObject> avatarOf(int slot) const {
         return slot >= 0 && slot < kPlayers ? playerAvatarObjects[static_cast<std::size_t>(slot)] : nullptr;
+    }
+    engine::Ref<engine::Transform> playerPosition(int slot) const {
+        return slot >= 0 && slot < kPlayers ? playerPositions[static_cast<std::size_t>(slot)] : nullptr;
     }
     engine::Ref<engine::Animator> animatorOf(int slot) const {
         return slot >= 0 && slot < kPlayers ? playerAvatarAnimators[static_cast<std::size_t>(slot)] : nullptr;
@@ -125,6 +144,9 @@ protected:
     std::array<bool, kPlayers> tapEnabled{};
     std::array<engine::Ref<engine::Animator>, kPlayers> playerAvatarAnimators;
     std::array<engine::Ref<engine::SceneObject>, kPlayers> playerAvatarObjects;  ///< The characters' models.
+    std::array<engine::Ref<engine::Transform>, kPlayers> playerPositions;        ///< The slots' marks in the scene.
+    std::array<engine::Ref<engine::Animator>, kPlayers> m_remoteControllers;
+    std::vector<engine::Ref<engine::SceneObject>> sceneObjs;
 
 private:
     void PlayCountdownSounds();

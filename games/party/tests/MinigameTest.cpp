@@ -227,3 +227,31 @@ TEST_F(Minigame, IntroducesAMinigameWithItsTutorialOnceThenStartsIt) {
 
 }  // namespace
 }  // namespace QEL
+
+namespace QEL {
+namespace {
+
+engine::Json Node(const char* name, engine::Json children = engine::Json::Array()) {
+    return {{"name", name}, {"children", children}};
+}
+
+TEST_F(Minigame, FindsTheSlotsMarksForFourAndMovesACupOntoItsCharacter) {
+    engine.Load({{"objects",
+                  engine::Json::Array({
+                      Node("PlayerPositions",
+                           engine::Json::Array(
+                               {Node("For2"), Node("For3"),
+                                Node("For4", engine::Json::Array({Node("P1"), Node("P2"), Node("P3"), Node("P4")}))})),
+                      Node("Mark", engine::Json::Array({Node("Cup"), Node("ArrowContainer")})),
+                      Node("Character"),
+                  })}});
+    game = engine::MakeOwned<TapMinigame>(nullptr, nullptr, 1);
+    game->Init();
+    EXPECT_EQ(game->playerPosition(2)->object().name(), "P3");
+    game->SetCup(0, engine.Find("Mark").transform(), engine.Find("Character").transform());
+    EXPECT_EQ(engine.Find("Character").transform().ChildCount(), 2);
+    EXPECT_EQ(engine.Find("Character/Cup").transform().localPosition(), (engine::Vec3{0, -0.415f, 0}));
+}
+
+}  // namespace
+}  // namespace QEL
