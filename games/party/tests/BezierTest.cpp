@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "games/party/board/BoardBezierPath.h"
+#include "games/party/core/BaseMinigame.h"
 #include "games/party/tests/PartyFixture.h"
 #include "games/party/utils/BezierPath.h"
 
@@ -87,15 +89,6 @@ TEST(PartyBezier, EasesByItsInterpolation) {
         EXPECT_FLOAT_EQ(path.GetInterpolation(0.25f), eased);
     }
 }
-
-}  // namespace
-}  // namespace QEL::Utils
-
-#include "games/party/board/BoardBezierPath.h"
-#include "games/party/core/BaseMinigame.h"
-
-namespace QEL::Utils {
-namespace {
 
 TEST_F(Bezier, CarriesObjectsAlongThePathWhileAMinigameRuns) {
     engine.Load({{"objects",

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Achievements.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/SaveManager.h"
+#include "games/party/screens/MatchEnd.h"
 #include "games/party/tests/PartyFixture.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/fixture/FullDisk.h"
@@ -214,15 +216,6 @@ TEST_F(PartyAchievements, EarnsEachTrophyOnceAndSavesIt) {
     EXPECT_TRUE(trophies.IsEarned(1));
     EXPECT_FALSE(trophies.IsEarned(2));
 }
-
-}  // namespace
-}  // namespace QEL
-
-#include "games/party/board/PartyModeManager.h"
-#include "games/party/screens/MatchEnd.h"
-
-namespace QEL {
-namespace {
 
 TEST_F(PartyAchievements, BanksTheHumansGemsAndTellsTheTrophiesAtTheEndOfAParty) {
     global().modeSelected = Global::GAMEMODE_PARTY_MODE;

@@ -2,10 +2,13 @@
 
 #include "games/party/core/Achievements.h"
 #include "games/party/core/BaseMinigame.h"
+#include "games/party/core/Cheats.h"
+#include "games/party/core/GameIntro.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/tests/PartyFixture.h"
+#include "platform/input/Input.h"
 
 namespace QEL {
 namespace {
@@ -159,16 +162,6 @@ TEST(PartyMinigame, ListsResultValuesOnceUnlessAllLose) {
     EXPECT_THAT(*points, ElementsAre(5, 5));
 }
 
-}  // namespace
-}  // namespace QEL
-
-#include "games/party/core/Cheats.h"
-#include "games/party/core/SaveManager.h"
-#include "platform/input/Input.h"
-
-namespace QEL {
-namespace {
-
 using Kind = engine::InputEvent::Kind;
 
 void Press(engine::Key key, Kind kind) { engine::Input::Post({.kind = kind, .key = key}); }
@@ -199,14 +192,6 @@ TEST_F(Minigame, TakesTheDevelopersKeysAsTapsAndShortcuts) {
     EXPECT_EQ(global().cheatDiceValue, 1);
 }
 
-}  // namespace
-}  // namespace QEL
-
-#include "games/party/core/GameIntro.h"
-
-namespace QEL {
-namespace {
-
 TEST_F(Minigame, IntroducesAMinigameWithItsTutorialOnceThenStartsIt) {
     global().minigameId = 1;
     global().viewTutorial = true;
@@ -224,12 +209,6 @@ TEST_F(Minigame, IntroducesAMinigameWithItsTutorialOnceThenStartsIt) {
     again.Init();
     EXPECT_EQ(screens.tutorials, 1);  // Seen once: not again.
 }
-
-}  // namespace
-}  // namespace QEL
-
-namespace QEL {
-namespace {
 
 engine::Json Node(const char* name, engine::Json children = engine::Json::Array()) {
     return {{"name", name}, {"children", children}};

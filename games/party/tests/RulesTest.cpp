@@ -9,6 +9,7 @@
 #include "games/party/screens/AwardsChoice.h"
 #include "games/party/screens/RouletteContent.h"
 #include "games/party/screens/Scoreboard.h"
+#include "games/party/screens/TurnOrder.h"
 #include "games/party/tests/PartyFixture.h"
 
 namespace QEL {
@@ -168,12 +169,6 @@ TEST(PartyWinner, RanksByGemsWithTiesToTheLowerPlayer) {
     EXPECT_THAT(RankByGems({0, 0, 0, 0}), ElementsAre(0, 1, 2, 3));
 }
 
-}  // namespace
-}  // namespace QEL
-
-namespace QEL {
-namespace {
-
 TEST(PartyResults, GivesGemsByPlaceWithEqualScoresSharing) {
     EXPECT_THAT(PlaceGems(false), testing::ElementsAre(15, 10, 5, 3));
     EXPECT_THAT(PlaceGems(true), testing::ElementsAre(23, 15, 8, 5));
@@ -233,14 +228,6 @@ TEST_F(PartyTest, EndsAPartyOrRushByRoundsOrGems) {
     EXPECT_FALSE(IsMatchOver(false, {11, 0, 3, 0}));
     EXPECT_TRUE(IsMatchOver(true, {0, 12, 0, 0}));
 }
-
-}  // namespace
-}  // namespace QEL
-
-#include "games/party/screens/TurnOrder.h"
-
-namespace QEL {
-namespace {
 
 TEST_F(PartyTest, DrawsATurnOrderWithoutTies) {
     std::set<std::array<int, 4>> orders;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/party/core/MatchManager.h"
+#include "games/party/core/MinigameCamera.h"
 #include "games/party/minigames/timejump/TimeJumpAI.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "games/party/tests/PartyFixture.h"
@@ -147,14 +148,6 @@ TEST_F(TimeJumpPlay, LetsBotsJumpWhenWarned) {
     Run(0.2f);
     EXPECT_FALSE(Player(0).takingOff());
 }
-
-}  // namespace
-}  // namespace QEL::TimeJump
-
-#include "games/party/core/MinigameCamera.h"
-
-namespace QEL::TimeJump {
-namespace {
 
 engine::Json Shot(const char* name, float x) {
     return {{"name", name}, {"position", engine::Json::Array({x, 5, -10})}};
