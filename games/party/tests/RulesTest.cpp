@@ -17,7 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Optional;
 
 TEST(PartyWalk, ArrivesAtItsTargetWhateverTheFrameLength) {
     for (const float dt : {16.f, 40.f, 50.f, 170.f}) {
