@@ -127,6 +127,20 @@ void PartyBoardGame::Free() {
 
 void PartyBoardGame::OnSinglePlayerTap() { m_flow.OnSinglePlayerTap(); }
 
+void PartyBoardGame::SetupHud() {
+    BaseMinigame::SetupHud();
+    EnableScores(true);
+    if (const PartyModeManager* party = PartyModeManager::instance()) {
+        for (int player = 0; player < kPlayers; ++player) SetScore(player, party->GetGems(player));
+    }
+}
+
+void PartyBoardGame::OnStart() {
+    BaseMinigame::OnStart();
+    // The HUD shows once the turn order is set.
+    if (!Global::Shared().partyOrdersDone) ShowHud(false);
+}
+
 std::unique_ptr<AI::BaseAI> PartyBoardGame::CreateAi(int playerIndex) {
     return std::make_unique<PartyBoardAI>(*this, playerIndex);
 }

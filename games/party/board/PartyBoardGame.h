@@ -28,6 +28,8 @@ public:
     void Update(float dt) override;
     void Free() override;
     void OnSinglePlayerTap() override;
+    void SetupHud() override;
+    void OnStart() override;
     void SetScore(int playerId, int value) override;
 
     TurnFlow& flow() { return m_flow; }
@@ -91,6 +93,7 @@ public:
 
 protected:
     std::unique_ptr<AI::BaseAI> CreateAi(int playerIndex) override;
+    std::string GetHudName() override { return "mcGuiPartyModeHud"; }
 
 private:
     void InitPlayers();

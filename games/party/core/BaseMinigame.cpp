@@ -79,7 +79,18 @@ BaseMinigame::~BaseMinigame() {
 
 BaseMinigame* BaseMinigame::instance() { return s_running.Exists() ? s_running->minigame : nullptr; }
 
-std::string BaseMinigame::GetHudName() { return "mcGuiHud" + std::to_string(Global::Shared().minigameId); }
+std::string BaseMinigame::GetHudName() { return std::string(GetHudClipString(Global::Shared().minigameId)); }
+
+std::string_view BaseMinigame::GetHudClipString(int minigameId) {
+    static constexpr std::array<std::string_view, 17> kClips{
+        "mcGuiHudTimeJump", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap", "mcGuiHudFishing",    "mcGuiHudZpw",
+        "mcGuiHudDive",     "mcGuiHudPizza",       "mcGuiHudKayak",       "mcGuiHudCountReact", "mcGuiHudBalloon",
+        "mcGuiHud01",       "mcGuiHudObstacle",    "mcGuiHud01",          "mcGuiHudBalloon",    "mcGuiHud01",
+        "mcGuiHud01",       "mcGuiHudRollingBalls"};
+    return minigameId >= 1 && minigameId <= static_cast<int>(kClips.size())
+               ? kClips[static_cast<std::size_t>(minigameId - 1)]
+               : "mcGuiHud01";
+}
 
 std::unique_ptr<AI::BaseAI> BaseMinigame::CreateAi(int playerIndex) {
     return std::make_unique<AI::EmptyAI>(*this, playerIndex);

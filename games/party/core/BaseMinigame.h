@@ -69,6 +69,8 @@ public:
     /// Ends play after `waitTime` seconds: the winner zoom and the finish message now, the result later.
     void StartGemTimer(float waitTime);
     void GiveGem();
+    /// The HUD clip of a minigame; "mcGuiHud01" for an id outside 1 to 17.
+    static std::string_view GetHudClipString(int minigameId);
     /// The slot that the camera zooms on for these winners: 3 stands for the group.
     static int ZoomTarget(std::span<const int> winners, int humans);
 

@@ -153,6 +153,15 @@ TEST_F(Minigame, LetsTheMinigameJudgeACharactersThrow) {
     EXPECT_TRUE(slice.IsActive());
 }
 
+TEST(PartyMinigame, BuildsEachMinigamesHudFromItsClip) {
+    const struct {
+        int id;
+        std::string_view clip;
+    } cases[] = {{1, "mcGuiHudTimeJump"},      {8, "mcGuiHudKayak"}, {11, "mcGuiHud01"}, {14, "mcGuiHudBalloon"},
+                 {17, "mcGuiHudRollingBalls"}, {0, "mcGuiHud01"},    {18, "mcGuiHud01"}};
+    for (const auto& [id, clip] : cases) EXPECT_EQ(BaseMinigame::GetHudClipString(id), clip) << id;
+}
+
 TEST(PartyMinigame, ListsResultValuesOnceUnlessAllLose) {
     std::optional<std::vector<int>> points;
     BaseMinigame::AddToList(points, 5);
