@@ -1,0 +1,90 @@
+#include "frameworks/appshell/Register.h"
+
+#include "frameworks/appshell/analytics/FerritAnalytics.h"
+#include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "frameworks/appshell/flow/SceneFlow.h"
+#include "frameworks/appshell/flow/StubLoader.h"
+#include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/ui/ShellButtons.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Quillstep {
+namespace {
+
+/// One app's names for its shell classes.
+class Copy {
+public:
+    Copy(engine::TypeRegistry& types, AppProfile profile) : types(types), profile(std::move(profile)) {}
+    ~Copy() { AddApp(std::move(profile)); }
+
+    /// A component, told its app.
+    template <class Class>
+    Copy& Component(const std::string& type) {
+        types.Alias<Class>(profile.TypeName(type), {{"app", profile.name}});
+        return *this;
+    }
+    /// A data asset or a record, which needs no app.
+    template <class Class>
+    Copy& Record(const std::string& type) {
+        types.Alias<Class>(profile.TypeName(type));
+        return *this;
+    }
+
+    AppProfile& app() { return profile; }
+
+private:
+    engine::TypeRegistry& types;
+    AppProfile profile;
+};
+
+/// What the playset and DJ apps share: the stub, the splash, the loading screen and the name rule for bundles.
+template <class Save>
+void AddSceneFlow(Copy& copy) {
+    copy.app().loadSave = [] { SaveGame<Save>::Load(); };
+    copy.Component<StubLoader>("StubLoader")
+        .Component<SplashScene>("SplashScene")
+        .Component<SceneLoader>("SceneLoader")
+        .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
+        .Component<BundleManager>("BundleManager")
+        .Component<DisableButtonDuringVO>("DisableButtonDuringVO")
+        .Component<HideInContainer>("HideInContainer")
+        .Record<Save>("SaveData");
+}
+
+}  // namespace
+
+void Register(engine::TypeRegistry& types) {
+    {
+        Copy ferrit(types, AppProfile::Ferrit());
+        AddSceneFlow<FerritSaveData>(ferrit);
+        ferrit.Component<TitleScreen>("TitleScreen")
+            .Component<AnalyticCallerComponent>("AnalyticCallerComponent")
+            .Component<DoubleTapButton>("DoubleTapButton")
+            .Component<PlaysetExitButton>("PlaysetExitButton");
+    }
+    {
+        Copy dronkle(types, AppProfile::Dronkle());
+        AddSceneFlow<DronkleSaveData>(dronkle);
+        dronkle.Component<IntroTitleScreen>("TitleScreen");
+    }
+    {
+        Copy selfie(types, AppProfile::ARSelfieApp());
+        selfie.Component<EntryStubLoader>("StubLoader")
+            .Component<BundleManager>("BundleManager")
+            .Record<SceneToBundle>("SceneToBundle")
+            .Record<AssetBundleLibrary>("AssetBundleLibrary")
+            .Record<AssetBundleMetadata>("AssetBundleMetadata");
+    }
+    {
+        Copy varnel(types, AppProfile::Varnel());
+        varnel.Component<HideInContainer>("HideInContainer")
+            .Record<SceneToBundle>("SceneToBundle")
+            .Record<AssetBundleLibrary>("AssetBundleLibrary")
+            .Record<AssetBundleMetadata>("AssetBundleMetadata");
+    }
+}
+
+}  // namespace Quillstep

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Quillstep {
+
+/// Where an app's scenes and assets come from.
+enum class BundleLoadingMode {
+    BUNDLES_NONE,      ///< They are part of the app: nothing is loaded or unloaded.
+    BUNDLES_BUILTIN,   ///< Stand-alone, with bundles shipped in the streaming-assets folder.
+    BUNDLES_DOWNLOAD,  ///< Through the container's bundle service, from the game URL.
+};
+
+/// How an app's bundle manager names the bundle of a scene.
+enum class SceneBundleRule {
+    SceneFileName,  ///< The app's prefix and the scene file's name in lower case: every scene has its own bundle.
+    SceneTable,     ///< The scene-to-bundle table in the app's permanently loaded bundle.
+};
+
+/// Where the shell calls into its app. Each is optional; an app hands in those it has.
+struct AppHooks {
+    /// As the splash scene hands on to the next scene: the playset resets its brand picker here.
+    std::function<void()> onSplash;
+};
+
+/// What differs between the four apps on the shell. Behaviour depends on the fields, never on `name`.
+struct AppProfile {
+    static AppProfile Ferrit();
+    static AppProfile Dronkle();
+    static AppProfile ARSelfieApp();
+    static AppProfile Varnel();
+
+    /// The type name that scenes give a shell class of this app: "Com.Quillstep.Ferrit.StubLoader".
+    std::string TypeName(const std::string& type) const { return "Com.Quillstep." + name + "." + type; }
+
+    std::string name;           ///< For type names and lookups only.
+    std::string gameId;         ///< The save folder, and with "_" the bundle prefix, at the start of a launch.
+    std::string productTitle;   ///< The first part of every analytics event; empty for an app that sends none.
+    SceneBundleRule bundleRule = SceneBundleRule::SceneFileName;
+    /// With bundles off, an asset request ends empty without asking the container.
+    bool assetRequestsNeedBundles = false;
+    /// The stub starts itself when it is first enabled, instead of waiting for a binding.
+    bool stubStartsItself = false;
+    /// Reads the app's save file into its live record, where the app's flow does so at start.
+    std::function<void()> loadSave;
+    AppHooks hooks;
+};
+
+}  // namespace Quillstep

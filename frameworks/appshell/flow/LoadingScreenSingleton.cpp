@@ -1,0 +1,87 @@
+#include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+
+#include "container/Debug.h"
+#include "frameworks/appshell/bundles/BundleManager.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+
+namespace Quillstep {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPictureChild = 1;
+
+}  // namespace
+
+void LoadingScreenSingleton::Describe(Type<LoadingScreenSingleton>& type) {
+    type.Base<ShellComponent>()
+        .Field("CurrentScene", &LoadingScreenSingleton::CurrentScene)
+        .Field("m_minimumPreSceneChangeLoadTime", &LoadingScreenSingleton::m_minimumPreSceneChangeLoadTime)
+        .Method("LoadNextScene", &LoadingScreenSingleton::LoadNextScene);
+}
+
+void LoadingScreenSingleton::OnCreate() {
+    if (Shell().loadingScreen) return DestroyNow(object());
+    Shell().loadingScreen = this;
+    isInstance = true;
+    Scenes::KeepAcrossLoads(object());
+}
+
+void LoadingScreenSingleton::OnDestroy() {
+    // The game's objects go when it hands back to the host: the last chance to keep what the child did.
+    if (isInstance && App::Exists(app)) WriteSave();
+}
+
+void LoadingScreenSingleton::OnApplicationPause(bool paused) {
+    if (paused) WriteSave();
+}
+
+void LoadingScreenSingleton::OnApplicationQuit() { WriteSave(); }
+
+void LoadingScreenSingleton::WriteSave() {
+    if (Shell().writeLoadedSave) Shell().writeLoadedSave();
+}
+
+void LoadingScreenSingleton::LoadNextScene(const std::string& nextScene) {
+    if (IsChanging()) {
+        Debug::LogWarning("A scene change is under way; not changing to " + nextScene);
+        return;
+    }
+    change = StartRoutine(LoadNextSceneInternal(nextScene));
+}
+
+void LoadingScreenSingleton::SetPictureShown(bool shown) {
+    if (transform().ChildCount() <= kPictureChild) return;
+    transform().Child(kPictureChild).object().SetActive(shown);
+}
+
+Routine LoadingScreenSingleton::LoadNextSceneInternal(std::string nextScene) {
+    m_loadStartTime = Time::Now();
+    ShowLoadingScreen();
+    WriteSave();
+
+    BundleManager& bundles = BundleManager::Instance(Shell());
+    const std::optional<std::string> current = bundles.GetBundleForScene(CurrentScene);
+    if (!current) co_return Debug::LogError("Failed to get bundle name for scene: " + CurrentScene);
+    const std::optional<std::string> next = bundles.GetBundleForScene(nextScene);
+    if (!next) co_return Debug::LogError("Failed to get bundle name for scene: " + nextScene);
+
+    if (const std::optional<BundleSwap> swap = bundles.GetBundlesToLoadAndUnload(*current, *next)) {
+        for (const std::string& name : swap->toUnload) bundles.UnloadAssetBundle(name);
+        for (const std::string& name : swap->toLoad) {
+            co_await BundleManager::Instance(Shell()).LoadAssetBundleAsync(name);
+        }
+    }
+
+    // Measured on the game clock, waited in real time, so that a paused game still changes scene.
+    const float elapsed = Time::Now() - m_loadStartTime;
+    if (m_minimumPreSceneChangeLoadTime > elapsed) co_await RealSeconds(m_minimumPreSceneChangeLoadTime - elapsed);
+
+    co_await Scenes::LoadAsync(nextScene);
+    CurrentScene = nextScene;
+    HideLoadingScreen();
+}
+
+}  // namespace Quillstep
