@@ -79,19 +79,34 @@ Bitmap Bitmap::Decode(File file) {
     return picture;
 }
 
-std::vector<std::uint8_t> Bitmap::EncodePng() const {
-    Bitmap topDown = *this;
-    topDown.FlipRows();
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data.data(), columns, rows, 32, columns * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+namespace {
 
-    // Room for pixels that do not compress at all, with their framing.
-    std::vector<std::uint8_t> file(data.size() * 5 + rows * 2 + 1024);
+/// Writes the picture through one of SDL_image's encoders, into room for pixels that do not compress at all.
+template <class Save>
+std::vector<std::uint8_t> EncodeWith(const Bitmap& picture, Save save) {
+    Bitmap topDown = picture;
+    topDown.FlipRows();
+    const int columns = picture.width(), rows = picture.height();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels().data(), columns, rows, 32, columns * 4,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::vector<std::uint8_t> file(std::size_t(columns) * rows * 5 + rows * 2 + 1024);
     const Stream stream(SDL_RWFromMem(file.data(), int(file.size())), SDL_RWclose);
-    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
-        throw SdlError("the picture cannot be encoded");
+    if (!surface || save(surface.get(), stream.get()) != 0) throw SdlError("the picture cannot be encoded");
     return {file.begin(), file.begin() + SDL_RWtell(stream.get())};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
+    return EncodeWith(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
+    const int clamped = std::clamp(quality, 1, 100);
+    return EncodeWith(*this, [clamped](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, clamped);
+    });
 }
 
 Color32 Bitmap::GetPixel(int x, int y) const {

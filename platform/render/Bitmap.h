@@ -20,6 +20,8 @@ public:
     /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a damaged or oversized one.
     static Bitmap Decode(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> EncodePng() const;
+    /// `quality` from 1 (smallest) to 100 (best); values outside are clamped. Transparency is dropped.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
     int width() const { return columns; }
     int height() const { return rows; }
