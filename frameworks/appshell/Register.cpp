@@ -2,7 +2,10 @@
 
 #include "frameworks/appshell/analytics/FerritAnalytics.h"
 #include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/audio/UiAudio.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/build/BuildManifest.h"
+#include "frameworks/appshell/cheats/CheatsMenu.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "frameworks/appshell/flow/StubLoader.h"
@@ -44,6 +47,7 @@ private:
 template <class Save>
 void AddSceneFlow(Copy& copy) {
     copy.app().loadSave = [] { SaveGame<Save>::Load(); };
+    copy.app().clearSave = [] { SaveGame<Save>::Clear(); };
     copy.Component<StubLoader>("StubLoader")
         .Component<SplashScene>("SplashScene")
         .Component<SceneLoader>("SceneLoader")
@@ -51,6 +55,10 @@ void AddSceneFlow(Copy& copy) {
         .Component<BundleManager>("BundleManager")
         .Component<DisableButtonDuringVO>("DisableButtonDuringVO")
         .Component<HideInContainer>("HideInContainer")
+        .Component<CheatsMenu>("CheatsMenu")
+        .Component<SetTextUsingManifest>("SetTextUsingManifest")
+        .Component<UIMusicPersistance>("UIMusicPersistance")
+        .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
         .Record<Save>("SaveData");
 }
 
@@ -63,7 +71,9 @@ void Register(engine::TypeRegistry& types) {
         ferrit.Component<TitleScreen>("TitleScreen")
             .Component<AnalyticCallerComponent>("AnalyticCallerComponent")
             .Component<DoubleTapButton>("DoubleTapButton")
-            .Component<PlaysetExitButton>("PlaysetExitButton");
+            .Component<PlaysetExitButton>("PlaysetExitButton")
+            .Component<UIPersistantSFX>("UIPersistantSFX")
+            .Component<PlayUISFX>("PlayUISFX");
     }
     {
         Copy dronkle(types, AppProfile::Dronkle());
@@ -74,6 +84,12 @@ void Register(engine::TypeRegistry& types) {
         Copy selfie(types, AppProfile::ARSelfieApp());
         selfie.Component<EntryStubLoader>("StubLoader")
             .Component<BundleManager>("BundleManager")
+            .Component<CheatsMenu>("CheatsMenu")
+            .Component<CheatsMenu>("Cheats")
+            .Component<AudioMixerManager>("AudioMixerManager")
+            .Component<AnimatorHelper>("AnimatorHelper")
+            .Component<SetTextUsingManifest>("SetTextUsingManifest")
+            .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");
@@ -81,6 +97,10 @@ void Register(engine::TypeRegistry& types) {
     {
         Copy varnel(types, AppProfile::Varnel());
         varnel.Component<HideInContainer>("HideInContainer")
+            .Component<AudioMixerManager>("AudioMixerManager")
+            .Component<AnimatorHelper>("AnimatorHelper")
+            .Component<SetTextUsingManifest>("SetTextUsingManifest")
+            .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");

@@ -44,6 +44,8 @@ struct AppProfile {
     bool stubStartsItself = false;
     /// Reads the app's save file into its live record, where the app's flow does so at start.
     std::function<void()> loadSave;
+    /// Resets the live save record and writes it.
+    std::function<void()> clearSave;
     AppHooks hooks;
 };
 

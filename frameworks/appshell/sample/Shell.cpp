@@ -21,7 +21,7 @@ Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, 
 /// Covers every scene during a change. Its second child is the picture that the loading screen shows and hides.
 Node LoadingScreen() {
     Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(TypeOf("LoadingScreenSingleton"));
-    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12));
+    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(TypeOf("SetTextUsingManifest"));
     Node& picture = loading.Add(ui::Background("loading_backdrop").Named("LoadingPicture")).Inactive();
     picture.Add(ui::Icon("Fox", "fox", 220).At(0, 60));
     picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));

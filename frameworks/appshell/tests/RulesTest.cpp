@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/build/BuildManifest.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/KeyedTable.h"
@@ -159,6 +160,21 @@ TEST_F(ShellParts, WritesABagAsTextAndReadsItBack) {
     test.log.ExpectError("Cannot read \"seven\"");
     numbers.FromString("2;4; ;seven;9;");
     EXPECT_EQ(numbers.ToString(), "2;4;9;");
+}
+
+TEST(BuildManifest, ShowsTheBuildAndNineCharactersOfTheCommit) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {"123456789", "v.41.123456789"},
+        {"12345678", "v.41.12345678"},
+        {"0123456789abcdef0123456789abcdef01234567", "v.41.012345678"},
+        {std::nullopt, "v.41."},
+    };
+    for (const auto& [commit, shown] : cases) {
+        OrvantCloudBuildManifest manifest;
+        manifest.buildNumber = "41";
+        manifest.scmCommitId = commit;
+        EXPECT_EQ(manifest.ToString(), shown);
+    }
 }
 
 TEST(FerritSave, ReadsFlagsPropertiesAndWearables) {
