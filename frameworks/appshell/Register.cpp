@@ -9,6 +9,7 @@
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "frameworks/appshell/flow/StubLoader.h"
+#include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
@@ -33,6 +34,14 @@ public:
     template <class Class>
     Copy& Record(const std::string& type) {
         types.Alias<Class>(profile.TypeName(type));
+        return *this;
+    }
+
+    /// A graph task, told its app.
+    template <class... Classes>
+    Copy& Tasks(const std::vector<std::string>& names) {
+        std::size_t next = 0;
+        (types.Alias<Classes>(profile.TypeName(names.at(next++)), {{"app", profile.name}}), ...);
         return *this;
     }
 
@@ -90,6 +99,15 @@ void Register(engine::TypeRegistry& types) {
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
+            .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
+                   GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
+                   LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
+                   IsAssetBundleLoaded, ShouldUseAssetBundles>(
+                {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
+                 "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
+                 "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
+                 "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
+                 "IsAssetBundleLoaded", "ShouldUseAssetBundles"})
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");
@@ -101,6 +119,15 @@ void Register(engine::TypeRegistry& types) {
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
+            .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
+                   GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
+                   LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
+                   IsAssetBundleLoaded, ShouldUseAssetBundles>(
+                {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
+                 "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
+                 "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
+                 "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
+                 "IsAssetBundleLoaded", "ShouldUseAssetBundles"})
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");

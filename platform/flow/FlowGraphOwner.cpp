@@ -94,6 +94,12 @@ void GraphRun::Stop() {
     if (auto* condition = dynamic_cast<ConditionTask*>(&*task)) condition->Disable();
 }
 
+bool GraphRun::Deliver(std::string_view method, const Value& argument) {
+    if (isFinished) return false;
+    if (task && CallMethod(*task, method, argument)) return true;
+    return child && child->Deliver(method, argument);
+}
+
 std::string GraphRun::Dump(int depth) const {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     if (!graph) return indent + "(a graph that has gone)\n";
@@ -156,6 +162,10 @@ void FlowGraphOwner::OnUpdate() {
     if (!self || run.get() != running || state == GraphRun::State::Running) return;
     run.reset();
     onFinished.Raise();
+}
+
+bool FlowGraphOwner::OnUnhandledMessage(std::string_view method, const Value& argument) {
+    return run && run->Deliver(method, argument);
 }
 
 std::string FlowGraphOwner::Dump() const {

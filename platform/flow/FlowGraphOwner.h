@@ -23,6 +23,8 @@ public:
     /// Interrupts the action or disables the condition that it waits on.
     void Stop();
 
+    /// Hands a message to the task that runs now, or to the sub-graph's. True when a task took it.
+    bool Deliver(std::string_view method, const Value& argument);
     /// The nodes that run now, and the blackboard, as lines for the log.
     std::string Dump(int depth = 0) const;
 
@@ -44,7 +46,7 @@ private:
 ///
 ///     {"type": "FlowGraphOwner", "graph": "@Boot"}
 ///
-/// Disabling it pauses the graph; destroying it, even from one of its tasks, ends the graph and every task's routines.
+/// Messages sent to its object that no component takes go to the task that runs. Disabling it pauses the graph; destroying it, even from one of its tasks, ends the graph and every task's routines.
 class FlowGraphOwner final : public Component {
 public:
     static void Describe(Type<FlowGraphOwner>& type);
@@ -64,6 +66,8 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDestroy() override;
+    /// Messages to the agent reach the tasks that run, as a reply to a request that a task sent.
+    bool OnUnhandledMessage(std::string_view method, const Value& argument) override;
 
     Blackboard board;
     std::unique_ptr<GraphRun> run;

@@ -64,6 +64,12 @@ std::string App::SaveFolder() const {
     return engine::Files::Join(engine::Application::Settings().dataFolder.string(), gameId);
 }
 
+std::string App::BrandName(int brand) const {
+    if (brand == kSharedBrand) return "SHARED";
+    if (hooks().brandName) return hooks().brandName(brand);
+    return std::to_string(brand);
+}
+
 void ShellComponent::Describe(engine::Type<ShellComponent>& type) { type.Field("app", &ShellComponent::app); }
 
 }  // namespace Quillstep

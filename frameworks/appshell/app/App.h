@@ -10,6 +10,9 @@
 namespace Quillstep {
 
 class BundleManager;
+
+/// Which content a profile may see: the children's group, or every age.
+enum class BrandGroup { CHANNEL = 0, SPRIG = 1 };
 class LoadingScreenSingleton;
 
 /// The app-wide state of one app on the shell, as its `Constants` and singletons hold it. It is made on first use in
@@ -36,8 +39,12 @@ public:
     /// The bundle that the bundle manager never unloads.
     std::string PermanentBundle() const { return bundlePrefix + "permanently_loaded"; }
     std::string SaveFolder() const;
+    /// The brand's name as the app declares it; the shared brand is "SHARED".
+    std::string BrandName(int brand) const;
 
     BundleLoadingMode bundleMode = BundleLoadingMode::BUNDLES_DOWNLOAD;
+    int currentBrand = 0;  ///< The brand whose content shows, as the app numbers its brands.
+    BrandGroup userProfileMode = BrandGroup::CHANNEL;
     /// Set once the app's save record has been loaded: writes it. The loading screen calls it on pause, on quit and
     /// when the game hands back to the host.
     std::function<void()> writeLoadedSave;

@@ -19,9 +19,14 @@ enum class SceneBundleRule {
 };
 
 /// Where the shell calls into its app. Each is optional; an app hands in those it has.
+/// The brand whose content every app may show.
+inline constexpr int kSharedBrand = 100;
+
 struct AppHooks {
     /// As the splash scene hands on to the next scene: the playset resets its brand picker here.
     std::function<void()> onSplash;
+    /// The name of one of the app's brands, as its enumeration declares it. Without it, brands go by number.
+    std::function<std::string(int brand)> brandName;
 };
 
 /// What differs between the four apps on the shell. Behaviour depends on the fields, never on `name`.

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frameworks/appshell/app/App.h"
+#include "platform/flow/GraphTask.h"
+
+namespace Quillstep {
+
+/// The base of the shell's graph tasks: as for its components, `app` names the app, preset by the type name.
+class ShellAction : public engine::ActionTask {
+public:
+    static void Describe(engine::Type<ShellAction>& type);
+    App& Shell() const { return App::Of(app); }
+    std::string app = "ARSelfieApp";
+
+protected:
+    engine::Routine EndWhenDone(std::shared_ptr<struct BundleLoadWait> wait);
+};
+
+class ShellCondition : public engine::ConditionTask {
+public:
+    static void Describe(engine::Type<ShellCondition>& type);
+    App& Shell() const { return App::Of(app); }
+    std::string app = "ARSelfieApp";
+};
+
+/// Names the current brand's bundle, unless it is among `loadedBundles`: then the name is left empty.
+class GetBrandAssetBundle final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetBrandAssetBundle>& type);
+    engine::GraphValue<std::string> sceneName;  ///< Not read.
+    engine::GraphValue<std::string> assetBundleName;
+    engine::GraphValue<std::vector<std::string>> loadedBundles;
+
+private:
+    void OnExecute() override;
+};
+
+class GetBundleForScene final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetBundleForScene>& type);
+    engine::GraphValue<std::string> sceneName;
+    engine::GraphValue<bool> didFindBundle;
+    engine::GraphValue<std::string> assetBundleName;
+
+private:
+    void OnExecute() override;
+};
+
+/// `wasSuccesful` is false, and both lists stay as they were, with bundles off.
+class GetBundlesToLoadAndUnload final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetBundlesToLoadAndUnload>& type);
+    engine::GraphValue<std::string> bundleToLoad;
+    engine::GraphValue<std::string> bundleToUnload;
+    engine::GraphValue<std::vector<std::string>> bundlesToLoad;
+    engine::GraphValue<std::vector<std::string>> bundlesToUnload;
+    engine::GraphValue<bool> wasSuccesful;
+
+private:
+    void OnExecute() override;
+};
+
+/// Asks the container's loader for the game URL; the loader's reply, "SetGameURL", ends the task. Stand-alone, with no
+/// loader, the URL is empty. `didGetURL` tells whether a URL came.
+class GetURLFromContainer final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetURLFromContainer>& type);
+    void SetGameURL(const std::string& url);
+    engine::GraphValue<std::string> baseURL;
+    engine::GraphValue<bool> didGetURL;
+
+private:
+    void OnExecute() override;
+};
+
+/// The profile's group, from the host's profile mode. A mode that is not known, or no profile, is every age.
+class GetUserMode final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetUserMode>& type) { type.Base<ShellAction>(); }
+
+private:
+    void OnExecute() override;
+};
+
+/// Waits for one bundle, loaded or failed. No name, no load.
+class LoadAssetBundle final : public ShellAction {
+public:
+    static void Describe(engine::Type<LoadAssetBundle>& type);
+    engine::GraphValue<std::string> assetBundleName;
+
+private:
+    void OnExecute() override;
+};
+
+class LoadAssetBundleLibrary final : public ShellAction {
+public:
+    static void Describe(engine::Type<LoadAssetBundleLibrary>& type) { type.Base<ShellAction>(); }
+
+private:
+    void OnExecute() override;
+};
+
+class LoadSceneToBundle final : public ShellAction {
+public:
+    static void Describe(engine::Type<LoadSceneToBundle>& type) { type.Base<ShellAction>(); }
+
+private:
+    void OnExecute() override;
+};
+
+/// The container loads the manifest itself: this only lets a frame pass.
+class LoadAssetBundleManifest final : public ShellAction {
+public:
+    static void Describe(engine::Type<LoadAssetBundleManifest>& type) { type.Base<ShellAction>(); }
+
+private:
+    void OnUpdate() override { EndAction(true); }
+};
+
+class UnloadAssetBundle final : public ShellAction {
+public:
+    static void Describe(engine::Type<UnloadAssetBundle>& type);
+    engine::GraphValue<std::string> assetBundleName;
+
+private:
+    void OnExecute() override;
+};
+
+/// Ends at once: the container keeps the bundles and the URL. Kept for graphs that name them.
+class PassThrough final : public ShellAction {
+public:
+    static void Describe(engine::Type<PassThrough>& type);
+    engine::GraphValue<std::string> baseURL;  ///< Not read.
+
+private:
+    void OnExecute() override { EndAction(true); }
+};
+
+/// Names the save folder. A name that could leave the data folder is refused, with an error.
+class SetGameID final : public ShellAction {
+public:
+    static void Describe(engine::Type<SetGameID>& type);
+    engine::GraphValue<std::string> ID;
+
+private:
+    void OnExecute() override;
+};
+
+class LoadBrand final : public ShellAction {
+public:
+    static void Describe(engine::Type<LoadBrand>& type);
+    engine::GraphValue<int> brandToLoad;
+
+private:
+    void OnExecute() override;
+};
+
+class ToggleLoadingScreen final : public ShellAction {
+public:
+    static void Describe(engine::Type<ToggleLoadingScreen>& type);
+    engine::GraphValue<bool> show;
+
+private:
+    void OnExecute() override;
+};
+
+class IsAssetBundleLoaded final : public ShellCondition {
+public:
+    static void Describe(engine::Type<IsAssetBundleLoaded>& type);
+    engine::GraphValue<std::string> assetBundleName;
+
+private:
+    bool OnCheck() override;
+};
+
+class ShouldUseAssetBundles final : public ShellCondition {
+public:
+    static void Describe(engine::Type<ShouldUseAssetBundles>& type) { type.Base<ShellCondition>(); }
+
+private:
+    bool OnCheck() override { return true; }
+};
+
+/// Makes download addresses unique, so that no cache between the app and its server answers for them.
+struct URLCacheBuster {
+    /// `url`, "?p=" and two random seven-digit numbers.
+    static std::string ModifyJsonUrl(const std::string& url);
+    static std::string ModifyBundleUrl(const std::string& url, int bundleVersion);
+};
+
+}  // namespace Quillstep
