@@ -10,7 +10,10 @@
 #
 # Sources are found by themselves. Those in tests/ make a test program. Those in sample/ make the library
 # FOLDER/sample, which uses tools/content and the sample/ of each folder in USES. Tests use their folder and its
-# sample/, and under games/ and frameworks/ also the rig. A main.cpp is left for orvant_program:
+# sample/, and under games/ and frameworks/ also the rig. Those in fuzz/ make the library FOLDER/fuzz: the file formats
+# that the folder reads, which the fuzzer finds by itself for the games in the module's list and their frameworks.
+# A game in that list also gets a test that its Register adds every component and asset class with a `Describe`, in
+# its folder and in the frameworks it stands on. A main.cpp is left for orvant_program:
 #
 #   orvant_program(NAME [SOURCES main.cpp] [USES ...] [PRIVATE ...])    # build/PRESET/bin/NAME
 #
@@ -25,6 +28,7 @@ function(orvant_add_folders)
     list(TRANSFORM ARGN APPEND /CMakeLists.txt OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE ORVANT_FOLDERS CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
     list(TRANSFORM ORVANT_FOLDERS REPLACE "/CMakeLists.txt$" "")
+    _orvant_read_game_list()
 
     add_custom_target(samples)
     foreach(folder IN LISTS ORVANT_FOLDERS)
@@ -36,18 +40,7 @@ function(orvant_add_folders)
     # The checks over every sample launch the samples of the games in the module's list, which this file names. A
     # listed game without a sample would pass unseen, and a folder that the samples folder holds for any other reason
     # (a game taken off the list, a sample renamed since an older build) is not theirs to launch.
-    get_property(listed GLOBAL PROPERTY ORVANT_LISTED_GAMES)
-    get_property(sampled GLOBAL PROPERTY ORVANT_SAMPLED_FOLDERS)
-    set(listed_samples "")
-    foreach(game IN LISTS listed)
-        if(NOT game IN_LIST sampled)
-            message(FATAL_ERROR "module/games/games.txt lists ${game}, whose CMakeLists.txt names no SAMPLES")
-        endif()
-        string(REPLACE / _ target ${game})
-        get_property(names GLOBAL PROPERTY ORVANT_SAMPLES_OF_${target})
-        list(APPEND listed_samples ${names})
-    endforeach()
-    list(SORT listed_samples)
+    orvant_listed_samples(listed_samples)
     list(JOIN listed_samples "\n" listed_samples)
     file(CONFIGURE OUTPUT ${ORVANT_SAMPLES_DIR}/listed.txt CONTENT "${listed_samples}\n")
 
@@ -57,20 +50,70 @@ function(orvant_add_folders)
     file(WRITE ${PROJECT_BINARY_DIR}/uses.txt "${uses}\n")
 endfunction()
 
+# The games of module/games/games.txt, one a line: a folder under games/ (or frameworks/NAME, where the games are only
+# content) and the namespace of its `void Register(engine::TypeRegistry&)`. Read before any folder is added, so that
+# each folder knows whether it is listed.
+function(_orvant_read_game_list)
+    set(list_file ${PROJECT_SOURCE_DIR}/module/games/games.txt)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+    file(STRINGS ${list_file} lines REGEX "^[a-z]")
+    set(folders "")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^([a-z0-9/]+) +([A-Za-z0-9_:]+)$")
+            message(FATAL_ERROR "module/games/games.txt: \"${line}\" is not FOLDER NAMESPACE")
+        endif()
+        set(folder ${CMAKE_MATCH_1})
+        set(namespace ${CMAKE_MATCH_2})
+        if(NOT folder MATCHES "^frameworks/")
+            string(PREPEND folder games/)
+        endif()
+        string(REPLACE / _ target ${folder})
+        set_property(GLOBAL PROPERTY ORVANT_REGISTER_OF_${target} ${namespace})
+        list(APPEND folders ${folder})
+    endforeach()
+    set_property(GLOBAL PROPERTY ORVANT_LISTED_GAMES ${folders})
+endfunction()
+
+# Sets `result` to the samples of the games in the module's list, sorted. Folders that add them come first.
+function(orvant_listed_samples result)
+    get_property(listed GLOBAL PROPERTY ORVANT_LISTED_GAMES)
+    get_property(sampled GLOBAL PROPERTY ORVANT_SAMPLED_FOLDERS)
+    set(names "")
+    foreach(game IN LISTS listed)
+        if(NOT game IN_LIST sampled)
+            message(FATAL_ERROR "module/games/games.txt lists ${game}, whose CMakeLists.txt names no SAMPLES")
+        endif()
+        string(REPLACE / _ target ${game})
+        get_property(own GLOBAL PROPERTY ORVANT_SAMPLES_OF_${target})
+        list(APPEND names ${own})
+    endforeach()
+    list(SORT names)
+    set(${result} ${names} PARENT_SCOPE)
+endfunction()
+
 function(orvant_library)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "USES;PRIVATE;TEST_USES;SAMPLE_USES;SAMPLES;TEST_SAMPLES")
     _orvant_this_folder()
     _orvant_find_sources(sources)
     set(test_sources ${sources})
     set(sample_sources ${sources})
+    set(fuzz_sources ${sources})
     list(FILTER test_sources INCLUDE REGEX "^tests/")
     list(FILTER sample_sources INCLUDE REGEX "^sample/")
-    list(FILTER sources EXCLUDE REGEX "^(tests/|sample/|main\\.cpp$)")
+    list(FILTER fuzz_sources INCLUDE REGEX "^fuzz/")
+    list(FILTER sources EXCLUDE REGEX "^(tests/|sample/|fuzz/|main\\.cpp$)")
 
     _orvant_add_library(${folder} ${kind} "${sources}" ${arg_USES})
     if(sources)
         target_link_libraries(${target} PRIVATE ${arg_PRIVATE})
         add_dependencies(${target}.all ${target})
+    endif()
+    _orvant_note_frameworks(${arg_USES})
+
+    if(fuzz_sources)
+        _orvant_add_library(${folder}/fuzz game "${fuzz_sources}" ${folder} testing/fuzz)
+        add_dependencies(${target}.all ${target}_fuzz)
+        set_property(GLOBAL APPEND PROPERTY ORVANT_FUZZED_FOLDERS ${folder})
     endif()
 
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/sample)
@@ -87,6 +130,10 @@ function(orvant_library)
         _orvant_pack_samples(${arg_SAMPLES})
     endif()
 
+    get_property(register GLOBAL PROPERTY ORVANT_REGISTER_OF_${target})
+    if(register)
+        _orvant_registration_test(${register} test_sources)
+    endif()
     if(test_sources)
         if(folder MATCHES "^(games|frameworks)/")
             list(APPEND arg_TEST_USES testing/rig)
@@ -112,6 +159,37 @@ function(orvant_program name)
     orvant_compile_as(${name} ${kind})
     _orvant_use(${name} PRIVATE ${folder} ${folder} ${arg_USES} ${arg_PRIVATE})
     add_dependencies(${target}.all ${name})
+endfunction()
+
+# Records the frameworks that `target` stands on, directly or through other frameworks.
+function(_orvant_note_frameworks)
+    set(frameworks "")
+    foreach(used IN LISTS ARGN)
+        if(used MATCHES "^frameworks/")
+            string(REPLACE / _ library ${used})
+            get_property(through GLOBAL PROPERTY ORVANT_FRAMEWORKS_OF_${library})
+            list(APPEND frameworks ${used} ${through})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES frameworks)
+    set_property(GLOBAL PROPERTY ORVANT_FRAMEWORKS_OF_${target} ${frameworks})
+endfunction()
+
+# Adds to `sources_var` a test, written from the headers at build time, that `register` adds every described class of
+# the folder and of its frameworks.
+function(_orvant_registration_test register sources_var)
+    get_property(frameworks GLOBAL PROPERTY ORVANT_FRAMEWORKS_OF_${target})
+    set(scanned ${folder} ${frameworks})
+    set(headers "")
+    foreach(each IN LISTS scanned)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${each}/*.h)
+        list(APPEND headers ${found})
+    endforeach()
+    set(script ${PROJECT_SOURCE_DIR}/scripts/described-classes)
+    set(test ${CMAKE_CURRENT_BINARY_DIR}/RegistrationTest.cpp)
+    add_custom_command(OUTPUT ${test} COMMAND ${script} ${test} ${register} ${scanned} DEPENDS ${script} ${headers}
+                       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Listing the described classes of ${folder}")
+    set(${sources_var} ${${sources_var}} ${test} PARENT_SCOPE)
 endfunction()
 
 # Sets `folder`, `target` and `kind` for the calling CMakeLists.txt.
@@ -212,4 +290,33 @@ function(_orvant_pack_samples)
     set_target_properties(${packer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     orvant_compile_as(${packer} game)
     target_link_libraries(${packer} PRIVATE ${target}_sample)
+endfunction()
+
+# Writes `file`, which hands the fuzzer the file formats that the games of the module's list and their frameworks
+# declare in their fuzz/ folders, and sets `libraries_var` to those folders' fuzz libraries, for the program to link.
+function(orvant_declared_formats file libraries_var)
+    get_property(listed GLOBAL PROPERTY ORVANT_LISTED_GAMES)
+    get_property(fuzzed GLOBAL PROPERTY ORVANT_FUZZED_FOLDERS)
+    set(folders "")
+    foreach(game IN LISTS listed)
+        string(REPLACE / _ library ${game})
+        get_property(frameworks GLOBAL PROPERTY ORVANT_FRAMEWORKS_OF_${library})
+        list(APPEND folders ${game} ${frameworks})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    list(SORT folders)
+    set(declarations "")
+    set(functions "")
+    set(libraries "")
+    foreach(folder IN LISTS folders)
+        if(folder IN_LIST fuzzed)
+            string(REPLACE / :: namespace ${folder})
+            string(APPEND declarations "namespace fuzz::${namespace} {\nstd::vector<Target> Formats();\n}\n")
+            string(APPEND functions "&fuzz::${namespace}::Formats, ")
+            string(REPLACE / _ library ${folder})
+            list(APPEND libraries ${library}_fuzz)
+        endif()
+    endforeach()
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/DeclaredFormats.cpp.in ${file} @ONLY)
+    set(${libraries_var} ${libraries} PARENT_SCOPE)
 endfunction()

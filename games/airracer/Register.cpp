@@ -43,7 +43,8 @@
 
 void TQVarlowRacer::Register(engine::TypeRegistry& types) {
     types.Add<UnlockItem, PlayerData, OpponentData, RaceData, CupData, RosterData, PlayerProgress, GameManager,
-              GameManagerCreator, LoadSceneButton, LandingController>();
+              GameManagerCreator, LandingController>();
+    types.Alias<LoadSceneButton>("TQVarlowRacer.LoadSceneButton");
     types.Add<AudioManager, AudioManagerBridgeController, AudioPlayback, LobbyMusic, MuteToggleController>();
     types.Add<CharacterSelectManager, CharacterPanelController, CharacterToggle, RaceListingController,
               CupListingController, LevelSelectManager, DialogMessageController, HelpButtonController,

@@ -36,7 +36,8 @@ namespace SigilIDCreator {
 using namespace engine;
 
 void Register(TypeRegistry& types) {
-    types.Add<GameManager, PlayerData, SoundManager, LoadSceneButton, HomeButton, DebugButton>();
+    types.Add<GameManager, PlayerData, SoundManager, HomeButton, DebugButton>();
+    types.Alias<LoadSceneButton>("SigilIDCreator.LoadSceneButton");
     types.Add<IntroVideo, LandingController, Permissions>();
     types.Add<PreviewCam, ScreenRecorderController>();
     types.Add<Clapper, ClapperMicrophoneListener, ClapperStarter, RadioButton, SettingsClapperController>();

@@ -7,6 +7,7 @@
 
 #include "module/games/AllGames.h"
 #include "platform/core/Application.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
 
@@ -18,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kHeadlessFrames = 120;
 constexpr int kHighestFrameRate = 120;  // For displays that do not make us wait.
-constexpr const char* kPickerNotice = "Choose a game. Escape comes back here.";
+constexpr const char* kPickerNotice = "Choose a game. Escape comes back here, and here it quits.";
 
 fs::path UserFolder(const char* variable, const char* inHome) {
     const char* chosen = std::getenv(variable);
@@ -66,7 +67,7 @@ DesktopHost::DesktopHost(Options chosen, Samples found)
 
     module.onLaunchError = [this](const std::string& error) { OnLaunchError(error); };
     lobby = Lobby::Create();
-    lobby->games = samples.names();
+    lobby->Offer(samples);
     lobby->notice = kPickerNotice;
     lobby->onPicked = [this](const std::string& game) { Launch(game); };
 }
@@ -89,9 +90,17 @@ int DesktopHost::Run() {
 void DesktopHost::RunFrame() {
     const Clock::time_point start = Clock::now();
     if (!options.headless) PumpEvents();
-    if (module.IsIdle()) lobby->page = Lobby::Page::Picker;
+    if (module.IsIdle()) ShowPicker();
     module.Step();
     if (!options.headless) WaitForNextFrame(start);
+}
+
+void DesktopHost::ShowPicker() {
+    if (lobby->page == Lobby::Page::Picker) return;
+    lobby->page = Lobby::Page::Picker;
+    // The picker has its own shape, whichever way the last game held the screen.
+    landscape = !options.portrait;
+    engine::Screen::SetOrientation(landscape ? engine::Orientation::LandscapeLeft : engine::Orientation::Portrait);
 }
 
 void DesktopHost::Launch(const std::string& nameOrUrl) {
@@ -137,6 +146,10 @@ void DesktopHost::PumpEvents() {
 }
 
 void DesktopHost::OnEscape() {
+    if (module.IsIdle()) {
+        isClosing = true;  // In the picker, as the back key would leave a phone app's own list.
+        return;
+    }
     module.SendMessage("ExitGame");
     lobby->notice = kPickerNotice;
 }

@@ -38,6 +38,7 @@ private:
     void OnLaunchError(const std::string& error);
     void PumpEvents();
     void OnEscape();
+    void ShowPicker();
 
     Options options;
     Samples samples;

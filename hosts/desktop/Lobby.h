@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop/Samples.h"
+#include "platform/core/Owned.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 namespace desktop {
@@ -17,14 +20,29 @@ public:
     /// A lobby on an object of its own, which outlasts every game.
     static Lobby& Create();
 
+    /// Shows each sample by its game's title and the picture of its first screen, the copies of a framework together.
+    void Offer(const Samples& samples);
+
     Page page = Page::None;
-    std::vector<std::string> games;
     std::string notice;  ///< Under the heading: what is loading, or why the last launch failed.
     std::function<void(const std::string& game)> onPicked;
 
 private:
+    struct Card {
+        std::string sample;
+        std::string title;
+        engine::Owned<engine::Texture> picture;  ///< Absent where the build made none.
+    };
+    /// The games of their own, with no heading, or the copies of one framework under its name.
+    struct Shelf {
+        std::string heading;
+        std::vector<Card> cards;
+    };
+
     void OnGui() override;
-    void DrawGames();
+    void DrawShelf(const Shelf& shelf);
+
+    std::vector<Shelf> shelves;
 };
 
 }  // namespace desktop

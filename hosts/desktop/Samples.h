@@ -18,6 +18,10 @@ public:
     std::optional<std::string> UrlOf(const std::string& nameOrUrl) const;
     /// Whether it is a sample that is played upright.
     bool IsPortrait(const std::string& nameOrUrl) const;
+    /// Of a listed sample, as the picker shows it.
+    std::string TitleOf(const std::string& name) const { return listed.TitleOf(name); }
+    std::string GroupOf(const std::string& name) const { return listed.GroupOf(name); }
+    std::string PictureOf(const std::string& name) const { return listed.PictureOf(name); }
 
 private:
     orvant::Samples listed;

@@ -12,7 +12,8 @@ namespace orvant {
 namespace Files = engine::Files;
 
 namespace {
-constexpr const char* kList = "listed.txt";  // One name a line; the build writes it.
+constexpr const char* kList = "listed.txt";      // One name a line; the build writes it.
+constexpr const char* kPicture = "Picture.png";  // Beside Config.json, where hosts/desktop's build puts it.
 }  // namespace
 
 Samples::Samples(std::string folder) : home(std::move(folder)) {
@@ -27,9 +28,19 @@ bool Samples::Has(const std::string& name) const { return std::ranges::binary_se
 
 std::string Samples::FolderOf(const std::string& name) const { return Files::Join(home, name); }
 
-bool Samples::IsPortrait(const std::string& name) const {
-    const std::string config = Files::ReadText(Files::Join(FolderOf(name), "Config.json"));
-    return engine::Json::Parse(config)["portrait"].BoolOr(false);
+engine::Json Samples::ConfigOf(const std::string& name) const {
+    return engine::Json::Parse(Files::ReadText(Files::Join(FolderOf(name), "Config.json")));
+}
+
+bool Samples::IsPortrait(const std::string& name) const { return ConfigOf(name)["portrait"].BoolOr(false); }
+
+std::string Samples::TitleOf(const std::string& name) const { return ConfigOf(name)["title"].StringOr(name); }
+
+std::string Samples::GroupOf(const std::string& name) const { return ConfigOf(name)["group"].StringOr(""); }
+
+std::string Samples::PictureOf(const std::string& name) const {
+    const std::string picture = Files::Join(FolderOf(name), kPicture);
+    return Files::Exists(picture) ? picture : "";
 }
 
 std::vector<std::string> Samples::Unlisted() const {

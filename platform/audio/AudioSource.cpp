@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
@@ -128,17 +129,19 @@ void AudioSource::SetTimeSamples(int samples) {
 
 VoiceControls AudioSource::Controls() const {
     float gain = mute ? 0 : Math::Clamp01(volume);
-    if (output) gain *= output.mixer->GainOf(output.name);
     float side = Math::Clamp(pan, -1, 1);
     if (const std::optional<Vec3> offset = OffsetFromListener()) {
         const float distance = offset->Length();
         gain *= Math::Lerp(1, RolloffAt(distance), spatialBlend);
         side = Math::Lerp(side, kWidestSpatialPan * offset->x / std::max({distance, minDistance, 1e-3f}), spatialBlend);
     }
-    return {.gain = StereoGain{std::min(1 - side, 1.0f), std::min(1 + side, 1.0f)} * gain,
-            .pitch = pitch * dopplerPitch,
-            .ignoresListenerPause = ignoreListenerPause,
-            .source = handle().id()};
+    VoiceControls controls{.gain = StereoGain{std::min(1 - side, 1.0f), std::min(1 + side, 1.0f)} * gain,
+                           .pitch = pitch * dopplerPitch,
+                           .ignoresListenerPause = ignoreListenerPause,
+                           .source = handle().id()};
+    if (output) std::tie(controls.buses, controls.group) = output.mixer->Route(output.name);
+    if (controls.group < 0) controls.buses.reset();
+    return controls;
 }
 
 void AudioSource::OnEnable() {
@@ -157,6 +160,8 @@ void AudioSource::SendControls() {
         controls.paused = paused;
         controls.ignoresListenerPause = shared.ignoresListenerPause;
         controls.source = shared.source;
+        controls.buses = shared.buses;
+        controls.group = shared.group;
     };
     for (const Playing& oneShot : oneShots) send(oneShot, false);
     if (!main) return;

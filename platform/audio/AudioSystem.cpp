@@ -73,6 +73,7 @@ void AudioSystem::CleanUp() {
         if (changed) changed->RestoreValues();
     }
     speaker.reset();
+    mixer.KeepRecentOutput(0);
     mixer.volume = 1;
     mixer.paused = false;
     Exchange();

@@ -12,3 +12,14 @@ AudioTap::AudioTap(const AudioSource& source) : AudioTap() { tap->source = sourc
 std::vector<float> AudioTap::Take() { return std::exchange(tap->samples, {}); }
 
 }  // namespace engine
+
+namespace engine {
+
+AudioThreadTap::AudioThreadTap(Listener hear) : listener(std::make_shared<MixerListener>()) {
+    listener->hear = std::move(hear);
+    Use<AudioSystem>().mixer.Add(listener);
+}
+
+AudioThreadTap::~AudioThreadTap() { Use<AudioSystem>().mixer.Remove(*listener); }
+
+}  // namespace engine

@@ -1,10 +1,16 @@
 #include "platform/core/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const TypeRegistry::Entry* TypeRegistry::Find(std::string_view name) const {
     const auto found = entries.find(std::string(name));
     return found != entries.end() ? &found->second : nullptr;
+}
+
+bool TypeRegistry::Holds(const TypeInfo& type) const {
+    return std::ranges::any_of(entries, [&](const auto& entry) { return &entry.second.type() == &type; });
 }
 
 void TypeRegistry::AddEntry(std::string name, Entry entry) {

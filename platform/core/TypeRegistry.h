@@ -39,6 +39,9 @@ public:
 
     const Entry* Find(std::string_view name) const;
 
+    /// Whether the class is registered under any name.
+    bool Holds(const TypeInfo& type) const;
+
 private:
     /// Throws `std::logic_error` if the name already stands for another class.
     void AddEntry(std::string name, Entry entry);

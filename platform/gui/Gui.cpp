@@ -6,6 +6,7 @@
 
 #include "platform/gui/GuiSystem.h"
 #include "platform/input/Input.h"
+#include "platform/render/Texture.h"
 
 namespace engine::Gui {
 namespace {
@@ -127,6 +128,35 @@ bool Button(std::string_view text, const GuiStyle& style) {
     const bool hovered = ImGui::IsItemHovered();
     const ImU32 face = ImGui::IsItemActive() ? kPressedBoxColor : hovered ? kHoveredBoxColor : kBoxColor;
     DrawItem(Arrange(text, style, box), style, face, hovered ? style.hoverColor.value_or(style.color) : style.color);
+    return clicked;
+}
+
+bool Card(std::string_view text, const Texture* picture, const GuiStyle& style, float textHeight) {
+    const ImVec2 box = BoxFor(style);
+    const ImVec2 place = ImGui::GetCursorPos();
+    const bool clicked = ImGui::InvisibleButton(fmt::format("{},{}", place.x, place.y).c_str(), box);
+    const bool hovered = ImGui::IsItemHovered();
+    const ImU32 face = ImGui::IsItemActive() ? kPressedBoxColor : hovered ? kHoveredBoxColor : kBoxColor;
+    if (!ImGui::IsItemVisible()) return clicked;
+
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    ImDrawList& shapes = *ImGui::GetWindowDrawList();
+    shapes.AddRectFilled({min.x + kBoxInset, min.y + kBoxInset}, {max.x - kBoxInset, max.y - kBoxInset}, face,
+                         kCornerRadius);
+    const float caption = std::min(textHeight, box.y);
+    if (picture && picture->width() > 0 && picture->height() > 0) {
+        constexpr float kFrame = 6;
+        const ImVec2 room{box.x - 2 * kFrame, box.y - caption - kFrame};
+        const float scale = std::min(room.x / picture->size().x, room.y / picture->size().y);
+        const ImVec2 size{picture->size().x * scale, picture->size().y * scale};
+        const ImVec2 corner{min.x + (box.x - size.x) / 2, min.y + kFrame + (room.y - size.y) / 2};
+        // Textures keep their bottom row first, and the interface counts from the top.
+        shapes.AddImage(const_cast<Texture*>(picture), corner, {corner.x + size.x, corner.y + size.y}, {0, 1}, {1, 0});
+    }
+    GuiStyle label = style;
+    label.boxed = true;
+    const TextLayout& layout = Arrange(text, label, {box.x, caption});
+    System().AddText(layout, {min.x, max.y - caption}, hovered ? style.hoverColor.value_or(style.color) : style.color);
     return clicked;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Texture;
+
 struct GuiStyle {
     bool boxed = false;  ///< Centred on a button's face; otherwise plain text from the top left.
     float fontSize = 16;
@@ -48,6 +50,9 @@ void Beside();
 void Label(std::string_view text, const GuiStyle& style);
 /// True in the frame in which it is clicked.
 bool Button(std::string_view text, const GuiStyle& style);
+/// A button whose face shows `picture` above its text, fitted to the room that the text leaves, and nothing where the
+/// picture is absent. The caller keeps the texture alive until the frame has been drawn.
+bool Card(std::string_view text, const Texture* picture, const GuiStyle& style, float textHeight);
 /// A line of text to edit. The caller may change `text` between frames, also while it is being edited.
 void TextField(const std::string& name, std::string& text, const GuiStyle& style);
 

@@ -203,7 +203,9 @@ void GuiSystem::PaintCommand(Painter& painter, const ImDrawList& list, const ImD
         vertices.push_back({{at.x, at.y, 0}, {vertex.uv.x, vertex.uv.y}, std::bit_cast<Color32>(vertex.col)});
         indices.push_back(i);
     }
-    painter.DrawTriangles(vertices, indices, Mat4::Identity, {.texture = atlas.Get()});
+    // Pictures name their own texture; the rest are drawn from the font atlas.
+    const Texture* texture = command.GetTexID() ? static_cast<const Texture*>(command.GetTexID()) : atlas.Get();
+    painter.DrawTriangles(vertices, indices, Mat4::Identity, {.texture = texture});
 }
 
 }  // namespace engine

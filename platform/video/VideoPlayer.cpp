@@ -224,7 +224,9 @@ void VideoPlayer::UpdateSound() {
         voice->controls = {.gain = route.gain * (isMuted ? 0 : 1),
                            .ignoresListenerPause = true,
                            .ignoresListenerVolume = ignoreListenerVolume,
-                           .source = route.source};
+                           .source = route.source,
+                           .buses = route.buses,
+                           .group = route.group};
     }
 }
 

@@ -1,13 +1,9 @@
 #include "testing/fuzz/Targets.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
-#include "frameworks/pavo/Profile.h"
-#include "frameworks/pavo/app/SApplication.h"
-#include "frameworks/pavo/kinetra/DataKinetra.h"
-#include "frameworks/pavo/kinetra/SAnimation.h"
-#include "games/herosar/tessik/TessikFile.h"
 #include "platform/assets/BundleIndex.h"
 #include "platform/assets/BundleLibrary.h"
 #include "platform/assets/BundleLoad.h"
@@ -16,32 +12,39 @@
 #include "platform/scene/SceneReader.h"
 #include "platform/storage/Encoding.h"
 #include "platform/storage/Files.h"
+#include "testing/fuzz/Formats.h"
 #include "testing/fuzz/JsonMutator.h"
 
 namespace fuzz {
 using namespace engine;
-namespace {
 
-using Inputs = std::vector<Input>;
-
-constexpr const char* kQuickSample = "analytics";  ///< For targets that only need some game to launch.
-constexpr int kGlanceFrames = 8;
-constexpr int kPlayFrames = 45;
-constexpr std::size_t kLargestBinarySeed = 60'000;
-
-std::string TextOf(ByteView bytes) { return {bytes.begin(), bytes.end()}; }
-
-Inputs FilesWhere(const Stage& stage, FunctionRef<bool(const SampleFile&)> suits) {
-    Inputs seeds;
+std::vector<Input> FilesWhere(const Stage& stage, FunctionRef<bool(const SampleFile&)> suits) {
+    std::vector<Input> seeds;
     for (const auto& [place, file] : stage.samples.files) {
-        if (suits(file)) seeds.push_back({place, TextOf(file.file.bytes)});
+        if (suits(file)) seeds.push_back({place, std::string(file.file.bytes.begin(), file.file.bytes.end())});
     }
     return seeds;
 }
 
-Inputs JsonFilesWith(const Stage& stage, std::string_view key) {
+std::vector<Input> JsonFilesWith(const Stage& stage, std::string_view key) {
     return FilesWhere(stage, [&](auto& file) { return file.Is({".json"}) && Json::Parse(file.text()).Has(key); });
 }
+
+void AsGameCode(FunctionRef<void()> code) {
+    try {
+        code();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+namespace {
+
+using Inputs = std::vector<Input>;
+
+constexpr std::size_t kLargestBinarySeed = 60'000;
+
+std::string TextOf(ByteView bytes) { return {bytes.begin(), bytes.end()}; }
 
 /// The largest few of each sample and extension: the rest are much alike, and would use up the time.
 Inputs Thinned(Inputs seeds, int most) {
@@ -51,15 +54,6 @@ Inputs Thinned(Inputs seeds, int most) {
         return ++counts[seed.place.substr(0, seed.place.find('/')).append(Files::ExtensionOf(seed.place))] > most;
     });
     return seeds;
-}
-
-/// Runs game code as the engine does, for which an exception is an error in the log.
-void AsGameCode(FunctionRef<void()> code) {
-    try {
-        code();
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    }
 }
 
 // A whole game, with one file replaced.
@@ -280,83 +274,6 @@ void RunAsset(Stage& stage, const Input& input) {
     stage.Exit();
 }
 
-// Kinetra: a file is read in one game's dialect, and its clips are played.
-
-constexpr Pavo::Profile (*kProfiles[])() = {Pavo::Profile::QEL, Pavo::Profile::TrvHidden, Pavo::Profile::Plinkett,
-                                            Pavo::Profile::Zipwick, Pavo::Profile::Kz9Tower};
-
-Inputs KinetraSeeds(Stage& stage) {
-    Inputs seeds;
-    for (const Input& file : JsonFilesWith(stage, "animations")) {
-        const Json whole = Json::Parse(file.content);
-        for (const Json& animation : whole["animations"].items()) {
-            Json one = whole;
-            one.Set("animations", Json::Array({animation}));
-            seeds.push_back({kProfiles[seeds.size() % std::size(kProfiles)]().name, one.Dump()});
-        }
-    }
-    return seeds;
-}
-
-void PlayClip(const std::string& name) {
-    const Owned<Pavo::SAnimation> clip = MakeOwned<Pavo::SAnimation>(name);
-    for (const float milliseconds : {0.f, 16.f, 50.f, 50.f, 1000.f}) clip->Update(milliseconds);
-    clip->GotoAndPlay(0.9f);
-    for (int step = 0; step < kGlanceFrames; ++step) clip->Update(50);
-    clip->GotoAndStop(clip->totalFrames());
-}
-
-void RunKinetra(Stage& stage, const Input& input) {
-    const std::optional<Json> file = TryParse(input.content);
-    if (!file) return;
-    for (const auto profile : kProfiles) {
-        if (profile().name == input.place) Pavo::UseProfile(profile());
-    }
-    AsGameCode([&] {
-        const auto findPage = [](const std::string& page) { return page.empty() ? nullptr : Texture::Create(16, 16); };
-        Pavo::SApplication::resources().m_kinetraContent["clips"] =
-            std::make_shared<Pavo::DataKinetra>("clips", *file, Pavo::DisplayTraits::Current().dialect, findPage);
-        for (const Json& animation : (*file)["animations"].items()) PlayClip(animation["name"].StringOr(""));
-    });
-    stage.CleanUp();
-}
-
-// Tessik: a file is read, and each layer is posed at a few times.
-
-namespace kestroar = com::lantermoss::kestroar;
-
-Inputs TessikSeeds(Stage& stage) {
-    Inputs seeds;
-    for (const Input& file : JsonFilesWith(stage, "sequences")) {
-        const Json whole = Json::Parse(file.content);
-        for (const Json& sequence : whole["sequences"].items()) {
-            Json one = whole;
-            one.Set("sequences", Json::Array({sequence}));
-            seeds.push_back({file.place, one.Dump()});
-        }
-    }
-    return seeds;
-}
-
-void Pose(const kestroar::TessikFile& file, const kestroar::TessikSequenceData& sequence, float share) {
-    for (const kestroar::TessikLayerData& layer : sequence.layers) {
-        if (layer.frames.empty()) continue;
-        const auto [key, next] = layer.KeysAt(sequence.duration * share, sequence.fps);
-        key.EasedTo(next, key.tweenCurve ? kestroar::TweenCurveValue(*key.tweenCurve, share) : 0).MatrixFromProps(100);
-        if (const auto* item = file.FindItem(key.symbolID)) key.SymbolFrame(sequence.frames, item->frames);
-    }
-}
-
-void RunTessik(Stage&, const Input& input) {
-    try {
-        const auto file = kestroar::TessikFile::Parse(input.content);
-        for (const auto& sequence : file.sequences) {
-            for (const float share : {0.f, 0.4f, 1.f}) Pose(file, sequence, share);
-        }
-    } catch (const FormatError&) {
-    }
-}
-
 // Stored settings and saves: the app starts on one file of its data folder, and plays the sample that wrote it.
 // The place is "sample/path". A binary save is fed without its checksum, and as JSON for as long as it reads as that.
 
@@ -407,13 +324,14 @@ void RunSave(Stage& stage, const Input& input) {
 }
 
 constexpr Target kTargets[] = {
-    {"scene", SceneSeeds, RunScene},          {"game", GameSeeds, RunGame},       {"bundle", BundleSeeds, RunBundle},
-    {"kinetra", KinetraSeeds, RunKinetra},    {"tessik", TessikSeeds, RunTessik}, {"saves", SaveSeeds, RunSave},
-    {"manifest", ManifestSeeds, RunManifest}, {"config", ConfigSeeds, RunConfig}, {"asset", AssetSeeds, RunAsset},
+    {"scene", SceneSeeds, RunScene},          {"game", GameSeeds, RunGame},
+    {"bundle", BundleSeeds, RunBundle},       {"saves", SaveSeeds, RunSave},
+    {"manifest", ManifestSeeds, RunManifest}, {"config", ConfigSeeds, RunConfig},
+    {"asset", AssetSeeds, RunAsset},
 };
 
 }  // namespace
 
-std::span<const Target> AllTargets() { return kTargets; }
+std::span<const Target> ContentTargets() { return kTargets; }
 
 }  // namespace fuzz

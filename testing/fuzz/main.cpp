@@ -4,6 +4,7 @@
 //     orvant-fuzz --target=NAME [--samples=FOLDER] [--seeds=FOLDER_TO_FILL] [OPTION...] [CORPUS... | INPUT...]
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/storage/Files.h"
 #include "testing/fuzz/JsonMutator.h"
@@ -50,6 +51,16 @@ private:
 
 /// libFuzzer ends with exit(), when the engine's own statics may be gone already, so this is never destroyed.
 Fuzzer* fuzzer = nullptr;
+
+/// The content that every game reads, then the formats that folders declare.
+std::span<const Target> AllTargets() {
+    static const std::vector<Target> all = [] {
+        std::vector<Target> targets(ContentTargets().begin(), ContentTargets().end());
+        std::ranges::copy(DeclaredFormats(), std::back_inserter(targets));
+        return targets;
+    }();
+    return all;
+}
 
 std::optional<std::string> Option(std::span<char*> arguments, std::string_view prefix) {
     for (const std::string_view argument : arguments) {

@@ -73,6 +73,12 @@ Game& Game::Portrait() {
     return *this;
 }
 
+Game& Game::Listed(std::string title, std::string group) {
+    config.Set("title", std::move(title));
+    if (!group.empty()) config.Set("group", std::move(group));
+    return *this;
+}
+
 Game& Game::AddFile(const std::string& path, engine::Bytes bytes) {
     if (!Files::StaysInside(path))
         throw std::invalid_argument(fmt::format("\"{}\" would leave the game's folder", path));

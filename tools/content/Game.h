@@ -36,6 +36,9 @@ public:
 
     /// Tells the desktop host to hold the screen upright, as the phone app's catalogue would.
     Game& Portrait();
+    /// What the desktop host's picker calls the game, as the catalogue would, and the framework that it is a copy of,
+    /// under which the picker groups it with the other copies. Without a title it shows the sample's name.
+    Game& Listed(std::string title, std::string group = {});
 
     /// A file outside the bundles, at `path` from the game's URL. Throws `std::invalid_argument` on a path that leaves
     /// the game's folder, and on "Config.json" or one in "Android/", which the game writes itself.

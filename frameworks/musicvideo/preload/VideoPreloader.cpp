@@ -3,7 +3,6 @@
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
 #include "platform/core/Application.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/Scenes.h"
 
@@ -14,8 +13,6 @@ using namespace engine;
 using OrvantContainer::AssetBundles::AssetBundleManagement;
 
 namespace {
-
-PerLaunch<Ref<VideoPreloader>> live;
 
 std::string BundleOf(const std::string& videoName) { return videoName + ".dlc"; }
 
@@ -30,7 +27,7 @@ void VideoPreloader::Describe(Type<VideoPreloader>& type) {
 }
 
 VideoPreloader& VideoPreloader::Instance(const Copy& copy) {
-    if (*live) return **live;
+    if (const Ref<VideoPreloader> kept = instance()) return *kept;
     if (const Ref<VideoPreloader> found = FindComponent<VideoPreloader>()) return *found;
     return SceneObject::Create("VideoPreloader").AddComponent<VideoPreloader>([&](auto& made) { made.SetCopy(copy); });
 }
@@ -51,9 +48,7 @@ void VideoPreloader::Add(const std::vector<std::string>& videoNames) {
 }
 
 void VideoPreloader::OnCreate() {
-    if (*live) return Destroy(object());
-    *live = this;
-    Scenes::KeepAcrossLoads(object());
+    if (!KeepIfFirst()) return;
     if (copy().setsFrameRate) Application::SetTargetFrameRate(Screen::RefreshRate());
 }
 

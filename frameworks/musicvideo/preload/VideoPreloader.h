@@ -1,13 +1,14 @@
 #pragma once
 
 #include "frameworks/musicvideo/CopyComponent.h"
+#include "platform/scene/Single.h"
 #include "platform/video/VideoClip.h"
 
 namespace MusicVideo {
 
 /// Fetches the song's clips one at a time, each from the bundle of its name plus ".dlc", and holds them across the
 /// song's scenes. A clip that cannot be loaded is logged and skipped. A second preloader destroys its own object.
-class VideoPreloader final : public CopyComponent {
+class VideoPreloader final : public CopyComponent, public engine::Single<VideoPreloader> {
 public:
     static void Describe(engine::Type<VideoPreloader>& type);
 

@@ -1,7 +1,6 @@
 #include "frameworks/musicvideo/scenes/Navigation.h"
 
 #include "container/Debug.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Button.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr std::string_view kHowToPlayKey = "H2P";
 constexpr std::string_view kShown = "true";
-
-PerLaunch<Ref<GameSettings>> liveSettings;
 
 }  // namespace
 
@@ -55,10 +52,6 @@ void LastScene::OnStart() {
     faderGO->SetActive(fadesIn);
 }
 
-void GameSettings::OnCreate() {
-    if (*liveSettings) return Destroy(object());
-    *liveSettings = this;
-    Scenes::KeepAcrossLoads(object());
-}
+void GameSettings::OnCreate() { KeepIfFirst(); }
 
 }  // namespace MusicVideo

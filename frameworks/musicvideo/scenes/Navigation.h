@@ -2,6 +2,7 @@
 
 #include "frameworks/musicvideo/CopyComponent.h"
 #include "frameworks/musicvideo/scenes/SceneLoader.h"
+#include "platform/scene/Single.h"
 
 namespace MusicVideo {
 
@@ -44,7 +45,7 @@ private:
 };
 
 /// Keeps its object across the song's scenes. A second one destroys its own object.
-class GameSettings final : public engine::Component {
+class GameSettings final : public engine::Component, public engine::Single<GameSettings> {
 private:
     void OnCreate() override;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Pointers.h"
@@ -32,7 +33,12 @@ void LogValue(const std::string& label, float value) { SApplication::Info(label 
 
 SScreenManager::SScreenManager() {
     *liveRouter = this;
-    if (ScreenTraits::Current().buildsUiRoot) BuildUiRoot();
+    using RouterCanvas = ScreenTraits::RouterCanvas;
+    switch (ScreenTraits::Current().routerCanvas) {
+        case RouterCanvas::Own: break;
+        case RouterCanvas::UiRoot: BuildUiRoot(); break;
+        case RouterCanvas::Expanding: BuildExpandingCanvas(); break;
+    }
 }
 
 Ref<SScreenManager> SScreenManager::instance() { return liveRouter.Exists() ? *liveRouter : nullptr; }
@@ -60,6 +66,20 @@ void SScreenManager::BuildUiRoot() {
     m_canvas->SetPosition(-SApplication::halftWidth(), -SApplication::halfHeight());
 }
 
+void SScreenManager::BuildExpandingCanvas() {
+    m_expandingCanvas = SceneObject::Create("MainCanvas");
+    engine::Canvas& canvas = m_expandingCanvas->AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::Camera);
+    canvas.SetWorldCamera(engine::Camera::Main());
+    canvas.SetPlaneDistance(kPlaneDistance);
+
+    engine::CanvasScaler& scaler = m_expandingCanvas->AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution({SApplication::width(), SApplication::height()});
+    scaler.SetScreenMatch(engine::ScreenMatch::Expand);
+    m_expandingCanvas->AddComponent<engine::GraphicRaycaster>();
+    engine::Pointers::SetDragThreshold(kDragThresholdPixels);
+}
+
 void SScreenManager::SetupDisplayObject(Owned<DisplayObject>& root) {
     const Vec2 reference{SApplication::width(), SApplication::height()};
     const Vec2 screen = engine::Screen::Size();
@@ -84,6 +104,7 @@ void SScreenManager::SetupDisplayObject(Owned<DisplayObject>& root) {
 
 Ref<SceneObject> SScreenManager::container() const {
     if (m_mainContainer) return m_mainContainer->gameObject();
+    if (m_expandingCanvas) return m_expandingCanvas;
     return CurrentProfile().app.usesSceneCanvas ? SApplication::canvas() : nullptr;
 }
 

@@ -18,9 +18,9 @@ class PointerInputModuleV2;
 ///         if (m_currentScreen) m_currentScreen->SetParent(container());
 ///     }
 ///
-/// Screens are laid out in `container()`. Unless `ScreenTraits::buildsUiRoot` is set, the game's router makes it:
-/// `SetupDisplayObject(m_mainContainer)` gives the usual canvas. Where the layout is not centred, screens go under an
-/// object at the reference area's top-left corner, such as `canvas()`.
+/// Screens are laid out in `container()`. `ScreenTraits::routerCanvas` says whether the router's constructor makes it;
+/// otherwise the game's router does: `SetupDisplayObject(m_mainContainer)` gives the usual canvas. Where the layout is
+/// not centred, screens go under an object at the reference area's top-left corner, such as `canvas()`.
 class SScreenManager : public engine::Object {
 public:
     static constexpr const char* GUI_LOADER_PRELOAD = "gui_loader_preload";  ///< The application asks for it first.
@@ -63,6 +63,8 @@ protected:
 
     /// Makes the three containers, the input module and `canvas()`.
     void BuildUiRoot();
+    /// Makes "MainCanvas": a canvas through the main camera that expands the reference area to fill the screen.
+    void BuildExpandingCanvas();
 
     engine::Owned<DisplayObject> m_hudContainer;
     engine::Owned<DisplayObject> m_mainContainer;
@@ -75,6 +77,7 @@ protected:
 private:
     engine::Vec2 m_canvasOffset;
     engine::Ref<PointerInputModuleV2> m_input;
+    engine::Ref<engine::SceneObject> m_expandingCanvas;
 };
 
 }  // namespace Pavo

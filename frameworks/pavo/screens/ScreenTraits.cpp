@@ -30,7 +30,7 @@ const ScreenTraits& ScreenTraits::Current() { return CurrentProfile().screens; }
 ScreenTraits ScreenTraits::QEL() {
     ScreenTraits traits;
     traits.controls.extendPlainButtons = true;
-    traits.buildsUiRoot = true;
+    traits.routerCanvas = RouterCanvas::UiRoot;
     traits.ticksTweens = true;
     return traits;
 }
@@ -65,6 +65,7 @@ ScreenTraits ScreenTraits::Plinkett() {
     traits.popupHidesPopup = true;
     traits.detachesScreens = true;
     traits.guardsFree = true;
+    traits.routerCanvas = RouterCanvas::Expanding;
     return traits;
 }
 

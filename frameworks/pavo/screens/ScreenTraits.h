@@ -109,7 +109,10 @@ struct ScreenTraits {
     bool effectsTakePresses = false;   ///< See `GuiEffect::activePress`.
     bool detachesScreens = false;      ///< A screen leaves the canvas before it is freed.
 
-    bool buildsUiRoot = false;  ///< Otherwise the game's router makes its own canvases.
+    /// What the router's constructor makes: nothing, for a game's router that makes its own canvases; the three
+    /// containers of `SScreenManager::BuildUiRoot`; or one camera canvas that expands the reference area to the screen.
+    enum class RouterCanvas { Own, UiRoot, Expanding };
+    RouterCanvas routerCanvas = RouterCanvas::Own;
     bool ticksTweens = false;
     bool keyboardFirst = false;  ///< The keyboard step comes before the screen's update.
     bool guardsFree = false;     ///< What the last screen's `Free` throws is only logged.

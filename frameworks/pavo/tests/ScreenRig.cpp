@@ -11,7 +11,9 @@ ScreenRig* running = nullptr;  // For as long as the one rig of a test lasts.
 
 class Router final : public SScreenManager {
 public:
+    /// The canvas that the game's own router plays on, where the framework makes it; else the usual one.
     Router() {
+        if (container()) return;
         if (!ScreenTraits::Current().layout.centred) {
             if (!canvas()) BuildUiRoot();
         } else if (!CurrentProfile().app.usesSceneCanvas) {

@@ -16,6 +16,7 @@
 #include "frameworks/pavo/tests/ScreenRig.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Text.h"
 #include "tools/content/Particles.h"
 
@@ -182,6 +183,16 @@ TEST_P(InEveryGame, AStateButtonTakesOtherClipsAndMayStayPressed) {
 
     button.SetClip("badge");
     EXPECT_EQ(static_cast<bool>(button.Button()), GetParam().profile == Profile::QEL);
+}
+
+TEST(Screens, AreMeasuredOnTheCanvasThatTheGameItselfPlaysOn) {
+    // The falling-block game's router expands its reference area to the screen, and the tests' router must too.
+    ScreenRig rig(Profile::Plinkett());
+    AddMenu(rig.screens);
+    rig.Start();
+    const engine::Canvas& canvas = *engine::Canvas::Of(*rig.screen()->gameObject());
+    EXPECT_EQ(canvas.object().name(), "MainCanvas");
+    EXPECT_EQ(canvas.RequireComponent<engine::CanvasScaler>().screenMatch(), engine::ScreenMatch::Expand);
 }
 
 TEST(Screens, ZipwickButtonsPassTheirPointerEventsOn) {

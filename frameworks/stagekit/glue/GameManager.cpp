@@ -6,15 +6,12 @@
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/stagekit/Hub.h"
 #include "frameworks/stagekit/Profile.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace StageKit {
 namespace {
 
 constexpr std::string_view kCurrentLevelKey = "currentLevel";
-
-engine::PerLaunch<engine::Ref<GameManager>> instance;
 
 void StoreLevel(int level) { engine::StoredSettings::SetInt(kCurrentLevelKey, std::max(level, 0)); }
 
@@ -38,16 +35,12 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
 }
 
 GameManager& GameManager::Instance() {
-    if (!*instance) *instance = engine::FindComponent<GameManager>();
-    if (!*instance) engine::SceneObject::Create("GameManager").AddComponent<GameManager>();
-    return **instance;
+    if (const auto found = instance() ? nullptr : engine::FindComponent<GameManager>()) found->BecomeInstance();
+    if (!instance()) engine::SceneObject::Create("GameManager").AddComponent<GameManager>();
+    return *instance();
 }
 
-void GameManager::OnCreate() {
-    if (*instance && *instance != this) return engine::Destroy(object());
-    *instance = this;
-    engine::Scenes::KeepAcrossLoads(object());
-}
+void GameManager::OnCreate() { KeepIfFirst(); }
 
 void GameManager::OnStart() {
     if (!CurrentProfile().waitsForGameUrl) return LoadScene(StartBundle(), startSceneName);

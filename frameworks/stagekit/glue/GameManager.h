@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/stagekit/glue/ABSceneLoader.h"
+#include "platform/scene/Single.h"
 
 namespace StageKit {
 
@@ -8,7 +9,7 @@ namespace StageKit {
 /// a second one destroys its own object.
 ///
 ///     GameManager::Instance().LoadLevel(3);
-class GameManager final : public engine::Component {
+class GameManager final : public engine::Component, public engine::Single<GameManager> {
 public:
     struct Level {
         static void Describe(engine::Type<Level>& type);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "container/Debug.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
@@ -15,8 +14,6 @@ namespace TQVarlowRacer {
 using namespace engine;
 
 namespace {
-
-PerLaunch<Ref<AudioManager>> instance;
 
 Sound* Find(std::vector<Sound>& list, std::string_view name, std::string_view kind) {
     const auto found = std::ranges::find(list, name, &Sound::name);
@@ -73,20 +70,15 @@ void AudioManager::Describe(engine::Type<AudioManager>& type) {
 }
 
 AudioManager& AudioManager::Instance() {
-    if (!*instance) *instance = FindComponent<AudioManager>();
-    if (!*instance) SceneObject::Create("Spawned Manager : AudioManager").AddComponent<AudioManager>();
-    return **instance;
+    if (const Ref<AudioManager> found = instance() ? nullptr : FindComponent<AudioManager>()) found->BecomeInstance();
+    if (!instance()) SceneObject::Create("Spawned Manager : AudioManager").AddComponent<AudioManager>();
+    return *instance();
 }
 
-Ref<AudioManager> AudioManager::Existing() { return *instance; }
+Ref<AudioManager> AudioManager::Existing() { return instance(); }
 
 void AudioManager::OnCreate() {
-    if (!*instance || *instance == this) {
-        *instance = this;
-        Scenes::KeepAcrossLoads(object());
-    } else {
-        Destroy(object());
-    }
+    KeepIfFirst();
     musicSource = AddSource();
     musicSource2 = AddSource();
     sfxSource = AddSource();

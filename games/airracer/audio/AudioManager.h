@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace TQVarlowRacer {
 
@@ -23,7 +24,7 @@ struct Sound {
 
 /// Plays all of the game's sounds by name, and lasts through its scenes. An unknown name is a warning, and changes
 /// nothing. Fades run in unscaled time, and none cancels another.
-class AudioManager final : public engine::Component {
+class AudioManager final : public engine::Component, public engine::Single<AudioManager> {
 public:
     static void Describe(engine::Type<AudioManager>& type);
 

@@ -5,7 +5,6 @@
 #include "games/airracer/race/Rings.h"
 #include "games/airracer/shell/GameManager.h"
 #include "games/airracer/shell/Utils.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
 
@@ -33,8 +32,6 @@ constexpr PilotLines kPilotLines[] = {
     {RaceVOType::Crash, &RaceVO::dorvCrashVO, &RaceVO::yemmCrashVO, true},
     {RaceVOType::Critical, &RaceVO::dorvCriticalVO, &RaceVO::yemmCriticalVO, true},
 };
-
-PerLaunch<Ref<RaceVO>> instance;
 
 void SayNext(const std::vector<std::string>& lines, std::size_t& said) {
     if (!lines.empty()) AudioManager::Instance().PlayVO(lines[said++ % lines.size()]);
@@ -67,13 +64,9 @@ void RaceVO::Describe(engine::Type<RaceVO>& type) {
         .Method("PlayVOFromUI", &RaceVO::PlayVOFromUI);
 }
 
-Ref<RaceVO> RaceVO::Instance() { return *instance; }
+Ref<RaceVO> RaceVO::Instance() { return instance(); }
 
-void RaceVO::OnCreate() {
-    if (*instance) return Destroy(object());
-    *instance = this;
-    Scenes::KeepAcrossLoads(object());
-}
+void RaceVO::OnCreate() { KeepIfFirst(); }
 
 void RaceVO::OnStart() {
     currentPlayerName = Progress().playAs;

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace TQVarlowRacer {
 
 enum class RaceVOType { Postitive, Negative, Win, Encourage, Crash, Critical };
 
 /// What the chosen pilot says during a race. It lasts through the scenes, so each list goes on where it left off.
-class RaceVO final : public engine::Component {
+class RaceVO final : public engine::Component, public engine::Single<RaceVO> {
 public:
     static void Describe(engine::Type<RaceVO>& type);
 

@@ -2,6 +2,7 @@
 #include "tools/content/Samples.h"
 
 void samples::Airracer(Game& game) {
+    game.Listed("An air racer");
     Bundle& bundle = game.bundle();
     racer::AddShipParts(bundle);
     racer::AddRoster(bundle);

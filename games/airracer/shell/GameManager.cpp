@@ -4,7 +4,6 @@
 #include "games/airracer/audio/AudioManager.h"
 #include "games/airracer/shell/SceneController.h"
 #include "games/airracer/shell/Utils.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/input/Input.h"
 #include "platform/render/Quality.h"
 #include "platform/scene/Scenes.h"
@@ -13,11 +12,7 @@ namespace TQVarlowRacer {
 
 using namespace engine;
 
-namespace {
-
-PerLaunch<Ref<GameManager>> instance;
-
-}  // namespace
+namespace {}  // namespace
 
 void GameManager::Describe(engine::Type<GameManager>& type) {
     type.RunOrder(-2)
@@ -29,13 +24,11 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Method("SetProjectSettings", &GameManager::SetProjectSettings);
 }
 
-Ref<GameManager> GameManager::Instance() { return *instance; }
+Ref<GameManager> GameManager::Instance() { return instance(); }
 
 void GameManager::OnCreate() {
-    if (*instance) return DestroyNow(object());
-    *instance = this;
+    if (!KeepIfFirst(engine::Leaving::AtOnce)) return;
     playerProgress = GetComponent<PlayerProgress>();
-    Scenes::KeepAcrossLoads(object());
 }
 
 void GameManager::OnStart() {
@@ -69,7 +62,7 @@ void GameManagerCreator::Describe(engine::Type<GameManagerCreator>& type) {
 }
 
 void GameManagerCreator::OnCreate() {
-    if (!*instance) Clone(*gameManagerPrefab);
+    if (!GameManager::Instance()) Clone(*gameManagerPrefab);
 }
 
 const RosterData& Roster() { return *GameManager::Instance()->rosterData; }
@@ -80,6 +73,6 @@ void SaveProgress() { GameManager::Instance()->playerProgress->Save(); }
 
 const PlayerData& ChosenPilot() { return Roster().Pilot(Progress().playAs); }
 
-bool IsRaceInProgress() { return *instance && GameManager::Instance()->raceInProgress; }
+bool IsRaceInProgress() { return GameManager::Instance() && GameManager::Instance()->raceInProgress; }
 
 }  // namespace TQVarlowRacer

@@ -3,11 +3,12 @@
 #include "games/airracer/shell/PlayerProgress.h"
 #include "games/airracer/shell/Roster.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace TQVarlowRacer {
 
 /// The one object that lasts through all of the game's scenes. Its object also carries the `PlayerProgress`.
-class GameManager final : public engine::Component {
+class GameManager final : public engine::Component, public engine::Single<GameManager> {
 public:
     static void Describe(engine::Type<GameManager>& type);
 

@@ -19,12 +19,6 @@ void SceneController::LoadScene(SceneName name) {
     Scenes::Load(kNames.at(static_cast<std::size_t>(name)));
 }
 
-void LoadSceneButton::Describe(engine::Type<LoadSceneButton>& type) {
-    type.Field("sceneNameToLoad", &LoadSceneButton::sceneNameToLoad).Method("GoToScene", &LoadSceneButton::GoToScene);
-}
-
-void LoadSceneButton::OnStart() { RequireComponent<Button>().onClick.Add(this, &LoadSceneButton::GoToScene); }
-
 void LandingController::Describe(engine::Type<LandingController>& type) {
     type.Field("VOZibboChoices", &LandingController::VOZibboChoices).Method("PlayNow", &LandingController::PlayNow);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/common/LoadSceneButton.h"
 #include "platform/scene/Component.h"
 
 namespace TQVarlowRacer {
@@ -15,17 +16,7 @@ struct SceneController {
 };
 
 /// Makes the button beside it load a scene.
-class LoadSceneButton final : public engine::Component {
-public:
-    static void Describe(engine::Type<LoadSceneButton>& type);
-
-    void GoToScene() { SceneController::LoadScene(sceneNameToLoad); }
-
-    SceneName sceneNameToLoad = SceneName::Landing;
-
-private:
-    void OnStart() override;
-};
+using LoadSceneButton = Common::LoadSceneButton<SceneName, &SceneController::LoadScene>;
 
 class LandingController final : public engine::Component {
 public:

@@ -76,6 +76,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 }  // namespace samples::blocks
 
 void samples::Blocks(Game& game) {
+    game.Listed("A falling-block puzzle");
     using namespace blocks;
     Pavo::sample::SampleGame sample(game, Pavo::Profile::Plinkett());
     sample.config = {{"game", Tuning()}, {"level", Json::Array({Level(4, 0), Level(5, 100), Level(4, 100)})}};

@@ -162,6 +162,7 @@ void AddMain(Bundle& bundle, Scene& scene) {
 }  // namespace samples::dance
 
 void samples::Dance(Game& game) {
+    game.Listed("A dance choreography game");
     using namespace dance;
     Bundle& launch = game.AddBundle(Names::Bundles::LAUNCH);
     AddLaunch(launch, game.MainScene(launch, Names::Scenes::LAUNCH));

@@ -7,10 +7,6 @@
 
 namespace NivraOstrell {
 
-void ScreenSplash::Describe(engine::Type<ScreenSplash>& type) {
-    type.Base<ScreenBase>().Method("startClick", &ScreenSplash::StartClick);
-}
-
 void ScreenSplash::Init() {
     ScreenBase::Init();
     glow1 = TweenAt(*this, "holder/footer/glow1");

@@ -97,6 +97,7 @@ private:
 }  // namespace content::detective
 
 void samples::Detective(Game& game) {
+    game.Listed("A look-and-find detective game");
     using namespace content::detective;
     stagekit::Stage stage(game, "NivraOstrell.Main");
     // The screens show things at a hundred times their native size.

@@ -49,6 +49,7 @@ void PaintLesson(Picture& frame, float time) {
 }  // namespace Jetvane::sample
 
 void samples::Flyingrunner(Game& game) {
+    game.Listed("A flying lane runner");
     using namespace Jetvane::sample;
     stagekit::Stage stage(game, "Jetvane.Main", kBlue);
     stage.main.With("Jetvane.OffsetManager", {{"distance", 50}});

@@ -13,12 +13,8 @@ namespace {
 constexpr float kSpinnerDegreesPerSecond = -180;
 }
 
-void ScreenSplash::Describe(Type<ScreenSplash>& type) {
-    type.Base<ScreenBase>().Method("startClick", &ScreenSplash::StartClick);
-}
-
 void ScreenSplash::Init() {
-    SplashScreenBase::Init();
+    TitleScreenBase::Init();
     JetvaneSoundManager::Say("game_title");
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "frameworks/stagekit/screens/PauseScreenBase.h"
-#include "frameworks/stagekit/screens/SplashScreenBase.h"
+#include "frameworks/stagekit/screens/TitleScreenBase.h"
 
 namespace Jetvane {
 
 /// The title, with its start button.
-class ScreenSplash final : public StageKit::SplashScreenBase {
+class ScreenSplash final : public StageKit::TitleScreenBase {
 public:
-    static void Describe(engine::Type<ScreenSplash>& type);
+    static void Describe(engine::Type<ScreenSplash>& type) { type.Base<TitleScreenBase>(); }
 
-    void StartClick();
+    void StartClick() override;
 
 private:
     void Init() override;

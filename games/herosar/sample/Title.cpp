@@ -93,6 +93,7 @@ void AddLoader(Node& canvas) {
 }  // namespace samples::herosar
 
 void samples::Herosar(Game& game) {
+    game.Listed("A hero selfie and an AR range");
     using namespace herosar;
     Bundle& main = game.AddBundle(StringConst::Bundles::TitleBundle);
     AddSharedAssets(main);

@@ -16,6 +16,7 @@ Node ReadyMade(std::string name, const char* title, const char* show, const char
 }  // namespace
 
 void Analytics(Game& game) {
+    game.Listed("An analytics test app");
     Node& canvas = game.MainScene().Add(ui::Canvas());
     canvas.Add(ui::Background());
     canvas

@@ -154,6 +154,7 @@ Node AchievementsCanvas() {
 }  // namespace
 
 void Bricks(Game& game) {
+    game.Listed("A brick-breaker test app");
     AddPieces(game.bundle());
     AddAchievementRow(game.bundle());
 

@@ -13,14 +13,6 @@ namespace {
 constexpr int kTapsForDebugMode = 10;
 }
 
-void LoadSceneButton::Describe(Type<LoadSceneButton>& type) {
-    type.Field("sceneNameToLoad", &LoadSceneButton::sceneNameToLoad).Method("GoToScene", &LoadSceneButton::GoToScene);
-}
-
-void LoadSceneButton::OnStart() {
-    if (const Ref<Button> button = GetComponent<Button>()) button->onClick.Add(this, &LoadSceneButton::GoToScene);
-}
-
 void HomeButton::OnStart() {
     RequireComponent<Button>().onClick.Add(this, [] { SoundManager::PlaySingleSFX(Sfx::kButton); });
 }

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "frameworks/common/LoadSceneButton.h"
 #include "games/recorder/flow/SceneController.h"
 #include "platform/scene/Component.h"
 
 namespace SigilIDCreator {
 
 /// Loads a scene when the button beside it is clicked.
-class LoadSceneButton final : public engine::Component {
-public:
-    static void Describe(engine::Type<LoadSceneButton>& type);
-
-    void GoToScene() { SceneController::LoadScene(sceneNameToLoad); }
-
-    SceneName sceneNameToLoad = SceneName::Landing;
-
-private:
-    void OnStart() override;
-};
+using LoadSceneButton = Common::LoadSceneButton<SceneName, &SceneController::LoadScene>;
 
 /// The click sound of the button beside it. The scene binds where the button leads.
 class HomeButton final : public engine::Component {

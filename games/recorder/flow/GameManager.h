@@ -2,15 +2,14 @@
 
 #include "games/recorder/flow/Prefs.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace SigilIDCreator {
 
 /// The flags that the screens share. The first one made outlasts scene loads, and later copies destroy their objects.
-class GameManager final : public engine::Component {
+class GameManager final : public engine::Component, public engine::Single<GameManager> {
 public:
     static void Describe(engine::Type<GameManager>& type);
-
-    static engine::Ref<GameManager> instance();
 
     void DeletePrefs() { Prefs::DeleteAll(); }
 

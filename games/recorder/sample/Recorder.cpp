@@ -124,6 +124,7 @@ void AddResultScene(Bundle& bundle) {
 namespace samples {
 
 void Recorder(content::Game& game) {
+    game.Listed("A performance-video recorder");
     content::Bundle& bundle = game.bundle();
     bundle.AddData("screen", "RenderTarget", {{"width", recorder::kMovieWidth}, {"height", recorder::kMovieHeight}});
     recorder::AddPictures(bundle);

@@ -1,6 +1,5 @@
 #include "games/recorder/sound/SoundManager.h"
 
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scenes.h"
 
@@ -9,8 +8,6 @@ namespace SigilIDCreator {
 using namespace engine;
 
 namespace {
-
-PerLaunch<Ref<SoundManager>> first;
 
 bool HasCue(const std::vector<Ref<AudioClip>>& clips, int cue) { return cue >= 0 && cue < std::ssize(clips); }
 
@@ -35,13 +32,7 @@ void SoundManager::Describe(Type<SoundManager>& type) {
         .Method("StopVO", &SoundManager::StopVO);
 }
 
-Ref<SoundManager> SoundManager::instance() { return *first; }
-
-void SoundManager::OnCreate() {
-    Scenes::KeepAcrossLoads(object());
-    if (*first) return Destroy(object());
-    *first = this;
-}
+void SoundManager::OnCreate() { KeepIfFirst(); }
 
 void SoundManager::PlaySingleSFX(int clipNum) {
     const Ref<SoundManager> self = instance();

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace SigilIDCreator {
 
@@ -14,11 +15,9 @@ namespace SigilIDCreator {
 ///
 ///     SoundManager::PlaySingleSFX(Sfx::kButton);
 ///     SoundManager::Say(Vo::kSaved);
-class SoundManager final : public engine::Component {
+class SoundManager final : public engine::Component, public engine::Single<SoundManager> {
 public:
     static void Describe(engine::Type<SoundManager>& type);
-
-    static engine::Ref<SoundManager> instance();
 
     // These do nothing without an instance, or for a cue that its lists lack.
     static void PlaySingleSFX(int clipNum);

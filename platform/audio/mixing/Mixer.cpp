@@ -33,17 +33,47 @@ void UpdateList(std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_p
 
 void Mixer::Add(std::shared_ptr<Voice> voice) { newVoices.push_back(std::move(voice)); }
 void Mixer::Add(std::shared_ptr<MixerTap> tap) { newTaps.push_back(std::move(tap)); }
+void Mixer::Add(std::shared_ptr<MixerBuses> group) { newBuses.push_back(std::move(group)); }
+
+void Mixer::Add(std::shared_ptr<MixerListener> listener) {
+    const std::scoped_lock lock(mutex);
+    listeners.push_back(std::move(listener));
+}
+
+void Mixer::Remove(const MixerListener& listener) {
+    std::shared_ptr<MixerListener> removed;  // Let go of after the lock, as in `Exchange`.
+    const std::scoped_lock lock(mutex);
+    for (auto& held : listeners) {
+        if (held.get() == &listener) removed = std::move(held);
+    }
+    std::erase(listeners, nullptr);
+}
+
+void Mixer::KeepRecentOutput(std::size_t frames) {
+    recentFrames = frames;
+    if (recent.size() != frames * kOutputChannels) recent.assign(frames * kOutputChannels, 0.0f);
+}
 
 std::vector<std::string> Mixer::Exchange() {
     // Let go of after the lock, so that the sound card's thread never waits for what goes.
     std::vector<std::shared_ptr<Voice>> droppedVoices;
     std::vector<std::shared_ptr<MixerTap>> droppedTaps;
+    std::vector<std::shared_ptr<MixerBuses>> droppedBuses;
+    std::vector<float> droppedRing;
     std::unique_lock lock(mutex);
     liveVolume = volume;
     livePaused = paused;
     reportedClock = liveClock;
+    reportedFrames = liveFrames;
     UpdateList(voices, newVoices, droppedVoices);
     UpdateList(taps, newTaps, droppedTaps);
+    UpdateList(buses, newBuses, droppedBuses);
+    for (const auto& group : buses) group->Exchange(liveFrames);
+    if (kept.size() != recent.size()) {
+        droppedRing = std::exchange(kept, std::vector<float>(recent.size()));
+        keptAt = 0;
+    }
+    std::rotate_copy(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(keptAt), kept.end(), recent.begin());
 
     for (const auto& tap : taps) {
         if (tap->samples.size() < kMostTappedSamples) {
@@ -55,9 +85,18 @@ std::vector<std::string> Mixer::Exchange() {
     for (const auto& voice : voices) {
         if (std::string failure = voice->Exchange(hasCard); !failure.empty()) failures.push_back(std::move(failure));
     }
+    CollectFailures(failures);
     lock.unlock();
     Retire(std::move(droppedVoices));
     return failures;
+}
+
+void Mixer::CollectFailures(std::vector<std::string>& failures) {
+    for (const auto& listener : listeners) {
+        if (!listener->failure.empty() && !std::exchange(listener->isReported, true)) {
+            failures.push_back("the mixed output to a listener: " + listener->failure);
+        }
+    }
 }
 
 void Mixer::Retire(std::vector<std::shared_ptr<Voice>> dropped) {
@@ -93,7 +132,7 @@ void Mixer::Render(std::span<float> output) {
 
 void Mixer::Advance(std::int64_t frames) {
     const std::scoped_lock lock(mutex);
-    if (taps.empty()) return PlayAll(frames, {});
+    if (!IsListenedTo()) return PlayAll(frames, {});
     for (; frames > 0; frames -= kLongestBlock) {
         const std::int64_t block = std::min(frames, kLongestBlock);
         unheard.resize(SamplesIn(block));
@@ -107,8 +146,18 @@ void Mixer::PlayAll(std::int64_t frames, std::span<float> output) {
         if (tap->mixed.size() >= kMostTappedSamples) tap->mixed.clear();
         tap->mixed.resize(tap->mixed.size() + output.size());
     }
+    for (const auto& group : buses) {
+        if (output.empty()) {
+            group->Forget();
+        } else {
+            group->Begin(frames);
+        }
+    }
     for (const auto& voice : voices) {
-        if (!voice->live.ignoresListenerVolume) PlayTapped(*voice, frames, output);
+        if (!voice->live.ignoresListenerVolume) PlayTapped(*voice, frames, DestinationOf(*voice, frames, output));
+    }
+    if (!output.empty()) {
+        for (const auto& group : buses) group->Finish(liveFrames, output);
     }
     for (float& sample : output) sample *= liveVolume;
     for (const auto& voice : voices) {
@@ -118,7 +167,33 @@ void Mixer::PlayAll(std::int64_t frames, std::span<float> output) {
     for (const auto& tap : taps) {
         if (tap->source == 0) AddToEnd(tap->mixed, output);
     }
+    if (!output.empty()) Hear(output);
     if (!livePaused) liveClock += frames;
+    liveFrames += frames;
+}
+
+std::span<float> Mixer::DestinationOf(const Voice& voice, std::int64_t frames, std::span<float> output) const {
+    if (output.empty() || !voice.live.buses) return output;
+    const std::span<float> input = voice.live.buses->Input(voice.live.group, frames);
+    return input.empty() ? output : input;
+}
+
+void Mixer::Hear(std::span<const float> output) {
+    for (const float sample : output) {
+        if (kept.empty()) break;
+        kept[keptAt] = sample;
+        keptAt = (keptAt + 1) % kept.size();
+    }
+    for (const auto& listener : listeners) {
+        if (!listener->failure.empty()) continue;
+        try {
+            listener->hear(output, kOutputChannels);
+        } catch (const std::exception& error) {
+            listener->failure = error.what();
+        } catch (...) {
+            listener->failure = "an unknown exception";
+        }
+    }
 }
 
 void Mixer::PlayTapped(Voice& voice, std::int64_t frames, std::span<float> output) {

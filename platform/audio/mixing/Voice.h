@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class MixerBuses;
+
 /// The mixed output is always stereo at this rate.
 inline constexpr int kOutputRate = 48'000;
 inline constexpr int kOutputChannels = 2;
@@ -33,7 +35,9 @@ struct VoiceControls {
     bool ignoresListenerVolume = false;
     std::int64_t startAt = 0;  ///< On the audio clock, in output frames.
     std::int64_t endAt = std::numeric_limits<std::int64_t>::max();
-    std::uint64_t source = 0;  ///< Who plays it, for taps that listen to one source.
+    std::uint64_t source = 0;           ///< Who plays it, for taps that listen to one source.
+    std::shared_ptr<MixerBuses> buses;  ///< The mixer it goes through, if any, and which of its groups.
+    int group = -1;
 };
 
 /// One play of one sound. Its owner works on the main thread's half, and the mixer on the other; the two meet in

@@ -200,6 +200,7 @@ TEST_F(Playback, MixerGroupsScaleTheirSourcesUntilTheCleanUp) {
     source.Play();
     EXPECT_EQ(source.output.name, "Bass");
     EXPECT_NEAR(Heard()[0], 0.1f, 1e-6f);
+    log.ExpectError("has no value \"Unknown\"");
     EXPECT_FALSE(mixer->SetValue("Unknown", 0));
     EXPECT_TRUE(mixer->SetValue("Volume", -80));
     EXPECT_EQ(Heard()[0], 0);
@@ -349,6 +350,31 @@ TEST(Speaker, NeverWaitsForASoundToDecode) {
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_GT(std::ranges::count(tap->samples, 0.5f), 0) << "it is heard once decoded";
+}
+
+TEST(Speaker, HandsTheMixToATapOnItsOwnThreadUntilTheTapGoes) {
+    using namespace std::chrono_literals;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine engine({.usesRealDevices = true, .hasVirtualClock = false});
+    SourceOf(Level(0.25f, kRate)).Play();  // Opens the sound card.
+    std::atomic<std::int64_t> frames = 0;
+    std::atomic<bool> onCardThread = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    auto meter = std::make_unique<AudioThreadTap>([&](std::span<const float> mix, int channels) {
+        onCardThread = std::this_thread::get_id() != mainThread;
+        frames += std::ssize(mix) / channels;
+    });
+    for (auto waited = 0ms; frames < kRate / 10 && waited < 3s; waited += 1ms) {
+        engine.Step(0);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_GE(frames, kRate / 10);
+    EXPECT_TRUE(onCardThread);
+
+    meter.reset();
+    const std::int64_t heard = frames;
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(frames, heard) << "not called once its tap is destroyed";
 }
 
 TEST(Speaker, NeverWaitsForASoundThatGoesWhileItDecodes) {

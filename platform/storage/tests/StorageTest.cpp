@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,6 +196,49 @@ TEST(Encoding, MatchesThePublishedExamples) {
     }
     EXPECT_FALSE(FromBase64("Zg="));
     EXPECT_FALSE(FromBase64("Z!=="));
+}
+
+std::string Hex(ByteView bytes) { return fmt::format("{:02x}", fmt::join(bytes, "")); }
+
+Bytes FromHex(std::string_view hex) {
+    Bytes bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+TEST(Encoding, DerivesKeysAsPublished) {
+    const struct {
+        int iterations;
+        const char* key;
+    } cases[] = {{1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+                 {2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+                 {4096, "4b007901b765489abead49d926f721d065a429c1"}};
+    for (auto [iterations, key] : cases) {
+        EXPECT_EQ(Hex(Pbkdf2HmacSha1(AsBytes("password"), AsBytes("salt"), iterations, 20)), key) << iterations;
+    }
+    EXPECT_THROW(Pbkdf2HmacSha1(AsBytes("password"), AsBytes("salt"), 0, 20), std::invalid_argument);
+}
+
+TEST(Encoding, EnciphersAsPublishedAndRefusesWhatItCannotDecipher) {
+    const Bytes key = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    const Bytes vector = FromHex("000102030405060708090a0b0c0d0e0f");
+    const Bytes cipher = EncryptAes256Cbc(FromHex("6bc1bee22e409f96e93d7e117393172a"), key, vector);
+    ASSERT_EQ(cipher.size(), 32) << "a whole block of padding follows a whole block";
+    EXPECT_EQ(Hex(ByteView(cipher).first(16)), "f58c4c04d6e5f1ba779eabfb5f7bfbd6");
+
+    for (const std::string_view plain : {"", "{\"musicOn\":true}", "a text of exactly 32 characters."}) {
+        const Bytes sealed = EncryptAes256Cbc(AsBytes(plain), key, vector);
+        EXPECT_EQ(sealed.size() % 16, 0);
+        EXPECT_EQ(DecryptAes256Cbc(sealed, key, vector), ToBytes(plain)) << plain;
+    }
+    Bytes otherKey = key;
+    otherKey[0] ^= 1;
+    EXPECT_FALSE(DecryptAes256Cbc(cipher, otherKey, vector).has_value());
+    EXPECT_FALSE(DecryptAes256Cbc(ByteView(cipher).first(20), key, vector).has_value());
+    EXPECT_FALSE(DecryptAes256Cbc({}, key, vector).has_value());
+    EXPECT_THROW(EncryptAes256Cbc(cipher, ByteView(key).first(16), vector), std::invalid_argument);
+    EXPECT_THROW(DecryptAes256Cbc(cipher, key, ByteView(vector).first(8)), std::invalid_argument);
 }
 
 TEST_F(Storage, SettingsOutlastARestartAndKeepTheirKinds) {

@@ -8,6 +8,7 @@
 #include "games/blocks/engine/view/Ducks.h"
 #include "games/blocks/engine/view/HazardBanners.h"
 #include "games/blocks/engine/view/HomingVFX.h"
+#include "platform/scene/Single.h"
 
 namespace BlockBoard {
 
@@ -20,7 +21,7 @@ class Script;
 ///
 /// The frame loop and the end of the game are in Game.cpp; the rest is in GameTurns.cpp, GameHazards.cpp and
 /// GamePowerups.cpp.
-class Game final : public GameBase, public Plinkett::Single<Game> {
+class Game final : public GameBase, public engine::Single<Game> {
 public:
     enum class State {
         NORMAL,      ///< The player has the piece.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 #include "games/blocks/engine/board/Kinds.h"
-#include "games/blocks/shell/data/Single.h"
 #include "platform/core/Json.h"
+#include "platform/scene/Single.h"
 
 namespace Plinkett {
 
@@ -71,7 +71,7 @@ private:
 };
 
 /// Holds the tuning table from the first load to the end of the launch.
-class Settings final : public engine::Object, public Single<Settings> {
+class Settings final : public engine::Object, public engine::Single<Settings> {
 public:
     Settings();
     void Free() { ClearInstance(); }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 #include "games/blocks/engine/board/Kinds.h"
-#include "games/blocks/shell/data/Single.h"
 #include "platform/core/Type.h"
+#include "platform/scene/Single.h"
 
 // The save file holds this class's full name.
 namespace Korvane::Plinkett::Game::Data {
@@ -30,7 +30,7 @@ namespace Plinkett {
 using Korvane::Plinkett::Game::Data::SaveObject;
 
 /// Holds the save record. Changes stay in memory until `Save`.
-class SaveManager final : public engine::Object, public Single<SaveManager> {
+class SaveManager final : public engine::Object, public engine::Single<SaveManager> {
 public:
     /// In a folder of its own, since other games have a "save.dat" too.
     static constexpr std::string_view SAVE_FILE_NAME = "blocks/save.dat";

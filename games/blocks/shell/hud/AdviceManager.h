@@ -2,7 +2,7 @@
 
 #include <string_view>
 #include "games/blocks/engine/board/Kinds.h"
-#include "games/blocks/shell/data/Single.h"
+#include "platform/scene/Single.h"
 
 namespace Plinkett {
 
@@ -15,7 +15,7 @@ struct Advice {
 
 /// Explains each kind of hazard and each power-up once, and remembers that in the save file. Advice never takes the
 /// place of an open popup: it stays owed, and is shown when it is next asked for.
-class AdviceManager final : public engine::Object, public Single<AdviceManager> {
+class AdviceManager final : public engine::Object, public engine::Single<AdviceManager> {
 public:
     AdviceManager() { BecomeInstance(); }
     void Free() { ClearInstance(); }

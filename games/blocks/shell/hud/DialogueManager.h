@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
-#include "games/blocks/shell/data/Single.h"
 #include "platform/core/Owned.h"
+#include "platform/scene/Single.h"
 
 namespace Pavo {
 class GuiContent;
@@ -13,7 +13,7 @@ class GuiEffect;
 namespace Plinkett {
 
 /// The characters' speech bubbles. One shows at a time, until its clip has played or another replaces it.
-class DialogueManager final : public engine::Object, public Single<DialogueManager> {
+class DialogueManager final : public engine::Object, public engine::Single<DialogueManager> {
 public:
     // clang-format off
     enum GameEvent {

@@ -4,7 +4,7 @@
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/blocks/engine/board/Kinds.h"
 #include "games/blocks/engine/view/HomingVFX.h"
-#include "games/blocks/shell/data/Single.h"
+#include "platform/scene/Single.h"
 
 namespace BlockBoard {
 class Game;
@@ -16,7 +16,7 @@ class DialogueManager;
 
 /// The heads-up display: score, level and lines, the energy bar, the power-up buttons, the next piece, the tutorial's
 /// text and the speech bubbles. A text may have a shadow, whose name adds "S".
-class HudGame final : public Pavo::SScreen, public Single<HudGame> {
+class HudGame final : public Pavo::SScreen, public engine::Single<HudGame> {
 public:
     /// Its effects go under `canvasHud`.
     HudGame(std::string guiData, BlockBoard::Game& game, engine::SceneObject& canvasHud);

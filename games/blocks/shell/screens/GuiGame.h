@@ -15,7 +15,7 @@ class HudGame;
 
 /// The screen on which the puzzle is played. It starts the game after a moment, drives it, mirrors its statistics on
 /// the HUD, and opens the score card at its end. Play is paused for exactly as long as a popup is open.
-class GuiGame final : public Pavo::ScreenGame, public Single<GuiGame> {
+class GuiGame final : public Pavo::ScreenGame, public engine::Single<GuiGame> {
 public:
     static constexpr float INIT_DELAY = 1400;
 

@@ -12,11 +12,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Pointers.h"
-#include "platform/ui/Raycaster.h"
 
 namespace Plinkett {
 namespace {
@@ -25,8 +20,6 @@ using namespace Pavo;
 using Groups = SLoaderScreen::Groups;
 namespace Bundles = BundleNames::Plinkett;
 
-constexpr float kPlaneDistance = 10;
-constexpr int kDragThresholdPixels = 5;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 
 engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
@@ -63,29 +56,12 @@ void LogSizes() {
 
 }  // namespace
 
-GuiManager::GuiManager() : m_saveMan(engine::MakeOwned<SaveManager>()) {
-    CreateCanvas();
-    LogSizes();
-}
-
-void GuiManager::CreateCanvas() {
-    m_gameObject = engine::SceneObject::Create("MainCanvas");
-    engine::Canvas& canvas = m_gameObject->AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::Camera);
-    canvas.SetWorldCamera(engine::Camera::Main());
-    canvas.SetPlaneDistance(kPlaneDistance);
-
-    engine::CanvasScaler& scaler = m_gameObject->AddComponent<engine::CanvasScaler>();
-    scaler.SetReferenceResolution({SApplication::width(), SApplication::height()});
-    scaler.SetScreenMatch(engine::ScreenMatch::Expand);
-    m_gameObject->AddComponent<engine::GraphicRaycaster>();
-    engine::Pointers::SetDragThreshold(kDragThresholdPixels);
-}
+GuiManager::GuiManager() : m_saveMan(engine::MakeOwned<SaveManager>()) { LogSizes(); }
 
 void GuiManager::GotoScreen(const std::string& id) {
     SScreenManager::GotoScreen(id);
     m_currentScreen = MakeScreenFor(m_currentScreenName);
-    if (m_currentScreen) m_currentScreen->SetParent(m_gameObject);
+    if (m_currentScreen) m_currentScreen->SetParent(container());
 }
 
 void GuiManager::OnAssetsLoadComplete() {

@@ -17,17 +17,14 @@ public:
 
     GuiManager();
 
-    engine::Ref<engine::SceneObject> container() const override { return m_gameObject; }
     void GotoScreen(const std::string& id) override;
     void OnAssetsLoadComplete() override;
     void Update(float dt) override;
     void Free() override;
 
 private:
-    void CreateCanvas();
     void ReadSettings();
 
-    engine::Ref<engine::SceneObject> m_gameObject;
     engine::Owned<SaveManager> m_saveMan;
     engine::Owned<Settings> m_settings;
     DataManager m_data;

@@ -1,0 +1,56 @@
+#include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/kinetra/DataKinetra.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "platform/render/Texture.h"
+#include "testing/fuzz/Formats.h"
+
+// Clip files: a file is read in one game's dialect, and its clips are played.
+namespace fuzz::frameworks::pavo {
+using namespace engine;
+namespace {
+
+constexpr Pavo::Profile (*kProfiles[])() = {Pavo::Profile::QEL, Pavo::Profile::TrvHidden, Pavo::Profile::Plinkett,
+                                            Pavo::Profile::Zipwick, Pavo::Profile::Kz9Tower};
+
+std::vector<Input> KinetraSeeds(Stage& stage) {
+    std::vector<Input> seeds;
+    for (const Input& file : JsonFilesWith(stage, "animations")) {
+        const Json whole = Json::Parse(file.content);
+        for (const Json& animation : whole["animations"].items()) {
+            Json one = whole;
+            one.Set("animations", Json::Array({animation}));
+            seeds.push_back({kProfiles[seeds.size() % std::size(kProfiles)]().name, one.Dump()});
+        }
+    }
+    return seeds;
+}
+
+void PlayClip(const std::string& name) {
+    const Owned<Pavo::SAnimation> clip = MakeOwned<Pavo::SAnimation>(name);
+    for (const float milliseconds : {0.f, 16.f, 50.f, 50.f, 1000.f}) clip->Update(milliseconds);
+    clip->GotoAndPlay(0.9f);
+    for (int step = 0; step < kGlanceFrames; ++step) clip->Update(50);
+    clip->GotoAndStop(clip->totalFrames());
+}
+
+void RunKinetra(Stage& stage, const Input& input) {
+    const std::optional<Json> file = TryParse(input.content);
+    if (!file) return;
+    for (const auto profile : kProfiles) {
+        if (profile().name == input.place) Pavo::UseProfile(profile());
+    }
+    AsGameCode([&] {
+        const auto findPage = [](const std::string& page) { return page.empty() ? nullptr : Texture::Create(16, 16); };
+        Pavo::SApplication::resources().m_kinetraContent["clips"] =
+            std::make_shared<Pavo::DataKinetra>("clips", *file, Pavo::DisplayTraits::Current().dialect, findPage);
+        for (const Json& animation : (*file)["animations"].items()) PlayClip(animation["name"].StringOr(""));
+    });
+    stage.CleanUp();
+}
+
+}  // namespace
+
+std::vector<Target> Formats() { return {{"kinetra", KinetraSeeds, RunKinetra}}; }
+
+}  // namespace fuzz::frameworks::pavo
