@@ -13,7 +13,6 @@ class BundleManager;
 
 /// Which content a profile may see: the children's group, or every age.
 enum class BrandGroup { CHANNEL = 0, SPRIG = 1 };
-class LoadingScreenSingleton;
 
 /// The app-wide state of one app on the shell, as its `Constants` and singletons hold it. It is made on first use in
 /// a launch and dropped by the clean-up, so the next launch starts from the profile again.
@@ -49,7 +48,6 @@ public:
     /// when the game hands back to the host.
     std::function<void()> writeLoadedSave;
     engine::Ref<BundleManager> bundleManager;
-    engine::Ref<LoadingScreenSingleton> loadingScreen;
 
     explicit App(const AppProfile& profile);
 

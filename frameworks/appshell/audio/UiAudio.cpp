@@ -1,7 +1,6 @@
 #include "frameworks/appshell/audio/UiAudio.h"
 
 #include "container/Debug.h"
-#include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
 #include "platform/scene/Scenes.h"
@@ -10,32 +9,15 @@ namespace Quillstep {
 
 using namespace engine;
 
-namespace {
-
-/// The app-wide players, by app.
-struct Players {
-    std::map<std::string, Ref<UIMusicPersistance>> music;
-    std::map<std::string, Ref<UIPersistantSFX>> effects;
-};
-PerLaunch<Players> players;
-
-}  // namespace
-
 void UIMusicPersistance::Describe(Type<UIMusicPersistance>& type) {
     type.Base<ShellComponent>().Method("StopMusic", &UIMusicPersistance::StopMusic);
 }
 
-Ref<UIMusicPersistance> UIMusicPersistance::Instance(App& app) { return players->music[app.profile().name]; }
-
-void UIMusicPersistance::OnCreate() {
-    Ref<UIMusicPersistance>& instance = players->music[app];
-    if (instance) return DestroyNow(object());
-    instance = this;
-    Scenes::KeepAcrossLoads(object());
-}
+// A copy that a new scene brings goes at once, so that the music already playing is not started again.
+void UIMusicPersistance::OnCreate() { KeepIfFirst(Leaving::AtOnce); }
 
 void UIMusicPersistance::StopMusic() {
-    players->music[app] = {};
+    ClearInstance();
     Destroy(object());
 }
 
@@ -43,19 +25,16 @@ void UIPersistantSFX::Describe(Type<UIPersistantSFX>& type) {
     type.Base<ShellComponent>().Method("PlayOneShot", &UIPersistantSFX::PlayOneShot);
 }
 
-Ref<UIPersistantSFX> UIPersistantSFX::Instance(App& app) { return players->effects[app.profile().name]; }
-
 void UIPersistantSFX::OnCreate() {
     m_canFunction = false;
-    Ref<UIPersistantSFX>& instance = players->effects[app];
-    if (instance && instance.Get() != this) {
+    if (instance() && instance() != this) {
         const std::string type = Shell().profile().TypeName("UIPersistantSFX");
         Debug::LogError(fmt::format("[{0}][Awake]: Detected multiple instance of {0}. Removing extra instance. Please "
                                     "make sure to remove ALL duplicate instances in editor!",
                                     type));
         return DestroyNow(object());
     }
-    instance = this;
+    BecomeInstance();
     m_sfxPlayer = GetComponent<AudioSource>();
     if (!m_sfxPlayer) {
         return Debug::LogError("No AudioSource on " + object().name() + ".UIPersistantSFX: it cannot play", *this);
@@ -63,9 +42,7 @@ void UIPersistantSFX::OnCreate() {
     m_canFunction = true;
 }
 
-void UIPersistantSFX::OnDestroy() {
-    if (players.Exists() && players->effects[app].Get() == this) players->effects[app] = {};
-}
+void UIPersistantSFX::OnDestroy() { ClearInstance(); }
 
 void UIPersistantSFX::PlayOneShot(Ref<AudioClip> audioClip) {
     if (!m_canFunction || !m_sfxPlayer) return;
@@ -83,7 +60,7 @@ void PlayUISFX::Describe(Type<PlayUISFX>& type) {
 }
 
 void PlayUISFX::PlaySfx(Ref<AudioClip> clip) {
-    const Ref<UIPersistantSFX> player = UIPersistantSFX::Instance(Shell());
+    const Ref<UIPersistantSFX> player = UIPersistantSFX::Instance();
     if (player) player->PlayOneShot(clip ? clip : defaultClip);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Single.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -14,12 +15,12 @@ namespace Quillstep {
 
 /// Menu music that plays on across scene changes: a copy that a later scene brings destroys itself, so the music does
 /// not start again. Gameplay ends it with `StopMusic`.
-class UIMusicPersistance final : public ShellComponent {
+class UIMusicPersistance final : public ShellComponent, public engine::Single<UIMusicPersistance> {
 public:
     static void Describe(engine::Type<UIMusicPersistance>& type);
 
     /// May be absent.
-    static engine::Ref<UIMusicPersistance> Instance(App& app);
+    static engine::Ref<UIMusicPersistance> Instance() { return instance(); }
     void StopMusic();
 
 private:
@@ -27,11 +28,11 @@ private:
 };
 
 /// The one player of the app's interface sounds.
-class UIPersistantSFX final : public ShellComponent {
+class UIPersistantSFX final : public ShellComponent, public engine::Single<UIPersistantSFX> {
 public:
     static void Describe(engine::Type<UIPersistantSFX>& type);
 
-    static engine::Ref<UIPersistantSFX> Instance(App& app);
+    static engine::Ref<UIPersistantSFX> Instance() { return instance(); }
     /// Plays the clip, or without one the clip that played last, from its beginning.
     void PlayOneShot(engine::Ref<engine::AudioClip> audioClip);
 

@@ -22,16 +22,16 @@ void LoadingScreenSingleton::Describe(Type<LoadingScreenSingleton>& type) {
         .Method("LoadNextScene", &LoadingScreenSingleton::LoadNextScene);
 }
 
-void LoadingScreenSingleton::OnCreate() {
-    if (Shell().loadingScreen) return DestroyNow(object());
-    Shell().loadingScreen = this;
-    isInstance = true;
-    Scenes::KeepAcrossLoads(object());
+Ref<LoadingScreenSingleton> LoadingScreenSingleton::Instance(const App& app) {
+    const Ref<LoadingScreenSingleton> kept = instance();
+    return kept && kept->app == app.profile().name ? kept : nullptr;
 }
+
+void LoadingScreenSingleton::OnCreate() { KeepIfFirst(Leaving::AtOnce); }
 
 void LoadingScreenSingleton::OnDestroy() {
     // The game's objects go when it hands back to the host: the last chance to keep what the child did.
-    if (isInstance && App::Exists(app)) WriteSave();
+    if (instance() == this && App::Exists(app)) WriteSave();
 }
 
 void LoadingScreenSingleton::OnApplicationPause(bool paused) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frameworks/appshell/app/App.h"
+#include "platform/scene/Single.h"
 
 namespace Quillstep {
 
@@ -15,12 +16,12 @@ namespace Quillstep {
 ///
 /// One change runs at a time: a change asked for while another runs is refused with a warning. The save is also
 /// written, once loaded, when the app pauses or quits and when the game hands back to the host.
-class LoadingScreenSingleton final : public ShellComponent {
+class LoadingScreenSingleton final : public ShellComponent, public engine::Single<LoadingScreenSingleton> {
 public:
     static void Describe(engine::Type<LoadingScreenSingleton>& type);
 
     /// May be absent.
-    static engine::Ref<LoadingScreenSingleton> Instance(App& app) { return app.loadingScreen; }
+    static engine::Ref<LoadingScreenSingleton> Instance(const App& app);
 
     void LoadNextScene(const std::string& nextScene);
     bool IsChanging() const { return change.IsRunning(); }
@@ -43,7 +44,6 @@ private:
 
     float m_loadStartTime = 0;
     engine::RoutineHandle change;
-    bool isInstance = false;
 };
 
 }  // namespace Quillstep
