@@ -11,6 +11,7 @@
 #include "frameworks/appshell/flow/StubLoader.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
 #include "platform/core/TypeRegistry.h"
@@ -91,6 +92,8 @@ void Register(engine::TypeRegistry& types) {
     }
     {
         Copy selfie(types, AppProfile::ARSelfieApp());
+        selfie.app().loadSave = [] { SaveGame<ARSaveData>::Load(); };
+        selfie.app().clearSave = [] { SaveGame<ARSaveData>::Clear(); };
         selfie.Component<EntryStubLoader>("StubLoader")
             .Component<BundleManager>("BundleManager")
             .Component<CheatsMenu>("CheatsMenu")
@@ -102,12 +105,15 @@ void Register(engine::TypeRegistry& types) {
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
                    GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
                    LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
-                   IsAssetBundleLoaded, ShouldUseAssetBundles>(
+                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk>(
                 {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
                  "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
                  "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
                  "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
-                 "IsAssetBundleLoaded", "ShouldUseAssetBundles"})
+                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk"})
+            .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
+            .Record<ARSaveData>("SaveData")
+            .Record<VideoMetadata>("VideoMetadata")
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");
@@ -122,12 +128,15 @@ void Register(engine::TypeRegistry& types) {
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
                    GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
                    LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
-                   IsAssetBundleLoaded, ShouldUseAssetBundles>(
+                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk>(
                 {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
                  "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
                  "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
                  "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
-                 "IsAssetBundleLoaded", "ShouldUseAssetBundles"})
+                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk"})
+            .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
+            .Record<ARSaveData>("SaveData")
+            .Record<VideoMetadata>("VideoMetadata")
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -107,6 +108,30 @@ std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
     return EncodeWith(*this, [clamped](SDL_Surface* surface, SDL_RWops* stream) {
         return IMG_SaveJPG_RW(surface, stream, 0, clamped);
     });
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+    Bitmap scaled(width, height);
+    if (data.empty()) return scaled;
+    const float stepX = float(columns) / float(std::max(width, 1)), stepY = float(rows) / float(std::max(height, 1));
+    for (int y = 0; y < height; ++y) {
+        const float sourceY = (float(y) + 0.5f) * stepY - 0.5f;
+        const int y0 = int(std::floor(sourceY));
+        const float fy = sourceY - float(y0);
+        for (int x = 0; x < width; ++x) {
+            const float sourceX = (float(x) + 0.5f) * stepX - 0.5f;
+            const int x0 = int(std::floor(sourceX));
+            const float fx = sourceX - float(x0);
+            const auto blend = [&](auto channel) {
+                const float top = std::lerp(float(channel(GetPixel(x0, y0 + 1))), float(channel(GetPixel(x0 + 1, y0 + 1))), fx);
+                const float bottom = std::lerp(float(channel(GetPixel(x0, y0))), float(channel(GetPixel(x0 + 1, y0))), fx);
+                return static_cast<std::uint8_t>(std::lround(std::lerp(bottom, top, fy)));
+            };
+            scaled.SetPixel(x, y, {blend([](Color32 c) { return c.r; }), blend([](Color32 c) { return c.g; }),
+                                   blend([](Color32 c) { return c.b; }), blend([](Color32 c) { return c.a; })});
+        }
+    }
+    return scaled;
 }
 
 Color32 Bitmap::GetPixel(int x, int y) const {

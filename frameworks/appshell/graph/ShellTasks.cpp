@@ -6,6 +6,8 @@
 #include "container/UserProfile.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/appshell/util/Utils.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -196,6 +198,29 @@ void IsAssetBundleLoaded::Describe(Type<IsAssetBundleLoaded>& type) {
 }
 
 bool IsAssetBundleLoaded::OnCheck() { return BundleManager::Instance(Shell()).IsAssetBundleLoaded(Read(assetBundleName)); }
+
+void LoadSaveDataFromDisk::OnExecute() {
+    ARSaveUtility::LoadSave();
+    EndAction(true);
+}
+
+void WriteSaveDataToDisk::Describe(Type<WriteSaveDataToDisk>& type) {
+    type.Base<ShellAction>()
+        .Field("nextSceneVariable", &WriteSaveDataToDisk::nextSceneVariable)
+        .Field("currentSceneVariable", &WriteSaveDataToDisk::currentSceneVariable);
+}
+
+void WriteSaveDataToDisk::OnExecute() {
+    ARSaveUtility::WriteSave();
+    if (nextSceneVariable.IsBound()) Write(nextSceneVariable, Utils::DataVersionString(Read(nextSceneVariable)));
+    if (currentSceneVariable.IsBound()) {
+        const std::string current = Read(currentSceneVariable);
+        if (LowerCase(current).find("splash") == std::string::npos) {
+            Write(currentSceneVariable, Utils::DataVersionString(current));
+        }
+    }
+    EndAction(true);
+}
 
 std::string URLCacheBuster::ModifyJsonUrl(const std::string& url) {
     const int first = Random::Range(kLeastBuster, kMostBuster), second = Random::Range(kLeastBuster, kMostBuster);

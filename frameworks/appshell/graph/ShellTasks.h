@@ -184,6 +184,26 @@ private:
     bool OnCheck() override { return true; }
 };
 
+/// Reads the selfie app's save file into its live record.
+class LoadSaveDataFromDisk final : public ShellAction {
+public:
+    static void Describe(engine::Type<LoadSaveDataFromDisk>& type) { type.Base<ShellAction>(); }
+
+private:
+    void OnExecute() override;
+};
+
+/// Writes the live record, then gives the scene texts their data version ("Hub" becomes "Hub_v2"), but for a splash.
+class WriteSaveDataToDisk final : public ShellAction {
+public:
+    static void Describe(engine::Type<WriteSaveDataToDisk>& type);
+    engine::GraphValue<std::string> nextSceneVariable;
+    engine::GraphValue<std::string> currentSceneVariable;
+
+private:
+    void OnExecute() override;
+};
+
 /// Makes download addresses unique, so that no cache between the app and its server answers for them.
 struct URLCacheBuster {
     /// `url`, "?p=" and two random seven-digit numbers.

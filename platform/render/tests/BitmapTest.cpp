@@ -35,5 +35,21 @@ TEST(Bitmap, WritesJpegAtTheQualityAskedRightWayUp) {
     EXPECT_EQ(picture.EncodeJpeg(500), picture.EncodeJpeg(100));
 }
 
+TEST(Bitmap, ScalesDownAndUpKeepingItsBands) {
+    const Bitmap picture = TwoBands();
+    const struct {
+        int width, height;
+    } sizes[] = {{16, 16}, {270, 480}, {1, 1}};
+    for (const auto& [width, height] : sizes) {
+        const Bitmap scaled = picture.Resized(width, height);
+        ASSERT_EQ(scaled.width(), width);
+        ASSERT_EQ(scaled.height(), height);
+        if (height < 4) continue;
+        EXPECT_GT(scaled.GetPixel(0, 0).r, 200) << width;
+        EXPECT_GT(scaled.GetPixel(0, height - 1).b, 200) << width;
+    }
+    EXPECT_EQ(Bitmap().Resized(3, 2).width(), 3);
+}
+
 }  // namespace
 }  // namespace engine
