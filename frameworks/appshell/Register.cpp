@@ -12,6 +12,7 @@
 #include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
 #include "platform/core/TypeRegistry.h"
@@ -120,7 +121,13 @@ void Register(engine::TypeRegistry& types) {
     }
     {
         Copy varnel(types, AppProfile::Varnel());
+        varnel.app().loadSave = [] { SaveGame<VarnelSaveData>::Load(); };
+        varnel.app().clearSave = [] { SaveGame<VarnelSaveData>::SaveData().ClearData(true); };
         varnel.Component<HideInContainer>("HideInContainer")
+            .Component<VarnelLoadSaveDataFromDisk>("VarnelLoadSaveDataFromDisk")
+            .Component<VarnelWriteSaveDataOnApplicationQuit>("VarnelWriteSaveDataOnApplicationQuit")
+            .Component<ResetSaveData>("ResetSaveData")
+            .Record<VarnelSaveData>("VarnelSaveData")
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Quillstep {
 
@@ -27,6 +29,15 @@ struct AppHooks {
     std::function<void()> onSplash;
     /// The name of one of the app's brands, as its enumeration declares it. Without it, brands go by number.
     std::function<std::string(int brand)> brandName;
+
+    // The match-3 game's content tables, which its save asks about hotspots and locations.
+    /// The hotspots of a location, in the table's order; absent when the location has none.
+    std::function<std::optional<std::vector<std::string>>(int location)> hotspotIdsForLocation;
+    std::function<bool(const std::string& taskId)> isTaskActive;
+    /// Every hotspot that it requires has a choice.
+    std::function<bool(const std::string& hotspotId)> isHotspotUnlockable;
+    /// The location at a place of the content's location order.
+    std::function<int(int index)> locationAt;
 };
 
 /// What differs between the four apps on the shell. Behaviour depends on the fields, never on `name`.

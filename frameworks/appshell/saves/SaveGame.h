@@ -29,12 +29,15 @@ public:
     static std::string GetPathToSaveFolder() { return App::Of(Record::kApp).SaveFolder(); }
     static std::string GetPathToSaveFile() { return SaveStore::Join(GetPathToSaveFolder(), SAVE_FILENAME); }
 
-    /// The fields that the file has replace those of the live record; on failure it stays as it was.
-    static void Load() {
+    /// The fields that the file has replace those of the live record; on failure it stays as it was. Returns whether
+    /// a record was read.
+    static bool Load() {
         Record& record = SaveData();
         live->loaded = true;
         App::Of(Record::kApp).writeLoadedSave = [] { Save(); };
-        if (std::optional<Record> read = SaveStore::Read<Record>(GetPathToSaveFile())) record.CopyFrom(*read);
+        std::optional<Record> read = SaveStore::Read<Record>(GetPathToSaveFile());
+        if (read) record.CopyFrom(*read);
+        return read.has_value();
     }
     static bool Save() { return SaveStore::Write(GetPathToSaveFile(), SaveData()); }
     static void Clear() {
