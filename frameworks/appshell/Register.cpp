@@ -9,6 +9,8 @@
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "frameworks/appshell/flow/StubLoader.h"
+#include "frameworks/appshell/flow/VarnelFlow.h"
+#include "frameworks/appshell/bundles/VarnelBundleManager.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
@@ -101,6 +103,7 @@ void Register(engine::TypeRegistry& types) {
             .Component<CheatsMenu>("Cheats")
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
+            .Component<GameDataLoader>("GameDataLoader")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
@@ -127,9 +130,15 @@ void Register(engine::TypeRegistry& types) {
             .Component<VarnelLoadSaveDataFromDisk>("VarnelLoadSaveDataFromDisk")
             .Component<VarnelWriteSaveDataOnApplicationQuit>("VarnelWriteSaveDataOnApplicationQuit")
             .Component<ResetSaveData>("ResetSaveData")
+            .Component<TableStubLoader>("StubLoader")
+            .Component<VarnelBundleManager>("BundleManager")
+            .Component<LoadingScreenManager>("LoadingScreenManager")
+            .Component<GameDataLoader>("GameDataLoader")
+            .Component<InitData>("InitData")
             .Record<VarnelSaveData>("VarnelSaveData")
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
+            .Component<GameDataLoader>("GameDataLoader")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,

@@ -10,6 +10,8 @@
 namespace Quillstep {
 
 class BundleManager;
+class VarnelBundleManager;
+class LoadingScreenManager;
 
 /// Which content a profile may see: the children's group, or every age.
 enum class BrandGroup { CHANNEL = 0, SPRIG = 1 };
@@ -48,6 +50,10 @@ public:
     /// when the game hands back to the host.
     std::function<void()> writeLoadedSave;
     engine::Ref<BundleManager> bundleManager;
+    engine::Ref<VarnelBundleManager> varnelBundles;
+    engine::Ref<LoadingScreenManager> varnelLoading;
+    engine::Ref<engine::SceneObject> loadingPicture;  ///< The loading picture of an app whose manager is made in code.
+    bool gameIsInitialized = false;
 
     explicit App(const AppProfile& profile);
 

@@ -32,6 +32,7 @@ AppProfile AppProfile::Varnel() {
     profile.name = "Varnel";
     profile.gameId = "vlmo_mirrowkin_match_three";
     profile.bundleRule = SceneBundleRule::SceneTable;
+    profile.downloadsItsOwnBundles = true;
     return profile;
 }
 

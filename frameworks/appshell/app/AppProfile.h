@@ -38,6 +38,8 @@ struct AppHooks {
     std::function<bool(const std::string& hotspotId)> isHotspotUnlockable;
     /// The location at a place of the content's location order.
     std::function<int(int index)> locationAt;
+    /// Fills the content tables from the content file's text; false when it is no content record.
+    std::function<bool(const std::string& json)> loadContent;
 };
 
 /// What differs between the four apps on the shell. Behaviour depends on the fields, never on `name`.
@@ -56,6 +58,8 @@ struct AppProfile {
     SceneBundleRule bundleRule = SceneBundleRule::SceneFileName;
     /// With bundles off, an asset request ends empty without asking the container.
     bool assetRequestsNeedBundles = false;
+    /// The app downloads its bundles itself, from the game URL, instead of through the container.
+    bool downloadsItsOwnBundles = false;
     /// The stub starts itself when it is first enabled, instead of waiting for a binding.
     bool stubStartsItself = false;
     /// Reads the app's save file into its live record, where the app's flow does so at start.
