@@ -4,6 +4,7 @@
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/bundles/GuidTable.h"
 #include "frameworks/appshell/build/BuildManifest.h"
 #include "frameworks/appshell/cheats/CheatsMenu.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
@@ -36,8 +37,8 @@ public:
     }
     /// A data asset or a record, which needs no app.
     template <class Class>
-    Copy& Record(const std::string& type) {
-        types.Alias<Class>(profile.TypeName(type));
+    Copy& Record(const std::string& type, engine::Json presets = {}) {
+        types.Alias<Class>(profile.TypeName(type), std::move(presets));
         return *this;
     }
 
@@ -109,12 +110,16 @@ void Register(engine::TypeRegistry& types) {
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
                    GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
                    LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
-                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk>(
+                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk,
+                   GetGuidTableForBrand, GetGuidForAsset, GetAssetForGuid<engine::SceneObject>,
+                   GetAssetForGuid<engine::Texture>>(
                 {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
                  "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
                  "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
                  "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
-                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk"})
+                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk",
+                 "GetGuidTableForBrand", "GetGuidForAsset", "GetTemplateForGuid", "GetTexture2DForGuid"})
+            .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
             .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
             .Record<ARSaveData>("SaveData")
             .Record<VideoMetadata>("VideoMetadata")
@@ -135,6 +140,7 @@ void Register(engine::TypeRegistry& types) {
             .Component<LoadingScreenManager>("LoadingScreenManager")
             .Component<GameDataLoader>("GameDataLoader")
             .Component<InitData>("InitData")
+            .Record<GuidTable>("GuidTable")
             .Record<VarnelSaveData>("VarnelSaveData")
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
@@ -144,12 +150,16 @@ void Register(engine::TypeRegistry& types) {
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
                    GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
                    LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
-                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk>(
+                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk,
+                   GetGuidTableForBrand, GetGuidForAsset, GetAssetForGuid<engine::SceneObject>,
+                   GetAssetForGuid<engine::Texture>>(
                 {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
                  "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
                  "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
                  "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
-                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk"})
+                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk",
+                 "GetGuidTableForBrand", "GetGuidForAsset", "GetTemplateForGuid", "GetTexture2DForGuid"})
+            .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
             .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
             .Record<ARSaveData>("SaveData")
             .Record<VideoMetadata>("VideoMetadata")

@@ -5,6 +5,9 @@
 #include "container/Debug.h"
 #include "container/UserProfile.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/bundles/GuidTable.h"
+#include "platform/assets/Resources.h"
+#include "platform/render/Texture.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/util/Utils.h"
@@ -221,6 +224,62 @@ void WriteSaveDataToDisk::OnExecute() {
     }
     EndAction(true);
 }
+
+void GetGuidTableForBrand::Describe(Type<GetGuidTableForBrand>& type) {
+    type.Base<ShellAction>()
+        .Field("BundleOverride", &GetGuidTableForBrand::BundleOverride)
+        .Field("guidTable", &GetGuidTableForBrand::guidTable);
+}
+
+void GetGuidTableForBrand::OnExecute() {
+    const std::string brand = Shell().BrandName(Shell().currentBrand);
+    std::string upper = brand;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (Shell().bundleMode != BundleLoadingMode::BUNDLES_DOWNLOAD) {
+        Write(guidTable, Ref<Object>(Resources::Load<GuidTable>(upper + "/GUID_TABLE").Get()));
+        return EndAction(true);
+    }
+    const std::string base = Read(BundleOverride).empty() ? Shell().GameId() : Read(BundleOverride);
+    StartRoutine(Load(base + "_" + LowerCase(brand), "Assets/Resources/" + upper + "/GUID_TABLE.asset"));
+}
+
+Routine GetGuidTableForBrand::Load(std::string bundle, std::string asset) {
+    const auto request = BundleManager::Instance(Shell()).LoadAssetAsync<GuidTable>(bundle, asset);
+    co_await request;
+    if (!request->Asset) Debug::LogError("error loading GUID");
+    Write(guidTable, Ref<Object>(request->Asset.Get()));
+    EndAction(true);
+}
+
+void GetGuidForAsset::Describe(Type<GetGuidForAsset>& type) {
+    type.Base<ShellAction>()
+        .Field("lookupTable", &GetGuidForAsset::lookupTable)
+        .Field("asset", &GetGuidForAsset::asset)
+        .Field("guid", &GetGuidForAsset::guid)
+        .Field("didFindGuid", &GetGuidForAsset::didFindGuid);
+}
+
+void GetGuidForAsset::OnExecute() {
+    const Ref<GuidTable> table = Read(lookupTable).As<GuidTable>();
+    const Ref<Object> object = Read(asset);
+    const std::optional<std::string> found = table && object ? table->GetGuidForObject(*object) : std::nullopt;
+    Write(didFindGuid, found.has_value());
+    Write(guid, found.value_or(""));
+    EndAction(true);
+}
+
+template <class T>
+void GetAssetForGuid<T>::FindAsset(const Ref<Object>& table, const std::string& key,
+                                   Ref<Object> (*asType)(const Ref<Object>&)) {
+    const Ref<GuidTable> lookup = table.As<GuidTable>();
+    if (!lookup || !lookup->ContainsGuid(key)) return;
+    const Ref<Object> found = asType(lookup->GetObjectWithGuid(key));
+    Write(asset, found);
+    Write(didFindAsset, static_cast<bool>(found));
+}
+
+template class GetAssetForGuid<SceneObject>;
+template class GetAssetForGuid<Texture>;
 
 std::string URLCacheBuster::ModifyJsonUrl(const std::string& url) {
     const int first = Random::Range(kLeastBuster, kMostBuster), second = Random::Range(kLeastBuster, kMostBuster);

@@ -204,6 +204,57 @@ private:
     void OnExecute() override;
 };
 
+/// The GUID table of the current brand: from its brand bundle, or with bundles off from the built-in resources.
+class GetGuidTableForBrand final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetGuidTableForBrand>& type);
+    engine::GraphValue<std::string> BundleOverride;  ///< Used in place of the game id when it is not empty.
+    engine::GraphValue<engine::Ref<engine::Object>> guidTable;
+
+private:
+    void OnExecute() override;
+    engine::Routine Load(std::string bundle, std::string asset);
+};
+
+class GetGuidForAsset final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetGuidForAsset>& type);
+    engine::GraphValue<engine::Ref<engine::Object>> lookupTable;
+    engine::GraphValue<engine::Ref<engine::Object>> asset;
+    engine::GraphValue<std::string> guid;
+    engine::GraphValue<bool> didFindGuid;
+
+private:
+    void OnExecute() override;
+};
+
+/// The asset of a GUID, when it is a `T`. A GUID that the table lacks leaves both outputs as they were.
+template <class T>
+class GetAssetForGuid final : public ShellAction {
+public:
+    static void Describe(engine::Type<GetAssetForGuid>& type) {
+        type.template Base<ShellAction>()
+            .Field("lookupTable", &GetAssetForGuid::lookupTable)
+            .Field("guid", &GetAssetForGuid::guid)
+            .Field("asset", &GetAssetForGuid::asset)
+            .Field("didFindAsset", &GetAssetForGuid::didFindAsset);
+    }
+    engine::GraphValue<engine::Ref<engine::Object>> lookupTable;
+    engine::GraphValue<std::string> guid;
+    engine::GraphValue<engine::Ref<engine::Object>> asset;
+    engine::GraphValue<bool> didFindAsset;
+
+private:
+    void OnExecute() override {
+        FindAsset(Read(lookupTable), Read(guid), [](const engine::Ref<engine::Object>& found) {
+            return engine::Ref<engine::Object>(found.As<T>().Get());
+        });
+        EndAction(true);
+    }
+    void FindAsset(const engine::Ref<engine::Object>& table, const std::string& key,
+                   engine::Ref<engine::Object> (*asType)(const engine::Ref<engine::Object>&));
+};
+
 /// Makes download addresses unique, so that no cache between the app and its server answers for them.
 struct URLCacheBuster {
     /// `url`, "?p=" and two random seven-digit numbers.
