@@ -24,6 +24,7 @@ AppProfile AppProfile::ARSelfieApp() {
     profile.name = "ARSelfieApp";
     profile.gameId = "vlmo_ar_selfie_app";
     profile.bundleRule = SceneBundleRule::SceneTable;
+    profile.branded = true;
     return profile;
 }
 

@@ -60,6 +60,9 @@ struct AppProfile {
     bool assetRequestsNeedBundles = false;
     /// The app downloads its bundles itself, from the game URL, instead of through the container.
     bool downloadsItsOwnBundles = false;
+    /// Scene changes go by the active scene, put the data version into the next scene's path, log their progress, and
+    /// also load the bundle of the current brand.
+    bool branded = false;
     /// The stub starts itself when it is first enabled, instead of waiting for a binding.
     bool stubStartsItself = false;
     /// Reads the app's save file into its live record, where the app's flow does so at start.

@@ -2,6 +2,7 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/util/Utils.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
@@ -19,6 +20,7 @@ void LoadingScreenSingleton::Describe(Type<LoadingScreenSingleton>& type) {
     type.Base<ShellComponent>()
         .Field("CurrentScene", &LoadingScreenSingleton::CurrentScene)
         .Field("m_minimumPreSceneChangeLoadTime", &LoadingScreenSingleton::m_minimumPreSceneChangeLoadTime)
+        .Field("m_startLoadingEvents", &LoadingScreenSingleton::m_startLoadingEvents)
         .Method("LoadNextScene", &LoadingScreenSingleton::LoadNextScene);
 }
 
@@ -49,7 +51,7 @@ void LoadingScreenSingleton::LoadNextScene(const std::string& nextScene) {
         Debug::LogWarning("A scene change is under way; not changing to " + nextScene);
         return;
     }
-    change = StartRoutine(LoadNextSceneInternal(nextScene));
+    change = StartRoutine(Shell().profile().branded ? LoadBrandedScene(nextScene) : LoadNextSceneInternal(nextScene));
 }
 
 void LoadingScreenSingleton::SetPictureShown(bool shown) {
@@ -75,12 +77,55 @@ Routine LoadingScreenSingleton::LoadNextSceneInternal(std::string nextScene) {
         }
     }
 
+    co_await WaitTheRestOfTheLeastTime();
+    co_await Scenes::LoadAsync(nextScene);
+    CurrentScene = nextScene;
+    HideLoadingScreen();
+}
+
+Routine LoadingScreenSingleton::WaitTheRestOfTheLeastTime() {
     // Measured on the game clock, waited in real time, so that a paused game still changes scene.
     const float elapsed = Time::Now() - m_loadStartTime;
     if (m_minimumPreSceneChangeLoadTime > elapsed) co_await RealSeconds(m_minimumPreSceneChangeLoadTime - elapsed);
+}
 
+Routine LoadingScreenSingleton::LoadBrandedScene(std::string nextScene) {
+    m_startLoadingEvents.Raise();
+    nextScene = Utils::DataVersionString(nextScene);
+    m_loadStartTime = Time::Now();
+    ShowLoadingScreen();
+    WriteSave();
+    co_await RealSeconds(m_minimumPreSceneChangeLoadTime);
+
+    if (Shell().bundleMode != BundleLoadingMode::BUNDLES_NONE) {
+        const std::string current = Scenes::Active().path();
+        Debug::Log("Getting bundle for current scene " + current);
+        const std::optional<std::string> leaving = BundleManager::Instance(Shell()).GetBundleForScene(current);
+        if (!leaving) co_return Debug::LogError("Failed to get bundle name for scene: " + current);
+        Debug::Log("Getting bundle for next scene " + nextScene);
+        const std::optional<std::string> entering = BundleManager::Instance(Shell()).GetBundleForScene(nextScene);
+        if (!entering) co_return Debug::LogError("Failed to get bundle name for scene: " + nextScene);
+
+        std::vector<std::string> loaded;
+        if (const auto swap = BundleManager::Instance(Shell()).GetBundlesToLoadAndUnload(*leaving, *entering)) {
+            for (const std::string& name : swap->toUnload) {
+                Debug::Log("unloading bundle: " + name);
+                BundleManager::Instance(Shell()).UnloadAssetBundle(name);
+            }
+            for (const std::string& name : swap->toLoad) {
+                Debug::Log("loading bundle: " + name);
+                co_await BundleManager::Instance(Shell()).LoadAssetBundleAsync(name);
+            }
+            loaded = swap->toLoad;
+        }
+        const std::string brand = Shell().BundlePrefix() + Utils::LowerCase(Shell().BrandName(Shell().currentBrand));
+        if (std::find(loaded.begin(), loaded.end(), brand) == loaded.end()) {
+            Debug::Log("loading brand bundle: " + brand);
+            co_await BundleManager::Instance(Shell()).LoadAssetBundleAsync(brand);
+        }
+    }
+    co_await WaitTheRestOfTheLeastTime();
     co_await Scenes::LoadAsync(nextScene);
-    CurrentScene = nextScene;
     HideLoadingScreen();
 }
 

@@ -14,7 +14,8 @@ namespace Quillstep {
 ///
 ///     LoadingScreenSingleton::Instance(Shell())->LoadNextScene("Title");
 ///
-/// One change runs at a time: a change asked for while another runs is refused with a warning. The save is also
+/// An app with brands goes by the active scene, versions the next scene's path, waits the least time first and also
+/// loads the current brand's bundle. One change runs at a time: a change asked for while another runs is refused with a warning. The save is also
 /// written, once loaded, when the app pauses or quits and when the game hands back to the host.
 class LoadingScreenSingleton final : public ShellComponent, public engine::Single<LoadingScreenSingleton> {
 public:
@@ -31,6 +32,8 @@ public:
 
     std::string CurrentScene;  ///< Of the scene shown: the splash sets it, and every change.
     float m_minimumPreSceneChangeLoadTime = 0.4f;
+    /// Raised as every change of a branded app begins; scenes bind the events of the app's assets to it.
+    engine::Event<> m_startLoadingEvents;
 
 private:
     void OnCreate() override;
@@ -39,6 +42,9 @@ private:
     void OnApplicationQuit() override;
 
     engine::Routine LoadNextSceneInternal(std::string nextScene);
+    /// The change of an app with brands: see `AppProfile::branded`.
+    engine::Routine LoadBrandedScene(std::string nextScene);
+    engine::Routine WaitTheRestOfTheLeastTime();
     void SetPictureShown(bool shown);
     void WriteSave();
 

@@ -11,6 +11,8 @@
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 #include "tools/content/Game.h"
@@ -116,6 +118,33 @@ TEST(ShellFlow, AManagerThatIsGoneHearsNoMoreSceneLoads) {
     rig.RunUntilShown("Thanks");
     EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_playsets"));
     EXPECT_TRUE(BundleManager::Instance(App::Of("Ferrit")).delayedUnloads().empty());
+}
+
+TEST(ShellFlow, ABrandedChangeRaisesItsEventsAndVersionsTheNextScene) {
+    rig::Rig rig(Register);
+    content::Game game = ShellGame();
+    game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Hub_v2").Add("Hub");
+    rig.Launch(game);
+    rig.RunUntilShown("Play");
+    DestroyNow(Loading().object());
+
+    App& selfie = App::Of("ARSelfieApp");
+    selfie.bundleMode = BundleLoadingMode::BUNDLES_NONE;
+    SceneObject& holder = SceneObject::Create("SelfieLoading");
+    SceneObject::Create("Version").transform().SetParent(holder.transform());
+    SceneObject& picture = SceneObject::Create("SelfiePicture");
+    picture.transform().SetParent(holder.transform());
+    LoadingScreenSingleton& loading =
+        holder.AddComponent<LoadingScreenSingleton>([](LoadingScreenSingleton& made) { made.app = "ARSelfieApp"; });
+    int raised = 0;
+    loading.m_startLoadingEvents.Add(loading, [&] { ++raised; });
+
+    loading.LoadNextScene("Hub");
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(picture.activeSelf());
+    rig.RunUntilShown("Hub");
+    EXPECT_EQ(Scenes::Active().name(), "Hub_v2");
+    EXPECT_FALSE(picture.activeSelf());
 }
 
 TEST(ShellSaves, APauseAndTheHostsExitWriteTheLoadedRecord) {

@@ -40,6 +40,11 @@ std::string Utils::DoTextReplacement(const std::string& inText, const std::strin
     return text;
 }
 
+std::string Utils::LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 bool Utils::ScreenClicked() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) return true;

@@ -15,6 +15,8 @@ struct Utils {
     static std::string DataVersionString(const std::string& inputStr);
     /// Every "{DJ_NAME}" becomes `djName`; while the DJ has no name, the placeholder goes.
     static std::string DoTextReplacement(const std::string& inText, const std::string& djName);
+    /// With the culture-invariant rules: only A to Z change.
+    static std::string LowerCase(std::string text);
     /// Whether a finger landed this frame, or the primary mouse button went down.
     static bool ScreenClicked();
 };
