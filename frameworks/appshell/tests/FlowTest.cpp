@@ -15,7 +15,9 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
+#include "container/Platform.h"
 #include "tools/content/Game.h"
+#include "tools/content/Scenery.h"
 
 namespace samples {
 void Shell(content::Game& game);
@@ -37,6 +39,30 @@ content::Game ShellGame() {
 }
 
 LoadingScreenSingleton& Loading() { return *LoadingScreenSingleton::Instance(App::Of("Ferrit")); }
+
+TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
+    rig::Rig rig(Register);
+    const std::string shipped = Files::Join(rig.streamingAssetsFolder(), "Android");
+    for (const std::string& file : Files::FilesIn(Files::Join(rig::SamplesFolder(), "shell/Android"))) {
+        Files::Copy(file, Files::Join(shipped, std::string(Files::NameOf(file))));
+    }
+    App::Of("Ferrit").bundleMode = BundleLoadingMode::BUNDLES_BUILTIN;
+    // Stand-alone, the stub is part of the app, and the container has no game URL.
+    content::Scene stub("Stub");
+    stub.Add(content::Camera2D());
+    stub.Add("Stub").With("Com.Quillstep.Ferrit.StubLoader", {{"m_startupScene", "Splash"}});
+    Scenes::AddBuiltIn({"Scenes/Stub", stub.ToJson()});
+    ASSERT_EQ(OrvantContainer::AppPlatform::Platform::GameURL(), "");
+    Scenes::Load("Stub");
+
+    rig.RunUntilShown("Play");
+    EXPECT_EQ(OrvantContainer::AppPlatform::Platform::GameURL(), "file://" + rig.streamingAssetsFolder() + "/");
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_splash"));
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_title"));
+    EXPECT_TRUE(Files::Exists(SaveFileOf(rig)));
+    rig.Tap("Play");
+    rig.RunUntilShown("Back");
+}
 
 TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
     rig::Rig rig(Register);
