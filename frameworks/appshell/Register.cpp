@@ -3,20 +3,20 @@
 #include "frameworks/appshell/analytics/FerritAnalytics.h"
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/audio/UiAudio.h"
+#include "frameworks/appshell/build/BuildManifest.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/bundles/GuidTable.h"
-#include "frameworks/appshell/build/BuildManifest.h"
+#include "frameworks/appshell/bundles/VarnelBundleManager.h"
 #include "frameworks/appshell/cheats/CheatsMenu.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "frameworks/appshell/flow/StubLoader.h"
 #include "frameworks/appshell/flow/VarnelFlow.h"
-#include "frameworks/appshell/bundles/VarnelBundleManager.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
-#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -112,13 +112,30 @@ void Register(engine::TypeRegistry& types) {
                    LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
                    IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk,
                    GetGuidTableForBrand, GetGuidForAsset, GetAssetForGuid<engine::SceneObject>,
-                   GetAssetForGuid<engine::Texture>>(
-                {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
-                 "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
-                 "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
-                 "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
-                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk",
-                 "GetGuidTableForBrand", "GetGuidForAsset", "GetTemplateForGuid", "GetTexture2DForGuid"})
+                   GetAssetForGuid<engine::Texture>>({"GetBrandAssetBundle",
+                                                      "GetBrandAssetBundleForUnload",
+                                                      "GetBundleForScene",
+                                                      "GetBundlesLoadedByContainer",
+                                                      "GetBundlesToLoadAndUnload",
+                                                      "GetURLFromContainer",
+                                                      "GetUserMode",
+                                                      "LoadAssetBundle",
+                                                      "LoadAssetBundleLibrary",
+                                                      "LoadAssetBundleManifest",
+                                                      "LoadSceneToBundle",
+                                                      "UnloadAssetBundle",
+                                                      "SetBaseURL",
+                                                      "SetGameID",
+                                                      "LoadBrand",
+                                                      "ToggleLoadingScreen",
+                                                      "IsAssetBundleLoaded",
+                                                      "ShouldUseAssetBundles",
+                                                      "LoadSaveDataFromDisk",
+                                                      "WriteSaveDataToDisk",
+                                                      "GetGuidTableForBrand",
+                                                      "GetGuidForAsset",
+                                                      "GetTemplateForGuid",
+                                                      "GetTexture2DForGuid"})
             .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
             .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
             .Record<ARSaveData>("SaveData")
@@ -152,13 +169,30 @@ void Register(engine::TypeRegistry& types) {
                    LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
                    IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk,
                    GetGuidTableForBrand, GetGuidForAsset, GetAssetForGuid<engine::SceneObject>,
-                   GetAssetForGuid<engine::Texture>>(
-                {"GetBrandAssetBundle", "GetBrandAssetBundleForUnload", "GetBundleForScene",
-                 "GetBundlesLoadedByContainer", "GetBundlesToLoadAndUnload", "GetURLFromContainer", "GetUserMode",
-                 "LoadAssetBundle", "LoadAssetBundleLibrary", "LoadAssetBundleManifest", "LoadSceneToBundle",
-                 "UnloadAssetBundle", "SetBaseURL", "SetGameID", "LoadBrand", "ToggleLoadingScreen",
-                 "IsAssetBundleLoaded", "ShouldUseAssetBundles", "LoadSaveDataFromDisk", "WriteSaveDataToDisk",
-                 "GetGuidTableForBrand", "GetGuidForAsset", "GetTemplateForGuid", "GetTexture2DForGuid"})
+                   GetAssetForGuid<engine::Texture>>({"GetBrandAssetBundle",
+                                                      "GetBrandAssetBundleForUnload",
+                                                      "GetBundleForScene",
+                                                      "GetBundlesLoadedByContainer",
+                                                      "GetBundlesToLoadAndUnload",
+                                                      "GetURLFromContainer",
+                                                      "GetUserMode",
+                                                      "LoadAssetBundle",
+                                                      "LoadAssetBundleLibrary",
+                                                      "LoadAssetBundleManifest",
+                                                      "LoadSceneToBundle",
+                                                      "UnloadAssetBundle",
+                                                      "SetBaseURL",
+                                                      "SetGameID",
+                                                      "LoadBrand",
+                                                      "ToggleLoadingScreen",
+                                                      "IsAssetBundleLoaded",
+                                                      "ShouldUseAssetBundles",
+                                                      "LoadSaveDataFromDisk",
+                                                      "WriteSaveDataToDisk",
+                                                      "GetGuidTableForBrand",
+                                                      "GetGuidForAsset",
+                                                      "GetTemplateForGuid",
+                                                      "GetTexture2DForGuid"})
             .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
             .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
             .Record<ARSaveData>("SaveData")

@@ -51,7 +51,9 @@ void FlowNode::Describe(Type<FlowNode>& type) {
 void SlotSpec::Describe(Type<SlotSpec>& type) { type.Field("kind", &SlotSpec::kind).Field("value", &SlotSpec::value); }
 
 void FlowGraph::Describe(Type<FlowGraph>& type) {
-    type.Field("blackboard", &FlowGraph::blackboard).Field("start", &FlowGraph::start).Field("nodes", &FlowGraph::nodes);
+    type.Field("blackboard", &FlowGraph::blackboard)
+        .Field("start", &FlowGraph::start)
+        .Field("nodes", &FlowGraph::nodes);
 }
 
 int FlowGraph::IndexOf(std::string_view id) const {
@@ -65,7 +67,8 @@ void FlowGraph::OnLoad() {
     const auto fault = [&](const FlowNode& node, const std::string& what) {
         Log::Error("The flow graph \"{}\", node \"{}\": {}", name(), node.id, what);
     };
-    if (!start.empty() && IndexOf(start) < 0) Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), start);
+    if (!start.empty() && IndexOf(start) < 0)
+        Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), start);
     for (const auto& [slot, spec] : blackboard) {
         try {
             ReadSlotValue(spec.kind, spec.value);

@@ -46,7 +46,8 @@ private:
 ///
 ///     {"type": "FlowGraphOwner", "graph": "@Boot"}
 ///
-/// Messages sent to its object that no component takes go to the task that runs. Disabling it pauses the graph; destroying it, even from one of its tasks, ends the graph and every task's routines.
+/// Messages sent to its object that no component takes go to the task that runs. Disabling it pauses the graph;
+/// destroying it, even from one of its tasks, ends the graph and every task's routines.
 class FlowGraphOwner final : public Component {
 public:
     static void Describe(Type<FlowGraphOwner>& type);

@@ -13,7 +13,8 @@ namespace engine {
 class SceneObject;
 
 /// A parameter of a task: a constant written in the graph, or a slot of the blackboard. In a graph file it is the
-/// constant itself, or `{"slot": "name"}`. One left out is unbound: reading it gives `T{}`, and writing it does nothing.
+/// constant itself, or `{"slot": "name"}`. One left out is unbound: reading it gives `T{}`, and writing it does
+/// nothing.
 template <class T>
 struct GraphValue {
     bool IsBound() const { return !slot.empty(); }

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -100,7 +100,8 @@ std::vector<std::uint8_t> EncodeWith(const Bitmap& picture, Save save) {
 }  // namespace
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
-    return EncodeWith(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return EncodeWith(*this,
+                      [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
 }
 
 std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
@@ -123,12 +124,15 @@ Bitmap Bitmap::Resized(int width, int height) const {
             const int x0 = int(std::floor(sourceX));
             const float fx = sourceX - float(x0);
             const auto blend = [&](auto channel) {
-                const float top = std::lerp(float(channel(GetPixel(x0, y0 + 1))), float(channel(GetPixel(x0 + 1, y0 + 1))), fx);
-                const float bottom = std::lerp(float(channel(GetPixel(x0, y0))), float(channel(GetPixel(x0 + 1, y0))), fx);
+                const float top =
+                    std::lerp(float(channel(GetPixel(x0, y0 + 1))), float(channel(GetPixel(x0 + 1, y0 + 1))), fx);
+                const float bottom =
+                    std::lerp(float(channel(GetPixel(x0, y0))), float(channel(GetPixel(x0 + 1, y0))), fx);
                 return static_cast<std::uint8_t>(std::lround(std::lerp(bottom, top, fy)));
             };
-            scaled.SetPixel(x, y, {blend([](Color32 c) { return c.r; }), blend([](Color32 c) { return c.g; }),
-                                   blend([](Color32 c) { return c.b; }), blend([](Color32 c) { return c.a; })});
+            scaled.SetPixel(x, y,
+                            {blend([](Color32 c) { return c.r; }), blend([](Color32 c) { return c.g; }),
+                             blend([](Color32 c) { return c.b; }), blend([](Color32 c) { return c.a; })});
         }
     }
     return scaled;

@@ -48,8 +48,7 @@ App& App::Of(const std::string& name) {
 
 bool App::Exists(const std::string& name) { return apps.Exists() && apps->contains(name); }
 
-App::App(const AppProfile& profile)
-    : appProfile(profile), gameId(profile.gameId), bundlePrefix(profile.gameId + "_") {}
+App::App(const AppProfile& profile) : appProfile(profile), gameId(profile.gameId), bundlePrefix(profile.gameId + "_") {}
 
 bool App::SetGameId(const std::string& id) {
     if (!IsFolderName(id)) {

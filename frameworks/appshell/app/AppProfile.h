@@ -52,9 +52,9 @@ struct AppProfile {
     /// The type name that scenes give a shell class of this app: "Com.Quillstep.Ferrit.StubLoader".
     std::string TypeName(const std::string& type) const { return "Com.Quillstep." + name + "." + type; }
 
-    std::string name;           ///< For type names and lookups only.
-    std::string gameId;         ///< The save folder, and with "_" the bundle prefix, at the start of a launch.
-    std::string productTitle;   ///< The first part of every analytics event; empty for an app that sends none.
+    std::string name;          ///< For type names and lookups only.
+    std::string gameId;        ///< The save folder, and with "_" the bundle prefix, at the start of a launch.
+    std::string productTitle;  ///< The first part of every analytics event; empty for an app that sends none.
     SceneBundleRule bundleRule = SceneBundleRule::SceneFileName;
     /// With bundles off, an asset request ends empty without asking the container.
     bool assetRequestsNeedBundles = false;

@@ -29,9 +29,10 @@ void UIPersistantSFX::OnCreate() {
     m_canFunction = false;
     if (instance() && instance() != this) {
         const std::string type = Shell().profile().TypeName("UIPersistantSFX");
-        Debug::LogError(fmt::format("[{0}][Awake]: Detected multiple instance of {0}. Removing extra instance. Please "
-                                    "make sure to remove ALL duplicate instances in editor!",
-                                    type));
+        Debug::LogError(
+            fmt::format("[{0}][Awake]: Detected multiple instance of {0}. Removing extra instance. Please "
+                        "make sure to remove ALL duplicate instances in editor!",
+                        type));
         return DestroyNow(object());
     }
     BecomeInstance();

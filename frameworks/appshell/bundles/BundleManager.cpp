@@ -77,17 +77,15 @@ std::string WithoutPlatformFolder(std::string folder) {
 }  // namespace
 
 void BundleManager::Describe(Type<BundleManager>& type) {
-    type.Base<ShellComponent>()
-        .Method("UnloadAssetBundle", &BundleManager::UnloadAssetBundle);
+    type.Base<ShellComponent>().Method("UnloadAssetBundle", &BundleManager::UnloadAssetBundle);
 }
 
 BundleManager& BundleManager::Instance(App& app) {
     if (app.bundleManager) return *app.bundleManager;
     SceneObject& holder = SceneObject::Create(kObjectName);
     Scenes::KeepAcrossLoads(holder);
-    BundleManager& made = holder.AddComponent<BundleManager>([&](BundleManager& manager) {
-        manager.app = app.profile().name;
-    });
+    BundleManager& made =
+        holder.AddComponent<BundleManager>([&](BundleManager& manager) { manager.app = app.profile().name; });
     app.bundleManager = made;
     made.InitBundleURL();
     return made;
@@ -95,9 +93,7 @@ BundleManager& BundleManager::Instance(App& app) {
 
 void BundleManager::OnCreate() { Scenes::Loaded().Add(this, &BundleManager::DelayedBundleUnload); }
 
-void BundleManager::OnDestroy() {
-    Scenes::Loaded().Remove(this, &BundleManager::DelayedBundleUnload);
-}
+void BundleManager::OnDestroy() { Scenes::Loaded().Remove(this, &BundleManager::DelayedBundleUnload); }
 
 void BundleManager::InitBundleURL() {
     if (Shell().bundleMode != BundleLoadingMode::BUNDLES_BUILTIN) return;

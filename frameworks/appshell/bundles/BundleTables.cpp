@@ -17,7 +17,8 @@ std::optional<std::string> SceneToBundle::GetBundleForScene(const std::string& s
 }
 
 void AssetBundleMetadata::Describe(engine::Type<AssetBundleMetadata>& type) {
-    type.Field("m_name", &AssetBundleMetadata::m_name).Field("m_isAlwaysLoaded", &AssetBundleMetadata::m_isAlwaysLoaded);
+    type.Field("m_name", &AssetBundleMetadata::m_name)
+        .Field("m_isAlwaysLoaded", &AssetBundleMetadata::m_isAlwaysLoaded);
 }
 
 void AssetBundleLibrary::Describe(engine::Type<AssetBundleLibrary>& type) {

@@ -179,7 +179,8 @@ Routine VarnelBundleManager::Initialize() {
     if (!m_manifest) {
         if (!IsAssetBundleLoaded(m_platformName)) {
             Debug::LogError(fmt::format("Failed to load {} bundle!", m_platformName));
-        } else if (!(m_manifest = LoadAssetSync<BundleManifest>(m_platformName, std::string(BundleManifest::kAssetName)))) {
+        } else if (!(m_manifest =
+                         LoadAssetSync<BundleManifest>(m_platformName, std::string(BundleManifest::kAssetName)))) {
             Debug::LogError("Failed to load AssetBundleManifest!");
         }
     }
@@ -240,7 +241,8 @@ std::optional<BundleSwap> VarnelBundleManager::GetBundlesToLoadAndUnload(const s
         set.push_back(bundle);
         return set;
     };
-    const std::vector<std::string> leaving = withDependencies(bundleToUnload), entering = withDependencies(bundleToLoad);
+    const std::vector<std::string> leaving = withDependencies(bundleToUnload),
+                                   entering = withDependencies(bundleToLoad);
     const auto minus = [](const std::vector<std::string>& from, const std::vector<std::string>& taken) {
         std::vector<std::string> left;
         for (const std::string& name : from) {

@@ -15,8 +15,9 @@ namespace Quillstep {
 ///     LoadingScreenSingleton::Instance(Shell())->LoadNextScene("Title");
 ///
 /// An app with brands goes by the active scene, versions the next scene's path, waits the least time first and also
-/// loads the current brand's bundle. One change runs at a time: a change asked for while another runs is refused with a warning. The save is also
-/// written, once loaded, when the app pauses or quits and when the game hands back to the host.
+/// loads the current brand's bundle. One change runs at a time: a change asked for while another runs is refused with a
+/// warning. The save is also written, once loaded, when the app pauses or quits and when the game hands back to the
+/// host.
 class LoadingScreenSingleton final : public ShellComponent, public engine::Single<LoadingScreenSingleton> {
 public:
     static void Describe(engine::Type<LoadingScreenSingleton>& type);

@@ -17,7 +17,8 @@ void LoadNextScene(App& app, const std::string& scene) {
 
 void SplashScene::Describe(Type<SplashScene>& type) {
     type.Base<ShellComponent>()
-        .Field("m_currentScene", &SplashScene::m_currentScene).Field("m_nextScene", &SplashScene::m_nextScene);
+        .Field("m_currentScene", &SplashScene::m_currentScene)
+        .Field("m_nextScene", &SplashScene::m_nextScene);
 }
 
 void SplashScene::OnEnable() {
@@ -33,7 +34,8 @@ void SplashScene::OnEnable() {
 
 void TitleScreen::Describe(Type<TitleScreen>& type) {
     type.Base<ShellComponent>()
-        .Field("m_ipSelectScene", &TitleScreen::m_ipSelectScene).Method("GoToIPSelect", &TitleScreen::GoToIPSelect);
+        .Field("m_ipSelectScene", &TitleScreen::m_ipSelectScene)
+        .Method("GoToIPSelect", &TitleScreen::GoToIPSelect);
 }
 
 void TitleScreen::GoToIPSelect() { LoadNextScene(Shell(), m_ipSelectScene); }

@@ -51,8 +51,8 @@ LoadingScreenManager& LoadingScreenManager::Instance(App& app) {
     if (app.varnelLoading) return *app.varnelLoading;
     SceneObject& holder = SceneObject::Create(kManagerObject);
     Scenes::KeepAcrossLoads(holder);
-    LoadingScreenManager& made =
-        holder.AddComponent<LoadingScreenManager>([&](LoadingScreenManager& manager) { manager.app = app.profile().name; });
+    LoadingScreenManager& made = holder.AddComponent<LoadingScreenManager>(
+        [&](LoadingScreenManager& manager) { manager.app = app.profile().name; });
     app.varnelLoading = made;
     return made;
 }
@@ -89,7 +89,8 @@ Routine LoadingScreenManager::Change() {
     m_prevScene = m_currentScene;
     m_currentScene = LOADING_SCENE;
     if (!VarnelBundleManager::Instance(Shell()).GetBundleForScene(m_nextScene)) {
-        Debug::LogError(fmt::format("Attempting to load a scene, {}, that isn't assigned to an asset bundle!", m_nextScene));
+        Debug::LogError(
+            fmt::format("Attempting to load a scene, {}, that isn't assigned to an asset bundle!", m_nextScene));
     }
     co_await VarnelBundleManager::Instance(Shell()).ReadyTransitionToScene(m_nextScene);
     co_await Scenes::LoadAsync(m_nextScene);
@@ -129,7 +130,9 @@ Routine GameDataLoader::Load() {
 }
 
 void InitData::Describe(Type<InitData>& type) {
-    type.Base<ShellComponent>().Field("m_LoadingScreen", &InitData::m_LoadingScreen).Method("GetSave", &InitData::GetSave);
+    type.Base<ShellComponent>()
+        .Field("m_LoadingScreen", &InitData::m_LoadingScreen)
+        .Method("GetSave", &InitData::GetSave);
 }
 
 void InitData::OnEnable() {

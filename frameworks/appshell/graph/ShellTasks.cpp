@@ -6,12 +6,12 @@
 #include "container/UserProfile.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/bundles/GuidTable.h"
-#include "platform/assets/Resources.h"
-#include "platform/render/Texture.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/util/Utils.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Random.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Quillstep {
@@ -200,7 +200,9 @@ void IsAssetBundleLoaded::Describe(Type<IsAssetBundleLoaded>& type) {
     type.Base<ShellCondition>().Field("assetBundleName", &IsAssetBundleLoaded::assetBundleName);
 }
 
-bool IsAssetBundleLoaded::OnCheck() { return BundleManager::Instance(Shell()).IsAssetBundleLoaded(Read(assetBundleName)); }
+bool IsAssetBundleLoaded::OnCheck() {
+    return BundleManager::Instance(Shell()).IsAssetBundleLoaded(Read(assetBundleName));
+}
 
 void LoadSaveDataFromDisk::OnExecute() {
     ARSaveUtility::LoadSave();

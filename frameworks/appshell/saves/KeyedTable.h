@@ -13,7 +13,8 @@ namespace Quillstep {
 ///     void OnBeforeSerialize() { CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags); }
 ///     void OnAfterDeserialize() { CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags); }
 template <class Key, class Item>
-void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values, const engine::OrderedMap<Key, Item>& table) {
+void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values,
+                          const engine::OrderedMap<Key, Item>& table) {
     keys.clear();
     values.clear();
     for (const auto& [key, value] : table) {

@@ -19,7 +19,6 @@ namespace {
 
 using Saves = SaveGame<ARSaveData>;
 
-
 /// Moves a file, never over another.
 std::optional<std::string> MoveInto(const std::string& from, const std::string& directory, const std::string& name) {
     const std::string to = Files::Join(directory, name);
@@ -77,7 +76,7 @@ bool ARSaveUtility::LoadSave() {
 }
 
 std::optional<std::string> ARSaveUtility::SaveTimestampedImageToDirectoryWithThumbnail(const Texture& image,
-                                                                                      const std::string& directory) {
+                                                                                       const std::string& directory) {
     const std::string name = Timestamp() + "0";
     const std::optional<std::string> photo = SaveImageToDirectoryString(image, directory, name);
     if (!photo) return std::nullopt;

@@ -60,7 +60,7 @@ struct ARSaveUtility {
 
     /// The photo's path, and a quarter-size thumbnail beside it; absent when the photo could not be written.
     static std::optional<std::string> SaveTimestampedImageToDirectoryWithThumbnail(const engine::Texture& image,
-                                                                                  const std::string& directory);
+                                                                                   const std::string& directory);
     static std::optional<std::string> SaveFacePhoto(const engine::Texture& image, int pageID, int slotIndex);
     static std::string GetFaceFilenamePath(int pageID, int slotIndex);
     /// One JPEG at quality 50; absent, with the failure logged, when it could not be written.

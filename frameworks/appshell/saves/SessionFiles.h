@@ -22,7 +22,9 @@ struct SessionFiles {
     static constexpr const char* SESSION_FOLDER = "sessions";
     static constexpr const char* SESSION_FILENAME_BASE = "session";
 
-    static std::string GetPathToSessionFolder() { return engine::Files::Join(App::Of(kApp).SaveFolder(), SESSION_FOLDER); }
+    static std::string GetPathToSessionFolder() {
+        return engine::Files::Join(App::Of(kApp).SaveFolder(), SESSION_FOLDER);
+    }
     static bool DoesSessionFolderExist() { return engine::Files::FolderExists(GetPathToSessionFolder()); }
     static void CreateSessionFolder() { SaveStore::CreateFolder(GetPathToSessionFolder()); }
 
@@ -66,7 +68,8 @@ private:
         for (char& c : part) {
             if (c == '/' || c == '\\' || c == ':' || c == ';') c = '_';
         }
-        for (std::size_t at = part.find(".."); at != std::string::npos; at = part.find("..", at)) part.replace(at, 2, "_");
+        for (std::size_t at = part.find(".."); at != std::string::npos; at = part.find("..", at))
+            part.replace(at, 2, "_");
         return part;
     }
 };

@@ -54,7 +54,9 @@ void VarnelSaveData::SetHotspotChoice(const std::string& hotspotId, int choiceId
     VarnelWriteSaveDataToDisk::WriteData();
 }
 
-int VarnelSaveData::GetHotspotChoice(const std::string& hotspotId) const { return ValueOr(HotspotChoices, hotspotId, 0); }
+int VarnelSaveData::GetHotspotChoice(const std::string& hotspotId) const {
+    return ValueOr(HotspotChoices, hotspotId, 0);
+}
 bool VarnelSaveData::IsHotspotSeen(const std::string& hotspotId) const {
     return ValueOr(HasSeenHotspot, hotspotId, false);
 }

@@ -52,7 +52,8 @@ TEST_F(ShellComponents, TheVoiceRecorderGoesRoundItsGroupsBothWays) {
 
 TEST_F(ShellComponents, TheVoiceRecorderStopsByItselfAfterTenSeconds) {
     AudioSource& player = SceneObject::Create("Player").AddComponent<AudioSource>();
-    AudioMixerManager& recorder = Make<AudioMixerManager>([&](AudioMixerManager& made) { made.m_audioSource = player; });
+    AudioMixerManager& recorder =
+        Make<AudioMixerManager>([&](AudioMixerManager& made) { made.m_audioSource = player; });
     recorder.ToggleRecording();
     EXPECT_TRUE(recorder.IsRecording());
     test.RunFor(9.5f);

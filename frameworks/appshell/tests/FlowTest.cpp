@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
+#include "container/Platform.h"
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
-#include "container/Platform.h"
 #include "tools/content/Game.h"
 #include "tools/content/Scenery.h"
 
@@ -117,7 +117,7 @@ TEST(ShellFlow, PutsOffUnloadsWhileTheSceneStatesRun) {
     BundleManager& bundles = BundleManager::Instance(App::Of("Ferrit"));
     bundles.UnloadAssetBundle("vlmo_ferrit_playsets");
     bundles.UnloadAssetBundle("vlmo_ferrit_permanently_loaded");  // Never unloaded.
-    bundles.UnloadAssetBundle("vlmo_ferrit_splash");               // Not loaded.
+    bundles.UnloadAssetBundle("vlmo_ferrit_splash");              // Not loaded.
     EXPECT_THAT(bundles.delayedUnloads(), testing::ElementsAre("vlmo_ferrit_playsets"));
     EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_playsets"));
 

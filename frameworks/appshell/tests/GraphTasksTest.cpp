@@ -23,7 +23,8 @@ FlowGraphOwner& RunGraph(const Flow& flow) {
     FlowGraph& graph = MakeAsset<FlowGraph>();
     ReadJson(graph, flow.ToJson());
     graph.FinishLoading();
-    return SceneObject::Create("Agent").AddComponent<FlowGraphOwner>([&](FlowGraphOwner& owner) { owner.graph = graph; });
+    return SceneObject::Create("Agent").AddComponent<FlowGraphOwner>(
+        [&](FlowGraphOwner& owner) { owner.graph = graph; });
 }
 
 TEST(ShellGraphTasks, AskTheContainerAndLoadAndUnloadBundles) {
@@ -37,7 +38,8 @@ TEST(ShellGraphTasks, AskTheContainerAndLoadAndUnloadBundles) {
             .Slot("got", "bool")
             .Slot("brandBundle", "text", "unset")
             .Slot("loaded", "texts", Json::Array({"vlmo_ar_selfie_app_shared"}))
-            .Action("url", Task("GetURLFromContainer"), {{"baseURL", Flow::Bound("url")}, {"didGetURL", Flow::Bound("got")}})
+            .Action("url", Task("GetURLFromContainer"),
+                    {{"baseURL", Flow::Bound("url")}, {"didGetURL", Flow::Bound("got")}})
             .Action("mode", Task("GetUserMode"))
             .Action("brand", Task("LoadBrand"), {{"brandToLoad", kSharedBrand}})
             .Action("name", Task("GetBrandAssetBundle"),

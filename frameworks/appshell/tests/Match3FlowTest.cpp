@@ -29,9 +29,9 @@ content::Game Match3() {
                   {"m_values", Json::Array({std::string(kPrefix) + "home"})}})
         .AddData("AssetBundleLibrary", Type("AssetBundleLibrary"),
                  {{"m_keys", Json::Array({std::string(kPrefix) + "permanently_loaded", "Android"})},
-                  {"m_values", Json::Array({{{"m_name", std::string(kPrefix) + "permanently_loaded"},
-                                             {"m_isAlwaysLoaded", true}},
-                                            {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
+                  {"m_values",
+                   Json::Array({{{"m_name", std::string(kPrefix) + "permanently_loaded"}, {"m_isAlwaysLoaded", true}},
+                                {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText(InitData::CMS_DATA, R"({"tasks": []})");
     content::Scene& stub = game.AddBundle(std::string(kPrefix) + "stub").AddScene("Stub");
     game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");

@@ -21,8 +21,8 @@ struct SelfieMedia : testing::Test {
 
 TEST_F(SelfieMedia, KeepsPhotosWithThumbnailsInAFolderOfTheScreensSize) {
     const std::string folder = Utility::GetPathToSelfiePhotosFolder();
-    EXPECT_THAT(folder, testing::EndsWith(fmt::format("vlmo_ar_selfie_app/selfie_photos_binary_{}_{}",
-                                                      Screen::Width(), Screen::Height())));
+    EXPECT_THAT(folder, testing::EndsWith(fmt::format("vlmo_ar_selfie_app/selfie_photos_binary_{}_{}", Screen::Width(),
+                                                      Screen::Height())));
     const std::optional<std::string> photo = Utility::SaveTimestampedImageToDirectoryWithThumbnail(Photo(), folder);
     ASSERT_TRUE(photo);
     EXPECT_EQ(Files::NameOf(*photo), Utility::Timestamp() + "0");
@@ -40,8 +40,8 @@ TEST_F(SelfieMedia, KeepsPhotosWithThumbnailsInAFolderOfTheScreensSize) {
 TEST_F(SelfieMedia, AFailedWriteOrAnUnreadablePictureGivesNone) {
     Files::WriteText(Files::Join(Utility::GetPathToSaveFolder(), "blocked"), "a file where a folder should be");
     test.log.ExpectError("blocked");
-    EXPECT_FALSE(Utility::SaveImageToDirectoryString(Photo(), Files::Join(Utility::GetPathToSaveFolder(), "blocked"),
-                                                     "photo"));
+    EXPECT_FALSE(
+        Utility::SaveImageToDirectoryString(Photo(), Files::Join(Utility::GetPathToSaveFolder(), "blocked"), "photo"));
 
     const std::string junk = Files::Join(Utility::GetPathToSaveFolder(), "junk.jpg");
     Files::WriteText(junk, "not a picture");

@@ -96,9 +96,8 @@ TEST_F(Match3Save, TheResetButtonStartsAtTheFirstLocationOfTheOrder) {
     save.m_version = "0.2.0";
     save.SetCoins(30);
     save.SetHotspotChoice("gate", 1);
-    auto& button = SceneObject::Create("Reset").AddComponent<ResetSaveData>([](ResetSaveData& made) {
-        made.app = "Varnel";
-    });
+    auto& button =
+        SceneObject::Create("Reset").AddComponent<ResetSaveData>([](ResetSaveData& made) { made.app = "Varnel"; });
     button.ResetDataOnClick();
     EXPECT_EQ(save.Location, 4);
     EXPECT_EQ(save.Coins(), 0);

@@ -30,7 +30,9 @@ template <class T>
 class ShuffleBag {
 public:
     ShuffleBag() = default;
-    explicit ShuffleBag(std::vector<T> items, DrawRule rule = DrawRule::Full) : m_rule(rule) { SetData(std::move(items)); }
+    explicit ShuffleBag(std::vector<T> items, DrawRule rule = DrawRule::Full) : m_rule(rule) {
+        SetData(std::move(items));
+    }
 
     /// Every value given, in ascending order of the values taken as unsigned numbers.
     static ShuffleBag CreateFromEnumType(std::span<const T> values)

@@ -100,9 +100,8 @@ struct FlowGraphs : testing::Test {
     }
 
     FlowGraphOwner& Run(FlowGraph& graph, const char* agent = "Agent") {
-        return SceneObject::Create(agent).AddComponent<FlowGraphOwner>([&](FlowGraphOwner& owner) {
-            owner.graph = graph;
-        });
+        return SceneObject::Create(agent).AddComponent<FlowGraphOwner>(
+            [&](FlowGraphOwner& owner) { owner.graph = graph; });
     }
 
     rig::TestEngine test{Register};
@@ -113,16 +112,13 @@ Json Action(const char* id, Json task, const char* next = "") {
 }
 
 TEST_F(FlowGraphs, RunsAMultiFrameActionAndGoesOnWhenItEnds) {
-    FlowGraph& graph = Graph("Boot", {{"blackboard", {{"done", {{"kind", "bool"}}}, {"step", {{"kind", "text"}}}}},
-                                      {"nodes", Json::Array({Action("count",
-                                                                    {{"type", "flowtest.CountFrames"},
-                                                                     {"frames", 3},
-                                                                     {"done", {{"slot", "done"}}}},
-                                                                    "tell"),
-                                                             Action("tell",
-                                                                    {{"type", "flowtest.Put"},
-                                                                     {"into", {{"slot", "step"}}},
-                                                                     {"text", "told"}})})}});
+    FlowGraph& graph = Graph(
+        "Boot",
+        {{"blackboard", {{"done", {{"kind", "bool"}}}, {"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array(
+              {Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 3}, {"done", {{"slot", "done"}}}}, "tell"),
+               Action("tell", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "told"}})})}});
     FlowGraphOwner& owner = Run(graph);
     int finished = 0;
     owner.onFinished.Add(owner, [&] { ++finished; });
@@ -139,8 +135,8 @@ TEST_F(FlowGraphs, RunsAMultiFrameActionAndGoesOnWhenItEnds) {
 }
 
 TEST_F(FlowGraphs, AGraphDestroyedMidActionRunsNoMoreOfIt) {
-    FlowGraph& graph = Graph("Long", {{"nodes", Json::Array({Action("count", {{"type", "flowtest.CountFrames"},
-                                                                              {"frames", 100}})})}});
+    FlowGraph& graph =
+        Graph("Long", {{"nodes", Json::Array({Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 100}})})}});
     FlowGraphOwner& owner = Run(graph);
     test.RunFor(0.1f);
     const int before = stepsAfterWaits;
@@ -151,14 +147,12 @@ TEST_F(FlowGraphs, AGraphDestroyedMidActionRunsNoMoreOfIt) {
 }
 
 TEST_F(FlowGraphs, ReactsToAGlobalEventRaisedInsideItsOwnCondition) {
-    FlowGraph& waiter = Graph("Waiter", {{"blackboard", {{"step", {{"kind", "text"}}}}},
-                                         {"nodes", Json::Array({{{"id", "wait"},
-                                                                 {"kind", "wait"},
-                                                                 {"task", {{"type", "flowtest.Echo"}}},
-                                                                 {"next", "done"}},
-                                                                Action("done", {{"type", "flowtest.Put"},
-                                                                                {"into", {{"slot", "step"}}},
-                                                                                {"text", "heard"}})})}});
+    FlowGraph& waiter = Graph(
+        "Waiter",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array({{{"id", "wait"}, {"kind", "wait"}, {"task", {{"type", "flowtest.Echo"}}}, {"next", "done"}},
+                       Action("done", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "heard"}})})}});
     FlowGraphOwner& owner = Run(waiter);
     test.Step();
     EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "heard");
@@ -167,15 +161,13 @@ TEST_F(FlowGraphs, ReactsToAGlobalEventRaisedInsideItsOwnCondition) {
 }
 
 TEST_F(FlowGraphs, OneGraphWaitsForAnEventThatAnotherRaises) {
-    FlowGraph& listener = Graph("Listener", {{"nodes", Json::Array({{{"id", "wait"},
-                                                                     {"kind", "wait"},
-                                                                     {"task", {{"type", "GraphEventReceived"},
-                                                                               {"event", "go"}}}}})}});
-    FlowGraph& caller = Graph("Caller", {{"nodes", Json::Array({Action("wait", {{"type", "WaitSeconds"},
-                                                                                {"seconds", 0.5f}},
-                                                                       "shout"),
-                                                                Action("shout", {{"type", "RaiseGraphEvent"},
-                                                                                 {"event", "go"}})})}});
+    FlowGraph& listener =
+        Graph("Listener", {{"nodes", Json::Array({{{"id", "wait"},
+                                                   {"kind", "wait"},
+                                                   {"task", {{"type", "GraphEventReceived"}, {"event", "go"}}}}})}});
+    FlowGraph& caller =
+        Graph("Caller", {{"nodes", Json::Array({Action("wait", {{"type", "WaitSeconds"}, {"seconds", 0.5f}}, "shout"),
+                                                Action("shout", {{"type", "RaiseGraphEvent"}, {"event", "go"}})})}});
     FlowGraphOwner& waiting = Run(listener, "Listener");
     Run(caller, "Caller");
     test.RunFor(0.3f);
@@ -186,24 +178,23 @@ TEST_F(FlowGraphs, OneGraphWaitsForAnEventThatAnotherRaises) {
 
 TEST_F(FlowGraphs, ASubGraphRunsOnTheSameBlackboardAndBranchesFollowConditions) {
     test.log.AllowError("names no graph");  // As it loads, before the test hands it its sub-graph.
-    FlowGraph& inner = Graph("Inner", {{"blackboard", {{"flag", {{"kind", "bool"}, {"value", true}}}}},
-                                       {"nodes", Json::Array({Action("put", {{"type", "flowtest.Put"},
-                                                                             {"into", {{"slot", "step"}}},
-                                                                             {"text", "inner"}})})}});
+    FlowGraph& inner = Graph(
+        "Inner",
+        {{"blackboard", {{"flag", {{"kind", "bool"}, {"value", true}}}}},
+         {"nodes",
+          Json::Array({Action("put", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "inner"}})})}});
     FlowGraph& outer = Graph(
-        "Outer", {{"blackboard", {{"step", {{"kind", "text"}}}}},
-                  {"nodes", Json::Array({{{"id", "sub"}, {"kind", "graph"}, {"next", "ask"}},
-                                         {{"id", "ask"},
-                                          {"kind", "branch"},
-                                          {"task", {{"type", "IsTrue"}, {"value", {{"slot", "flag"}}}}},
-                                          {"next", "yes"},
-                                          {"failure", "no"}},
-                                         Action("yes", {{"type", "flowtest.Put"},
-                                                        {"into", {{"slot", "step"}}},
-                                                        {"text", "yes"}}),
-                                         Action("no", {{"type", "flowtest.Put"},
-                                                       {"into", {{"slot", "step"}}},
-                                                       {"text", "no"}})})}});
+        "Outer",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array({{{"id", "sub"}, {"kind", "graph"}, {"next", "ask"}},
+                       {{"id", "ask"},
+                        {"kind", "branch"},
+                        {"task", {{"type", "IsTrue"}, {"value", {{"slot", "flag"}}}}},
+                        {"next", "yes"},
+                        {"failure", "no"}},
+                       Action("yes", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "yes"}}),
+                       Action("no", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "no"}})})}});
     outer.nodes.at(0).graph = inner;
     FlowGraphOwner& owner = Run(outer);
     test.Step();
@@ -217,9 +208,10 @@ TEST_F(FlowGraphs, NamesTheGraphAndTheNodeOfEveryMistake) {
                                          Action("b", {{"type", "WaitSeconds"}}, "c")})}});
 
     test.log.ExpectError("the flow graph \"Typed\", node \"put\": the slot \"step\" holds another kind of value");
-    FlowGraph& typed = Graph("Typed", {{"blackboard", {{"step", {{"kind", "text"}}}}},
-                                       {"nodes", Json::Array({Action("put", {{"type", "flowtest.PutNumber"},
-                                                                             {"into", {{"slot", "step"}}}})})}});
+    FlowGraph& typed = Graph(
+        "Typed",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes", Json::Array({Action("put", {{"type", "flowtest.PutNumber"}, {"into", {{"slot", "step"}}}})})}});
     FlowGraphOwner& owner = Run(typed);
     test.Step();
     EXPECT_FALSE(owner.IsRunning());
