@@ -7,6 +7,7 @@
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/bundles/GuidTable.h"
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
+#include "frameworks/appshell/cheats/Cheats.h"
 #include "frameworks/appshell/cheats/CheatsMenu.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
@@ -105,6 +106,7 @@ void Register(engine::TypeRegistry& types) {
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<GameDataLoader>("GameDataLoader")
+            .Component<ToggleSprigModeCheat>("ToggleSprigModeCheat")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
@@ -162,6 +164,7 @@ void Register(engine::TypeRegistry& types) {
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<GameDataLoader>("GameDataLoader")
+            .Component<ToggleSprigModeCheat>("ToggleSprigModeCheat")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,

@@ -20,6 +20,15 @@ enum class SceneBundleRule {
     SceneTable,     ///< The scene-to-bundle table in the app's permanently loaded bundle.
 };
 
+/// One package of the selfie app's unlock table, as the developer cheats see it.
+struct UnlockPackageView {
+    enum Status { LOCKED = 0, UNLOCKED = 1, UNLOCKED_BY_DEFAULT = 2 };
+
+    std::string name;
+    int definedStatus = LOCKED;
+    std::vector<std::string> assetGuids;
+};
+
 /// Where the shell calls into its app. Each is optional; an app hands in those it has.
 /// The brand whose content every app may show.
 inline constexpr int kSharedBrand = 100;
@@ -38,6 +47,11 @@ struct AppHooks {
     std::function<bool(const std::string& hotspotId)> isHotspotUnlockable;
     /// The location at a place of the content's location order.
     std::function<int(int index)> locationAt;
+    // The selfie app's unlock table, for the developer cheats.
+    std::function<std::vector<UnlockPackageView>()> unlockPackages;
+    /// Unlocks in memory every brand that the table has locked.
+    std::function<void()> unlockAllBrands;
+
     /// Fills the content tables from the content file's text; false when it is no content record.
     std::function<bool(const std::string& json)> loadContent;
 };
