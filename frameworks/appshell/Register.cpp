@@ -14,6 +14,7 @@
 #include "frameworks/appshell/flow/StubLoader.h"
 #include "frameworks/appshell/flow/VarnelFlow.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
+#include "frameworks/appshell/motion/ShaderAnim.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveGame.h"
@@ -64,6 +65,7 @@ void AddSceneFlow(Copy& copy) {
     copy.app().loadSave = [] { SaveGame<Save>::Load(); };
     copy.app().clearSave = [] { SaveGame<Save>::Clear(); };
     copy.Component<StubLoader>("StubLoader")
+        .Component<ShaderAnim>("ShaderAnim")
         .Component<SplashScene>("SplashScene")
         .Component<SceneLoader>("SceneLoader")
         .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
@@ -160,6 +162,7 @@ void Register(engine::TypeRegistry& types) {
             .Component<GameDataLoader>("GameDataLoader")
             .Component<InitData>("InitData")
             .Record<GuidTable>("GuidTable")
+            .Record<TimeoutTransition>("TimeoutTransition")
             .Record<VarnelSaveData>("VarnelSaveData")
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
