@@ -9,6 +9,7 @@
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
 #include "frameworks/appshell/cheats/Cheats.h"
 #include "frameworks/appshell/cheats/CheatsMenu.h"
+#include "frameworks/appshell/flow/LoadingBrands.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/flow/SceneFlow.h"
 #include "frameworks/appshell/flow/StubLoader.h"
@@ -109,6 +110,11 @@ void Register(engine::TypeRegistry& types) {
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<GameDataLoader>("GameDataLoader")
             .Component<ToggleSprigModeCheat>("ToggleSprigModeCheat")
+            .Component<ChangeLoadingByBrand>("ChangeLoadingByBrand")
+            .Component<SetLoadingIcons>("SetLoadingIcons")
+            .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
+            .Record<LoadingIconCollection>("LoadingIconCollection")
+            .Record<LoadingBrand>("LoadingBrand")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
@@ -168,6 +174,11 @@ void Register(engine::TypeRegistry& types) {
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<GameDataLoader>("GameDataLoader")
             .Component<ToggleSprigModeCheat>("ToggleSprigModeCheat")
+            .Component<ChangeLoadingByBrand>("ChangeLoadingByBrand")
+            .Component<SetLoadingIcons>("SetLoadingIcons")
+            .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
+            .Record<LoadingIconCollection>("LoadingIconCollection")
+            .Record<LoadingBrand>("LoadingBrand")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,

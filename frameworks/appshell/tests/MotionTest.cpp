@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/flow/LoadingBrands.h"
 #include "frameworks/appshell/motion/ShaderAnim.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorGraph.h"
@@ -67,6 +68,47 @@ TEST(IdleVariations, ComeAfterTheDrawnTimeOnlyForCharactersOffTheBoard) {
             EXPECT_EQ(frames, 300);
         }
     }
+}
+
+}  // namespace
+}  // namespace Quillstep
+
+namespace Quillstep {
+namespace {
+
+TEST(LoadingBrands, ShowTheCurrentBrandsLookOrTheAuthoredOne) {
+    rig::TestEngine test{Register};
+    const Ref<Sprite> authored = Sprite::Create(*Texture::Create(4, 4));
+    const Ref<Sprite> sunny = Sprite::Create(*Texture::Create(4, 4));
+    LoadingIconCollection& looks = MakeAsset<LoadingIconCollection>();
+    looks.m_brandIcons = {{sunny, Color::Yellow, 3}, {authored, Color::Blue, 3}};
+    looks.FinishLoading();
+    EXPECT_EQ(looks.count(), 2);
+
+    SceneObject& picture = SceneObject::Create("LoadingPicture");
+    Image& background = picture.AddComponent<Image>();
+    background.sprite = authored;
+    Image& face = SceneObject::Create("Face").AddComponent<Image>();
+    ChangeLoadingByBrand& brands = picture.AddComponent<ChangeLoadingByBrand>([&](ChangeLoadingByBrand& made) {
+        made.app = "ARSelfieApp";
+        made.m_backgroundImage = background;
+        made.m_faceGraphic = face;
+    });
+    SceneObject::Create("Hub").AddComponent<SetLoadingIcons>([&](SetLoadingIcons& made) {
+        made.app = "ARSelfieApp";
+        made.m_iconCollection = looks;
+    });
+
+    App::Of("ARSelfieApp").currentBrand = 3;
+    brands.SetNewBackgroundForAccessory();
+    EXPECT_EQ(background.sprite.Get(), sunny.Get());
+    EXPECT_EQ(face.color, Color::Yellow);
+
+    App::Of("ARSelfieApp").currentBrand = 9;
+    brands.SetNewBackgroundForAccessory();
+    EXPECT_TRUE(test.log.Has("Warning: could not find brand"));
+    EXPECT_EQ(background.sprite.Get(), authored.Get());
+    EXPECT_EQ(face.color, Color::White);
 }
 
 }  // namespace
