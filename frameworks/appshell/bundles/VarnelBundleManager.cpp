@@ -233,6 +233,12 @@ Routine VarnelBundleManager::ReadyTransitionToScene(std::string sceneName) {
     }
 }
 
+SceneObject& VarnelBundleManager::InstantiateGO(const SceneObject& source) { return Clone(source); }
+
+SceneObject& VarnelBundleManager::InstantiateGO(const SceneObject& source, Transform& parent) {
+    return Clone(source, parent);
+}
+
 std::optional<BundleSwap> VarnelBundleManager::GetBundlesToLoadAndUnload(const std::string& bundleToUnload,
                                                                          const std::string& bundleToLoad) const {
     if (!m_manifest) return std::nullopt;

@@ -91,6 +91,10 @@ public:
 
     std::vector<std::string> loadedNames() const { return m_loadedAssetBundles.keys(); }
 
+    /// A copy of a template object, as the engine clones it.
+    engine::SceneObject& InstantiateGO(const engine::SceneObject& source);
+    engine::SceneObject& InstantiateGO(const engine::SceneObject& source, engine::Transform& parent);
+
 private:
     void OnCreate() override;
     void InitBaseBundles();

@@ -71,6 +71,15 @@ struct DronkleSaveData {
     int GetHighScore(const std::string& scoreId) const;
     /// Keeps the better score, and returns `value` in every case.
     int SetHighScore(const std::string& scoreId, int value);
+    /// A level's score goes by the level's name.
+    template <class Level>
+    int GetLevelScore(const Level& level) const {
+        return GetHighScore(level.m_name);
+    }
+    template <class Level>
+    int SetLevelScore(const Level& level, int value) {
+        return SetHighScore(level.m_name, value);
+    }
 
     bool GetIsAudioMuted() const { return m_isAudioMuted; }
     bool SetIsAudioMuted(bool value) { return m_isAudioMuted = value; }
