@@ -6,6 +6,8 @@
 #include "platform/audio/Register.h"
 #include "platform/devices/Register.h"
 #include "platform/flow/Register.h"
+#include "platform/geometry/Register.h"
+#include "platform/navigation/Register.h"
 #include "platform/particles/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
@@ -26,6 +28,8 @@ void RegisterEngineTypes(engine::TypeRegistry& types) {
     engine::RegisterAnimation(types);
     engine::RegisterVideo(types);
     engine::RegisterDevices(types);
+    engine::RegisterNavigation(types);
+    engine::RegisterGeometry(types);
     engine::RegisterFlow(types);
     OrvantContainer::Register(types);
 }
