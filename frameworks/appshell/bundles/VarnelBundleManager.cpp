@@ -48,6 +48,13 @@ std::optional<std::string> LocalBundlePath() {
 
 }  // namespace
 
+std::optional<std::string> AssetBundleUtility::GetPlatformName() {
+    using OrvantContainer::AppPlatform::AppPlatformName;
+    const AppPlatformName platform = OrvantContainer::AppPlatform::Platform::PlatformName();
+    if (platform != AppPlatformName::Android && platform != AppPlatformName::iOS) return std::nullopt;
+    return OrvantContainer::AppPlatform::NameOf(platform);
+}
+
 void VarnelBundleManager::Describe(Type<VarnelBundleManager>& type) {
     type.Base<ShellComponent>()
         .Method("SetGameURL", &VarnelBundleManager::SetGameURL)
@@ -66,7 +73,7 @@ VarnelBundleManager& VarnelBundleManager::Instance(App& app) {
 }
 
 void VarnelBundleManager::OnCreate() {
-    m_platformName = OrvantContainer::AppPlatform::NameOf(OrvantContainer::AppPlatform::Platform::PlatformName());
+    m_platformName = AssetBundleUtility::GetPlatformName().value_or("");
     m_localAssetBundlePath = LocalBundlePath();
 }
 

@@ -13,6 +13,11 @@
 
 namespace Quillstep {
 
+/// The platform's folder on the app's server: "Android" or "iOS", and none elsewhere.
+struct AssetBundleUtility {
+    static std::optional<std::string> GetPlatformName();
+};
+
 /// An asset request of the match-3 app's bundle manager: done at once when the bundle lacks the asset, else when the
 /// asset has loaded; `Asset` is absent when it is of another type.
 template <class T>

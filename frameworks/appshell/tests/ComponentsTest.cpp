@@ -3,6 +3,7 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Time.h"
 #include "platform/devices/Microphone.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
@@ -87,6 +88,21 @@ TEST_F(ShellComponents, ADoubleTapCountsOnlyInsideItsWindow) {
         button.ClickButton();
         EXPECT_EQ(fired, expected) << "after " << wait;
     }
+}
+
+TEST_F(ShellComponents, AButtonWaitsForTheVoiceLineToEnd) {
+    AudioSource& voice = SceneObject::Create("Voice").AddComponent<AudioSource>();
+    voice.SetClip(AudioClip::Create("line", 22050, 1, 44100));  // Half a second.
+    Button& button = SceneObject::Create("Next").AddComponent<Button>();
+    Make<DisableButtonDuringVO>([&](DisableButtonDuringVO& made) {
+        made.m_audioSource = voice;
+        made.m_button = button;
+    });
+    voice.Play();
+    test.Step();
+    EXPECT_FALSE(button.interactable());
+    test.RunFor(0.6f);
+    EXPECT_TRUE(button.interactable());
 }
 
 TEST_F(ShellComponents, TheExitPanelStopsGameTimeWhileItIsUp) {

@@ -5,7 +5,9 @@
 #include "frameworks/appshell/flow/VarnelFlow.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
 #include "tools/content/Game.h"
 #include "tools/content/Scenery.h"
@@ -90,6 +92,25 @@ TEST(Match3Flow, AFailedDownloadRecordsNothingAndEndsItsWait) {
     rig.RunUntil([&] { return wait->IsDone(); });
     EXPECT_FALSE(bundles.IsAssetBundleLoaded("nowhere"));
     EXPECT_TRUE(bundles.LoadAssetBundleAsync(std::string(kPrefix) + "home")->IsDone());
+    EXPECT_EQ(AssetBundleUtility::GetPlatformName(), "Android");
+}
+
+TEST(Match3Flow, APlayButtonOpensAgainWhenTheDataBundleFails) {
+    rig::Rig rig(Register);
+    UseHooks("Varnel", {});
+    rig.log.AllowError("");
+    rig.Launch(Match3());
+    rig.RunUntilShown("Home");
+    SceneObject& play = SceneObject::Create("Play");
+    Button& button = play.AddComponent<Button>();
+    play.AddComponent<GameDataLoader>([&](GameDataLoader& made) {
+        made.app = "Varnel";
+        made.m_playButton = button;
+    });
+    EXPECT_FALSE(button.interactable());
+    rig.RunUntil([&] { return button.interactable(); });
+    EXPECT_TRUE(rig.log.Has("The data bundle vlmo_mirrowkin_match_three_gamedata did not load"));
+    EXPECT_FALSE(rig.log.Has("Loaded Bundle: "));
 }
 
 }  // namespace
