@@ -70,5 +70,23 @@ TEST(SelfieFlow, ChangesByItsSceneTableAndLoadsTheBrandsBundle) {
     EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded(Bundle("permanently_loaded")));
 }
 
+TEST(SelfieFlow, ItsStubOpensTheDressUpEntryByItselfThroughTheTable) {
+    rig::Rig rig(Register);
+    content::Game game = Selfie();
+    game.AddBundle(Bundle("permanently_loaded"))
+        .AddData("SceneToBundle", "Com.Quillstep.ARSelfieApp.SceneToBundle",
+                 {{"m_keys", Json::Array({"Title"})}, {"m_values", Json::Array({Bundle("title")})}});
+    content::Bundle& stubs = game.AddBundle(Bundle("stub"));
+    content::Scene& stub = stubs.AddScene("Stub");
+    game.MainScene(stubs, "Stub");
+    stub.Add(content::Camera2D());
+    stub.Add("Entries").With("Com.Quillstep.ARSelfieApp.StubLoader",
+                             {{"m_dmpScene", "Title"}, {"m_glimletsScene", "Hub_v2"}, {"AutoLoadDressmorph", true}});
+    game.AddBundle(Bundle("title")).AddScene("Title").Add("Dressing");
+    rig.Launch(game);
+    rig.RunUntilShown("Dressing");
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded(Bundle("title")));
+}
+
 }  // namespace
 }  // namespace Quillstep
