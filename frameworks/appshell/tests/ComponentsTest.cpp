@@ -105,6 +105,41 @@ TEST_F(ShellComponents, AButtonWaitsForTheVoiceLineToEnd) {
     EXPECT_TRUE(button.interactable());
 }
 
+TEST_F(ShellComponents, OneInterfaceSoundPlayerServesAndACopyGoes) {
+    SceneObject& first = SceneObject::Create("Sounds");
+    AudioSource& player = first.AddComponent<AudioSource>();
+    first.AddComponent<UIPersistantSFX>([](UIPersistantSFX& made) { made.app = "Ferrit"; });
+    SceneObject& copy = SceneObject::Create("MoreSounds");
+    test.log.ExpectError("Detected multiple instance of Com.Quillstep.Ferrit.UIPersistantSFX");
+    copy.AddComponent<UIPersistantSFX>([](UIPersistantSFX& made) { made.app = "Ferrit"; });
+    EXPECT_FALSE(Ref<SceneObject>(copy));
+
+    const Ref<AudioClip> pop = AudioClip::Create("pop", 4410, 1, 44100);
+    PlayUISFX& button = Make<PlayUISFX>([&](PlayUISFX& made) {
+        made.app = "Ferrit";
+        made.defaultClip = pop;
+    });
+    button.PlayDefault();
+    EXPECT_EQ(player.clip().Get(), pop.Get());
+    EXPECT_TRUE(player.IsPlaying());
+}
+
+TEST_F(ShellComponents, MenuMusicPlaysOnUntilGameplayStopsIt) {
+    const auto music = [] {
+        return &SceneObject::Create("Music").AddComponent<UIMusicPersistance>(
+            [](UIMusicPersistance& made) { made.app = "Dronkle"; });
+    };
+    UIMusicPersistance* first = music();
+    SceneObject& later = music()->object();
+    EXPECT_FALSE(Ref<SceneObject>(later));
+    EXPECT_EQ(UIMusicPersistance::Instance().Get(), first);
+    first->StopMusic();
+    EXPECT_FALSE(UIMusicPersistance::Instance());
+    test.Step();
+    UIMusicPersistance* next = music();
+    EXPECT_EQ(UIMusicPersistance::Instance().Get(), next);
+}
+
 TEST_F(ShellComponents, TheExitPanelStopsGameTimeWhileItIsUp) {
     SceneObject& panel = SceneObject::Create("Confirm");
     panel.SetActive(false);
