@@ -46,11 +46,9 @@ public:
     }
 
     /// A graph task, told its app.
-    template <class... Classes>
-    Copy& Tasks(const std::vector<std::string>& names) {
-        std::size_t next = 0;
-        (types.Alias<Classes>(profile.TypeName(names.at(next++)), {{"app", profile.name}}), ...);
-        return *this;
+    template <class Class>
+    Copy& Task(const std::string& type) {
+        return Component<Class>(type);
     }
 
     AppProfile& app() { return profile; }
@@ -117,35 +115,30 @@ void Register(engine::TypeRegistry& types) {
             .Record<LoadingBrand>("LoadingBrand")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
-            .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
-                   GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
-                   LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
-                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk,
-                   GetGuidTableForBrand, GetGuidForAsset, GetAssetForGuid<engine::SceneObject>,
-                   GetAssetForGuid<engine::Texture>>({"GetBrandAssetBundle",
-                                                      "GetBrandAssetBundleForUnload",
-                                                      "GetBundleForScene",
-                                                      "GetBundlesLoadedByContainer",
-                                                      "GetBundlesToLoadAndUnload",
-                                                      "GetURLFromContainer",
-                                                      "GetUserMode",
-                                                      "LoadAssetBundle",
-                                                      "LoadAssetBundleLibrary",
-                                                      "LoadAssetBundleManifest",
-                                                      "LoadSceneToBundle",
-                                                      "UnloadAssetBundle",
-                                                      "SetBaseURL",
-                                                      "SetGameID",
-                                                      "LoadBrand",
-                                                      "ToggleLoadingScreen",
-                                                      "IsAssetBundleLoaded",
-                                                      "ShouldUseAssetBundles",
-                                                      "LoadSaveDataFromDisk",
-                                                      "WriteSaveDataToDisk",
-                                                      "GetGuidTableForBrand",
-                                                      "GetGuidForAsset",
-                                                      "GetTemplateForGuid",
-                                                      "GetTexture2DForGuid"})
+            .Task<GetBrandAssetBundle>("GetBrandAssetBundle")
+            .Task<GetBrandAssetBundle>("GetBrandAssetBundleForUnload")
+            .Task<GetBundleForScene>("GetBundleForScene")
+            .Task<PassThrough>("GetBundlesLoadedByContainer")
+            .Task<GetBundlesToLoadAndUnload>("GetBundlesToLoadAndUnload")
+            .Task<GetURLFromContainer>("GetURLFromContainer")
+            .Task<GetUserMode>("GetUserMode")
+            .Task<LoadAssetBundle>("LoadAssetBundle")
+            .Task<LoadAssetBundleLibrary>("LoadAssetBundleLibrary")
+            .Task<LoadAssetBundleManifest>("LoadAssetBundleManifest")
+            .Task<LoadSceneToBundle>("LoadSceneToBundle")
+            .Task<UnloadAssetBundle>("UnloadAssetBundle")
+            .Task<PassThrough>("SetBaseURL")
+            .Task<SetGameID>("SetGameID")
+            .Task<LoadBrand>("LoadBrand")
+            .Task<ToggleLoadingScreen>("ToggleLoadingScreen")
+            .Task<IsAssetBundleLoaded>("IsAssetBundleLoaded")
+            .Task<ShouldUseAssetBundles>("ShouldUseAssetBundles")
+            .Task<LoadSaveDataFromDisk>("LoadSaveDataFromDisk")
+            .Task<WriteSaveDataToDisk>("WriteSaveDataToDisk")
+            .Task<GetGuidTableForBrand>("GetGuidTableForBrand")
+            .Task<GetGuidForAsset>("GetGuidForAsset")
+            .Task<GetAssetForGuid<engine::SceneObject>>("GetTemplateForGuid")
+            .Task<GetAssetForGuid<engine::Texture>>("GetTexture2DForGuid")
             .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
             .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
             .Record<ARSaveData>("SaveData")
@@ -158,62 +151,22 @@ void Register(engine::TypeRegistry& types) {
         Copy varnel(types, AppProfile::Varnel());
         varnel.app().loadSave = [] { SaveGame<VarnelSaveData>::Load(); };
         varnel.app().clearSave = [] { SaveGame<VarnelSaveData>::SaveData().ClearData(true); };
-        varnel.Component<HideInContainer>("HideInContainer")
+        varnel.Component<TableStubLoader>("StubLoader")
+            .Component<VarnelBundleManager>("BundleManager")
+            .Component<LoadingScreenManager>("LoadingScreenManager")
+            .Component<InitData>("InitData")
+            .Component<GameDataLoader>("GameDataLoader")
             .Component<VarnelLoadSaveDataFromDisk>("VarnelLoadSaveDataFromDisk")
             .Component<VarnelWriteSaveDataOnApplicationQuit>("VarnelWriteSaveDataOnApplicationQuit")
             .Component<ResetSaveData>("ResetSaveData")
-            .Component<TableStubLoader>("StubLoader")
-            .Component<VarnelBundleManager>("BundleManager")
-            .Component<LoadingScreenManager>("LoadingScreenManager")
-            .Component<GameDataLoader>("GameDataLoader")
-            .Component<InitData>("InitData")
-            .Record<GuidTable>("GuidTable")
-            .Record<TimeoutTransition>("TimeoutTransition")
-            .Record<VarnelSaveData>("VarnelSaveData")
+            .Component<HideInContainer>("HideInContainer")
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
-            .Component<GameDataLoader>("GameDataLoader")
-            .Component<ToggleSprigModeCheat>("ToggleSprigModeCheat")
-            .Component<ChangeLoadingByBrand>("ChangeLoadingByBrand")
-            .Component<SetLoadingIcons>("SetLoadingIcons")
-            .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
-            .Record<LoadingIconCollection>("LoadingIconCollection")
-            .Record<LoadingBrand>("LoadingBrand")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
-            .Tasks<GetBrandAssetBundle, GetBrandAssetBundle, GetBundleForScene, PassThrough, GetBundlesToLoadAndUnload,
-                   GetURLFromContainer, GetUserMode, LoadAssetBundle, LoadAssetBundleLibrary, LoadAssetBundleManifest,
-                   LoadSceneToBundle, UnloadAssetBundle, PassThrough, SetGameID, LoadBrand, ToggleLoadingScreen,
-                   IsAssetBundleLoaded, ShouldUseAssetBundles, LoadSaveDataFromDisk, WriteSaveDataToDisk,
-                   GetGuidTableForBrand, GetGuidForAsset, GetAssetForGuid<engine::SceneObject>,
-                   GetAssetForGuid<engine::Texture>>({"GetBrandAssetBundle",
-                                                      "GetBrandAssetBundleForUnload",
-                                                      "GetBundleForScene",
-                                                      "GetBundlesLoadedByContainer",
-                                                      "GetBundlesToLoadAndUnload",
-                                                      "GetURLFromContainer",
-                                                      "GetUserMode",
-                                                      "LoadAssetBundle",
-                                                      "LoadAssetBundleLibrary",
-                                                      "LoadAssetBundleManifest",
-                                                      "LoadSceneToBundle",
-                                                      "UnloadAssetBundle",
-                                                      "SetBaseURL",
-                                                      "SetGameID",
-                                                      "LoadBrand",
-                                                      "ToggleLoadingScreen",
-                                                      "IsAssetBundleLoaded",
-                                                      "ShouldUseAssetBundles",
-                                                      "LoadSaveDataFromDisk",
-                                                      "WriteSaveDataToDisk",
-                                                      "GetGuidTableForBrand",
-                                                      "GetGuidForAsset",
-                                                      "GetTemplateForGuid",
-                                                      "GetTexture2DForGuid"})
-            .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
-            .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
-            .Record<ARSaveData>("SaveData")
-            .Record<VideoMetadata>("VideoMetadata")
+            .Record<VarnelSaveData>("VarnelSaveData")
+            .Record<TimeoutTransition>("TimeoutTransition")
+            .Record<GuidTable>("GuidTable")
             .Record<SceneToBundle>("SceneToBundle")
             .Record<AssetBundleLibrary>("AssetBundleLibrary")
             .Record<AssetBundleMetadata>("AssetBundleMetadata");
