@@ -80,6 +80,19 @@ void BundleManager::Describe(Type<BundleManager>& type) {
     type.Base<ShellComponent>().Method("UnloadAssetBundle", &BundleManager::UnloadAssetBundle);
 }
 
+BundleSwap BundleSwap::Between(const std::vector<std::string>& leaving, const std::vector<std::string>& entering) {
+    const auto minus = [](const std::vector<std::string>& from, const std::vector<std::string>& taken) {
+        std::vector<std::string> left;
+        for (const std::string& name : from) {
+            if (std::ranges::find(taken, name) == taken.end() && std::ranges::find(left, name) == left.end()) {
+                left.push_back(name);
+            }
+        }
+        return left;
+    };
+    return {minus(leaving, entering), minus(entering, leaving)};
+}
+
 BundleManager& BundleManager::Instance(App& app) {
     if (app.bundleManager) return *app.bundleManager;
     SceneObject& holder = SceneObject::Create(kObjectName);
@@ -174,19 +187,7 @@ std::optional<BundleSwap> BundleManager::GetBundlesToLoadAndUnload(const std::st
         set.push_back(bundle);
         return set;
     };
-    const std::vector<std::string> leaving = withDependencies(bundleToUnload);
-    const std::vector<std::string> entering = withDependencies(bundleToLoad);
-    const auto minus = [](const std::vector<std::string>& from, const std::vector<std::string>& taken) {
-        std::vector<std::string> left;
-        for (const std::string& name : from) {
-            if (std::find(taken.begin(), taken.end(), name) == taken.end() &&
-                std::find(left.begin(), left.end(), name) == left.end()) {
-                left.push_back(name);
-            }
-        }
-        return left;
-    };
-    return BundleSwap{minus(leaving, entering), minus(entering, leaving)};
+    return BundleSwap::Between(withDependencies(bundleToUnload), withDependencies(bundleToLoad));
 }
 
 bool BundleManager::IsAssetBundleLoaded(const std::string& assetBundleName) const {

@@ -15,6 +15,9 @@ namespace Quillstep {
 
 /// The bundles that a change from one scene to another must unload and load. A bundle that both need is in neither.
 struct BundleSwap {
+    /// Each list in order, without repeats.
+    static BundleSwap Between(const std::vector<std::string>& leaving, const std::vector<std::string>& entering);
+
     std::vector<std::string> toUnload;
     std::vector<std::string> toLoad;
 };

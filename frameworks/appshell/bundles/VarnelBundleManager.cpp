@@ -254,18 +254,7 @@ std::optional<BundleSwap> VarnelBundleManager::GetBundlesToLoadAndUnload(const s
         set.push_back(bundle);
         return set;
     };
-    const std::vector<std::string> leaving = withDependencies(bundleToUnload),
-                                   entering = withDependencies(bundleToLoad);
-    const auto minus = [](const std::vector<std::string>& from, const std::vector<std::string>& taken) {
-        std::vector<std::string> left;
-        for (const std::string& name : from) {
-            if (std::ranges::find(taken, name) == taken.end() && std::ranges::find(left, name) == left.end()) {
-                left.push_back(name);
-            }
-        }
-        return left;
-    };
-    return BundleSwap{minus(leaving, entering), minus(entering, leaving)};
+    return BundleSwap::Between(withDependencies(bundleToUnload), withDependencies(bundleToLoad));
 }
 
 }  // namespace Quillstep
