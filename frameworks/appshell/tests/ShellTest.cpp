@@ -6,6 +6,7 @@
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Quillstep {
 namespace {
@@ -41,6 +42,18 @@ TEST(Shell, StartsFromItsStubThroughTheSplashToTheTitle) {
     rig.Relaunch();
     rig.RunUntilShown("Play");
 }
+
+struct TitleScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(TitleScreens, LieWholeAndApart) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    rig.Screenshot(fmt::format("shell-title-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Mascot", "Menu"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TitleScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace Quillstep

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/SceneObject.h"
+
 namespace Quillstep {
 
 /// The shell's small helpers, shared by the four apps.
@@ -19,6 +21,14 @@ struct Utils {
     static std::string LowerCase(std::string text);
     /// Whether a finger landed this frame, or the primary mouse button went down.
     static bool ScreenClicked();
+};
+
+struct SceneObjectExtensions {
+    /// Whether the object carries a component of that class. Nothing is allocated.
+    template <class T>
+    static bool HasComponent(const engine::SceneObject& go) {
+        return static_cast<bool>(go.GetComponent<T>());
+    }
 };
 
 /// Newest first: orders file paths by when the files were made.
