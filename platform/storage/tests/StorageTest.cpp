@@ -56,6 +56,21 @@ TEST(Files, AMoveReplacesItsTargetOrLeavesBothAsTheyWere) {
     EXPECT_EQ(Files::ReadText(to), "new");
 }
 
+TEST(Files, TellsWhenAFileWasMadeAndNotWhenItWasLastWritten) {
+    const rig::TempFolder folder;
+    const std::string older = folder / "older", newer = folder / "newer";
+    Files::WriteText(older, "a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Files::WriteText(newer, "b");
+    EXPECT_LT(Files::CreationTime(older), Files::CreationTime(newer));
+    EXPECT_EQ(Files::CreationTime(folder / "none"), 0);
+
+    // A rewrite renames a new file into place, so the older name now holds the newest file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Files::WriteText(older, "c");
+    EXPECT_GT(Files::CreationTime(older), Files::CreationTime(newer));
+}
+
 /// A child process. A failed fork throws, since -1 given to `kill` would signal every process that this one may.
 pid_t Fork() {
     const pid_t id = ::fork();
