@@ -1,9 +1,16 @@
 #include "frameworks/vyk/Register.h"
 
+#include "frameworks/vyk/audio/AudioFX.h"
+#include "frameworks/vyk/audio/AudioManager.h"
+#include "frameworks/vyk/audio/MixerManager.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace VYK {
 
-void Register(engine::TypeRegistry& types) { (void)types; }
+void Register(engine::TypeRegistry& types) {
+    types.Add<AudioManager, MixerManager, SoundBank, AudioSequence>()
+        .Add<AudioEvent, DelayedAudioEvent, RandomAudioEvent, SpacialAudioEvent, SpeakerSpecificAudioEvent>()
+        .Add<FadeOut, FadeIn, RandomDelay, RandomPan, RandomPitch>();
+}
 
 }  // namespace VYK
