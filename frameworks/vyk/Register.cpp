@@ -3,6 +3,9 @@
 #include "frameworks/vyk/audio/AudioFX.h"
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "frameworks/vyk/audio/MixerManager.h"
+#include "frameworks/vyk/ui/EventControls.h"
+#include "frameworks/vyk/windows/CanvasHelper.h"
+#include "frameworks/vyk/windows/WindowManager.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace VYK {
@@ -10,7 +13,8 @@ namespace VYK {
 void Register(engine::TypeRegistry& types) {
     types.Add<AudioManager, MixerManager, SoundBank, AudioSequence>()
         .Add<AudioEvent, DelayedAudioEvent, RandomAudioEvent, SpacialAudioEvent, SpeakerSpecificAudioEvent>()
-        .Add<FadeOut, FadeIn, RandomDelay, RandomPan, RandomPitch>();
+        .Add<FadeOut, FadeIn, RandomDelay, RandomPan, RandomPitch>()
+        .Add<WindowManager, WindowReferences, CanvasHelper, EventButton, EventToggle, EventToggleGroup>();
 }
 
 }  // namespace VYK
