@@ -5,8 +5,11 @@
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 
@@ -86,12 +89,56 @@ void Sprites(benchmark::State& state) {
     state.counters["calls"] = Graphics::drawCalls();
 }
 
+/// Walks to one random point of the level after another.
+class Wanderer final : public Component {
+public:
+    static void Describe(Type<Wanderer>&) {}
+
+    static constexpr float kHalfSide = 40;
+
+private:
+    void OnUpdate() override {
+        NavMeshAgent& agent = RequireComponent<NavMeshAgent>();
+        if (agent.hasPath() && Distance(agent.destination(), transform().position()) > 1) return;
+        agent.SetDestination({Random::Range(-kHalfSide, kHalfSide), 0, Random::Range(-kHalfSide, kHalfSide)});
+    }
+};
+
+/// A level of the tower defence's size: 80 units square, with a few blocks that the agents walk round.
+void Agents(benchmark::State& state) {
+    constexpr int kAgents = 200, kBlocks = 12;
+    Engine engine;
+    SceneObject& level = SceneObject::Create("Level");
+    level.AddComponent<NavMeshSurface>();
+    const auto piece = [&](Vec3 at, Vec3 scale, bool walkable) {
+        SceneObject& made = level.AddChild("Piece");
+        made.transform().SetPosition(at);
+        made.transform().SetLocalScale(scale);
+        made.AddComponent<MeshRenderer>().mesh = Mesh::Of(walkable ? Primitive::Plane : Primitive::Box);
+        if (!walkable) made.AddComponent<NavArea>().area = NavArea::kNotWalkable;
+    };
+    piece({}, {8, 1, 8}, true);
+    for (int i = 0; i < kBlocks; ++i) {
+        piece({Random::Range(-30.f, 30.f), 1, Random::Range(-30.f, 30.f)}, {Random::Range(2.f, 6.f), 2, 4}, false);
+    }
+    for (int i = 0; i < kAgents; ++i) {
+        SceneObject& walker = SceneObject::Create("Walker");
+        walker.transform().SetPosition({Random::Range(-35.f, 35.f), 0, Random::Range(-35.f, 35.f)});
+        walker.AddComponent<NavMeshAgent>();
+        walker.AddComponent<Wanderer>();
+    }
+    engine.Step();
+
+    for (auto _ : state) engine.Step();
+}
+
 }  // namespace
 
 void RegisterEngineFigures() {
     constexpr int kRepetitions = 5;
     constexpr double kSecondsEach = 0.3;
-    for (auto [name, run] : {std::pair{"update", &Update}, {"spawn", &Spawn}, {"sprites", &Sprites}}) {
+    for (auto [name, run] :
+         {std::pair{"update", &Update}, {"spawn", &Spawn}, {"sprites", &Sprites}, {"agents", &Agents}}) {
         benchmark::RegisterBenchmark(name, run)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()

@@ -2,7 +2,7 @@
 
 namespace bench {
 
-/// Registers "update", "spawn" and "sprites". Each is the time of one frame.
+/// Registers "update", "spawn", "sprites" and "agents". Each is the time of one frame.
 void RegisterEngineFigures();
 
 }  // namespace bench

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     };
 
     std::size_t printed = 0;
-    if (wanted("update") || wanted("spawn") || wanted("sprites")) {
+    if (wanted("update") || wanted("spawn") || wanted("sprites") || wanted("agents")) {
         bench::RegisterEngineFigures();
         LineReporter reporter;
         printed += benchmark::RunSpecifiedBenchmarks(

@@ -29,6 +29,15 @@ orvant_import(pugixml::pugixml pugixml)
 orvant_import(SDL2::SDL2 sdl2)
 orvant_import(SDL2_image::SDL2_image SDL2_image)
 
+# Recast and Detour come without a pkg-config file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+add_library(Recast::Recast INTERFACE IMPORTED GLOBAL)
+target_include_directories(Recast::Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(Recast::Recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
 # FFmpeg is not linked, but loaded on first use: see platform/audio/codec/Ffmpeg.h.
 pkg_check_modules(ffmpeg REQUIRED QUIET libavformat libavcodec libavutil libswscale libswresample)
 add_library(FFmpeg::Headers INTERFACE IMPORTED GLOBAL)

@@ -5,6 +5,7 @@
 #include "platform/assets/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/devices/Register.h"
+#include "platform/navigation/Register.h"
 #include "platform/particles/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes(engine::TypeRegistry& types) {
     engine::RegisterAnimation(types);
     engine::RegisterVideo(types);
     engine::RegisterDevices(types);
+    engine::RegisterNavigation(types);
     OrvantContainer::Register(types);
 }
 

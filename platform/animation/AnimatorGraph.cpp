@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/animation/StateBehaviour.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
+
+void Codec<AnimatorGraph::BehaviourEntry>::Read(AnimatorGraph::BehaviourEntry& entry, const Json& json,
+                                                Reader& reader) {
+    entry = {json, nullptr};
+    const TypeRegistry::Entry* known = Use<TypeRegistry>().Find(json["type"].StringOr(""));
+    std::unique_ptr<Object> made(known ? known->type().Create() : nullptr);
+    auto* first = dynamic_cast<StateBehaviour*>(made.get());
+    if (!first) return;  // The animator that would run it says so.
+    made.release();
+    Owned<StateBehaviour> behaviour(first);
+    Json fields = json;
+    fields.Remove("type");
+    known->type().Read(dynamic_cast<void*>(behaviour.Get()), fields, reader);
+    entry.prototype = std::make_shared<const Owned<StateBehaviour>>(std::move(behaviour));
+}
 
 void AnimatorGraph::Parameter::Describe(Type<Parameter>& type) {
     type.Field("name", &Parameter::name).Field("kind", &Parameter::kind).Field("value", &Parameter::value);

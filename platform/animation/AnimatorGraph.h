@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "platform/animation/AnimationClip.h"
 
 namespace engine {
+
+class StateBehaviour;
 
 /// The states and transitions that an `Animator` runs. Many animators share one. Content stores the enums by number.
 class AnimatorGraph final : public DataAsset {
@@ -49,6 +52,13 @@ public:
         Vec2 at;
     };
 
+    /// A `StateBehaviour` as the file gives it: its "type" and fields. They are read, and their references found, as
+    /// the graph loads, into a first instance of which every animator gets a copy of its own.
+    struct BehaviourEntry {
+        Json fields;
+        std::shared_ptr<const Owned<StateBehaviour>> prototype;  ///< Null if "type" names no state behaviour.
+    };
+
     struct State {
         static void Describe(Type<State>& type);
 
@@ -58,7 +68,7 @@ public:
         float speed = 1;
         std::string blendX, blendY;  ///< Names of parameters.
         std::vector<BlendPoint> blend;
-        std::vector<Json> behaviours;  ///< Each is the "type" of a `StateBehaviour`, with its fields.
+        std::vector<BehaviourEntry> behaviours;
     };
 
     struct Layer {
@@ -81,6 +91,13 @@ private:
     /// Reports and drops the transitions that name what the graph lacks.
     void OnLoad() override;
     std::optional<std::string> UnknownNameIn(const Layer& layer, const Transition& transition) const;
+};
+
+template <>
+struct Codec<AnimatorGraph::BehaviourEntry> {
+    static void Read(AnimatorGraph::BehaviourEntry& entry, const Json& json, Reader& reader);
+    static Json Write(const AnimatorGraph::BehaviourEntry& entry) { return entry.fields; }
+    static void Copy(AnimatorGraph::BehaviourEntry& to, const AnimatorGraph::BehaviourEntry& from, Remap) { to = from; }
 };
 
 /// A graph with some of its clips replaced: the same moves for another character or mood.

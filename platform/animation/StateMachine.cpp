@@ -15,18 +15,18 @@ constexpr int kMostMovesInOneStep = 32;
 /// In passes. It keeps rounding from losing a cue at the very start of a visit or at its exit time.
 constexpr double kSlack = 1e-9;
 
-/// Null, after logging why, if the entry names no behaviour.
-Owned<StateBehaviour> MakeBehaviour(const Json& entry, const AnimatorGraph& graph) {
-    const std::string typeName = entry["type"].StringOr("");
-    const TypeRegistry::Entry* known = Use<TypeRegistry>().Find(typeName);
-    std::unique_ptr<Object> made(known ? known->type().Create() : nullptr);
-    if (!dynamic_cast<StateBehaviour*>(made.get())) {
-        Log::Error("Animator graph {}: \"{}\" is no state behaviour", graph.name(), typeName);
+/// The animator's own copy of the behaviour that the graph read; null, after logging why, if the entry names none.
+Owned<StateBehaviour> MakeBehaviour(const AnimatorGraph::BehaviourEntry& entry, const AnimatorGraph& graph) {
+    if (!entry.prototype) {
+        Log::Error("Animator graph {}: \"{}\" is no state behaviour", graph.name(), entry.fields["type"].StringOr(""));
         return nullptr;
     }
-    Reader plain;
-    known->type().Read(dynamic_cast<void*>(made.get()), entry, plain);
-    return Owned<StateBehaviour>(static_cast<StateBehaviour*>(made.release()));
+    const StateBehaviour& prototype = **entry.prototype;
+    const TypeInfo& type = *prototype.typeInfo();
+    Owned<StateBehaviour> made(static_cast<StateBehaviour*>(type.Create()));
+    type.Copy(dynamic_cast<void*>(made.Get()), dynamic_cast<const void*>(&prototype),
+              [](Object& object) -> Object& { return object; });
+    return made;
 }
 
 /// How much a blend's point counts at a place: 1 at the point, falling to 0 towards each of the others.
@@ -45,7 +45,7 @@ StateMachine::StateMachine(Ref<AnimatorGraph> graph) : graph(graph) {
     Reset();
     for (int layer = 0; layer < LayerCount(); ++layer) {
         for (int state = 0; state < std::ssize(graph->layers[layer].states); ++state) {
-            for (const Json& entry : StateOf({layer, state}).behaviours) {
+            for (const AnimatorGraph::BehaviourEntry& entry : StateOf({layer, state}).behaviours) {
                 if (auto made = MakeBehaviour(entry, *graph)) behaviours.push_back({{layer, state}, std::move(made)});
             }
         }

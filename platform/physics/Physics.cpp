@@ -49,6 +49,13 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
     return Cast(&sphere, ray, maxDistance, filter);
 }
 
+std::vector<RaycastHit> CapsuleCastAll(const Ray& ray, float radius, float height, float maxDistance,
+                                       QueryFilter filter) {
+    constexpr int kUpright = 1;
+    const Volume capsule = Volume::Capsule(radius, height, kUpright).At(ray.origin);
+    return Cast(&capsule, ray, maxDistance, filter);
+}
+
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
     return Overlap(Volume::Sphere(radius).At(center), filter);
 }

@@ -36,6 +36,9 @@ std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDist
 std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Math::kInfinity,
                                       QueryFilter filter = {});
 
+/// A capsule standing upright, its tips `height` apart, swept from `center` along the ray's direction.
+std::vector<RaycastHit> CapsuleCastAll(const Ray& ray, float radius, float height, float maxDistance = Math::kInfinity,
+                                       QueryFilter filter = {});
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, QueryFilter filter = {});
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 size, Quat rotation = Quat::Identity, QueryFilter filter = {});
 

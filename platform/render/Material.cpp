@@ -115,14 +115,15 @@ void Material::SetMainTextureScale(Vec2 scale) {
     SetVector(kTiling, {scale.x, scale.y, offset.x, offset.y});
 }
 
-Vec2 Material::mainTextureOffset() const {
-    const Vec4 tiling = GetVector(kTiling);
+Vec2 Material::TextureOffset(std::string_view texture) const {
+    const Vec4 tiling = GetVector(std::string(texture) + "_ST");
     return {tiling.z, tiling.w};
 }
 
-void Material::SetMainTextureOffset(Vec2 offset) {
-    const Vec2 scale = mainTextureScale();
-    SetVector(kTiling, {scale.x, scale.y, offset.x, offset.y});
+void Material::SetTextureOffset(std::string_view texture, Vec2 offset) {
+    const std::string name = std::string(texture) + "_ST";
+    const Vec4 tiling = GetVector(name);
+    SetVector(name, {tiling.x, tiling.y, offset.x, offset.y});
 }
 
 RenderState Material::state() const {

@@ -36,8 +36,11 @@ public:
     void SetMainTexture(Ref<Texture> texture) { SetTexture("_MainTex", texture); }
     Vec2 mainTextureScale() const;
     void SetMainTextureScale(Vec2 scale);
-    Vec2 mainTextureOffset() const;
-    void SetMainTextureOffset(Vec2 offset);
+    Vec2 mainTextureOffset() const { return TextureOffset("_MainTex"); }
+    void SetMainTextureOffset(Vec2 offset) { SetTextureOffset("_MainTex", offset); }
+    /// Where any texture of the material starts, as a fraction of it: the last two numbers of "<texture>_ST".
+    Vec2 TextureOffset(std::string_view texture) const;
+    void SetTextureOffset(std::string_view texture, Vec2 offset);
     /// Whether it or its shader has a value of this name.
     bool HasValue(std::string_view name) const { return FindValue(name) || FindDefault(name); }
 

@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Highlighter.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Projector.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -40,7 +41,7 @@ void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(
 
 void RegisterRender(TypeRegistry& registry) {
     registry.Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer,
-                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Material, Sprite, RenderTarget>();
+                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Projector, Material, Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view kLitTransparent = "Lit/Transparent";
     static constexpr std::string_view kSkyGradient = "Sky/Gradient";  ///< "_SkyColor", "_HorizonColor", "_GroundColor".
     static constexpr std::string_view kSkyPanorama = "Sky/Panorama";  ///< "_MainTex" all round, turned by "_Rotation".
+    /// What a `Projector` casts: "_MainTex" times "_Color" over the faces that face it, blended.
+    static constexpr std::string_view kProjector = "Projector";
 
     Shader();
     ~Shader() override;

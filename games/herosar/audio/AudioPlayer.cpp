@@ -85,7 +85,7 @@ void AudioPlayer::OnCreate() {
     for (int i = 0; i < kDefaultSFXChannels; ++i) sfxSources.emplace_back(addSource());
 }
 
-void AudioPlayer::OnStart() { OnePerLaunch::KeepIfFirst(*this); }
+void AudioPlayer::OnStart() { KeepIfFirst(engine::Leaving::AtOnce); }
 
 void AudioPlayer::PlayVO(Clip clip, Callback<> callback) {
     if (!voSource) {

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 #include "platform/tween/Tween.h"
 
 namespace com::lantermoss::kestroar {
@@ -13,7 +14,7 @@ namespace com::lantermoss::kestroar {
 /// The one sound player of all scenes: a voice that ducks the rest, music, sixteen effect channels, and a mute.
 ///
 /// Any clip may be absent. A voice that cannot be played calls back at once, so that a chain of lines goes on.
-class AudioPlayer final : public engine::Component {
+class AudioPlayer final : public engine::Component, public engine::Single<AudioPlayer> {
 public:
     using Clip = engine::Ref<engine::AudioClip>;
 

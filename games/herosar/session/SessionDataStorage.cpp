@@ -55,7 +55,7 @@ Ref<Texture> SessionDataStorage::GetStoredPhoto() const {
     return storedPhoto;
 }
 
-void SessionDataStorage::OnStart() { OnePerLaunch::KeepIfFirst(*this); }
+void SessionDataStorage::OnStart() { KeepIfFirst(engine::Leaving::AtOnce); }
 
 void SessionDataStorage::OnDestroy() {
     Destroy(storedSprite);

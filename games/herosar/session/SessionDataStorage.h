@@ -4,11 +4,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace com::lantermoss::kestroar {
 
 /// What the scenes hand on to each other: the picks, the photo and the high score. Nothing is written to disk.
-class SessionDataStorage final : public engine::Component {
+class SessionDataStorage final : public engine::Component, public engine::Single<SessionDataStorage> {
 public:
     static void Describe(engine::Type<SessionDataStorage>& type);
 

@@ -15,6 +15,18 @@ struct Reporter : StateBehaviour {
     }
 };
 
+/// Notes a word, and the name of an asset that the graph's file names, as its state is entered.
+struct Announcer : StateBehaviour {
+    static void Describe(Type<Announcer>& type) {
+        type.Field("word", &Announcer::word).Field("mood", &Announcer::mood);
+    }
+    void OnStateEnter(Animator& animator, const StateInfo&) override {
+        animator.object().Send("Note", word + " " + (mood ? mood->name() : "none"));
+    }
+    std::string word;
+    Ref<AnimatorOverrideSet> mood;
+};
+
 namespace {
 
 using content::Graph;
@@ -190,6 +202,18 @@ TEST_F(Animators, APartThatTheGameReplacesIsAnimatedInItsPlace) {
     SceneObject& hat = diary->object().AddChild("Hat");
     RunFor(1);
     EXPECT_NEAR(hat.transform().localEulerAngles().z, 20, 0.01);
+}
+
+TEST_F(Animators, ABehavioursFieldsMayNameTheBundlesAssetsAndEachAnimatorHasItsOwnCopy) {
+    Use<TypeRegistry>().Add<Announcer>();
+    bundle.AddData("Cheerful", "AnimatorOverrideSet");
+    Animator& animator = Run(Graph("Greeter").State("Rest").State("Greet").Behaviour(
+        "stage.Announcer", {{"word", "hello"}, {"mood", "@Cheerful"}}));
+    const Ref<Animator> twin = Clone(animator);
+    twin->Behaviours<Announcer>().at(0)->word = "bye";
+    animator.Play("Greet");
+    Step();
+    EXPECT_THAT(diary->Take(), ElementsAre("hello Cheerful"));
 }
 
 TEST_F(Animators, SurviveBrokenGraphsDestructionAndUnloading) {

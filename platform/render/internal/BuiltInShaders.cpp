@@ -58,6 +58,22 @@ constexpr std::string_view kSkyPanorama = R"(
     }
 )";
 
+// "_ProjectorX", "_ProjectorY" and "_ProjectorZ" are the rows of the map from the world into the projector's box.
+constexpr std::string_view kProjector = R"(
+    #pragma blend alpha
+    #pragma depth_test less_equal
+    uniform vec4 _ProjectorX;
+    uniform vec4 _ProjectorY;
+    uniform vec4 _ProjectorZ;
+    vec4 Shade(Surface s) {
+        vec4 world = vec4(s.position, 1.0);
+        vec3 box = vec3(dot(_ProjectorX, world), dot(_ProjectorY, world), dot(_ProjectorZ, world));
+        if (any(lessThan(box, vec3(0.0))) || any(greaterThan(box, vec3(1.0)))) discard;
+        if (dot(s.normal, _ProjectorZ.xyz) >= 0.0) discard;
+        return texture(_MainTex, box.xy) * s.color;
+    }
+)";
+
 constexpr std::string_view kMask = R"(
     #pragma blend opaque
     #pragma color_write off
@@ -81,6 +97,7 @@ constexpr std::pair<std::string_view, std::string_view> kSources[] = {
     {Shader::kLitTransparent, kLitTransparent},
     {Shader::kSkyGradient, kSkyGradient},
     {Shader::kSkyPanorama, kSkyPanorama},
+    {Shader::kProjector, kProjector},
     {kMaskShader, kMask},
     {kErrorShader, "vec4 Shade(Surface s) { return vec4(1.0, 0.0, 1.0, 1.0); }"},
 };

@@ -3,6 +3,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Register.h"
 #include "platform/render/SpriteMask.h"
@@ -509,6 +510,41 @@ TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
     Step(2);
     EXPECT_EQ(clone.sharedMaterial()->color(), Color::Red);
     EXPECT_EQ(clone.material().name(), "Sprites/Default (Instance)");
+}
+
+TEST_F(Drawing, AProjectorMarksWhatLiesInItsBoxAndFacesIt) {
+    Camera2D();
+    const auto wall = [](float x, Color color) -> MeshRenderer& {
+        MeshRenderer& made = SceneObject::Create("Wall").AddComponent<MeshRenderer>();
+        made.mesh = Mesh::Of(Primitive::Quad);
+        made.SetSharedMaterial(Material::Create(Shader::kUnlit));
+        made.sharedMaterial()->SetColor(color);
+        made.transform().SetPosition({x, 50, 0});
+        made.transform().SetLocalScale({100, 100, 1});
+        return made;
+    };
+    wall(50, Color::White);
+    wall(150, Color::White).object().SetLayer(3);
+    const auto cast = [](Vec3 at, float far, int ignored) {
+        Projector& made = SceneObject::Create("Projector").AddComponent<Projector>();
+        made.transform().SetPosition(at);
+        made.orthographicSize = 10;
+        made.farClipPlane = far;
+        made.ignoreLayers = ignored;
+        made.material().SetColor(Color::Red);
+        return &made;
+    };
+    cast({30, 50, -5}, 10, 0);
+    cast({70, 50, -5}, 4, 0);         // Falls short of the wall.
+    cast({130, 50, -5}, 10, 1 << 3);  // The wall there takes none.
+    Projector& turned = *cast({170, 50, 5}, 10, 0);
+    turned.transform().SetEulerAngles({0, 180, 0});  // Casts onto the wall's back, which the camera does not see.
+    Shoot();
+
+    EXPECT_THAT(At(30, 50), Shows(Color::Red));
+    EXPECT_THAT(At(30 + 12, 50), Shows(Color::White)) << "beyond the box's side";
+    for (const int x : {70, 130}) EXPECT_THAT(At(x, 50), Shows(Color::White)) << x;
+    EXPECT_THAT(At(170, 50), Shows(Color::White));
 }
 
 TEST_F(Drawing, ClonesPicturesAndMeshesWithTheirPixelsAndGeometry) {

@@ -1,0 +1,157 @@
+#include "frameworks/variables/Register.h"
+
+#include "frameworks/variables/bindings/ArrayBindings.h"
+#include "frameworks/variables/events/EventDispatchers.h"
+#include "frameworks/variables/events/EventListener.h"
+#include "frameworks/variables/input/InputBindings.h"
+#include "frameworks/variables/objects/ObjectBindings.h"
+#include "frameworks/variables/rendering/RenderBindings.h"
+#include "frameworks/variables/states/StateFollowers.h"
+#include "frameworks/variables/states/StateManager.h"
+#include "frameworks/variables/states/StateSetters.h"
+#include "frameworks/variables/values/BaseVariable.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Variables {
+namespace {
+
+/// Adds classes under one copy's namespace.
+class Naming {
+public:
+    Naming(engine::TypeRegistry& types, std::string_view prefix) : types(types), prefix(prefix) {}
+
+    template <class Class>
+    Naming& Add(std::string_view name, engine::Json presets = {}) {
+        types.Alias<Class>(Full(name), std::move(presets));
+        return *this;
+    }
+
+    std::string Full(std::string_view name) const { return prefix + std::string(name); }
+
+private:
+    engine::TypeRegistry& types;
+    std::string prefix;
+};
+
+void AddValues(Naming& naming) {
+    Kinds::ForEach([&]<class K>() {
+        const std::string stem = K::stem;
+        naming.Add<GenericVariable<K>>(stem + "Variable").template Add<GenericArrayVariable<K>>(stem + "ArrayVariable");
+    });
+    naming.Add<InstanceVariables>("InstanceVariables");
+}
+
+void AddEventsAndStates(Naming& naming) {
+    naming.Add<GameEvent>("GameEvent")
+        .Add<EventListener>("EventListener")
+        .Add<DispatchGameEventOnPointerDown>("DispatchGameEventOnPointerDown")
+        .Add<DispatchGameEventOnStateEnter>("DispatchGameEventOnStateEnter")
+        .Add<DispatchGameEventOnStateExit>("DispatchGameEventOnStateExit")
+        .Add<GameState>("GameState", {{"className", naming.Full("GameState")}})
+        .Add<GameStateToGameObject>("GameStateToGameObject")
+        .Add<SetGameStateOnEnable>("SetGameStateOnEnable")
+        .Add<SetGameStateOnMouseUp>("SetGameStateOnMouseUp")
+        .Add<SetGameStateOnTouchUp>("SetGameStateOnTouchUp")
+        .Add<SetStateOnPointerDown>("SetStateOnPointerDown")
+        .Add<SetStateOnPointerUp>("SetStateOnPointerUp")
+        .Add<SetStateAfterSeconds>("SetStateAfterSeconds")
+        .Add<LerpToTargetAndSetState>("LerpToTargetAndSetState")
+        .Add<SetActiveIfGameState>("SetActiveIfGameState")
+        .Add<SetEnabledIfGameState>("SetEnabledIfGameState")
+        .Add<SetInteractableIfGameState>("SetInteractableIfGameState");
+}
+
+void AddArrayBindings(Naming& naming) {
+    naming.Add<KeepIndexWithinGameStateArray>("KeepIndexWithinGameStateArray")
+        .Add<KeepIndexWithinMaterialArray>("KeepIndexWithinMaterialArray")
+        .Add<KeepIndexWithinPrefabArray>("KeepIndexWithinPrefabArray")
+        .Add<KeepIndexWithinSpriteArray>("KeepIndexWithinSpriteArray")
+        .Add<KeepIndexWithinStringArray>("KeepIndexWithinStringArray")
+        .Add<SetBoolFromSpriteArrayIndex>("SetBoolFromSpriteArrayIndex")
+        .Add<SetBoolFromStringArrayIndex>("SetBoolFromStringArrayIndex")
+        .Add<SetInteractableFromPrefabArrayIndex>("SetInteractableFromPrefabArrayIndex")
+        .Add<SetBoolFromSpriteArrayLength>("SetBoolFromSpriteArrayLength")
+        .Add<SetBoolFromStringArrayLength>("SetBoolFromStringArrayLength")
+        .Add<SetGameStateFromArray>("SetGameStateFromArray")
+        .Add<SetMaterialFromArray>("SetMaterialFromArray")
+        .Add<SetPrefabFromArray>("SetPrefabFromArray")
+        .Add<SetSpriteFromArray>("SetSpriteFromArray")
+        .Add<SetBoolOnClick>("SetBoolOnClick")
+        .Add<SetGameObjectOnClick>("SetGameObjectOnClick")
+        .Add<SetGameStateOnClick>("SetGameStateOnClick")
+        .Add<SetPrefabOnClick>("SetPrefabOnClick")
+        .Add<SetGameObjectOnPointerDown>("SetGameObjectOnPointerDown")
+        .Add<SetPrefabOnPointerDown>("SetPrefabOnPointerDown")
+        .Add<SetPrefabOnPointerUp>("SetPrefabOnPointerUp")
+        .Add<SetSpriteOnPointerUp>("SetSpriteOnPointerUp");
+}
+
+void AddObjectAndInputBindings(Naming& naming) {
+    naming.Add<SetActiveFromArray>("SetActiveFromArray")
+        .Add<SetActiveFromBooleans>("SetActiveFromBooleans")
+        .Add<SetInteractableFromBooleans>("SetInteractableFromBooleans")
+        .Add<SetActiveFromVariable>("SetActiveFromVariable")
+        .Add<SetEnabledFromVariable>("SetEnabledFromVariable")
+        .Add<SpawnPrefab>("SpawnPrefab")
+        .Add<SpawnPrefabOnClick>("SpawnPrefabOnClick")
+        .Add<SpawnPrefabOnPointerDown>("SpawnPrefabOnPointerDown")
+        .Add<SpawnPrefabOnPointerExit>("SpawnPrefabOnPointerExit")
+        .Add<SpawnGameObjectFromVariable>("SpawnGameObjectFromVariable")
+        .Add<DestroyGameObjectOnStart>("DestroyGameObjectOnStart")
+        .Add<SetGameObjectParent>("SetGameObjectParent")
+        .Add<SetBoolIfMouseDown>("SetBoolIfMouseDown")
+        .Add<SetBoolIfMouseHeld>("SetBoolIfMouseHeld")
+        .Add<SetBoolIfMouseUp>("SetBoolIfMouseUp")
+        .Add<SetBoolIfTouchDown>("SetBoolIfTouchDown")
+        .Add<SetBoolIfTouchHeld>("SetBoolIfTouchHeld")
+        .Add<SetBoolIfTouchUp>("SetBoolIfTouchUp")
+        .Add<SetTouchDuration>("SetTouchDuration")
+        .Add<ModifyBoolOnClick>("ModifyBoolOnClick")
+        .Add<ModifyIntOnClick>("ModifyIntOnClick")
+        .Add<ModifyIntOnPointerClick>("ModifyIntOnPointerClick")
+        .Add<SetVariableToMousePosition>("SetVariableToMousePosition")
+        .Add<SetVariableToTouchPosition>("SetVariableToTouchPosition")
+        .Add<SetVariableToScreenWidth>("SetVariableToScreenWidth")
+        .Add<SetVariableToScreenHeight>("SetVariableToScreenHeight")
+        .Add<ConvertScreenToWorld>("ConvertScreenToWorld")
+        .Add<SetBoolOnDrop>("SetBoolOnDrop");
+}
+
+void AddRenderBindings(Naming& naming) {
+    naming.Add<SetImageFromTexture>("SetImageFromTexture")
+        .Add<SetImageFromVariable>("SetImageFromVariable")
+        .Add<SetMaterialColorFromVariable>("SetMaterialColorFromVariable")
+        .Add<SetMaterialTextureFromVariable>("SetMaterialTextureFromVariable")
+        .Add<SetRendererMaterialFromVariable>("SetRendererMaterialFromVariable")
+        .Add<SetSpriteRendererFromVariable>("SetSpriteRendererFromVariable")
+        .Add<SetParticleSystemColorFromVariable>("SetParticleSystemColorFromVariable")
+        .Add<CreateRenderTextureFromVariables>("CreateRenderTextureFromVariables")
+        .Add<CreateTexture2DFromVariables>("CreateTexture2DFromVariables")
+        .Add<SceneToTexture>("SceneToTexture")
+        .Add<SetStickerPrefab>("SetStickerPrefab")
+        .Add<SetStickerSprite>("SetStickerSprite")
+        .Add<SetDecorationPrefab>("SetDecorationPrefab");
+}
+
+/// What both copies have.
+void AddShared(Naming& naming) {
+    AddValues(naming);
+    AddEventsAndStates(naming);
+    AddArrayBindings(naming);
+    AddObjectAndInputBindings(naming);
+    AddRenderBindings(naming);
+}
+
+}  // namespace
+
+void RegisterCopy(engine::TypeRegistry& types, const Copy& copy) {
+    Naming naming(types, copy.prefix);
+    AddShared(naming);
+    naming.Add<StateManager>("StateManager",
+                             copy.statesMatchByName ? engine::Json{{"matchesByName", true}} : engine::Json());
+    types.Alias<PlainBoolVariable>("BoolVariable");
+}
+
+void RegisterVarnelCopy(engine::TypeRegistry& types) { RegisterCopy(types, kVarnelCopy); }
+
+}  // namespace Variables

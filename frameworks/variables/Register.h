@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace Variables {
+
+/// How one copy of the kit differs from the other in what both have.
+struct Copy {
+    std::string_view prefix;         ///< Of every content name: "Com.Quillstep.Varnel." for "...Varnel.BoolVariable".
+    bool statesMatchByName = false;  ///< Its state manager takes two states of one name as one, and logs a miss.
+};
+
+/// The match-3 game's copy.
+inline constexpr Copy kVarnelCopy{"Com.Quillstep.Varnel."};
+/// The selfie app's copy, which also has the components of frameworks/selfievariables.
+inline constexpr Copy kSelfieCopy{"Com.Quillstep.ARSelfieApp.", true};
+
+/// The classes that both copies have, under one copy's names.
+void RegisterCopy(engine::TypeRegistry& types, const Copy& copy);
+
+/// All of the match-3 game's copy.
+void RegisterVarnelCopy(engine::TypeRegistry& types);
+
+}  // namespace Variables
