@@ -1,5 +1,7 @@
 #include "frameworks/vyk/Register.h"
 
+#include "frameworks/vyk/animations/AnimationHelpers.h"
+#include "frameworks/vyk/animations/AnimatorCallback.h"
 #include "frameworks/vyk/audio/AudioFX.h"
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "frameworks/vyk/audio/MixerManager.h"
@@ -14,7 +16,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<AudioManager, MixerManager, SoundBank, AudioSequence>()
         .Add<AudioEvent, DelayedAudioEvent, RandomAudioEvent, SpacialAudioEvent, SpeakerSpecificAudioEvent>()
         .Add<FadeOut, FadeIn, RandomDelay, RandomPan, RandomPitch>()
-        .Add<WindowManager, WindowReferences, CanvasHelper, EventButton, EventToggle, EventToggleGroup>();
+        .Add<WindowManager, WindowReferences, CanvasHelper, EventButton, EventToggle, EventToggleGroup>()
+        .Add<AnimatorCallback, EventAnimation, EventAnimator, PlayAnimation, PlayAnimator>();
 }
 
 }  // namespace VYK

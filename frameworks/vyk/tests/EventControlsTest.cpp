@@ -74,7 +74,7 @@ TEST_F(Toggles, AnInactiveButtonShowsDisabledAndSendsNothing) {
 
     button.SetActive(true);
     EXPECT_EQ(image.color, engine::Color::White);
-    log.ExpectError("Button has no method NoSuchMethod");
+    log.ExpectError("the message \"NoSuchMethod\" has no receiver");
     button.CallEvent();
     EXPECT_THAT(heard, ElementsAre(false, true));
 }

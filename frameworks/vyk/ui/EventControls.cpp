@@ -117,13 +117,7 @@ void CallbackHolder::SendEvent() const {
             if (m_ArgObject) argument = engine::Value(*m_ArgObject);
             break;
     }
-    bool received = false;
-    for (const engine::Ref<engine::Component>& part : m_GameObject->GetComponents<engine::Component>()) {
-        if (part && part->typeInfo() && part->typeInfo()->CanCall(m_MethodName)) {
-            received = engine::CallMethod(*part, m_MethodName, argument) || received;
-        }
-    }
-    if (!received) engine::Log::Error("{} has no method {}", m_GameObject->name(), m_MethodName);
+    m_GameObject->Send(m_MethodName, argument);
 }
 
 void EventSelectable::Describe(engine::Type<EventSelectable>& type) {
