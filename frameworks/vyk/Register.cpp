@@ -6,6 +6,7 @@
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "frameworks/vyk/audio/MixerManager.h"
 #include "frameworks/vyk/ui/EventControls.h"
+#include "frameworks/vyk/ui/ScrollRectHelper.h"
 #include "frameworks/vyk/windows/CanvasHelper.h"
 #include "frameworks/vyk/windows/WindowManager.h"
 #include "platform/core/TypeRegistry.h"
@@ -17,7 +18,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<AudioEvent, DelayedAudioEvent, RandomAudioEvent, SpacialAudioEvent, SpeakerSpecificAudioEvent>()
         .Add<FadeOut, FadeIn, RandomDelay, RandomPan, RandomPitch>()
         .Add<WindowManager, WindowReferences, CanvasHelper, EventButton, EventToggle, EventToggleGroup>()
-        .Add<AnimatorCallback, EventAnimation, EventAnimator, PlayAnimation, PlayAnimator>();
+        .Add<AnimatorCallback, EventAnimation, EventAnimator, PlayAnimation, PlayAnimator>()
+        .Add<ScrollSelectables, ScrollRectHelper>();
 }
 
 }  // namespace VYK

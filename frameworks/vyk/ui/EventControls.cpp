@@ -185,7 +185,10 @@ void EventSelectable::OnPointerDown(const engine::PointerEvent&) {
 }
 
 void EventSelectable::OnPointerUp(const engine::PointerEvent& event) {
-    if (event.dragging) return;
+    if (!event.dragging) Release();
+}
+
+void EventSelectable::Release() {
     const engine::Ref<EventSelectable> self = *this;
     if (shared->pressed == this) {
         m_Pressed = false;

@@ -83,6 +83,8 @@ public:
     virtual void CallEvent();
     /// The control that a finger holds now, in the whole game.
     static engine::Ref<EventSelectable> CurrentSelectable();
+    /// The finger's lift, as if it had not dragged: a short drag over a scroll view still clicks.
+    void Release();
 
     bool m_EnabledAtStart = true;
     std::vector<CallbackHolder> m_EventsOnClick;
