@@ -1,11 +1,14 @@
 #include "games/herorunner/Register.h"
 
 #include "frameworks/vyk/Register.h"
+#include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/GameData.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/level/RoomObject.h"
 
 void Kestro::Register(engine::TypeRegistry& types) {
     VYK::Register(types);
-    types.Add<GameData, LevelData, ProgressionManager>();
+    types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
+    types.Add<Room, RoomObject, Collectible>();
     ProgressionManager::DeclareRecords();
 }
