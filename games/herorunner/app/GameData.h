@@ -82,10 +82,24 @@ public:
     /// "kestros2_" and the id in lower case.
     static std::string BundleOf(std::string_view id);
 
+    /// The intro level the first time, and the level map afterwards.
+    void LoadIntro();
+    /// The level's bundle, then its scene behind the loading window.
+    void LoadLevel(const std::string& id, bool silent = false);
+    /// The current level again; only inside a level.
+    void RestartLevel();
+    /// The level map.
+    void LoadSelector();
+
     Level intro;
     std::vector<Level> levels;
     engine::Event<const Level&> onMapLoaded;
     std::string idToLoad;
+
+private:
+    void RequestLevelBundle();
+    void OnlevelBundleLoaded();
+    void LevelGeneralError(const std::string& bundleName, const std::string& error);
 };
 
 /// Small operations on lists, scenes and points.
