@@ -6,6 +6,7 @@
 #include "games/herorunner/app/LauncherLoader.h"
 #include "games/herorunner/app/Progression.h"
 #include "games/herorunner/level/RoomObject.h"
+#include "games/herorunner/ui/CharacterSelectorWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
 #include "games/herorunner/ui/TitleWindow.h"
 
@@ -13,6 +14,6 @@ void Kestro::Register(engine::TypeRegistry& types) {
     VYK::Register(types);
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
     types.Add<Room, RoomObject, Collectible>();
-    types.Add<LauncherLoader, TitleWindow, LoadingWindow>();
+    types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow>();
     ProgressionManager::DeclareRecords();
 }
