@@ -6,6 +6,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/internal/Gltf.h"
@@ -40,8 +41,9 @@ void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(
 }  // namespace
 
 void RegisterRender(TypeRegistry& registry) {
-    registry.Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer,
-                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Projector, Material, Sprite, RenderTarget>();
+    registry
+        .Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
+             TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, Material, Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

@@ -6,6 +6,7 @@
 #include "platform/render/Projector.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Register.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/tests/Studio.h"
@@ -510,6 +511,29 @@ TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
     Step(2);
     EXPECT_EQ(clone.sharedMaterial()->color(), Color::Red);
     EXPECT_EQ(clone.material().name(), "Sprites/Default (Instance)");
+}
+
+TEST_F(Drawing, ASortingGroupDrawsAsOne) {
+    Camera2D();
+    // Each has a body and a badge in front of it; the second one's body covers the first one's badge.
+    const auto character = [&](float x, Color body, int order) {
+        SpriteRenderer& made = Square({x, 50, 0}, 40, body);
+        made.sortingOrder = order;
+        SpriteRenderer& badge = Square({x + 15, 50, 0}, 10, Color::Green);
+        badge.sortingOrder = order + 2;
+        badge.transform().SetParent(made.transform());
+        return &made.object();
+    };
+    SceneObject& first = *character(80, Color::Red, 0);
+    SceneObject& second = *character(110, Color::Blue, 1);
+    Shoot();
+    EXPECT_THAT(At(95, 50), Shows(Color::Green)) << "a badge's own order puts it over the other body";
+
+    first.AddComponent<SortingGroup>().sortingOrder = 0;
+    second.AddComponent<SortingGroup>().sortingOrder = 1;
+    Shoot();
+    EXPECT_THAT(At(95, 50), Shows(Color::Blue)) << "the first one goes behind the second, badge and all";
+    EXPECT_THAT(At(125, 50), Shows(Color::Green)) << "within its group, the badge is in front of its body";
 }
 
 TEST_F(Drawing, AProjectorMarksWhatLiesInItsBoxAndFacesIt) {
