@@ -110,9 +110,8 @@ TEST_F(Leaderboard, PassesOnlyABoardWhoseListsHoldItsSize) {
             names.Add("n" + std::to_string(i));
             numbers.Add(i);
         }
-        return engine::Json{{"updated", "today"}, {"size", size},          {"ids", names},
-                            {"names", names},     {"avatars", names},      {"characters", numbers},
-                            {"scores", numbers},  {"tokens", numbers}}
+        return engine::Json{{"updated", "today"}, {"size", size},          {"ids", names},      {"names", names},
+                            {"avatars", names},   {"characters", numbers}, {"scores", numbers}, {"tokens", numbers}}
             .Dump();
     };
     const struct {
@@ -120,8 +119,8 @@ TEST_F(Leaderboard, PassesOnlyABoardWhoseListsHoldItsSize) {
         int status;
         bool called, scores;
     } cases[] = {
-        {board(2, 2), 200, true, true},  {board(2, 5), 200, true, true},  {board(3, 2), 200, true, false},
-        {board(0, 0), 200, true, false}, {"{}", 200, true, false},        {board(2, 2), 404, false, false},
+        {board(2, 2), 200, true, true},  {board(2, 5), 200, true, true}, {board(3, 2), 200, true, false},
+        {board(0, 0), 200, true, false}, {"{}", 200, true, false},       {board(2, 2), 404, false, false},
         {"not json", 200, false, false},
     };
     for (const auto& [reply, status, called, scores] : cases) {
@@ -129,14 +128,13 @@ TEST_F(Leaderboard, PassesOnlyABoardWhoseListsHoldItsSize) {
         server.Serve("/live/json/leaderboard3.json", reply, status);
         int calls = 0;
         bool gotScores = false;
-        Run(DBDataManager::GetScores(
-            server.Url("/live/json/leaderboard"), track,
-            engine::Callback<DataTrack, std::optional<DataScores>>::Unowned(
-                [&](DataTrack t, std::optional<DataScores> s) {
-                    EXPECT_EQ(t.trackId, "oval");
-                    ++calls;
-                    gotScores = s.has_value();
-                })));
+        Run(DBDataManager::GetScores(server.Url("/live/json/leaderboard"), track,
+                                     engine::Callback<DataTrack, std::optional<DataScores>>::Unowned(
+                                         [&](DataTrack t, std::optional<DataScores> s) {
+                                             EXPECT_EQ(t.trackId, "oval");
+                                             ++calls;
+                                             gotScores = s.has_value();
+                                         })));
         EXPECT_EQ(calls, called ? 1 : 0) << reply << " " << status;
         EXPECT_EQ(gotScores, scores) << reply << " " << status;
     }

@@ -34,9 +34,7 @@ protected:
         save.emplace(Settings::data(), made.profile.GetSaveId());
         return made;
     }
-    int Posts() const {
-        return static_cast<int>(std::ranges::count(server.paths(), "/live/api/scores/putScoreHash"));
-    }
+    int Posts() const { return static_cast<int>(std::ranges::count(server.paths(), "/live/api/scores/putScoreHash")); }
 
     rig::TestEngine test;
     rig::LoopbackServer server;

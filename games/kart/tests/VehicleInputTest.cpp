@@ -70,7 +70,7 @@ TEST_F(Controls, DriftsWhenASecondFingerStays) {
     Finger(2, true);
     Frame();
     EXPECT_TRUE(player.GetAirTrickInput());  // the newest finger began this frame
-    player.Update(0.016f);  // the drift timer starts
+    player.Update(0.016f);                   // the drift timer starts
     EXPECT_EQ(player.GetDriftInputDown(), 0);
     EXPECT_EQ(player.GetDriftInput(), 1);
     int updates = 0;

@@ -49,17 +49,16 @@ Settings::Settings(const engine::Json& configDocument, const engine::Json& aiDoc
     profile = DBDataManager::GetUserInfo(host);
     if (profile.isMock) {
         const auto app = Pavo::SApplication::instance();
-        const auto* extra = app && app->additionalConfig ? dynamic_cast<const Pavo::ConfigSO*>(&*app->additionalConfig)
-                                                         : nullptr;
+        const auto* extra =
+            app && app->additionalConfig ? dynamic_cast<const Pavo::ConfigSO*>(&*app->additionalConfig) : nullptr;
         if (extra) profile.mockId = extra->profileId;
     }
     const std::string backend = DBDataManager::GetBackendUrl();
     engine::StartRoutine(*this, DBDataManager::PostUserUpdate(backend, profile.id, profile.name, profile.avatar));
     engine::StartRoutine(*this, DBDataManager::LoadImageAvatar(
-                                    0, profile.avatar,
-                                    {this, [this](int, engine::Ref<engine::Texture> picture) {
-                                         profile.avatarImg = picture;
-                                     }}));
+                                    0, profile.avatar, {this, [this](int, engine::Ref<engine::Texture> picture) {
+                                                            profile.avatarImg = picture;
+                                                        }}));
     for (const DataTrack& track : config->GetTracks(DataTrack::TrackState::Available)) {
         leaderboards[track.trackId] = std::nullopt;
         engine::StartRoutine(*this, DBDataManager::GetScores(backend + std::string(kLeaderboardPath), track,
@@ -77,9 +76,9 @@ void Settings::ProcessPendingHighscores() {
         // A record of a racer that has left the configuration has no number to send: it waits.
         const DataVehicle* racer = config->GetDataVehicle(ghost->racerId);
         if (!racer) continue;
-        engine::StartRoutine(*this, DBDataManager::PostHighScore(DBDataManager::GetBackendUrl(), profile.id, track.id,
-                                                                 racer->id, ghost->GetScore(), ghost->coins,
-                                                                 {this, &Settings::OnHighscorePost}));
+        engine::StartRoutine(
+            *this, DBDataManager::PostHighScore(DBDataManager::GetBackendUrl(), profile.id, track.id, racer->id,
+                                                ghost->GetScore(), ghost->coins, {this, &Settings::OnHighscorePost}));
     }
 }
 

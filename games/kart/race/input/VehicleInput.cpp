@@ -56,8 +56,8 @@ int PlayerInput::GetDriftInputDown() {
 
 bool PlayerInput::GetAirTrickInput() {
     const int count = Input::TouchCount();
-    const bool asked = (count > 0 && Input::GetTouch(count - 1).phase == TouchPhase::Began) ||
-                       Input::KeyDown(Key::LeftControl);
+    const bool asked =
+        (count > 0 && Input::GetTouch(count - 1).phase == TouchPhase::Began) || Input::KeyDown(Key::LeftControl);
     if (asked) onUserInput(UserInput::AirTrick);
     return asked;
 }

@@ -10,8 +10,12 @@ namespace Zipwick {
 /// The controls that a source can turn off, as flags.
 enum class Inputs { None = 0, LeftSteer = 1, RightSteer = 2, Powerup = 4, AirTrick = 8, Drift = 16, All = 31 };
 
-constexpr Inputs operator|(Inputs a, Inputs b) { return static_cast<Inputs>(static_cast<int>(a) | static_cast<int>(b)); }
-constexpr bool Blocks(Inputs blocked, Inputs control) { return (static_cast<int>(blocked) & static_cast<int>(control)) != 0; }
+constexpr Inputs operator|(Inputs a, Inputs b) {
+    return static_cast<Inputs>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool Blocks(Inputs blocked, Inputs control) {
+    return (static_cast<int>(blocked) & static_cast<int>(control)) != 0;
+}
 
 /// Where a kart's controls come from: the child, a computer driver, or a car effect that drives by itself. The kart
 /// calls `Update` once a kart update, before it reads the queries.
@@ -89,7 +93,9 @@ public:
 
     float GetHorizontalInput() override { return horizontalInput; }
     /// -1, 0 or +1 towards the centre line from this sideways position.
-    void SteerToCentre(float horizontal) { horizontalInput = horizontal > kCentre ? -1 : horizontal < -kCentre ? 1 : 0; }
+    void SteerToCentre(float horizontal) {
+        horizontalInput = horizontal > kCentre ? -1 : horizontal < -kCentre ? 1 : 0;
+    }
 
     float horizontalInput = 0;
 };

@@ -33,9 +33,9 @@ void DataUserPost::Describe(engine::Type<DataUserPost>& type) {
 namespace Zipwick {
 namespace {
 
-using Pavo::AppLog;
 using engine::StoredSettings;
 using engine::WebRequest;
+using Pavo::AppLog;
 
 constexpr std::string_view kMockIdPrefix = "00000000-0000-0000-0000-000000";
 constexpr std::string_view kMockNamePrefix = "Korvane";

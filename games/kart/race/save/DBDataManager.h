@@ -47,7 +47,7 @@ struct VelmoraUserProfileInfo {
     const std::string& GetSaveId() const { return isMock ? mockId : id; }
 
     std::string id, name;
-    std::string avatar;                   ///< A picture's address.
+    std::string avatar;                      ///< A picture's address.
     engine::Ref<engine::Texture> avatarImg;  ///< Once it has arrived.
     std::string mockId = "MockUser";
     bool isMock = false;
