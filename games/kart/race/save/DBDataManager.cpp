@@ -155,6 +155,7 @@ engine::Routine DBDataManager::GetScores(std::string url, DataTrack data,
 
 engine::Routine DBDataManager::LoadImageAvatar(int index, std::string urlImage,
                                                engine::Callback<int, engine::Ref<engine::Texture>> callback) {
+    if (urlImage.empty()) co_return;  // a player without a picture
     if (!IsWebAddress(urlImage)) {
         AppLog::Error("There was an error getting the avatar: not a web address");
         co_return;

@@ -83,7 +83,7 @@ struct DBDataManager {
     /// Loads `url` + the track's number + ".json". A reply of no use gives the callback no scores; a failure, no call.
     static engine::Routine GetScores(std::string url, DataTrack data,
                                      engine::Callback<DataTrack, std::optional<DataScores>> callback);
-    /// Only from an http or https address.
+    /// Only from an http or https address; an empty one asks for nothing.
     static engine::Routine LoadImageAvatar(int index, std::string urlImage,
                                            engine::Callback<int, engine::Ref<engine::Texture>> callback);
     /// Reports whether the server took it, with the track's number.
