@@ -21,10 +21,12 @@ engine::Json TimeJumpScene() {
     ai.Set("children", engine::Json::Array({Named(
                            "Bot", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpAIParams"}}}))}));
     return {
-        {"objects", engine::Json::Array(
-                        {Named("Params", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpParams"}}})),
-                         ai, Named("TimeAndJumpWheel"), Named("TimeAndJumpPlayerP1"), Named("TimeAndJumpPlayerP2"),
-                         Named("TimeAndJumpPlayerP3"), Named("TimeAndJumpPlayerP4")})}};
+        {"objects",
+         engine::Json::Array(
+             {Named("Params", engine::Json::Array({engine::Json{
+                                  {"type", "QEL.TimeJump.TimeJumpParams"}, {"rotatespeed2", 70}, {"cycleTimer", 4}}})),
+              ai, Named("TimeAndJumpWheel"), Named("TimeAndJumpPlayerP1"), Named("TimeAndJumpPlayerP2"),
+              Named("TimeAndJumpPlayerP3"), Named("TimeAndJumpPlayerP4")})}};
 }
 
 TEST(PartyTimeJump, TurnsFasterInEachEighthOfTheTime) {
@@ -76,6 +78,10 @@ protected:
     RecordingFlow screens;
     engine::Owned<TimeJumpMinigame> game;
 };
+
+TEST_F(TimeJumpPlay, ReadsTheSpeedOfEachEighthFromItsScene) {
+    EXPECT_EQ(TimeJumpMinigame::WheelSpeed(game->params(), 50), 70);
+}
 
 TEST_F(TimeJumpPlay, HitsAPlayerOnTheGroundOnceEachCooldown) {
     ASSERT_TRUE(game->Started());
