@@ -29,6 +29,7 @@ void BigTechCapsule::Describe(engine::Type<BigTechCapsule>& type) {
         .Field("m_medium", &BigTechCapsule::m_medium)
         .Field("m_large", &BigTechCapsule::m_large)
         .Field("m_xLarge", &BigTechCapsule::m_xLarge)
+        .Field("m_test", &BigTechCapsule::m_test)
         .Method("TakeOff", &BigTechCapsule::TakeOff);
 }
 
