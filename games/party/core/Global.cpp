@@ -97,7 +97,8 @@ std::array<int, 6> Global::GetCharDiceParam(int index) {
     constexpr std::array<int, 6> kPlainDie{1, 2, 3, 4, 5, 6};
     if (index < 0 || index >= GuiSetupParams::kCharactersWithDice) return kPlainDie;
     const engine::Ref<GuiSetupParams> params = GuiSetupParams::Find();
-    return params ? params->dice.at(static_cast<std::size_t>(index)) : GuiSetupParams().dice.at(index);
+    const std::size_t character = static_cast<std::size_t>(index);
+    return params ? params->dice.at(character) : GuiSetupParams::kDefaultDice.at(character);
 }
 
 int Global::GetExtraGemWinner(const std::array<int, 4>& arr) {
