@@ -11,24 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 
-engine::Json Named(const char* name, engine::Json components = engine::Json::Array()) {
-    return {{"name", name}, {"components", components}};
-}
-
-/// The minigame's scene: its tuning, a bot tuning, the wheel and the four spots.
-engine::Json TimeJumpScene() {
-    engine::Json ai = Named("AI");
-    ai.Set("children", engine::Json::Array({Named(
-                           "Bot", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpAIParams"}}}))}));
-    return {
-        {"objects",
-         engine::Json::Array(
-             {Named("Params", engine::Json::Array({engine::Json{
-                                  {"type", "QEL.TimeJump.TimeJumpParams"}, {"rotatespeed2", 70}, {"cycleTimer", 4}}})),
-              ai, Named("TimeAndJumpWheel"), Named("TimeAndJumpPlayerP1"), Named("TimeAndJumpPlayerP2"),
-              Named("TimeAndJumpPlayerP3"), Named("TimeAndJumpPlayerP4")})}};
-}
-
 TEST(PartyTimeJump, TurnsFasterInEachEighthOfTheTime) {
     TimeJumpParams params;
     const struct {
