@@ -183,7 +183,7 @@ protected:
     }
     /// The roulette landed on the time-jump; it plays to its results, which are paid into the party.
     void PlayTheMinigame() {
-        game->Free();
+        if (game) game->Free();
         game = nullptr;
         ClearScene();
         global().minigameId = Global::MINIGAME_TIME_JUMP;
@@ -244,6 +244,24 @@ TEST_F(WholeParty, PlaysTwoRoundsToTheAwardsAndBanksTheGems) {
     SaveManager& save = SaveManager::Create();
     EXPECT_EQ(save.GetGems(), end.bankedGems);
     EXPECT_TRUE(Pavo::Common::GetBit(save.GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+}
+
+TEST_F(WholeParty, PlaysARushOfTwoMinigamesToItsWinner) {
+    global().modeSelected = Global::GAMEMODE_RUSH_MODE;
+    global().conditionSelected = Global::WIN_COND_TURNS;
+    global().currentGameTurns = -1;
+    FreeModeManager& rush = FreeModeManager::Create(4);
+    EXPECT_EQ(global().currentGameTurns, 2);
+    std::array<int, 4> gems{};
+    for (const bool last : {false, true}) {
+        PlayTheMinigame();
+        for (int player = 0; player < 4; ++player) gems[static_cast<std::size_t>(player)] = rush.GetGems(player);
+        EXPECT_EQ(IsMatchOver(true, gems), last);
+    }
+    EXPECT_EQ(gems[0], 30);  // First place in both, all four tied.
+    FreeModeManager::DoFinish();
+    EXPECT_EQ(flow.winners, 1);
+    EXPECT_THAT(FinishMatch().trophies, testing::Contains(Achievements::COMPLETE_FIRST_FREEMODE));
 }
 
 TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
