@@ -145,6 +145,7 @@ void PlayerAvatar::SetupAvatar(int index) {
     Pavo::AppLog::ErrorIf(!model, "SetupAvatar() - Invalid assets: [" + bundle + "], [" + prefab + "]");
     if (model && m_pivot) {
         engine::SceneObject& instance = engine::Clone(*model, *m_pivot);
+        Global::DressStandIn(instance, character, index);
         instance.transform().SetLocalPosition({});
         instance.transform().SetLocalRotation(engine::Quat::Identity);
         instance.transform().SetLocalScale(engine::Vec3(Global::GetCharBoardScaleFactor(character)));

@@ -8,7 +8,11 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/GameData.h"
 #include "games/party/screens/GuiSetupParams.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 namespace QEL {
 namespace {
@@ -117,6 +121,14 @@ void Global::ClearStatics() {
     state.charDices.clear();
     state.uiCamera = {};
     state.uiLight = {};
+}
+
+void Global::DressStandIn(engine::SceneObject& model, int charId, int slot) {
+    if (GetCharMinigamePrefab(charId) != kStandInPrefab) return;
+    const engine::Ref<engine::SkinnedMeshRenderer> mesh = model.GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    const engine::Ref<engine::Material> material =
+        Pavo::AssetManager::Load<engine::Material>("prototype_assets", "Stickman" + std::to_string(slot + 1));
+    if (mesh && material) mesh->SetSharedMaterial(material);
 }
 
 void Global::OnAnalyticsEvent(std::string_view mode, std::string_view property) {
