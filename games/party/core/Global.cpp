@@ -5,10 +5,10 @@
 
 #include "container/Platform.h"
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/GameData.h"
 #include "games/party/screens/GuiSetupParams.h"
-#include "frameworks/pavo/bundles/AssetManager.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
