@@ -115,6 +115,22 @@ TEST_F(TimeJumpPlay, AllWinWhenTheLastLivesGoTogether) {
     EXPECT_THAT(*game->eliminated, ElementsAre(0, 1, 2, 3));
 }
 
+TEST_F(TimeJumpPlay, FreezesWhilePausedAndGoesOnWhereItWas) {
+    game->OnInitialPlayerTap(0);
+    Run(0.3f);
+    const float height = Player(0).transform().localPosition().y;
+    const float left = game->m_gameTime;
+    ASSERT_GT(height, 0);
+    game->SetPaused(true);
+    Run(5);
+    EXPECT_EQ(game->m_gameTime, left);
+    EXPECT_EQ(Player(0).transform().localPosition().y, height);
+    game->SetPaused(false);
+    Run(1);
+    EXPECT_LT(game->m_gameTime, left);
+    EXPECT_EQ(Player(0).transform().localPosition().y, 0);  // It landed.
+}
+
 TEST_F(TimeJumpPlay, EndsWhenTheTimeRunsOut) {
     Run(60.1f);
     EXPECT_FALSE(game->Started());
