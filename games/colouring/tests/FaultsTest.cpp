@@ -1,3 +1,4 @@
+#include "games/colouring/app/ABSceneLoader.h"
 #include "games/colouring/app/MainManager.h"
 #include "games/colouring/files/FileManager.h"
 #include "games/colouring/gallery/GalleryScene.h"
@@ -5,6 +6,7 @@
 #include "games/colouring/selection/PropertyAnimator.h"
 #include "games/colouring/selection/SelectionScene.h"
 #include "games/colouring/tests/Book.h"
+#include "platform/ui/Canvas.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -113,6 +115,17 @@ TEST(ColouringFaults, OverlappingHideAndBounceAnimationsEachEndTheirOwnItem) {
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_TRUE(book.rig.Find("ColorButton").activeSelf());
     EXPECT_EQ(book.rig.Find("ColorButton").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST(ColouringFaults, AFailedSceneBundleTakesTheLoadingDisplayDown) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    MainManager::Instance()->ABLoader().LoadScene("qrtnx_nowhere", "Nowhere", false);
+    book.rig.RunFor(0.5f);
+    EXPECT_FALSE(book.rig.Find<engine::Canvas>("LoadingDisplay").enabled());
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
 }
 
 TEST(ColouringFaults, AFranchiseWhosePagesFailToLoadGivesTheCarouselBack) {
