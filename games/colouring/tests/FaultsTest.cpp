@@ -6,6 +6,7 @@
 #include "games/colouring/selection/PropertyAnimator.h"
 #include "games/colouring/selection/SelectionScene.h"
 #include "games/colouring/tests/Book.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 
 namespace VelmoraColoring {
@@ -115,6 +116,25 @@ TEST(ColouringFaults, OverlappingHideAndBounceAnimationsEachEndTheirOwnItem) {
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_TRUE(book.rig.Find("ColorButton").activeSelf());
     EXPECT_EQ(book.rig.Find("ColorButton").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    EXPECT_EQ(book.rig.TextOf("Version"), "qrtnx v2.3.5");
+    engine::AudioSource& music = book.rig.Find<engine::AudioSource>("ChannelMUSIC1");
+    const float volume = music.volume;
+    book.rig.Tap("MuteButton");
+    EXPECT_TRUE(book.rig.IsShown("MuteOn"));
+    EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 1);
+    EXPECT_EQ(music.volume, 0);
+    book.rig.Relaunch();
+    book.rig.RunUntilScene("PropertySelection");
+    EXPECT_TRUE(book.rig.IsShown("MuteOn"));
+    book.rig.Tap("MuteButton");
+    EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 0);
+    EXPECT_EQ(book.rig.Find<engine::AudioSource>("ChannelMUSIC1").volume, volume);
 }
 
 TEST(ColouringFaults, AFailedSceneBundleTakesTheLoadingDisplayDown) {
