@@ -1,5 +1,6 @@
 #include "games/colouring/app/ABSceneLoader.h"
 #include "games/colouring/app/MainManager.h"
+#include "games/colouring/carousel/CarouselView.h"
 #include "games/colouring/files/FileManager.h"
 #include "games/colouring/gallery/GalleryScene.h"
 #include "games/colouring/painting/PaintingScene.h"
@@ -135,6 +136,38 @@ TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
     book.rig.Tap("MuteButton");
     EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 0);
     EXPECT_EQ(book.rig.Find<engine::AudioSource>("ChannelMUSIC1").volume, volume);
+}
+
+TEST(ColouringStart, TheGameUrlArrivingLaterOpensTheFirstScreenAgain) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.Find("MainManager").Send("SetGameURL", std::string("http://localhost/colouring/"));
+    EXPECT_TRUE(MainManager::Instance()->ABLoader().isInitialized);
+    book.rig.RunUntilScene("PropertySelection");
+}
+
+TEST(ColouringCarousel, MovesInWholeFramesAndRefusesATileItLacks) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
+    book.rig.RunFor(1.5f);
+    Vexlo::CarouselView& pages = book.rig.Find<Vexlo::CarouselView>("abc1(Clone)");
+    engine::Transform& content = book.rig.Find("abc1(Clone)/Viewport/Content").transform();
+    pages.SelectIndex(2, true);
+    for (int frame = 0; frame < 18; ++frame) book.rig.Step();
+    EXPECT_GT(content.localPosition().x, -1280) << "0.3 s at 60 frames a second is 18 steps, after the first frame";
+    book.rig.Step();
+    book.rig.Step();
+    EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
+    book.rig.RunFor(1.5f);
+    book.rig.log.ExpectError("Index Out of Bound!");
+    pages.SelectIndex(3, false);
+    EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
 }
 
 TEST(ColouringFaults, AFailedSceneBundleTakesTheLoadingDisplayDown) {
