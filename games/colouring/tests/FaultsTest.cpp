@@ -170,6 +170,32 @@ TEST(ColouringCarousel, MovesInWholeFramesAndRefusesATileItLacks) {
     EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
 }
 
+TEST(ColouringPhotos, APaintingGoesToTheDevicesPhotosFromThePageAndFromTheGallery) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseColour("Colour3");
+    book.TapPage(0.58f, 0.58f);
+    book.rig.Tap("DoneButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("SaveToPhotos");
+    book.rig.RunUntilHidden("DoneConfirmation");
+    EXPECT_EQ(engine::Files::FilesIn(book.rig.galleryFolder()).size(), 1u);
+    EXPECT_EQ(book.rig.Find<engine::Camera>("CanvasCamera").orthographicSize, 760) << "the view comes back";
+    EXPECT_FALSE(book.rig.IsShown("Page/Logo"));
+
+    book.rig.Tap("DoneButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("DoneYes");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("Slot1");
+    book.rig.Tap("SaveToPhotosButton");
+    const std::vector<std::string> photos = engine::Files::FilesIn(book.rig.galleryFolder());
+    ASSERT_EQ(photos.size(), 2u);
+    const engine::Bitmap saved = engine::Bitmap::Decode(engine::Files::ReadBytes(photos.back()));
+    EXPECT_EQ(saved.width(), 870);
+}
+
 TEST(ColouringFaults, AFailedSceneBundleTakesTheLoadingDisplayDown) {
     Book book;
     book.rig.Launch("colouring");
