@@ -349,4 +349,11 @@ double LastWriteTime(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? Seconds(status.st_mtim) : 0;
 }
 
+double CreationTime(const std::string& path) {
+    struct statx status;
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_CTIME, &status) != 0) return 0;
+    const statx_timestamp& time = (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_ctime;
+    return Seconds(timespec{static_cast<time_t>(time.tv_sec), static_cast<long>(time.tv_nsec)});
+}
+
 }  // namespace engine::Files

@@ -100,6 +100,10 @@ std::vector<std::string> FoldersIn(const std::string& folder);
 std::int64_t SizeOf(const std::string& path);
 /// Seconds since 1970 (UTC); 0 when it does not exist. Never throws.
 double LastWriteTime(const std::string& path);
+/// When the file was made, in seconds since 1970 (UTC), where the file system keeps it. Many Linux file systems do not:
+/// then it is the last change of the file's own record (its status), which a write of its content also moves. 0 when
+/// the file does not exist. Never throws.
+double CreationTime(const std::string& path);
 
 }  // namespace Files
 }  // namespace engine
