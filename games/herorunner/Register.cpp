@@ -5,6 +5,10 @@
 #include "games/herorunner/app/GameData.h"
 #include "games/herorunner/app/LauncherLoader.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/effects/CurveAnimators.h"
+#include "games/herorunner/effects/Oscillator.h"
+#include "games/herorunner/effects/Shakers.h"
+#include "games/herorunner/effects/SimpleMovers.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
@@ -15,5 +19,8 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
     types.Add<Room, RoomObject, Collectible>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow>();
+    types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
+    types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
+    types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();
     ProgressionManager::DeclareRecords();
 }
