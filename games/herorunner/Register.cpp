@@ -7,6 +7,7 @@
 #include "games/herorunner/app/Progression.h"
 #include "games/herorunner/effects/CurveAnimators.h"
 #include "games/herorunner/effects/Oscillator.h"
+#include "games/herorunner/effects/SceneUtilities.h"
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
 #include "games/herorunner/level/RoomObject.h"
@@ -22,5 +23,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();
+    types.Add<AnimCaller, ObjectsVisibility, ShadowProjectionManager, UtilityLockYTransform, UtilityLookAtCam>();
+    types.Add<VFXTestObjectSpawner, TagLayerSetter, Stay>();
     ProgressionManager::DeclareRecords();
 }
