@@ -18,7 +18,7 @@
 void Kestro::Register(engine::TypeRegistry& types) {
     VYK::Register(types);
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
-    types.Add<Room, RoomObject, Collectible>();
+    types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();

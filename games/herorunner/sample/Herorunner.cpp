@@ -87,7 +87,8 @@ void AddMain(Bundle& bundle) {
                                    {"m_VoiceMixer", "@VoiceMixer"},
                                    {"m_AllMixer", Json::Array({"@MasterMixer", "@MusicMixer", "@ObjectsMixer",
                                                                "@AmbianceMixer", "@VoiceMixer"})}})
-        .With("Kestro.ApplicationManager", {{"gameData", "@GameData"}, {"m_StartupWindow", "TitleWindow"}});
+        .With("Kestro.ApplicationManager", {{"gameData", "@GameData"}, {"m_StartupWindow", "TitleWindow"}})
+        .With("Kestro.ProgressionManager");
 }
 
 void AddIntro(Bundle& bundle) {

@@ -3,6 +3,9 @@
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
+#include "games/herorunner/app/Progression.h"
+#include "platform/core/Application.h"
+#include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
 namespace Kestro {
@@ -25,6 +28,12 @@ TEST(HeroRunner, TheTitleLeadsIntoTheIntroBehindTheLoadingWindow) {
     rig.Screenshot("herorunner-intro");
     EXPECT_EQ(ApplicationManager::Instance()->LevelLoaded()->id, "Intro");
     EXPECT_TRUE(ApplicationManager::Instance()->IntroCutscenePlayed);
+    EXPECT_EQ(ProgressionManager::Instance()->CurrentLevelID(), "Intro");
+    // A fresh progression is on disk with the tutorial open, before any level is played.
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    EXPECT_THAT(engine::Files::ReadText(engine::Files::Join(saves, "ProgressionSave")),
+                testing::HasSubstr(R"({"levelName":"Tutorial","torvelAchievement":false)"));
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(saves, "ProgressionSave.backup")));
     rig.Exit();
 }
 
