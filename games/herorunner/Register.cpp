@@ -6,12 +6,15 @@
 #include "games/herorunner/app/LauncherLoader.h"
 #include "games/herorunner/app/Progression.h"
 #include "games/herorunner/effects/CurveAnimators.h"
+#include "games/herorunner/effects/GameCutscene.h"
 #include "games/herorunner/effects/Oscillator.h"
 #include "games/herorunner/effects/SceneUtilities.h"
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
+#include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
+#include "games/herorunner/ui/IntroWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
 #include "games/herorunner/ui/TitleWindow.h"
 
@@ -19,7 +22,8 @@ void Kestro::Register(engine::TypeRegistry& types) {
     VYK::Register(types);
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
-    types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow>();
+    types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
+    types.Add<GameCutscene>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();

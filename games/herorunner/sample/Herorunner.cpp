@@ -3,6 +3,7 @@
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::herorunner {
@@ -56,6 +57,13 @@ void AddLoading(Bundle& bundle) {
     bundle.AddTemplate(std::move(loading));
 }
 
+void AddIntroWindow(Bundle& bundle) {
+    // An overlay: the level shows through it.
+    Node intro = Window("IntroWindow", "Kestro.IntroWindow", {{"skipButton", "Skip"}});
+    intro.Add(ui::RoundButton("Skip", "Skip", Call("IntroWindow", "OnSkipPressed"), kDusk).At(540, 260));
+    bundle.AddTemplate(std::move(intro));
+}
+
 void AddMain(Bundle& bundle) {
     for (const char* mixer : {"MasterMixer", "MusicMixer", "ObjectsMixer", "AmbianceMixer", "VoiceMixer"}) {
         Mixer(mixer).AddTo(bundle);
@@ -66,8 +74,9 @@ void AddMain(Bundle& bundle) {
     bundle.AddTemplate(std::move(canvas));
     AddTitle(bundle);
     AddLoading(bundle);
+    AddIntroWindow(bundle);
     bundle.AddData("WindowReferences", "VYK.WindowReferences",
-                   {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow"})}});
+                   {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow"})}});
     const auto level = [](std::string id, int order) {
         return Json{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
     };
@@ -91,12 +100,32 @@ void AddMain(Bundle& bundle) {
         .With("Kestro.ProgressionManager");
 }
 
+constexpr float kIntroSeconds = 4;
+
+/// The intro level: its cutscene tells the story, and then the game goes on to the tutorial.
 void AddIntro(Bundle& bundle) {
     Scene& intro = bundle.AddScene("Intro");
     intro.Add(Camera2D(5, kNight));
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas"));
     canvas.Add(ui::Background(kDusk, kNight));
-    canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64));
+    canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 60));
+    canvas.Add(ui::Label("Ready", "Kestro, Torvel and Nimbra get ready to dash", 36, engine::Color::White).At(0, -40));
+    Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
+    constexpr int kHoldAtEnd = 1;
+    Timeline("IntroStory")
+        .Show("Ready", kIntroSeconds / 2, kIntroSeconds / 2)
+        .Lasting(kIntroSeconds)
+        .AttachTo(bundle, cutscene, {{"wrap", kHoldAtEnd}});
+    intro.Add("Gameplay").With("Kestro.GameplayManager", {{"introCutscene", "IntroCutscene"}});
+}
+
+void AddTutorial(Bundle& bundle) {
+    Scene& tutorial = bundle.AddScene("Tutorial");
+    tutorial.Add(Camera2D(5, kNight));
+    Node& canvas = tutorial.Add(ui::Canvas("TutorialCanvas"));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title("TutorialTitle", "Tutorial", 64));
+    tutorial.Add("Gameplay").With("Kestro.GameplayManager");
 }
 
 }  // namespace
@@ -116,4 +145,5 @@ void samples::Herorunner(content::Game& game) {
     general.AddTemplate(Soundbank(general, "Soundbank_General", {{"UI_Menu_Button", Tone(660, 0.1f)}}, false));
     AddMain(game.AddBundle("kestros2_main"));
     AddIntro(game.AddBundle("kestros2_intro"));
+    AddTutorial(game.AddBundle("kestros2_tutorial"));
 }

@@ -4,6 +4,7 @@
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/level/GameplayManager.h"
 #include "platform/core/Application.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
@@ -11,7 +12,7 @@
 namespace Kestro {
 namespace {
 
-TEST(HeroRunner, TheTitleLeadsIntoTheIntroBehindTheLoadingWindow) {
+TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     rig::Rig rig(Register);
     rig.Launch("herorunner");
     rig.RunUntilShown("TitleWindow/Play");
@@ -34,6 +35,17 @@ TEST(HeroRunner, TheTitleLeadsIntoTheIntroBehindTheLoadingWindow) {
     EXPECT_THAT(engine::Files::ReadText(engine::Files::Join(saves, "ProgressionSave")),
                 testing::HasSubstr(R"({"levelName":"Tutorial","torvelAchievement":false)"));
     EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(saves, "ProgressionSave.backup")));
+
+    // The story plays, and a fresh progression goes on to the tutorial.
+    EXPECT_FALSE(rig.IsShown("Ready"));
+    rig.RunUntilShown("Ready");
+    rig.Screenshot("herorunner-intro-story");
+    rig.RunUntilShown("TutorialTitle");
+    rig.RunUntilHidden("LoadingWindow/Percent");
+    EXPECT_EQ(ApplicationManager::Instance()->LevelLoaded()->id, "Tutorial");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(GameplayManager::Instance()->IsPlaying);
+    rig.Screenshot("herorunner-tutorial");
     rig.Exit();
 }
 
