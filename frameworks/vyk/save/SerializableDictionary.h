@@ -35,12 +35,14 @@ public:
     void OnAfterDeserialize() {
         entries.clear();
         if (keys.size() != values.size()) {
-            throw std::runtime_error(fmt::format("there are {} keys and {} values after deserialization. Make sure that "
-                                                 "both key and value types are serializable.",
-                                                 keys.size(), values.size()));
+            throw std::runtime_error(
+                fmt::format("there are {} keys and {} values after deserialization. Make sure that "
+                            "both key and value types are serializable.",
+                            keys.size(), values.size()));
         }
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (!entries.emplace(keys[i], values[i]).second) throw std::runtime_error("a key repeats after deserialization");
+            if (!entries.emplace(keys[i], values[i]).second)
+                throw std::runtime_error("a key repeats after deserialization");
         }
     }
 

@@ -115,8 +115,8 @@ TEST(SerializableDictionary, StoresItsMapAsTwoListsAndChecksThemWhenRead) {
     scores.OnBeforeSerialize();
     EXPECT_EQ(engine::ToJson(scores).Dump(), R"({"keys":["a","b"],"values":[1,2]})");
 
-    DictionaryOfStringAndInt read = engine::FromJson<DictionaryOfStringAndInt>(
-        engine::Json::Parse(R"({"keys":["x","y","z"],"values":[1,2]})"));
+    DictionaryOfStringAndInt read =
+        engine::FromJson<DictionaryOfStringAndInt>(engine::Json::Parse(R"({"keys":["x","y","z"],"values":[1,2]})"));
     EXPECT_THAT([&] { read.OnAfterDeserialize(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("there are 3 keys and 2 values")));
 }

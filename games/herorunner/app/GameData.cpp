@@ -7,8 +7,8 @@
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/gameplay/AudioUtils.h"
 #include "games/herorunner/ui/LoadingWindow.h"
-#include "platform/core/Time.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Time.h"
 #include "platform/core/math/Quat.h"
 #include "platform/scene/Scenes.h"
 
@@ -125,9 +125,9 @@ engine::Routine LoadLevelAsync(engine::Ref<GameData> data, std::string id, bool 
 }  // namespace
 
 void GameData::RequestLevelBundle() {
-    AssetBundleManagement::LoadAssetBundle(BundleOf(idToLoad),
-                                           AssetBundleManagement::CompleteCallback(*this, &GameData::OnlevelBundleLoaded),
-                                           AssetBundleManagement::ErrorCallback(*this, &GameData::LevelGeneralError));
+    AssetBundleManagement::LoadAssetBundle(
+        BundleOf(idToLoad), AssetBundleManagement::CompleteCallback(*this, &GameData::OnlevelBundleLoaded),
+        AssetBundleManagement::ErrorCallback(*this, &GameData::LevelGeneralError));
 }
 
 void GameData::OnlevelBundleLoaded() {
@@ -170,8 +170,9 @@ void GameData::LoadSelector() {
         engine::Ref<LoadingWindow> window = OpenLoading(false);
         if (window) co_await engine::Until([window] { return !window || WindowEnum::LoadingWindow.IsOpen(); });
         AssetBundleManagement::LoadAssetBundle(
-            kNavigationBundle,
-            AssetBundleManagement::CompleteCallback::Unowned([] { SceneEnum::Navigation.LoadAsync(engine::LoadMode::Single); }),
+            kNavigationBundle, AssetBundleManagement::CompleteCallback::Unowned([] {
+                SceneEnum::Navigation.LoadAsync(engine::LoadMode::Single);
+            }),
             AssetBundleManagement::ErrorCallback::Unowned([data](const std::string& name, const std::string& error) {
                 if (data) data->LevelGeneralError(name, error);
             }));

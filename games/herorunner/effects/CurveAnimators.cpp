@@ -110,7 +110,8 @@ engine::Routine AnimUtil_MaterialColorGradient::Animate() {
     while (evalTime < duration) {
         evalTime += engine::Time::Delta() * speed;
         const engine::Color added = gradient.Evaluate(evalTime);
-        if (const engine::Ref<engine::Renderer> renderer = gameObject ? gameObject->GetComponent<engine::Renderer>() : nullptr) {
+        if (const engine::Ref<engine::Renderer> renderer =
+                gameObject ? gameObject->GetComponent<engine::Renderer>() : nullptr) {
             renderer->material().SetColor(kEmission, startColorEmissive + added);
             renderer->material().SetColor(kColor, startColor + added);
         }
@@ -119,7 +120,8 @@ engine::Routine AnimUtil_MaterialColorGradient::Animate() {
 }
 
 void AnimUtil_MaterialColorGradient::OnDisable() {
-    if (const engine::Ref<engine::Renderer> renderer = gameObject ? gameObject->GetComponent<engine::Renderer>() : nullptr) {
+    if (const engine::Ref<engine::Renderer> renderer =
+            gameObject ? gameObject->GetComponent<engine::Renderer>() : nullptr) {
         renderer->material().SetColor(kColor, startColor);
         renderer->material().SetColor(kEmission, startColorEmissive);
     }

@@ -17,13 +17,12 @@ using A = AudioEnum;
 struct Voice : testing::Test, rig::TestEngine {
     Voice() : rig::TestEngine({Register}) {
         LoadNameTables();
-        engine::SceneObject::Create("Audio").AddComponent<VYK::AudioManager>([](VYK::AudioManager& made) {
-            made.mAudioBanks = {"Soundbank_General"};
-        });
+        engine::SceneObject::Create("Audio").AddComponent<VYK::AudioManager>(
+            [](VYK::AudioManager& made) { made.mAudioBanks = {"Soundbank_General"}; });
         engine::SceneObject& bank = engine::SceneObject::Create("Bank");
         bank.AddComponent<VYK::SoundBank>();
-        for (const VYK::AudioValue* line : {&A::VO_Gameplay_Kestro_Hits, &A::VO_Level1_Kestro, &A::VO_Level7_Zaptor,
-                                            &A::VO_Level7_Kestro}) {
+        for (const VYK::AudioValue* line :
+             {&A::VO_Gameplay_Kestro_Hits, &A::VO_Level1_Kestro, &A::VO_Level7_Zaptor, &A::VO_Level7_Kestro}) {
             engine::SceneObject& holder = bank.AddChild(line->Name());
             VYK::AudioSequence& sequence = holder.AddComponent<VYK::AudioSequence>();
             sequence.mName = line->Name();
