@@ -14,6 +14,17 @@ namespace VYK {
 namespace {
 
 constexpr std::string_view kFinishCall = "finish";
+
+/// A playing spatial event sits where its place is; without one it stops.
+void FollowPlace(AudioEvent& event, const engine::Ref<engine::Transform>& place) {
+    if (!event.IsPlaying()) return;
+    if (!place) {
+        engine::Log::Warning("The 3D sound " + event.Name + " is not attached to a gameobject");
+        return event.Stop();
+    }
+    event.transform().SetPosition(place->position());
+    event.transform().SetRotation(place->rotation());
+}
 constexpr int kNoSpeakerClip = 6;
 
 }  // namespace
@@ -273,15 +284,7 @@ void RandomSpacialAudioEvent::Prepare(engine::Ref<engine::Transform> position, S
     MarkPlaying();
 }
 
-void RandomSpacialAudioEvent::OnUpdate() {
-    if (!IsPlaying()) return;
-    if (!Parent) {
-        engine::Log::Warning("The 3D sound " + Name + " is not attached to a gameobject");
-        return Stop();
-    }
-    transform().SetPosition(Parent->position());
-    transform().SetRotation(Parent->rotation());
-}
+void RandomSpacialAudioEvent::OnUpdate() { FollowPlace(*this, Parent); }
 
 void RandomSpeakerSpecificAudioEvent::Describe(engine::Type<RandomSpeakerSpecificAudioEvent>& type) {
     type.Base<RandomAudioEvent>()
@@ -322,15 +325,7 @@ void SpacialAudioEvent::Prepare(engine::Ref<engine::Transform> position, Speaker
     AudioEvent::Prepare(position, speaker);
 }
 
-void SpacialAudioEvent::OnUpdate() {
-    if (!IsPlaying()) return;
-    if (!Parent) {
-        engine::Log::Warning("The 3D sound " + Name + " is not attached to a gameobject");
-        return Stop();
-    }
-    transform().SetPosition(Parent->position());
-    transform().SetRotation(Parent->rotation());
-}
+void SpacialAudioEvent::OnUpdate() { FollowPlace(*this, Parent); }
 
 void SpeakerSpecificAudioEvent::Describe(engine::Type<SpeakerSpecificAudioEvent>& type) {
     type.Base<AudioEvent>()
