@@ -5,6 +5,7 @@
 #include "games/herorunner/app/GameData.h"
 #include "games/herorunner/app/LauncherLoader.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/effects/AudioManagerBehaviour.h"
 #include "games/herorunner/effects/CurveAnimators.h"
 #include "games/herorunner/effects/GameCutscene.h"
 #include "games/herorunner/effects/Oscillator.h"
@@ -23,7 +24,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
-    types.Add<GameCutscene>();
+    types.Add<GameCutscene, AudioManagerBehaviour>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();

@@ -4,7 +4,9 @@
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
+#include "games/herorunner/effects/AudioManagerBehaviour.h"
 #include "games/herorunner/gameplay/AudioUtils.h"
+#include "platform/animation/TimelinePlayer.h"
 #include "platform/audio/AudioClip.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -72,6 +74,42 @@ TEST_F(Voice, ASequencePlaysEachLineAfterTheOneBefore) {
     EXPECT_FALSE(AudioUtils::IsPlaying(A::VO_Level7_Kestro));
     RunFor(1.1f);
     EXPECT_TRUE(AudioUtils::IsPlaying(A::VO_Level7_Kestro));
+}
+
+/// A cutscene of one custom clip, from 0 to 0.5 s, that plays `behaviour`.
+engine::TimelinePlayer& Cutscene(AudioManagerBehaviour& behaviour) {
+    engine::Timeline& timeline = engine::MakeAsset<engine::Timeline>();
+    timeline.tracks.push_back({.name = "Audio",
+                               .kind = engine::Timeline::TrackKind::Custom,
+                               .clips = {{.start = 0, .duration = 0.5, .behaviour = behaviour}}});
+    timeline.minDuration = 1;
+    engine::TimelinePlayer& player = engine::SceneObject::Create("Cutscene").AddComponent<engine::TimelinePlayer>();
+    player.SetTimeline(timeline);
+    return player;
+}
+
+TEST_F(Voice, ACutsceneClipSpeaksThroughTheChannelAndItsEndStopsItsOwnSound) {
+    AudioManagerBehaviour& line = engine::MakeAsset<AudioManagerBehaviour>();
+    line.m_AudioID = "VO_Gameplay_Kestro_Hits";
+    line.m_VoPriority = 5;
+    AudioUtils::PlayVO(A::VO_Level1_Kestro, 100);
+    Cutscene(line).Play();
+    RunFor(0.1f);
+    EXPECT_FALSE(AudioUtils::IsPlaying(A::VO_Gameplay_Kestro_Hits));
+
+    AudioUtils::StopAllVO();
+    AudioManagerBehaviour& sound = engine::MakeAsset<AudioManagerBehaviour>();
+    sound.m_AudioID = "VO_Level7_Zaptor";
+    sound.m_isNormalSfx = true;
+    AudioUtils::PlayVO(A::VO_Level1_Kestro, 100);
+    Cutscene(sound).Play();
+    RunFor(0.1f);
+    EXPECT_TRUE(AudioUtils::IsPlaying(A::VO_Level7_Zaptor));
+    RunFor(0.5f);
+    EXPECT_FALSE(AudioUtils::IsPlaying(A::VO_Level7_Zaptor));
+    EXPECT_TRUE(AudioUtils::IsPlaying(A::VO_Level1_Kestro));
+
+    EXPECT_EQ(engine::MakeAsset<AudioManagerBehaviour>().Title(), " - Missing Audio ID - ");
 }
 
 }  // namespace
