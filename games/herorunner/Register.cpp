@@ -12,6 +12,7 @@
 #include "games/herorunner/effects/SceneUtilities.h"
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
+#include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
@@ -24,7 +25,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
-    types.Add<GameCutscene, AudioManagerBehaviour>();
+    types.Add<GameCutscene, AudioManagerBehaviour, KestroTag>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();

@@ -1,6 +1,7 @@
 #include "games/herorunner/level/RoomBuilder.h"
 
 #include "frameworks/common/ListExtensions.h"
+#include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
@@ -46,7 +47,9 @@ float RoomBuilder::Progress() const { return LevelCompletion(); }
 
 bool RoomBuilder::CanPlace() const { return prefabs && !prefabs->empty() && engine::Camera::Main(); }
 
-bool RoomBuilder::IsFull() const { return !rooms.empty() && rooms.back() && rooms.back()->Front().z >= CameraZ() + range.max; }
+bool RoomBuilder::IsFull() const {
+    return !rooms.empty() && rooms.back() && rooms.back()->Front().z >= CameraZ() + range.max;
+}
 
 bool RoomBuilder::FellBehind(const Room& room) const { return room.Front().z < CameraZ() + range.min; }
 
@@ -94,7 +97,8 @@ void RoomBuilder::SpawnRandom(int wantedRoom) {
         }
     }
     if (list->empty()) return;
-    const int index = GetRandomIndexWithoutRepeat(static_cast<int>(list->size()), lastRoomSpawned, kRedraws);
+    const int index =
+        KestroUtils::GetRandomIndexWithoutRepeat(static_cast<int>(list->size()), lastRoomSpawned, kRedraws);
     engine::Ref<engine::SceneObject> item = (*list)[index];
 
     if (IsTutorial() && isMain && !swing) {
@@ -105,8 +109,8 @@ void RoomBuilder::SpawnRandom(int wantedRoom) {
         return;
     }
     if (!IsTutorial()) {
-        const bool forcedPending = levelData && !levelData->rooms.empty() &&
-                                   CutsceneRoomSpawned < std::ssize(levelData->normalRoomSpawnAt);
+        const bool forcedPending =
+            levelData && !levelData->rooms.empty() && CutsceneRoomSpawned < std::ssize(levelData->normalRoomSpawnAt);
         const ForcedRoom* forced = forcedPending ? &levelData->normalRoomSpawnAt[CutsceneRoomSpawned] : nullptr;
         if (forced && Progress() >= forced->min && !spacer && isMain && forced->room) {
             item = forced->room;
