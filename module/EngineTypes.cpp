@@ -5,6 +5,7 @@
 #include "platform/assets/Register.h"
 #include "platform/audio/Register.h"
 #include "platform/devices/Register.h"
+#include "platform/flow/Register.h"
 #include "platform/geometry/Register.h"
 #include "platform/navigation/Register.h"
 #include "platform/particles/Register.h"
@@ -31,6 +32,7 @@ void RegisterEngineTypes(engine::TypeRegistry& types) {
     engine::RegisterNavigation(types);
     engine::RegisterGeometry(types);
     engine::RegisterRig2D(types);
+    engine::RegisterFlow(types);
     OrvantContainer::Register(types);
 }
 

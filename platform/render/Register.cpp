@@ -22,6 +22,7 @@ void AddSprite(AssetFile& file, const std::string& name, Texture& texture, const
 }
 
 void DecodePicture(AssetFile& file) {
+    file.Reserve(Bitmap::DecodedBytes(file.bytes()));
     Bitmap picture = Bitmap::Decode(file.bytes());
     picture.SpreadEdgeColors();
     Texture& texture = file.Add<Texture>(file.name());
@@ -36,7 +37,11 @@ void DecodeFont(AssetFile& file) { file.Add<Font>(file.name()).Load(file.bytes()
 
 void DecodeShader(AssetFile& file) { file.Add<Shader>(file.name()).SetSource(AsText(file.bytes())); }
 
-void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(file.bytes())); }
+void DecodeModel(AssetFile& file) {
+    MeshData data = ReadGlb(file.bytes());
+    file.Reserve(data.Bytes());
+    file.Add<Mesh>(file.name()).SetData(std::move(data));
+}
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "platform/assets/BundleLoad.h"
+#include "platform/assets/ContentMemory.h"
+#include "platform/assets/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
@@ -10,6 +13,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/tests/Studio.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "tools/content/Scenery.h"
 
 namespace engine {
@@ -634,6 +638,31 @@ TEST_F(Drawing, NamesDamagedFiles) {
         log.ExpectError(file);
         EXPECT_FALSE(bundle.Load<Asset>(file));
     }
+}
+
+// Each picture is well within the largest side; together they would pass the budget of the game's content.
+TEST(Pictures, ThatWouldPassTheContentsMemoryBudgetAreRefusedByName) {
+    constexpr int kSide = 256;
+    constexpr std::size_t kPixelBytes = kSide * kSide * sizeof(Color32);
+    rig::TestEngine test({RegisterAssets, RegisterRender}, {.contentMemoryBytes = 4 * kPixelBytes});
+    content::Bundle art{"art"};
+    const Bytes picture = content::Picture(kSide, kSide, Color::Red).ToPng();
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) art.AddFile({name, picture});
+    const auto load = BundleLoad::FromMemory(art.Pack());
+    test.RunUntil([&] { return load->IsDone(); });
+    Bundle& bundle = *load->bundle();
+
+    test.log.ExpectError("art/d.png would take 0.2 MB, and the game's content would pass its budget of 1 MB");
+    const std::size_t peak = rig::HeapGrowthDuring([&] {
+        for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(bundle.Load<Texture>(name)) << name;
+    });
+    EXPECT_FALSE(bundle.Load<Texture>("d"));
+    EXPECT_GE(ContentMemory::InUse(), 3 * kPixelBytes);
+    // What a picture costs while it is decoded is a small multiple of what it shows.
+    EXPECT_LT(peak, 2 * ContentMemory::InUse());
+
+    bundle.Unload(true);
+    EXPECT_EQ(ContentMemory::InUse(), 0u);
 }
 
 TEST_F(Drawing, LeavesNothingBehind) {
