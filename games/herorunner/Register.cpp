@@ -9,6 +9,7 @@
 #include "games/herorunner/effects/CurveAnimators.h"
 #include "games/herorunner/effects/GameCutscene.h"
 #include "games/herorunner/effects/Oscillator.h"
+#include "games/herorunner/effects/Ropes.h"
 #include "games/herorunner/effects/SceneUtilities.h"
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
@@ -25,7 +26,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
-    types.Add<GameCutscene, AudioManagerBehaviour, KestroTag>();
+    types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();
