@@ -8,6 +8,7 @@
 #include "games/herorunner/effects/AudioManagerBehaviour.h"
 #include "games/herorunner/effects/CurveAnimators.h"
 #include "games/herorunner/effects/GameCutscene.h"
+#include "games/herorunner/effects/LineEffects.h"
 #include "games/herorunner/effects/Oscillator.h"
 #include "games/herorunner/effects/Ropes.h"
 #include "games/herorunner/effects/SceneUtilities.h"
@@ -27,6 +28,8 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
     types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
+    types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,
+              UtilityBallMaterialManager>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();
