@@ -20,6 +20,7 @@
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
 #include "games/herorunner/ui/IntroWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
+#include "games/herorunner/ui/Popups.h"
 #include "games/herorunner/ui/TitleWindow.h"
 
 void Kestro::Register(engine::TypeRegistry& types) {
@@ -28,6 +29,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
     types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
+    types.Add<PausePopup, CountdownPopup, TutorialBeginningPopup, ConfirmationPopup, MessagePopup>();
     types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,
               UtilityBallMaterialManager>();
     types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
