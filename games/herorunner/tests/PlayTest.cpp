@@ -49,6 +49,15 @@ TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     rig.Exit();
 }
 
+TEST(HeroRunner, ABaseBundleThatFailsIsReportedAndAskedForAgain) {
+    rig::Rig rig(Register);
+    rig.server.Break("kestros2_main", rig::Fault::NotFound, 1);
+    rig.log.ExpectError("Could not load kestros2_main");
+    rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.Exit();
+}
+
 TEST(HeroRunner, TheMusicSettingHoldsOverARelaunch) {
     rig::Rig rig(Register);
     rig.Launch("herorunner");
