@@ -8,6 +8,7 @@
 #include "games/herorunner/effects/AudioManagerBehaviour.h"
 #include "games/herorunner/effects/CurveAnimators.h"
 #include "games/herorunner/effects/GameCutscene.h"
+#include "games/herorunner/effects/Glow.h"
 #include "games/herorunner/effects/LineEffects.h"
 #include "games/herorunner/effects/Oscillator.h"
 #include "games/herorunner/effects/Ropes.h"
@@ -29,6 +30,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
     types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
+    types.Add<CustomGlowObj, PostProcess>();
     types.Add<PausePopup, CountdownPopup, TutorialBeginningPopup, ConfirmationPopup, MessagePopup>();
     types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,
               UtilityBallMaterialManager>();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/herorunner/Register.h"
+#include "games/herorunner/effects/Glow.h"
 #include "games/herorunner/effects/LineEffects.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -66,6 +67,18 @@ TEST_F(Lines, ASpiralWindsAlongItsLineInItsOwnSpace) {
     ASSERT_EQ(line.positions.size(), 50u);
     for (const Vec3& point : line.positions) EXPECT_NEAR(std::hypot(point.x, point.y), 2, 1e-4f);
     EXPECT_NEAR(line.positions.back().z, 10 * 49.0f / 50, 1e-4f);
+}
+
+TEST_F(Lines, GlowingObjectsAreListedOnceInTheOrderTheyCame) {
+    CustomGlowObj& first = engine::SceneObject::Create("First").AddComponent<CustomGlowObj>();
+    CustomGlowObj& second = engine::SceneObject::Create("Second").AddComponent<CustomGlowObj>();
+    Step();  // The start adds each again: still once.
+    EXPECT_THAT(CustomGlowSystem::instance().Objects(), testing::ElementsAre(&first, &second));
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_THAT(CustomGlowSystem::instance().Objects(), testing::ElementsAre(&second, &first));
+    second.object().SetActive(false);
+    EXPECT_THAT(CustomGlowSystem::instance().Objects(), testing::ElementsAre(&first));
 }
 
 }  // namespace
