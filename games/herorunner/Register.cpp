@@ -18,6 +18,7 @@
 #include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/RoomObject.h"
+#include "games/herorunner/map/LevelSelector.h"
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
 #include "games/herorunner/ui/IntroWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
@@ -31,6 +32,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
     types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
     types.Add<CustomGlowObj, PostProcess>();
+    types.Add<ObjectiveData, LevelNodeTrail, LevelSelectorNode, LevelSelectorWindow>();
     types.Add<PausePopup, CountdownPopup, TutorialBeginningPopup, ConfirmationPopup, MessagePopup>();
     types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,
               UtilityBallMaterialManager>();

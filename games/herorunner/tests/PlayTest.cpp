@@ -49,6 +49,35 @@ TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     rig.Exit();
 }
 
+TEST(HeroRunner, WithALevelOpenTheIntroLeadsToTheMapAndAHeroIntoTheLevel) {
+    rig::Rig rig(Register);
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    engine::Files::WriteText(
+        engine::Files::Join(saves, "ProgressionSave"),
+        R"({"lastLevelUnlocked":1,"levels":[{"levelName":"Tutorial","newStateShownInSelector":true},)"
+        R"({"levelName":"Level1","newStateShownInSelector":false}]})");
+    rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);  // The new level opens on the map.
+    rig.Screenshot("herorunner-map");
+    rig.Tap("LevelSelector/Level0");  // The tutorial's node stays locked.
+    EXPECT_TRUE(rig.IsShown("LevelSelector/Level1"));
+    rig.Tap("LevelSelector/Level1");
+    rig.RunUntilShown("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");  // Waits for a hero.
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Screenshot("herorunner-heroes");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("Level1Title");
+    rig.RunUntilHidden("LoadingWindow/Percent");
+    EXPECT_THAT(rig.host.events, testing::IsSupersetOf(
+                                     {"KestroZaptorDash_LevelPlayed_LevelLevel1", "KestroZaptorDashCharacter_Kestro"}));
+    EXPECT_TRUE(ProgressionManager::Instance()->GetLevelByID("Level1")->newStateShownInSelector);
+    rig.Exit();
+}
+
 TEST(HeroRunner, ABaseBundleThatFailsIsReportedAndAskedForAgain) {
     rig::Rig rig(Register);
     rig.server.Break("kestros2_main", rig::Fault::NotFound, 1);
