@@ -23,6 +23,7 @@
 #include "games/herorunner/ui/IntroWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
 #include "games/herorunner/ui/Popups.h"
+#include "games/herorunner/ui/ResultWindows.h"
 #include "games/herorunner/ui/TitleWindow.h"
 
 void Kestro::Register(engine::TypeRegistry& types) {
@@ -31,7 +32,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
     types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
-    types.Add<CustomGlowObj, PostProcess>();
+    types.Add<CustomGlowObj, PostProcess, ResultWindow, TryAgainPopup>();
     types.Add<ObjectiveData, LevelNodeTrail, LevelSelectorNode, LevelSelectorWindow>();
     types.Add<PausePopup, CountdownPopup, TutorialBeginningPopup, ConfirmationPopup, MessagePopup>();
     types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,

@@ -118,6 +118,18 @@ void AddMap(Bundle& bundle) {
     bundle.AddTemplate(std::move(heroes));
 }
 
+void AddResult(Bundle& bundle) {
+    Node result = Window("ResultScreenWindow", "Kestro.ResultWindow",
+                         {{"energyLabel", "Energy"}, {"confirmButton", "ToMap"}, {"m_Layer", {{"m_Group", 2}}}});
+    result.Add(ui::Background(kDusk, kSky));
+    result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 220));
+    result.Add(ui::Label("EnergyCaption", "Energy", 36, engine::Color::White).At(0, 90));
+    result.Add(ui::Title("Energy", "0", 64).At(0, 20));
+    result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -200));
+    result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -200));
+    bundle.AddTemplate(std::move(result));
+}
+
 void AddMain(Bundle& bundle) {
     for (const char* mixer : {"MasterMixer", "MusicMixer", "ObjectsMixer", "AmbianceMixer", "VoiceMixer"}) {
         Mixer(mixer).AddTo(bundle);
@@ -131,9 +143,11 @@ void AddMain(Bundle& bundle) {
     AddLoading(bundle);
     AddIntroWindow(bundle);
     AddMap(bundle);
-    bundle.AddData("WindowReferences", "VYK.WindowReferences",
-                   {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow",
-                                                        "@LevelSelector", "@CharacterSelector"})}});
+    AddResult(bundle);
+    bundle.AddData(
+        "WindowReferences", "VYK.WindowReferences",
+        {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow", "@LevelSelector",
+                                             "@CharacterSelector", "@ResultScreenWindow"})}});
     const auto level = [](std::string id, int order) {
         return Json{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
     };

@@ -1,25 +1,20 @@
 #include "games/herorunner/ui/Popups.h"
 
-#include "container/AssetBundleManagement.h"
-#include "container/Debug.h"
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/gameplay/AudioUtils.h"
 #include "games/herorunner/level/GameplayManager.h"
+#include "games/herorunner/ui/ReturnToMap.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
-#include "platform/scene/Scenes.h"
 
 namespace Kestro {
 namespace {
 
-using OrvantContainer::AssetBundles::AssetBundleManagement;
-
 constexpr float kSilent = -80, kFull = 0;
 constexpr float kCountdownSeconds = 3;
 constexpr float kTutorialPopupSeconds = 3;
-constexpr const char* kNavigationBundle = "kestros2_navigation";
 
 VYK::AudioManager* Audio() { return VYK::AudioManager::Exists() ? VYK::AudioManager::Instance().Get() : nullptr; }
 
@@ -133,21 +128,8 @@ void PausePopup::OnPausedOutroDone() {
 }
 
 void PausePopup::ReturnToMap() {
-    const GameData::Level* level =
-        ApplicationManager::Exists() ? ApplicationManager::Instance()->LevelLoaded() : nullptr;
-    const std::string levelBundle = level ? GameData::BundleOf(level->id) : std::string();
-    AssetBundleManagement::LoadAssetBundle(
-        kNavigationBundle, AssetBundleManagement::CompleteCallback::Unowned([levelBundle] {
-            if (!levelBundle.empty()) AssetBundleManagement::UnloadAssetBundle(levelBundle, true);
-            if (VYK::WindowManager::Exists()) VYK::WindowManager::Instance()->CloseAllWindowsExcept();
-            engine::Scenes::Load(SceneEnum::Navigation.Name());
-            WindowEnum::LevelSelector.Open();
-        }),
-        // The child is not left frozen in the level: the pause comes back, to try again or to go on playing.
-        AssetBundleManagement::ErrorCallback::Unowned([](const std::string& name, const std::string& error) {
-            Debug::LogError("Could not load " + name + ": " + error);
-            WindowEnum::PausePopup.Open();
-        }));
+    // The child is not left frozen in the level: the pause comes back, to try again or to go on playing.
+    Kestro::ReturnToMap({}, [] { WindowEnum::PausePopup.Open(); });
 }
 
 void CountdownPopup::Describe(engine::Type<CountdownPopup>& type) {
