@@ -246,7 +246,7 @@ TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     rig.Launch("blocks");
     rig.RunUntilShown("mcGuiBtnPlay");
 
-    EXPECT_TRUE(rig.log.Has("[WARN] Saved data corrupted or out of date. Resetting."));
+    EXPECT_TRUE(rig.log.Has("[WARN] Saved data corrupted. Resetting."));
     EXPECT_FALSE(Saved().isTutorialDone);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "blocks"), {}), 2);
     EXPECT_EQ(std::filesystem::file_size(data / "save.dat"), 6u);
@@ -255,6 +255,10 @@ TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     Launch({.highScore = 900, .dataVersion = 1});
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(Saved().highScore, 0);
+    EXPECT_TRUE(rig.log.Has("[WARN] Saved data out of date. Resetting."));
+    EXPECT_TRUE(rig.log.Has("its data version is 1, not 0"));
+    // Kept beside the damaged one, and readable by a build that knows its version.
+    EXPECT_EQ(Plinkett::SaveManager::Load("blocks/save.dat.damaged2").value_or(Plinkett::SaveObject()).highScore, 900);
 }
 
 TEST_F(Blocks, TriesAFailedDownloadAgain) {

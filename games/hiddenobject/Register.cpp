@@ -1,0 +1,26 @@
+#include "games/hiddenobject/Register.h"
+
+#include "frameworks/pavo/Register.h"
+#include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/screens/GuiManager.h"
+#include "games/hiddenobject/screens/GuiTrail.h"
+#include "games/hiddenobject/screens/PreloadAssets.h"
+
+namespace TrvHidden {
+
+void Register(engine::TypeRegistry& types) {
+    Pavo::Profile profile = Pavo::Profile::TrvHidden();
+    profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
+    profile.game.synchronizeEvents = [](float dt) {
+        if (const auto router = GuiManager::instance()) router->SynchorizeEvents(dt);
+    };
+    profile.game.onTeardown = [] { DataManager::ClearStatics(); };
+    profile.screens.makeTrail = &GuiTrail::Make;
+    Pavo::Register(types, profile);
+
+    types.Add<SaveObject, PreloadAssets>();
+    types.Alias<PreloadAssets>("Korvane.TrvHidden.Game.PreloadAssets");
+}
+
+}  // namespace TrvHidden

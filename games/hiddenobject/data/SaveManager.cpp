@@ -1,0 +1,190 @@
+#include "games/hiddenobject/data/SaveManager.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "frameworks/pavo/app/AppLog.h"
+#include "games/hiddenobject/data/DataManager.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
+#include "platform/storage/SaveFile.h"
+
+void Korvane::TrvHidden::Game::Data::SaveObject::Describe(engine::Type<SaveObject>& type) {
+    type.Field("dataVersion", &SaveObject::dataVersion)
+        .Field("levelProgressArray", &SaveObject::levelProgressArray)
+        .Field("unlockedLevelArray", &SaveObject::unlockedLevelArray)
+        .Field("hiddenTobbinsArray", &SaveObject::hiddenTobbinsArray)
+        .Field("journalIndexesMXArray", &SaveObject::journalIndexesMXArray)
+        .Field("journalIndexesFRArray", &SaveObject::journalIndexesFRArray)
+        .Field("journalIndexesINArray", &SaveObject::journalIndexesINArray)
+        .Field("journalIndexesUSArray", &SaveObject::journalIndexesUSArray)
+        .Field("achievementDataArray", &SaveObject::achievementDataArray)
+        .Field("levelProgress", &SaveObject::levelProgress)
+        .Field("unlockedLevel", &SaveObject::unlockedLevel)
+        .Field("hiddenTobbins", &SaveObject::hiddenTobbins)
+        .Field("journalIndexesMX", &SaveObject::journalIndexesMX)
+        .Field("journalIndexesFR", &SaveObject::journalIndexesFR)
+        .Field("journalIndexesIN", &SaveObject::journalIndexesIN)
+        .Field("journalIndexesUS", &SaveObject::journalIndexesUS)
+        .Field("achievementData", &SaveObject::achievementData)
+        .Field("showTutorial", &SaveObject::showTutorial);
+}
+
+namespace Korvane::TrvHidden::Game::Data {
+
+SaveObject::SaveObject(int dataVersion) : dataVersion(dataVersion) { FixValues(); }
+
+void SaveObject::FixValues() {
+    const ::TrvHidden::DataManager::Progress& p = ::TrvHidden::DataManager::progress();
+    levelProgressArray = p.levelProgress;
+    unlockedLevelArray = p.unlockedLevel;
+    hiddenTobbinsArray = p.hiddenTobbins;
+    journalIndexesMXArray = p.journalIndexesMX;
+    journalIndexesFRArray = p.journalIndexesFR;
+    journalIndexesINArray = p.journalIndexesIN;
+    journalIndexesUSArray = p.journalIndexesUS;
+    achievementDataArray = p.achievementData;
+}
+
+}  // namespace Korvane::TrvHidden::Game::Data
+
+namespace TrvHidden {
+namespace {
+
+using Pavo::AppLog;
+
+engine::PerLaunch<engine::Ref<SaveManager>> current;
+
+/// One pair of the record and the data manager.
+struct Stored {
+    const char* label;
+    std::vector<int> DataManager::Progress::* live;
+    std::vector<int> SaveObject::* array;
+    std::string SaveObject::* text;
+};
+
+constexpr Stored kStored[] = {
+    {"Level Progress", &DataManager::Progress::levelProgress, &SaveObject::levelProgressArray,
+     &SaveObject::levelProgress},
+    {"Unlocked Level", &DataManager::Progress::unlockedLevel, &SaveObject::unlockedLevelArray,
+     &SaveObject::unlockedLevel},
+    {"Hidden Tobbins", &DataManager::Progress::hiddenTobbins, &SaveObject::hiddenTobbinsArray,
+     &SaveObject::hiddenTobbins},
+    {"Journal MX", &DataManager::Progress::journalIndexesMX, &SaveObject::journalIndexesMXArray,
+     &SaveObject::journalIndexesMX},
+    {"Journal FR", &DataManager::Progress::journalIndexesFR, &SaveObject::journalIndexesFRArray,
+     &SaveObject::journalIndexesFR},
+    {"Journal IN", &DataManager::Progress::journalIndexesIN, &SaveObject::journalIndexesINArray,
+     &SaveObject::journalIndexesIN},
+    {"Journal US", &DataManager::Progress::journalIndexesUS, &SaveObject::journalIndexesUSArray,
+     &SaveObject::journalIndexesUS},
+    {"Achivements", &DataManager::Progress::achievementData, &SaveObject::achievementDataArray,
+     &SaveObject::achievementData},
+};
+
+int ReadInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw engine::FormatError("not a whole number: \"" + std::string(text) + "\"");
+    return value;
+}
+
+}  // namespace
+
+SaveManager::SaveManager() {
+    *current = *this;
+    const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
+    if (saved && saved->dataVersion == DATA_VERSION && TryLoad(*saved)) return;
+    ResetData();
+}
+
+bool SaveManager::TryLoad(const SaveObject& saved) {
+    m_data = saved;
+    try {
+        LoadToDataManager();
+        return true;
+    } catch (const std::exception& error) {
+        // The file was whole, yet a list in it is not one: start over rather than keep half of it.
+        AppLog::Warn(std::string("Saved data corrupted or out of date. Resetting. ") + error.what());
+        DataManager::Reset();
+        return false;
+    }
+}
+
+engine::Ref<SaveManager> SaveManager::instance() { return current.Exists() ? *current : engine::Ref<SaveManager>(); }
+
+void SaveManager::Free() {
+    m_data = {};
+    if (current.Exists() && current->Get() == this) *current = {};
+}
+
+std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
+    AppLog::Info("Loading save data");
+    engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
+    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
+    if (saved.record) saved.record->FixValues();
+    return saved.record;
+}
+
+void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
+    AppLog::Info("Writing save data");
+    engine::SaveFile::WriteBinary(fileName, record);
+}
+
+void SaveManager::Save() {
+    SaveFromDataManager();
+    Save(m_data, SAVE_FILE_NAME);
+}
+
+void SaveManager::ResetData() {
+    m_data = SaveObject(DATA_VERSION);
+    Save(m_data, SAVE_FILE_NAME);
+    DataManager::Reset();
+}
+
+void SaveManager::LoadToDataManager() {
+    DataManager::Progress& progress = DataManager::progress();
+    for (const Stored& pair : kStored) {
+        AppLog::Info(std::string("SaveManage::") + pair.label + " - Loading");
+        m_data.*pair.array = LoadIntArray(m_data.*pair.text);
+        EqualArrays(progress.*pair.live, m_data.*pair.array);
+    }
+    progress.showTutorial = m_data.showTutorial;
+}
+
+void SaveManager::SaveFromDataManager() {
+    const DataManager::Progress& progress = DataManager::progress();
+    for (const Stored& pair : kStored) {
+        AppLog::Info(std::string("SaveManage::") + pair.label + " - Saving");
+        m_data.*pair.array = progress.*pair.live;
+        m_data.*pair.text = SaveIntArray(progress.*pair.live);
+    }
+    m_data.showTutorial = progress.showTutorial;
+}
+
+std::string SaveManager::SaveIntArray(const std::vector<int>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) text += std::to_string(i) + "-" + std::to_string(values[i]) + ";";
+    return text + "0";
+}
+
+std::vector<int> SaveManager::LoadIntArray(std::string_view text) {
+    if (text.empty()) return {};
+    const std::vector<std::string> parts = engine::Strings::Split(text, ';');
+    std::vector<int> values(parts.size(), 0);
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        const std::size_t dash = parts[i].find('-');
+        if (dash == std::string::npos) throw engine::FormatError("no position in \"" + parts[i] + "\"");
+        const int position = ReadInt(std::string_view(parts[i]).substr(0, dash));
+        values.at(static_cast<std::size_t>(position)) = ReadInt(std::string_view(parts[i]).substr(dash + 1));
+    }
+    return values;
+}
+
+void SaveManager::EqualArrays(std::vector<int>& target, const std::vector<int>& parsed) {
+    if (parsed.size() < 2) return;
+    for (std::size_t i = 0; i < target.size() && i < parsed.size(); ++i) target[i] = parsed[i];
+}
+
+}  // namespace TrvHidden

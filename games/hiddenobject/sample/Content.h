@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frameworks/pavo/sample/SampleGame.h"
+
+// The sample's parts: one function for each kind of content, all for the one country that it has.
+namespace samples::hiddenobject {
+
+/// A thing that can be found in the sample's country, and the emoji that shows it.
+struct Thing {
+    const char* name;
+    const char* emoji;
+    char size;            ///< 'S', 'M' or 'L'.
+    bool tinted = false;  ///< Drawn in one of its zone's colours.
+};
+
+extern const std::vector<Thing> kThings;
+/// Every character that can stand in a character slot, leads and look-alikes, with its emoji.
+extern const std::vector<std::pair<std::string, const char*>> kCharacters;
+
+engine::Json Config();
+void AddStrings(Pavo::sample::ScreenSet& screens);
+void AddSounds(Pavo::sample::SampleGame& sample);
+void AddScreens(Pavo::sample::SampleGame& sample);
+void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game);
+
+}  // namespace samples::hiddenobject

@@ -1,0 +1,125 @@
+#include "games/hiddenobject/sample/Content.h"
+#include "games/hiddenobject/screens/Sounds.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+
+namespace samples::hiddenobject {
+
+using namespace content;
+using engine::Json;
+
+const std::vector<Thing> kThings = {
+    {"policecar", "🚓", 'L'},  {"foodcart", "🛒", 'L'},  {"armor", "🛡️", 'M'},       {"phonebooth", "☎️", 'M'},
+    {"tobbinbike", "🚲", 'M'}, {"milk", "🥛", 'S'},      {"croisant", "🥐", 'S'},   {"omelette", "🍳", 'S'},
+    {"bag", "👜", 'S'},        {"pot", "🏺", 'S', true}, {"vase", "🌷", 'S', true},
+};
+
+const std::vector<std::pair<std::string, const char*>> kCharacters = {
+    {"tobbin", "🧒"},         {"tildy", "👧"},          {"lirra", "👩"},          {"harvick", "🧔"},
+    {"bofflin", "👴"},        {"grubnik", "🧌"},        {"tobbinclone01", "👦"},  {"tobbinclone02", "🧑"},
+    {"tildyclone01", "👱"},   {"tildyclone02", "🙎"},   {"lirraclone01", "🙍"},   {"lirraclone02", "💁"},
+    {"harvickclone01", "👨"}, {"harvickclone02", "🙋"}, {"bofflinclone01", "🧓"}, {"bofflinclone02", "👵"},
+    {"grubnikclone01", "🧟"}, {"grubnikclone02", "🧞"}, {"granny", "👵"},         {"kid", "👶"},
+    {"girl", "👧"},           {"guy1", "🕺"},           {"guy2", "🤵"},           {"guy3", "👷"},
+};
+
+namespace {
+
+Json ObjectEntry(const Thing& thing) {
+    Json entry{
+        {"name", thing.name},
+        {"sizes", Json::Array({thing.size == 'S' ? 1 : 0, thing.size == 'M' ? 1 : 0, thing.size == 'L' ? 1 : 0})},
+        {"usecolor", thing.tinted}};
+    for (int zone = 1; zone <= 12; ++zone)
+        entry.Set(zone < 10 ? "Z0" + std::to_string(zone) : "Z" + std::to_string(zone), zone == 4 ? 1 : 0);
+    if (thing.tinted) entry.Set("color", Json::Array({230, 120, 60}));
+    return entry;
+}
+
+Json Limits(const std::string& map, float xMin, float xMax, float yMin, float yMax) {
+    return {{"name", map}, {"xminbase", xMin}, {"xmaxbase", xMax}, {"yminbase", yMin}, {"ymaxbase", yMax}};
+}
+
+Json Trophy(const char* type, int id, int objective) {
+    return {{"type", type}, {"idData", id}, {"objective", objective}};
+}
+
+}  // namespace
+
+Json Config() {
+    Json objects = Json::Array();
+    for (const Thing& thing : kThings) objects.Add(ObjectEntry(thing));
+    Json limits = Json::Array();
+    limits.Add(Limits("map2", 0, 2000, 0, 1100));
+    for (int type = 1; type <= 4; ++type) limits.Add(Limits("minigame2_" + std::to_string(type), 0, 1280, 0, 720));
+    Json lists = Json::Array();
+    lists.Add({{"name", "minigame2_1"},
+               {"result", "omelette"},
+               {"ingredients", Json::Array({"milk", "croisant", "bag"})},
+               {"sizes", Json::Array({"S", "S", "S"})}});
+    Json trophies = Json::Array();
+    const char* types[] = {"first_hidden",      "click_objects",           "click_characters", "interact_landmarks",
+                           "minigame_tildy",    "minigame_harvick",        "minigame_bofflin", "country_all_characters",
+                           "country_completed", "unlock_total_characters", "unlock_all_area",  "total_hidden_tobbin"};
+    const int objectives[] = {1, 10, 3, 1, 1, 1, 1, 1, 1, 1, 1, 52};
+    for (int i = 0; i < 12; ++i) trophies.Add(Trophy(types[i], i + 1, objectives[i]));
+    return {{"settings",
+             {{"MAX_DELTA_TIME", 50},
+              {"gestureMinScaleNoTouching", 1},
+              {"gestureMaxScaleNoTouching", 1.6f},
+              {"gestureMinScaleTouching", 0.9f},
+              {"gestureMaxScaleTouching", 1.7f},
+              {"timeForHint", 8000},
+              {"miniGameTime_1", 30},
+              {"miniGameTime_2", 25},
+              {"miniGameTime_3", 30},
+              {"miniGameTime_4", 25}}},
+            {"objects", objects},
+            {"objects_minigame", objects},
+            {"mapsLimits", limits},
+            {"minigameLists", lists},
+            {"achievements", trophies}};
+}
+
+void AddSounds(Pavo::sample::SampleGame& sample) {
+    using namespace TrvHidden::Sounds;
+    for (int handle = 0; handle < kCount; ++handle) {
+        const std::string id = kNames.at(static_cast<std::size_t>(handle));
+        if (id.starts_with("MUS_")) {
+            sample.AddMusic(id, Music(4, handle), 1);
+        } else if (id.starts_with("SND_VO_")) {
+            sample.AddSound(id, Tone(330 + 5.f * static_cast<float>(handle), 0.3f), {{"vo", true}});
+        } else {
+            sample.AddSound(id, Tone(440 + 10.f * static_cast<float>(handle), 0.12f));
+        }
+    }
+}
+
+}  // namespace samples::hiddenobject
+
+void samples::Hiddenobject(Game& game) {
+    using namespace hiddenobject;
+    Pavo::sample::SampleGame sample(game, Pavo::Profile::TrvHidden());
+    sample.config = Config();
+    Bundle& init = sample.initBundle();
+    Node globe = Sphere("prefab_metamap", kBlue, 1);
+    globe.Add(Sphere("Land", kGreen, 0.45f).At(0, 0.2f, -0.32f));
+    globe.Add(Sphere("Island", kGreen, 0.3f).At(0.3f, -0.25f, -0.3f));
+    init.AddTemplate(std::move(globe));
+    Json effects = Json::Array();
+    const std::pair<const char*, engine::Color> bursts[] = {
+        {"FxTap", kWhite},      {"FxTapGood", kYellow},     {"FxSparks1", kYellow},    {"FxSparks2", kOrange},
+        {"FxSparks3", kPink},   {"FxHiddenTobbin", kGreen}, {"guiFxSparks1", kYellow}, {"FxQHTrail2", kYellow},
+        {"guiFxPlay", kOrange}, {"guiFxFirework", kPink},   {"FxHint", kWhite}};
+    for (const auto& [name, color] : bursts) {
+        init.AddTemplate(InCanvas(ParticleBurst(init, name, color, 60)));
+        effects.Add({{"n", name}, {"f", ""}, {"s", 1}, {"ab", init.name()}});
+    }
+    sample.config.Set("effects", effects);
+    AddSounds(sample);
+    AddStrings(sample.screens);
+    AddScreens(sample);
+    AddLevel(sample, game);
+    sample.Finish();
+}

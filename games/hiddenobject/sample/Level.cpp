@@ -1,0 +1,157 @@
+#include "frameworks/pavo/bundles/BundleNames.h"
+#include "games/hiddenobject/sample/Content.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+
+namespace samples::hiddenobject {
+namespace {
+
+using namespace content;
+using namespace Pavo::sample;
+using engine::Vec2;
+
+constexpr int kThingArt = 110;
+constexpr int kCharacterArt = 150;
+const engine::Color kSlotMark{1, 1, 1, 0.01f};
+
+/// A slot's own picture only gives the actor its box: the actor draws over it.
+Picture SlotMark(int size) { return Picture(size, size).Disc({0, 0}, static_cast<float>(size) / 2, kSlotMark); }
+
+int ArtSize(char size) { return size == 'L' ? 190 : size == 'M' ? 140 : kThingArt; }
+
+/// The clips of a thing: standing in a slot, and its picture on the strip. A tinted one has a layer "oc".
+void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
+    const int size = ArtSize(thing.size);
+    Pavo::sample::Clip& stand = clips.AddClip(std::string(thing.name) + "_stand", 24);
+    Layer& art = stand.Add("art", Emoji(thing.emoji, size));
+    art.JumpTo(0, {}).GlideTo(12, {.scale = {1.04f, 0.97f}}).GlideTo(23, {});
+    if (thing.tinted)
+        stand.Add("oc", Picture(size, size / 5).Box({0, 0}, {static_cast<float>(size), size / 5.f}, kWhite, 8),
+                  {.at = {0, static_cast<float>(size) / 2}});
+    stand.HitArea({static_cast<float>(size), static_cast<float>(size)});
+    Pavo::sample::Clip& hud = pictures.AddClip(std::string(thing.name) + "_hud");
+    hud.Add("art", Emoji(thing.emoji, 84));
+    if (thing.tinted) hud.Add("oc", Picture(84, 14).Box({0, 0}, {84, 14}, kWhite, 6), {.at = {0, 40}});
+}
+
+/// The journal's pictures of the country's objects that the sample's street does not hold.
+void AddJournalPictures(ClipFile& clips) {
+    const char* journal[] = {"policecar", "armor",      "foodcart", "phonebooth", "tobbinbike", "milk",     "stroller",
+                             "cart",      "motorcycle", "bicycle",  "bench",      "trash",      "croisant", "omelette",
+                             "flowerjar", "guitar",     "bag",      "sign01",     "pot",        "vase",     "lantern",
+                             "bottle",    "bucket",     "pie",      "ball"};
+    for (const std::string name : journal) {
+        if (!clips.Has(name + "_hud")) clips.AddClip(name + "_hud").Add("art", Emoji("📦", 84));
+    }
+}
+
+void AddCharacterClips(ClipFile& clips, ClipFile& pictures) {
+    for (const auto& [name, emoji] : kCharacters) {
+        const std::string id = name + "_dance";
+        Pavo::sample::Clip& stand = clips.AddClip(id + "_stand", 20);
+        stand.Add("art", Emoji(emoji, kCharacterArt)).JumpTo(0, {}).GlideTo(10, {.degrees = 8}).GlideTo(19, {});
+        stand.Add("pc1", Picture(80, 16).Box({0, 0}, {80, 16}, kWhite, 6), {.at = {0, 80}});
+        stand.HitArea({kCharacterArt, kCharacterArt});
+        pictures.AddClip(id + "_hud").Add("art", Emoji(emoji, 84));
+    }
+}
+
+/// A layer of a world clip at a point from the clip's top-left corner, y down.
+void Place(Pavo::sample::Clip& world, const std::string& layer, const Art& art, Vec2 at) {
+    world.Add(layer, art, {.at = at});
+}
+
+/// The country map: a street of France with its slots, two hidden symbols and some decor.
+void AddCountryMap(ClipFile& clips) {
+    Pavo::sample::Clip& world = clips.AddClip("map2");
+    Picture street = Backdrop(kSky, kCream, 2000, 1100);
+    street.Box({0, -380}, {2000, 340}, engine::Color::Hex(0xC9B79C));
+    for (int i = 0; i < 5; ++i)
+        street.Box({-800.f + 400 * static_cast<float>(i), 80}, {300, 420}, i % 2 ? kPink : kYellow, 16);
+    street.Emoji("🗼", {760, 180}, 420);
+    world.Add("background", {street, {0, 0}});
+    const std::pair<const char*, Vec2> slots[] = {
+        {"HOZ04L_1", {300, 840}},  {"HOZ04L_2", {1500, 860}}, {"HOZ04M_1", {620, 560}},   {"HOZ04M_2", {1100, 600}},
+        {"HOZ04M_3", {1760, 560}}, {"HOZ04S_1", {180, 560}},  {"HOZ04S_2", {900, 900}},   {"HOZ04S_3", {1250, 820}},
+        {"HOZ04S_4", {420, 380}},  {"HOZ04S_5", {1400, 420}}, {"CHZ04DNC_1", {820, 700}},
+    };
+    for (const auto& [name, at] : slots) {
+        const char size = name[5];
+        Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(size)), at);
+    }
+    Place(world, "frqh13_1", Emoji("⭐", 70), {1900, 300});
+    Place(world, "frqh14_1", Emoji("⭐", 70), {60, 980});
+    Place(world, "frqh21_1", Emoji("⭐", 70), {560, 420});
+    Place(world, "frbush01_1", Emoji("🌳", 220), {1000, 360});
+    Place(world, "house_1", Emoji("🏠", 200), {140, 250});
+}
+
+void AddSymbolClips(ClipFile& clips) {
+    for (const char* symbol : {"frqh13", "frqh14", "frqh21"}) {
+        Pavo::sample::Clip& stand = clips.AddClip(std::string(symbol) + "_stand", 16);
+        stand.Add("art", Emoji("⭐", 70))
+            .JumpTo(0, {.alpha = 0.6f})
+            .GlideTo(8, {.alpha = 0.9f})
+            .GlideTo(15, {.alpha = 0.6f});
+        stand.HitArea({80, 80});
+        clips.AddClip(std::string(symbol) + "_glow", 16).Add("art", Emoji("🌟", 80));
+    }
+    Pavo::sample::Clip& bush = clips.AddClip("frbush01_stand", 20);
+    bush.Add("art", Emoji("🌳", 220)).JumpTo(0, {}).GlideTo(10, {.degrees = 3}).GlideTo(19, {});
+    bush.HitArea({200, 200});
+}
+
+/// The covers of the shells mini-game: at rest over a character, lifting, held up and lowering.
+void AddCoverClips(ClipFile& clips) {
+    const Picture cup = Emoji("🪣", 190);
+    const Pose down{}, up{.at = {0, -170}};
+    Pavo::sample::Clip& stand = clips.AddClip("cover_stand", 2);
+    stand.Add("art", cup);
+    stand.HitArea({180, 180});
+    clips.AddClip("cover_action", 10).Add("art", cup, down).GlideTo(9, up);
+    clips.AddClip("cover_action_stand", 2).Add("art", cup, up);
+    clips.AddClip("cover_return", 10).Add("art", cup, up).GlideTo(9, down);
+}
+
+/// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
+void AddMiniGameMap(ClipFile& clips, int type) {
+    Pavo::sample::Clip& world = clips.AddClip("minigame2_" + std::to_string(type));
+    Picture stall = Backdrop(kYellow, kCream, 1280, 720);
+    stall.Box({0, -220}, {1280, 260}, engine::Color::Hex(0xB07A4A));
+    world.Add("background", {stall, {0, 0}});
+    const std::pair<const char*, Vec2> slots[] = {
+        {"HOZ04S_1", {150, 520}},   {"HOZ04S_2", {350, 600}},    {"HOZ04S_3", {560, 520}},
+        {"HOZ04S_4", {760, 600}},   {"HOZ04M_1", {300, 300}},    {"HOZ04M_2", {700, 330}},
+        {"CHZ04DNC_1", {950, 420}}, {"CHZ04DNC_2", {1100, 560}}, {"CHZ04DNC_3", {180, 250}},
+    };
+    for (const auto& [name, at] : slots)
+        Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at);
+    if (type != 4) return;
+    const Vec2 covers[] = {{950, 420}, {1100, 560}, {180, 250}};
+    for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i]);
+}
+
+}  // namespace
+
+void AddLevel(SampleGame& sample, content::Game& game) {
+    content::Bundle& gameplay = game.AddBundle(Pavo::BundleNames::TrvHidden::AB_GAMEPLAY_ASSETS);
+    ClipFile clips("gameplay_clips", sample.screens.profile().display);
+    // The strip's and the journal's pictures show on the map too.
+    ClipFile pictures("item_pictures", sample.screens.profile().display);
+    for (const Thing& thing : kThings) AddThingClips(clips, pictures, thing);
+    AddCharacterClips(clips, pictures);
+    AddJournalPictures(pictures);
+    AddSymbolClips(clips);
+    AddCoverClips(clips);
+    AddCountryMap(clips);
+    for (int type = 1; type <= 4; ++type) AddMiniGameMap(clips, type);
+    sample.Group("media_gameplay_common", gameplay).AddClips(clips);
+    sample.Group("media_gameplay_2", gameplay).AddJson("gameplay_2", {{"country", 2}});
+    sample.Group("media_content").AddJson("content", {{"menu", true}});
+    sample.Group("media_elements").AddJson("elements", {{"map", true}}).AddClips(pictures);
+
+    content::Bundle& scenes = game.AddBundle(Pavo::BundleNames::TrvHidden::AB_GAMEPLAY_SCENE);
+    scenes.AddScene("Gameplay").Add("Gameplay");
+}
+
+}  // namespace samples::hiddenobject

@@ -1,0 +1,318 @@
+#include "games/hiddenobject/sample/Content.h"
+#include "tools/content/Samples.h"
+
+namespace samples::hiddenobject {
+namespace {
+
+using namespace content;
+using namespace Pavo::sample;
+using engine::Vec2;
+
+constexpr int kBarFrames = 101;  // A frame for each percent, and one for nothing.
+constexpr Timing kMenuTiming{.stopFrame = 8, .finishFrame = 16};
+constexpr Timing kMessageTiming{.stopFrame = 0, .finishFrame = 40};
+constexpr Timing kTransitionTiming{.stopFrame = 0, .finishFrame = 10};
+const TextLook kTitle{.size = 56, .color = kInk, .box = {900, 80}};
+/// A screen inside another screen's control has its origin at the reference area's top-left corner: these move
+/// its controls back to the control's own place.
+constexpr Vec2 kNested{-640, 360};
+const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
+
+/// A bar that grows from its left end over `frames` frames.
+void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
+    Layer& bar = clips.AddClip(name, frames)
+                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+    for (int frame = 0; frame < frames; ++frame)
+        bar.JumpTo(frame, {.at = {-size.x / 2, 0},
+                           .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
+}
+
+void AddTransitions(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const std::pair<const char*, bool> fades[] = {
+        {"gui_normal_in", true}, {"gui_normal_out", false}, {"gui_special_in", true}, {"gui_special_out", false}};
+    for (const auto& [name, in] : fades) {
+        Layer& veil = clips.AddClip(name, 10).Fill(
+            "veil", std::string(name).find("special") != std::string::npos ? kPurple : kInk, {2600, 1500});
+        veil.JumpTo(0, {.alpha = in ? 0.f : 1.f}).GlideTo(9, {.alpha = in ? 1.f : 0.f});
+    }
+    for (const char* screen : {"mcGuiNormalTransition", "mcGuiSpecialTransition"})
+        screens.Add(screen, kTransitionTiming).Clip("mcGuiBg", "gui_normal_in");
+}
+
+void AddTrophyClips(ClipFile& clips) {
+    const char* medals[] = {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"};
+    for (int trophy = 1; trophy <= 13; ++trophy) {
+        Pavo::sample::Clip& clip = clips.AddClip("mcGuiTrophy_" + std::to_string(trophy));
+        clip.Add("image", Emoji(medals[trophy - 1], 110));
+        clip.Add("pin", Disc(18, kRed), {.at = {0, -60}});
+    }
+}
+
+void AddMessages(ScreenSet& screens) {
+    AddTrophyClips(screens.clips());
+    for (const char* name : {"mcGuiLocationName", "mcGuiMessageGame", "mcGuiIntroMinigame", "mcGuiMessageEndGame",
+                             "mcGuiMessageEndRound", "mcGuiNewLocation"}) {
+        screens.Add(name, kMessageTiming)
+            .Panel({0, 0}, {760, 170}, kCream)
+            .Text("mcGuiText", "STR_EMPTY", {0, 0}, {.size = 52, .color = kInk, .box = {720, 140}})
+            .Content("mcGuiContentFx", {0, 0});
+    }
+    screens.Add("mcGuiPanelTrophies", {.stopFrame = 0, .finishFrame = 60})
+        .Panel({0, 250}, {620, 150}, kYellow)
+        .Text("mcGuiTextTitle", "STR_EMPTY", {40, 280}, {.size = 36, .box = {460, 50}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {40, 230}, {.size = 24, .box = {460, 40}})
+        .Image("mcTrophy", Emoji("🏆", 90), {-230, 250})
+        .Content("mcFx", {-230, 250});
+}
+
+void AddTutorialPages(ScreenSet& screens) {
+    const char* lessons[] = {"Tap the hidden star!", "Drag to look around", "Pinch to zoom", "Slide the list",
+                             "Tap a picture for a hint"};
+    const char* hands[] = {"⭐", "👆", "🤏", "👇", "💡"};
+    for (int page = 1; page <= 5; ++page) {
+        screens.Add("mcGuiTutorials_page" + std::to_string(page), {.stopFrame = 10, .finishFrame = 20})
+            .Panel({-300, 250}, {560, 130}, kCream)
+            .Image("mcGuiIcon", Emoji(hands[page - 1], 90), {-500, 250})
+            .Text("mcGuiText", lessons[page - 1], {-250, 250}, {.size = 40, .box = {440, 110}});
+    }
+}
+
+void AddMenu(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    Picture logo(720, 300);
+    logo.Emoji("🌍", {-250, 20}, 180).Emoji("🔎", {250, 20}, 150).Text("Travel Finders", {0, -100}, 84, kInk);
+    sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
+    screens.Add("mcGuiScreenMainMenu", kMenuTiming)
+        .Backdrop(kSky, kCream)
+        .Content("mcGuiLogo", {0, 150})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {360, 130}), {0, -130})
+        .Content("mcFxPlay", {0, -130})
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {-560, -290})
+        .InCorner()
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -290})
+        .InCorner()
+        .Button("mcGuiBtnDelete", IconFace("🗑️", kWhite, 96), {560, -290})
+        .InCorner();
+    screens.AddPopup("mcGuiPopupReset", {640, 400}, kMenuTiming)
+        .Text("mcGuiTextTitle", "STR_REP_POPUP_RESET_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+}
+
+void AddMetamap(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    AddBar(screens.clips(), "metamap_progress", kBarFrames, {360, 26}, kGreen);
+    ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
+    map.Image("mcGuiBg", Backdrop(kInk, kBlue, 1600, 900))
+        .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
+               {0, 20})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}});
+    const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
+    for (const auto& [country, emoji] : countries)
+        map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
+    map.Panel({420, 60}, {420, 220}, kCream)
+        .Text("mcGuiTxtStage", "Found here", {420, 140}, kLabel)
+        .Clip("mcPanel", "metamap_progress", {420, 90})
+        .Text("mcGuiTxtCount02", "STR_EMPTY", {420, 30}, kLabel)
+        .Text("mcGuiTxtCount", "STR_EMPTY", {420, -20}, kLabel)
+        .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 110), {-270, 20})
+        .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 110), {270, 20})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {300, 110}), {0, -300})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
+        .InCorner()
+        .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {420, -150})
+        .Button("uiqh_50", IconFace("⭐", kYellow, 64), {560, 290})
+        .InCorner()
+        .Content("mcFxClick_50", {560, 290})
+        .Content("mcFxPanel", {420, -20});
+}
+
+void AddHud(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    ClipFile& clips = screens.clips();
+    Pavo::sample::Clip& gauge = clips.AddClip("gui_hud_objects_cooldown", 18);
+    gauge.Add("circleBase", Picture(96, 96).Ring({0, 0}, 44, engine::Color{1, 1, 1, 0.5f}, 6));
+    gauge.Add("circleFill", Picture(96, 96).Ring({0, 0}, 44, kGreen, 8));
+    clips.Still("cell_base", Disc(100, kWhite));
+    screens.Add("mcGuiHud", {.stopFrame = 1, .finishFrame = 0})
+        .Content("mcGuiPanel", {740, 320})
+        .AtSide()
+        .Content("mcGuiPause", {-740, 290})
+        .AtSide();
+    screens.Add("mcGuiContentPause", {.stopFrame = 1, .finishFrame = 0})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 96), kNested + Vec2{0, 0});
+    screens.Add("mcGuiContentPanel", {.stopFrame = 1, .finishFrame = 0})
+        .Panel(kNested + Vec2{0, -230}, {160, 540}, engine::Color{1, 1, 1, 0.85f})
+        .Content("mcGuiSlider", kNested + Vec2{0, 0})
+        .Text("mcGuiTextHidden", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .box = {156, 40}})
+        .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470},
+              {.size = 24, .color = kGreen, .box = {156, 40}})
+        .Content("mcGuiContentFx", kNested + Vec2{0, -600})
+        .Content("mcGuiContentFxQH", kNested + Vec2{0, -600});
+    screens.Add("mcGuiContentCharacter", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcContentCircle", "cell_base", kNested + Vec2{0, -50})
+        .Clip("mcCharacter", "cell_base", kNested + Vec2{0, -50})
+        .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{34, -84})
+        .PlainButton("mcGuiButton", Picture(100, 100), kNested + Vec2{0, -50});
+    screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
+        .Content("mcGuiPanel", {740, 320})
+        .AtSide()
+        .Content("mcGuiPause", {-740, 290})
+        .AtSide()
+        .Content("mcGuiTime", {0, 440});
+    screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
+        .Panel(kNested + Vec2{0, -210}, {160, 520}, engine::Color{1, 1, 1, 0.85f})
+        .Content("mcGuiSlider", kNested + Vec2{0, 0});
+    AddBar(clips, "minigame_time", 50, {420, 30}, kOrange);
+    screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
+        .Panel(kNested + Vec2{0, 0}, {520, 80}, kCream)
+        .Image("mcGuiClock", Emoji("⏰", 56), kNested + Vec2{-220, 0})
+        .Clip("mcGuiTimeBar", "minigame_time", kNested + Vec2{30, 0});
+}
+
+void AddPauseAndHelp(ScreenSet& screens) {
+    screens.AddPopup("mcGuiPopupsPause", {620, 460}, kMenuTiming)
+        .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
+        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
+        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-150, -120})
+        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {0, -120})
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {150, -120})
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {270, -120});
+    screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenuTiming)
+        .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    const char* pictures[] = {"🔎", "👆", "🤏", "⭐", "🧒", "🗺️"};
+    std::vector<Art> pages;
+    for (const char* picture : pictures) pages.push_back(Emoji(picture, 160));
+    screens.clips().Flipbook("help_pages", pages);
+    screens.AddPopup("mcGuiPopupsHelp", {760, 520}, kMenuTiming)
+        .Clip("mcGuiImage", "help_pages", {0, 70})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -90}, {.size = 32, .box = {620, 90}})
+        .Button("mcGuiScrollL", IconFace("⬅️", kWhite, 90), {-300, 70})
+        .Button("mcGuiScrollR", IconFace("➡️", kWhite, 90), {300, 70})
+        .Button("mcGuiBtnCancel", ButtonFace("Back", kGreen, {220, 90}), {0, -200});
+}
+
+void AddChecklist(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Still("checklist_grid", Picture(8, 8));
+    clips.Still("checklist_handle", Disc(44, kOrange));
+    clips.Still("checklist_line", Panel(680, 14, kInk, 7));
+    clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}));
+    clips.Still("checklist_bg", Picture(1600, 900).Box({0, 0}, {1600, 900}, kShade));
+    clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
+    clips.Still("gui_characters_off", Emoji("🔒", 110));
+    std::vector<Art> leads;
+    for (int i = 0; i < 6; ++i) leads.push_back(Emoji(kCharacters[static_cast<std::size_t>(i)].second, 110));
+    clips.Flipbook("gui_characters_country_2", leads);
+    screens.Add("mcGuiPopupChecklist", kMenuTiming)
+        .Clip("mcGuiBg", "checklist_bg")
+        .Panel({0, 0}, {900, 620}, kCream)
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle)
+        .Content("mcGuiContent", {0, 20})
+        .Content("mcGuiContentQH", {300, -420})
+        .Button("uiqh_52", IconFace("⭐", kYellow, 64), {-390, -240})
+        .Content("mcFxClick", {-390, -240})
+        .Content("mcFxPanel", {300, -250});
+    screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})
+        .Clip("mcGuiScroll", "checklist_grid", kNested + Vec2{-60, 60})
+        .Clip("mcGuiLine", "checklist_line", kNested + Vec2{0, -190})
+        .Clip("mcButtonScroll", "checklist_handle", kNested + Vec2{-310, -190})
+        .Button("mcGuiButtonNext", IconFace("➡️", kWhite, 80), kNested + Vec2{380, -190});
+    ScreenSketch& characters = screens.Add("mcGuiContentChecklist_2", {.stopFrame = 1, .finishFrame = 0});
+    for (int i = 0; i < 6; ++i)
+        characters.Content("mcGuiCharacter_" + std::to_string(i + 1), kNested + Vec2{-300.f + 120 * i, 40});
+    characters.Button("mcGuiButtonNext", IconFace("⬅️", kWhite, 80), kNested + Vec2{380, -190});
+    screens.Add("mcGuiContentItems", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcGuiItem", "checklist_grid", kNested + Vec2{0, 0})
+        .Text("mcTextCount", "STR_EMPTY", kNested + Vec2{30, -50}, {.size = 24, .box = {80, 32}});
+    screens.Add("GuiContentCharacters", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcGuiCharacter", "checklist_grid", kNested + Vec2{0, 0})
+        .Text("mcTextCount", "STR_EMPTY", kNested + Vec2{30, -70}, {.size = 24, .box = {80, 32}});
+    screens.Add("mcGuiContentHidden", {.stopFrame = 1, .finishFrame = 0})
+        .Image("mcGuiBase", Panel(280, 70, kYellow), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtCount", "STR_EMPTY", kNested + Vec2{0, 0}, kLabel);
+}
+
+void AddResults(ScreenSet& screens) {
+    AddBar(screens.clips(), "results_bar", kBarFrames, {460, 34}, kGreen);
+    screens.AddPopup("mcGuiPopupsEndLevel", {760, 560}, kMenuTiming)
+        .Text("mcGuiTxtTitle", "Well done!", {0, 210}, kTitle)
+        .Image("mcIconHidden", Emoji("⭐", 56), {-200, 110})
+        .Text("mcGuiTxtHiddenTobbinsCount", "STR_EMPTY", {40, 110}, kLabel)
+        .Image("mcIconCharacters", Emoji("🧒", 56), {-200, 40})
+        .Text("mcGuiTxtCharactersCount", "STR_EMPTY", {40, 40}, kLabel)
+        .Image("mcIconObjects", Emoji("🔎", 56), {-200, -30})
+        .Text("mcGuiTxtObjectsCount", "STR_EMPTY", {40, -30}, kLabel)
+        .Clip("mcGuiBaseBar", "results_bar", {0, -100})
+        .Content("mcGuiContentFx", {0, -100})
+        .Content("mcGuiFxFireworks", {0, 150})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-200, -200})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {120, -200});
+    screens.Add("mcGuiEndGame", kMenuTiming)
+        .Backdrop(kYellow, kCream)
+        .Text("mcGuiTxtRetryTitle", "You found everything!", {0, 150}, kTitle)
+        .Image("mcTrophy", Emoji("🏆", 200), {0, -20})
+        .Button("mcGuiBtnMainmenu", ButtonFace("Menu", kGreen, {280, 110}), {0, -240});
+}
+
+}  // namespace
+
+void AddStrings(ScreenSet& screens) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"STR_EMPTY", ""},
+        {"STR_REP_HIDDEN_TOBBIN_COUNTER", "Stars # / %"},
+        {"STR_REP_POPUP_ENDLEVEL_HIDDEN_COUNT", "# / %"},
+        {"STR_REP_METAMAP_LOCATION_1", "Mexico"},
+        {"STR_REP_METAMAP_LOCATION_2", "France"},
+        {"STR_REP_METAMAP_LOCATION_3", "India"},
+        {"STR_REP_METAMAP_LOCATION_4", "USA"},
+        {"STR_REP_MESSAGE_START", "Find them all!"},
+        {"STR_REP_MESSAGE_END_GAME", "You found them all!"},
+        {"STR_REP_MESSAGE_FAIL_MINIGAME", "Let's try again later"},
+        {"STR_REP_MESSAGE_END_ROUND_3", "Great job!"},
+        {"STR_REP_MESSAGE_TIME_OUT", "Time is up!"},
+        {"STR_REP_MESSAGE_MINIGAME_1", "Help me cook!"},
+        {"STR_REP_MESSAGE_MINIGAME_2", "Which one is me?"},
+        {"STR_REP_MESSAGE_MINIGAME_3", "Find the shapes!"},
+        {"STR_REP_MESSAGE_MINIGAME_4", "Follow the shells!"},
+        {"STR_REP_POPUP_RESET_TITLE", "Start all over again?"},
+        {"STR_REP_POPUP_QUIT_TITLE", "Leave this place?"},
+        {"STR_REP_MINIGAME_1_HINT_2", "Pick three things for the omelette"},
+        {"STR_REP_MINIGAME_4_FAILURE", "Not this one! Watch again"},
+        {"STR_REP_CHECKLIST_COUNTRY", "Journal of #"},
+        {"STR_REP_CHECKLIST_COUNT", "x99"},
+    };
+    for (const auto& [id, text] : texts) screens.String(id, text);
+    const char* help[] = {"Find what the list shows",    "Drag to look around",    "Pinch to look closer",
+                          "Stars are hidden everywhere", "Friends need your help", "Travel to new places"};
+    for (int page = 1; page <= 6; ++page) screens.String("STR_REP_HELP_PAGE_" + std::to_string(page), help[page - 1]);
+    for (int suffix = 1; suffix <= 7; ++suffix)
+        screens.String("STR_REP_MESSAGE_MINIGAME_INTRO_" + std::to_string(suffix), "Quick, before the time runs out!");
+    for (int trophy = 1; trophy <= 12; ++trophy) {
+        screens.String("STR_REP_ACHIEVEMENT_NAME_" + std::to_string(trophy), "Trophy " + std::to_string(trophy));
+        screens.String("STR_REP_ACHIEVEMENT_INFO_" + std::to_string(trophy), "A trophy well earned");
+    }
+}
+
+void AddScreens(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    screens.Add("mcGuiScreenLoader", {.stopFrame = 1, .finishFrame = 0})
+        .Image("mcGuiBg", Backdrop(kSky, kCream, 1600, 900))
+        .Image("mcGuiWorld", Picture(8, 8), {0, -40})
+        .Text("mcGuiLoading", "Off we go!", {0, 250}, kTitle);
+    AddTransitions(screens);
+    AddMessages(screens);
+    AddTutorialPages(screens);
+    AddMenu(sample);
+    AddMetamap(sample);
+    AddHud(sample);
+    AddPauseAndHelp(screens);
+    AddChecklist(screens);
+    AddResults(screens);
+}
+
+}  // namespace samples::hiddenobject

@@ -1,0 +1,416 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/sound/SoundManager.h"
+#include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/Register.h"
+#include "games/hiddenobject/data/Achievements.h"
+#include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/level/GameCamera.h"
+#include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameSound.h"
+#include "games/hiddenobject/level/HiddenActor.h"
+#include "games/hiddenobject/level/HiddenGame.h"
+#include "games/hiddenobject/level/HiddenWorld.h"
+#include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/minigames/PreparationMinigame.h"
+#include "games/hiddenobject/minigames/ShellsMiniGame.h"
+#include "games/hiddenobject/screens/GuiChecklist.h"
+#include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/GuiManager.h"
+#include "games/hiddenobject/screens/GuiMetamap.h"
+#include "games/hiddenobject/screens/GuiPopupPause.h"
+#include "games/hiddenobject/screens/HudGame.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/storage/SaveFile.h"
+#include "testing/rig/Rig.h"
+
+namespace TrvHidden {
+namespace {
+
+constexpr float kPatience = 40;
+
+/// A save in which the tutorial has been seen, France is at `franceLevel`, and the next location is announced.
+void WriteSave(int franceLevel) {
+    SaveObject record(SaveManager::DATA_VERSION);
+    record.levelProgress = SaveManager::SaveIntArray({1, 1, franceLevel, 1, 1});
+    record.unlockedLevel = SaveManager::SaveIntArray({1, franceLevel > 1 ? 1 : 0, 0, 0});
+    record.showTutorial = false;
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, record);
+}
+
+class Level : public ::testing::Test {
+protected:
+    /// From the title, through the map, into France's street with its strip shown.
+    void OpenMap(int franceLevel = 1) {
+        WriteSave(franceLevel);
+        rig.Launch("hiddenobject");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiTxtCount02");
+        rig.RunFor(1);
+    }
+
+    void OpenLevel() {
+        OpenMap();
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiButton", kPatience);
+        rig.RunFor(5);
+    }
+
+    /// Until a popup's button shows and the popup has come to rest.
+    void WaitFor(const std::string& button) {
+        rig.RunUntilShown(button);
+        rig.RunFor(0.5f);
+    }
+
+    static engine::Ref<HiddenWorld> World() { return GuiGame::Instance()->game()->world(); }
+
+    /// A thing to find that is not a character.
+    static HiddenActor& AnObject() {
+        for (const auto& actor : World()->actorList())
+            if (actor->slot() && actor->slot()->isHidden && !actor->isCharacter() && !actor->isFound()) return *actor;
+        throw std::runtime_error("no object to find");
+    }
+
+    static HiddenActor& TheCharacter() {
+        for (const auto& actor : World()->actorList())
+            if (actor->slot() && actor->slot()->isHidden && actor->isCharacter()) return *actor;
+        throw std::runtime_error("no character to find");
+    }
+
+    /// Starts a mini-game of that kind for the level's character, as the HUD's own buttons do.
+    void OpenMiniGame(int type) {
+        Global::Current().miniGameType = type;
+        GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
+        for (int step = 0; step < 200 && !(GuiMiniGame::Instance() &&
+                                           GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted);
+             ++step)
+            rig.RunFor(0.1f);
+        ASSERT_TRUE(GuiMiniGame::Instance());
+    }
+
+    rig::Rig rig{Register};
+};
+
+TEST_F(Level, ResolvesATapOnTheRightThingAfterALongFrame) {
+    OpenLevel();
+    HiddenActor& object = AnObject();
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    // The click and the tap of one frame meet at the next frame's start, whatever that frame's length.
+    router->RegisterActorClicked(object);
+    router->RegisterTapGesture(300, 300);
+    router->SynchorizeEvents(3 * Pavo::SApplication::MAX_DELTA_TIME());
+    EXPECT_TRUE(object.isFound());
+
+    // A click that no tap joins is dropped once it is older than two longest frames.
+    HiddenActor& other = AnObject();
+    router->RegisterActorClicked(other);
+    router->SynchorizeEvents(2.5f * Pavo::SApplication::MAX_DELTA_TIME());
+    router->RegisterTapGesture(300, 300);
+    router->SynchorizeEvents(1);
+    EXPECT_FALSE(other.isFound());
+}
+
+TEST_F(Level, KeepsTheFindsOfALevelLeftBeforeItsEnd) {
+    OpenLevel();
+    HiddenActor& object = AnObject();
+    const std::string name = object.slot()->clipName;
+    object.OnProcessPointerClick({300, 300, 0});
+    ASSERT_TRUE(object.isFound());
+    rig.Exit();
+    const SaveObject saved = engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
+    const std::vector<int> counts = SaveManager::LoadIntArray(saved.journalIndexesFR);
+    const Journal journal = DataManager::FreshJournal(Global::COUNTRY_FRANCE);
+    const auto at = std::ranges::find(journal, name, &DataItem::name) - journal.begin();
+    EXPECT_EQ(counts.at(static_cast<std::size_t>(at)), 1) << name;
+}
+
+TEST_F(Level, EndsAMiniGameOnceWhenItsTimeRunsOutAndItsThingsAreFoundTogether) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_CHARACTER);
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    game->outro()->TimeOut();
+    game->OnGameComplete();  // Too late: the time-out has begun its ending.
+    for (int step = 0; step < 300 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+    EXPECT_FALSE(GuiMiniGame::Instance());
+    rig.RunFor(2);
+    EXPECT_FALSE(TheCharacter().isFound());
+    EXPECT_NE(GuiGame::Instance()->game()->intro()->state, GameScene::ST_MINIGAME);
+}
+
+/// Plays the running mini-game to a win by its own rules.
+void WinMiniGame(rig::Rig& rig) {
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    if (const auto shells = game->rules().As<ShellsMiniGame>()) {
+        for (int step = 0; step < 200 && !shells->cover(0)->canInteract; ++step) rig.RunFor(0.1f);
+        shells->cover(shells->targetIndex())->OnProcessPointerClick({300, 300, 0});
+        return;
+    }
+    const NameList& right = game->world()->info->minigameObjectList;
+    for (const auto& actor : game->world()->actorList()) {
+        if (!GuiMiniGame::Instance()) return;
+        const bool wanted = right.empty() ? actor->slot() && actor->slot()->isHidden
+                                          : std::ranges::find(right, actor->name()) != right.end();
+        if (!wanted || actor->isFound()) continue;
+        actor->OnProcessPointerClick({300, 300, 0});
+        rig.RunFor(0.1f);
+    }
+}
+
+TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
+    OpenLevel();
+    for (const bool win : {false, true}) {
+        for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
+            OpenMiniGame(type);
+            EXPECT_GT(GuiMiniGame::Instance()->game()->hudMinigame()->clock()->totalTime(), 0) << type;
+            if (win) WinMiniGame(rig);
+            for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
+            ASSERT_FALSE(GuiMiniGame::Instance()) << "type " << type;
+            rig.RunFor(3);
+            EXPECT_EQ(GuiGame::Instance()->miniGameSuccess(), win) << "type " << type;
+        }
+    }
+    EXPECT_TRUE(TheCharacter().isFound());
+}
+
+TEST_F(Level, SendsAWrongIngredientBackAndKeepsTheRightOnesFirst) {
+    OpenLevel();
+    OpenMiniGame(MiniGame::TYPE_PREPARATION);
+    const engine::Ref<MiniGame> game = GuiMiniGame::Instance()->game();
+    const auto rules = game->rules().As<PreparationMinigame>();
+    ASSERT_TRUE(rules);
+    const NameList& right = game->world()->info->minigameObjectList;
+    std::vector<HiddenActor*> good, bad;
+    for (const auto& actor : game->world()->actorList()) {
+        if (actor->isCharacter() || !actor->slot()) continue;
+        (std::ranges::find(right, actor->name()) != right.end() ? good : bad).push_back(actor.Get());
+    }
+    ASSERT_GE(good.size(), 2u);
+    ASSERT_GE(bad.size(), 1u);
+    const auto take = [&](HiddenActor& actor) {
+        PreparationMinigame::objectSelected() = actor;
+        rules->UpdateMinigame(16);
+    };
+    take(*good[0]);
+    take(*bad[0]);
+    EXPECT_FALSE(bad[0]->canInteract);  // Out of the scene, in the strip.
+    take(*good[1]);
+    rig.RunFor(1.5f);  // The verdict comes a second after the third choice.
+    ASSERT_EQ(rules->objectsTaken().size(), 2u);
+    EXPECT_EQ(rules->objectsTaken()[0].Get(), good[0]);
+    EXPECT_EQ(rules->objectsTaken()[1].Get(), good[1]);
+    EXPECT_TRUE(bad[0]->canInteract);  // Back in the scene.
+    const auto& cells = game->hudMinigame()->panel()->itemList();
+    EXPECT_EQ(cells[0]->nameObject, good[0]->name());
+    EXPECT_EQ(cells[1]->nameObject, good[1]->name());
+    EXPECT_TRUE(cells[0]->isFound && cells[1]->isFound);
+    EXPECT_TRUE(GuiMiniGame::Instance());
+}
+
+TEST_F(Level, ShowsTheNextTrophyPanelOnTheNewScreenWhenAScreenChangeTookTheFirst) {
+    OpenMap();
+    engine::Json config = Pavo::SApplication::GetJSONData("config");
+    engine::Json trophies = engine::Json::Array();
+    trophies.Add({{"type", Achievements::TYPE_FIRST_HIDDEN}, {"idData", 1}, {"objective", 1}});
+    trophies.Add({{"type", Achievements::TYPE_FIRST_HIDDEN}, {"idData", 2}, {"objective", 1}});
+    config.Set("achievements", trophies);
+    engine::Owned<Achievements> achievements = engine::MakeOwned<Achievements>(config);
+    achievements->OnCount(Achievements::TYPE_FIRST_HIDDEN);
+    EXPECT_THAT(achievements->queue(), ::testing::ElementsAre(1, 2));
+
+    GuiManager::instance()->GotoScreen(GuiManager::SC_MAIN_MENU);
+    rig.RunFor(0.5f);  // The map has gone, and its panel with it, before that panel could end.
+    achievements->Update(16);
+    EXPECT_THAT(achievements->queue(), ::testing::ElementsAre(2));
+    ASSERT_TRUE(achievements->panel());
+    EXPECT_EQ(achievements->panel()->parentScreen, nullptr);
+    EXPECT_TRUE(rig.IsShown("mcTrophy"));
+    for (int step = 0; step < 60; ++step) {
+        rig.RunFor(0.1f);
+        achievements->Update(100);
+    }
+    EXPECT_THAT(achievements->queue(), ::testing::IsEmpty());
+}
+
+TEST_F(Level, LocksEarnedTrophiesAgainWhenAFirstPlayErasesTheProgress) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    Achievements& achievements = *GuiManager::instance()->achievementGame;
+    DataManager::progress().achievementData.at(0) = 1;
+    achievements.Initialize();
+    ASSERT_TRUE(achievements.data().at(0).completed);
+    rig.Tap("mcGuiBtnPlay");  // The tutorial is still due: all progress goes.
+    rig.RunUntilShown("mcGuiTxtCount02");
+    EXPECT_FALSE(achievements.data().at(0).completed);
+    achievements.OnCount(Achievements::TYPE_FIRST_HIDDEN);
+    EXPECT_TRUE(achievements.data().at(0).completed);
+}
+
+TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
+    OpenMap(2);  // France's first level is won, and India has been announced.
+    const engine::Ref<GuiMetamap> map = GuiManager::instance()->currentScreen().As<GuiMetamap>();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->isLocationOpen(1));
+    EXPECT_FALSE(map->isLocationOpen(2));
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollL"));
+    EXPECT_FLOAT_EQ(map->globeAngle(), 300);
+
+    rig.Tap("mcGuiBtnScrollR");
+    rig.RunFor(0.3f);  // The country's picture is still shrinking away.
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_METAMAP);
+    rig.RunFor(3);
+    EXPECT_EQ(map->currentLocation(), 1);
+    EXPECT_EQ(Global::Current().country, Global::COUNTRY_INDIA);
+    // Two turns forwards, plus the way from France to India.
+    EXPECT_FLOAT_EQ(map->globeAngle(), GuiMetamap::TurnEnd(300, false, 0, 1));
+    EXPECT_FLOAT_EQ(std::fmod(map->globeAngle(), 360.f), 5);
+
+    // Back again, three turns the other way; Play is taken once the globe is still.
+    rig.Tap("mcGuiBtnScrollL");
+    rig.RunFor(3);
+    EXPECT_EQ(map->currentLocation(), 0);
+    EXPECT_FLOAT_EQ(std::fmod(map->globeAngle() + 3600, 360.f), 300);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    EXPECT_EQ(Global::Current().currentLocation, 0);
+    EXPECT_EQ(GuiGame::Instance()->game()->country, Global::COUNTRY_FRANCE);
+}
+
+TEST_F(Level, FillsAHintGaugeOverTheHintTimeAndFliesToTheItem) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    GuiContentHud& cell = *panel->itemList().front();
+    panel->OnRestoreCooldownItems();
+    EXPECT_FALSE(cell.isReady());
+    cell.Update(2000);  // A quarter of the 8 s that "timeForHint" gives.
+    EXPECT_FLOAT_EQ(cell.fillAmount(), 0.25f);
+    cell.Update(5999);
+    EXPECT_FALSE(cell.isReady());
+    cell.Update(1);
+    EXPECT_TRUE(cell.isReady());
+
+    // A press on a ready cell flies the camera to its item, and starts every gauge again.
+    for (const auto& other : panel->itemList()) other->Update(8000);
+    const engine::Ref<GameCamera> camera = GuiGame::Instance()->camera();
+    rig.Tap("mcGuiButton");
+    EXPECT_EQ(camera->state(), GameCamera::ST_RESTORE_ZOOM);
+    for (const auto& other : panel->itemList()) EXPECT_FALSE(other->isReady()) << other->nameObject;
+    const float targetX = camera->targetX();
+    camera->GoToItemPosition(0, 0);  // Dropped: a flight is under way.
+    EXPECT_FLOAT_EQ(camera->targetX(), targetX);
+    rig.RunFor(0.15f);  // At scale 1 the zoom phase lasts 100 ms.
+    EXPECT_EQ(camera->state(), GameCamera::ST_GOTO_ITEM);
+    rig.RunFor(4);
+    EXPECT_EQ(camera->state(), GameCamera::ST_NONE);
+}
+
+TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
+    OpenLevel();
+    rig.Tap("mcGuiBtnPause");
+    WaitFor("mcGuiBtnResume");
+    EXPECT_TRUE(GuiGame::Instance()->popup().As<GuiPopupPause>());
+    rig.Tap("mcGuiBtnHelp");
+    WaitFor("mcGuiScrollL");
+    const auto help = [] { return GuiGame::Instance()->popup().As<GuiPopupHelp>(); };
+    ASSERT_TRUE(help());
+    rig.Tap("mcGuiScrollL");  // Back from the first page is the last.
+    rig.RunFor(0.5f);
+    EXPECT_EQ(help()->page(), GuiPopupHelp::MAX_PAGE);
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(help()->page(), 1);
+    rig.Tap("mcGuiBtnCancel");
+    WaitFor("mcGuiBtnHome");
+    rig.Tap("mcGuiBtnHome");
+    WaitFor("mcGuiBtnNo");
+    rig.Tap("mcGuiBtnNo");  // Not leaving: the pause comes back, over the level.
+    WaitFor("mcGuiBtnResume");
+    rig.Tap("mcGuiBtnHome");
+    WaitFor("mcGuiBtnYes");
+    rig.Tap("mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnDelete", kPatience);
+    EXPECT_EQ(GuiManager::instance()->currentScreenName(), GuiManager::SC_MAIN_MENU);
+}
+
+TEST_F(Level, SilencesTheMusicForAJingleWithoutTouchingThePlayersMusicSwitch) {
+    OpenLevel();
+    const auto sounds = Pavo::SApplication::soundManager();
+    const auto music = [&] { return sounds->GetMusicChannel(1)->volume; };
+    const float playing = music();
+    ASSERT_GT(playing, 0);
+    GameSound sound;
+    sound.OnPlaySoundObjectCheckList();
+    EXPECT_TRUE(sound.muteBG);
+    EXPECT_FLOAT_EQ(music(), 0);
+    Pavo::SApplication::ToggleMuteBg();  // The child turns the music off during the jingle: it stays off.
+    sound.Update(GameSound::TIME_OBJECT_CHECKLIST);
+    EXPECT_FALSE(sound.muteBG);
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+    Pavo::SApplication::ToggleMuteBg();
+    EXPECT_FALSE(Pavo::SApplication::GetMuteBg());
+
+    sound.OnPlaySoundObjectCheckList();
+    sound.Free();  // Leaving during a jingle gives the music back.
+    EXPECT_FLOAT_EQ(music(), playing);
+    EXPECT_FALSE(Pavo::SApplication::GetMuteBg());
+
+    Pavo::SApplication::ToggleMuteBg();  // With the music off, a jingle leaves it so.
+    GameSound quiet;
+    quiet.OnPlaySoundObjectCheckList();
+    EXPECT_FALSE(quiet.muteBG);
+    quiet.Update(GameSound::TIME_OBJECT_CHECKLIST);
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+}
+
+TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
+    OpenMap();
+    DataManager::RegisterInJornal(Global::COUNTRY_FRANCE, "armor");
+    rig.Tap("mcGuiBtnChecklist");
+    WaitFor("uiqh_52");
+    rig.Screenshot("hiddenobject-journal");
+    const engine::Ref<GuiChecklist> journal = GuiManager::instance()->currentScreen()->popup().As<GuiChecklist>();
+    ASSERT_TRUE(journal);
+    const engine::Ref<GuiContentChecklist> page = journal->content();
+    ASSERT_EQ(page->items().size(), 25u);  // France's objects, two to a column.
+    EXPECT_EQ(GuiContentChecklist::Columns(31), 13);
+    EXPECT_FLOAT_EQ(GuiContentChecklist::ScrollMin(13), -104);
+    EXPECT_EQ(page->items()[1]->count(), 1);  // The armour, found once.
+
+    page->OnPressLine(1000);  // Past the line's end: the content goes as far as it can.
+    EXPECT_FLOAT_EQ(page->contentX(), -104);
+    EXPECT_FLOAT_EQ(page->handleX(), 520);
+
+    rig.Tap("uiqh_52");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(DataManager::progress().hiddenTobbins.at(52), 1);
+    EXPECT_FALSE(rig.IsShown("uiqh_52"));
+    rig.RunFor(4);  // The trail reaches the counter, which stays a moment.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1 / 52");
+
+    rig.Tap("mcGuiButtonNext");
+    rig.RunFor(0.6f);
+    EXPECT_EQ(journal->content()->idList(), 2);
+}
+
+TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
+    const struct {
+        float angle;
+        bool backwards;
+        int from, to;
+        float end;
+    } cases[] = {
+        {300, false, 0, 1, 300 + 720 - 295}, {5, true, 1, 0, 5 - 1080 + 295}, {200, false, 3, 0, 200 + 720 + 100}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(GuiMetamap::TurnEnd(c.angle, c.backwards, c.from, c.to), c.end);
+    EXPECT_EQ(GuiMetamap::Wrap(-1), 3);
+    EXPECT_EQ(GuiMetamap::Wrap(4), 0);
+}
+
+}  // namespace
+}  // namespace TrvHidden

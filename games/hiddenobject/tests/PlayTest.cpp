@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/Register.h"
+#include "games/hiddenobject/data/DataManager.h"
+#include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/level/GameScene.h"
+#include "games/hiddenobject/level/GameTutorial.h"
+#include "games/hiddenobject/level/HiddenActor.h"
+#include "games/hiddenobject/level/HiddenGame.h"
+#include "games/hiddenobject/level/HiddenWorld.h"
+#include "games/hiddenobject/minigames/GuiMiniGame.h"
+#include "games/hiddenobject/screens/GuiGame.h"
+#include "games/hiddenobject/screens/HudGame.h"
+#include "platform/storage/SaveFile.h"
+#include "testing/rig/Rig.h"
+
+namespace TrvHidden {
+namespace {
+
+constexpr float kPatience = 40;
+
+/// The level's things to find that are not found yet, by the names of their clips on the screen.
+std::vector<std::string> ToFind(const HiddenWorld& world) {
+    std::vector<std::string> names;
+    for (const auto& actor : world.actorList()) {
+        if (!actor->slot() || !actor->slot()->isHidden || actor->isFound()) continue;
+        names.push_back("KINETRA_" + actor->name() + "_stand");
+    }
+    return names;
+}
+
+/// Pans the world, by touch, until the thing lies well inside the screen.
+void BringIntoView(rig::Rig& rig, const std::string& name) {
+    for (int tries = 0; tries < 6; ++tries) {
+        const engine::Vec2 at = rig.PositionOf(name);
+        const engine::Vec2 middle = rig.ScreenPoint(0.4f, 0.5f);
+        const engine::Vec2 way = middle - at;
+        if (std::abs(way.x) < 350 && std::abs(way.y) < 220) return;
+        rig.Drag(rig.ScreenPoint(0.4f, 0.5f),
+                 rig.ScreenPoint(0.4f, 0.5f) +
+                     engine::Vec2{std::clamp(way.x, -400.f, 400.f), std::clamp(way.y, -250.f, 250.f)},
+                 0.4f);
+        rig.RunFor(1.5f);
+    }
+}
+
+/// Taps the things to find in the running world until none is left, or a character asks for a mini-game.
+void FindThings(rig::Rig& rig, const std::function<engine::Ref<HiddenWorld>()>& world, bool inLevel) {
+    for (int round = 0; round < 20; ++round) {
+        const auto names = ToFind(*world());
+        if (names.empty()) return;
+        const std::string& name = names.front();
+        if (inLevel) BringIntoView(rig, name);
+        rig.Tap(name);
+        rig.RunFor(0.5f);
+        const bool miniGameAsked = GuiGame::Instance()->game()->intro()->state == GameScene::ST_MINIGAME;
+        if (inLevel && (GuiMiniGame::Instance() || miniGameAsked)) return;
+        if (!inLevel && !GuiMiniGame::Instance()) return;
+    }
+}
+
+int TutorialState() {
+    const auto tutorial = GuiGame::Instance()->game()->tutorials();
+    return tutorial ? tutorial->state() : 0;
+}
+
+void RunUntilTutorialState(rig::Rig& rig, int state) {
+    for (int step = 0; step < 400 && TutorialState() != state; ++step) rig.RunFor(0.1f);
+    ASSERT_EQ(TutorialState(), state);
+    rig.RunFor(0.5f);
+}
+
+/// The five lessons: the star, a drag, a pinch, a slide of the strip and a hint.
+void PlayTutorial(rig::Rig& rig) {
+    RunUntilTutorialState(rig, GameTutorial::ST_SHOW_HIDDEN_TOBBIN);
+    rig.Screenshot("hiddenobject-tutorial");
+    rig.Tap("KINETRA_frqh21_stand");
+    RunUntilTutorialState(rig, GameTutorial::ST_DRAG_SCREEN);
+    rig.Drag(rig.ScreenPoint(0.5f, 0.5f), rig.ScreenPoint(0.3f, 0.6f), 0.4f);
+    RunUntilTutorialState(rig, GameTutorial::ST_PINCH_ZOOM);
+    rig.Press(rig.ScreenPoint(0.4f, 0.5f), 0);
+    rig.Press(rig.ScreenPoint(0.5f, 0.5f), 1);
+    rig.MoveTo(rig.ScreenPoint(0.3f, 0.5f), 0.3f, 0);
+    rig.MoveTo(rig.ScreenPoint(0.6f, 0.5f), 0.3f, 1);
+    rig.Release(1);
+    rig.Release(0);
+    RunUntilTutorialState(rig, GameTutorial::ST_SCROLL_ITEMS);
+    const engine::Vec2 cell = rig.PositionOf("mcGuiButton");
+    // The strip has scrolled to its last cells as they came in: it slides back towards the first.
+    rig.Drag(cell, cell - engine::Vec2{0, 70}, 0.4f);
+    RunUntilTutorialState(rig, GameTutorial::ST_TAP_ITEM);
+    rig.Tap("mcGuiButton");
+    RunUntilTutorialState(rig, GameTutorial::ST_COMPLETE);
+}
+
+TEST(HiddenObject, PlaysALevelByTouchFromAFreshSaveAndKeepsTheProgress) {
+    rig::Rig rig(Register);
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.Screenshot("hiddenobject-menu");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiTxtCount02");
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-map");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiButton", kPatience);
+    rig.RunFor(3);
+    PlayTutorial(rig);
+    rig.RunFor(3);
+    rig.Screenshot("hiddenobject-level");
+
+    const auto level = [] { return GuiGame::Instance()->game()->world(); };
+    FindThings(rig, level, true);
+    // The character of the wave asks for help: its mini-game is won by finding what it lists, in time.
+    for (int attempt = 0; attempt < 6 && !GuiGame::Instance()->popup(); ++attempt) {
+        rig.RunFor(4);
+        if (!GuiMiniGame::Instance()) {
+            FindThings(rig, level, true);
+            continue;
+        }
+        rig.RunFor(3);
+        rig.Screenshot("hiddenobject-minigame");
+        FindThings(rig, [] { return GuiMiniGame::Instance()->game()->world(); }, false);
+        rig.RunFor(6);
+    }
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    rig.Screenshot("hiddenobject-results");
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtCount02", kPatience);
+
+    const SaveObject saved = engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
+    EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
+    EXPECT_EQ(saved.levelProgress, "0-1;1-1;2-2;3-1;4-1;0");
+    EXPECT_FALSE(saved.showTutorial);
+    EXPECT_EQ(SaveManager::LoadIntArray(saved.hiddenTobbins).at(21), 1);
+    EXPECT_EQ(SaveManager::LoadIntArray(saved.unlockedLevel).at(1), 1);
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
+    EXPECT_GT(DataManager::NumObjectsFounds(Global::COUNTRY_FRANCE), 0);
+    EXPECT_FALSE(DataManager::progress().showTutorial);
+    EXPECT_EQ(DataManager::progress().hiddenTobbins.at(21), 1);
+}
+
+}  // namespace
+}  // namespace TrvHidden
