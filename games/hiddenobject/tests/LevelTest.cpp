@@ -25,6 +25,7 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
+#include "games/hiddenobject/screens/GuiTrophy.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
@@ -390,11 +391,39 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(52), 1);
     EXPECT_FALSE(rig.IsShown("uiqh_52"));
     rig.RunFor(4);  // The trail reaches the counter, which stays a moment.
-    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1 / 52");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1/52");
 
     rig.Tap("mcGuiButtonNext");
     rig.RunFor(0.6f);
     EXPECT_EQ(journal->content()->idList(), 2);
+}
+
+TEST_F(Level, ShowsEarnedTrophiesAndLockedOnesInTheTrophyRoom) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnTrophies");
+    DataManager::progress().achievementData.at(0) = 1;  // "first_hidden", whose objective is 1.
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnTrophies");
+    WaitFor("mcGuiBtnBack");
+    rig.Screenshot("hiddenobject-trophies");
+    const engine::Ref<GuiTrophy> room = GuiManager::instance()->currentScreen()->popup().As<GuiTrophy>();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->trophies().size(), 12u);
+    EXPECT_EQ(room->trophies()[0]->idFX, 1);
+    EXPECT_EQ(room->trophies()[1]->idFX, GuiContentTrophy::kLockedRow);
+    EXPECT_TRUE(room->trophies()[0]->selected());
+    EXPECT_EQ(room->trophies()[0]->duration(), GuiContentTrophy::DURATION_PRESS);
+    for (const auto& cell : room->trophies()) {
+        const int row = cell->idFX, base = GuiContentTrophy::kParams.at(static_cast<std::size_t>(row - 1))[2];
+        const int extra = cell->restingDuration() - base;
+        EXPECT_TRUE(extra >= 100 && extra <= 450 && extra % 50 == 0) << cell->idTrophy << ": " << extra;
+    }
+    room->OnSelectTrophy(2, true);
+    EXPECT_EQ(rig.TextOf("mcGuiTextName"), "Still to earn");
+    EXPECT_FALSE(room->trophies()[0]->selected());
+    rig.Tap("mcGuiBtnBack");
+    rig.RunFor(1);
+    EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
