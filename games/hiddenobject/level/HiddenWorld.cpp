@@ -59,6 +59,7 @@ void HiddenWorld::Build(const std::string& clipName) {
     CreateActors();
     m_waveManager.emplace(*info, [](const std::string& name) { ShellsMiniGame::targetName() = name; });
     FillSlots();
+    InitializeShadows();
     for (const std::shared_ptr<Slot>& slot : info->slotsSelecteds)
         if (slot->actor) testActorsSelecteds.push_back(slot->actor->name());
     info->ShowLog();
@@ -79,7 +80,9 @@ void HiddenWorld::CreateActors() {
             return key.find(word) != std::string::npos;
         });
         if (drawnAsIs) {
-            if (key.starts_with("shadow")) layer->Clear();
+            if (!key.starts_with("shadow")) continue;
+            m_canvasShadowRef = layer;
+            layer->Clear();
             continue;
         }
         if (IsSlotLayer(key)) {
@@ -103,6 +106,14 @@ void HiddenWorld::FillSlots() {
         } else {
             Add(engine::MakeOwned<HiddenActor>(*this, slot));
         }
+    }
+}
+
+void HiddenWorld::InitializeShadows() {
+    if (!m_canvasShadowRef) return;
+    for (auto actor = m_actors.rbegin(); actor != m_actors.rend(); ++actor) {
+        const engine::Ref<SAnimation> clip = (*actor)->clip();
+        if (clip && clip->visible()) (*actor)->SetShadowCanvas(*m_canvasShadowRef);
     }
 }
 
@@ -149,6 +160,7 @@ void HiddenWorld::Free() {
     m_clip = nullptr;
     if (m_waveManager) m_waveManager->Free();
     m_waveManager.reset();
+    m_canvasShadowRef = {};
     m_game = {};
     m_canvas = {};
     if (info) info->Free();

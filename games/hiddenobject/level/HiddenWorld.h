@@ -46,12 +46,14 @@ private:
     void Build(const std::string& clipName);
     void CreateActors();
     void FillSlots();
+    void InitializeShadows();
     HiddenActor& Add(engine::Owned<HiddenActor> actor);
 
     engine::Ref<HiddenGame> m_game;
     engine::Ref<Pavo::DisplayObject> m_canvas;
     std::vector<engine::Owned<HiddenActor>> m_actors;
     engine::Owned<Pavo::SAnimation> m_clip;
+    engine::Ref<Pavo::DisplayObject> m_canvasShadowRef;
     std::optional<HiddenWaveManager> m_waveManager;
 };
 
