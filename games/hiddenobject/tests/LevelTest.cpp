@@ -9,6 +9,7 @@
 #include "games/hiddenobject/data/Achievements.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameSound.h"
@@ -424,6 +425,25 @@ TEST_F(Level, ShowsEarnedTrophiesAndLockedOnesInTheTrophyRoom) {
     rig.Tap("mcGuiBtnBack");
     rig.RunFor(1);
     EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
+}
+
+TEST_F(Level, FliesAFoundStarsSparkleToTheCounterInItsOwnTime) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const int before = panel->countHidden;
+    TrailFX trail(500, 1000, {400, -300, 0}, {1000, -100, 0}, *GuiGame::Instance());
+    const int expected[] = {0, 0, 0, 0, TrailFX::STATE_WAITING_DISPLACE};
+    for (int step = 0; step < 5; ++step) {
+        trail.Update(100);
+        if (expected[step] != 0) EXPECT_EQ(trail.state(), expected[step]);
+    }
+    EXPECT_EQ(trail.state(), TrailFX::STATE_WAITING_DISPLACE);  // The sparkle shows at the fifth step.
+    for (int step = 5; step < 15; ++step) trail.Update(100);
+    EXPECT_EQ(trail.state(), TrailFX::STATE_MOVE_TRAIL);  // And flies from the fifteenth.
+    for (int step = 15; step < 30 && !trail.isAwaitingDelete; ++step) trail.Update(100);
+    EXPECT_TRUE(trail.isAwaitingDelete);
+    EXPECT_EQ(panel->countHidden, before + 1);
+    trail.Free();
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
