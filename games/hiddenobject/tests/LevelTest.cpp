@@ -251,6 +251,30 @@ TEST_F(Level, LocksEarnedTrophiesAgainWhenAFirstPlayErasesTheProgress) {
     EXPECT_TRUE(achievements.data().at(0).completed);
 }
 
+TEST_F(Level, ErasesAllProgressOnlyWhenTheResetIsConfirmed) {
+    WriteSave(3);
+    rig.Launch("hiddenobject");
+    WaitFor("mcGuiBtnDelete");
+    rig.Tap("mcGuiBtnDelete");
+    WaitFor("mcGuiBtnNo");
+    rig.Tap("mcGuiBtnNo");
+    rig.RunFor(1);
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 3);
+
+    DataManager::progress().achievementData.at(0) = 1;
+    GuiManager::instance()->achievementGame->Initialize();
+    rig.Tap("mcGuiBtnDelete");
+    WaitFor("mcGuiBtnYes");
+    rig.Tap("mcGuiBtnYes");
+    rig.RunFor(1);
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 1);
+    EXPECT_TRUE(DataManager::progress().showTutorial);
+    EXPECT_FALSE(GuiManager::instance()->achievementGame->data().at(0).completed);
+    const SaveObject saved = engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
+    EXPECT_EQ(saved.levelProgress, "");
+    EXPECT_TRUE(saved.showTutorial);
+}
+
 TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
     OpenMap(2);  // France's first level is won, and India has been announced.
     const engine::Ref<GuiMetamap> map = GuiManager::instance()->currentScreen().As<GuiMetamap>();
