@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "module/games/AllGames.h"
+#include "module/samples/Samples.h"
 #include "platform/render/Graphics.h"
 #include "testing/checks/Monkey.h"
 #include "testing/checks/Visitor.h"
@@ -49,11 +50,15 @@ double PeakMemory(pid_t process) {
     return kilobytes / 1024;
 }
 
-/// Starts the desktop host with a window that is not shown, and times it until it prints "gameLoaderReady". That is in
-/// its second frame, so the first has been drawn. Returns the seconds and the peak memory.
-std::pair<double, double> StartOnce(const std::string& dataFolder) {
+/// Starts the desktop host with a window that is not shown, on `game` if it is not empty, and times it until it prints
+/// the host call `awaited`. "gameLoaderReady" is in its second frame, so the first has been drawn. Returns the seconds
+/// and the peak memory.
+std::pair<double, double> RunUntilHostCall(const std::string& dataFolder, const std::string& game,
+                                           std::string_view awaited) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("orvant");
-    const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), nullptr};
+    std::vector<const char*> arguments = {program.c_str(), "--data-dir", dataFolder.c_str()};
+    if (!game.empty()) arguments.push_back(game.c_str());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
@@ -61,26 +66,58 @@ std::pair<double, double> StartOnce(const std::string& dataFolder) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
 
     pid_t child = 0;
-    char line[64]{};
+    const std::string wanted = fmt::format("host: {}", awaited);
+    bool heard = false;
     const double milliseconds = Milliseconds([&] {
-        posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(arguments.data()), environ);
         close(output[1]);
-        if (read(output[0], line, sizeof line - 1) < 0) line[0] = 0;
+        std::string said;
+        char piece[256];
+        for (ssize_t got; !heard && (got = read(output[0], piece, sizeof piece)) > 0;) {
+            said.append(piece, static_cast<std::size_t>(got));
+            heard = said.find(wanted) != std::string::npos;
+        }
     });
     const double memory = PeakMemory(child);
     if (child > 0 && kill(child, SIGKILL) == 0) waitpid(child, nullptr, 0);
     close(output[0]);
     posix_spawn_file_actions_destroy(&actions);
 
-    if (!std::string_view(line).starts_with("host: gameLoaderReady")) throw std::runtime_error(program + " failed");
+    if (!heard) throw std::runtime_error(fmt::format("{} never said {}", program, awaited));
     return {milliseconds / 1000, memory};
 }
 
 std::vector<Figure> MeasureStart() {
     const rig::TempFolder folder;
     std::vector<double> seconds(kRepetitions), memory(kRepetitions);
-    for (int i = 0; i < kRepetitions; ++i) std::tie(seconds[i], memory[i]) = StartOnce(folder / "data");
+    for (int i = 0; i < kRepetitions; ++i)
+        std::tie(seconds[i], memory[i]) = RunUntilHostCall(folder / "data", "", "gameLoaderReady");
     return {{"start", Percentile(seconds, 0.5), "s"}, {"start_memory", Percentile(memory, 0.5), "MB"}};
+}
+
+/// The sample whose files take the most room.
+std::string LargestSample() {
+    const orvant::Samples samples(rig::SamplesFolder());
+    std::string largest;
+    std::uintmax_t most = 0;
+    for (const std::string& sample : samples.names()) {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(samples.FolderOf(sample)))
+            bytes += file.is_regular_file() ? file.file_size() : 0;
+        if (bytes > most) std::tie(largest, most) = std::pair(sample, bytes);
+    }
+    return largest;
+}
+
+/// From process start to the game's first scene; the cache is warm after the first launch.
+std::vector<Figure> MeasureLaunchMemory() {
+    const rig::TempFolder folder;
+    const std::string sample = LargestSample();
+    std::vector<double> memory(kRepetitions);
+    for (int i = 0; i < kRepetitions; ++i)
+        memory[i] = RunUntilHostCall(folder / "data", sample, "firstSceneLoaded").second;
+    fmt::print("(the largest sample is {})\n", sample);
+    return {{"launch_memory", Percentile(memory, 0.5), "MB"}};
 }
 
 /// Times each frame, and can draw some of them.
@@ -150,6 +187,7 @@ int PrintModuleFigures(Wanted wanted) {
     };
 
     if (wanted("start") || wanted("start_memory")) print(MeasureStart());
+    if (wanted("launch_memory")) print(MeasureLaunchMemory());
     for (const std::string& sample : checks::AllSamples()) {
         const auto isWanted = [&](const char* kind) { return wanted(kind + sample); };
         if (std::ranges::any_of(std::array{"launch/", "exit/", "frame/", "draw/"}, isWanted))

@@ -6,6 +6,7 @@
 #include "container/launch/SceneCleaner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/net/WebRequest.h"
 
 namespace OrvantContainer {
@@ -14,6 +15,22 @@ namespace {
 using AppPlatform::Platform;
 using AssetBundles::AssetBundleManagement;
 using Common::ConfigJSON;
+
+/// A configuration has five short fields: a reply much longer than that is no configuration, and costs little.
+constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
+
+/// Without these no scene can start; the other keys may be left out.
+constexpr const char* kRequiredKeys[] = {"sceneBundleName", "sceneName"};
+
+/// Throws `FormatError` that names the first key that is missing or empty, or what stands in place of the object.
+ConfigJSON ReadConfigJSON(const engine::Json& json) {
+    for (const char* key : kRequiredKeys) json.At(key);
+    ConfigJSON config = engine::FromJson<ConfigJSON>(json);
+    for (const char* key : kRequiredKeys) {
+        if (json.At(key).AsString().empty()) throw engine::FormatError(fmt::format("\"{}\" is empty", key));
+    }
+    return config;
+}
 
 /// Ends in fourteen random digits, so that no cache on the way serves an older file.
 std::string ConfigUrl() {
@@ -41,7 +58,7 @@ engine::Routine GameLaunch::RequestConfig(std::optional<std::string> url) {
     CacheManagement::ClearBundles();
 
     reached = Stage::UnderWay;
-    request = engine::WebRequest::Get(ConfigUrl());
+    request = engine::WebRequest::Send({.url = ConfigUrl(), .maxBytes = kMaxConfigBytes});
     request->Then({this, &GameLaunch::OnConfigReply});
 }
 
@@ -58,20 +75,20 @@ void GameLaunch::OnConfigReply() {
 
 bool GameLaunch::ReadConfig(const engine::WebRequest& reply) {
     const LogSource& logs = GameLoader::Logs();
-    const std::string text = reply.text();
+    const std::string_view text = engine::AsText(reply.bytes());
+    // The log and the host's notice quote no more of a reply than its beginning.
+    const std::string excerpt = engine::Strings::Excerpt(text);
     if (reply.Failed()) {
         logs.Error(
-            fmt::format("Config request error. {} : {}\nServer response: {}", reply.status(), reply.error(), text));
+            fmt::format("Config request error. {} : {}\nServer response: {}", reply.status(), reply.error(), excerpt));
         return false;
     }
     try {
-        const engine::Json json = engine::Json::Parse(text);
-        if (json.IsNull()) return false;
-        loader->Config = engine::FromJson<ConfigJSON>(json);
+        loader->Config = ReadConfigJSON(engine::Json::Parse(text));
         return true;
     } catch (const engine::FormatError& error) {
         logs.Error(std::string("Config parsing error. ") + error.what());
-        logs.Error(text.empty() ? "URL is NULL or EMPTY" : "Loaded config: " + text);
+        logs.Error(text.empty() ? "URL is NULL or EMPTY" : "Loaded config: " + excerpt);
         return false;
     }
 }

@@ -90,8 +90,13 @@ TEST(Launch, SaysWhatIsWrongWithAConfiguration) {
     } cases[] = {
         {"{oops", "Loaded config: {oops"},
         {"", "URL is NULL or EMPTY"},
-        {R"({"sceneName": 3})", "Config parsing error. "},
-        {"null", "Config loading error. Stopping."},
+        {R"({"sceneName": 3, "sceneBundleName": "main"})",
+         "Config parsing error. sceneName: expected a text, found a number"},
+        {"{}", "Config parsing error. \"sceneBundleName\" is missing"},
+        {R"({"sceneBundleName": "main"})", "\"sceneName\" is missing"},
+        {R"({"sceneBundleName": "", "sceneName": "Main"})", "\"sceneBundleName\" is empty"},
+        {"null", "Config parsing error. expected an object with \"sceneBundleName\", found null"},
+        {"[]", "found a list"},
         {R"({"sceneBundleName": "../../x", "sceneName": "Main"})", "from bundle (../../x) getting error"},
         {R"({"sceneBundleName": "main", "sceneName": "Nowhere"})", "Scene (Nowhere) from bundle (main) getting error"},
     };
@@ -105,6 +110,29 @@ TEST(Launch, SaysWhatIsWrongWithAConfiguration) {
     }
     EXPECT_THAT(FailToLaunch(rig, "HTTP://capitals"), HasSubstr("Config request error. 0 : "));
     rig.Launch(PlainGame("next"));
+}
+
+TEST(Launch, ALargeOrBrokenConfigurationCostsLittle) {
+    const std::string padding(900'000, ' ');
+    const std::string valid =
+        R"({"sceneBundleName": "main", "sceneName": "Main", "pad": ")" + std::string(1 << 21, 'x') + "\"}";
+    const struct {
+        std::string config;
+        const char* error;
+    } cases[] = {
+        {valid, "longer than 1048576 bytes"},
+        {R"({"sceneBundleName": "main", "sceneName": ")" + std::string(900'000, 'x'), "Loaded config: {"},
+        {R"({"sceneBundleName": "main",)" + padding + R"("sceneName": "Main"} oops)", "line 1, column 900049"},
+        {std::string(R"({"sceneBundleName": "main", "sceneName": "Main"})") + '\0', "a NUL byte follows the value"},
+    };
+    Rig rig;
+    const std::string url = rig.Serve(SplashGame());
+    for (const auto& [config, error] : cases) {
+        rig.server.Serve("/demo/Config.json", config);
+        const std::string errors = FailToLaunch(rig, url);
+        EXPECT_THAT(errors, HasSubstr(error));
+        EXPECT_LT(errors.size(), 1000u) << errors.substr(0, 1000);
+    }
 }
 
 TEST(Launch, DropsADamagedCacheFile) {

@@ -40,8 +40,15 @@
 #include "games/airracer/shell/SceneController.h"
 #include "games/airracer/ships/CindrelModelController.h"
 #include "games/airracer/ships/Skins.h"
+#include "platform/storage/StoredRecords.h"
+#include "platform/storage/StoredSettings.h"
 
 void TQVarlowRacer::Register(engine::TypeRegistry& types) {
+    // Every version that content names is above -1.
+    engine::StoredRecords::Declare(
+        {.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kKey, .writeForeign = [] {
+             engine::StoredSettings::SetString(PlayerProgress::kKey, R"({"version":-1,"playAs":"dorv"})");
+         }});
     types.Add<UnlockItem, PlayerData, OpponentData, RaceData, CupData, RosterData, PlayerProgress, GameManager,
               GameManagerCreator, LandingController>();
     types.Alias<LoadSceneButton>("TQVarlowRacer.LoadSceneButton");

@@ -4,7 +4,9 @@
 #include "games/blocks/engine/view/Bridge.h"
 #include "games/blocks/engine/view/Effect.h"
 #include "games/blocks/engine/view/Tiles.h"
+#include "games/blocks/shell/data/SaveManager.h"
 #include "games/blocks/shell/screens/GuiManager.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace Plinkett {
 
@@ -15,6 +17,11 @@ void Register(engine::TypeRegistry& types) {
 
     types.Add<BlockBoard::Bridge, BlockBoard::BombTile, BlockBoard::HazardTile>();
     types.Alias<Effect>("Korvane.Plinkett.Game.Utils.Effect");
+    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
+                                        SaveManager::Save(
+                                            {.highScore = 900, .dataVersion = SaveManager::DATA_VERSION + 1},
+                                            SaveManager::SAVE_FILE_NAME);
+                                    }});
 }
 
 }  // namespace Plinkett

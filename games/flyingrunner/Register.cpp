@@ -2,6 +2,7 @@
 
 #include "frameworks/stagekit/Register.h"
 #include "games/flyingrunner/app/Main.h"
+#include "games/flyingrunner/app/PlayerData.h"
 #include "games/flyingrunner/bosses/BossPlane.h"
 #include "games/flyingrunner/bosses/BossVarrow.h"
 #include "games/flyingrunner/collidables/Obstacle.h"
@@ -27,6 +28,7 @@ using namespace engine;
 
 void Register(TypeRegistry& types) {
     StageKit::Register(types, "Jetvane");
+    PlayerData::DeclareStoredRecords();
     types.Add<Main, TileData, OffsetManager, UpdateShaderFromCloud, RadialBlurEffect>();
     types.Add<Player, MagnetCollider, MagnetGrabber>().Alias<MagnetGrabber>("MagnetGrabber");
     types.Add<Pickup, Coin, PickupEnergy, PickupObjective, Powerup, Obstacle, ObstacleSnowfall>();

@@ -1,5 +1,6 @@
 #include "games/hosttests/Register.h"
 
+#include "games/hosttests/achievements/Achievements.h"
 #include "games/hosttests/achievements/AchievementsView.h"
 #include "games/hosttests/analytics/EventSummary.h"
 #include "games/hosttests/analytics/PreCreatedEvents.h"
@@ -11,4 +12,5 @@ void HostTests::Register(engine::TypeRegistry& types) {
     types.Add<EventData, EventSummary, PreCreatedEvents, SendEvent>();
     types.Add<Ball, Blocker, Board, Bonus, BottomEdge, Brick, BrickGenerator, InputSensor>();
     types.Add<AchievementsView, AchievementWidget>();
+    Achievements::DeclareStoredRecords();
 }

@@ -5,10 +5,15 @@
 
 namespace engine {
 
-AssetFile::AssetFile(std::string path, Bytes bytes, Json settings)
+AssetFile::AssetFile(std::string path, Bytes bytes, Json settings, std::string label)
     : filePath(std::move(path)),
+      label(label.empty() ? filePath : std::move(label)),
       content(std::make_shared<const Bytes>(std::move(bytes))),
-      importSettings(settings.IsObject() ? std::move(settings) : Json::Object()) {}
+      importSettings(settings.IsObject() ? std::move(settings) : Json::Object()) {
+    Reserve(content->size());
+}
+
+void AssetFile::Reserve(std::size_t bytes) { memory.push_back(ContentMemory::Reserve(label, bytes)); }
 
 std::string AssetFile::name() const { return std::string(Files::StemOf(filePath)); }
 

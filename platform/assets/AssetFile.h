@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/assets/ContentMemory.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Asset.h"
 #include "platform/storage/Bytes.h"
@@ -16,16 +17,19 @@ class TypeRegistry;
 
 /// A file of a bundle, as its decoder sees it. The decoder runs on the main thread when one of the file's assets is
 /// first asked for. On bad input it throws: the error is logged with the bundle and the path, and what it had added is
-/// dropped.
+/// dropped. Before it makes what takes memory, it reserves that memory: the file's own bytes are reserved already.
 ///
 ///     void DecodePicture(AssetFile& file) {
+///         file.Reserve(PixelBytesOf(file.bytes()));
 ///         Texture& texture = file.Add<Texture>(file.name(), ReadPixels(file.bytes()));
 ///         file.Add<Sprite>(file.name(), texture);
 ///     }
 ///     RegisterDecoder(types, {".png", ".jpg"}, &DecodePicture);
 class AssetFile {
 public:
-    AssetFile(std::string path, Bytes bytes, Json settings);
+    /// `label` names the file in errors; it is the path if it is empty. Throws `FormatError` if its bytes would pass
+    /// the content's memory budget.
+    AssetFile(std::string path, Bytes bytes, Json settings, std::string label = {});
 
     const std::string& path() const { return filePath; }
     std::string name() const;  ///< The path without folder and extension.
@@ -47,8 +51,15 @@ public:
 
     const std::vector<Ref<Asset>>& assets() const { return made; }
 
+    /// Throws `FormatError`, which names the file, if the content's memory budget has no room for `bytes` more.
+    void Reserve(std::size_t bytes);
+    /// What the file holds of the budget, for as long as its assets last.
+    std::vector<ContentMemory::Share> TakeMemory() { return std::move(memory); }
+
 private:
     std::string filePath;
+    std::string label;
+    std::vector<ContentMemory::Share> memory;
     std::shared_ptr<const Bytes> content;
     Json importSettings;
     std::vector<Ref<Asset>> made;

@@ -105,13 +105,15 @@ void Bundle::Contents::Search(std::string_view name, FunctionRef<bool(Asset&)> t
 }
 
 std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
-    auto& [assets, isDamaged] = decoded[file];
+    Decoded& made = decoded[file];
+    auto& [assets, isDamaged, memory] = made;
     if (isDamaged || (!assets.empty() && AllPresent(assets))) return assets;
 
     std::erase_if(replaced, [](const Ref<Asset>& asset) { return !asset; });
     std::ranges::copy(std::exchange(assets, {}), std::back_inserter(replaced));
+    memory.clear();
     try {
-        Decode(index.files[file], assets);
+        Decode(index.files[file], made);
     } catch (const std::exception& error) {
         isDamaged = true;
         for (const Ref<Asset>& asset : std::exchange(assets, {})) DestroyNow(asset);
@@ -120,24 +122,27 @@ std::vector<Ref<Asset>> Bundle::Contents::AssetsOf(std::size_t file) {
     return assets;
 }
 
-void Bundle::Contents::Decode(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets) {
+void Bundle::Contents::Decode(const BundleIndex::File& file, Decoded& decoded) {
     const std::string kind = KindOf(file.path);
-    if (kind == kTemplate || kind == kDataAsset) return DecodeDescribed(file, assets);
+    if (kind == kTemplate || kind == kDataAsset) return DecodeDescribed(file, decoded.assets);
 
     const AssetDecoder decoder = Use<BundleLibrary>().DecoderFor(kind);
-    AssetFile source(file.path, zip.Read(file.path), file.settings);
+    AssetFile source(file.path, zip.Read(file.path), file.settings, LabelOf(file.path));
     try {
         decoder(source);
     } catch (...) {
-        assets = source.assets();
+        decoded.assets = source.assets();
         throw;
     }
-    assets = source.assets();
+    decoded.assets = source.assets();
+    decoded.memory = source.TakeMemory();
 }
 
 void Bundle::Contents::DecodeDescribed(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets) {
     const Nesting nesting;
-    const Json json = Json::Parse(AsText(zip.Read(file.path)));
+    const Bytes text = zip.Read(file.path);
+    const ContentMemory::Share tree = ContentMemory::Reserve(LabelOf(file.path), Json::TreeBytesOf(text.size()));
+    const Json json = Json::Parse(AsText(text));
     const bool isTemplate = KindOf(file.path) == kTemplate;
     Owned<Asset> made = isTemplate ? Owned<Asset>(MakeOwned<Template>()) : CreateAssetFor(json);
     Asset& asset = *made;
@@ -160,14 +165,20 @@ std::optional<SceneFile> Bundle::Contents::ReadScene(std::string_view nameOrPath
     if (found == scenes.end()) return std::nullopt;
 
     try {
-        return SceneFile{*found, Json::Parse(AsText(zip.Read(*found)))};
+        // Reserved while it is read, which is when a scene's tree is largest.
+        const Bytes text = zip.Read(*found);
+        const ContentMemory::Share tree = ContentMemory::Reserve(LabelOf(*found), Json::TreeBytesOf(text.size()));
+        return SceneFile{*found, Json::Parse(AsText(text))};
     } catch (const std::runtime_error& error) {
         throw FormatError(fmt::format("{}: {}", LabelOf(*found), error.what()));
     }
 }
 
 void Bundle::Contents::DestroyAssets() {
-    for (Decoded& file : decoded) std::ranges::copy(std::exchange(file.assets, {}), std::back_inserter(replaced));
+    for (Decoded& file : decoded) {
+        std::ranges::copy(std::exchange(file.assets, {}), std::back_inserter(replaced));
+        file.memory.clear();
+    }
     for (const Ref<Asset>& asset : std::exchange(replaced, {})) DestroyNow(asset);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Bundle.h"
 #include "platform/assets/BundleIndex.h"
+#include "platform/assets/ContentMemory.h"
 #include "platform/assets/ZipFile.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ private:
     struct Decoded {
         std::vector<Ref<Asset>> assets;
         bool isDamaged = false;
+        std::vector<ContentMemory::Share> memory;  ///< What the assets take of the content's budget.
     };
     /// What a name leads to: a whole file, or only those of its assets that are named `part`.
     struct Place {
@@ -39,7 +41,7 @@ private:
 
     std::vector<Place> PlacesOf(std::string_view name) const;
     std::vector<Ref<Asset>> AssetsOf(std::size_t file);
-    void Decode(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets);
+    void Decode(const BundleIndex::File& file, Decoded& decoded);
     void DecodeDescribed(const BundleIndex::File& file, std::vector<Ref<Asset>>& assets);
     std::string LabelOf(const std::string& path) const;
 

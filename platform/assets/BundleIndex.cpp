@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/ContentMemory.h"
 #include "platform/assets/ZipFile.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ void BundleIndex::Describe(Type<BundleIndex>& type) {
 BundleIndex BundleIndex::ReadFrom(const ZipFile& zip) {
     BundleIndex index;
     try {
-        ReadJson(index, Json::Parse(AsText(zip.Read(kFileName))));
+        const Bytes text = zip.Read(kFileName);
+        const ContentMemory::Share tree = ContentMemory::Reserve(kFileName, Json::TreeBytesOf(text.size()));
+        ReadJson(index, Json::Parse(AsText(text)));
     } catch (const FormatError& error) {
         zip.Fail(fmt::format("{}: {}", kFileName, error.what()));
     }

@@ -17,6 +17,8 @@ class BundleManifest final : public Asset {
 public:
     static constexpr std::string_view kAssetName = "AssetBundleManifest";
     static constexpr std::string_view kExtension = ".manifest";
+    /// A line a bundle: a longer text is no game's manifest, and is refused before it is read.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
     /// Throws `FormatError`, also for a name that leaves its folder and for dependencies that form a cycle.
     explicit BundleManifest(const Json& json);

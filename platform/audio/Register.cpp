@@ -8,7 +8,11 @@
 
 namespace engine {
 namespace {
-void DecodeClip(AssetFile& file) { file.Add<AudioClip>(file.name(), DecodeSound(file.ShareBytes())); }
+void DecodeClip(AssetFile& file) {
+    std::shared_ptr<Sound> sound = DecodeSound(file.ShareBytes());
+    file.Reserve(sound->HeldBytes());
+    file.Add<AudioClip>(file.name(), std::move(sound));
+}
 }  // namespace
 
 void RegisterAudio(TypeRegistry& types) {

@@ -29,6 +29,8 @@ struct EngineSettings {
     bool hasVirtualClock = true;
     std::chrono::system_clock::time_point startDate{std::chrono::sys_days{std::chrono::year{2024} / 3 / 15}};
     std::uint64_t seed = 1;
+    /// What a game's decoded content (pictures, sounds, meshes, JSON trees, the bytes of its files) may take at once.
+    std::size_t contentMemoryBytes = std::size_t{512} << 20;
 };
 
 /// The running program, as games see it.

@@ -20,7 +20,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A JSON value. Objects keep their keys in order.
+/// A JSON value. Objects keep their keys in order. A value takes 16 bytes, and a text, list or object keeps what it
+/// holds apart from it, so that a tree read from a text takes no more than about a dozen times the text's size.
 ///
 ///     Json hero = {{"name", "Pip"}, {"at", Vec2{1, 2}}, {"toys", Json::Array({"ball", "kite"})}};
 ///     int lives = hero["lives"].IntOr(3);                // A missing key reads as null.
@@ -31,6 +32,9 @@ public:
     using Member = std::pair<std::string, Json>;
 
     static constexpr int kMaxDepth = 256;
+    /// The most that a tree takes while it is read from a text of that many bytes: about a dozen times, and twice that
+    /// for a moment while a list grows.
+    static constexpr std::size_t TreeBytesOf(std::size_t textBytes) { return 24 * textBytes; }
 
     Json();
     Json(std::nullptr_t);
@@ -99,8 +103,8 @@ public:
     std::string StringOr(std::string_view fallback) const;
 
     /// The elements of an array, or the members of an object. Empty for any other kind.
-    const std::vector<Json>& items() const { return elements; }
-    const std::vector<Member>& members() const { return entries; }
+    const std::vector<Json>& items() const;
+    const std::vector<Member>& members() const;
     std::size_t size() const;
 
     const Json* Find(std::string_view key) const;
@@ -123,15 +127,25 @@ public:
 private:
     friend class JsonParser;
 
+    using Items = std::vector<Json>;
+    using Members = std::vector<Member>;
+
     Json(Kind kind, std::int64_t whole);
     [[noreturn]] void ThrowExpected(std::string_view what) const;
+    /// Those of an array or an object, made when first needed.
+    Items& OwnItems();
+    Members& OwnMembers();
+    void Release() noexcept;
 
     Kind is = Kind::Null;
-    std::int64_t whole = 0;
-    double real = 0;
-    std::string text;
-    std::vector<Json> elements;
-    std::vector<Member> entries;
+    union {
+        std::int64_t whole = 0;  ///< Of a flag or an integer.
+        double real;
+        // Absent while empty.
+        std::string* text;
+        Items* elements;
+        Members* entries;
+    };
 };
 
 }  // namespace engine

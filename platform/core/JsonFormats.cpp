@@ -14,29 +14,51 @@ using LibraryJson = nlohmann::ordered_json;
 
 namespace {
 
-/// Where a JSON text first holds more arrays and objects open than it may, written as the library writes places.
+/// The line and column of a byte of a JSON text, as the library writes places.
+std::string PlaceOf(std::string_view text, std::size_t at) {
+    const std::string_view before = text.substr(0, at);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 when there is no earlier line.
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, at - lineStart + 1);
+}
+
+/// Where a JSON text first holds more arrays and objects open than it may.
 std::string PlaceOfDepth(std::string_view text) {
-    std::size_t line = 1, lineStart = 0;
     int depth = 0;
     bool inString = false, escaped = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (c == '\n') {
-            ++line;
-            lineStart = at + 1;
-        }
         if (inString) {
             inString = escaped || c != '"';
             escaped = !escaped && c == '\\';
         } else if (c == '"') {
             inString = true;
         } else if ((c == '[' || c == '{') && ++depth > Json::kMaxDepth) {
-            return fmt::format(" at line {}, column {}", line, at - lineStart + 1);
+            return " at " + PlaceOf(text, at);
         } else if (c == ']' || c == '}') {
             --depth;
         }
     }
     return {};
+}
+
+/// The library's message without its own code, and with no more of the input than its excerpt: the token that it
+/// quotes can be the whole rest of a text.
+std::string MessageOf(const LibraryJson::exception& failure) {
+    constexpr std::string_view kQuote = "last read: '";
+    std::string_view message = failure.what();
+    message.remove_prefix(message.find(' ') + 1);  // The code is in brackets.
+    const std::size_t quote = message.find(kQuote);
+    if (quote == message.npos) return std::string(message);
+    const std::size_t from = quote + kQuote.size();
+    const std::string_view token = message.substr(from, message.rfind('\'') - from);
+    return fmt::format("{}{}'", message.substr(0, from), Strings::Excerpt(token));
+}
+
+/// The library takes a NUL byte for the end of the text, but in JSON it can be no more than content after the value.
+void RefuseNul(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    if (nul == text.npos) return;
+    throw FormatError(fmt::format("parse error at {}: a NUL byte follows the value", PlaceOf(text, nul)));
 }
 
 }  // namespace
@@ -67,18 +89,17 @@ public:
     bool end_array() { return Close(); }
 
     bool key(std::string& name) {
-        open.back()->entries.emplace_back(std::move(name), Json());
+        open.back()->OwnMembers().emplace_back(std::move(name), Json());
         return true;
     }
 
     bool end_object() {
-        MergeRepeatedKeys(open.back()->entries);
+        if (open.back()->entries) MergeRepeatedKeys(*open.back()->entries);
         return Close();
     }
 
     bool parse_error(std::size_t, const std::string&, const LibraryJson::exception& failure) {
-        const std::string_view text = failure.what();  // It begins with the library's own code, in brackets.
-        throw FormatError(std::string(text.substr(text.find(' ') + 1)));
+        throw FormatError(MessageOf(failure));
     }
 
 private:
@@ -99,7 +120,7 @@ private:
     Json& NextPlace() {
         if (open.empty()) return root;
         Json& container = *open.back();
-        return container.IsArray() ? container.elements.emplace_back() : container.entries.back().second;
+        return container.IsArray() ? container.OwnItems().emplace_back() : container.entries->back().second;
     }
 
     bool Put(Json value) {
@@ -113,7 +134,11 @@ private:
         return true;
     }
 
+    /// Gives back the room that a list or object grew into and did not fill.
     bool Close() {
+        Json& closed = *open.back();
+        if (closed.IsArray() && closed.elements) closed.elements->shrink_to_fit();
+        if (closed.IsObject() && closed.entries) closed.entries->shrink_to_fit();
         open.pop_back();
         return true;
     }
@@ -169,7 +194,11 @@ bool HasIndefiniteText(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-Json Json::Parse(std::string_view text) { return JsonParser::Read(text, LibraryJson::input_format_t::json, text); }
+Json Json::Parse(std::string_view text) {
+    Json json = JsonParser::Read(text, LibraryJson::input_format_t::json, text);
+    RefuseNul(text);
+    return json;
+}
 
 Json Json::FromCbor(std::span<const std::uint8_t> bytes) {
     if (HasIndefiniteText(bytes)) throw FormatError("a text has no stated length");

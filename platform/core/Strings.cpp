@@ -94,6 +94,13 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
     return fmt::format("{}", fmt::join(pieces, separator));
 }
 
+std::string Excerpt(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    // A cut never splits a character: the bytes that continue one are 10xxxxxx.
+    while (most > 0 && (static_cast<unsigned char>(text[most]) & 0xC0) == 0x80) --most;
+    return std::string(text.substr(0, most)) + "…";
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty()) decoded += TakeCodePoint(text);

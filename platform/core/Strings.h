@@ -26,6 +26,9 @@ bool Contains(std::string_view text, std::string_view part);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
+/// The first characters of a text that may be long, for a message: "…" ends it where it was cut.
+std::string Excerpt(std::string_view text, std::size_t most = 100);
+
 /// Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);

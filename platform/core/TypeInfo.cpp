@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ void TypeInfo::Read(void* self, const Json& json, Reader& reader) const {
 void TypeInfo::ReadField(void* self, std::string_view name, const Json& json, Reader& reader) const {
     const FieldInfo* field = FindField(name);
     if (!field) {
-        if (reader.IsStrict()) throw FormatError(typeName + " has no field \"" + std::string(name) + "\"");
+        if (reader.IsStrict()) throw FormatError(typeName + " has no field \"" + Strings::Excerpt(name) + "\"");
         return;
     }
     ReadAt(name, [&] {

@@ -4,6 +4,7 @@
 
 #include "platform/physics/plane/Area.h"
 #include "platform/physics/plane/World2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -43,7 +44,9 @@ Area CircleCollider2D::MakeArea() const {
 }
 
 void PolygonCollider2D::Describe(Type<PolygonCollider2D>& type) {
-    type.Base<Collider2D>().Property("points", &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
+    type.Base<Collider2D>()
+        .Property("points", &PolygonCollider2D::points, &PolygonCollider2D::SetPoints)
+        .Field("useSpriteShape", &PolygonCollider2D::useSpriteShape);
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
@@ -52,8 +55,14 @@ void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 Area PolygonCollider2D::MakeArea() const {
+    std::vector<Vec2> shape = outline;
+    if (shape.empty() && useSpriteShape) {
+        if (const Ref<SpriteRenderer> shown = GetComponent<SpriteRenderer>(); shown && shown->sprite) {
+            shape = shown->sprite->PhysicsShape();
+        }
+    }
     std::vector<Vec2> corners;
-    for (Vec2 point : outline) corners.push_back(ToWorld(point));
+    for (Vec2 point : shape) corners.push_back(ToWorld(point));
     return Area::Polygon(corners);
 }
 

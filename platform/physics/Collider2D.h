@@ -76,6 +76,9 @@ public:
     const std::vector<Vec2>& points() const { return outline; }
     void SetPoints(std::vector<Vec2> points);
 
+    /// Without points of its own, it takes the physics shape of the sprite beside it, as the collider is made.
+    bool useSpriteShape = false;
+
 private:
     Measures measures() const override { return {offset.x, offset.y}; }
     physics::Area MakeArea() const override;

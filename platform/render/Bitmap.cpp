@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +42,19 @@ Size JpegSize(File file) {
     }
 }
 
+bool IsPng(File file) { return file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0; }
+
+/// A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates.
+Size JudgedSize(File file) {
+    const bool isJpeg = file.size() > 2 && BigEndian(file, 0, 2) == 0xFFD8;
+    if ((!IsPng(file) && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
+    const Size size = IsPng(file) ? PngSize(file) : JpegSize(file);
+    if (size.width > Bitmap::kMaxSide || size.height > Bitmap::kMaxSide) {
+        throw std::runtime_error(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
+    }
+    return size;
+}
+
 std::runtime_error SdlError(const char* what) {
     return std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -54,17 +68,14 @@ Bitmap::Bitmap(int width, int height, Color32 fill) : columns(width), rows(heigh
     data.assign(std::size_t(width) * height, fill);
 }
 
+std::size_t Bitmap::DecodedBytes(File file) {
+    const Size size = JudgedSize(file);
+    return std::size_t(size.width) * size.height * sizeof(Color32);
+}
+
 Bitmap Bitmap::Decode(File file) {
-    const bool isPng = file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0;
-    const bool isJpeg = file.size() > 2 && BigEndian(file, 0, 2) == 0xFFD8;
-    if ((!isPng && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("not a PNG or JPEG picture");
-
-    // A few bytes can claim gigabytes of pixels, so the header is judged before the decoder allocates.
-    const Size size = isPng ? PngSize(file) : JpegSize(file);
-    if (size.width > kMaxSide || size.height > kMaxSide) {
-        throw std::runtime_error(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
-    }
-
+    JudgedSize(file);
+    const bool isPng = IsPng(file);
     const Stream stream(SDL_RWFromConstMem(file.data(), int(file.size())), SDL_RWclose);
     const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
     if (!decoded) throw SdlError("the picture is damaged");
@@ -79,19 +90,62 @@ Bitmap Bitmap::Decode(File file) {
     return picture;
 }
 
-std::vector<std::uint8_t> Bitmap::EncodePng() const {
-    Bitmap topDown = *this;
-    topDown.FlipRows();
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data.data(), columns, rows, 32, columns * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+namespace {
 
-    // Room for pixels that do not compress at all, with their framing.
-    std::vector<std::uint8_t> file(data.size() * 5 + rows * 2 + 1024);
+/// Writes the picture through one of SDL_image's encoders, into room for pixels that do not compress at all.
+template <class Save>
+std::vector<std::uint8_t> EncodeWith(const Bitmap& picture, Save save) {
+    Bitmap topDown = picture;
+    topDown.FlipRows();
+    const int columns = picture.width(), rows = picture.height();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels().data(), columns, rows, 32, columns * 4,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::vector<std::uint8_t> file(std::size_t(columns) * rows * 5 + rows * 2 + 1024);
     const Stream stream(SDL_RWFromMem(file.data(), int(file.size())), SDL_RWclose);
-    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
-        throw SdlError("the picture cannot be encoded");
+    if (!surface || save(surface.get(), stream.get()) != 0) throw SdlError("the picture cannot be encoded");
     return {file.begin(), file.begin() + SDL_RWtell(stream.get())};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Bitmap::EncodePng() const {
+    return EncodeWith(*this,
+                      [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
+    const int clamped = std::clamp(quality, 1, 100);
+    return EncodeWith(*this, [clamped](SDL_Surface* surface, SDL_RWops* stream) {
+        return IMG_SaveJPG_RW(surface, stream, 0, clamped);
+    });
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+    Bitmap scaled(width, height);
+    if (data.empty()) return scaled;
+    const float stepX = float(columns) / float(std::max(width, 1)), stepY = float(rows) / float(std::max(height, 1));
+    for (int y = 0; y < height; ++y) {
+        const float sourceY = (float(y) + 0.5f) * stepY - 0.5f;
+        const int y0 = int(std::floor(sourceY));
+        const float fy = sourceY - float(y0);
+        for (int x = 0; x < width; ++x) {
+            const float sourceX = (float(x) + 0.5f) * stepX - 0.5f;
+            const int x0 = int(std::floor(sourceX));
+            const float fx = sourceX - float(x0);
+            const auto blend = [&](auto channel) {
+                const float top =
+                    std::lerp(float(channel(GetPixel(x0, y0 + 1))), float(channel(GetPixel(x0 + 1, y0 + 1))), fx);
+                const float bottom =
+                    std::lerp(float(channel(GetPixel(x0, y0))), float(channel(GetPixel(x0 + 1, y0))), fx);
+                return static_cast<std::uint8_t>(std::lround(std::lerp(bottom, top, fy)));
+            };
+            scaled.SetPixel(x, y,
+                            {blend([](Color32 c) { return c.r; }), blend([](Color32 c) { return c.g; }),
+                             blend([](Color32 c) { return c.b; }), blend([](Color32 c) { return c.a; })});
+        }
+    }
+    return scaled;
 }
 
 Color32 Bitmap::GetPixel(int x, int y) const {

@@ -19,7 +19,11 @@ public:
 
     /// Reads a PNG or JPEG file. Throws std::runtime_error for anything else, and for a damaged or oversized one.
     static Bitmap Decode(std::span<const std::uint8_t> file);
+    /// What `Decode` gives for the pixels, from the file's header alone. Throws as `Decode` does.
+    static std::size_t DecodedBytes(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> EncodePng() const;
+    /// `quality` from 1 (smallest) to 100 (best); values outside are clamped. Transparency is dropped.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
     int width() const { return columns; }
     int height() const { return rows; }
@@ -34,6 +38,9 @@ public:
     void SetPixel(int x, int y, Color32 color);
     /// Copies `source` so that its bottom-left pixel lands on (x, y). What falls outside is left out.
     void Paste(const Bitmap& source, int x, int y);
+    /// The picture scaled to another size, each pixel the bilinear blend of the four nearest. Throws
+    /// std::invalid_argument for a side that is negative or above kMaxSide.
+    Bitmap Resized(int width, int height) const;
     /// Turns the rows round, for exchange with formats that begin at the top.
     void FlipRows();
     /// Gives transparent pixels the colour of a visible neighbour, so that filtering draws no dark fringe.

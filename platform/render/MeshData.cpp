@@ -100,6 +100,16 @@ void Require(bool condition, const char* fault) {
 
 }  // namespace
 
+std::size_t MeshData::Bytes() const {
+    const auto bytesOf = [](const auto& list) { return list.size() * sizeof(list[0]); };
+    std::size_t bytes =
+        bytesOf(positions) + bytesOf(normals) + bytesOf(uvs) + bytesOf(colors) + bytesOf(skin) + bytesOf(bindPoses);
+    for (const auto& indices : submeshes) bytes += bytesOf(indices);
+    for (const std::string& name : boneNames) bytes += name.size();
+    for (const BlendShape& shape : blendShapes) bytes += bytesOf(shape.offsets);
+    return bytes;
+}
+
 MeshData MeshData::Of(Primitive shape) {
     switch (shape) {
         case Primitive::Box: return Box();

@@ -29,6 +29,8 @@ struct MeshData {
     static MeshData Torus(float radius, float tubeRadius);
 
     Bounds bounds() const;
+    /// What its lists hold, in memory.
+    std::size_t Bytes() const;
     void RecalculateNormals();
     /// Throws std::runtime_error for an index or a list that does not fit the others.
     void Validate() const;

@@ -6,6 +6,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/internal/Gltf.h"
@@ -21,6 +22,7 @@ void AddSprite(AssetFile& file, const std::string& name, Texture& texture, const
 }
 
 void DecodePicture(AssetFile& file) {
+    file.Reserve(Bitmap::DecodedBytes(file.bytes()));
     Bitmap picture = Bitmap::Decode(file.bytes());
     picture.SpreadEdgeColors();
     Texture& texture = file.Add<Texture>(file.name());
@@ -35,13 +37,18 @@ void DecodeFont(AssetFile& file) { file.Add<Font>(file.name()).Load(file.bytes()
 
 void DecodeShader(AssetFile& file) { file.Add<Shader>(file.name()).SetSource(AsText(file.bytes())); }
 
-void DecodeModel(AssetFile& file) { file.Add<Mesh>(file.name()).SetData(ReadGlb(file.bytes())); }
+void DecodeModel(AssetFile& file) {
+    MeshData data = ReadGlb(file.bytes());
+    file.Reserve(data.Bytes());
+    file.Add<Mesh>(file.name()).SetData(std::move(data));
+}
 
 }  // namespace
 
 void RegisterRender(TypeRegistry& registry) {
-    registry.Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer,
-                 LineRenderer, TrailRenderer, TextMesh, Highlighter, Projector, Material, Sprite, RenderTarget>();
+    registry
+        .Add<Camera, Light, Environment, SpriteRenderer, SpriteMask, MeshRenderer, SkinnedMeshRenderer, LineRenderer,
+             TrailRenderer, TextMesh, Highlighter, Projector, SortingGroup, Material, Sprite, RenderTarget>();
     RegisterDecoder(registry, {".png", ".jpg", ".jpeg"}, &DecodePicture);
     RegisterDecoder(registry, {".ttf", ".otf"}, &DecodeFont);
     RegisterDecoder(registry, {".shader"}, &DecodeShader);

@@ -1,5 +1,8 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/Type.h"
 
 namespace engine {
@@ -16,7 +19,8 @@ void Sprite::Describe(Type<Sprite>& type) {
         .Field("rect", &Sprite::cut)
         .Field("pivot", &Sprite::pivot)
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
-        .Field("border", &Sprite::border);
+        .Field("border", &Sprite::border)
+        .Field("physicsShape", &Sprite::physicsShape);
 }
 
 Ref<Sprite> Sprite::Create(Texture& texture) { return Create(texture, {}); }
@@ -41,6 +45,44 @@ Rect Sprite::uvRect() const {
 Rect Sprite::localRect() const {
     const Vec2 size = rect().size() / pixelsPerUnit;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+std::vector<Vec2> Sprite::PhysicsShape() const {
+    if (!physicsShape.empty() || !texture) return physicsShape;
+    constexpr float kOpaque = 0.5f;
+    // The corners of every opaque pixel, each row's outermost two, are enough for the hull.
+    const Rect cut = rect();
+    std::vector<Vec2> corners;
+    for (int y = int(cut.y); y < int(cut.yMax()); ++y) {
+        std::optional<int> first, last;
+        for (int x = int(cut.x); x < int(cut.xMax()); ++x) {
+            if (texture->GetPixel(x, y).a < kOpaque) continue;
+            if (!first) first = x;
+            last = x;
+        }
+        if (!first) continue;
+        for (const float x : {float(*first), float(*last + 1)}) {
+            for (const float edge : {float(y), float(y + 1)}) corners.push_back({x, edge});
+        }
+    }
+    if (corners.empty()) return {};
+    std::ranges::sort(corners, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t floor = hull.size();
+        for (const Vec2& corner : corners) {
+            while (hull.size() >= floor + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), corner)) hull.pop_back();
+            hull.push_back(corner);
+        }
+        hull.pop_back();
+        std::ranges::reverse(corners);
+    }
+    const Vec2 origin = cut.min() + cut.size() * pivot;
+    for (Vec2& corner : hull) corner = (corner - origin) / pixelsPerUnit;
+    return hull;
 }
 
 Bounds Sprite::bounds() const {

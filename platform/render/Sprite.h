@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/math/Geometry.h"
 #include "platform/render/Texture.h"
@@ -29,11 +30,15 @@ public:
     std::array<Vec2, 4> vertices() const;
     std::array<Vec2, 4> uvs() const;
     static constexpr std::array<std::uint32_t, 6> kTriangles = {0, 1, 2, 2, 3, 0};
+    /// The outline that a 2D collider takes from it, in units around the pivot: `physicsShape` where content gives
+    /// one, or else the convex hull of the pixels that are at least half opaque. Empty for a clear sprite.
+    std::vector<Vec2> PhysicsShape() const;
 
     Ref<Texture> texture;
     Vec2 pivot{0.5f, 0.5f};  ///< As fractions of the rectangle.
     float pixelsPerUnit = 100;
     Vec4 border;  ///< Left, bottom, right, top, in pixels: the frame that a sliced image does not stretch.
+    std::vector<Vec2> physicsShape;  ///< In units around the pivot; may be empty.
 
 private:
     Rect cut;  ///< Empty stands for the whole texture.

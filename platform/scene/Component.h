@@ -65,6 +65,9 @@ public:
     virtual void OnParentChanged() {}
     /// The rectangle of the object's rect transform has changed. Sent only to active objects.
     virtual void OnRectChanged() {}
+    /// A message by name that none of the component's described methods takes: a component that hands messages on to
+    /// parts of its own (such as the tasks of a graph) returns whether one took it.
+    virtual bool OnUnhandledMessage(std::string_view /*method*/, const Value& /*argument*/) { return false; }
 
 protected:
     /// Once, when the object is first active, even if the component is disabled. All described fields are set.

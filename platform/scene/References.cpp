@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneTree.h"
@@ -47,14 +48,15 @@ void References::Add(SceneObject& object, const Json& id) {
 Object& References::Resolve(std::string_view reference, const RefKind& kind) {
     const auto suits = [&](const Object& object) { return kind.accepts(object); };
     if (Object* found = Find(reference, kind, suits, Prefer::Object)) return *found;
-    throw FormatError(fmt::format("there is no {} \"{}\"", ContentNameOf(kind.type), reference));
+    throw FormatError(fmt::format("there is no {} \"{}\"", ContentNameOf(kind.type), Strings::Excerpt(reference)));
 }
 
 Object& References::ResolveTarget(std::string_view reference, std::string_view method) {
     const std::string_view name = method.substr(0, method.find('.'));
     const auto suits = [&](const Object& object) { return object.typeInfo() && object.typeInfo()->CanCall(name); };
     if (Object* found = Find(reference, RefKind::Of<Asset>(), suits, Prefer::Component)) return *found;
-    throw FormatError(fmt::format("there is no \"{}\" with a method \"{}\"", reference, method));
+    throw FormatError(
+        fmt::format("there is no \"{}\" with a method \"{}\"", Strings::Excerpt(reference), Strings::Excerpt(method)));
 }
 
 Object* References::Find(std::string_view reference, const RefKind& assetKind, Filter suits, Prefer prefer) const {

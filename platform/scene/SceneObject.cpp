@@ -122,7 +122,9 @@ bool SceneObject::Deliver(Reach reach, std::string_view method, const Value& arg
     bool isReceived = false;
     for (const Ref<Component>& component : All<Component>(reach, Inactive::Skip)) {
         if (!component || !component->object().isActive) continue;
-        const bool threw = !Guard(component.Get(), [&] { isReceived |= CallMethod(*component, method, argument); });
+        const bool threw = !Guard(component.Get(), [&] {
+            isReceived |= CallMethod(*component, method, argument) || component->OnUnhandledMessage(method, argument);
+        });
         isReceived |= threw;
     }
     if (!isReceived && isActive && receiver == Receiver::Required) {

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneReader.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
@@ -13,7 +14,7 @@ namespace {
 const TypeRegistry::Entry& RegisteredTypeOf(const Json& json) {
     const std::string& name = json.At("type").AsString();
     if (const TypeRegistry::Entry* entry = Use<TypeRegistry>().Find(name)) return *entry;
-    throw FormatError("there is no type \"" + name + "\"");
+    throw FormatError("there is no type \"" + Strings::Excerpt(name) + "\"");
 }
 
 int LayerOf(const Json& json) {

@@ -245,6 +245,13 @@ void WriteWith(const std::string& file, FunctionRef<void(const std::string& draf
 
 void Copy(const std::string& from, const std::string& to) { WriteBytes(to, ReadBytes(from)); }
 
+void Move(const std::string& from, const std::string& to) {
+    MakeFolderOf(to);
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) Fail("move", from, error);
+}
+
 Draft::Draft(std::string file) : file(std::move(file)) {
     const std::scoped_lock lock(folderChanges);
     for (fs::path folder = fs::path(this->file).parent_path(); !folder.empty() && !FolderExists(folder.string());
@@ -340,6 +347,13 @@ std::int64_t SizeOf(const std::string& path) {
 double LastWriteTime(const std::string& path) {
     struct stat status;
     return ::stat(path.c_str(), &status) == 0 ? Seconds(status.st_mtim) : 0;
+}
+
+double CreationTime(const std::string& path) {
+    struct statx status;
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_CTIME, &status) != 0) return 0;
+    const statx_timestamp& time = (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_ctime;
+    return Seconds(timespec{static_cast<time_t>(time.tv_sec), static_cast<long>(time.tv_nsec)});
 }
 
 }  // namespace engine::Files

@@ -44,6 +44,9 @@ void WriteText(const std::string& file, std::string_view text);
 /// renamed. What it throws passes on, and leaves the old file as it was.
 void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write);
 void Copy(const std::string& from, const std::string& to);
+/// Renames a file, in one step that replaces what `to` held: a failure leaves both as they were. Makes missing
+/// folders. Both must lie on one file system.
+void Move(const std::string& from, const std::string& to);
 
 /// A file written piece by piece beside its place, which it takes only once `Commit` has synced it, as `WriteBytes`
 /// does. Dropped before that, it leaves nothing, so one that is never committed serves as a temporary file. Makes
@@ -97,6 +100,10 @@ std::vector<std::string> FoldersIn(const std::string& folder);
 std::int64_t SizeOf(const std::string& path);
 /// Seconds since 1970 (UTC); 0 when it does not exist. Never throws.
 double LastWriteTime(const std::string& path);
+/// When the file was made, in seconds since 1970 (UTC), where the file system keeps it. Many Linux file systems do not:
+/// then it is the last change of the file's own record (its status), which a write of its content also moves. 0 when
+/// the file does not exist. Never throws.
+double CreationTime(const std::string& path);
 
 }  // namespace Files
 }  // namespace engine

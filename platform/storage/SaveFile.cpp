@@ -25,6 +25,13 @@ bool SaveFile::Exists(std::string_view name) { return Files::Exists(PathOf(name)
 
 void SaveFile::Delete(std::string_view name) { Files::Delete(PathOf(name)); }
 
+std::string SaveFile::SetAside(std::string_view name, std::string_view why) {
+    const std::string path = PathOf(name);
+    const std::string kept = Files::SetAside(path);
+    Log::Warning("{} cannot be used ({}), and is kept as {}", path, why, kept);
+    return kept;
+}
+
 SaveState SaveFile::ReadWith(std::string_view name, FunctionRef<void(ByteView)> decode) {
     const std::string path = PathOf(name);
     if (!Files::Exists(path)) return SaveState::Missing;
@@ -32,8 +39,7 @@ SaveState SaveFile::ReadWith(std::string_view name, FunctionRef<void(ByteView)> 
         decode(Files::ReadBytes(path));
         return SaveState::Loaded;
     } catch (const std::exception& damage) {
-        // Should the renaming fail too, its exception stops the caller from writing over the file.
-        Log::Warning("{} is damaged ({}), and is kept as {}", path, damage.what(), Files::SetAside(path));
+        SetAside(name, fmt::format("it is damaged: {}", damage.what()));
         return SaveState::Damaged;
     }
 }

@@ -34,6 +34,10 @@ struct SaveFile {
     static std::string PathOf(std::string_view name);
     static bool Exists(std::string_view name);
     static void Delete(std::string_view name);
+    /// Renames a file that cannot be used (damaged, say, or of another data version) as `Files::SetAside` does, so
+    /// that writing a fresh one loses nothing. It logs a warning that says `why`, and returns the new path. Should the
+    /// renaming fail, it throws `FileError`, which stops the caller from writing over the file.
+    static std::string SetAside(std::string_view name, std::string_view why);
 
     template <class Record>
     static Saved<Record> ReadJson(std::string_view name) {

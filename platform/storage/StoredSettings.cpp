@@ -66,6 +66,18 @@ public:
 
     bool Has(std::string_view key) const { return values.contains(key); }
 
+    std::string SetAside(std::string_view key, std::string_view why) {
+        const auto found = values.find(key);
+        if (found == values.end()) return {};
+        std::string kept = fmt::format("{}.damaged", key);
+        for (int number = 2; values.contains(kept); ++number) kept = fmt::format("{}.damaged{}", key, number);
+        Log::Warning("The stored setting {} cannot be used ({}), and is kept as {}", key, why, kept);
+        values.emplace(kept, std::move(found->second));
+        values.erase(found);
+        MarkChanged();
+        return kept;
+    }
+
     void Delete(std::string_view key) {
         if (values.erase(std::string(key)) > 0) MarkChanged();
     }
@@ -109,6 +121,10 @@ void StoredSettings::SetString(std::string_view key, std::string_view value) {
 }
 
 bool StoredSettings::Has(std::string_view key) { return Use<Store>().Has(key); }
+
+std::string StoredSettings::SetAside(std::string_view key, std::string_view why) {
+    return Use<Store>().SetAside(key, why);
+}
 
 void StoredSettings::Delete(std::string_view key) { Use<Store>().Delete(key); }
 

@@ -21,6 +21,10 @@ struct StoredSettings {
     static void SetString(std::string_view key, std::string_view value);
 
     static bool Has(std::string_view key);
+    /// Moves a value that cannot be used (unreadable, say, or of another data version) to "KEY.damaged", numbered
+    /// when that is taken, so that writing a fresh one loses nothing. It logs a warning that says `why`, and returns
+    /// the new key; an empty one when there is no such key.
+    static std::string SetAside(std::string_view key, std::string_view why);
     static void Delete(std::string_view key);
     static void DeleteAll();
 

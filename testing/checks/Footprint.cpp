@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "container/Platform.h"
+#include "platform/assets/ContentMemory.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
@@ -83,6 +84,7 @@ Footprint TakeFootprint(rig::Rig& rig) {
     // stays open until the server is healed, after the module has given it up.
     footprint.merge(TakeProcessState({.folder = rig.folder / "site", .port = rig.server.port()}));
     footprint["drafts"] = Drafts(rig);
+    footprint["content memory"] = std::to_string(ContentMemory::InUse());
     footprint["temporary files"] = Strings::Join(Files::FilesIn(Application::Settings().temporaryFolder), " ");
     return footprint;
 }

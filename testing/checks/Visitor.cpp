@@ -7,10 +7,15 @@
 
 #include "container/Platform.h"
 #include "module/samples/Samples.h"
+#include "platform/assets/ContentMemory.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Network.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredRecords.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/checks/Monkey.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace checks {
 namespace {
@@ -33,6 +38,56 @@ void OutwaitBanners(rig::Rig& rig) {
 }
 
 orvant::Samples Packed() { return orvant::Samples(rig::SamplesFolder()); }
+
+using engine::StoredRecord;
+
+constexpr std::string_view kDamaged = "{damaged \x01\xFF";
+constexpr int kMostCopiesSetAside = 9;
+
+/// Where a record is, and where its copies are set aside: "NAME.damaged", "NAME.damaged2" and so on.
+std::vector<std::string> PlacesOf(const StoredRecord& record) {
+    std::vector<std::string> places = {record.name, record.name + ".damaged"};
+    for (int number = 2; number <= kMostCopiesSetAside; ++number)
+        places.push_back(fmt::format("{}.damaged{}", record.name, number));
+    return places;
+}
+
+std::string Read(const StoredRecord& record, const std::string& place) {
+    using namespace engine;
+    if (record.kind == StoredRecord::Kind::Setting) return StoredSettings::GetString(place);
+    return SaveFile::Exists(place) ? std::string(AsText(Files::ReadBytes(SaveFile::PathOf(place)))) : "";
+}
+
+void Forget(const StoredRecord& record) {
+    for (const std::string& place : PlacesOf(record)) {
+        record.kind == StoredRecord::Kind::Setting ? engine::StoredSettings::Delete(place)
+                                                   : engine::SaveFile::Delete(place);
+    }
+    engine::StoredSettings::Flush();
+}
+
+/// What was written where a game keeps a record.
+struct Planted {
+    const StoredRecord* record;
+    std::string content;
+};
+
+std::vector<Planted> Plant(bool foreign) {
+    std::vector<Planted> planted;
+    for (const StoredRecord& record : engine::StoredRecords::All()) {
+        if (foreign && !record.writeForeign) continue;
+        if (foreign) {
+            record.writeForeign();
+        } else if (record.kind == StoredRecord::Kind::Setting) {
+            engine::StoredSettings::SetString(record.name, kDamaged);
+        } else {
+            engine::SaveFile::WriteBytes(record.name, engine::AsBytes(kDamaged));
+        }
+        planted.push_back({&record, Read(record, record.name)});
+    }
+    engine::StoredSettings::Flush();
+    return planted;
+}
 
 }  // namespace
 
@@ -75,7 +130,11 @@ bool Visitor::Visit(const std::string& sample, int frames) {
         rig.module().Resume();
     }
     Monkey monkey(rig, random.Next());
-    monkey.Play(frames - pausedFrames);
+    const std::size_t heapGrowth = rig::HeapGrowthDuring([&] { monkey.Play(frames - pausedFrames); });
+    if (heapGrowth > peakHeapBytes) {
+        peakHeapBytes = heapGrowth;
+        contentBytesAtPeak = engine::ContentMemory::InUse();
+    }
     rig.Pixels();
     if (frames >= longestVisit) rig.Screenshot("monkey-" + sample);
     longestVisit = std::max(longestVisit, frames);
@@ -105,6 +164,19 @@ void Visitor::VisitInEveryWay(const std::string& sample, float seconds) {
     for (const int most : {10, 40, 3 * kFramesASecond}) Visit(sample, random.Range(1, most));
     EXPECT_TRUE(Visit(sample, frames - random.Range(0, kFramesASecond))) << "the game never started";
     EXPECT_TRUE(Visit(sample, frames / 3 + random.Range(0, kFramesASecond))) << "the game never started again";
+}
+
+void Visitor::VisitWithStrangeRecords(const std::string& sample, int frames, bool foreign) {
+    SCOPED_TRACE(foreign ? "with records of another data version" : "with damaged records");
+    // A game may say that it cannot read a record, as long as it loses nothing.
+    for (const StoredRecord& record : engine::StoredRecords::All()) rig.log.AllowError(record.name);
+    const std::vector<Planted> planted = Plant(foreign);
+    Visit(sample, frames);
+    for (const auto& [record, content] : planted) {
+        const auto isThere = [&](const std::string& place) { return Read(*record, place) == content; };
+        EXPECT_TRUE(std::ranges::any_of(PlacesOf(*record), isThere)) << record->name << " is lost";
+        Forget(*record);
+    }
 }
 
 }  // namespace checks

@@ -24,6 +24,14 @@ public:
     bool Visit(const std::string& sample, int frames);
     /// Visits that end during the launch, soon after it, and after playing for `seconds`.
     void VisitInEveryWay(const std::string& sample, float seconds);
+    /// A visit with a damaged copy of every record that a game declares, or with one of another data version where
+    /// it has versions, none of which may be lost: after the visit each is where it was, or set aside beside it. Give
+    /// it a fresh visitor, as on a phone where the game has not run yet.
+    void VisitWithStrangeRecords(const std::string& sample, int frames, bool foreign);
+
+    /// The most that the heap grew by in any one visit, and what the game's content held at its end then.
+    std::size_t peakHeapBytes = 0;
+    std::size_t contentBytesAtPeak = 0;
 
     rig::Rig rig;
     engine::RandomStream random;

@@ -28,10 +28,12 @@ void AddQuiz(const Kit& kit, Node& extras) {
     const Json effects = {{"successEffect", kit.Burst("Success", kGreen, 220)},
                           {"failureEffect", kit.Burst("Failure", kGrey, 80)}};
     bundle.Add("carrot", Tile("🥕", kWhite, 110)).Add("fish", Tile("🐟", kWhite, 110));
+    // Long enough for a grown-up to read the question out and a child to choose; the second ends with the song.
+    constexpr float kQuestionSeconds = 5;
     const auto ask = [&](const std::string& name, std::string_view text, float timecode, int correctAnswer) {
         bundle.Add(name + "Text", Panel(460, 72, kCream).Text(text, {}, 32));
         Json fields = {{"timecode", timecode},
-                       {"duration", 3},
+                       {"duration", kQuestionSeconds},
                        {"spawnPos", Vec2{0, 100}},
                        {"questionImg", name + "Text"},
                        {"optionImgLst", Json::Array({"carrot", "fish"})},
@@ -40,7 +42,7 @@ void AddQuiz(const Kit& kit, Node& extras) {
         return name;
     };
     const Json questions = Json::Array(
-        {ask("RabbitQuestion", "What does a rabbit eat?", 1.5f, 0), ask("CatQuestion", "What does a cat eat?", 9, 1)});
+        {ask("RabbitQuestion", "What does a rabbit eat?", 1.5f, 0), ask("CatQuestion", "What does a cat eat?", 7, 1)});
 
     bundle.AddTemplate(ui::PictureButton("Answer", "").With(kit.Type("ButtonParticle")));
     Node& quiz = extras.Add(Node("Quiz").Size(0, 0).At(0, -190).With("CanvasGroup"));
@@ -81,11 +83,23 @@ Node ScratchCards(const Kit& kit) {
     return cards;
 }
 
+/// Paints a starry night wherever the mask that the reveal rubs away is still opaque.
+constexpr std::string_view kNightShader = R"(
+vec4 Shade(Surface s) {
+    vec2 cell = floor(s.uv * 7.0);
+    float lit = step(0.7, fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453));
+    float star = lit * (1.0 - smoothstep(0.08, 0.16, length(fract(s.uv * 7.0) - 0.5)));
+    vec3 sky = mix(vec3(0.1, 0.13, 0.38), vec3(1.0, 0.92, 0.55), star);
+    return vec4(sky, BaseColor(s).a);
+}
+)";
+
 Node NightSky(const Kit& kit) {
     kit.bundle.Add("moon", Picture(260, 260, kBlue).Emoji("🌙", {}, 190));
+    const std::string night = AddShader(kit.bundle, "NightCover", kNightShader);
     Node sky = ui::Image("Sky", "moon", 260, 260).At(150, 0);
     sky.Add(ui::Image("Night", "", 260, 260).Anchor(0, 0).Pivot(0, 0))
-        .Set("Image", {{"material", AddMaterial(kit.bundle, "mask", "Sprites/Default")}})
+        .Set("Image", {{"material", AddMaterial(kit.bundle, "mask", night)}})
         .With(kit.Type("RevealMask"), {{"scratchRadius", 28}})
         .With(kit.Type("UITouchListener"))
         .On(kit.Type("UITouchListener"), "OnTouch", Call(".", "Scratch"));

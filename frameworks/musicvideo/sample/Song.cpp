@@ -2,7 +2,6 @@
 
 #include "frameworks/musicvideo/sample/Footage.h"
 #include "frameworks/musicvideo/sample/Kit.h"
-#include "platform/core/Strings.h"
 #include "tools/content/Media.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Tweens.h"
@@ -70,7 +69,7 @@ void AddLandingScene(const Kit& kit) {
     scene.Add(ParticleCanvas());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Title("Logo", "Dance Party", 88).At(0, 150));
-    canvas.Add(ui::Label("Version", engine::Strings::Replace(kit.copy.name, "_", " "), 30, kWhite).At(0, 50));
+    canvas.Add(ui::Label("Tagline", "Watch, tap and dance along!", 30, kWhite).At(0, 50));
     canvas.Add(Bookend(kit, "LeftBookend", kAngles[0].dancer, false));
     canvas.Add(Bookend(kit, "RightBookend", kAngles[1].dancer, true));
 

@@ -3,6 +3,7 @@
 #include "frameworks/musicvideo/Register.h"
 #include "frameworks/musicvideo/tests/SongRig.h"
 #include "platform/core/Application.h"
+#include "platform/core/Strings.h"
 
 namespace MusicVideo {
 
@@ -61,6 +62,8 @@ TEST_P(EveryCopy, PlaysFromLaunchToRestartAndSkipsTheRulesNextTime) {
     rig.RunUntilScene("Landing");
     rig.RunFor(1.5f);
     Screenshot("landing");
+    EXPECT_EQ(rig.DescribeScreen().find(Strings::Replace(std::string(GetParam().copy), "_", " ")), std::string::npos)
+        << "the title screen shows a developer's label";
     EXPECT_EQ(rig.OpenDecoders(), 0);
     rig.Tap("Play");
     rig.RunUntilShown("Rules");

@@ -31,7 +31,8 @@ protected:
 TEST_F(ReferenceSong, AsksQuestionsAndHidesSomethingToFind) {
     rig.RunUntilShown("Answer");
     EXPECT_NEAR(rig.player().SongTime(), 1.5f, 0.1f);
-    rig.RunFor(1);
+    rig.RunFor(3.2f);
+    EXPECT_TRUE(rig.IsShown("Answer")) << "gone before it could be read to a child";
     rig.Screenshot("quiz");
     rig.Tap(rig.FindAll("Answer").at(0));
     EXPECT_TRUE(HasBurst("Success"));
@@ -39,13 +40,13 @@ TEST_F(ReferenceSong, AsksQuestionsAndHidesSomethingToFind) {
 
     rig.RunUntilShown("Ladybird");
     EXPECT_NEAR(rig.player().SongTime(), 5, 0.05f);
-    EXPECT_FALSE(HasBurst("Success"));
     rig.Tap("Ladybird");
     rig.RunFor(0.4f);
     rig.Screenshot("seek");
     EXPECT_TRUE(HasBurst("Found"));
     EXPECT_FLOAT_EQ(rig.Find("Ladybird").transform().localScale().y, 1.15f);
     rig.RunFor(1);
+    EXPECT_FALSE(HasBurst("Success"));
     EXPECT_EQ(rig.Find<Image>("Ladybird").alpha(), 0);
     EXPECT_EQ(rig.SeenAngle(), 0);
 
@@ -56,12 +57,12 @@ TEST_F(ReferenceSong, AsksQuestionsAndHidesSomethingToFind) {
     rig.Tap("Again");
     rig.RunUntilShown("Answer");
     rig.RunUntilHidden("Answer");
-    EXPECT_NEAR(rig.player().SongTime(), 4.5f, 0.1f);
+    EXPECT_NEAR(rig.player().SongTime(), 6.5f, 0.1f);
 }
 
 TEST_F(ReferenceSong, AMissedQuestionDoesNotBlockTheNext) {
     rig.Tap("ToggleQuestion");
-    RunUntilTime(6);
+    RunUntilTime(6.6f);
     rig.Tap("ToggleQuestion");
     rig.RunUntilShown("Answer", 4);
     EXPECT_FALSE(QuestionAt(0).spawned);
@@ -72,7 +73,7 @@ TEST_F(ReferenceSong, AQuestionOutlivesTheTimeLimitOfTheOneBefore) {
     for (const bool answersFirst : {true, false}) {
         rig.RunUntilShown("Answer");
         if (answersFirst) rig.Tap("Answer");
-        RunUntilTime(5.5f);
+        RunUntilTime(7);
         EXPECT_EQ(rig.FindAll("Answer").size(), 2u) << answersFirst;
         rig.Tap("Again");
     }
@@ -107,6 +108,7 @@ TEST_F(ReferenceSong, CoversComeOffUnderAFinger) {
     for (const char* cover : {"Gift/Card", "Night"}) {
         const Vec2 middle = rig.PositionOf(cover), rubbed = middle + Vec2{0, 50}, spared = middle - Vec2{0, 90};
         const Color32 wasRubbed = rig.PixelAt(rubbed), wasSpared = rig.PixelAt(spared);
+        EXPECT_GT(wasRubbed.b, 80) << cover << " is a plain dark square";
         rig.DragThrough({middle + Vec2{-90, 50}, middle + Vec2{90, 50}, middle - Vec2{90, 10}}, 0.1f);
         EXPECT_NE(rig.PixelAt(rubbed), wasRubbed) << cover;
         EXPECT_EQ(rig.PixelAt(spared), wasSpared) << cover;

@@ -26,7 +26,7 @@ TEST_P(Screens, TheBookendsKeepClearOfTheTitleAndThePlayButton) {
         rig.RunUntilScene("Landing");
         rig.RunFor(1.5f);
         Shot(sample, "landing");
-        rig::ExpectWholeAndApart(rig, {"Logo", "Version", "Play", "LeftBookend", "RightBookend"});
+        rig::ExpectWholeAndApart(rig, {"Logo", "Tagline", "Play", "LeftBookend", "RightBookend"});
         rig.Exit();
     }
 }

@@ -19,15 +19,22 @@ constexpr float kPagePhaseShare = 0.7f;
 
 const LoaderTraits& Traits() { return CurrentProfile().loader; }
 
-/// Null unless the text is a JSON object.
-Json DecodeObject(std::string_view text) {
+struct DecodedText {
+    Json object;        ///< Null unless the text is a JSON object.
+    std::string error;  ///< Why it is null, with the place of a parse error.
+};
+
+DecodedText Decode(std::string_view text) {
     try {
         Json decoded = Json::Parse(text);
-        return decoded.IsObject() ? std::move(decoded) : Json();
-    } catch (const engine::FormatError&) {
-        return {};
+        if (decoded.IsObject()) return {std::move(decoded)};
+        return {Json(), "it holds no JSON object"};
+    } catch (const engine::FormatError& error) {
+        return {Json(), error.what()};
     }
 }
+
+Json DecodeObject(std::string_view text) { return Decode(text).object; }
 
 std::vector<UrlData> ReadEntries(const Json& entries) {
     std::vector<UrlData> files;
@@ -353,10 +360,12 @@ void SLoaderManager::DumpResourcesIntoContainers(ResourceContainers& containers)
         } else if (file.type == FILE_TYPE_AUDIO) {
             containers.audioResources[file.id] = loader->GetAudioData();
         } else if (file.type == FILE_TYPE_TEXT && !containers.HasText(file.id)) {
-            Json content = DecodeObject(loader->GetTextData());
-            SApplication::ErrorIf(content.IsNull() && Traits().hasFlatManifest,
-                                  "Error parsing JSON file: " + file.path);
-            if (!content.IsNull()) containers.AddText(file.id, std::move(content));
+            // Later look-ups of a table that is not there say only that it was not found.
+            DecodedText content = Decode(loader->GetTextData());
+            if (content.object.IsNull())
+                SApplication::Error(fmt::format("Error parsing JSON file: {}: {}", file.path, content.error));
+            else
+                containers.AddText(file.id, std::move(content.object));
         }
     }
 }

@@ -46,6 +46,23 @@ TEST(PavoLoading, LoadsAndUnloadsAGroupWithItsPages) {
     }
 }
 
+TEST(PavoLoading, ADataTableThatDoesNotParseIsReportedWithItsFileAndPlace) {
+    for (const Profile& profile : EveryProfile()) {
+        SCOPED_TRACE(profile.name);
+        AppRig rig(profile);
+        content::Bundle& bundle = rig.sample.initBundle();
+        bundle.AddText("prices.json", "{\"child\": 2,\n  oops}");
+        rig.sample.Group("zoo", bundle).List("prices", "text", "json");
+        rig.log.ExpectError("Error parsing JSON file: ");
+        rig.log.ExpectError("prices: parse error at line 2, column 3");
+        rig.log.AllowError("JSON id [prices] was not found");
+        rig.Start();
+        rig.loader().LoadAssets({"zoo"});
+        rig.RunUntilLoaded();
+        EXPECT_TRUE(SApplication::GetJSONData("prices").IsNull());
+    }
+}
+
 TEST(PavoLoading, ReportsProgressFileByFile) {
     const struct {
         Profile profile;

@@ -11,6 +11,7 @@ constexpr int kRings = 6;
 constexpr float kRingSpacing = 400;
 constexpr float kRingRadius = 28;
 constexpr float kFinishRadius = 48;
+constexpr float kGateDepth = 4;
 
 /// Something that follows the course's path, `rings` ring spacings from the start.
 Node Segment(std::string name, float rings) {
@@ -25,7 +26,8 @@ Node Ring(Bundle& bundle, int number) {
             .With(Our("RingController"), {{"litInnerRingMaterial", "RingLit"}, {"originalMaterial", "RingRest"}});
     ring.Holding({Torus(bundle, "Rim", kOrange, kRingRadius + 2.5f, 2),
                   Torus(bundle, "Inner_Ring", kWhite, kRingRadius, 1.2f, {{"material", "RingRest"}}), Lamp()});
-    TriggerBox(ring.Add("Gate"), {kRingRadius * 1.8f, kRingRadius * 1.8f, 4});
+    // The whole opening, up to the rim: a ship seen to fly through it, however close to the rim, passes.
+    TriggerBox(ring.Add("Gate"), {kRingRadius * 2, kRingRadius * 2, kGateDepth});
     return ring;
 }
 

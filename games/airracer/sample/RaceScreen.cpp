@@ -128,7 +128,7 @@ Node WinScreen(Bundle& bundle) {
 Node LoseScreen() {
     return ui::Panel("LoseScreen", 860, 610)
         .Inactive()
-        .Holding({ui::Label("Line1", "Beaten by [OPPONENT_COMPANY]", 40).At(0, 220),
+        .Holding({ui::Label("Line1", "Race again against [OPPONENT_COMPANY]", 40).At(0, 220),
                   ui::Label("Line2", "[OPPONENT_NAME]", 76, kRed).At(0, 135), ui::Icon("OwnFace", "").At(-150, -40),
                   ui::Label("Against", "vs", 48).At(0, -40), ui::Icon("RivalFace", "").At(150, -40),
                   ui::Icon("MissedSign", "hoop", 170).At(0, -40), ui::Icon("CrashSign", "crash", 170).At(0, -40),

@@ -52,7 +52,7 @@ void GameManager::SetProjectSettings() {
 void GameManager::ResetGameManager() {
     AudioManager::Instance().StopAllAudio();
     Debug::Log("Need to reset player progress, Sorry kid!");
-    playerProgress->Delete();
+    playerProgress->SetAsideOutdated();
     DestroyNow(object());
     SceneController::LoadScene(SceneName::Landing);
 }

@@ -65,6 +65,8 @@ bool PlayerProgress::Load() {
         return true;
     } catch (const FormatError& error) {
         Debug::LogError(fmt::format("{} cannot be read: {}", kKey, error.what()));
+        // Kept, so that the next save does not write over what a player may still get back.
+        StoredSettings::SetAside(kKey, error.what());
         return false;
     }
 }
@@ -75,6 +77,10 @@ void PlayerProgress::Save() const {
 }
 
 void PlayerProgress::Delete() const { StoredSettings::Delete(kKey); }
+
+void PlayerProgress::SetAsideOutdated() const {
+    StoredSettings::SetAside(kKey, fmt::format("its version is {}, older than {}", data.version, currentVersionNumber));
+}
 
 bool PlayerProgress::IsOutdated() const {
     return !Strings::Contains(jsonData, "version") || data.version < currentVersionNumber;

@@ -64,6 +64,8 @@ public:
     bool Load();
     void Save() const;
     void Delete() const;
+    /// Moves a record that `IsOutdated` aside, where a player may still get it back, in place of deleting it.
+    void SetAsideOutdated() const;
     void DeleteAll() const { Delete(); }
     SaveData& GetData() { return data; }
     /// Whether the record that was loaded is too old to use.

@@ -178,6 +178,18 @@ TEST_F(AirRacerByTouch, LosesByMissingRingsAndByDivingIntoTheSea) {
     EXPECT_GT(player().transform().position().y, -50) << "the sea is solid";
 }
 
+// Flying past the finish shows the rival, as being beaten does, so the words fit either.
+TEST_F(AirRacerByTouch, AFinishFlownPastSaysNoMoreThanItWas) {
+    GoToFirstRace();
+    Fly(SceneObject::Find("Finish")->transform().position().z - 250);
+    MoveTo(kThumb + Vec2{0, 150});
+    RunUntilShown("LoseScreen");
+    Release();
+    EXPECT_EQ(race().missedRings, 0);
+    Screenshot("11-past-the-finish");
+    EXPECT_EQ(TextOf("Line1").find("Beaten"), std::string::npos) << TextOf("Line1");
+}
+
 TEST_F(AirRacerByTouch, LeavesAPausedRaceAndStartsOver) {
     GoToFirstRace();
     Fly(100);

@@ -11,13 +11,19 @@ TEST(AirRacerUtils, WritesRaceTimes) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::ConvertTimeToString(seconds), text);
 }
 
-TEST_F(AirRacer, ADamagedOrOldRecordGivesAFreshPlayer) {
+TEST_F(AirRacer, ADamagedOrOldRecordGivesAFreshPlayerAndIsKeptAside) {
     log.ExpectError("PlayerProgress cannot be read");
-    for (const char* record : {R"({"version":1,"playAs":"do)", R"({"version":1,"playAs":"dorv","cups":7})",
-                               R"({"version":0,"playAs":"dorv"})", R"({"playAs":"dorv"})"}) {
-        LaunchWith(record);
-        EXPECT_EQ(Progress().playAs, "") << record;
-        EXPECT_TRUE(Progress().Race({0, 0}).unlocked) << record;
+    const char* const records[] = {R"({"version":1,"playAs":"do)", R"({"version":1,"playAs":"dorv","cups":7})",
+                                   R"({"version":0,"playAs":"dorv"})", R"({"playAs":"dorv"})"};
+    const char* const keptAs[] = {"PlayerProgress.damaged", "PlayerProgress.damaged2", "PlayerProgress.damaged3",
+                                  "PlayerProgress.damaged4"};
+    for (int i = 0; i < std::ssize(records); ++i) {
+        LaunchWith(records[i]);
+        EXPECT_EQ(Progress().playAs, "") << records[i];
+        EXPECT_TRUE(Progress().Race({0, 0}).unlocked) << records[i];
+        // A fresh record, saved by the first change, does not write over it.
+        SaveProgress();
+        EXPECT_EQ(engine::StoredSettings::GetString(keptAs[i]), records[i]);
         Exit();
     }
     EXPECT_EQ(log.Count("Sorry kid!"), 2);

@@ -56,6 +56,24 @@ TEST_F(AirRacerRace, FliesByTheStick) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+// A ship that is seen to fly through a ring's opening, even close to its rim, passes it.
+TEST_F(AirRacerRace, ARingTheShipIsSeenToPassCounts) {
+    constexpr float kOpening = 28;  // The sample's ring, inside its rim.
+    const Vec2 offsets[] = {{0, 0.96f * kOpening}, {-0.96f * kOpening, 0}, {0, -0.96f * kOpening}};
+    RunUntil(&IsRaceInProgress);
+    for (int number = 1; number <= std::ssize(offsets); ++number) {
+        RingController& ring = Find<RingController>("Ring" + std::to_string(number));
+        const Vec3 centre = ring.transform().position();
+        const Vec2 offset = offsets[number - 1];
+        RunUntil([&] { return player().transform().position().z > centre.z - 60; });
+        player().direction = {};
+        player().transform().SetPosition(centre + Vec3{offset.x, offset.y, -30});
+        RunUntil([&] { return player().transform().position().z > centre.z + 25; }, 2);
+        EXPECT_TRUE(ring.successPass) << "ring " << number << " at " << offset.x << ", " << offset.y;
+    }
+    EXPECT_EQ(race().missedRings, 0);
+}
+
 TEST_F(AirRacerRace, AStickHiddenWhileHeldComesBackAtRestAndFollowsTheNextThumb) {
     VariableJoystick& stick = Find<VariableJoystick>();
     Press(Vec2{600, 300});

@@ -92,8 +92,9 @@ void AddEffects(Bundle& bundle) {
     for (const auto& [name, color, reach] : bursts) {
         bundle.AddTemplate(ParticleBurst(bundle, name, color, reach, {{"sortingOrder", int{kEffects}}}));
     }
+    // The HUD takes these in at their size in the world, where a unit is some fifty pixels: a burst around a button.
     for (const char* name : {"aniFxEnergyUp", "aniFxPowerupActivate", "aniFxPowerupActive"}) {
-        bundle.AddTemplate(InCanvas(ParticleBurst(bundle, name, kYellow, 70)));
+        bundle.AddTemplate(InCanvas(ParticleBurst(bundle, name, kYellow, 1.4f)));
     }
     for (const auto& [name, emoji] :
          {std::pair{"aniFxEnergyCoin", "⭐"}, {"aniFxPowerupACoin", "🔒"}, {"aniFxPowerupCBomb", "💣"}}) {

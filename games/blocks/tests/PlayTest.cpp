@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include "games/blocks/shell/hud/HudGame.h"
 #include "games/blocks/tests/Table.h"
 #include "testing/rig/Sight.h"
 
@@ -197,6 +198,40 @@ TEST_P(Screens, ShowTheBoardAndTheCharactersUncovered) {
     }
 }
 
+// The stars of a power-up that becomes ready, of one that is pressed and of the energy that arrives burst around the
+// button or the bar, and those of the bomb's and the stomp's characters on the board: the score, the level and the
+// rows show through all of them.
+TEST_P(Screens, PowerUpStarsLeaveTheHudReadable) {
+    Begin();
+    Plinkett::HudGame& hud = *Plinkett::HudGame::instance();
+    const std::function<void()> bursts[] = {
+        [&] { hud.CreateEffect("aniFxPowerupActivate", hud.GetControlPosition("mcGuiBtnPowerUp03")); },
+        [&] { hud.CreateEffect("aniFxPowerupActive", hud.GetControlPosition("mcGuiBtnPowerUp02")); },
+        [&] { hud.CreateEffect("aniFxEnergyUp", hud.GetControlPosition("mcStar")); },
+        [&] { rig.Find<engine::ParticleSystem>("aniFxPowerupBChara").Play(); },
+        [&] { rig.Find<engine::ParticleSystem>("aniFxPowerupCChara").Play(); },
+    };
+    const engine::Bitmap before = rig.Pixels();
+    for (int burst = 0; burst < std::ssize(bursts); ++burst) {
+        bursts[burst]();
+        for (const float seconds : {0.1f, 0.3f}) {
+            rig.RunFor(seconds);
+            const engine::Bitmap during = rig.Pixels();
+            for (const char* label : {"mcGuiTxtLevelNumber", "mcGuiTxtScoreNumber", "mcGuiTxtLinesNumber"}) {
+                const engine::Rect area = rig::InkedArea(rig.Find(label));
+                int changed = 0;
+                for (int y = int(area.y); y < int(area.yMax()); ++y) {
+                    for (int x = int(area.x); x < int(area.xMax()); ++x)
+                        changed += during.GetPixel(x, y) != before.GetPixel(x, y);
+                }
+                EXPECT_EQ(changed, 0) << "burst " << burst << " covers " << label;
+            }
+        }
+        rig.Screenshot(fmt::format("blocks-burst-{}-{}", burst, GetParam().y));
+        rig.RunFor(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Upright, Screens,
                          testing::Values(kReferenceScreen, kTallScreen, Vec2{1080, 2400}, Vec2{1440, 3200},
                                          Vec2{1080, 2520}, Vec2{1536, 2048}, Vec2{1080, 2160}, Vec2{1080, 2640},
@@ -211,7 +246,7 @@ TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     rig.Launch("blocks");
     rig.RunUntilShown("mcGuiBtnPlay");
 
-    EXPECT_TRUE(rig.log.Has("[WARN] Saved data corrupted or out of date. Resetting."));
+    EXPECT_TRUE(rig.log.Has("[WARN] Saved data corrupted. Resetting."));
     EXPECT_FALSE(Saved().isTutorialDone);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "blocks"), {}), 2);
     EXPECT_EQ(std::filesystem::file_size(data / "save.dat"), 6u);
@@ -220,6 +255,10 @@ TEST_F(Blocks, SetsADamagedSaveAsideAndLeavesOtherGamesSavesAlone) {
     Launch({.highScore = 900, .dataVersion = 1});
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(Saved().highScore, 0);
+    EXPECT_TRUE(rig.log.Has("[WARN] Saved data out of date. Resetting."));
+    EXPECT_TRUE(rig.log.Has("its data version is 1, not 0"));
+    // Kept beside the damaged one, and readable by a build that knows its version.
+    EXPECT_EQ(Plinkett::SaveManager::Load("blocks/save.dat.damaged2").value_or(Plinkett::SaveObject()).highScore, 900);
 }
 
 TEST_F(Blocks, TriesAFailedDownloadAgain) {

@@ -8,6 +8,7 @@
 #include "games/flyingrunner/app/Names.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace Jetvane {
@@ -19,13 +20,27 @@ constexpr std::string_view kNextLevelKey = "jetvane_next_level";
 constexpr std::string_view kRanksKey = "jetvane_ranks_fixed";
 constexpr int kBestRank = 3;
 
+/// Ranks that are not numbers are no record that this game wrote. Numbers out of range read as no rank.
+bool HasOnlyNumbers(std::string_view ranks) {
+    if (ranks.empty()) return true;
+    return std::ranges::all_of(Strings::Split(ranks, '.'),
+                               [](const std::string& rank) { return Strings::ToInt(rank).has_value(); });
+}
+
 PerLaunch<PlayerData::Ranks> levelRanks;
 }  // namespace
+
+void PlayerData::DeclareStoredRecords() {
+    StoredRecords::Declare({.kind = StoredRecord::Kind::Setting, .name = std::string(kRanksKey)});
+}
 
 void PlayerData::Load() {
     QZV::Cloud::Set(CLOUD::INT_NEXT_LEVEL, std::clamp(StoredSettings::GetInt(kNextLevelKey), 0, kLevelCount));
     StageKit::MuteSetting::Load();
-    *levelRanks = ParseRanks(StoredSettings::GetString(kRanksKey));
+    const std::string ranks = StoredSettings::GetString(kRanksKey);
+    // The next save writes the ranks anew: what cannot be read is kept aside first.
+    if (!HasOnlyNumbers(ranks)) StoredSettings::SetAside(kRanksKey, "its ranks are not all numbers");
+    *levelRanks = ParseRanks(ranks);
 }
 
 void PlayerData::Save() {

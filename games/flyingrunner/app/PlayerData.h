@@ -12,6 +12,8 @@ struct PlayerData {
     /// The stars of each level's latest win, 1 to 3; or 0.
     using Ranks = std::array<int, kLevelCount>;
 
+    /// Declares the ranks, the one record that can be unreadable, to the checks.
+    static void DeclareStoredRecords();
     static void Load();
     static void Save();
     static Ranks& LevelRanks();

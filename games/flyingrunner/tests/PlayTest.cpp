@@ -3,7 +3,9 @@
 
 #include "frameworks/qzv/Cloud.h"
 #include "frameworks/qzv/sound/SoundManager.h"
+#include "games/flyingrunner/Register.h"
 #include "games/flyingrunner/app/Names.h"
+#include "games/flyingrunner/app/PlayerData.h"
 #include "games/flyingrunner/collidables/Obstacle.h"
 #include "games/flyingrunner/levels/LevelBuilder.h"
 #include "games/flyingrunner/tests/Pilot.h"
@@ -143,6 +145,15 @@ TEST(Runner, ThreeHitsLoseTheLevelAndUnlockNothing) {
     EXPECT_EQ(pilot.rig.TextOf("TitleText"), "Try Again");
     EXPECT_EQ(StoredSettings::GetInt("jetvane_next_level"), 16);
     EXPECT_EQ(StoredSettings::GetString("jetvane_ranks_fixed"), "0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0");
+}
+
+TEST(Runner, KeepsRanksThatCannotBeReadAsideBeforeTheNextSave) {
+    rig::Rig rig(Register);
+    StoredSettings::SetString("jetvane_ranks_fixed", "3.x.2");
+    rig.Launch("flyingrunner");
+    rig.Step(3);
+    EXPECT_EQ(StoredSettings::GetString("jetvane_ranks_fixed.damaged"), "3.x.2");
+    EXPECT_EQ(PlayerData::LevelRanks()[0], 3);
 }
 
 TEST(Runner, PausesResumesAndQuitsToTheMap) {

@@ -98,7 +98,11 @@ void CharacterSelectOverlayControl::OnStart() {
 }
 
 void CharacterSelectOverlayControl::OnUpdate() {
-    if (IsPhotoWindowOpen()) return SetPhotoTapped();
+    if (IsPhotoWindowOpen()) {
+        // A press that opened the window, or one made on the window's buttons, is no tap of the overlay's.
+        tapStartPos.reset();
+        return SetPhotoTapped();
+    }
     LayOutCarousel();
     FollowTouch();
     if (parade.IsOn()) {

@@ -88,6 +88,17 @@ TEST_F(Herosar, PlaysFromTheSelfieToTheEndScreen) {
     EXPECT_NE(SessionDataStorage::GetSessionStorage()->lastRandSkeel, SkeelPick::KESTRO);
 }
 
+// The press that lands on "Again" is made while the photo window hides the overlay, so its lift is no tap of the
+// overlay's: it drops no sticker that the next photo would keep.
+TEST_F(Herosar, AgainTakesItsTapAlone) {
+    OpenSelfie();
+    PhotographAs("Wynde");
+    const std::size_t stickers = rig.FindAll("Sticker").size();
+    rig.Tap("Retake");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(rig.FindAll("Sticker").size(), stickers);
+}
+
 TEST_F(Herosar, PlaysByGyroscopeWithoutAr) {
     phone().supportsAr = false;
     OpenRangeAs("Ruvik");

@@ -12,8 +12,14 @@ float RandomSign() { return Pavo::Common::RandomInt(1, 2) == 1 ? 1.f : -1.f; }
 }  // namespace
 
 Shake::Shake(Pavo::DisplayObject& clip, int strong, int frecuency, engine::Callback<Shake&> completed)
-    : OnCompleted(std::move(completed)), m_posClockX(clip.x()), m_posClockY(clip.y()), m_nextPosClockX(clip.x()),
-      m_nextPosClockY(clip.y()), m_strong(strong), m_frecuency(frecuency), m_clip(clip),
+    : OnCompleted(std::move(completed)),
+      m_posClockX(clip.x()),
+      m_posClockY(clip.y()),
+      m_nextPosClockX(clip.x()),
+      m_nextPosClockY(clip.y()),
+      m_strong(strong),
+      m_frecuency(frecuency),
+      m_clip(clip),
       m_shake(engine::MakeOwned<Pavo::Interpolate>()) {
     m_shake->OnUpdate = {this, &Shake::OnUpdateShake};
     m_shake->OnCompleted = {this, &Shake::OnCompletedShake};

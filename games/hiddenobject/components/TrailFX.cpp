@@ -15,8 +15,7 @@ constexpr const char* kTrail = "FxQHTrail";
 }  // namespace
 
 TrailFX::TrailFX(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to, GuiGame& gui)
-    : m_delayAppear(delayAppear), m_delayDispalce(delayDisplace), m_guiParent(gui), m_vectorFx(from),
-      m_vectorEnd(to) {}
+    : m_delayAppear(delayAppear), m_delayDispalce(delayDisplace), m_guiParent(gui), m_vectorFx(from), m_vectorEnd(to) {}
 
 TrailFX::~TrailFX() = default;
 

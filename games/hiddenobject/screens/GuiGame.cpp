@@ -6,12 +6,12 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
-#include "games/hiddenobject/Global.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/data/Settings.h"
-#include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameSound.h"
@@ -102,7 +102,8 @@ engine::Vec3 GuiGame::ToWorld(engine::Vec2 screen) const {
 void GuiGame::TapGestureCallback(engine::Gesture& gesture) {
     if (IgnoresGestures()) return;
     if (gesture.HasEnded()) {
-        if (const auto router = GuiManager::instance()) router->RegisterTapGesture(gesture.focus().x, gesture.focus().y);
+        if (const auto router = GuiManager::instance())
+            router->RegisterTapGesture(gesture.focus().x, gesture.focus().y);
     }
     m_timeIdle = TIME_IDLE_RESET;
 }
@@ -192,9 +193,8 @@ void GuiGame::CreateTrailEffect(engine::Vec3 screenPoint) {
     const engine::Ref<GuiManager> router = GuiManager::instance();
     if (!counter || !router) return;
     const engine::Vec3 from = router->ScreenToCanvasPosition(screenPoint, *m_canvasEffects->gameObject());
-    m_fxTrails.push_back(engine::MakeOwned<TrailFX>(kTrailAppearMs, kTrailWaitMs, from,
-                                                    engine::Vec3{counter->GetX() - 200, 200 - counter->GetY(), 0},
-                                                    *this));
+    m_fxTrails.push_back(engine::MakeOwned<TrailFX>(
+        kTrailAppearMs, kTrailWaitMs, from, engine::Vec3{counter->GetX() - 200, 200 - counter->GetY(), 0}, *this));
 }
 
 void GuiGame::UpdateInertia(float dt) {
@@ -262,8 +262,8 @@ void GuiGame::OnDestroyMiniGame(bool success) {
 }
 
 void GuiGame::OnCallDestroyMiniGame(GuiEffect&) {
-    CreateGuiTransition(Global::SPECIAL_TRANSITION_OUT, *m_canvasOver,
-                        {this, &GuiGame::OnRemoveTransitionOutMinigame}, kSpecialClip);
+    CreateGuiTransition(Global::SPECIAL_TRANSITION_OUT, *m_canvasOver, {this, &GuiGame::OnRemoveTransitionOutMinigame},
+                        kSpecialClip);
     m_canvasGame->SetVisible(true);
     m_canvasHud->SetVisible(true);
     DropPopup();

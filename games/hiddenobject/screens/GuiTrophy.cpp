@@ -86,7 +86,9 @@ void GuiContentTrophy::OnShowFx(int layer, bool show) {
     if (show) SetControlVisible("mcGuiFx_" + std::to_string(layer), true);
 }
 
-void GuiContentTrophy::OnCreateSelectFX() { CreateNanoEffect("guiFxSparks2", "mcGuiFx_" + std::to_string(idFX), 0, 0, false); }
+void GuiContentTrophy::OnCreateSelectFX() {
+    CreateNanoEffect("guiFxSparks2", "mcGuiFx_" + std::to_string(idFX), 0, 0, false);
+}
 
 void GuiContentTrophy::OnDataMovement(bool forward) {
     m_yoyo = forward;
@@ -171,15 +173,17 @@ void GuiTrophy::OnSelectTrophy(int trophy, bool playVoice) {
     const bool earned = OnCheckAchievement(trophy);
     SetControlFrame("mcPicture", earned ? trophy : GuiContentTrophy::kLockedRow);
     const std::string number = std::to_string(trophy);
-    const std::string name =
-        !earned || trophy == GuiContentTrophy::kLockedRow ? "STR_REP_ACHIEVEMENT_LOCKED" : "STR_REP_ACHIEVEMENT_NAME_" + number;
+    const std::string name = !earned || trophy == GuiContentTrophy::kLockedRow ? "STR_REP_ACHIEVEMENT_LOCKED"
+                                                                               : "STR_REP_ACHIEVEMENT_NAME_" + number;
     for (const char* control : kNames)
         if (ExistsControl(control)) SetControlText(control, name);
     if (ExistsControl("mcGuiTextInfo")) SetControlText("mcGuiTextInfo", "STR_REP_ACHIEVEMENT_INFO_" + number);
     if (earned && trophy != GuiContentTrophy::kLockedRow && playVoice) OnPressTrophyVO(trophy);
 }
 
-void GuiTrophy::OnPressTrophyVO(int trophy) { SApplication::PlaySound(Sounds::HANDLE_SND_VO_ACHIEVEMENT1 + trophy - 1); }
+void GuiTrophy::OnPressTrophyVO(int trophy) {
+    SApplication::PlaySound(Sounds::HANDLE_SND_VO_ACHIEVEMENT1 + trophy - 1);
+}
 
 void GuiTrophy::OnUpdateCountHidden() {
     if (ExistsControl("mcGuiTxtCount"))

@@ -21,18 +21,18 @@ public:
     static constexpr int kLockedRow = 13;
     /// Start angle, end angle and resting swing time of each trophy, and of the locked look last.
     static constexpr std::array<std::array<int, 3>, 13> kParams = {{{50, 40, 3500},
-                                                                     {-10, 10, 5000},
-                                                                     {-10, 10, 4800},
-                                                                     {-10, 10, 7000},
-                                                                     {-15, 10, 6000},
-                                                                     {-10, 10, 5000},
-                                                                     {55, 80, 4500},
-                                                                     {-18, 10, 5000},
-                                                                     {-10, 10, 5200},
-                                                                     {20, 35, 5000},
-                                                                     {-10, 11, 5300},
-                                                                     {-12, 11, 6200},
-                                                                     {-20, 2, 7500}}};
+                                                                    {-10, 10, 5000},
+                                                                    {-10, 10, 4800},
+                                                                    {-10, 10, 7000},
+                                                                    {-15, 10, 6000},
+                                                                    {-10, 10, 5000},
+                                                                    {55, 80, 4500},
+                                                                    {-18, 10, 5000},
+                                                                    {-10, 10, 5200},
+                                                                    {20, 35, 5000},
+                                                                    {-10, 11, 5300},
+                                                                    {-12, 11, 6200},
+                                                                    {-20, 2, 7500}}};
 
     GuiContentTrophy(int idTrophy, GuiTrophy& screen);
     ~GuiContentTrophy() override;

@@ -3,6 +3,7 @@
 #include "container/Debug.h"
 #include "container/Platform.h"
 #include "platform/core/Time.h"
+#include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace com::ostrin::achievementstest {
@@ -79,6 +80,11 @@ Achievements::Achievements() {
     stored.empty() ? Store({}) : Restore(stored);
 }
 
+void Achievements::DeclareStoredRecords() {
+    engine::StoredRecords::Declare(
+        {.kind = engine::StoredRecord::Kind::Setting, .name = std::string(kAchievementsKey)});
+}
+
 void Achievements::Restore(const std::string& stored) {
     try {
         const auto wrapper = engine::FromJson<AchievementRecordsWrapper>(engine::Json::Parse(stored));
@@ -87,6 +93,7 @@ void Achievements::Restore(const std::string& stored) {
         }
     } catch (const engine::FormatError& failure) {
         Debug::LogWarning(std::string("The stored achievements are damaged, and start again: ") + failure.what());
+        engine::StoredSettings::SetAside(kAchievementsKey, failure.what());
     }
 }
 

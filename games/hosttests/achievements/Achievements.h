@@ -31,6 +31,8 @@ class Achievements final : public engine::Service {
 public:
     /// Reads the stored progress.
     Achievements();
+    /// Declares the stored progress to the checks.
+    static void DeclareStoredRecords();
 
     const std::vector<AchievementRecord>& GetActualAchievements() const { return records; }
 

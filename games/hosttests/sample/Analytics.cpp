@@ -1,4 +1,5 @@
 #include "tools/content/Game.h"
+#include "tools/content/Tweens.h"
 #include "tools/content/Widgets.h"
 
 namespace samples {
@@ -22,14 +23,18 @@ void Analytics(Game& game) {
     canvas
         .Add(ui::Menu("Form", "Analytics",
                       {ui::InputField("GameTitle", "Game title"), ui::InputField("ShowName", "Show name"),
-                       ui::InputField("GameEvent", "Event"), ui::Label("Summary", "Fill in all three", 28),
-                       ui::Button("Send", "Send")}))
+                       ui::InputField("GameEvent", "Event"), ui::Paragraph("Summary", "Fill in all three", 420, 80, 28),
+                       ui::Button("Send", "Send", Call("Sent", "active", false))
+                           .On("Button", "onClick", Call("Sent", "active", true))}))
         .At(-230, 0)
         .With("OSTRIN.AnalyticsTest.EventSummary", {{"GameTitleField", "GameTitle"},
                                                     {"ShowNameField", "ShowName"},
                                                     {"GameEventField", "GameEvent"},
                                                     {"EventSummaryText", "Summary"}})
         .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}});
+    // Shows for a moment after each send.
+    Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48).At(-230, -320).Inactive().With("CanvasGroup")), TweenKind::Fade, 0,
+           0.5f, {{"delay", 1.5f}});
     canvas
         .Add(ui::Column("ReadyMade", {ReadyMade("Start", "Fruit Fair", "Episode 1", "Start", kBlue),
                                       ReadyMade("Win", "Fruit Fair", "Episode 1", "Level 2 won!", kTeal),

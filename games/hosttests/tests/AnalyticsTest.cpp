@@ -21,7 +21,10 @@ TEST(Analytics, SendsTypedAndReadyMadeEvents) {
     EXPECT_EQ(rig.TextOf("Summary"), "my_game_show_1_tap");
     rig.Screenshot("analytics");
 
+    EXPECT_FALSE(rig.IsShown("Sent"));
     rig.Tap("Send");
+    EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that it was sent";
+    rig.RunUntilHidden("Sent", 4);
     rig.Tap("Quit");
     EXPECT_THAT(rig.host.events, testing::ElementsAre("My_Game_Show_1_Tap", "Sky_Race_Pilot_Quit_v1.2"));
 }
@@ -33,6 +36,23 @@ TEST_P(FormScreens, LieWholeAndApart) {
     rig.Launch("analytics");
     rig.Screenshot(fmt::format("analytics-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade"});
+}
+
+// A long event stays on its card, in lines that shrink to fit.
+TEST_P(FormScreens, KeepALongPreviewOnTheCard) {
+    rig::Rig rig(HostTests::Register, rig::ScreenOf(GetParam()));
+    rig.Launch("analytics");
+    for (const char* field : {"GameTitle", "ShowName", "GameEvent"}) {
+        rig.Tap(field);
+        rig.Type("A very long name that a tester might well type here");
+    }
+    rig.Tap(rig.ScreenPoint(0.02f, 0.02f));
+    rig.Screenshot(fmt::format("analytics-long-{}x{}", GetParam().x, GetParam().y));
+    const engine::Rect card = rig::Sight::AreaOf(rig.Find("Form")).value_or(engine::Rect{});
+    const engine::Rect preview = rig::InkedArea(rig.Find("Summary"));
+    EXPECT_TRUE(preview.x >= card.x && preview.y >= card.y && preview.xMax() <= card.xMax() + 0.5f &&
+                preview.yMax() <= card.yMax() + 0.5f)
+        << "the preview runs off its card";
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, FormScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);

@@ -175,6 +175,9 @@ TEST_F(Bricks, EachAchievementIsReportedOnceAndStreaksCanBreak) {
     book.BallAdded(3);
     for (int i = 0; i < 49; ++i) book.BrickBroken();
     EXPECT_THAT(completed, ElementsAre(3, 6, 19, 18));
+    // What could not be read is kept where the records that replace it are not written.
+    book.Save();
+    EXPECT_EQ(engine::StoredSettings::GetString("GameAchievements.damaged"), "{damaged");
 }
 
 TEST_F(Bricks, AResizedScreenKeepsTheRestingBallOnThePaddleAndThePiecesInTheField) {

@@ -9,6 +9,8 @@
 namespace samples::recorder {
 
 using namespace content;
+using engine::Rect;
+using engine::Vec2;
 
 namespace {
 
@@ -32,6 +34,9 @@ constexpr int kRehearsal = 1;
 constexpr int kReady = 2;
 constexpr int kFilledRadially = 3;
 constexpr int kFromTop = 3;
+constexpr int kHeightControlsWidth = 2;
+constexpr engine::Vec2 kAlertReference{760, 760};
+constexpr int kAlertsOrder = 5;
 
 constexpr std::string_view kPreviewShader = R"(
 uniform float _Rotation = 0.0;
@@ -46,24 +51,45 @@ vec4 Shade(Surface s) {
 
 Node& ShrinksAway(Node& control) { return Tweens(control, TweenKind::Scale, 0, 0.3f, {{"autoPlay", false}}); }
 
-/// What the main camera sees, and so what is recorded.
-Node Stage(Bundle& bundle) {
+/// Spans the part of its parent given in fractions of the parent's size, so that it grows and shrinks with it.
+Node Spanning(Node node, Rect part) {
+    return node.Set("RectTransform", {{"anchorMin", part.min()}, {"anchorMax", part.max()}}).Size(0, 0);
+}
+
+/// A frame of the camera's landscape shape as tall as the picture, whatever shape the picture has, so that what lies
+/// in it keeps its place and size on the child: its parts are fractions of the frame.
+Node OnThePicture(Bundle& bundle) {
     Picture ears(360, 170);
     for (const float x : {-100.f, 100.f}) ears.Disc({x, 0}, 76, kGrey).Disc({x, -6}, 50, kPink);
     bundle.Add("ears", ears);
+
+    constexpr float kStarSide = 0.06f;  // Of the picture's height.
+    Node frame = Node("Props").Set("RectTransform", {{"anchorMin", Vec2{0.5f, 0}}, {"anchorMax", Vec2{0.5f, 1}}});
+    frame.Size(0, 0).With("AspectRatioFitter", {{"aspectMode", kHeightControlsWidth}, {"aspectRatio", kCameraAspect}});
+    frame.Add(Spanning(ui::Group("Ears").With("CanvasGroup"), Rect::Around({0.5f, 0.72f}, {0.24f, 0.2f})))
+        .Add(Spanning(ui::Untouchable(ui::Image("Pair", "ears", 0, 0)), {0, 0, 1, 1}))
+        .Set("Image", {{"preserveAspect", true}})
+        .With(Own("Wiggle"), {{"yOffset", 14}, {"positionSpeed", 3}, {"scaleOffset", 0.1f}, {"scaleSpeed", 2}});
+    Node& sparkles = frame.Add(ui::Group("Sparkles"));
+    // Beside the ears, and within a picture of an upright phone.
+    for (const float x : {0.5f - 0.138f, 0.5f + 0.138f}) {
+        const Vec2 side{kStarSide / kCameraAspect, kStarSide};
+        sparkles.Add(Spanning(ui::Icon("Star", "star"), Rect::Around({x, 0.72f}, side))).With(Own("ScalePulse"));
+    }
+    return frame;
+}
+
+/// What the main camera sees, and so what is recorded.
+Node Stage(Bundle& bundle) {
     const std::string material = AddMaterial(bundle, "preview", AddShader(bundle, "CameraPreview", kPreviewShader));
 
     Node stage = ui::CameraCanvas("Stage", "Main Camera");
-    // The camera's picture keeps its shape on any screen, cut at the edges rather than stretched.
-    stage.Add(ui::Envelop(ui::RawImage("Preview", 0, 0), kCameraAspect)
-                  .Set("RawImage", {{"color", kInk}, {"material", material}}));
-    stage.Add(ui::Group("Ears").At(0, 160).With("CanvasGroup"))
-        .Add(ui::Untouchable(ui::Image("Pair", "ears", 300, 142)))
-        .With(Own("Wiggle"), {{"yOffset", 14}, {"positionSpeed", 3}, {"scaleOffset", 0.1f}, {"scaleSpeed", 2}});
-    Node& sparkles = stage.Add(ui::Group("Sparkles"));
-    for (const float x : {-260.f, 260.f}) {
-        sparkles.Add(ui::Icon("Star", "star", 44).At(x, 150)).With(Own("ScalePulse"));
-    }
+    // The camera's picture keeps its shape on any screen, cut at the edges rather than stretched. The game gives the
+    // frame the shape of the pictures that come.
+    stage
+        .Add(ui::Envelop(ui::RawImage("Preview", 0, 0), kCameraAspect)
+                 .Set("RawImage", {{"color", kInk}, {"material", material}}))
+        .Add(OnThePicture(bundle));
     stage.Add(ui::Title("WaterMark", "Mouse Movie", 44).Anchor(1, 0).At(-190, 60));
     return stage;
 }
@@ -222,7 +248,7 @@ Node Controls(Bundle& bundle) {
         .With(Own("ProgressBarController"), {{"recordController", "Record"}});
     AddCornerButtons(bundle, canvas);
     Tweens(canvas.Add(ui::Untouchable(ui::Shade("Blocker", kPurple))), TweenKind::Fade, 0, 0.4f, {{"autoPlay", false}});
-    return canvas.Holding({SettingsPanel(bundle), VolumeAlert()});
+    return canvas.Holding({SettingsPanel(bundle)});
 }
 
 /// The title and the border of each state.
@@ -250,6 +276,8 @@ void AddRecordScene(Bundle& bundle) {
     scene.Add(Camera2D(5, kInk));
     scene.Add(Stage(bundle));
     scene.Add(Controls(bundle));
+    // Over the controls, on a canvas of the alert's own size, so that it is as large on an upright phone as sideways.
+    scene.Add(ui::Canvas("Alerts", kAlertReference, kAlertsOrder)).Add(VolumeAlert());
     scene.Add(SoundSource("Guide"));
     scene.Add("Clapper").With(Own("ClapperMicrophoneListener")).With(Own("Clapper"));
     scene.Add(SoundSource("Record"))

@@ -24,6 +24,7 @@ namespace {
 /// The videos play into a target of this size, which the result shows pixel for pixel on a 1280 x 720 screen.
 constexpr int kMovieWidth = 720, kMovieHeight = 405;
 constexpr float kButtonRow = -280;
+constexpr engine::Vec2 kResultReference{960, 720};
 
 void AddPictures(Bundle& bundle) {
     bundle.Add("home", Tile("🏠", kBlue)).Add("tips", Tile("💡", kPurple)).Add("settings", Tile("🔧", kTeal));
@@ -103,8 +104,9 @@ void AddResultScene(Bundle& bundle) {
         .With(Own("ResultController"),
               {{"previewPlayer", "."}, {"playButton", "Watch"}, {"saveButton", "Save"}, {"saveFeedback", "Saved"}});
 
-    // The buttons lie in a row below the movie.
-    Node& canvas = scene.Add(ui::Canvas());
+    // The buttons lie in a row below the movie. The canvas is just wider than the row, so that an upright phone shows
+    // them as large as its width allows.
+    Node& canvas = scene.Add(ui::Canvas("Canvas", kResultReference));
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(ui::Title("Title", "Your movie!").At(0, 290));
     canvas.Add(ui::Panel("Frame", kMovieWidth + 32, kMovieHeight + 32).At(0, 20))

@@ -1,4 +1,5 @@
 #include "games/recorder/tests/Studio.h"
+#include "platform/ui/RawImage.h"
 #include "platform/video/VideoPlayer.h"
 #include "testing/pictures/Pictures.h"
 #include "testing/rig/ScreenSizes.h"
@@ -8,10 +9,39 @@ namespace SigilIDCreator {
 namespace {
 
 struct RecorderScreens : Studio, testing::WithParamInterface<engine::Vec2> {
-    RecorderScreens() : Studio(rig::ScreenOf(GetParam())) {}
+    RecorderScreens() : Studio(rig::ScreenOf(GetParam())) { rig.host.landscape = GetParam().x > GetParam().y; }
 
     engine::Rect screen() const { return {0, 0, GetParam().x, GetParam().y}; }
 };
+
+/// Where the screen shows pixels that pass the test, within the part of it given in fractions.
+engine::Rect WhereShown(rig::Rig& rig, bool (*passes)(engine::Color32), engine::Rect part = {0, 0, 1, 1}) {
+    const engine::Bitmap screen = rig.Pixels();
+    const engine::Vec2 size{float(screen.width()), float(screen.height())};
+    const engine::Vec2 from = part.min() * size, to = part.max() * size;
+    engine::Vec2 low{size}, high{};
+    for (int y = int(from.y); y < int(to.y); ++y) {
+        for (int x = int(from.x); x < int(to.x); ++x) {
+            if (!passes(screen.GetPixel(x, y))) continue;
+            low = engine::Min(low, {float(x), float(y)});
+            high = engine::Max(high, {float(x + 1), float(y + 1)});
+        }
+    }
+    return engine::Rect::MinMax(low, engine::Max(low, high));
+}
+
+/// The child's eyes, around the middle of the screen and clear of the prompt cards: dark pixels that neither the hair
+/// nor the ink of the labels match. Side by side they are 0.41 face heights across and 0.12 high.
+engine::Rect Eyes(rig::Rig& rig) {
+    return WhereShown(rig, [](engine::Color32 c) { return c.r < 70 && c.g < 60 && c.b < 60; },
+                      {0.3f, 0.3f, 0.4f, 0.5f});
+}
+
+/// The pink inside the ears that the sample puts on the child's head, between the labels at the top and the bottom.
+engine::Rect InnerEars(rig::Rig& rig) {
+    return WhereShown(rig, [](engine::Color32 c) { return c.r > 225 && c.g > 110 && c.g < 155 && c.b > 150; },
+                      {0, 0.12f, 1, 0.76f});
+}
 
 // The child's own picture keeps its shape on a tablet and on a long phone: it covers the screen and is cut at two
 // edges.
@@ -21,7 +51,24 @@ TEST_P(RecorderScreens, TheCameraPictureCoversTheScreenInItsOwnShape) {
 
     const engine::Rect picture = rig::Sight::AreaOf(rig.Find("Preview")).value_or(engine::Rect{});
     EXPECT_EQ(picture.Intersection(screen()), screen()) << "it leaves a gap";
-    EXPECT_NEAR(picture.width / picture.height, 16.f / 9, 0.01f) << "it is stretched";
+    const engine::Vec2 camera = rig.Find<engine::RawImage>("Preview").texture->size();
+    EXPECT_NEAR(picture.width / picture.height, camera.x / camera.y, 0.01f) << "it is stretched";
+
+    const engine::Rect eyes = Eyes(rig);
+    EXPECT_NEAR(eyes.width / eyes.height, 0.41f / 0.12f, 0.4f) << "the face is stretched";
+}
+
+// The mouse's ears stay on the child's head, of the head's size, on every screen.
+TEST_P(RecorderScreens, TheEarsSitOnTheChildsHead) {
+    OpenRecordScreen(false);
+    CountDownToRecording();
+    rig.RunFor(1);
+    rig.Screenshot(fmt::format("recorder-recording-{}x{}", GetParam().x, GetParam().y));
+
+    const engine::Rect eyes = Eyes(rig), ears = InnerEars(rig);
+    ASSERT_GT(eyes.width * ears.width, 0) << "the eyes or the ears do not show";
+    EXPECT_NEAR(ears.width / eyes.width, 3.23f, 0.2f) << "the ears are not of the head's size";
+    EXPECT_NEAR((ears.center().y - eyes.center().y) / eyes.width, 1.3f, 0.2f) << "the ears are not above the eyes";
 }
 
 // The movie has the shape of the screen that it was filmed on, and the result shows all of it in that shape.
@@ -48,7 +95,29 @@ TEST_P(RecorderScreens, TheResultShowsTheWholeMovieInItsOwnShape) {
     rig::ExpectWholeAndApart(rig, {"Movie", "Watch", "Again", "Save", "Home", "Title"});
 }
 
+// On an upright phone the sound alert and the result take the screen's width, as they take its height sideways.
+TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
+    const float shorterSide = std::min(GetParam().x, GetParam().y);
+    engine::StoredSettings::SetInt(Prefs::kFirstRehearsal, 1);
+    engine::StoredSettings::SetString(Prefs::kClapperToggle, "false");
+    rig.Launch("recorder");
+    rig.Tap("Play");
+    rig.RunUntilShown("CloseAlert");
+    rig.Screenshot(fmt::format("recorder-alert-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("VolumeModal/Panel"))->width, 0.7f * shorterSide);
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("CloseAlert"))->width, 0.3f * shorterSide);
+    rig.Tap("CloseAlert");
+    rig.RunFor(2.5f);
+
+    CountDownToRecording();
+    rig.RunUntilScene("Result");
+    rig.RunFor(0.5f);
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Frame"))->width, 0.75f * shorterSide);
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Again"))->width, 0.3f * shorterSide);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, RecorderScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, RecorderScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace SigilIDCreator

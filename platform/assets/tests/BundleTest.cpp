@@ -172,5 +172,17 @@ TEST(Manifest, ListsEachDependencyOnceAndRefusesWhatCannotLoad) {
     }
 }
 
+TEST_F(Bundles, RefuseALongManifestBeforeReadingIt) {
+    const std::string kFile = fmt::format("{}{}", BundleManifest::kAssetName, BundleManifest::kExtension);
+    const std::string listed = Listing({{"a", {}}}).Dump();
+    const std::string padded = listed.substr(0, listed.size() - 1) + std::string(BundleManifest::kMaxBytes, ' ') + "}";
+    log.ExpectError("bytes is longer than 1048576");
+    log.ExpectError("a NUL byte follows the value");
+    EXPECT_FALSE(Open({"long", {TextFile(kFile, padded)}}).Load<BundleManifest>(BundleManifest::kAssetName));
+    const std::string nul = listed + '\0';
+    EXPECT_FALSE(Open({"nul", {TextFile(kFile, nul)}}).Load<BundleManifest>(BundleManifest::kAssetName));
+    EXPECT_TRUE(Open({"fine", {TextFile(kFile, listed)}}).Load<BundleManifest>(BundleManifest::kAssetName));
+}
+
 }  // namespace
 }  // namespace engine

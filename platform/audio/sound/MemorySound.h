@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<MemorySound> CopyOf(const Sound& sound);
 
     std::unique_ptr<SoundReader> OpenReader() const override;
+    std::size_t HeldBytes() const override { return samples.size() * sizeof(float); }
     /// What does not fit is dropped.
     void Write(std::int64_t first, std::span<const float> source);
 

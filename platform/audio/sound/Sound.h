@@ -50,6 +50,8 @@ public:
     virtual std::unique_ptr<SoundReader> OpenReader() const = 0;
     /// True if reading decodes, which may take longer than the sound card can wait.
     virtual bool IsDecodedAsItPlays() const { return false; }
+    /// What it holds in memory apart from its file's bytes.
+    virtual std::size_t HeldBytes() const { return 0; }
 
     const SoundFormat format;
 };

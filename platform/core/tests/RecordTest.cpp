@@ -3,6 +3,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Type.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,54 @@ TEST(Json, RefusesMalformedAndDeeplyNestedInput) {
 
     const Json lookalike = Json::Array({std::string(2000, '_'), 0x7F, 0x5F7F5F7F, 0.1, -0x60});
     EXPECT_EQ(Json::FromCbor(lookalike.ToCbor()), lookalike);
+}
+
+TEST(Json, RefusesANulByteAfterTheValueAsAnyTrailingContent) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"{}\0"s, "line 1, column 3"}, {"{\"a\": 1}\n\0 junk"s, "line 2, column 1"}, {"[1] \0\0"s, "line 1, column 5"}};
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<FormatError>(HasSubstr(place))) << text.size();
+    }
+    for (const std::string& text : {"{\"a\": \0}"s, "\0{}"s, "[\"\0\"]"s, "{} x"s})
+        EXPECT_THROW(Json::Parse(text), FormatError) << text.size();
+}
+
+TEST(Json, QuotesAtMostAnExcerptOfItsInputInAnError) {
+    const std::string unclosed = "{\"a\": \"" + std::string(1'000'000, 'x');
+    const std::string broken = "[\"" + std::string(1'000'000, 'x') + "\\u12\"]";
+    for (const std::string& text : {unclosed, broken}) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "parsed";
+        } catch (const FormatError& error) {
+            EXPECT_LT(std::string_view(error.what()).size(), 300u) << std::string_view(error.what()).substr(0, 300);
+            EXPECT_THAT(error.what(), HasSubstr("line 1, column"));
+        }
+    }
+    EXPECT_EQ(Strings::Excerpt("short"), "short");
+    EXPECT_EQ(Strings::Excerpt("éé", 3), "é…");  // The second character would be cut.
+}
+
+// The worst shapes for a tree's size against its text: the shortest values, each apart.
+TEST(Json, ATreeTakesAFewTimesTheSizeOfItsText) {
+    constexpr std::size_t kMostTimesItsText = 24;  // A dozen, and twice that for a moment while a list grows.
+    const auto repeated = [](std::string_view open, std::string_view item, std::string_view close) {
+        std::string text(open);
+        for (int i = 0; i < 200'000; ++i) text.append(i ? "," : "").append(item);
+        return text.append(close);
+    };
+    for (const std::string& text : {repeated("[", "0", "]"), repeated("[", "\"a\"", "]"), repeated("[", "[]", "]"),
+                                    repeated("[", "{\"\":0}", "]"), repeated("[", "[\"abcdefghijklmnopq\"]", "]")}) {
+        Json tree;
+        const std::size_t bytes = rig::HeapGrowthDuring([&] { tree = Json::Parse(text); });
+        EXPECT_LE(bytes, kMostTimesItsText * text.size()) << text.substr(0, 20);
+        EXPECT_EQ(tree.size(), 200'000u);
+    }
+    const Json copied = Json::Parse(R"({"a":[1,"two",{"b":null}],"c":""})");
+    Json moved = copied;
+    EXPECT_EQ(Json(std::move(moved)), copied);
+    EXPECT_EQ(copied.Dump(), R"({"a":[1,"two",{"b":null}],"c":""})");
 }
 
 TEST(Strings, NumbersAndCharactersSurviveTheRoundTrip) {

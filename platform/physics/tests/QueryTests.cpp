@@ -1,5 +1,6 @@
 #include "platform/physics/tests/Playground.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -66,6 +67,32 @@ TEST_F(Queries, FollowAConcaveOutlineThatIsMirrored) {
     EXPECT_THAT(Physics2D::Raycast({85, 100}, Vec2::Down).value().point, IsNear(Vec2{85, 10}, 0.01f));
     EXPECT_FALSE(Physics2D::Raycast({95, 20}, Vec2::Left));
     EXPECT_NEAR(Physics2D::CircleCastAll({85, 100}, 4, Vec2::Down).at(0).distance, 86, 0.01f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(Playground, ASpriteGivesItsOpaqueHullToAPolygonCollider) {
+    Texture& picture = *Texture::Create(4, 4, Color::Clear);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x) picture.SetPixel(x, y, Color::White);
+    }
+    const Ref<Sprite> sprite = Sprite::Create(picture, {}, {0, 0}, 1);
+    EXPECT_THAT(sprite->PhysicsShape(), testing::UnorderedElementsAre(Vec2{0, 0}, Vec2{3, 0}, Vec2{3, 2}, Vec2{0, 2}));
+
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.AddComponent<SpriteRenderer>().sprite = sprite;
+    crate.AddComponent<PolygonCollider2D>([](PolygonCollider2D& made) { made.useSpriteShape = true; });
+    FixedSteps();
+    EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 1.5f}).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapPoint({2.5f, 3}).empty()) << "the clear rows are not solid";
+
+    sprite->physicsShape = {{0, 0}, {1, 0}, {0, 1}};
+    EXPECT_EQ(sprite->PhysicsShape().size(), 3u) << "content's own shape comes first";
+    EXPECT_TRUE(Sprite::Create(*Texture::Create(2, 2, Color::Clear))->PhysicsShape().empty());
 }
 
 }  // namespace

@@ -4,24 +4,54 @@
 #include <tuple>
 
 #include "platform/core/Guard.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/internal/Batcher.h"
 #include "platform/render/internal/RenderService.h"
 
 namespace engine {
 namespace {
 
+/// Where one thing stands in the drawing order.
+struct Place {
+    bool transparent = false;
+    int layer = 0, order = 0, queue = 0;
+    float distance = 0;  ///< Near to far for what is opaque, far to near for the rest.
+
+    auto operator<=>(const Place&) const = default;
+};
+
 struct Item {
-    /// Transparent, layer, order, queue, distance.
-    std::tuple<bool, int, int, int, float> place;
+    /// Its own place, or its sorting group's, the group itself, and then its place within the group.
+    std::tuple<Place, std::uint64_t, Place> place;
     Ref<Drawable> drawable;
 };
 
-Item ItemOf(Drawable& drawable, float distance) {
+/// A camera's eye and the way it looks, which measure distances; none for overlays.
+struct Eye {
+    Vec3 position;
+    Vec3 forward;
+};
+
+float DistanceFrom(const std::optional<Eye>& eye, Vec3 point) {
+    const float distance = eye ? Dot(point - eye->position, eye->forward) : 0;
+    return std::isnan(distance) ? 0 : distance;
+}
+
+Place PlaceOf(bool transparent, int layer, int order, int queue, float distance) {
+    return {transparent, layer, order, queue, transparent ? -distance : distance};
+}
+
+Item ItemOf(Drawable& drawable, const std::optional<Eye>& eye) {
     const int queue = drawable.queue();
     const bool transparent = queue > RenderQueue::kLastOpaque;
-    if (std::isnan(distance)) distance = 0;
-    return {{transparent, drawable.sortingLayer, drawable.sortingOrder, queue, transparent ? -distance : distance},
-            drawable};
+    const Place own = PlaceOf(transparent, drawable.sortingLayer, drawable.sortingOrder, queue,
+                              DistanceFrom(eye, drawable.sortingPoint()));
+    // What is opaque needs no order: the depth buffer keeps it right.
+    const SortingGroup* group = transparent ? SortingGroup::Of(drawable.object()) : nullptr;
+    if (!group) return {{own, 0, Place{}}, drawable};
+    const Place together = PlaceOf(true, group->sortingLayer, group->sortingOrder, RenderQueue::kTransparent,
+                                   DistanceFrom(eye, group->transform().position()));
+    return {{together, group->handle().id(), own}, drawable};
 }
 
 void Sort(std::vector<Item>& items) {
@@ -48,7 +78,7 @@ std::vector<Item> SeenBy(const Camera& camera, std::span<const Ref<Drawable>> dr
     items.reserve(drawables.size());
     for (const Ref<Drawable>& drawable : drawables) {
         if (!IsStillShown(drawable) || drawable->IsOverlay() || !drawable->IsSeenBy(camera)) continue;
-        items.push_back(ItemOf(*drawable, Dot(drawable->sortingPoint() - eye, forward)));
+        items.push_back(ItemOf(*drawable, Eye{eye, forward}));
     }
     return items;
 }
@@ -187,7 +217,8 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
     }
     std::vector<Item> items = SeenBy(camera, drawables);
     Sort(items);
-    const auto transparent = std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.place); });
+    const auto transparent =
+        std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.place).transparent; });
     const std::span<const Item> opaque(items.begin(), transparent);
 
     // Drawn after what hides it, the sky is shaded only where it shows. The picture is the same, but for what lies
@@ -207,7 +238,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
 void DrawOverlays(RenderTarget& screen, std::span<const Ref<Drawable>> drawables) {
     std::vector<Item> items;
     for (const Ref<Drawable>& drawable : drawables) {
-        if (IsStillShown(drawable) && drawable->IsOverlay()) items.push_back(ItemOf(*drawable, 0));
+        if (IsStillShown(drawable) && drawable->IsOverlay()) items.push_back(ItemOf(*drawable, std::nullopt));
     }
     if (items.empty()) return;
     const View view = View::Flat(screen);

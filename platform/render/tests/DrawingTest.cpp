@@ -1,14 +1,19 @@
 #include <fmt/format.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "platform/assets/BundleLoad.h"
+#include "platform/assets/ContentMemory.h"
+#include "platform/assets/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
 #include "platform/render/Quality.h"
 #include "platform/render/Register.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/tests/Studio.h"
+#include "testing/fixture/HeapGrowth.h"
 #include "tools/content/Scenery.h"
 
 namespace engine {
@@ -512,6 +517,29 @@ TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
     EXPECT_EQ(clone.material().name(), "Sprites/Default (Instance)");
 }
 
+TEST_F(Drawing, ASortingGroupDrawsAsOne) {
+    Camera2D();
+    // Each has a body and a badge in front of it; the second one's body covers the first one's badge.
+    const auto character = [&](float x, Color body, int order) {
+        SpriteRenderer& made = Square({x, 50, 0}, 40, body);
+        made.sortingOrder = order;
+        SpriteRenderer& badge = Square({x + 15, 50, 0}, 10, Color::Green);
+        badge.sortingOrder = order + 2;
+        badge.transform().SetParent(made.transform());
+        return &made.object();
+    };
+    SceneObject& first = *character(80, Color::Red, 0);
+    SceneObject& second = *character(110, Color::Blue, 1);
+    Shoot();
+    EXPECT_THAT(At(95, 50), Shows(Color::Green)) << "a badge's own order puts it over the other body";
+
+    first.AddComponent<SortingGroup>().sortingOrder = 0;
+    second.AddComponent<SortingGroup>().sortingOrder = 1;
+    Shoot();
+    EXPECT_THAT(At(95, 50), Shows(Color::Blue)) << "the first one goes behind the second, badge and all";
+    EXPECT_THAT(At(125, 50), Shows(Color::Green)) << "within its group, the badge is in front of its body";
+}
+
 TEST_F(Drawing, AProjectorMarksWhatLiesInItsBoxAndFacesIt) {
     Camera2D();
     const auto wall = [](float x, Color color) -> MeshRenderer& {
@@ -610,6 +638,31 @@ TEST_F(Drawing, NamesDamagedFiles) {
         log.ExpectError(file);
         EXPECT_FALSE(bundle.Load<Asset>(file));
     }
+}
+
+// Each picture is well within the largest side; together they would pass the budget of the game's content.
+TEST(Pictures, ThatWouldPassTheContentsMemoryBudgetAreRefusedByName) {
+    constexpr int kSide = 256;
+    constexpr std::size_t kPixelBytes = kSide * kSide * sizeof(Color32);
+    rig::TestEngine test({RegisterAssets, RegisterRender}, {.contentMemoryBytes = 4 * kPixelBytes});
+    content::Bundle art{"art"};
+    const Bytes picture = content::Picture(kSide, kSide, Color::Red).ToPng();
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) art.AddFile({name, picture});
+    const auto load = BundleLoad::FromMemory(art.Pack());
+    test.RunUntil([&] { return load->IsDone(); });
+    Bundle& bundle = *load->bundle();
+
+    test.log.ExpectError("art/d.png would take 0.2 MB, and the game's content would pass its budget of 1 MB");
+    const std::size_t peak = rig::HeapGrowthDuring([&] {
+        for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(bundle.Load<Texture>(name)) << name;
+    });
+    EXPECT_FALSE(bundle.Load<Texture>("d"));
+    EXPECT_GE(ContentMemory::InUse(), 3 * kPixelBytes);
+    // What a picture costs while it is decoded is a small multiple of what it shows.
+    EXPECT_LT(peak, 2 * ContentMemory::InUse());
+
+    bundle.Unload(true);
+    EXPECT_EQ(ContentMemory::InUse(), 0u);
 }
 
 TEST_F(Drawing, LeavesNothingBehind) {

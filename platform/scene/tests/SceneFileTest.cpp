@@ -78,6 +78,18 @@ TEST_F(SceneFiles, EachMistakeIsNamedWithItsPlaceAndTheRestIsRead) {
     EXPECT_EQ(Find<Probe>("A/B").points, 4);
 }
 
+TEST_F(SceneFiles, AMistakeQuotesAtMostTheBeginningOfALongName) {
+    const std::string longName(100'000, 'x');
+    const std::string quoted = "\"" + std::string(100, 'x') + "…\"";
+    for (const std::string& error : {"there is no type " + quoted, "probes.Probe has no field " + quoted,
+                                     "other: there is no probes.Probe " + quoted})
+        log.ExpectError(error);
+    Json probe = {{"type", "probes.Probe"}, {"other", longName}};
+    probe.Set(longName, 1);
+    const Json object = {{"name", "A"}, {"components", Json::Array({{{"type", longName}}, probe})}};
+    Load(Json{{"objects", Json::Array({object})}}, shelf);
+}
+
 TEST_F(SceneFiles, ASingleLoadReplacesTheSceneInOrderAndTheLastRequestWins) {
     Scenes::Load("Lost");
     Scenes::Load("First");

@@ -43,6 +43,34 @@ TEST(Files, TellsNamesThatLeaveTheirFolder) {
     }
 }
 
+TEST(Files, AMoveReplacesItsTargetOrLeavesBothAsTheyWere) {
+    const rig::TempFolder folder;
+    const std::string from = Files::Join(folder.path(), "a.png"), to = Files::Join(folder.path(), "b/c.png");
+    Files::WriteText(from, "new");
+    Files::WriteText(to, "old");
+    Files::Move(from, to);
+    EXPECT_FALSE(Files::Exists(from));
+    EXPECT_EQ(Files::ReadText(to), "new");
+
+    EXPECT_THROW(Files::Move(from, to), FileError);
+    EXPECT_EQ(Files::ReadText(to), "new");
+}
+
+TEST(Files, TellsWhenAFileWasMadeAndNotWhenItWasLastWritten) {
+    const rig::TempFolder folder;
+    const std::string older = folder / "older", newer = folder / "newer";
+    Files::WriteText(older, "a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Files::WriteText(newer, "b");
+    EXPECT_LT(Files::CreationTime(older), Files::CreationTime(newer));
+    EXPECT_EQ(Files::CreationTime(folder / "none"), 0);
+
+    // A rewrite renames a new file into place, so the older name now holds the newest file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Files::WriteText(older, "c");
+    EXPECT_GT(Files::CreationTime(older), Files::CreationTime(newer));
+}
+
 /// A child process. A failed fork throws, since -1 given to `kill` would signal every process that this one may.
 pid_t Fork() {
     const pid_t id = ::fork();
@@ -260,6 +288,23 @@ TEST_F(Storage, DamagedSettingsAreSetAside) {
     StoredSettings::SetInt("score", 1);
     StoredSettings::Flush();
     EXPECT_EQ(Files::ReadText(SaveFile::PathOf("settings.json.damaged")), R"({"ints": {"score": 4)");
+}
+
+TEST_F(Storage, AValueThatCannotBeUsedIsSetAsideWhereItWas) {
+    for (const char* unreadable : {"{oops", "[1"}) {
+        StoredSettings::SetString("progress", unreadable);
+        StoredSettings::SetAside("progress", "no reason");
+    }
+    EXPECT_EQ(StoredSettings::SetAside("nothing", "no reason"), "");
+    StoredSettings::SetString("progress", "{}");
+    Restart();
+    EXPECT_EQ(StoredSettings::GetString("progress.damaged"), "{oops");
+    EXPECT_EQ(StoredSettings::GetString("progress.damaged2"), "[1");
+    EXPECT_EQ(StoredSettings::GetString("progress"), "{}");
+
+    SaveFile::WriteJson("save.json", Progress{.best = 3});
+    EXPECT_EQ(SaveFile::SetAside("save.json", "its version is 3"), SaveFile::PathOf("save.json.damaged"));
+    EXPECT_EQ(SaveFile::ReadJson<Progress>("save.json.damaged").record->best, 3);
 }
 
 TEST_F(Storage, AFullDiskLosesNothing) {

@@ -26,6 +26,13 @@ namespace checks {
 namespace {
 
 constexpr float kSecondsOfPlay = 90;
+/// The most that the heap may grow by in one visit: a small multiple of what the game's content holds, and what the
+/// engine needs besides. A sample shows a few megabytes of pictures and sounds.
+constexpr std::size_t kMostHeapBytes = std::size_t{160} << 20;
+constexpr std::size_t kTimesTheContent = 3;
+constexpr std::size_t kEngineBytes = std::size_t{24} << 20;
+constexpr double kMegabyte = 1 << 20;
+constexpr int kFramesWithStrangeRecords = 15 * 60;
 
 struct EverySample : testing::TestWithParam<std::string> {};
 
@@ -61,7 +68,16 @@ void Reap(pid_t child) {
 TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
     for (const std::uint32_t seed : std::set{SeedOr(1), SeedOr(2)}) {
         const HowToRepeat repeat("./check testing/checks --", seed);
-        Visitor(orvant::AllGames(), seed).VisitInEveryWay(GetParam(), kSecondsOfPlay);
+        {
+            Visitor visitor(orvant::AllGames(), seed);
+            visitor.VisitInEveryWay(GetParam(), kSecondsOfPlay);
+            fmt::print("{}: the heap grew by {:.1f} MB at most, when the content held {:.1f} MB\n", GetParam(),
+                       visitor.peakHeapBytes / kMegabyte, visitor.contentBytesAtPeak / kMegabyte);
+            EXPECT_LE(visitor.peakHeapBytes, kMostHeapBytes);
+            EXPECT_LE(visitor.peakHeapBytes, kTimesTheContent * visitor.contentBytesAtPeak + kEngineBytes);
+        }
+        for (const bool foreign : {false, true})
+            Visitor(orvant::AllGames(), seed).VisitWithStrangeRecords(GetParam(), kFramesWithStrangeRecords, foreign);
         if (HasFailure()) return;
     }
 }

@@ -1,5 +1,6 @@
 #include "games/blocks/shell/data/SaveManager.h"
 
+#include <fmt/format.h>
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/util/Common.h"
 #include "platform/storage/SaveFile.h"
@@ -37,15 +38,21 @@ SaveManager::SaveManager() {
     const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
     if (saved && saved->dataVersion == DATA_VERSION) {
         m_data = *saved;
-    } else {
-        ResetData();
+        return;
     }
+    // A save of another version may be one that a later build can read: it is kept, as a damaged one is.
+    if (saved) {
+        AppLog::Warn("Saved data out of date. Resetting.");
+        engine::SaveFile::SetAside(SAVE_FILE_NAME,
+                                   fmt::format("its data version is {}, not {}", saved->dataVersion, DATA_VERSION));
+    }
+    ResetData();
 }
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
     AppLog::Info("Loading save data");
     const engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
-    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
+    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted. Resetting.");
     return saved.record;
 }
 

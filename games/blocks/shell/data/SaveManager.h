@@ -36,7 +36,8 @@ public:
     static constexpr std::string_view SAVE_FILE_NAME = "blocks/save.dat";
     static constexpr int DATA_VERSION = 0;
 
-    /// Loads the file, and writes a fresh one if it is missing, damaged or of another version.
+    /// Loads the file, and writes a fresh one if it is missing, damaged or of another version; the last two are set
+    /// aside first.
     SaveManager();
 
     static std::optional<SaveObject> Load(std::string_view fileName);

@@ -1,0 +1,176 @@
+#include "frameworks/appshell/Register.h"
+
+#include "frameworks/appshell/analytics/FerritAnalytics.h"
+#include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/audio/UiAudio.h"
+#include "frameworks/appshell/build/BuildManifest.h"
+#include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/bundles/GuidTable.h"
+#include "frameworks/appshell/bundles/VarnelBundleManager.h"
+#include "frameworks/appshell/cheats/Cheats.h"
+#include "frameworks/appshell/cheats/CheatsMenu.h"
+#include "frameworks/appshell/flow/LoadingBrands.h"
+#include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "frameworks/appshell/flow/SceneFlow.h"
+#include "frameworks/appshell/flow/StubLoader.h"
+#include "frameworks/appshell/flow/VarnelFlow.h"
+#include "frameworks/appshell/graph/ShellTasks.h"
+#include "frameworks/appshell/motion/ShaderAnim.h"
+#include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/saves/VarnelSaveData.h"
+#include "frameworks/appshell/ui/ShellButtons.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Quillstep {
+namespace {
+
+/// One app's names for its shell classes.
+class Copy {
+public:
+    Copy(engine::TypeRegistry& types, AppProfile profile) : types(types), profile(std::move(profile)) {}
+    ~Copy() { AddApp(std::move(profile)); }
+
+    /// A component, told its app.
+    template <class Class>
+    Copy& Component(const std::string& type) {
+        types.Alias<Class>(profile.TypeName(type), {{"app", profile.name}});
+        return *this;
+    }
+    /// A data asset or a record, which needs no app.
+    template <class Class>
+    Copy& Record(const std::string& type, engine::Json presets = {}) {
+        types.Alias<Class>(profile.TypeName(type), std::move(presets));
+        return *this;
+    }
+
+    /// A graph task, told its app.
+    template <class Class>
+    Copy& Task(const std::string& type) {
+        return Component<Class>(type);
+    }
+
+    AppProfile& app() { return profile; }
+
+private:
+    engine::TypeRegistry& types;
+    AppProfile profile;
+};
+
+/// What the playset and DJ apps share: the stub, the splash, the loading screen and the name rule for bundles.
+template <class Save>
+void AddSceneFlow(Copy& copy) {
+    copy.app().loadSave = [] { SaveGame<Save>::Load(); };
+    copy.app().clearSave = [] { SaveGame<Save>::Clear(); };
+    copy.Component<StubLoader>("StubLoader")
+        .Component<ShaderAnim>("ShaderAnim")
+        .Component<SplashScene>("SplashScene")
+        .Component<SceneLoader>("SceneLoader")
+        .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
+        .Component<BundleManager>("BundleManager")
+        .Component<DisableButtonDuringVO>("DisableButtonDuringVO")
+        .Component<HideInContainer>("HideInContainer")
+        .Component<CheatsMenu>("CheatsMenu")
+        .Component<SetTextUsingManifest>("SetTextUsingManifest")
+        .Component<UIMusicPersistance>("UIMusicPersistance")
+        .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
+        .Record<Save>("SaveData");
+}
+
+}  // namespace
+
+void Register(engine::TypeRegistry& types) {
+    {
+        Copy ferrit(types, AppProfile::Ferrit());
+        AddSceneFlow<FerritSaveData>(ferrit);
+        ferrit.Component<TitleScreen>("TitleScreen")
+            .Component<AnalyticCallerComponent>("AnalyticCallerComponent")
+            .Component<DoubleTapButton>("DoubleTapButton")
+            .Component<PlaysetExitButton>("PlaysetExitButton")
+            .Component<UIPersistantSFX>("UIPersistantSFX")
+            .Component<PlayUISFX>("PlayUISFX");
+    }
+    {
+        Copy dronkle(types, AppProfile::Dronkle());
+        AddSceneFlow<DronkleSaveData>(dronkle);
+        dronkle.Component<IntroTitleScreen>("TitleScreen");
+    }
+    {
+        Copy selfie(types, AppProfile::ARSelfieApp());
+        selfie.app().loadSave = [] { SaveGame<ARSaveData>::Load(); };
+        selfie.app().clearSave = [] { SaveGame<ARSaveData>::Clear(); };
+        selfie.Component<EntryStubLoader>("StubLoader")
+            .Component<BundleManager>("BundleManager")
+            .Component<CheatsMenu>("CheatsMenu")
+            .Component<CheatsMenu>("Cheats")
+            .Component<AudioMixerManager>("AudioMixerManager")
+            .Component<AnimatorHelper>("AnimatorHelper")
+            .Component<GameDataLoader>("GameDataLoader")
+            .Component<ToggleSprigModeCheat>("ToggleSprigModeCheat")
+            .Component<ChangeLoadingByBrand>("ChangeLoadingByBrand")
+            .Component<SetLoadingIcons>("SetLoadingIcons")
+            .Component<LoadingScreenSingleton>("LoadingScreenSingleton")
+            .Record<LoadingIconCollection>("LoadingIconCollection")
+            .Record<LoadingBrand>("LoadingBrand")
+            .Component<SetTextUsingManifest>("SetTextUsingManifest")
+            .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
+            .Task<GetBrandAssetBundle>("GetBrandAssetBundle")
+            .Task<GetBrandAssetBundle>("GetBrandAssetBundleForUnload")
+            .Task<GetBundleForScene>("GetBundleForScene")
+            .Task<PassThrough>("GetBundlesLoadedByContainer")
+            .Task<GetBundlesToLoadAndUnload>("GetBundlesToLoadAndUnload")
+            .Task<GetURLFromContainer>("GetURLFromContainer")
+            .Task<GetUserMode>("GetUserMode")
+            .Task<LoadAssetBundle>("LoadAssetBundle")
+            .Task<LoadAssetBundleLibrary>("LoadAssetBundleLibrary")
+            .Task<LoadAssetBundleManifest>("LoadAssetBundleManifest")
+            .Task<LoadSceneToBundle>("LoadSceneToBundle")
+            .Task<UnloadAssetBundle>("UnloadAssetBundle")
+            .Task<PassThrough>("SetBaseURL")
+            .Task<SetGameID>("SetGameID")
+            .Task<LoadBrand>("LoadBrand")
+            .Task<ToggleLoadingScreen>("ToggleLoadingScreen")
+            .Task<IsAssetBundleLoaded>("IsAssetBundleLoaded")
+            .Task<ShouldUseAssetBundles>("ShouldUseAssetBundles")
+            .Task<LoadSaveDataFromDisk>("LoadSaveDataFromDisk")
+            .Task<WriteSaveDataToDisk>("WriteSaveDataToDisk")
+            .Task<GetGuidTableForBrand>("GetGuidTableForBrand")
+            .Task<GetGuidForAsset>("GetGuidForAsset")
+            .Task<GetAssetForGuid<engine::SceneObject>>("GetTemplateForGuid")
+            .Task<GetAssetForGuid<engine::Texture>>("GetTexture2DForGuid")
+            .Record<GuidTable>("GuidTable", {{"matchesByName", true}})
+            .Record<WriteSaveDataOnApplicationQuit>("WriteSaveDataOnApplicationQuit")
+            .Record<ARSaveData>("SaveData")
+            .Record<VideoMetadata>("VideoMetadata")
+            .Record<SceneToBundle>("SceneToBundle")
+            .Record<AssetBundleLibrary>("AssetBundleLibrary")
+            .Record<AssetBundleMetadata>("AssetBundleMetadata");
+    }
+    {
+        Copy varnel(types, AppProfile::Varnel());
+        varnel.app().loadSave = [] { SaveGame<VarnelSaveData>::Load(); };
+        varnel.app().clearSave = [] { SaveGame<VarnelSaveData>::SaveData().ClearData(true); };
+        varnel.Component<TableStubLoader>("StubLoader")
+            .Component<VarnelBundleManager>("BundleManager")
+            .Component<LoadingScreenManager>("LoadingScreenManager")
+            .Component<InitData>("InitData")
+            .Component<GameDataLoader>("GameDataLoader")
+            .Component<VarnelLoadSaveDataFromDisk>("VarnelLoadSaveDataFromDisk")
+            .Component<VarnelWriteSaveDataOnApplicationQuit>("VarnelWriteSaveDataOnApplicationQuit")
+            .Component<ResetSaveData>("ResetSaveData")
+            .Component<HideInContainer>("HideInContainer")
+            .Component<AudioMixerManager>("AudioMixerManager")
+            .Component<AnimatorHelper>("AnimatorHelper")
+            .Component<SetTextUsingManifest>("SetTextUsingManifest")
+            .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
+            .Record<VarnelSaveData>("VarnelSaveData")
+            .Record<TimeoutTransition>("TimeoutTransition")
+            .Record<GuidTable>("GuidTable")
+            .Record<SceneToBundle>("SceneToBundle")
+            .Record<AssetBundleLibrary>("AssetBundleLibrary")
+            .Record<AssetBundleMetadata>("AssetBundleMetadata");
+    }
+}
+
+}  // namespace Quillstep

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/OrderedMap.h"
+
+namespace Quillstep {
+
+/// The keyed tables of saves and data assets are written as two parallel lists, which these two refill from each other:
+/// before a record is written, and after it is read.
+///
+///     void OnBeforeSerialize() { CopyDictionaryToList(m_newFlagKeys, m_newFlagValues, m_newFlags); }
+///     void OnAfterDeserialize() { CopyFromListToDictionary(m_newFlagKeys, m_newFlagValues, m_newFlags); }
+template <class Key, class Item>
+void CopyDictionaryToList(std::vector<Key>& keys, std::vector<Item>& values,
+                          const engine::OrderedMap<Key, Item>& table) {
+    keys.clear();
+    values.clear();
+    for (const auto& [key, value] : table) {
+        keys.push_back(key);
+        values.push_back(value);
+    }
+}
+
+/// Pairs up to the shorter list's length; a key repeated in the file keeps its first value.
+template <class Key, class Item>
+void CopyFromListToDictionary(const std::vector<Key>& keys, const std::vector<Item>& values,
+                              engine::OrderedMap<Key, Item>& table) {
+    table.clear();
+    const std::size_t count = std::min(keys.size(), values.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!table.contains(keys[i])) table[keys[i]] = values[i];
+    }
+}
+
+}  // namespace Quillstep

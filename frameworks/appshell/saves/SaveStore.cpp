@@ -1,0 +1,80 @@
+#include "frameworks/appshell/saves/SaveStore.h"
+
+#include "container/Debug.h"
+#include "platform/storage/Files.h"
+
+namespace Quillstep {
+
+using namespace engine;
+
+namespace {
+
+void KeepAside(const std::string& path) {
+    try {
+        Debug::LogWarning("Kept the unreadable save as " + Files::SetAside(path));
+    } catch (const std::exception& failure) {
+        Debug::LogError(fmt::format("Failed to keep the unreadable save {}: {}", path, failure.what()));
+    }
+}
+
+}  // namespace
+
+std::string SaveStore::Join(const std::string& folder, const std::string& name) { return Files::Join(folder, name); }
+
+bool SaveStore::CreateFolder(const std::string& folder) {
+    try {
+        Files::MakeFolder(folder);
+        return true;
+    } catch (const std::exception& failure) {
+        Debug::LogError(fmt::format("Failed to create folder: {}", failure.what()));
+        return false;
+    }
+}
+
+bool SaveStore::TryReadJson(const std::string& path, std::string& text) {
+    try {
+        text = Files::ReadText(path);
+        return true;
+    } catch (const std::exception& failure) {
+        Debug::LogWarning(fmt::format("Failed to read JSON: {}", failure.what()));
+        // A file that is there but cannot be read would be overwritten by the next write.
+        if (Files::Exists(path)) KeepAside(path);
+        return false;
+    }
+}
+
+bool SaveStore::Parse(const std::string& text, const std::string& path, const std::function<void(const Json&)>& read) {
+    try {
+        const Json json = Json::Parse(text);
+        if (!json.IsObject()) throw FormatError("a save record is a JSON object");
+        read(json);
+        return true;
+    } catch (const std::exception& failure) {
+        Debug::LogWarning(fmt::format("Failed to parse JSON: {}", failure.what()));
+        if (!path.empty() && Files::Exists(path)) KeepAside(path);
+        return false;
+    }
+}
+
+bool SaveStore::WriteText(const std::string& path, const std::string& text) {
+    try {
+        Files::WriteText(path, text);
+        return true;
+    } catch (const std::exception& failure) {
+        Debug::LogWarning(fmt::format("Failed to write JSON: {}", failure.what()));
+        return false;
+    }
+}
+
+bool SaveStore::DeleteAtDirectory(const std::string& path) {
+    try {
+        if (!Files::Exists(path)) throw FileError("no file " + path);
+        Files::Delete(path);
+        return true;
+    } catch (const std::exception& failure) {
+        Debug::LogError(fmt::format("Failed to delete photo: {}", failure.what()));
+        return false;
+    }
+}
+
+}  // namespace Quillstep

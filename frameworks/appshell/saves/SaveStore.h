@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/core/Type.h"
+
+namespace Quillstep {
+
+/// The one save helper of the four apps: records as JSON files, written whole. A record may have the hooks
+/// `OnBeforeSerialize` (refill its lists from its tables) and `OnAfterDeserialize` (the reverse).
+///
+///     SaveStore::Write(SaveStore::Join(app.SaveFolder(), "Save.json"), record);
+///     if (std::optional<SaveData> read = SaveStore::Read<SaveData>(path)) live.CopyFrom(*read);
+///
+/// A write goes to a file beside the save, which is synced and renamed: a kill during the write leaves the old file
+/// or the new one, whole. A file that exists but cannot be read or parsed is first kept under another name, so the
+/// next write loses nothing. Every failure is logged; none reaches the caller.
+struct SaveStore {
+    static std::string Join(const std::string& folder, const std::string& name);
+    /// Makes the folder and its parents; logs "Failed to create folder: {0}" on failure.
+    static bool CreateFolder(const std::string& folder);
+
+    /// Logs the warning "Failed to read JSON: {0}", also for a missing file.
+    static bool TryReadJson(const std::string& path, std::string& text);
+    /// Logs the warning "Failed to parse JSON: {0}"; when the text came from `path`, sets that file aside.
+    template <class Record>
+    static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {}) {
+        std::optional<Record> record;
+        if (!Parse(text, path, [&](const engine::Json& json) { record = engine::FromJson<Record>(json); })) return {};
+        if constexpr (requires { record->OnAfterDeserialize(); }) record->OnAfterDeserialize();
+        return record;
+    }
+    template <class Record>
+    static std::optional<Record> Read(const std::string& path) {
+        std::string text;
+        if (!TryReadJson(path, text)) return std::nullopt;
+        return TryParseJson<Record>(text, path);
+    }
+
+    /// Creates the folder when it is missing. Logs the warning "Failed to write JSON: {0}" on failure.
+    template <class Record>
+    static bool Write(const std::string& path, Record& record) {
+        if constexpr (requires { record.OnBeforeSerialize(); }) record.OnBeforeSerialize();
+        return WriteText(path, engine::ToJson(record).Dump());
+    }
+
+    static bool WriteText(const std::string& path, const std::string& text);
+    /// Deletes one file; logs the error "Failed to delete photo: {0}" with the failure's message.
+    static bool DeleteAtDirectory(const std::string& path);
+
+private:
+    static bool Parse(const std::string& text, const std::string& path,
+                      const std::function<void(const engine::Json&)>& read);
+};
+
+}  // namespace Quillstep

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "container/Debug.h"
+#include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/saves/SaveStore.h"
+#include "frameworks/appshell/util/Utils.h"
+#include "platform/storage/Files.h"
+
+namespace Quillstep {
+
+/// The DJ app's recorded sessions, one JSON file each in the save folder's "sessions". `Session` is the DJ game's
+/// record: it has the texts `m_levelName`, `m_recordDate` and `m_recordTime`, and `FilePath`, which is not saved.
+///
+///     SessionFiles<SessionData>::SaveSession(session);
+///     for (const std::string& file : SessionFiles<SessionData>::GetSessionFiles()) Show(LoadSession(file));
+template <class Session>
+struct SessionFiles {
+    static constexpr const char* SESSION_FOLDER = "sessions";
+    static constexpr const char* SESSION_FILENAME_BASE = "session";
+
+    static std::string GetPathToSessionFolder() {
+        return engine::Files::Join(App::Of(kApp).SaveFolder(), SESSION_FOLDER);
+    }
+    static bool DoesSessionFolderExist() { return engine::Files::FolderExists(GetPathToSessionFolder()); }
+    static void CreateSessionFolder() { SaveStore::CreateFolder(GetPathToSessionFolder()); }
+
+    /// "session_LEVEL_DATE_TIME.json". A separator, a colon or ".." in the level, date or time becomes "_", so that
+    /// no part of a session can lead its file out of the folder.
+    static std::string GetPathToSessionFile(const Session& session) {
+        const std::string name = fmt::format("{}_{}_{}_{}.json", SESSION_FILENAME_BASE, Safe(session.m_levelName),
+                                             Safe(session.m_recordDate), Safe(session.m_recordTime));
+        return engine::Files::Join(GetPathToSessionFolder(), name);
+    }
+
+    static void SaveSession(Session& session) {
+        if (!DoesSessionFolderExist()) CreateSessionFolder();
+        if (!SaveStore::Write(GetPathToSessionFile(session), session)) {
+            Debug::LogError("Failed to write JSON: " + GetPathToSessionFile(session));
+        }
+    }
+
+    /// None, with the failure logged, for a file that cannot be read or parsed.
+    static std::optional<Session> LoadSession(const std::string& sessionFilePath) {
+        std::string text;
+        if (!SaveStore::TryReadJson(sessionFilePath, text)) {
+            Debug::LogError("Failed to read json " + sessionFilePath);
+            return std::nullopt;
+        }
+        std::optional<Session> session = SaveStore::TryParseJson<Session>(text);
+        if (!session) return std::nullopt;
+        session->FilePath = sessionFilePath;
+        return session;
+    }
+
+    static std::vector<std::string> GetSessionFiles() { return FilesNewestFirst(GetPathToSessionFolder()); }
+    static int GetSessionRecordingCount() {
+        return DoesSessionFolderExist() ? static_cast<int>(engine::Files::FilesIn(GetPathToSessionFolder()).size()) : 0;
+    }
+
+private:
+    static constexpr const char* kApp = "Dronkle";
+
+    static std::string Safe(std::string part) {
+        for (char& c : part) {
+            if (c == '/' || c == '\\' || c == ':' || c == ';') c = '_';
+        }
+        for (std::size_t at = part.find(".."); at != std::string::npos; at = part.find("..", at))
+            part.replace(at, 2, "_");
+        return part;
+    }
+};
+
+}  // namespace Quillstep

@@ -1,0 +1,215 @@
+#include "frameworks/appshell/saves/VarnelSaveData.h"
+
+#include "container/Debug.h"
+#include "frameworks/appshell/saves/KeyedTable.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+
+namespace Quillstep {
+namespace {
+
+using Saves = SaveGame<VarnelSaveData>;
+
+template <class Table, class Key>
+auto ValueOr(const Table& table, const Key& key, typename Table::mapped_type fallback) {
+    const auto found = table.find(key);
+    return found != table.end() ? found->second : fallback;
+}
+
+const AppHooks& Hooks() { return App::Of(VarnelSaveData::kApp).hooks(); }
+
+}  // namespace
+
+void VarnelSaveData::Describe(engine::Type<VarnelSaveData>& type) {
+    type.Field("m_storyBeatIds", &VarnelSaveData::m_storyBeatIds)
+        .Field("m_storyBeatStatus", &VarnelSaveData::m_storyBeatStatus)
+        .Field("m_hotspotIds", &VarnelSaveData::m_hotspotIds)
+        .Field("m_hotspotChoices", &VarnelSaveData::m_hotspotChoices)
+        .Field("m_seenHotspotIds", &VarnelSaveData::m_seenHotspotIds)
+        .Field("m_hasSeenHotspot", &VarnelSaveData::m_hasSeenHotspot)
+        .Field("m_boosterTypes", &VarnelSaveData::m_boosterTypes)
+        .Field("m_boosterAmt", &VarnelSaveData::m_boosterAmt)
+        .Field("m_tutorials", &VarnelSaveData::m_tutorials)
+        .Field("m_tutorialCompletion", &VarnelSaveData::m_tutorialCompletion)
+        .Field("m_locations", &VarnelSaveData::m_locations)
+        .Field("m_locationCompletion", &VarnelSaveData::m_locationCompletion)
+        .Field("m_match3Level", &VarnelSaveData::m_match3Level)
+        .Field("LocationProgression", &VarnelSaveData::LocationProgression)
+        .Field("Location", &VarnelSaveData::Location)
+        .Field("m_version", &VarnelSaveData::m_version)
+        .Field("BgmEnabled", &VarnelSaveData::BgmEnabled)
+        .Field("BgmVolume", &VarnelSaveData::BgmVolume)
+        .Field("SoundEnabled", &VarnelSaveData::SoundEnabled)
+        .Field("SoundVolume", &VarnelSaveData::SoundVolume)
+        .Field("m_coins", &VarnelSaveData::m_coins)
+        .Field("m_spells", &VarnelSaveData::m_spells);
+}
+
+void VarnelWriteSaveDataToDisk::WriteData() { Saves::Save(); }
+
+void VarnelSaveData::SetHotspotChoice(const std::string& hotspotId, int choiceIdx) {
+    HotspotChoices[hotspotId] = choiceIdx;
+    if (!IsLocationComplete(Location) && GetIncompleteHotspotsForLocation(Location).empty()) {
+        LocationCompletionStatus[Location] = true;
+    }
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+int VarnelSaveData::GetHotspotChoice(const std::string& hotspotId) const {
+    return ValueOr(HotspotChoices, hotspotId, 0);
+}
+bool VarnelSaveData::IsHotspotSeen(const std::string& hotspotId) const {
+    return ValueOr(HasSeenHotspot, hotspotId, false);
+}
+bool VarnelSaveData::HasSeenStory(const std::string& id) const { return ValueOr(StoryBeatCompletion, id, false); }
+
+void VarnelSaveData::SetStorySeen(const std::string& id, bool seen) {
+    StoryBeatCompletion[id] = seen;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+bool VarnelSaveData::IsLocationComplete(int location) const {
+    return ValueOr(LocationCompletionStatus, location, false);
+}
+
+void VarnelSaveData::SetLocationComplete(int location, bool complete) {
+    LocationCompletionStatus[location] = complete;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+void VarnelSaveData::SetLocation(int location) {
+    Debug::Log("set location: " + std::to_string(location));
+    Location = location;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+bool VarnelSaveData::IsTutorialComplete(const std::string& tutorial) const {
+    return ValueOr(TutorialCompletionStatus, tutorial, false);
+}
+
+int VarnelSaveData::GetBoosterAmount(int booster) const { return ValueOr(Boosters, booster, 0); }
+
+int VarnelSaveData::AddBooster(int booster, int amount) { return Boosters[booster] += amount; }
+
+void VarnelSaveData::SetCoins(int coins) {
+    m_coins = coins;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+void VarnelSaveData::SetSpells(int spells) {
+    m_spells = spells;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+void VarnelSaveData::SetMatch3Level(int level) { m_match3Level = level > kLastLevel ? kReplayLevel : level; }
+
+bool VarnelSaveData::HasUnlockedOverlook() const {
+    for (int location = 0; location < Location::kCount; ++location) {
+        if (location != Location::OVERLOOK && !IsLocationComplete(location)) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> VarnelSaveData::ActiveHotspots(int location) const {
+    const AppHooks& hooks = Hooks();
+    if (!hooks.hotspotIdsForLocation) return {};
+    std::vector<std::string> active = hooks.hotspotIdsForLocation(location).value_or(std::vector<std::string>());
+    std::erase_if(active, [&](const std::string& id) { return !hooks.isTaskActive || !hooks.isTaskActive(id); });
+    return active;
+}
+
+std::vector<std::string> VarnelSaveData::GetIncompleteHotspotsForLocation(int location) const {
+    std::vector<std::string> open = ActiveHotspots(location);
+    std::erase_if(open, [&](const std::string& id) { return IsHotspotComplete(id); });
+    return open;
+}
+
+std::vector<std::string> VarnelSaveData::GetNewHotspotsForLocation(int location) const {
+    const AppHooks& hooks = Hooks();
+    std::vector<std::string> fresh = GetIncompleteHotspotsForLocation(location);
+    std::erase_if(fresh, [&](const std::string& id) {
+        const bool unlockable = !hooks.isHotspotUnlockable || hooks.isHotspotUnlockable(id);
+        return !unlockable || IsHotspotSeen(id);
+    });
+    return fresh;
+}
+
+void VarnelSaveData::ClearData(bool writeSave) {
+    const std::string version = m_version;
+    HotspotChoices.clear();
+    HasSeenHotspot.clear();
+    StoryBeatCompletion.clear();
+    Boosters.clear();
+    TutorialCompletionStatus.clear();
+    LocationCompletionStatus.clear();
+    m_match3Level = 1;
+    LocationProgression = 0;
+    Location = Location::NONE;
+    BgmEnabled = SoundEnabled = true;
+    BgmVolume = SoundVolume = 1;
+    m_coins = 0;
+    m_spells = STARTING_STARS;
+    m_version = version;
+    if (writeSave) VarnelWriteSaveDataToDisk::WriteData();
+}
+
+void VarnelSaveData::CopyFrom(const VarnelSaveData& other) {
+    m_version = other.m_version;
+    HotspotChoices = other.HotspotChoices;
+    HasSeenHotspot = other.HasSeenHotspot;
+    StoryBeatCompletion = other.StoryBeatCompletion;
+    SetMatch3Level(other.m_match3Level);
+    m_spells = other.m_spells;
+    LocationProgression = other.LocationProgression;
+    Location = other.Location;
+    BgmEnabled = other.BgmEnabled;
+    SoundEnabled = other.SoundEnabled;
+    BgmVolume = other.BgmVolume;
+    SoundVolume = other.SoundVolume;
+    TutorialCompletionStatus = other.TutorialCompletionStatus;
+    LocationCompletionStatus = other.LocationCompletionStatus;
+    m_coins = other.m_coins;
+    Boosters = other.Boosters;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+void VarnelSaveData::OnBeforeSerialize() {
+    CopyDictionaryToList(m_hotspotIds, m_hotspotChoices, HotspotChoices);
+    CopyDictionaryToList(m_seenHotspotIds, m_hasSeenHotspot, HasSeenHotspot);
+    CopyDictionaryToList(m_storyBeatIds, m_storyBeatStatus, StoryBeatCompletion);
+    CopyDictionaryToList(m_boosterTypes, m_boosterAmt, Boosters);
+    CopyDictionaryToList(m_tutorials, m_tutorialCompletion, TutorialCompletionStatus);
+    CopyDictionaryToList(m_locations, m_locationCompletion, LocationCompletionStatus);
+}
+
+void VarnelSaveData::OnAfterDeserialize() {
+    CopyFromListToDictionary(m_hotspotIds, m_hotspotChoices, HotspotChoices);
+    CopyFromListToDictionary(m_seenHotspotIds, m_hasSeenHotspot, HasSeenHotspot);
+    CopyFromListToDictionary(m_storyBeatIds, m_storyBeatStatus, StoryBeatCompletion);
+    CopyFromListToDictionary(m_boosterTypes, m_boosterAmt, Boosters);
+    CopyFromListToDictionary(m_tutorials, m_tutorialCompletion, TutorialCompletionStatus);
+    CopyFromListToDictionary(m_locations, m_locationCompletion, LocationCompletionStatus);
+}
+
+void VarnelLoadSaveDataFromDisk::GetSave() { Saves::Load(); }
+
+void VarnelWriteSaveDataOnApplicationQuit::OnApplicationPause(bool paused) {
+    if (paused) Write();
+}
+
+void VarnelWriteSaveDataOnApplicationQuit::Write() {
+    if (instance() == this && Saves::IsLoaded()) VarnelWriteSaveDataToDisk::WriteData();
+}
+
+void ResetSaveData::Describe(engine::Type<ResetSaveData>& type) {
+    type.Base<ShellComponent>().Method("ResetDataOnClick", &ResetSaveData::ResetDataOnClick);
+}
+
+void ResetSaveData::ResetDataOnClick() {
+    VarnelSaveData& save = Saves::SaveData();
+    save.ClearData(true);
+    const AppHooks& hooks = Shell().hooks();
+    save.Location = hooks.locationAt ? hooks.locationAt(save.LocationProgression) : Location::NONE;
+    VarnelWriteSaveDataToDisk::WriteData();
+}
+
+}  // namespace Quillstep

@@ -1,0 +1,243 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "container/AssetBundleManagement.h"
+#include "container/Platform.h"
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+#include "tools/content/Game.h"
+#include "tools/content/Scenery.h"
+
+namespace samples {
+void Shell(content::Game& game);
+}
+
+namespace Quillstep {
+namespace {
+
+using OrvantContainer::AssetBundles::AssetBundleManagement;
+using namespace engine;
+using Save = SaveGame<FerritSaveData>;
+
+std::string SaveFileOf(rig::Rig& rig) { return Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"); }
+
+content::Game ShellGame() {
+    content::Game game("shell");
+    samples::Shell(game);
+    return game;
+}
+
+LoadingScreenSingleton& Loading() { return *LoadingScreenSingleton::Instance(App::Of("Ferrit")); }
+
+TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
+    rig::Rig rig(Register);
+    const std::string shipped = Files::Join(rig.streamingAssetsFolder(), "Android");
+    for (const std::string& file : Files::FilesIn(Files::Join(rig::SamplesFolder(), "shell/Android"))) {
+        Files::Copy(file, Files::Join(shipped, std::string(Files::NameOf(file))));
+    }
+    App::Of("Ferrit").bundleMode = BundleLoadingMode::BUNDLES_BUILTIN;
+    // Stand-alone, the stub is part of the app, and the container has no game URL.
+    content::Scene stub("Stub");
+    stub.Add(content::Camera2D());
+    stub.Add("Stub").With("Com.Quillstep.Ferrit.StubLoader", {{"m_startupScene", "Splash"}});
+    Scenes::AddBuiltIn({"Scenes/Stub", stub.ToJson()});
+    ASSERT_EQ(OrvantContainer::AppPlatform::Platform::GameURL(), "");
+    Scenes::Load("Stub");
+
+    rig.RunUntilShown("Play");
+    EXPECT_EQ(OrvantContainer::AppPlatform::Platform::GameURL(), "file://" + rig.streamingAssetsFolder() + "/");
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_splash"));
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_title"));
+    EXPECT_TRUE(Files::Exists(SaveFileOf(rig)));
+    rig.Tap("Play");
+    rig.RunUntilShown("Back");
+}
+
+TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    Loading().LoadNextScene("Playsets");
+    Loading().LoadNextScene("Title");
+    EXPECT_TRUE(rig.log.Has("A scene change is under way; not changing to Title"));
+    rig.RunUntilShown("Back");
+    rig.RunFor(1);
+    EXPECT_EQ(Loading().CurrentScene, "Playsets");
+
+    Loading().LoadNextScene("Title");
+    rig.RunUntilShown("Play");
+    EXPECT_EQ(Loading().CurrentScene, "Title");
+}
+
+TEST(ShellFlow, AFailedBundleLoadIsLoggedAndTheChangeGoesOn) {
+    rig::Rig rig(Register);
+    content::Game game = ShellGame();
+    // A scene that travels in the permanent bundle, while the bundle named after it is on no server.
+    game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Credits").Add("Thanks");
+    rig.Launch(game);
+    rig.RunUntilShown("Play");
+    Loading().LoadNextScene("Credits");
+    rig.RunUntilShown("Thanks");
+    EXPECT_TRUE(rig.log.Has("vlmo_ferrit_credits - "));
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_credits"));
+    EXPECT_FALSE(rig.IsShown("LoadingPicture"));
+}
+
+TEST(ShellFlow, AChangeWithoutABundleNameStaysOnTheLoadingPicture) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    Loading().CurrentScene = "";
+    rig.log.ExpectError("Failed to get bundle name for scene: ");
+    Loading().LoadNextScene("Playsets");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("LoadingPicture"));
+    EXPECT_FALSE(Loading().IsChanging());
+}
+
+TEST(ShellFlow, PutsOffUnloadsWhileTheSceneStatesRun) {
+    rig::Rig rig(Register);
+    content::Game game = ShellGame();
+    game.AddBundle("vlmo_ferrit_playsets").AddScene("Playsets").Add("STATES").With("Animator");
+    rig.Launch(game);
+    rig.Tap("Play");
+    rig.RunUntilShown("Back");
+
+    BundleManager& bundles = BundleManager::Instance(App::Of("Ferrit"));
+    bundles.UnloadAssetBundle("vlmo_ferrit_playsets");
+    bundles.UnloadAssetBundle("vlmo_ferrit_permanently_loaded");  // Never unloaded.
+    bundles.UnloadAssetBundle("vlmo_ferrit_splash");              // Not loaded.
+    EXPECT_THAT(bundles.delayedUnloads(), testing::ElementsAre("vlmo_ferrit_playsets"));
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_playsets"));
+
+    rig.Tap("Back");
+    rig.RunUntilShown("Play");
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_playsets"));
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_permanently_loaded"));
+    EXPECT_TRUE(bundles.delayedUnloads().empty());
+}
+
+TEST(ShellFlow, AManagerThatIsGoneHearsNoMoreSceneLoads) {
+    rig::Rig rig(Register);
+    content::Game game = ShellGame();
+    game.AddBundle("vlmo_ferrit_playsets").AddScene("Playsets").Add("STATES").With("Animator");
+    game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Credits").Add("Thanks");
+    rig.Launch(game);
+    rig.Tap("Play");
+    rig.RunUntilShown("Back");
+    BundleManager::Instance(App::Of("Ferrit")).UnloadAssetBundle("vlmo_ferrit_playsets");
+    DestroyNow(BundleManager::Instance(App::Of("Ferrit")).object());
+
+    // The old manager's put-off unload dies with it, and a new one starts with none.
+    Scenes::LoadAsync("Credits", LoadMode::Additive);
+    rig.RunUntilShown("Thanks");
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_playsets"));
+    EXPECT_TRUE(BundleManager::Instance(App::Of("Ferrit")).delayedUnloads().empty());
+}
+
+TEST(ShellFlow, ABrandedChangeRaisesItsEventsAndVersionsTheNextScene) {
+    rig::Rig rig(Register);
+    content::Game game = ShellGame();
+    game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Hub_v2").Add("Hub");
+    rig.Launch(game);
+    rig.RunUntilShown("Play");
+    DestroyNow(Loading().object());
+
+    App& selfie = App::Of("ARSelfieApp");
+    selfie.bundleMode = BundleLoadingMode::BUNDLES_NONE;
+    SceneObject& holder = SceneObject::Create("SelfieLoading");
+    SceneObject::Create("Version").transform().SetParent(holder.transform());
+    SceneObject& picture = SceneObject::Create("SelfiePicture");
+    picture.transform().SetParent(holder.transform());
+    LoadingScreenSingleton& loading =
+        holder.AddComponent<LoadingScreenSingleton>([](LoadingScreenSingleton& made) { made.app = "ARSelfieApp"; });
+    int raised = 0;
+    loading.m_startLoadingEvents.Add(loading, [&] { ++raised; });
+
+    loading.LoadNextScene("Hub");
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(picture.activeSelf());
+    rig.RunUntilShown("Hub");
+    EXPECT_EQ(Scenes::Active().name(), "Hub_v2");
+    EXPECT_FALSE(picture.activeSelf());
+}
+
+TEST(ShellSaves, APauseAndTheHostsExitWriteTheLoadedRecord) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    Save::SaveData().SetNewFlag("oven", false);
+    rig.module().Pause();
+    rig.Step();
+    EXPECT_THAT(Files::ReadText(SaveFileOf(rig)), testing::HasSubstr("\"oven\""));
+    rig.module().Resume();
+
+    Save::SaveData().SetCharacterCostume("Pip", "pirate");
+    rig.Exit();
+    EXPECT_THAT(Files::ReadText(SaveFileOf(rig)), testing::HasSubstr("\"pirate\""));
+
+    rig.LaunchUrl(rig.Serve("shell"));
+    rig.RunUntilShown("Play");
+    EXPECT_EQ(Save::SaveData().GetCharacterCostume("Pip"), "pirate");
+    EXPECT_FALSE(Save::SaveData().GetNewFlag("oven"));
+}
+
+TEST(ShellSaves, WritesTheSavedFieldsInOrderAndReadsThemBack) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    Save::SaveData().SetNewFlag("oven", false);
+    Save::SaveData().SetProperty("Pip_costume", "pirate");
+    Save::Save();
+    EXPECT_EQ(Files::ReadText(SaveFileOf(rig)),
+              R"({"m_newFlagKeys":["oven"],"m_newFlagValues":[false],"m_propertiesKeys":["Pip_costume"],)"
+              R"("m_propertiesValues":["pirate"],"m_version":"1.0.0","m_isAudioMuted":false})");
+}
+
+TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
+    rig::Rig rig(Register);
+    Files::WriteText(SaveFileOf(rig), "{\"m_version\": ");
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    EXPECT_TRUE(rig.log.Has("Failed to parse JSON: "));
+    EXPECT_TRUE(Files::Exists(SaveFileOf(rig) + ".damaged"));
+    EXPECT_EQ(Files::ReadText(SaveFileOf(rig) + ".damaged"), "{\"m_version\": ");
+    EXPECT_THAT(Files::ReadText(SaveFileOf(rig)), testing::HasSubstr("\"m_version\":\"1.0.0\""));
+}
+
+/// Kills processes that write the save over and over, and reads what each left.
+TEST(ShellSaves, AKillDuringAWriteLeavesTheOldSaveOrTheNewOneWhole) {
+    rig::Rig rig(Register);
+    constexpr std::size_t kFlags = 4000;
+    const std::string path = SaveFileOf(rig);
+    FerritSaveData small, large;
+    for (std::size_t i = 0; i < kFlags; ++i) large.SetNewFlag("flag" + std::to_string(i), i % 2 == 0);
+    ASSERT_TRUE(SaveStore::Write(path, small));
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (bool big = true;; big = !big) SaveStore::Write(path, big ? large : small);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + attempt * 3));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const std::optional<FerritSaveData> read = SaveStore::Read<FerritSaveData>(path);
+        ASSERT_TRUE(read) << "attempt " << attempt;
+        EXPECT_TRUE(read->m_newFlags.size() == 0 || read->m_newFlags.size() == kFlags) << read->m_newFlags.size();
+    }
+}
+
+}  // namespace
+}  // namespace Quillstep

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/bundles/VarnelBundleManager.h"
+#include "frameworks/appshell/flow/VarnelFlow.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/saves/VarnelSaveData.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
+#include "testing/rig/Rig.h"
+#include "tools/content/Game.h"
+#include "tools/content/Scenery.h"
+
+namespace Quillstep {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kPrefix = "vlmo_mirrowkin_match_three_";
+std::string Type(const char* type) { return "Com.Quillstep.Varnel." + std::string(type); }
+
+/// The match-3 app's layout: a stub, a permanent bundle with its tables and content, a loading scene in a bundle
+/// whose name has a space, and the home scene. The library keeps the platform's bundle, which holds the manifest.
+content::Game Match3() {
+    content::Game game("match3");
+    content::Bundle& permanent = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
+    permanent
+        .AddData("SceneToBundle", Type("SceneToBundle"),
+                 {{"m_keys", Json::Array({InitData::HOME_SCENE, "Assets/Scenes/Orphan.orvant"})},
+                  {"m_values", Json::Array({std::string(kPrefix) + "home"})}})
+        .AddData("AssetBundleLibrary", Type("AssetBundleLibrary"),
+                 {{"m_keys", Json::Array({std::string(kPrefix) + "permanently_loaded", "Android"})},
+                  {"m_values",
+                   Json::Array({{{"m_name", std::string(kPrefix) + "permanently_loaded"}, {"m_isAlwaysLoaded", true}},
+                                {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
+        .AddText(InitData::CMS_DATA, R"({"tasks": []})");
+    content::Scene& stub = game.AddBundle(std::string(kPrefix) + "stub").AddScene("Stub");
+    game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");
+    stub.Add(content::Camera2D());
+    stub.Add("Loading").Inactive();
+    stub.Add("Start").With(Type("InitData"), {{"m_LoadingScreen", "Loading"}});
+    game.AddBundle(LoadingScreenManager::LOADING_SCENE_BUNDLE).AddScene("Loading Scene").Add("Waiting");
+    game.AddBundle(std::string(kPrefix) + "home").AddScene("__HomeScene").Add("Home");
+    return game;
+}
+
+TEST(Match3Flow, StartsFromItsContentAndSaveAndChangesSceneOneAtATime) {
+    rig::Rig rig(Register);
+    std::string content;
+    AppHooks hooks;
+    hooks.loadContent = [&](const std::string& json) {
+        content = json;
+        return true;
+    };
+    UseHooks("Varnel", hooks);
+    rig.Launch(Match3());
+    rig.RunUntilShown("Loading");
+    LoadingScreenManager& loading = LoadingScreenManager::Instance(App::Of("Varnel"));
+    EXPECT_TRUE(loading.CurrentlyLoading());
+    loading.LoadScene("Assets/Scenes/Elsewhere.orvant");  // Ignored: a change runs.
+    rig.RunUntilShown("Home");
+
+    EXPECT_EQ(content, R"({"tasks": []})");
+    EXPECT_TRUE(Files::Exists(SaveGame<VarnelSaveData>::GetPathToSaveFile()));
+    VarnelBundleManager& bundles = VarnelBundleManager::Instance(App::Of("Varnel"));
+    EXPECT_TRUE(bundles.IsManifestLoaded());
+    EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "home"));
+    EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "permanently_loaded"));
+    EXPECT_FALSE(bundles.IsAssetBundleLoaded(LoadingScreenManager::LOADING_SCENE_BUNDLE));
+    EXPECT_FALSE(rig.IsShown("Loading"));
+    EXPECT_EQ(loading.currentScene(), InitData::HOME_SCENE);
+    EXPECT_EQ(loading.previousScene(), "");
+    EXPECT_FALSE(loading.CurrentlyLoading());
+
+    rig.log.ExpectError("Attempting to load a scene, Assets/Scenes/Orphan.orvant, that isn't assigned");
+    rig.log.AllowError("Orphan");  // The engine cannot find the scene either.
+    loading.LoadScene("Assets/Scenes/Orphan.orvant");
+    rig.RunFor(3);
+    EXPECT_EQ(loading.previousScene(), InitData::HOME_SCENE);
+}
+
+TEST(Match3Flow, AFailedDownloadRecordsNothingAndEndsItsWait) {
+    rig::Rig rig(Register);
+    UseHooks("Varnel", {});
+    rig.log.AllowError("");
+    rig.Launch(Match3());
+    rig.RunUntilShown("Home");
+    VarnelBundleManager& bundles = VarnelBundleManager::Instance(App::Of("Varnel"));
+    EXPECT_THAT(bundles.AddressOf("a b"), testing::EndsWith("//Android/a%20b"));
+    const auto wait = bundles.LoadAssetBundleAsync("nowhere");
+    rig.RunUntil([&] { return wait->IsDone(); });
+    EXPECT_FALSE(bundles.IsAssetBundleLoaded("nowhere"));
+    EXPECT_TRUE(bundles.LoadAssetBundleAsync(std::string(kPrefix) + "home")->IsDone());
+    EXPECT_EQ(AssetBundleUtility::GetPlatformName(), "Android");
+}
+
+TEST(Match3Flow, APlayButtonOpensAgainWhenTheDataBundleFails) {
+    rig::Rig rig(Register);
+    UseHooks("Varnel", {});
+    rig.log.AllowError("");
+    rig.Launch(Match3());
+    rig.RunUntilShown("Home");
+    SceneObject& play = SceneObject::Create("Play");
+    Button& button = play.AddComponent<Button>();
+    play.AddComponent<GameDataLoader>([&](GameDataLoader& made) {
+        made.app = "Varnel";
+        made.m_playButton = button;
+    });
+    EXPECT_FALSE(button.interactable());
+    rig.RunUntil([&] { return button.interactable(); });
+    EXPECT_TRUE(rig.log.Has("The data bundle vlmo_mirrowkin_match_three_gamedata did not load"));
+    EXPECT_FALSE(rig.log.Has("Loaded Bundle: "));
+}
+
+}  // namespace
+}  // namespace Quillstep

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "platform/core/Screen.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Quillstep {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using Utility = ARSaveUtility;
+
+struct SelfieMedia : testing::Test {
+    static Texture& Photo(int width = 64, int height = 48) { return *Texture::Create(width, height, Color::Red); }
+    rig::TestEngine test{Register};
+};
+
+TEST_F(SelfieMedia, KeepsPhotosWithThumbnailsInAFolderOfTheScreensSize) {
+    const std::string folder = Utility::GetPathToSelfiePhotosFolder();
+    EXPECT_THAT(folder, testing::EndsWith(fmt::format("vlmo_ar_selfie_app/selfie_photos_binary_{}_{}", Screen::Width(),
+                                                      Screen::Height())));
+    const std::optional<std::string> photo = Utility::SaveTimestampedImageToDirectoryWithThumbnail(Photo(), folder);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(Files::NameOf(*photo), Utility::Timestamp() + "0");
+    EXPECT_THAT(Utility::Timestamp(), testing::MatchesRegex("03_15_2024_[0-9]{2}_[0-9]{2}_[0-9]{2}_[0-9]{2}"));
+
+    EXPECT_THAT(Utility::GetSelfiePhotoFiles(), ElementsAre(*photo));
+    EXPECT_EQ(Utility::GetFilesFromDirectory(folder).size(), 2u);
+    const Ref<Texture> thumbnail = Utility::LoadTextureFromFile(*photo + "_thumb");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->width(), 16);
+    EXPECT_EQ(thumbnail->height(), 12);
+    EXPECT_FALSE(Utility::IsPhotoGalleryEmpty());
+}
+
+TEST_F(SelfieMedia, AFailedWriteOrAnUnreadablePictureGivesNone) {
+    Files::WriteText(Files::Join(Utility::GetPathToSaveFolder(), "blocked"), "a file where a folder should be");
+    test.log.ExpectError("blocked");
+    EXPECT_FALSE(
+        Utility::SaveImageToDirectoryString(Photo(), Files::Join(Utility::GetPathToSaveFolder(), "blocked"), "photo"));
+
+    const std::string junk = Files::Join(Utility::GetPathToSaveFolder(), "junk.jpg");
+    Files::WriteText(junk, "not a picture");
+    test.log.ExpectError("Exception trying to load texture " + junk);
+    test.log.ExpectError("not a PNG or JPEG picture");
+    EXPECT_FALSE(Utility::LoadTextureFromFile(junk));
+}
+
+TEST_F(SelfieMedia, FillsTheGalleriesAtTheirLimits) {
+    const auto fill = [](const std::string& folder, int count) {
+        for (int i = 0; i < count; ++i) Files::WriteText(Files::Join(folder, "f" + std::to_string(i)), "x");
+    };
+    EXPECT_FALSE(Utility::IsVideoGalleryFull());
+    fill(Utility::GetPathToVideoMetadataFolder(), 23);
+    EXPECT_FALSE(Utility::IsVideoGalleryFull());
+    fill(Utility::GetPathToVideoMetadataFolder(), 24);
+    EXPECT_TRUE(Utility::IsVideoGalleryFull());
+
+    fill(Utility::GetPathToSelfiePhotosFolder(), 71);
+    Files::WriteText(Files::Join(Utility::GetPathToSelfiePhotosFolder(), "f0_thumb"), "x");
+    EXPECT_FALSE(Utility::IsPhotoGalleryFull());
+    fill(Utility::GetPathToSelfiePhotosFolder(), 72);
+    EXPECT_TRUE(Utility::IsPhotoGalleryFull());
+}
+
+TEST_F(SelfieMedia, MovesAVideoOnlyOntoAFreeName) {
+    const std::string recording = Files::Join(Utility::GetPathToTempFolder(), "take.mp4");
+    Files::WriteText(recording, "frames");
+    const std::optional<std::string> video = Utility::SaveVideoToDirectory(recording, Utility::GetPathToVideosFolder());
+    ASSERT_TRUE(video);
+    EXPECT_EQ(Files::NameOf(*video), Utility::Timestamp() + ".mp4");
+    EXPECT_FALSE(Files::Exists(recording));
+
+    Files::WriteText(recording, "more frames");
+    test.log.ExpectError("already");
+    EXPECT_FALSE(Utility::SaveVideoToDirectory(recording, Utility::GetPathToVideosFolder()));
+    EXPECT_EQ(Files::ReadText(*video), "frames");
+
+    VideoMetadata metadata{*video, "thumb", "Robot"};
+    const std::string saved = Utility::SaveVideoMetadataToDirectory(metadata);
+    EXPECT_EQ(Files::ReadText(saved),
+              fmt::format(R"({{"m_videoPath":"{}","m_thumbnailPath":"thumb","m_audioEffectName":"Robot"}})", *video));
+    EXPECT_EQ(Utility::LoadVideoMetadata(saved)->m_audioEffectName, "Robot");
+}
+
+TEST_F(SelfieMedia, TheQuitWriterEmptiesTheTemporaryFolderAndKeepsTheSave) {
+    Files::WriteText(Files::Join(Utility::GetPathToTempFolder(), "left.mp4"), "x");
+    SceneObject::Create("Writer").AddComponent<WriteSaveDataOnApplicationQuit>();
+    EXPECT_EQ(Utility::GetFileCount(Utility::GetPathToTempFolder()), 0);
+    SaveGame<ARSaveData>::Load();
+    Utility::Save().SetHighScore("game", 9);
+    test.CleanUp();
+    EXPECT_THAT(Files::ReadText(Utility::GetPathToSaveFile()), testing::HasSubstr("\"m_HighScoresValues\":[9]"));
+}
+
+TEST(SelfieSave, LocksWhatItHasNotSeenAndMutesTheOldestFiles) {
+    ARSaveData save;
+    EXPECT_EQ(save.GetUnlockState("g1"), ItemUnlockStates::LOCKED);
+    EXPECT_TRUE(save.m_unlockedAssets.contains("g1"));
+    EXPECT_EQ(save.GetIsPackageUnlocked("pack"), PackageUnlockStates::LOCKED);
+    EXPECT_EQ(save.SetNumTimesWatched(2, "HUB", 3), 2);
+    EXPECT_EQ(save.GetNumTimesWatched("HUB_3"), 2);
+
+    for (const auto& [version, muted] : {std::pair{"0.1.0", true}, std::pair{"0.1.1", false}}) {
+        ARSaveData read = engine::FromJson<ARSaveData>({{"m_version", version}, {"m_isAudioMuted", false}});
+        read.OnAfterDeserialize();
+        EXPECT_EQ(read.GetIsAudioMuted(), muted) << version;
+        EXPECT_EQ(read.m_version, version);
+    }
+    save.SetShowAlternateImages(true);
+    save.CopyFrom(ARSaveData());
+    EXPECT_FALSE(save.GetShowAlternateImages());
+}
+
+}  // namespace
+}  // namespace Quillstep

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/saves/SessionFiles.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Quillstep {
+namespace {
+
+using namespace engine;
+
+/// As the DJ game records a session.
+struct Session {
+    static void Describe(Type<Session>& type) {
+        type.Field("m_levelName", &Session::m_levelName)
+            .Field("m_recordDate", &Session::m_recordDate)
+            .Field("m_recordTime", &Session::m_recordTime)
+            .Field("m_endTimeSeconds", &Session::m_endTimeSeconds);
+    }
+    std::string m_levelName, m_recordDate, m_recordTime;
+    float m_endTimeSeconds = 0;
+    std::string FilePath;
+};
+
+using Sessions = SessionFiles<Session>;
+
+TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
+    rig::TestEngine test{Register};
+    const struct {
+        Session session;
+        const char* file;
+    } cases[] = {
+        {{"Beach", "03/15/2024", "10:30", 12}, "session_Beach_03_15_2024_10_30.json"},
+        {{"../../escape", "d", "t", 1}, "session_____escape_d_t.json"},
+        {{"a\\b", "d", "t", 1}, "session_a_b_d_t.json"},
+    };
+    for (auto [session, file] : cases) {
+        const std::string path = Sessions::GetPathToSessionFile(session);
+        EXPECT_EQ(Files::NameOf(path), file);
+        EXPECT_EQ(path, Files::Join(Sessions::GetPathToSessionFolder(), file));
+        Sessions::SaveSession(session);
+        const std::optional<Session> read = Sessions::LoadSession(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->FilePath, path);
+        EXPECT_EQ(read->m_endTimeSeconds, session.m_endTimeSeconds);
+    }
+    EXPECT_EQ(Sessions::GetSessionRecordingCount(), 3);
+    EXPECT_EQ(Sessions::GetSessionFiles().size(), 3u);
+
+    const std::string broken = Files::Join(Sessions::GetPathToSessionFolder(), "session_x.json");
+    Files::WriteText(broken, "{");
+    EXPECT_FALSE(Sessions::LoadSession(broken));
+    EXPECT_TRUE(test.log.Has("Failed to parse JSON: "));
+}
+
+}  // namespace
+}  // namespace Quillstep

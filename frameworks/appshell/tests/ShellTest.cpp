@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "container/AssetBundleManagement.h"
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+
+namespace Quillstep {
+namespace {
+
+using OrvantContainer::AssetBundles::AssetBundleManagement;
+using testing::Contains;
+
+std::string SaveFileOf(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"); }
+
+TEST(Shell, StartsFromItsStubThroughTheSplashToTheTitle) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    rig.Screenshot("shell-title");
+
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_splash"));
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_title"));
+    EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_permanently_loaded"));
+    EXPECT_TRUE(engine::Files::Exists(SaveFileOf(rig)));
+    EXPECT_FALSE(rig.IsShown("LoadingPicture"));
+
+    rig.Tap("Play");
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Button_Play"));
+    rig.RunUntilShown("LoadingPicture");
+    rig.Screenshot("shell-loading");
+    rig.RunUntilShown("Back");
+    rig.Screenshot("shell-playsets");
+    EXPECT_FALSE(AssetBundleManagement::IsAssetBundleLoaded("vlmo_ferrit_title"));
+    rig.Tap("Back");
+    rig.RunUntilShown("Play");
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Button_Back"));
+
+    rig.Relaunch();
+    rig.RunUntilShown("Play");
+}
+
+struct TitleScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(TitleScreens, LieWholeAndApart) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    rig.Screenshot(fmt::format("shell-title-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"Mascot", "Menu"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TitleScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+}  // namespace
+}  // namespace Quillstep

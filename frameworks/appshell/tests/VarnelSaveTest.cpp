@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/saves/VarnelSaveData.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Quillstep {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using Saves = SaveGame<VarnelSaveData>;
+
+/// Two locations of the content: the garden (0) with three hotspots, of which "weeds" is inactive and "fence" needs
+/// "gate"; and the pond (1) with one.
+struct Match3Save : testing::Test {
+    Match3Save() {
+        AppHooks hooks;
+        hooks.hotspotIdsForLocation = [](int location) -> std::optional<std::vector<std::string>> {
+            if (location == 0) return std::vector<std::string>{"gate", "weeds", "fence"};
+            if (location == 1) return std::vector<std::string>{"reeds"};
+            return std::nullopt;
+        };
+        hooks.isTaskActive = [](const std::string& id) { return id != "weeds"; };
+        hooks.isHotspotUnlockable = [](const std::string& id) {
+            return id != "fence" || Saves::SaveData().IsHotspotComplete("gate");
+        };
+        hooks.locationAt = [](int index) { return index == 0 ? 4 : Location::NONE; };
+        UseHooks("Varnel", hooks);
+    }
+
+    std::string File() const { return Saves::GetPathToSaveFile(); }
+
+    rig::TestEngine test{Register};
+};
+
+TEST_F(Match3Save, AFirstStartWritesTheDefaults) {
+    if (!Saves::Load()) Saves::SaveData().ClearData(true);
+    EXPECT_TRUE(test.log.Has("Failed to read JSON: "));
+    EXPECT_EQ(Files::ReadText(File()),
+              R"({"m_storyBeatIds":[],"m_storyBeatStatus":[],"m_hotspotIds":[],"m_hotspotChoices":[],)"
+              R"("m_seenHotspotIds":[],"m_hasSeenHotspot":[],"m_boosterTypes":[],"m_boosterAmt":[],"m_tutorials":[],)"
+              R"("m_tutorialCompletion":[],"m_locations":[],"m_locationCompletion":[],"m_match3Level":1,)"
+              R"("LocationProgression":0,"Location":-1,"m_version":"0.1.0","BgmEnabled":true,"BgmVolume":1.0,)"
+              R"("SoundEnabled":true,"SoundVolume":1.0,"m_coins":0,"m_spells":5})");
+}
+
+TEST_F(Match3Save, BringsALevelPastTheLastBackToTheReplayLevel) {
+    for (const auto& [stored, kept] : {std::pair{95, 40}, std::pair{90, 90}}) {
+        Files::WriteText(File(), fmt::format(R"({{"m_match3Level":{},"m_coins":7}})", stored));
+        Saves::Load();
+        EXPECT_EQ(Saves::SaveData().Match3Level(), kept);
+        EXPECT_EQ(Saves::SaveData().Coins(), 7);
+        EXPECT_THAT(Files::ReadText(File()), testing::HasSubstr(fmt::format("\"m_match3Level\":{}", kept)));
+    }
+    VarnelSaveData save;
+    save.SetMatch3Level(91);
+    EXPECT_EQ(save.Match3Level(), 40);
+}
+
+TEST_F(Match3Save, ChoosingTheLastActiveHotspotFinishesTheCurrentLocation) {
+    VarnelSaveData& save = Saves::SaveData();
+    save.Location = 0;
+    EXPECT_THAT(save.GetNewHotspotsForLocation(0), ElementsAre("gate"));  // The fence needs the gate first.
+    save.SetHotspotChoice("gate", 1);
+    EXPECT_FALSE(save.IsLocationComplete(0));
+    save.SetHotspotSeen("fence");
+    EXPECT_THAT(save.GetIncompleteHotspotsForLocation(0), ElementsAre("fence"));
+    EXPECT_THAT(save.GetNewHotspotsForLocation(0), testing::IsEmpty());
+    save.SetHotspotChoice("reeds", 0);  // Of another location: the garden stays open, and so does the pond.
+    EXPECT_FALSE(save.IsLocationComplete(1));
+    save.SetHotspotChoice("fence", 2);
+    EXPECT_TRUE(save.IsLocationComplete(0));
+    EXPECT_THAT(Files::ReadText(File()), testing::HasSubstr(R"("m_locations":[0],"m_locationCompletion":[true])"));
+}
+
+TEST_F(Match3Save, OpensTheOverlookOnceEveryOtherLocationIsDone) {
+    VarnelSaveData save;
+    for (int location = 0; location < Location::kCount; ++location) {
+        if (location != Location::OVERLOOK && location != 3) save.LocationCompletionStatus[location] = true;
+    }
+    EXPECT_FALSE(save.HasUnlockedOverlook());
+    save.LocationCompletionStatus[3] = true;
+    EXPECT_TRUE(save.HasUnlockedOverlook());
+    EXPECT_EQ(save.AddBooster(2, 3), 3);
+    EXPECT_EQ(save.AddBooster(2, 1), 4);
+}
+
+TEST_F(Match3Save, TheResetButtonStartsAtTheFirstLocationOfTheOrder) {
+    VarnelSaveData& save = Saves::SaveData();
+    save.m_version = "0.2.0";
+    save.SetCoins(30);
+    save.SetHotspotChoice("gate", 1);
+    auto& button =
+        SceneObject::Create("Reset").AddComponent<ResetSaveData>([](ResetSaveData& made) { made.app = "Varnel"; });
+    button.ResetDataOnClick();
+    EXPECT_EQ(save.Location, 4);
+    EXPECT_EQ(save.Coins(), 0);
+    EXPECT_EQ(save.Spells(), 5);
+    EXPECT_TRUE(save.HotspotChoices.empty());
+    EXPECT_EQ(save.m_version, "0.2.0");
+    EXPECT_THAT(Files::ReadText(File()), testing::HasSubstr("\"Location\":4"));
+}
+
+}  // namespace
+}  // namespace Quillstep

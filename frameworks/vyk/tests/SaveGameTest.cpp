@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/vyk/save/SaveGame.h"
+#include "platform/core/Application.h"
+#include "platform/storage/Files.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace VYK {
+namespace {
+
+namespace Files = engine::Files;
+
+struct Options : BaseSave {
+    static void Describe(engine::Type<Options>& type) {
+        type.Base<BaseSave>().Field("musicOn", &Options::musicOn).Field("level", &Options::level);
+    }
+    void Reset() override { level = 1; }
+    void Update() override { ++updates; }
+
+    bool musicOn = true;
+    int level = 0;
+    int updates = 0;
+};
+
+struct Store : testing::Test, rig::TestEngine {
+    Store() { SaveGame::DeclareRecord<Options>("OptionSave"); }
+
+    std::string Main() const { return Files::Join(SaveGame::FolderPath(), "OptionSave"); }
+    std::string Backup() const { return Main() + ".backup"; }
+    std::string Damaged() const {
+        return Files::Join(engine::Application::Settings().dataFolder.string(), SaveGame::DAMAGED_FOLDER_NAME);
+    }
+    /// The next launch, which loads the folder again.
+    void NextLaunch() { CleanUp(); }
+};
+
+TEST_F(Store, AFreshRecordIsResetAndEachWriteKeepsThePreviousOneAsBackup) {
+    Options& options = SaveGame::Get<Options>();
+    EXPECT_EQ(options.level, 1);
+    EXPECT_TRUE(Files::FolderExists(SaveGame::FolderPath()));
+    EXPECT_FALSE(Files::Exists(Main()));
+    EXPECT_EQ(&SaveGame::Get<Options>(), &options);
+
+    options.musicOn = false;
+    options.Save();
+    EXPECT_EQ(Files::ReadText(Main()), R"({"m_Name":"","musicOn":false,"level":1})");
+    EXPECT_EQ(Files::ReadText(Backup()), "");
+    options.level = 2;
+    options.Save();
+    EXPECT_EQ(Files::ReadText(Backup()), R"({"m_Name":"","musicOn":false,"level":1})");
+
+    NextLaunch();
+    const Options& read = SaveGame::Get<Options>();
+    EXPECT_FALSE(read.musicOn);
+    EXPECT_EQ(read.level, 2);
+    EXPECT_EQ(read.updates, 1);
+}
+
+TEST_F(Store, ADamagedMainFileIsRebuiltFromItsBackupForLaterLaunchesToo) {
+    Files::WriteText(Main(), "{not json");
+    Files::WriteText(Backup(), R"({"level":5})");
+    log.ExpectError("Unable to load save OptionSave with type OptionSave due to exception");
+
+    EXPECT_EQ(SaveGame::Get<Options>().level, 5);
+    EXPECT_EQ(Files::ReadText(Main()), R"({"level":5})");
+    ASSERT_EQ(Files::FilesIn(Damaged()).size(), 1u);
+    EXPECT_EQ(Files::ReadText(Files::FilesIn(Damaged())[0]), "{not json");
+
+    NextLaunch();
+    EXPECT_EQ(SaveGame::Get<Options>().level, 5);
+}
+
+TEST_F(Store, WithBothFilesBadAFreshRecordIsHandedOut) {
+    const struct {
+        const char* main;
+        const char* error;
+    } cases[] = {{"[1, 2]", "not Base64"}, {"", "due to exception"}, {"{\"level\": \"five\"}", "due to exception"}};
+    for (const auto& test : cases) {
+        Files::WriteText(Main(), test.main);
+        Files::Delete(Backup());
+        log.ExpectError(test.error);
+        log.ExpectError("Unable to load backup save OptionSave");
+        EXPECT_EQ(SaveGame::Get<Options>().level, 1) << test.main;
+        EXPECT_FALSE(Files::Exists(Main())) << test.main;
+        NextLaunch();
+    }
+}
+
+TEST_F(Store, ReadsNumberedAndEncipheredFilesAndDeletesUnknownKinds) {
+    Files::WriteText(Main() + "-2", SaveGame::Encrypt(R"({"level":7})"));
+    Files::WriteText(Files::Join(SaveGame::FolderPath(), "Gone"), "{}");
+    Files::WriteText(Files::Join(SaveGame::FolderPath(), "Gone.backup"), "{}");
+
+    EXPECT_EQ(SaveGame::Get<Options>().level, 7);
+    EXPECT_EQ(SaveGame::GetAllSaveOfType<Options>().size(), 1u);
+    EXPECT_FALSE(Files::Exists(Files::Join(SaveGame::FolderPath(), "Gone")));
+    EXPECT_TRUE(Files::Exists(Files::Join(SaveGame::FolderPath(), "Gone.backup")));
+    EXPECT_EQ(SaveGame::Decrypt(SaveGame::Encrypt("héllo")), "héllo");
+    EXPECT_THROW(SaveGame::Decrypt("not base64!"), std::runtime_error);
+}
+
+TEST_F(Store, RecordsByName) {
+    Options& first = SaveGame::GetByName<Options>("first");
+    EXPECT_EQ(first.m_Name, "first");
+    EXPECT_EQ(&SaveGame::GetByName<Options>("first"), &first);
+    EXPECT_NE(&SaveGame::GetByName<Options>("second"), &first);
+    EXPECT_EQ(&SaveGame::Get<Options>(), &first);
+}
+
+}  // namespace
+}  // namespace VYK

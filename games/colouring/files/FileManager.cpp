@@ -1,0 +1,178 @@
+#include "games/colouring/files/FileManager.h"
+
+#include "container/Debug.h"
+#include "games/colouring/app/MainManager.h"
+#include "games/colouring/files/GalleryEntry.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/Application.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/net/WebRequest.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
+
+namespace VelmoraColoring {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kRecordKey = "SavedGalleryItems";
+
+PerLaunch<Ref<FileManager>> instance;
+
+Routine LoadImage(Ref<Image> target, std::string path) {
+    const auto request = WebRequest::Get("file://" + path);
+    co_await request;
+    if (request->Failed()) {
+        Debug::LogWarning("!!! Remote UI image load failure: " + request->error());
+        co_return;
+    }
+    try {
+        Ref<Texture> texture = Texture::Create(Bitmap::Decode(request->bytes()));
+        const Ref<Sprite> sprite = Sprite::Create(*texture, {0, 0, texture->size().x, texture->size().y}, {0, 0});
+        if (target) target->sprite = sprite;
+    } catch (const std::runtime_error& error) {
+        Debug::LogWarning(std::string("!!! Remote UI image load failure: ") + error.what());
+    }
+}
+
+}  // namespace
+
+void FileManager::Describe(Type<FileManager>& type) {
+    type.Field("galleryItems", &FileManager::galleryItems)
+        .Method("updateStoredSettings", &FileManager::updateStoredSettings);
+}
+
+Ref<FileManager> FileManager::Instance() { return *instance; }
+
+void FileManager::OnCreate() {
+    *instance = this;
+    datapath = Application::Settings().dataFolder.string();
+    Debug::Log(datapath);
+    galleryDataPath = datapath + "/Gallery";
+    Files::MakeFolder(galleryDataPath);
+    Files::MakeFolder(SavesPath());
+    galleryItems.clear();
+    const std::string record = StoredSettings::GetString(kRecordKey);
+    if (record.empty()) return;
+    galleryItems = Strings::Split(record, ',');
+}
+
+std::string FileManager::SavesPath() const { return datapath + "/Saves"; }
+
+std::string FileManager::WorkingImagePath(const std::string& page) const {
+    return SavesPath() + "/" + WorkingImageName(page);
+}
+
+void FileManager::updateStoredSettings() { StoredSettings::SetString(kRecordKey, Strings::Join(galleryItems, ",")); }
+
+void FileManager::SaveTexture2DToFile(const Texture& tex, const std::string& filename) {
+    Debug::Log("SaveTexture2DToFile: " + filename);
+    Files::WriteBytes(filename, tex.EncodePng());
+}
+
+bool FileManager::SaveToGallery(const Texture& picture, const std::string& workingImagePath) {
+    const std::string png = TimeStamp(Time::Date()) + ".png";
+    const std::string jpg = std::string(Files::StemOf(workingImagePath)) + "_" + TimeStamp(Time::Date()) + ".jpg";
+    const Ref<MainManager> main = MainManager::Instance();
+    const std::string page = main ? main->selectedColoringPage : "";
+    const std::string pngPath = galleryDataPath + "/" + png;
+    try {
+        SaveTexture2DToFile(picture, pngPath);
+        Files::Move(workingImagePath, galleryDataPath + "/" + jpg);
+    } catch (const FileError& error) {
+        Debug::LogWarning(std::string("The painting could not be saved: ") + error.what());
+        Files::Delete(pngPath);
+        return false;
+    }
+    galleryItems.push_back(GalleryEntry{png, jpg, page}.ToString());
+    updateStoredSettings();
+    return true;
+}
+
+bool FileManager::UpdateEditToGallery(const Texture& picture, const std::string& png, const std::string& jpg) {
+    const Ref<MainManager> main = MainManager::Instance();
+    if (!main || !IsPlainFileName(png) || !IsPlainFileName(jpg) || !IsPlainFileName(main->selectedColoringPage)) {
+        return false;
+    }
+    // The new picture waits beside the old one until the working image has taken its place, so a failure leaves
+    // the entry's two files as they were.
+    const std::string draft = galleryDataPath + "/" + png + ".new";
+    try {
+        SaveTexture2DToFile(picture, draft);
+        Files::Move(WorkingImagePath(main->selectedColoringPage), galleryDataPath + "/" + jpg);
+        Files::Move(draft, galleryDataPath + "/" + png);
+    } catch (const FileError& error) {
+        Debug::LogWarning(std::string("The edited painting could not be saved: ") + error.what());
+        if (Files::Exists(draft)) Files::Delete(draft);
+        return false;
+    }
+    return true;
+}
+
+bool FileManager::ActivateSavedFileForEdit(const std::string& filePath, const std::string& configName) {
+    if (!IsPlainFileName(filePath) || !IsPlainFileName(configName)) return false;
+    try {
+        Files::Copy(galleryDataPath + "/" + filePath, WorkingImagePath(configName));
+    } catch (const FileError& error) {
+        Debug::LogWarning(std::string("The painting could not be opened: ") + error.what());
+        return false;
+    }
+    return true;
+}
+
+void FileManager::DeleteFile(const std::string& galleryFile, const std::string& saveFile, const std::string& iconFile) {
+    const std::string paths[] = {SavesPath() + "/" + saveFile, galleryDataPath + "/" + galleryFile,
+                                 galleryDataPath + "/" + saveFile, datapath + "/icons/" + iconFile};
+    const std::string* names[] = {&saveFile, &galleryFile, &saveFile, &iconFile};
+    for (int i = 0; i < 4; ++i) {
+        if (!IsPlainFileName(*names[i]) || !Files::Exists(paths[i])) continue;
+        try {
+            Files::Delete(paths[i]);
+        } catch (const FileError& error) {
+            Debug::LogWarning(error.what());
+        }
+    }
+}
+
+void FileManager::LoadGalleryImage(const std::string& filePath, Image& target) {
+    if (!IsPlainFileName(filePath)) return;
+    StartRoutine(LoadImage(&target, galleryDataPath + "/" + filePath));
+}
+
+void FileManager::WriteWorkingImage(const std::string& page, const Texture& picture) {
+    if (!IsPlainFileName(page)) return;
+    try {
+        SaveTexture2DToFile(picture, WorkingImagePath(page));
+    } catch (const FileError& error) {
+        Debug::LogWarning(error.what());
+    }
+}
+
+void FileManager::LoadPrefillFileForEdit(const std::string& configName) {
+    const std::string path = WorkingImagePath(configName);
+    Debug::Log("LoadPrefillFileForEdit: " + path);
+    if (Files::Exists(path)) Files::Delete(path);
+    Debug::Log("LoadPrefillFileForEdit deleted existing file");
+    const Ref<Texture> tex = Resources::Load<Texture>("Textures/Prefill/" + configName);
+    if (!tex) {
+        Debug::Log("tex is null");
+        return;
+    }
+    WriteWorkingImage(configName, *tex);
+}
+
+void FileManager::RenameFile(const std::string& filePath, const std::string& newName) {
+    const std::string name(Files::NameOf(filePath));
+    const std::string target = Strings::Replace(filePath, name, newName);
+    Files::Move(filePath, target);
+}
+
+std::string FileManager::GetBasePath(const std::string& path) { return path.substr(0, path.find('/')); }
+
+}  // namespace VelmoraColoring

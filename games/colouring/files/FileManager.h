@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Texture;
+class Image;
+}  // namespace engine
+
+namespace VelmoraColoring {
+
+/// Owns the files of the colouring book under the data folder: the working image of each page in "Saves", and in
+/// "Gallery" each finished painting as a PNG beside the working image that an edit starts from. The stored record
+/// "SavedGalleryItems" lists the gallery's entries, oldest first.
+///
+/// A working image is always "Saves/" + page id + ".jpg" (PNG bytes, whatever the name says), for new, prefilled
+/// and edited pages alike, so the canvas and this manager agree on it.
+class FileManager final : public engine::Component {
+public:
+    static void Describe(engine::Type<FileManager>& type);
+
+    /// The last one made; absent before.
+    static engine::Ref<FileManager> Instance();
+
+    static std::string WorkingImageName(const std::string& page) { return page + ".jpg"; }
+    std::string WorkingImagePath(const std::string& page) const;
+
+    /// Adds a finished painting. The working image must already hold the painting: it moves into the gallery.
+    /// False, with the files and the record as they were, when the disk refuses.
+    bool SaveToGallery(const engine::Texture& picture, const std::string& workingImagePath);
+    /// Stores an edited painting over its entry; the record keeps its names. False, with both files as they were,
+    /// when the disk refuses.
+    bool UpdateEditToGallery(const engine::Texture& picture, const std::string& png, const std::string& jpg);
+    /// Copies an entry's working image to the page's working image. False when the names are not plain or the
+    /// copy fails.
+    bool ActivateSavedFileForEdit(const std::string& filePath, const std::string& configName);
+    void DeleteFile(const std::string& galleryFile, const std::string& saveFile, const std::string& iconFile);
+    /// Shows a gallery PNG in `target` once it has been read; a failure leaves `target` as it was.
+    void LoadGalleryImage(const std::string& filePath, engine::Image& target);
+    void updateStoredSettings();
+    void SaveTexture2DToFile(const engine::Texture& tex, const std::string& filename);
+    void LoadPrefillFileForEdit(const std::string& configName);
+    void WriteWorkingImage(const std::string& page, const engine::Texture& picture);
+    void RenameFile(const std::string& filePath, const std::string& newName);
+    static std::string GetBasePath(const std::string& path);
+
+    std::string datapath;
+    std::string galleryDataPath;
+    std::vector<std::string> galleryItems;
+
+private:
+    void OnCreate() override;
+    std::string SavesPath() const;
+};
+
+}  // namespace VelmoraColoring

@@ -1,0 +1,214 @@
+#include "games/colouring/paint/PaintCanvas.h"
+
+#include "container/Debug.h"
+#include "games/colouring/data/AssetBundleColoringPageConfig.h"
+#include "games/colouring/paint/Brush.h"
+#include "games/colouring/paint/BrushFilters.h"
+#include "platform/core/Random.h"
+#include "platform/render/Sprite.h"
+#include "platform/storage/Files.h"
+
+namespace VelmoraColoring {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kMaskOn{255, 255, 255, 255};
+constexpr Color32 kMaskOff{0, 0, 0, 0};
+
+Color32 Tinted(Color32 tile, Color tint) {
+    const auto times = [](std::uint8_t a, float b) { return Color32::ToByte(a / 255.f * b); };
+    return {times(tile.r, tint.r), times(tile.g, tint.g), times(tile.b, tint.b), times(tile.a, tint.a)};
+}
+
+}  // namespace
+
+void PaintCanvas::Describe(Type<PaintCanvas>& type) {
+    type.Field("lineConfig", &PaintCanvas::lineConfig)
+        .Field("backRenderer", &PaintCanvas::backRenderer)
+        .Field("revealRenderer", &PaintCanvas::revealRenderer)
+        .Field("outlineRenderer", &PaintCanvas::outlineRenderer)
+        .Field("defaultBackgroundColor", &PaintCanvas::defaultBackgroundColor)
+        .Field("brushRadius", &PaintCanvas::brushRadius)
+        .Field("historySize", &PaintCanvas::historySize)
+        .Method("Undo", [](PaintCanvas& self) { self.Undo(); })
+        .Method("Bake", &PaintCanvas::Bake)
+        .Method("Save", &PaintCanvas::Save);
+}
+
+void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& workingImage) {
+    const Vec2 size = page.GetSize();
+    width = static_cast<int>(size.x);
+    height = static_cast<int>(size.y);
+    workingFile = workingImage;
+    regions = page.regionTexture;
+    colors = page.colorTexture;
+    outline = page.outlineTexture;
+    history.clear();
+
+    Bitmap painting(width, height, Color32::From(defaultBackgroundColor));
+    if (page.startImageTexture && page.startImageTexture->size() == size) painting = page.startImageTexture->bitmap();
+    if (!workingImage.empty() && Files::Exists(workingImage)) {
+        try {
+            Bitmap saved = Bitmap::Decode(Files::ReadBytes(workingImage));
+            if (saved.width() == width && saved.height() == height) painting = std::move(saved);
+        } catch (const std::runtime_error& error) {
+            Debug::LogWarning(std::string("The working image could not be read: ") + error.what());
+        }
+    }
+    back = Texture::Create(std::move(painting));
+    maskLayer = Bitmap(width, height, kMaskOff);
+    reveal = Texture::Create(width, height, Color::Clear);
+    Show(backRenderer.Get(), *back);
+    Show(revealRenderer.Get(), *reveal);
+    if (outline) Show(outlineRenderer.Get(), *outline);
+}
+
+void PaintCanvas::Show(SpriteRenderer* renderer, Texture& texture) {
+    if (!renderer) return;
+    renderer->sprite =
+        Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1);
+}
+
+const Bitmap& PaintCanvas::backLayer() const { return back->bitmap(); }
+
+Bitmap& PaintCanvas::Layer() { return drawTarget == CanvasTarget::Mask ? maskLayer : back->EditBitmap(); }
+
+Vec2 PaintCanvas::ToPixel(Vec2 point) const {
+    return {point.x + static_cast<float>(width / 2), point.y + static_cast<float>(height / 2)};
+}
+
+void PaintCanvas::ClearTarget() {
+    if (!IsOpen()) return;
+    if (drawTarget == CanvasTarget::Mask) {
+        maskLayer = Bitmap(width, height, kMaskOff);
+        Reveal();
+    } else {
+        back->SetBitmap(Bitmap(width, height, Color32::From(defaultBackgroundColor)));
+    }
+}
+
+void PaintCanvas::Remember() {
+    history.push_back({std::vector(back->bitmap().pixels().begin(), back->bitmap().pixels().end()), {}});
+    for (const Color32& pixel : maskLayer.pixels()) history.back().mask.push_back(pixel.a);
+    while (static_cast<int>(history.size()) > std::max(historySize, 1)) history.pop_front();
+}
+
+bool PaintCanvas::Undo() {
+    if (history.empty() || !IsOpen()) return false;
+    Snapshot last = std::move(history.back());
+    history.pop_back();
+    std::ranges::copy(last.painting, back->EditBitmap().pixels().begin());
+    std::span<Color32> mask = maskLayer.pixels();
+    for (std::size_t i = 0; i < mask.size() && i < last.mask.size(); ++i) mask[i] = last.mask[i] ? kMaskOn : kMaskOff;
+    Reveal();
+    return true;
+}
+
+Ink PaintCanvas::MakeInk() {
+    const Ref<Brush> brush = lineConfig ? lineConfig->brush : nullptr;
+    const bool erases = brush && brush->erases;
+    if (drawTarget == CanvasTarget::Mask) {
+        return [erases](int, int, Color32) { return erases ? kMaskOff : kMaskOn; };
+    }
+    if (erases) return [paper = Color32::From(defaultBackgroundColor)](int, int, Color32) { return paper; };
+    Color color = lineConfig ? lineConfig->color : Color::Black;
+    if (brush && brush->bindsBrightness && lineConfig) {
+        color = {color.r * lineConfig->brightness, color.g * lineConfig->brightness, color.b * lineConfig->brightness,
+                 color.a};
+    }
+    if (brush && brush->randomBrightness) color = RandomBrightness(color, Random::Range(0.5f, 1.f));
+    if (brush && brush->fixedAlpha >= 0) color.a = FixedAlphaIgnoreZero(color, brush->fixedAlpha);
+    const Ref<Texture> pattern = lineConfig && brush && brush->kind == BrushKind::Fill ? lineConfig->texture : nullptr;
+    if (pattern && pattern->width() > 0) {
+        return [tile = pattern->bitmap(), color](int x, int y, Color32 under) {
+            return Blend(under, Tinted(tile.GetPixel(x % tile.width(), y % tile.height()), color));
+        };
+    }
+    return [ink = Color32::From(color)](int, int, Color32 under) { return Blend(under, ink); };
+}
+
+void PaintCanvas::Paint(Vec2 from, Vec2 to, bool first) {
+    const Ref<Brush> brush = lineConfig ? lineConfig->brush : nullptr;
+    const BrushKind kind = brush ? brush->kind : BrushKind::Line;
+    const float radius = (lineConfig ? lineConfig->scale : 0) * brushRadius;
+    const Bitmap* map = regions ? &regions->bitmap() : nullptr;
+    Bitmap& layer = Layer();
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y);
+    if (kind == BrushKind::Fill || (brush && brush->erases && radius <= 0)) {
+        if (first) FillRegion(layer, map, x, y, MakeInk());
+    } else if (kind == BrushKind::Stamp) {
+        if (first && lineConfig && lineConfig->texture) {
+            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2);
+        }
+    } else if (first) {
+        Dab(layer, strokeClip, to, radius, MakeInk());
+    } else {
+        Segment(layer, strokeClip, from, to, radius, MakeInk());
+    }
+    if (drawTarget == CanvasTarget::Mask) Reveal();
+}
+
+void PaintCanvas::BeginStroke(Vec2 point) {
+    if (!IsOpen()) return;
+    Remember();
+    lastPixel = ToPixel(point);
+    strokeClip =
+        Clip::At(regions ? &regions->bitmap() : nullptr, static_cast<int>(lastPixel.x), static_cast<int>(lastPixel.y));
+    stroking = true;
+    Paint(lastPixel, lastPixel, true);
+}
+
+void PaintCanvas::ContinueStroke(Vec2 point) {
+    if (!stroking) return;
+    const Vec2 pixel = ToPixel(point);
+    if (pixel == lastPixel) return;
+    Paint(lastPixel, pixel, false);
+    lastPixel = pixel;
+}
+
+void PaintCanvas::EndStroke() { stroking = false; }
+
+void PaintCanvas::OverSegment(const LineConfig& line, Vec2 from, Vec2 to) {
+    if (!stroking || drawTarget == CanvasTarget::Mask) return;
+    const Color32 ink = Color32::From(line.color);
+    Segment(back->EditBitmap(), strokeClip, ToPixel(from), ToPixel(to), line.scale * brushRadius,
+            [ink](int, int, Color32 under) { return Blend(under, ink); });
+}
+
+void PaintCanvas::Tap(Vec2 point) {
+    BeginStroke(point);
+    EndStroke();
+}
+
+void PaintCanvas::Reveal() {
+    if (!reveal) return;
+    Bitmap shown(width, height, kMaskOff);
+    if (colors && colors->width() == width && colors->height() == height) {
+        const std::span<const Color32> picture = colors->bitmap().pixels();
+        const std::span<const Color32> mask = maskLayer.pixels();
+        std::span<Color32> out = shown.pixels();
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (mask[i].a) out[i] = picture[i];
+        }
+    }
+    reveal->SetBitmap(std::move(shown));
+}
+
+void PaintCanvas::Bake() {
+    if (!IsOpen()) return;
+    std::span<Color32> painting = back->EditBitmap().pixels();
+    const std::span<const Color32> shown = reveal->bitmap().pixels();
+    for (std::size_t i = 0; i < painting.size(); ++i) painting[i] = Blend(painting[i], shown[i]);
+    maskLayer = Bitmap(width, height, kMaskOff);
+    Reveal();
+}
+
+void PaintCanvas::Save() {
+    if (!IsOpen() || workingFile.empty()) return;
+    Debug::Log("SaveTexture2DToFile: " + workingFile);
+    Files::WriteBytes(workingFile, back->EncodePng());
+}
+
+}  // namespace VelmoraColoring

@@ -1,0 +1,283 @@
+#include "games/colouring/painting/TutorialManager.h"
+
+#include <fmt/format.h>
+
+#include "container/Debug.h"
+#include "games/colouring/painting/PaintingScene.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Timer.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/tween/Tween.h"
+
+namespace VelmoraColoring {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kStoreKey = "TutorialSaveData";
+constexpr std::string_view kFirstPage = "FirstPage";
+constexpr std::string_view kMagicWand = "MagicWand";
+constexpr float kHandMoveSeconds = 1;
+constexpr float kDrawHandLingers = 2.5f;
+constexpr Vec3 kPickColorSpot{-55, -285, 0};
+constexpr Vec3 kOpenPaletteSpot{5, -200, 0};
+
+PerLaunch<Ref<TutorialManager>> instance;
+
+}  // namespace
+
+void TutorialManager::Describe(Type<TutorialManager>& type) {
+    type.Field("paintingScene", &TutorialManager::paintingScene)
+        .Field("tapHand", &TutorialManager::tapHand)
+        .Field("drawHand", &TutorialManager::drawHand)
+        .Field("pinchHand", &TutorialManager::pinchHand)
+        .Field("pinchText", &TutorialManager::pinchText)
+        .Field("toolButton", &TutorialManager::toolButton)
+        .Field("brushButtonTarget", &TutorialManager::brushButtonTarget)
+        .Field("bucketButtonTarget", &TutorialManager::bucketButtonTarget)
+        .Field("stampButtonTarget", &TutorialManager::stampButtonTarget)
+        .Field("toolButtonSparkle", &TutorialManager::toolButtonSparkle)
+        .Field("ignoreInput", &TutorialManager::ignoreInput)
+        .Method("CheckForTutorial", &TutorialManager::CheckForTutorial)
+        .Method("StartTutorial", &TutorialManager::StartTutorial)
+        .Method("ProgressTutorial", &TutorialManager::ProgressTutorial)
+        .Method("ToolButtonPressed", &TutorialManager::ToolButtonPressed)
+        .Method("BrushButtonPressed", &TutorialManager::BrushButtonPressed)
+        .Method("StampButtonPressed", &TutorialManager::StampButtonPressed);
+}
+
+Ref<TutorialManager> TutorialManager::Instance() { return *instance; }
+
+void TutorialManager::OnCreate() {
+    *instance = this;
+    abortedInCurrentScene = false;
+    tutorialStates.clear();
+    const std::string stored = StoredSettings::GetString(kStoreKey);
+    if (stored.empty()) return;
+    for (const std::string& entry : Strings::Split(stored, '#')) {
+        const std::vector<std::string> parts = Strings::Split(entry, ',');
+        if (parts.size() >= 2) tutorialStates[parts[0]] = parts[1];
+    }
+}
+
+std::string TutorialManager::StoredStates() const {
+    std::vector<std::string> entries;
+    for (const auto& [name, state] : tutorialStates) entries.push_back(name + "," + state);
+    return Strings::Join(entries, "#");
+}
+
+bool TutorialManager::IsTutorialComplete(const std::string& tutorialName) const {
+    return tutorialStates.contains(tutorialName) && tutorialStates.at(tutorialName) == "complete";
+}
+
+void TutorialManager::CheckForTutorial(const std::string& tutorialName) {
+    if (tutorialInProgress || statesReleased) return;
+    if (!tutorialStates.contains(tutorialName) || tutorialStates.at(tutorialName) == "aborted") {
+        StartTutorial(tutorialName);
+    }
+}
+
+void TutorialManager::StartTutorial(const std::string& tutorialName) {
+    Debug::Log("StartTutorial: " + tutorialName);
+    stepCount = 0;
+    currentTutorial = tutorialName;
+    tutorialInProgress = true;
+    if (tutorialName == kFirstPage)
+        tutorialSteps = colorSteps;
+    else if (tutorialName == kMagicWand)
+        tutorialSteps = wandSteps;
+    if (tutorialSteps.empty()) return;
+    currentStep = tutorialSteps.front();
+    Activate(currentStep);
+}
+
+void TutorialManager::ProgressTutorial(const std::string& tutorialEvent) {
+    Debug::Log("ProgressTutorial: " + tutorialEvent);
+    if (!tutorialInProgress || ignoreInput) return;
+    if (tutorialEvent == "Brushes,draw" && currentTutorial != "Brushes") return;
+    const std::vector<std::string> parts = Strings::Split(tutorialEvent, ',');
+    if (parts.size() == 2 && parts[0] == currentTutorial && parts[1] == currentStep) {
+        Debug::Log("ProgressTutorial: " + tutorialEvent);
+        if (++stepCount < static_cast<int>(tutorialSteps.size())) {
+            currentStep = tutorialSteps[stepCount];
+            Debug::Log("ProgressTutorial advancce to: " + currentStep);
+            Activate(currentStep);
+            return;
+        }
+        Debug::Log("Tutorial complete: " + currentTutorial);
+        UpdateTutorialState("complete");
+        tutorialInProgress = false;
+        for (const Ref<SceneObject>& shown : {tapHand, pinchHand, pinchText}) {
+            if (shown) shown->SetActive(false);
+        }
+        Timer::After(kDrawHandLingers, {this, &TutorialManager::HideDrawHand});
+        return;
+    }
+    if (statesReleased) return;
+    if (!tutorialStates.contains(currentTutorial)) {
+        UpdateTutorialState("aborted");
+        abortedInCurrentScene = true;
+        Stop();
+    } else if (tutorialStates.at(currentTutorial) == "aborted" && !abortedInCurrentScene) {
+        UpdateTutorialState("complete");
+        Stop();
+    }
+}
+
+void TutorialManager::Stop() {
+    HideHands();
+    tutorialInProgress = false;
+}
+
+void TutorialManager::HideHands() {
+    for (const Ref<SceneObject>& shown : {tapHand, drawHand, pinchText, pinchHand}) {
+        if (shown) shown->SetActive(false);
+    }
+}
+
+void TutorialManager::WandRegionActivated(Vec3 position) { magicSpot = {position.x - 30, position.y + 50, position.z}; }
+
+void TutorialManager::UpdateTutorialState(const std::string& state) {
+    Debug::Log("UpdateTutorialState " + currentTutorial + ", " + state);
+    if (statesReleased) return;
+    tutorialStates[currentTutorial] = state;
+    StoredSettings::SetString(kStoreKey, StoredStates());
+}
+
+void TutorialManager::PrepareToExit() {
+    tutorialStates.clear();
+    statesReleased = true;
+    paintingScene = nullptr;
+    tapHand = drawHand = pinchHand = pinchText = nullptr;
+    toolButton = brushButtonTarget = bucketButtonTarget = stampButtonTarget = toolButtonSparkle = nullptr;
+}
+
+void TutorialManager::PlayHand(const std::string& state) {
+    const Ref<SceneObject> hand = state == "tutorialhandpincchin" ? pinchHand : tapHand;
+    if (!hand) return;
+    if (const Ref<Animator> animator = hand->GetComponent<Animator>(); animator && animator->HasState(state)) {
+        animator->Play(state);
+    }
+}
+
+void TutorialManager::MoveHand(Vec3 to, void (TutorialManager::*then)()) {
+    if (!tapHand) return;
+    Tween move = Tween::LocalMove(tapHand->transform(), to, kHandMoveSeconds);
+    if (then) move.OnComplete({this, then});
+}
+
+void TutorialManager::Activate(const std::string& step) {
+    if (currentTutorial == kMagicWand) {
+        if (step != "usewand" || !tapHand) return;
+        tapHand->transform().SetLocalPosition(magicSpot);
+        tapHand->SetActive(true);
+        Timer::After(1, {this, &TutorialManager::PlayTap});
+        return;
+    }
+    if (step == "pickcolor") {
+        if (!tapHand) return;
+        tapHand->transform().SetLocalPosition(kPickColorSpot);
+        tapHand->SetActive(true);
+        Timer::After(1, {this, &TutorialManager::PlayTap});
+    } else if (step == "fillshape") {
+        PlayHand("tutorialhandidle");
+        MoveHand({0, 0, 0}, &TutorialManager::PlayTap);
+    } else if (step == "choosepaint") {
+        PlayHand("tutorialhandidle");
+        Timer::After(1.3f, {this, &TutorialManager::ShowSparkle});
+        if (toolButton) {
+            const Vec3 spot = toolButton->transform().localPosition();
+            MoveHand({spot.x, spot.y, 0}, &TutorialManager::PlayTap);
+        }
+    } else if (step == "closetools") {
+        PlayHand("tutorialhandidle");
+        toolIntroStepCount = 1;
+        if (bucketButtonTarget)
+            MoveHand(bucketButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+    } else if (step == "zoomin") {
+        Timer::CancelAll(*this);
+        if (tapHand) Tween::KillAll(tapHand->transform());
+        toolIntroStepCount = 6;
+        if (pinchHand) pinchHand->SetActive(true);
+        if (tapHand) tapHand->SetActive(false);
+        Timer::After(1, {this, [this] { PlayHand("tutorialhandpincchin"); }});
+        if (pinchText) pinchText->SetActive(true);
+    } else if (step == "openpalette") {
+        Timer::CancelAll(*this);
+        if (pinchHand) pinchHand->SetActive(false);
+        if (pinchText) pinchText->SetActive(false);
+        Timer::After(0.5f, {this, &TutorialManager::ShowOpenPalette});
+    }
+}
+
+void TutorialManager::ShowOpenPalette() {
+    if (!tapHand) return;
+    tapHand->transform().SetLocalPosition(kOpenPaletteSpot);
+    tapHand->SetActive(true);
+    Timer::After(1, {this, &TutorialManager::PlayTap});
+}
+
+void TutorialManager::ShowSparkle() {
+    if (toolButtonSparkle) toolButtonSparkle->SetActive(true);
+    Timer::After(1, {this, &TutorialManager::HideSparkle});
+}
+
+void TutorialManager::HideSparkle() {
+    if (toolButtonSparkle) toolButtonSparkle->SetActive(false);
+}
+
+void TutorialManager::HideTapHand() {
+    PlayHand("tutorialhandidle");
+    if (tapHand) tapHand->SetActive(false);
+}
+
+void TutorialManager::HideDrawHand() {
+    if (drawHand) drawHand->SetActive(false);
+}
+
+void TutorialManager::DemonstrationTap() {
+    if (toolIntroStepCount > 5) return;
+    PlayTap();
+    ++toolIntroStepCount;
+    Debug::Log(fmt::format("toolIntroStepCount = {}", toolIntroStepCount));
+    if (toolIntroStepCount > 4) return;
+    Timer::After(0.25f, {this, &TutorialManager::PressTool});
+    Timer::After(0.5f, {this, &TutorialManager::MoveOn});
+    if (toolIntroStepCount == 4) Timer::After(1.3f, {this, &TutorialManager::HideTapHand});
+}
+
+void TutorialManager::PressTool() {
+    if (!paintingScene || !tapHand || !tapHand->IsActive()) return;
+    if (toolIntroStepCount == 2)
+        paintingScene->BucketButtonPressed();
+    else if (toolIntroStepCount == 3)
+        paintingScene->BrushButtonPressed();
+    else if (toolIntroStepCount == 4)
+        paintingScene->StampButtonPressed();
+}
+
+void TutorialManager::MoveOn() {
+    PlayHand("tutorialhandidle");
+    if (toolIntroStepCount == 2 && brushButtonTarget) {
+        MoveHand(brushButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+    } else if (toolIntroStepCount == 3 && stampButtonTarget) {
+        MoveHand(stampButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+    }
+}
+
+void TutorialEventEmitter::Describe(Type<TutorialEventEmitter>& type) {
+    type.Field("tutorialEvents", &TutorialEventEmitter::tutorialEvents)
+        .Method("EmitTutorialEvent", &TutorialEventEmitter::EmitTutorialEvent);
+}
+
+void TutorialEventEmitter::EmitTutorialEvent() {
+    for (const std::string& event : tutorialEvents) {
+        Debug::Log("Event emit: " + event + ", " + object().name());
+        if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) tutorial->ProgressTutorial(event);
+    }
+}
+
+}  // namespace VelmoraColoring

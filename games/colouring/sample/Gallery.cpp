@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "games/colouring/sample/Screens.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace content::colouring {
+
+namespace {
+
+constexpr const char* kScene = "GalleryScene";
+constexpr int kSlots = 7;
+constexpr engine::Vec2 kSlotSize{290, 180};
+
+engine::Vec2 SlotPlace(int slot) {
+    const int row = slot / 4, column = slot % 4;
+    const int inRow = row == 0 ? 4 : 3;
+    return {(column - (inRow - 1) / 2.f) * 310, 110 - row * 220.f};
+}
+
+}  // namespace
+
+void AddGallery(Game& game) {
+    Bundle& bundle = game.AddBundle("qrtnx_gallery");
+    bundle.Add("frame", Picture(290, 180, kWhite).Frame({0, 0}, {290, 180}, kInk, 6, 12).Emoji("🖼️", {0, 0}, 90));
+    Scene& scene = bundle.AddScene("Gallery");
+    scene.Add(Camera2D(5, kCream));
+    Node& canvas = scene.Add(ui::Canvas("GalleryCanvas"));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title("Title", "My gallery", 60).Anchor(0.5f, 1).At(0, -60));
+    Node& items = canvas.Add(Node("GalleryItems").Stretch());
+    items.Add(ui::Shade("Block").Stretch().Inactive());
+    std::vector<Json> images;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const std::string name = fmt::format("Slot{}", slot + 1);
+        Node item = ui::Image(name, "frame", kSlotSize.x, kSlotSize.y)
+                        .At(SlotPlace(slot) + engine::Vec2{0, -30})
+                        .With("Button");
+        item.With(Our("GalleryItemButton"), {{"block", "Block"}, {"parent", kScene}});
+        item.On("Button", "onClick", Call(".", "ItemButtonPressed"));
+        items.Add(std::move(item));
+        images.push_back(name);
+    }
+    canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
+                   .Anchor(1, 0)
+                   .At(-180, 160)
+                   .Inactive());
+    canvas.Add(ui::Button("DeleteButton", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange)
+                   .Anchor(1, 0)
+                   .At(-180, 60)
+                   .Inactive());
+    canvas.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
+                   .Anchor(0, 0)
+                   .At(180, 60));
+    canvas.Add(
+        ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    canvas
+        .Add(ui::RoundButton("CloseItem", "✕", Call("CloseItem", "CloseButtonPressed"), kPurple)
+                 .Anchor(1, 1)
+                 .At(-70, -60))
+        .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}});
+    canvas.Add(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
+                   .Anchor(0.5f, 0)
+                   .At(0, 40)
+                   .Inactive());
+    scene.Add(kScene).With(Our("GalleryScene"), {{"galleryImages", images},
+                                                 {"editButton", "EditButton"},
+                                                 {"deleteButton", "DeleteButton"},
+                                                 {"spacePrompt", "SpacePrompt"}});
+}
+
+}  // namespace content::colouring

@@ -1,0 +1,432 @@
+#include <fmt/format.h>
+
+#include "games/colouring/sample/Pages.h"
+#include "games/colouring/sample/Screens.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace content::colouring {
+
+namespace {
+
+constexpr const char* kScene = "PaintingScene";
+const engine::Color kPaletteColours[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink, kInk};
+
+std::string At(std::string_view object, std::string_view type) { return std::string(object) + ":" + Our(type); }
+
+/// A round colour button of the panel; its third child is the number shown on colour-by-number pages.
+Node ColourSwatch(std::string name, engine::Color colour, std::string_view group) {
+    Node swatch = ui::Box(std::move(name), 70, 70, colour, 35).With("Button");
+    swatch.Add(ui::Box("Ring", 84, 84, kWhite, 42).Set("Image", {{"enabled", false}}));
+    swatch.Add(Node("Shine"));
+    swatch.Add(ui::Label("Number", "", 28, kInk).Inactive());
+    swatch.With(Our("ColorButton"), {{"highlight", "Ring"}, {"colorSwatch", "."}, {"buttonGroup", std::string(group)}});
+    swatch.On("Button", "onClick", Call(".", "ButtonPressed"));
+    return swatch;
+}
+
+/// A style button of the tool panel, with its own highlight.
+Node Style(std::string name, std::string_view icon, std::string_view group, Json fields) {
+    Node button = ui::Image(std::move(name), icon, 120, 120).With("Button");
+    button.Add(ui::Box("Highlight", 130, 130, {1, 0.85f, 0.3f, 0.6f}, 20).Set("Image", {{"enabled", false}}));
+    fields.Set("highlight", "Highlight");
+    if (!group.empty()) fields.Set("buttonGroup", std::string(group));
+    button.With(Our("StyleButton"), fields);
+    button.On("Button", "onClick", Call(".", "ButtonPressed"));
+    return button;
+}
+
+Node Tab(std::string name, std::string_view caption, std::string_view method) {
+    Node tab = ui::Button(std::move(name), caption, Call(kScene, method), kBlue).Size(180, 64);
+    tab.Add(ui::Box("Highlight", 190, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
+    return tab;
+}
+
+Node SizeButton(std::string name, std::string_view caption, std::string_view method) {
+    Node button = ui::RoundButton(std::move(name), caption, Call(kScene, method), kPurple);
+    button.Add(ui::Box("Highlight", 96, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
+    return button;
+}
+
+void AddArt(Bundle& bundle) {
+    const std::pair<const char*, const char*> icons[] = {
+        {"tools_icon", "🖌️"},  {"colours_icon", "🎨"}, {"undo_icon", "↩️"},    {"wand_icon", "🪄"},
+        {"region_icon", "🔲"}, {"zoom_icon", "🔍"},    {"bucket_icon", "🪣"}, {"brush_icon", "🖌️"},
+        {"stamp_icon", "⭐"},  {"water_icon", "💧"},   {"eraser_icon", "🧽"}, {"hand", "👆"},
+        {"pinch", "🤏"},       {"draw_hand", "✍️"},     {"crayon_icon", "🖍️"}, {"spread_icon", "🌊"},
+        {"finger_icon", "☝️"},  {"plasma_icon", "⚡"},  {"heart_icon", "💖"},  {"photo_icon", "📷"}};
+    for (const auto& [name, emoji] : icons) bundle.Add(name, Emoji(emoji, 128));
+    bundle.Add("star", Emoji("⭐", 256)).Add("heart", Emoji("💖", 256));
+    bundle.Add("dots", Picture(32, 32, kWhite).Disc({0, 0}, 9, {0.6f, 0.6f, 0.6f, 1}), {{"wrap", 0}});
+    bundle.Add("dots_tint", Picture(32, 32, kWhite).Disc({0, 0}, 9, {0.3f, 0.3f, 0.3f, 1}), {{"wrap", 0}});
+    bundle.Add("logo", Picture(360, 80).Text("qrtnx colouring", {0, 0}, 40, kInk), {{"pixelsPerUnit", 1}});
+    const std::pair<const char*, Json> brushes[] = {{"Fill", {{"kind", 1}}},
+                                                    {"Pattern Fill", {{"kind", 1}}},
+                                                    {"Stamp", {{"kind", 2}}},
+                                                    {"Eraser", {{"erases", true}}},
+                                                    {"Round", {}},
+                                                    {"Crayon", {{"randomBrightness", true}}},
+                                                    {"Spread Tool", {}},
+                                                    {"FingerPaint Tool", {}},
+                                                    {"Plasma Tool", {}}};
+    for (const auto& [name, fields] : brushes) bundle.AddData(name, Our("Brush"), fields);
+}
+
+Node Page() {
+    Node page = Node("Page").With(Our("PaintCanvas"), {{"lineConfig", At(kScene, "LineConfig")},
+                                                       {"backRenderer", "Page/Back:SpriteRenderer"},
+                                                       {"revealRenderer", "Page/Reveal:SpriteRenderer"},
+                                                       {"outlineRenderer", "Page/Outline:SpriteRenderer"},
+                                                       {"historySize", 8}});
+    page.Add(Node("Back").With("SpriteRenderer", {{"sortingOrder", 0}}));
+    page.Add(Node("Reveal").With("SpriteRenderer", {{"sortingOrder", 1}}));
+    page.Add(Node("Outline").With("SpriteRenderer", {{"sortingOrder", 2}}));
+    page.Add(Node("Animations"));
+    page.Add(WorldSprite("Logo", "logo", 40).At(-800, -560).Inactive());
+    return page;
+}
+
+Node Controller() {
+    Node scene(kScene);
+    scene.With(Our("LineConfig"), {{"color", kRed}, {"scale", 0.2f}});
+    Json tables = Json::Object();
+    tables.Set(kWandPage, GardenTable());
+    scene.With(Our("DataConfig"), {{"magicTables", tables}});
+    scene.With(Our("ScreenCameraController"), {{"canvas", "Page"},
+                                               {"camera", "CanvasCamera"},
+                                               {"lineConfig", At(kScene, "LineConfig")},
+                                               {"aquaBlush", At(kScene, "AquaBlush")},
+                                               {"overLine", "OverLine"}});
+    scene.With(Our("AquaBlush"),
+               {{"canvasController", "Page"}, {"lineConfig", At(kScene, "LineConfig")}, {"effect", "Sparkle"}});
+    // Its own object: it has methods of the same names as the scene's tool buttons, which do nothing.
+    scene.Add(Node("TutorialManager"))
+        .With(Our("TutorialManager"), {{"paintingScene", "PaintingScene"},
+                                       {"tapHand", "TapHand"},
+                                       {"drawHand", "DrawHand"},
+                                       {"pinchHand", "PinchHand"},
+                                       {"pinchText", "PinchText"},
+                                       {"toolButton", "ToolButton"},
+                                       {"brushButtonTarget", "BrushTab"},
+                                       {"bucketButtonTarget", "BucketTab"},
+                                       {"stampButtonTarget", "StampTab"}});
+    const Json fields = {{"curtain", "Curtain"},
+                         {"brushUI", "BrushUI"},
+                         {"colorUI", "ColorUI"},
+                         {"cameraUI", "CameraUI"},
+                         {"eraserSizeUI", "EraserSizeUI"},
+                         {"deleteConfirmation", "DeleteConfirmation"},
+                         {"doneConfirmation", "DoneConfirmation"},
+                         {"colorbuttonGroup", "Swatches"},
+                         {"sizeButtons", "SizeButtons"},
+                         {"brushStyles", "BrushStyles"},
+                         {"bucketStyles", "BucketStyles"},
+                         {"stampStyles", "StampStyles"},
+                         {"lineConfig", At(kScene, "LineConfig")},
+                         {"defaultBrush", "@Fill"},
+                         {"stampBrush", "@Stamp"},
+                         {"eraserBrush", "@Eraser"},
+                         {"currentColor", kRed},
+                         {"regionDisabledHighlight", "FreePainting"},
+                         {"canvasController", "Page"},
+                         {"swatches", "Swatches"},
+                         {"swatchManager", "Swatch"},
+                         {"recentColorsDisplay", "Recent"},
+                         {"toolImage", "ToolButton"},
+                         {"brushToolImage", "@brush_icon"},
+                         {"bucketToolImage", "@bucket_icon"},
+                         {"stampToolImage", "@stamp_icon"},
+                         {"bucketGroup", "BucketStyles"},
+                         {"brushGroup", "BrushStyles"},
+                         {"stampGroup", "StampStyles"},
+                         {"brushButtonHighlight", "BrushTab/Highlight"},
+                         {"bucketButtonHighlight", "BucketTab/Highlight"},
+                         {"stampButtonHighlight", "StampTab/Highlight"},
+                         {"largeButtonHighlight", "Large/Highlight"},
+                         {"mediumButtonHighlight", "Medium/Highlight"},
+                         {"smallButtonHighlight", "Small/Highlight"},
+                         {"floodFillEraserButtonHighlight", "EraseFill/Highlight"},
+                         {"largeEraserButtonHighlight", "EraseLarge/Highlight"},
+                         {"mediumEraserButtonHighlight", "EraseMedium/Highlight"},
+                         {"smallEraserButtonHighlight", "EraseSmall/Highlight"},
+                         {"eraserHighlight", "EraserButton/Highlight"},
+                         {"colorButton", "ColorButton"},
+                         {"toolButton", "ToolButton"},
+                         {"brushToolButton", "BrushTab"},
+                         {"bucketToolButton", "BucketTab"},
+                         {"stampToolButton", "StampTab"},
+                         {"scaleToggleButton", "ZoomToggle"},
+                         {"wandHighlight", "WandButton/Glow"},
+                         {"dataConfig", At(kScene, "DataConfig")},
+                         {"animationContainer", "Page/Animations"},
+                         {"wandButton", "WandButton"},
+                         {"paintCanvas", "Page"},
+                         {"paletteButtonGroup", "Palettes"},
+                         {"cbnScrollview", "ColorUI"},
+                         {"cbnToggleButton", "NumbersToggle"},
+                         {"camController", At(kScene, "ScreenCameraController")},
+                         {"canvasCamera", "CanvasCamera"},
+                         {"VisibleArea", "VisibleArea"},
+                         {"swatchScrollView", "Swatches"},
+                         {"velmoraNowLogo", "Page/Logo"},
+                         {"aquaBlush", At(kScene, "AquaBlush")},
+                         {"aquaBlushButton", "WaterButton"}};
+    scene.With(Our("PaintingScene"), fields);
+    return scene;
+}
+
+/// Reports the tutorial steps that a control's use stands for.
+Node Emitting(Node control, std::vector<std::string> events) {
+    control.With(Our("TutorialEventEmitter"), {{"tutorialEvents", events}});
+    control.On("Button", "onClick", Call(".", "EmitTutorialEvent"));
+    return control;
+}
+
+Node ColourPanel() {
+    Node panel = ui::Panel("ColorUI", 1100, 250).Anchor(0.5f, 0).At(0, 150);
+    Node& swatches = panel.Add(Node("Swatches").At(-60, 40).Size(8 * 90, 90));
+    for (int i = 0; i < 8; ++i)
+        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches").At(-315 + 90 * i, 0));
+    swatches.With(Our("ColorButtonGroup"),
+                  {{"messageParent", kScene}, {"defaultColorButton", "Colour0"}, {"blushButton", "WaterButton"}});
+    Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(450, 40);
+    water.Add(ui::Icon("Drop", "water_icon", 50));
+    water.On("Button", "onClick", Call(kScene, "EnableAquaBlush"));
+    panel.Add(std::move(water));
+    Node& palettes = panel.Add(Node("Palettes").At(-200, -70).Size(600, 80));
+    Node& content = palettes.Add(Node("PaletteContent"));
+    Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
+    franchise.Add(ui::Box("Glow", 210, 80, kYellow, 14).Inactive());
+    for (int i = 0; i < 8; ++i) {
+        franchise.Add(Node(fmt::format("Swatch{}", i)).At(-84 + 24 * i, 0))
+            .Add(ui::Box("Colour", 20, 40, kPaletteColours[i], 6));
+    }
+    franchise.With(Our("PaletteSelectButton"),
+                   {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
+    franchise.On("Button", "onClick", Call(".", "SelectButtonPressed"));
+    franchise = Emitting(std::move(franchise), {"FirstPage,openpalette"});
+    content.Add(std::move(franchise).At(-150, 0));
+    Node recent =
+        ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(100, 0);
+    recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
+    recent.With(Our("PaletteSelectButton"),
+                {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
+    // The recent colours show as small swatches of its own on the button.
+    std::vector<Json> recentButtons;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = fmt::format("Recent{}", i);
+        recent.Add(ui::Untouchable(ui::Box(name, 14, 14, kWhite, 7))
+                       .At(-63 + 18 * i, -22)
+                       .With(Our("ColorButton"), {{"colorSwatch", "."}}));
+        recentButtons.push_back(name);
+    }
+    recent.With(Our("RecentColorsDisplay"), {{"colorButtons", recentButtons},
+                                             {"paintingScene", kScene},
+                                             {"buttonGroup", "Palettes"},
+                                             {"highlight", "Glow"}});
+    content.Add(std::move(recent));
+    palettes.With(Our("PaletteButtonGroup"), {{"paletteContent", "PaletteContent"}});
+    std::vector<Json> cbnButtons;
+    for (int i = 0; i < 8; ++i) cbnButtons.push_back(fmt::format("Colour{}", i));
+    panel.With(Our("CBNScrollview"), {{"cbnButtons", cbnButtons}, {"contentView", "Swatches"}});
+    panel.Add(ui::RoundButton("CloseColours", "✕", Call(kScene, "CloseColorButtonPressed"), kOrange)
+                  .Anchor(1, 1)
+                  .At(-30, -30));
+    return panel.Inactive();
+}
+
+Node ToolPanel() {
+    Node panel = ui::Panel("BrushUI", 900, 420).At(60, 20);
+    panel.Add(Tab("BrushTab", "Brush", "BrushButtonPressed").At(-250, 160));
+    panel.Add(Tab("BucketTab", "Bucket", "BucketButtonPressed").At(-50, 160));
+    panel.Add(Tab("StampTab", "Stamp", "StampButtonPressed").At(150, 160));
+    // A chooser keeps its buttons three levels down, where the franchise's own buttons join them.
+    const auto list = [](std::string name, std::string_view message, std::vector<Node> buttons,
+                         std::string defaultButton) {
+        Node styles = Node(name).At(-350, 90).Size(600, 300).Pivot(0, 1).Anchor(0.5f, 0.5f);
+        Node& holder = styles.Add(Node("Scroll").Stretch())
+                           .Add(Node("Viewport").Stretch())
+                           .Add(Node("Buttons").Stretch().Pivot(0, 1));
+        for (Node& button : buttons) holder.Add(std::move(button));
+        holder.With(Our("BrushSelector_OptionsPositioning"));
+        styles.With(Our("StyleButtonGroup"),
+                    {{"container", name + "/Scroll/Viewport/Buttons"},
+                     {"messageParent", kScene},
+                     {"defaultStyleButton", name + "/Scroll/Viewport/Buttons/" + defaultButton},
+                     {"message", message},
+                     {"swatchManager", "Swatch"}});
+        return styles;
+    };
+    panel.Add(list("BrushStyles", "ChangeBrushStyle",
+                   {Style("Round", "brush_icon", "BrushStyles", {{"brushStyle", "@Round"}}),
+                    Style("Crayon", "crayon_icon", "BrushStyles", {{"brushStyle", "@Crayon"}}),
+                    Style("Spread", "spread_icon", "BrushStyles", {{"brushStyle", "@Spread Tool"}}),
+                    Style("FingerPaint", "finger_icon", "BrushStyles", {{"brushStyle", "@FingerPaint Tool"}}),
+                    Style("Plasma", "plasma_icon", "BrushStyles", {{"brushStyle", "@Plasma Tool"}})},
+                   "Round"));
+    panel
+        .Add(list("BucketStyles", "ChangeBucketStyle",
+                  {Style("color", "bucket_icon", "BucketStyles", {{"brushStyle", "@Fill"}}),
+                   Style("pattern_dots", "dots", "BucketStyles",
+                         {{"brushStyle", "@Pattern Fill"},
+                          {"tintableBrushStyle", "@Pattern Fill"},
+                          {"texture", "@dots"},
+                          {"tinatableTexture", "@dots_tint"}})},
+                  "color"))
+        .Set(Our("StyleButtonGroup"), {{"solidColorButton", "BucketStyles/Scroll/Viewport/Buttons/color"}});
+    panel.Add(list("StampStyles", "ChangeStampStyle",
+                   {Style("stamp_star", "star", "StampStyles", {{"texture", "@star"}}),
+                    Style("stamp_heart", "heart", "StampStyles", {{"texture", "@heart"}})},
+                   "stamp_star"));
+    // The sizes show for brushes only: otherwise the row slides down out of its window.
+    Node& window = panel.Add(Node("SizeWindow").Size(330, 100).At(275, -160).With("RectMask"));
+    Node& sizes = window.Add(Node("SizeButtons").At(0, -130));
+    sizes.Add(SizeButton("Large", "L", "LargeButtonPressed").At(-110, 0));
+    sizes.Add(SizeButton("Medium", "M", "MediumButtonPressed").At(0, 0));
+    sizes.Add(SizeButton("Small", "S", "SmallButtonPressed").At(110, 0));
+    Node eraser =
+        ui::PictureButton("EraserButton", "eraser_icon", Call(kScene, "EraserButtonPressed"), 100).At(360, 60);
+    eraser.Add(ui::Box("Highlight", 110, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
+    panel.Add(std::move(eraser));
+    Node photo = ui::PictureButton("PhotoButton", "photo_icon", Call("CameraUI", "SetActive", true), 90).At(360, -60);
+    photo.Add(ui::Box("Ready", 20, 20, kGreen, 10).Anchor(1, 1).Inactive());
+    photo.With(Our("PhotoButton"));
+    panel.Add(std::move(photo));
+    panel.Add(
+        ui::RoundButton("CloseTools", "✕", Call(kScene, "ToolCloseButtonPressed"), kOrange).Anchor(1, 1).At(-30, -30));
+    return panel.Inactive();
+}
+
+Node EraserSizes() {
+    Node panel = ui::Panel("EraserSizeUI", 520, 130).At(60, -200);
+    panel.Add(SizeButton("EraseFill", "▣", "FloodFillEraserButtonPressed").At(-180, 0));
+    panel.Add(SizeButton("EraseLarge", "L", "LargeEraserButtonPressed").At(-60, 0));
+    panel.Add(SizeButton("EraseMedium", "M", "MediumEraserButtonPressed").At(60, 0));
+    panel.Add(SizeButton("EraseSmall", "S", "SmallEraserButtonPressed").At(180, 0));
+    return panel.Inactive();
+}
+
+Node SideBar() {
+    Node bar = Node("SideBar").Anchor(0, 0.5f).At(80, 0).Size(140, 720);
+    bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 170),
+                     {"FirstPage,choosepaint"}));
+    bar.Add(Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 96).At(0, 65),
+                     {"FirstPage,pickcolor"}));
+    Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, -35);
+    undo.On("Button", "onClick", Call(kScene, "PlayUndoSound"));
+    undo.On("Button", "onClick", Call(kScene, "UndoCBNState"));
+    bar.Add(std::move(undo));
+    Node wand = ui::PictureButton("WandButton", "wand_icon", Call(kScene, "WandButtonPressed"), 86).At(0, -130);
+    wand.Add(ui::Box("Glow", 100, 100, {1, 1, 0.5f, 0.4f}, 50).Inactive());
+    bar.Add(std::move(wand));
+    bar.Add(ui::PictureButton("RegionToggle", "region_icon", Call(kScene, "RegionTogglePressed"), 76).At(0, -220));
+    Node zoom = ui::PictureButton("ZoomToggle", "zoom_icon", Call(kScene, "ScaleButtonToggle"), 76).At(0, -300);
+    zoom.Add(Node("ZoomedOut"));
+    bar.Add(std::move(zoom));
+    return bar;
+}
+
+Node Swatch() {
+    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0, 0).At(230, 80);
+    swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
+    for (const auto& [name, icon] : {std::pair{"pattern_dots", "dots"},
+                                     {"stamp_star", "star"},
+                                     {"stamp_heart", "heart"},
+                                     {"Round", "brush_icon"},
+                                     {"Crayon", "crayon_icon"},
+                                     {"Spread", "spread_icon"},
+                                     {"FingerPaint", "finger_icon"},
+                                     {"Plasma", "plasma_icon"}}) {
+        swatch.Add(ui::Image(name, icon, 80, 80).Inactive()).Add(ui::Box("Tint", 80, 80, kClear, 40).Inactive());
+    }
+    swatch.Add(Node("PhotoHolder").Inactive()).Add(ui::Image("Photo", "", 66, 66));
+    swatch.Add(ui::Icon("Water", "water_icon", 60).Inactive());
+    swatch.With(
+        Our("SwatchManager"),
+        {{"colorSwatch", "Swatch/SwatchColour"}, {"photoSwatch", "PhotoHolder/Photo"}, {"blushSwatch", "Water"}});
+    return swatch;
+}
+
+Node CameraPanel() {
+    Node panel = ui::Panel("CameraUI", 700, 520);
+    panel.Add(ui::RawImage("LiveImage", 560, 315).At(0, 60).With("AspectRatioFitter", {{"aspectMode", 2}}));
+    panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -180));
+    panel.Add(
+        ui::Button("SwitchCamera", "Switch", Call("CameraUI", "ChangeCamera"), kBlue).Size(200, 84).At(200, -180));
+    panel.Add(ui::RoundButton("FlipCamera", "↻", Call("CameraUI", "ToggleCamFlip"), kPurple).Anchor(0, 1).At(50, -50));
+    panel.Add(
+        ui::RoundButton("CloseCamera", "✕", Call("CameraUI", "CloseButtonPressed"), kOrange).Anchor(1, 1).At(-50, -50));
+    panel.With(Our("CameraStampManager"), {{"liveImage", "LiveImage"},
+                                           {"aspectFitter", "LiveImage:AspectRatioFitter"},
+                                           {"cameraChangeButton", "SwitchCamera"},
+                                           {"captureDelegate", kScene}});
+    return panel.Inactive();
+}
+
+Node Confirmation(std::string name, std::string_view title, std::vector<Node> buttons) {
+    return ui::Dialog(std::move(name), title, std::move(buttons)).Inactive();
+}
+
+/// The franchise's own pattern and stamp for the choosers.
+void AddFranchisePainting(Game& game, Bundle& painting) {
+    Bundle& bundle = game.AddBundle(std::string("qrtnx_") + kFranchiseShort + "_painting").DependsOn(painting);
+    bundle.Add("stripes", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, {0.6f, 0.6f, 0.6f, 1}), {{"wrap", 0}});
+    bundle.Add("stripes_tint", Picture(32, 32, kWhite).Box({0, 8}, {32, 12}, {0.3f, 0.3f, 0.3f, 1}), {{"wrap", 0}});
+    bundle.Add("rocket", Emoji("🚀", 256));
+    Node pattern = Style("pattern_stripes", "stripes", "",
+                         {{"brushStyle", "@Pattern Fill"},
+                          {"tintableBrushStyle", "@Pattern Fill"},
+                          {"texture", "@stripes"},
+                          {"tinatableTexture", "@stripes_tint"},
+                          {"icon", "@stripes"},
+                          {"tintableIcon", "@stripes_tint"}});
+    bundle.AddTemplate(std::move(pattern));
+    bundle.AddTemplate(Style("stamp_rocket", "rocket", "", {{"texture", "@rocket"}, {"icon", "@rocket"}}));
+}
+
+}  // namespace
+
+void AddPainting(Game& game) {
+    Bundle& bundle = game.AddBundle("qrtnx_painting_lite");
+    AddArt(bundle);
+    Scene& scene = bundle.AddScene("Painting");
+    scene.Add(Camera2D(760, kCream).Named("CanvasCamera").At(0, -120, -10));
+    scene.Add(Page());
+    scene.Add(Node("VisibleArea").Scaled(920, 600, 1));
+    scene.Add(Node("OverLine").With(Our("LineConfig"), {{"color", kWhite}, {"scale", 0.1f}}));
+    scene.Add(Node("Sparkle").With(Our("DrawingSparkle"), {{"cam", "CanvasCamera"}}));
+    scene.Add(Controller());
+    scene.Add(Node("PaintingIpLoader").With(Our("PaintingIpLoader"), {{"paintingScene", kScene}}));
+    AddFranchisePainting(game, bundle);
+
+    Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
+    canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
+                   .Size(200, 84)
+                   .Anchor(1, 1)
+                   .At(-130, -60));
+    canvas.Add(SideBar());
+    canvas.Add(Swatch());
+    canvas.Add(Node("NumbersHolder").Anchor(1, 0).At(-90, 90))
+        .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
+    canvas.Add(ui::Label("FreePainting", "Painting everywhere", 28, kInk).Anchor(0.5f, 1).At(0, -40).Inactive());
+    canvas.Add(ToolPanel());
+    canvas.Add(ColourPanel());
+    canvas.Add(EraserSizes());
+    canvas.Add(CameraPanel());
+    canvas.Add(
+        Confirmation("DoneConfirmation", "All done?",
+                     {ui::Button("DoneYes", "Yes", Call(kScene, "DoneYesPressed")),
+                      ui::Button("SaveToPhotos", "Save to photos", Call(kScene, "SavetoCameraRollPressed"), kBlue),
+                      ui::Button("DoneNo", "Not yet", Call(kScene, "DoneNoPressed"), kOrange)}));
+    canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
+                            {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
+                             ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));
+    canvas.Add(ui::Icon("TapHand", "hand", 110).Inactive());
+    canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
+    canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
+    canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());
+    canvas.Add(ui::Untouchable(ui::Box("Curtain", 0, 0, kCream).Stretch()));
+}
+
+}  // namespace content::colouring

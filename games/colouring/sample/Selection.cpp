@@ -1,0 +1,92 @@
+#include "games/colouring/sample/Pages.h"
+#include "games/colouring/sample/Screens.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace content::colouring {
+
+namespace {
+
+constexpr float kTileSize = 300;
+
+/// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out.
+Node Carousel(std::string name, std::vector<Node> tiles) {
+    Node view =
+        Node(std::move(name))
+            .Stretch()
+            .With(
+                "ScrollView",
+                {{"viewport", "Viewport"}, {"content", "Viewport/Content"}, {"horizontal", true}, {"vertical", false}});
+    view.With("Vexlo.CarouselView", {{"minScale", 0.55f}, {"overrideItemPositions", true}});
+    view.With("Image", {{"color", kClear}});  // Takes the finger anywhere along the carousel.
+    Node& content = view.Add(Node("Viewport").Stretch().Pivot(0, 0.5f))
+                        .Add(Node("Content").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(1280, 400));
+    for (Node& tile : tiles) content.Add(std::move(tile).Anchor(0, 0.5f));
+    return view;
+}
+
+Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
+    Node tile = ui::Image(std::move(name), sprite, kTileSize, kTileSize).With("Button").With("Vexlo.CarouselItem");
+    for (const auto& [type, fields] : extra.members()) tile.With(type, fields);
+    return tile;
+}
+
+}  // namespace
+
+void AddSelection(Game& game) {
+    Bundle& bundle = game.AddBundle("qrtnx_propertyselection");
+    bundle.Add("abc_tile", Tile("🎨", kYellow, 256))
+        .Add("abc_background", Backdrop(kSky, kCream, 1280, 720).Emoji("🌈", {0, 200}, 220));
+    bundle.Add("busy", Emoji("⏳", 96)).Add("gallery_icon", Emoji("🖼️", 96)).Add("reset_icon", Emoji("🔄", 96));
+    Scene& scene = bundle.AddScene("PropertySelection");
+    scene.Add(Camera2D(5, kCream));
+    Node& canvas = scene.Add(ui::Canvas("UICanvas"));
+    canvas.Add(Node("Backgrounds").Stretch()).Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch());
+    canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 0).At(0, 80));
+    Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
+    Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));
+    scroll.Child("Viewport/Content")
+        .Add(CarouselTile(kFranchise, "abc_tile", {{"PropertyAnimator", {}}}).Anchor(0, 0.5f));
+    Node& pages = canvas.Add(Node("PagesContainer").Stretch().At(0, -720).Inactive());
+    pages.Add(Node("PageGroups").Stretch())
+        .Add(ui::RoundButton("Home Button", "⌂", Call("PropertySelection", "HomeButtonPressed"), kOrange)
+                 .Anchor(0, 1)
+                 .At(70, -70));
+    canvas.Add(ui::Icon("LoadingIcon", "busy").Inactive());
+    canvas.Add(
+        ui::PictureButton("GalleryButton", "gallery_icon", Call("PropertySelection", "GalleryButtonPressed"), 110)
+            .Anchor(1, 1)
+            .At(-80, -80));
+    canvas.Add(ui::PictureButton("ResetButton", "reset_icon", Call("PropertySelection", "ResetButtonPressed"), 80)
+                   .Anchor(1, 0)
+                   .At(-70, 70));
+    canvas.Add(Node("Sizer").Size(1280, 10));
+    scene.Add("PropertySelection")
+        .With(Our("PropertySelectionScene"), {{"sizer", "Sizer"},
+                                              {"propertyScrollView", "PropertyScrollView"},
+                                              {"propertyContainer", "PropertyContainer"},
+                                              {"pagesContainer", "PagesContainer"},
+                                              {"pageGroups", "PageGroups"},
+                                              {"backgrounds", "Backgrounds"},
+                                              {"loadingIcon", "LoadingIcon"},
+                                              {"propertyCarouselView", "PropertyScrollView:Vexlo.CarouselView"},
+                                              {"propertyContentView", "PropertyScrollView/Viewport/Content"},
+                                              {"pcv", "PropertyScrollView/Viewport/Content"},
+                                              {"activeScrollView", "PropertyScrollView"},
+                                              {"scrollPosition", -1},
+                                              {"propertyScrollPosition", -1}});
+
+    Bundle& pagesBundle = game.AddBundle(std::string("qrtnx_") + kFranchiseShort + "_pageselection").DependsOn(bundle);
+    pagesBundle.Add("page_house", Tile("🏠", kSky, 256)).Add("page_garden", Tile("🌷", kPink, 256));
+    pagesBundle.Add("page_numbers", Tile("🔢", kGreen, 256));
+    std::vector<Node> tiles;
+    const std::pair<const char*, const char*> choices[] = {
+        {kPlainPage, "page_house"}, {kWandPage, "page_garden"}, {kNumbersPage, "page_numbers"}};
+    for (const auto& [page, sprite] : choices) {
+        tiles.push_back(CarouselTile(std::string("Page_") + page, sprite,
+                                     {{Our("PageSelectionItem"), {{"page", std::string("qrtnx_") + page}}}}));
+    }
+    pagesBundle.AddTemplate(Carousel(kFranchise, std::move(tiles)));
+}
+
+}  // namespace content::colouring

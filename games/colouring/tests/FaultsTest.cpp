@@ -1,0 +1,133 @@
+#include "games/colouring/app/MainManager.h"
+#include "games/colouring/files/FileManager.h"
+#include "games/colouring/gallery/GalleryScene.h"
+#include "games/colouring/painting/PaintingScene.h"
+#include "games/colouring/selection/PropertyAnimator.h"
+#include "games/colouring/selection/SelectionScene.h"
+#include "games/colouring/tests/Book.h"
+
+namespace VelmoraColoring {
+namespace {
+
+/// A gallery of `count` paintings on the disk, oldest first, with `extra` entries put in front of them.
+std::vector<std::string> StoreGallery(Book& book, int count, std::vector<std::string> extra = {}) {
+    const std::string folder = book.rig.dataFolder() + "/Gallery/";
+    std::vector<std::string> record = std::move(extra);
+    for (int i = 0; i < count; ++i) {
+        const std::string png = fmt::format("2024-03-15_10-00-0{}.png", i), jpg = fmt::format("abc2_{}.jpg", i);
+        engine::Files::WriteBytes(folder + png, engine::Bitmap(8, 5, {10, 20, 30, 255}).EncodePng());
+        engine::Files::WriteBytes(folder + jpg, engine::Bitmap(8, 5).EncodePng());
+        record.push_back(png + "#" + jpg + "#abc2");
+    }
+    engine::StoredSettings::SetString("SavedGalleryItems", engine::Strings::Join(record, ","));
+    return record;
+}
+
+void OpenGallery(Book& book) {
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.3f);
+}
+
+TEST(ColouringFaults, LeavingAFullGalleryDiscardsTheNewestWhicheverSlotWasLookedAtLast) {
+    Book book;
+    const std::vector<std::string> stored = StoreGallery(book, 7);
+    OpenGallery(book);
+    EXPECT_TRUE(book.rig.IsShown("SpacePrompt"));
+    book.rig.Screenshot("colouring-gallery-full");
+    // The seventh slot is zoomed first, then the second on top of it: the second is the one selected last.
+    book.rig.Find<GalleryItemButton>("Slot7").ItemButtonPressed();
+    book.rig.Find<GalleryItemButton>("Slot2").ItemButtonPressed();
+    book.rig.Tap("GalleryBack");
+    book.rig.RunUntilScene("PropertySelection");
+    const std::vector<std::string> kept(stored.begin(), stored.end() - 1);
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"), engine::Strings::Join(kept, ","));
+    EXPECT_FALSE(engine::Files::Exists(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-06.png"));
+    EXPECT_TRUE(engine::Files::Exists(book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-01.png"));
+}
+
+TEST(ColouringFaults, EntriesThatAreNotPlainNamesAreSkippedAndADeleteTakesTheSlotsOwnEntry) {
+    Book book;
+    const std::string outside = book.rig.dataFolder() + "/keep.png";
+    engine::Files::WriteText(outside, "not the gallery's");
+    const std::vector<std::string> stored = StoreGallery(book, 2, {"../keep.png#../keep.png#abc2", "short"});
+    OpenGallery(book);
+    EXPECT_EQ(book.rig.Find<GalleryItemButton>("Slot1").loadedItem, "2024-03-15_10-00-00.png");
+    EXPECT_TRUE(book.rig.Find<GalleryItemButton>("Slot3").IsEmpty());
+    book.rig.Tap("Slot1");
+    book.rig.Tap("DeleteButton");
+    book.rig.RunUntilScene("Gallery");
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"),
+              engine::Strings::Join(std::vector{stored[0], stored[1], stored[3]}, ","));
+    EXPECT_TRUE(engine::Files::Exists(outside));
+}
+
+TEST(ColouringFaults, AnEditThatCannotMoveItsWorkingImageKeepsTheEntryAsItWas) {
+    Book book;
+    const std::vector<std::string> stored = StoreGallery(book, 1);
+    OpenGallery(book);
+    FileManager& files = *FileManager::Instance();
+    const std::string png = book.rig.dataFolder() + "/Gallery/2024-03-15_10-00-00.png";
+    const engine::Bytes before = engine::Files::ReadBytes(png);
+    MainManager::Instance()->selectedColoringPage = "abc2";  // whose working image does not exist
+    const auto picture = engine::Texture::Create(4, 4, engine::Color::Red);
+    EXPECT_FALSE(files.UpdateEditToGallery(*picture, "2024-03-15_10-00-00.png", "abc2_0.jpg"));
+    EXPECT_EQ(engine::Files::ReadBytes(png), before);
+    EXPECT_TRUE(engine::Files::Exists(book.rig.dataFolder() + "/Gallery/abc2_0.jpg"));
+    EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"), stored[0]);
+    EXPECT_EQ(engine::Files::FilesIn(book.rig.dataFolder() + "/Gallery").size(), 2u);
+}
+
+TEST(ColouringFaults, ADoubleTapOnYesSavesOnce) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.Tap(book.OnPage(0.5f, 0.1f));
+    PaintingScene& scene = book.rig.Find<PaintingScene>("PaintingScene");
+    scene.DoneYesPressed();
+    scene.DoneYesPressed();
+    book.rig.RunUntilScene("Gallery");
+    EXPECT_EQ(GalleryEntries().size(), 1u);
+}
+
+TEST(ColouringFaults, AColourChosenWithTheStampFillsWithTheBucket) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseStyle("StampTab", "stamp_heart");
+    book.ChooseColour("Colour3");
+    book.rig.Tap(book.OnPage(0.5f, 0.1f));
+    EXPECT_TRUE(book.PaintedExactlyOver(0.5f, 0.1f, kGreen));
+}
+
+TEST(ColouringFaults, OverlappingHideAndBounceAnimationsEachEndTheirOwnItem) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    PaintingScene& scene = book.rig.Find<PaintingScene>("PaintingScene");
+    engine::SceneObject& panel = book.rig.Find("EraserSizeUI");
+    scene.ShowUIItem(panel, 0.1f);
+    book.rig.RunFor(0.2f);
+    scene.HideUIItem(panel, 0.25f);
+    scene.BounceItemUp(book.rig.Find("ColorButton"));
+    book.rig.RunFor(1.5f);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(book.rig.Find("ColorButton").activeSelf());
+    EXPECT_EQ(book.rig.Find("ColorButton").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST(ColouringFaults, AFranchiseWhosePagesFailToLoadGivesTheCarouselBack) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    PropertySelectionScene& scene = book.rig.Find<PropertySelectionScene>("PropertySelection");
+    scene.PropertyButtonPressed("zzz1");  // No franchise of that name has pages.
+    book.rig.RunFor(1.5f);
+    EXPECT_FALSE(scene.Transitioning());
+    EXPECT_FALSE(book.rig.IsShown("LoadingIcon"));
+    EXPECT_EQ(book.rig.Find("Content/abc1").transform().localScale(), (engine::Vec3{1, 1, 1}));
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
+}
+
+}  // namespace
+}  // namespace VelmoraColoring

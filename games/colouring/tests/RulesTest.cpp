@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "games/colouring/data/RegionTable.h"
+#include "games/colouring/files/GalleryEntry.h"
+#include "games/colouring/paint/BrushFilters.h"
+#include "games/colouring/paint/PageGeometry.h"
+#include "games/colouring/paint/Painting.h"
+#include "games/colouring/painting/Colors.h"
+
+namespace VelmoraColoring {
+namespace {
+
+using engine::Bitmap;
+using engine::Color32;
+
+TEST(RegionTable, CountsEachRegionOnceAndAGroupForTheFirstThatListsIt) {
+    FileData page = FileData::Parse("horn#153,1,0*89,1,0!ball1#57,1,0!ball2#57,1,0*5,1,0");
+    const struct {
+        Color32 tapped;
+        bool complete;
+        const char* key;
+    } taps[] = {{{153, 1, 0, 255}, false, "horn"}, {{153, 1, 0, 255}, false, "horn"},  // a repeated tap counts once
+                {{89, 1, 0, 0}, true, "horn"},                                         // alpha is not part of a region
+                {{153, 1, 0, 255}, true, "horn"},                                      // complete stays complete
+                {{57, 1, 0, 255}, true, "ball1"},                                      // listed twice: the first group
+                {{5, 1, 0, 255}, false, "ball2"},  {{9, 9, 9, 255}, false, ""}};
+    for (const auto& tap : taps) {
+        const ColorResult result = page.Check(tap.tapped);
+        EXPECT_EQ(result.complete, tap.complete) << RegionColorText(tap.tapped);
+        EXPECT_EQ(result.key, tap.key) << RegionColorText(tap.tapped);
+    }
+    EXPECT_TRUE(FileData::Parse("").regions.empty());
+}
+
+TEST(GalleryEntry, TakesThreePlainNamesOnly) {
+    const auto entry = GalleryEntry::Parse("2021-03-04_15-06-07.png#abc1_2021-03-04_15-06-07.jpg#abc1");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->jpg, "abc1_2021-03-04_15-06-07.jpg");
+    for (const char* bad : {"a.png#b.jpg", "a.png#b.jpg#c#d", "../a.png#b.jpg#c", "a.png#x/b.jpg#c", "a.png#b.jpg#",
+                            "a.png#..#c", "a.png#b\\c.jpg#d", ""}) {
+        EXPECT_FALSE(GalleryEntry::Parse(bad)) << bad;
+    }
+    const auto moment = std::chrono::sys_days{std::chrono::year{2021} / 3 / 4} + std::chrono::hours{17} +
+                        std::chrono::minutes{5} + std::chrono::milliseconds{9900};
+    EXPECT_EQ(TimeStamp(moment), "2021-03-04_17-05-09");
+}
+
+TEST(PageGeometry, TestsEachAxisOnItsOwn) {
+    // A 4 x 2 picture: x runs from -2 to 2 and y from -1 to 1.
+    const struct {
+        engine::Vec2 point;
+        std::optional<int> index;
+    } cases[] = {{{-2, -1}, 0},          {{1.9f, 0.9f}, 7},       {{-2.5f, 0}, 4},         {{2, 0}, std::nullopt},
+                 {{0, 1}, std::nullopt}, {{2, -1}, std::nullopt}, {{-3, 0}, std::nullopt}, {{0, -2}, std::nullopt}};
+    for (const auto& [point, index] : cases) EXPECT_EQ(PixelIndex(point, 4, 2), index) << point.x << "," << point.y;
+}
+
+TEST(Painting, AFillCoversItsRegionWhereverItLiesAndNothingElse) {
+    Bitmap regions(6, 2, {1, 1, 0, 255});
+    for (int x : {2, 3}) regions.SetPixel(x, 0, {5, 1, 0, 255});  // a second region between the two halves
+    regions.SetPixel(5, 1, {1, 1, 0, 17});                        // alpha does not part regions
+    Bitmap page(6, 2, {255, 255, 255, 255});
+    const Color32 red{255, 0, 0, 255};
+    EXPECT_EQ(FillRegion(page, &regions, 0, 1, [&](int, int, Color32) { return red; }), 10);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(page.GetPixel(x, y) == red, !(y == 0 && (x == 2 || x == 3))) << x << "," << y;
+    }
+}
+
+TEST(Painting, ALongFastSegmentLeavesNoGapAndStaysInItsRegion) {
+    Bitmap regions(200, 20, {1, 1, 0, 255});
+    for (int x = 0; x < 200; ++x) regions.SetPixel(x, 15, {5, 1, 0, 255});
+    Bitmap page(200, 20, {0, 0, 0, 255});
+    const Clip clip = Clip::At(&regions, 5, 10);
+    Segment(page, clip, {5, 10}, {195, 10}, 3, [](int, int, Color32) { return Color32{9, 9, 9, 255}; });
+    for (int x = 5; x <= 195; ++x) EXPECT_EQ(page.GetPixel(x, 10), (Color32{9, 9, 9, 255})) << x;
+    Segment(page, clip, {5, 13}, {195, 13}, 4, [](int, int, Color32) { return Color32{7, 7, 7, 255}; });
+    for (int x = 0; x < 200; ++x) ASSERT_NE(page.GetPixel(x, 15), (Color32{7, 7, 7, 255})) << x;
+}
+
+TEST(BrushFilters, VaryBrightnessKeepingHueAndClearNoPaintGrey) {
+    const engine::Color red = RandomBrightness({1, 0, 0, 1}, 0.7f);
+    EXPECT_FLOAT_EQ(red.r, 0.7f);
+    EXPECT_FLOAT_EQ(red.g, 0);
+    const engine::Color orange = RandomBrightness({1, 0.5f, 0, 1}, 0.5f);
+    EXPECT_FLOAT_EQ(orange.r, 0.5f);
+    EXPECT_FLOAT_EQ(orange.g, 0.25f);
+    const engine::Color grey = RandomBrightness({0.5f, 0.5f, 0.5f, 1}, 0.8f);
+    EXPECT_FLOAT_EQ(grey.r, 0.4f);
+    EXPECT_FLOAT_EQ(grey.b, 0.4f);
+    EXPECT_EQ(FixedAlphaIgnoreZero({0.933f, 0.933f, 0.933f, 1}, 0.8f), 0);
+    EXPECT_EQ(FixedAlphaIgnoreZero({0.935f, 0.933f, 0.933f, 1}, 0.8f), 0.8f);
+    EXPECT_FALSE(IsSizeZero(1e-6f));
+}
+
+TEST(Colors, PaletteTextsReadBackToTheSameColour) {
+    const engine::Color colour{0.1f, 0.333333f, 1, 1};
+    EXPECT_EQ(ParsePaletteColor(PaletteColorText(colour)), colour);
+    EXPECT_FALSE(ParsePaletteColor("1,2"));
+    EXPECT_FALSE(ParsePaletteColor("a,b,c"));
+}
+
+}  // namespace
+}  // namespace VelmoraColoring

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "games/herorunner/Register.h"
+#include "games/herorunner/level/RoomBuilder.h"
+#include "games/herorunner/level/RoomObject.h"
+#include "platform/render/Camera.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Kestro {
+namespace {
+
+constexpr float kRoomLength = 10;
+
+/// Room templates of 10 units each, and a camera at the start of the track.
+struct Rooms : testing::Test, rig::TestEngine {
+    Rooms() : rig::TestEngine({Register}) {
+        engine::SceneObject& camera = engine::SceneObject::Create("Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
+        data = engine::MakeAsset<LevelData>();
+        data->range = {-20, 45};
+        data->startingRoom = Template("Start");
+        data->endingRoom = Template("End");
+    }
+
+    engine::Ref<engine::SceneObject> Template(std::string name, Room::Type type = Room::Type::normal,
+                                              std::initializer_list<const char*> items = {}) {
+        engine::SceneObject& room = engine::SceneObject::Create(name);
+        room.SetActive(false);
+        for (const char* kind : items) room.AddChild(kind).AddComponent<Collectible>().type = kind;
+        Room& part = room.AddComponent<Room>();
+        part.localFront = {0, 0, kRoomLength};
+        part.type = type;
+        return room;
+    }
+    RoomBuilder Build() {
+        return RoomBuilder({.prefabs = &data->rooms,
+                            .range = data->range,
+                            .container = engine::SceneObject::Create("Track").transform(),
+                            .first = data->startingRoom,
+                            .last = data->endingRoom,
+                            .endingAt = data->levelRoomAmount + 1,
+                            .isMain = true,
+                            .levelData = data});
+    }
+    static std::vector<std::string> Names(const RoomBuilder& builder) {
+        std::vector<std::string> names;
+        for (const engine::Ref<Room>& room : builder.Rooms()) names.push_back(room->name());
+        return names;
+    }
+
+    engine::Ref<LevelData> data;
+};
+
+TEST_F(Rooms, SpacersComeBetweenRoomsAndTheEndRoomFollowsOneDuringPlay) {
+    data->levelRoomAmount = 2;
+    data->rooms = {Template("A"), Template("B")};
+    data->spacers = {Template("Gap", Room::Type::spacer)};
+    RoomBuilder builder = Build();
+    EXPECT_THAT(Names(builder), testing::ElementsAre("Start_0", "Gap_1", testing::_, "Gap_3", testing::_));
+    EXPECT_NE(Names(builder)[2].front(), Names(builder)[4].front());
+    EXPECT_EQ(builder.Rooms()[3]->Back().z, 30);
+    EXPECT_EQ(builder.Rooms()[2]->NextRoom, builder.Rooms()[3]);
+    EXPECT_TRUE(RoomBuilder::EndRoomSpawned());
+
+    engine::Camera::Main()->transform().SetPosition({0, 0, 10});
+    builder.Refresh();
+    engine::Camera::Main()->transform().SetPosition({0, 0, 20});
+    builder.Refresh();
+    EXPECT_THAT(Names(builder),
+                testing::ElementsAre("Start_0", "Gap_1", testing::_, "Gap_3", testing::_, "Gap_5", "End_6"));
+    EXPECT_EQ(builder.RoomSpawned, 4);
+}
+
+TEST_F(Rooms, ALevelWithoutSpacersGetsItsEndRoomWhenItsTurnComes) {
+    data->levelRoomAmount = 6;
+    data->rooms = {Template("A"), Template("B")};
+    data->range = {-20, 25};
+    RoomBuilder builder = Build();
+    engine::Transform& camera = engine::Camera::Main()->transform();
+    std::vector<std::string> seen = Names(builder);
+    for (int step = 0; step < 12; ++step) {
+        camera.SetPosition({0, 0, step * kRoomLength});
+        builder.Refresh();
+        seen.push_back(builder.Last()->name());
+    }
+    // The end room is named after its place among the rooms kept at the time.
+    EXPECT_EQ(std::ranges::count_if(seen, [](const std::string& name) { return name.starts_with("End_"); }), 1);
+    EXPECT_EQ(builder.RoomSpawned, 14);
+    EXPECT_EQ(builder.GetRoomAt(camera.position().z + 5)->Back().z, camera.position().z);
+    EXPECT_LT(builder.First()->Front().z, camera.position().z);
+}
+
+TEST_F(Rooms, CollectiblesAreCountedInThePlacedRoomsBeforeTheEndRoom) {
+    data->levelRoomAmount = 3;
+    data->rooms = {Template("A", Room::Type::normal, {"WebCanister", "Coin"}),
+                   Template("B", Room::Type::normal, {"WebCanister", "ZaptorOrber"})};
+    data->normalRoomSpawnAt = {{.min = 0.6f, .max = 1, .room = Template("Cut", Room::Type::normal, {"ZaptorOrber"})}};
+    data->range = {-20, 200};
+    data->endingRoom = Template("End", Room::Type::normal, {"WebCanister"});
+    RoomBuilder builder = Build();
+    // Start, A and B in some order, the forced room, the end room: what was placed is what counts.
+    EXPECT_EQ(builder.RoomSpawned, 5);
+    EXPECT_EQ(builder.CutsceneRoomSpawned, 1);
+    EXPECT_EQ(builder.NumberOfCanisters(), 2);
+    EXPECT_EQ(builder.NumberOfZaptorZorbers(), 2);
+    // What lies in rooms after the last normal one switches itself off.
+    ASSERT_TRUE(builder.Last()->name().starts_with("End_"));
+    EXPECT_FALSE(builder.Last()->object().FindChild("WebCanister")->IsActive());
+}
+
+TEST_F(Rooms, TutorialRoomsComeInOrderAndTheLastRepeats) {
+    data->isTutorialLevel = true;
+    data->levelRoomAmount = 5;
+    data->startingRoom = nullptr;
+    data->endingRoom = nullptr;
+    data->rooms = {Template("Jump"), Template("Slide"), Template("Swipe")};
+    data->range = {-20, 55};
+    RoomBuilder builder = Build();
+    EXPECT_THAT(Names(builder), testing::ElementsAre("Jump_0", "Slide_1", "Swipe_2", "Swipe_3", "Swipe_4", "Swipe_5"));
+}
+
+TEST(RoomFaces, TheTopFaceOfABox) {
+    Room room;
+    room.roomBounds = engine::Bounds::MinMax({0, 0, 0}, {2, 4, 6});
+    const Room::FacePosition top = room.GetFacePosition(Room::Face::top);
+    EXPECT_EQ(top.centre, (engine::Vec3{1, 4, 3}));
+    EXPECT_EQ(top.direction, (engine::Vec3{0, 0, 1}));
+    EXPECT_EQ(top.corner1, (engine::Vec3{0, 4, 0}));
+    EXPECT_EQ(top.corner2, (engine::Vec3{2, 4, 0}));
+}
+
+}  // namespace
+}  // namespace Kestro

@@ -1,0 +1,43 @@
+#include "games/herorunner/ui/LoadingWindow.h"
+
+#include <fmt/format.h>
+
+#include "frameworks/vyk/audio/AudioManager.h"
+
+namespace Kestro {
+namespace {
+
+constexpr float kSilent = -80, kFull = 0;
+
+/// The volume of the objects, ambiance and voice mixers.
+void SetPlayVolume(float decibels) {
+    if (!VYK::AudioManager::Exists()) return;
+    const engine::Ref<VYK::AudioManager> audio = VYK::AudioManager::Instance();
+    for (const engine::Ref<engine::AudioMixer>& mixer :
+         {audio->m_ObjectsMixer, audio->m_AmbianceMixer, audio->m_VoiceMixer}) {
+        if (mixer) mixer->SetValue("Volume", decibels);
+    }
+}
+
+}  // namespace
+
+void LoadingWindow::Describe(engine::Type<LoadingWindow>& type) {
+    type.Base<VYK::BaseWindow>()
+        .Field("progressBar", &LoadingWindow::progressBar)
+        .Field("progressText", &LoadingWindow::progressText)
+        .Method("SetProgress", &LoadingWindow::SetProgress);
+}
+
+void LoadingWindow::OnStart() { SetPlayVolume(kSilent); }
+
+void LoadingWindow::SetProgress(float progress) {
+    if (progressBar) progressBar->fillAmount = progress;
+    if (progressText) progressText->text = fmt::format("{:.0f}%", progress * 100);
+}
+
+void LoadingWindow::WindowClosed() {
+    BaseWindow::WindowClosed();
+    SetPlayVolume(kFull);
+}
+
+}  // namespace Kestro

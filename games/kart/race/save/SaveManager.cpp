@@ -1,0 +1,273 @@
+#include "games/kart/race/save/SaveManager.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/app/AppLog.h"
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
+#include "platform/core/Time.h"
+#include "platform/storage/SaveFile.h"
+
+namespace Korvane::Zipwick::Game::Data {
+
+void UpgradeData::Describe(engine::Type<UpgradeData>& type) { type.Field("upgrades", &UpgradeData::upgrades); }
+
+void RacerState::Describe(engine::Type<RacerState>& type) {
+    type.Field("racerId", &RacerState::racerId)
+        .Field("currState", &RacerState::currState)
+        .Field("nextState", &RacerState::nextState);
+}
+
+void SaveObject::Describe(engine::Type<SaveObject>& type) {
+    type.Field("dataVersion", &SaveObject::dataVersion)
+        .Field("coins", &SaveObject::coins)
+        .Field("totalCoins", &SaveObject::totalCoins)
+        .Field("currRacer", &SaveObject::currRacer)
+        .Field("tutorialSeen", &SaveObject::tutorialSeen)
+        .Field("firstUpgrade", &SaveObject::firstUpgrade)
+        .Field("firstPaintjob", &SaveObject::firstPaintjob)
+        .Field("turboUseCount", &SaveObject::turboUseCount)
+        .Field("vehicleHitCount", &SaveObject::vehicleHitCount)
+        .Field("newContentId", &SaveObject::newContentId)
+        .Field("trackIds", &SaveObject::trackIds)
+        .Field("racerIds", &SaveObject::racerIds)
+        .Field("ghostRecords", &SaveObject::ghostRecords)
+        .Field("upgrades", &SaveObject::upgrades)
+        .Field("racerStates", &SaveObject::racerStates)
+        .Field("cupStars", &SaveObject::cupStars)
+        .Field("trophies", &SaveObject::trophies)
+        .Field("oldHighscores", &SaveObject::oldHighscores)
+        .Field("glidingSeen", &SaveObject::glidingSeen);
+}
+
+namespace {
+
+constexpr int kLevelsAt = 4;  // upgrades a level
+constexpr int kTopLevel = 3;
+constexpr int kMaxedAbove = 11;
+
+int Sum(const UpgradeData& data) { return std::accumulate(data.upgrades.begin(), data.upgrades.end(), 0); }
+
+}  // namespace
+
+int UpgradeData::Level() const { return std::min(Sum(*this) / kLevelsAt, kTopLevel); }
+bool UpgradeData::IsMaxed() const { return Sum(*this) > kMaxedAbove; }
+
+DataVehicle::Stat UpgradeData::GetLowestStat() const {
+    return static_cast<DataVehicle::Stat>(std::ranges::min_element(upgrades) - upgrades.begin());
+}
+
+}  // namespace Korvane::Zipwick::Game::Data
+
+namespace Zipwick {
+namespace {
+
+using Pavo::AppLog;
+using State = DataVehicle::State;
+
+constexpr float kSamplingRate = 0.1f;
+constexpr int kLaps = 3;
+
+template <class List>
+std::optional<std::size_t> IndexOf(const List& list, const std::string& id) {
+    const auto found = std::ranges::find(list, id);
+    if (found == list.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - list.begin());
+}
+
+bool Settled(const RacerState& state, State value) { return state.IsInState(value, true); }
+
+// Each character that could leave the data folder or name another file becomes "%" and its code.
+std::string Escaped(std::string_view id) {
+    const bool climbs = id.find("..") != std::string_view::npos;
+    std::string name;
+    for (const char c : id) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool plain = std::isalnum(u) || c == '_' || c == '-' || (c == '.' && !climbs);
+        name += plain ? std::string(1, c) : fmt::format("%{:02X}", u);
+    }
+    return name;
+}
+
+}  // namespace
+
+SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveId)
+    : m_config(config), m_fileName(FileNameFor(saveId)) {
+    BecomeInstance();
+    std::optional<SaveObject> saved = Load(m_fileName);
+    if (saved && saved->dataVersion == DATA_VERSION) {
+        m_data = std::move(*saved);
+        FixValues(m_data);
+    } else {
+        ResetData();
+    }
+}
+
+std::string SaveManager::FileNameFor(std::string_view saveId) {
+    return Escaped(saveId) + std::string(SAVE_FILE_SUFFIX);
+}
+
+std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
+    AppLog::Info("Loading save data");
+    engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
+    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
+    return std::move(saved.record);
+}
+
+bool SaveManager::Save(const SaveObject& data, std::string_view fileName) {
+    AppLog::Info("Writing save data");
+    const bool written = engine::SaveFile::WriteBinary(fileName, data);
+    AppLog::WarnIf(!written, "Save data could not be written; the last save stays");
+    return written;
+}
+
+void SaveManager::ResetData() {
+    m_data = NewRecord();
+    Save();
+}
+
+SaveObject SaveManager::NewRecord() const {
+    SaveObject data{.dataVersion = DATA_VERSION,
+                    .coins = kStartingCoins,
+                    .totalCoins = m_config.VehicleCommon().gemsToUnlock,
+                    .cupStars = {{}, {}, {}},
+                    .trophies = std::vector<int>(kTrophyCount, 0)};
+    FixValues(data);
+    return data;
+}
+
+void SaveManager::FixValues(SaveObject& data) const {
+    for (const DataVehicle& vehicle : m_config.GetAllVehicles()) {
+        const std::optional<std::size_t> k = IndexOf(data.racerIds, vehicle.vehicleId);
+        if (!k) {
+            data.racerIds.push_back(vehicle.vehicleId);
+            data.upgrades.emplace_back();
+            data.racerStates.emplace_back(vehicle.vehicleId, vehicle.state);
+            continue;
+        }
+        // A racer that was coming or out of reach takes its configured state; one that was locked or open keeps it.
+        RacerState& state = data.racerStates.at(*k);
+        if (Settled(state, State::ComingSoon) || Settled(state, State::Unavailable)) {
+            state.currState = state.nextState = vehicle.state;
+        }
+    }
+
+    // The current racer must be one that the configuration still has, or the race would have no kart for it.
+    if (!m_config.GetDataVehicle(data.currRacer)) {
+        const auto now = engine::Time::Date();
+        const auto& vehicles = m_config.GetAllVehicles();
+        const auto coming = std::ranges::find_if(vehicles, [&](const DataVehicle& v) { return v.newDate > now; });
+        const auto saved = std::ranges::find_if(
+            data.racerIds, [&](const std::string& id) { return m_config.GetDataVehicle(id) != nullptr; });
+        if (coming != vehicles.end()) {
+            data.currRacer = coming->vehicleId;
+        } else if (saved != data.racerIds.end()) {
+            data.currRacer = *saved;
+        }
+    }
+
+    for (const DataTrack& track : m_config.GetTracks()) {
+        if (IndexOf(data.trackIds, track.trackId)) continue;
+        data.trackIds.push_back(track.trackId);
+        data.ghostRecords.push_back(GetDefaultGhostData(track.trackId));
+        data.oldHighscores.emplace_back();
+    }
+
+    // A record written by hand, or by an older layout, may lack lists: they are as long as their keys.
+    data.upgrades.resize(data.racerIds.size());
+    data.ghostRecords.resize(data.trackIds.size());
+    data.oldHighscores.resize(data.trackIds.size());
+    data.cupStars.resize(kDifficulties);
+    data.trophies.resize(std::max<std::size_t>(data.trophies.size(), kTrophyCount));
+    while (data.cupStars.front().size() < m_config.GetCups().size()) {
+        for (std::vector<int>& stars : data.cupStars) stars.push_back(0);
+    }
+}
+
+GhostData SaveManager::GetDefaultGhostData(const std::string& trackId) const {
+    const DataTrack& track = *m_config.GetTrack(trackId);
+    const std::vector<std::string> racers = m_config.GetRacerIds();
+    GhostData par(kSamplingRate);
+    par.racerId = racers.empty() ? std::string() : racers.front();
+    par.lapTimes.assign(kLaps, track.defaultLapTime);
+    par.coins = track.defaultGems;
+    par.postedOnline = true;
+    return par;
+}
+
+GhostData* SaveManager::GetGhostData(const std::string& trackId) {
+    const std::optional<std::size_t> i = IndexOf(m_data.trackIds, trackId);
+    return i ? &m_data.ghostRecords.at(*i) : nullptr;
+}
+
+void SaveManager::SetGhostData(const std::string& trackId, const GhostData& data) {
+    if (GhostData* record = GetGhostData(trackId)) *record = data;
+}
+
+int SaveManager::GetTracksWithGhost() const {
+    return static_cast<int>(std::ranges::count_if(m_data.ghostRecords, &GhostData::HasFrames));
+}
+
+UpgradeData& SaveManager::GetUpgradeData(const std::string& racerId) {
+    return m_data.upgrades.at(IndexOf(m_data.racerIds, racerId).value());
+}
+
+RacerState* SaveManager::GetRacerState(const std::string& racerId) {
+    const auto found = std::ranges::find(m_data.racerStates, racerId, &RacerState::racerId);
+    return found == m_data.racerStates.end() ? nullptr : &*found;
+}
+
+bool SaveManager::RacerIsInState(const std::string& racerId, State state) const {
+    const auto found = std::ranges::find(m_data.racerStates, racerId, &RacerState::racerId);
+    return found != m_data.racerStates.end() && found->currState == state;
+}
+
+std::vector<std::string> SaveManager::GetRacersInState(State state) const {
+    std::vector<std::string> ids;
+    for (const RacerState& racer : m_data.racerStates) {
+        if (Settled(racer, state)) ids.push_back(racer.racerId);
+    }
+    return ids;
+}
+
+void SaveManager::UnlockRacer(const std::string& racerId) {
+    RacerState* state = GetRacerState(racerId);
+    if (state && state->currState == State::Locked) state->nextState = State::Unlocked;
+}
+
+void SaveManager::UnlockAllRacers() {
+    for (const std::string& id : GetRacersInState(State::Locked)) {
+        RacerState& state = *GetRacerState(id);
+        state.currState = state.nextState = State::Unlocked;
+    }
+}
+
+void SaveManager::RegisterCupClear(int cupId, int difficulty, int numStars) {
+    if (difficulty < 0 || difficulty >= kDifficulties) return;
+    std::vector<int>& stars = m_data.cupStars.at(static_cast<std::size_t>(difficulty));
+    if (cupId >= 0 && cupId < static_cast<int>(stars.size())) stars[static_cast<std::size_t>(cupId)] = numStars;
+}
+
+int SaveManager::GetCupStars(int cupId, int difficulty) const {
+    if (difficulty < 0 || difficulty >= kDifficulties) return 0;
+    const std::vector<int>& stars = m_data.cupStars.at(static_cast<std::size_t>(difficulty));
+    return cupId >= 0 && cupId < static_cast<int>(stars.size()) ? stars[static_cast<std::size_t>(cupId)] : 0;
+}
+
+int SaveManager::GetTotalStars(int difficulty) const {
+    const std::vector<int>& stars = m_data.cupStars.at(static_cast<std::size_t>(difficulty));
+    return std::accumulate(stars.begin(), stars.end(), 0);
+}
+
+void SaveManager::CacheHighscore(const std::string& trackId, const DataScores& data) {
+    if (const std::optional<std::size_t> i = IndexOf(m_data.trackIds, trackId)) m_data.oldHighscores.at(*i) = data;
+}
+
+std::optional<DataScores> SaveManager::GetCachedHighscore(const std::string& trackId) const {
+    const std::optional<std::size_t> i = IndexOf(m_data.trackIds, trackId);
+    return i ? m_data.oldHighscores.at(*i) : std::nullopt;
+}
+
+}  // namespace Zipwick

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/pavo/Profile.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/tests/KartConfig.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
+#include "testing/fixture/FullDisk.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Zipwick {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using State = DataVehicle::State;
+using Stat = DataVehicle::Stat;
+
+constexpr std::string_view kFile = "MockUser_zpw.sav";
+
+class Save : public ::testing::Test {
+protected:
+    Save() { Pavo::UseProfile(Pavo::Profile::Zipwick()); }
+
+    /// Builds the configuration from `kart` again, as at the next start.
+    SaveManager& Open() {
+        if (save) save->Free();
+        config.emplace(kart.Build());
+        return save.emplace(*config, "MockUser");
+    }
+    engine::Json& Racer(std::size_t i) { return const_cast<engine::Json&>((*kart.config.Find("vehicles"))[i]); }
+
+    rig::TestEngine test;
+    testing::KartConfig kart;
+    std::optional<ConfigZazuvIvadad> config;
+    std::optional<SaveManager> save;
+};
+
+TEST_F(Save, StartsAFreshRecordAndWritesItAtOnce) {
+    const SaveObject& data = Open().data();
+    EXPECT_TRUE(engine::SaveFile::Exists(kFile));
+    EXPECT_EQ(data.dataVersion, 18);
+    EXPECT_EQ(data.coins, 40);
+    EXPECT_EQ(data.totalCoins, 150);
+    EXPECT_TRUE(data.firstUpgrade);
+    EXPECT_TRUE(data.firstPaintjob);
+    EXPECT_FALSE(data.tutorialSeen);
+    EXPECT_THAT(data.racerIds, ElementsAre("bofflin", "pip", "zed"));
+    EXPECT_EQ(data.racerStates[1].currState, State::Locked);
+    EXPECT_EQ(data.upgrades[2].upgrades, (std::array<int, 4>{}));
+    EXPECT_THAT(data.trackIds, ElementsAre("oval", "later", "hill"));
+    EXPECT_THAT(data.cupStars, ElementsAre(ElementsAre(0), ElementsAre(0), ElementsAre(0)));
+    EXPECT_THAT(data.trophies, ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(data.oldHighscores.size(), 3u);
+    EXPECT_FALSE(data.oldHighscores[0]);
+
+    // The par record of a track: three laps of its default time, never to be posted.
+    const GhostData& par = *save->GetGhostData("hill");
+    EXPECT_THAT(par.lapTimes, ElementsAre(35, 35, 35));
+    EXPECT_EQ(par.coins, 10);
+    EXPECT_EQ(par.racerId, "bofflin");
+    EXPECT_TRUE(par.postedOnline);
+    EXPECT_FALSE(par.HasFrames());
+    // The racer of a later date is the first pick of a new player.
+    EXPECT_EQ(save->RacerId(), "zed");
+}
+
+TEST_F(Save, KeepsProgressAcrossStartsWithTheGhostsRotation) {
+    SaveManager& first = Open();
+    first.SetCoins(75);
+    first.SetTutorialSeen(true);
+    first.SetRacerId("bofflin");
+    first.GetUpgradeData("pip").ModifyUpgrade(Stat::Handling, 2);
+    first.RegisterCupClear(0, 1, 3);
+    first.UnlockTrophy(4);
+    GhostData run(0.1f);
+    run.racerId = "pip";
+    run.lapTimes = {20.5f, 20.25f, 20.375f};
+    run.AddFrame({.totalDist = 3, .splinePos = 0.5f, .rotation = {0.1f, 0.2f, 0.3f, 0.9f}});
+    first.SetGhostData("oval", run);
+    first.CacheHighscore("later", {.size = 1, .ids = {"u1"}, .scores = {61120}});
+    EXPECT_TRUE(first.Save());
+
+    SaveManager& next = Open();
+    EXPECT_EQ(next.Coins(), 75);
+    EXPECT_TRUE(next.TutorialSeen());
+    EXPECT_EQ(next.RacerId(), "bofflin");
+    EXPECT_EQ(next.GetUpgradeData("pip").GetUpgrade(Stat::Handling), 2);
+    EXPECT_EQ(next.GetCupStars(0, 1), 3);
+    EXPECT_EQ(next.GetTrophy(4), 1);
+    const GhostData& kept = *next.GetGhostData("oval");
+    EXPECT_THAT(kept.lapTimes, ElementsAre(20.5f, 20.25f, 20.375f));
+    ASSERT_EQ(kept.frames.size(), 1u);
+    EXPECT_EQ(kept.frames[0].rotation.ToQuat(), engine::Quat(0.1f, 0.2f, 0.3f, 0.9f));
+    EXPECT_EQ(next.GetTracksWithGhost(), 1);
+    EXPECT_THAT(next.GetCachedHighscore("later")->scores, ElementsAre(61120));
+    EXPECT_FALSE(next.GetCachedHighscore("oval"));
+    EXPECT_FALSE(next.GetCachedHighscore("nowhere"));
+}
+
+TEST_F(Save, ReplacesARecordOfAnotherVersion) {
+    Open().SetCoins(500);
+    SaveObject old = save->data();
+    old.dataVersion = 17;
+    SaveManager::Save(old, kFile);
+    EXPECT_EQ(Open().Coins(), 40);
+    EXPECT_EQ(SaveManager::Load(kFile)->dataVersion, 18);
+}
+
+TEST_F(Save, SetsADamagedFileAsideAndStartsAgain) {
+    engine::Files::WriteText(engine::SaveFile::PathOf(kFile), "not a save at all");
+    EXPECT_EQ(Open().Coins(), 40);
+    EXPECT_TRUE(test.log.Has("[WARN] Saved data corrupted or out of date. Resetting."));
+    EXPECT_EQ(engine::Files::ReadText(engine::SaveFile::PathOf(kFile) + ".damaged"), "not a save at all");
+    EXPECT_TRUE(SaveManager::Load(kFile));
+}
+
+TEST_F(Save, LeavesTheLastSaveWholeWhenTheDiskIsFull) {
+    Open().SetCoins(99);
+    ASSERT_TRUE(save->Save());
+    save->SetCoins(5);
+    test.log.AllowError("");
+    {
+        rig::FullDisk full;
+        EXPECT_FALSE(save->Save());
+    }
+    EXPECT_TRUE(test.log.Has("Save data could not be written"));
+    EXPECT_EQ(Open().Coins(), 99);
+}
+
+TEST_F(Save, KeepsEveryProfilesFileInTheDataFolder) {
+    const struct {
+        std::string_view id, file;
+    } cases[] = {
+        {"MockUser", "MockUser_zpw.sav"},
+        {"child-42.b", "child-42.b_zpw.sav"},
+        {"../../evil", "%2E%2E%2F%2E%2E%2Fevil_zpw.sav"},
+        {"a/b\\c", "a%2Fb%5Cc_zpw.sav"},
+        {"..", "%2E%2E_zpw.sav"},
+        {"", "_zpw.sav"},
+    };
+    for (auto [id, file] : cases) {
+        EXPECT_EQ(SaveManager::FileNameFor(id), file) << id;
+        EXPECT_TRUE(engine::Files::StaysInside(SaveManager::FileNameFor(id))) << id;
+    }
+    config.emplace(kart.Build());
+    SaveManager climber(*config, "../outside");
+    EXPECT_TRUE(engine::SaveFile::Exists("%2E%2E%2Foutside_zpw.sav"));
+    climber.Free();
+}
+
+TEST_F(Save, RepairsARecordAgainstTheConfiguration) {
+    Open();
+    save->GetRacerState("zed")->currState = State::ComingSoon;  // as configured: settled there
+    save->GetRacerState("pip")->currState = save->GetRacerState("pip")->nextState = State::Locked;
+    save->SetRacerId("bofflin");
+    save->Save();
+
+    // The next configuration opens zed and pip, and adds a racer, a track and a cup.
+    Racer(2).Set("state", 1);
+    Racer(1).Set("state", 0);
+    engine::Json newcomer = Racer(0);
+    newcomer.Set("vehicleId", "newcomer");
+    newcomer.Set("id", 9);
+    kart.config.Find("vehicles")->Add(newcomer);
+    engine::Json upgrades = (*kart.config.Find("upgrades"))[0];
+    upgrades.Set("vehicleId", "newcomer");
+    kart.config.Find("upgrades")->Add(upgrades);
+    engine::Json track = (*kart.config.Find("tracks"))[0];
+    track.Set("trackId", "dunes");
+    kart.config.Find("tracks")->Add(track);
+    kart.config.Find("cups")->Add((*kart.config.Find("cups"))[0]);
+
+    const SaveObject& data = Open().data();
+    EXPECT_THAT(data.racerIds, ElementsAre("bofflin", "pip", "zed", "newcomer"));
+    EXPECT_EQ(save->GetRacerState("zed")->currState, State::Locked);  // from coming soon to the configured state
+    EXPECT_EQ(save->GetRacerState("pip")->currState, State::Locked);  // a locked racer stays locked
+    EXPECT_EQ(save->RacerId(), "bofflin");
+    EXPECT_THAT(data.trackIds, ElementsAre("oval", "later", "hill", "dunes"));
+    EXPECT_EQ(data.ghostRecords.size(), 4u);
+    EXPECT_THAT(data.cupStars, ElementsAre(ElementsAre(0, 0), ElementsAre(0, 0), ElementsAre(0, 0)));
+
+    // A racer that leaves the configuration keeps its entry.
+    save->Save();
+    engine::Json vehicles = engine::Json::Array();
+    for (std::size_t i : {0, 1, 2}) vehicles.Add(Racer(i));
+    kart.config.Set("vehicles", vehicles);
+    EXPECT_EQ(Open().data().racerIds.size(), 4u);
+}
+
+TEST_F(Save, GivesARacerWhoLeftTheConfigurationsPlaceToAConfiguredOne) {
+    Open().SetRacerId("pip");
+    save->Save();
+    engine::Json vehicles = engine::Json::Array();
+    for (std::size_t i : {0, 2}) vehicles.Add(Racer(i));
+    kart.config.Set("vehicles", vehicles);
+    EXPECT_EQ(Open().RacerId(), "zed");  // the racer of a later date comes first
+
+    Racer(1).Set("newDate", "01/01/2020");
+    EXPECT_EQ(Open().RacerId(), "bofflin");  // else the first saved racer that is still configured
+    EXPECT_TRUE(kart.Build().GetDataVehicle(save->RacerId()));
+}
+
+TEST_F(Save, UnlocksRacersAndKeepsCupStarsInRange) {
+    SaveManager& s = Open();
+    s.UnlockRacer("pip");
+    EXPECT_EQ(s.GetRacerState("pip")->nextState, State::Unlocked);
+    EXPECT_TRUE(s.RacerIsInState("pip", State::Locked));
+    EXPECT_THAT(s.GetRacersInState(State::Locked), IsEmpty());
+    EXPECT_THAT(s.GetRacersInState(State::Unlocked), ElementsAre("bofflin"));
+    EXPECT_EQ(s.GetRacerState("nobody"), nullptr);
+    EXPECT_EQ(s.GetGhostData("nowhere"), nullptr);
+
+    s.RegisterCupClear(0, 2, 2);
+    s.RegisterCupClear(0, 2, 1);  // a lower count replaces a higher one
+    s.RegisterCupClear(0, 3, 2);
+    s.RegisterCupClear(-1, 0, 2);
+    s.RegisterCupClear(1, 0, 2);
+    EXPECT_EQ(s.GetCupStars(0, 2), 1);
+    EXPECT_EQ(s.GetCupStars(0, 3), 0);
+    EXPECT_EQ(s.GetCupStars(-1, 0), 0);
+    EXPECT_EQ(s.GetTotalStars(2), 1);
+    EXPECT_EQ(s.GetTotalStars(0), 0);
+}
+
+TEST(Upgrades, CountLevelsFromTheBoughtUpgrades) {
+    const struct {
+        std::array<int, 4> counters;
+        int level;
+        bool maxed;
+        Stat lowest;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, false, Stat::Accel},    {{1, 1, 1, 0}, 0, false, Stat::Weight},
+        {{1, 0, 0, 2}, 0, false, Stat::MaxSpeed}, {{2, 1, 1, 0}, 1, false, Stat::Weight},
+        {{3, 3, 3, 2}, 2, false, Stat::Weight},   {{3, 3, 3, 3}, 3, true, Stat::Accel},
+        {{5, 5, 5, 5}, 3, true, Stat::Accel},
+    };
+    for (const auto& [counters, level, maxed, lowest] : cases) {
+        const UpgradeData data{counters};
+        EXPECT_EQ(data.Level(), level) << ::testing::PrintToString(counters);
+        EXPECT_EQ(data.IsMaxed(), maxed) << ::testing::PrintToString(counters);
+        EXPECT_EQ(data.GetLowestStat(), lowest) << ::testing::PrintToString(counters);
+    }
+}
+
+}  // namespace
+}  // namespace Zipwick

@@ -1,0 +1,75 @@
+#include "games/party/Register.h"
+
+#include "games/party/board/BigTechCapsule.h"
+#include "games/party/board/BoardBezierPath.h"
+#include "games/party/board/BoardCamera.h"
+#include "games/party/board/BoardProps.h"
+#include "games/party/board/BoardSquareParams.h"
+#include "games/party/board/PartyBoardMinigameRoulette.h"
+#include "games/party/board/PartyBoardParams.h"
+#include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/Cheats.h"
+#include "games/party/core/MinigameCamera.h"
+#include "games/party/core/PlayerCharacterAnimHandler.h"
+#include "games/party/minigames/timejump/TimeJumpParams.h"
+#include "games/party/minigames/timejump/TimeJumpPlayer.h"
+#include "games/party/screens/GuiSetupParams.h"
+#include "games/party/utils/BezierPath.h"
+
+namespace QEL {
+namespace {
+
+/// Scenes name the game's components under the game's namespaces.
+template <class T>
+void AddNamed(engine::TypeRegistry& types, const char* space, const char* name) {
+    types.Add<T>();
+    types.Alias<T>(std::string("Korvane.QEL.Game.") + space + "." + name);
+}
+
+template <class T>
+void AddBoardType(engine::TypeRegistry& types, const char* name) {
+    AddNamed<T>(types, "PartyBoard", name);
+}
+
+}  // namespace
+
+void Register(engine::TypeRegistry& types) {
+    using namespace PartyBoard;
+    AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");
+    AddNamed<Cheats>(types, "Demo", "Cheats");
+    types.Add<MinigameCamera>();
+    types.Alias<MinigameCamera>("Korvane.QEL.Game.MinigameCamera");
+    types.Add<PlayerCharacterAnimHandler>();
+    types.Alias<PlayerCharacterAnimHandler>("Korvane.QEL.Game.PlayerCharacterAnimHandler");
+    AddBoardType<BoardProp>(types, "BoardProp");
+    AddBoardType<BoardSquareParams>(types, "BoardSquareParams");
+    AddBoardType<SurpriseSquareParams>(types, "SurpriseSquareParams");
+    AddBoardType<PartyBoardSection>(types, "PartyBoardSection");
+    AddBoardType<BoardObstacleGate>(types, "BoardObstacleGate");
+    AddBoardType<BoardPropArrows>(types, "BoardPropArrows");
+    AddBoardType<SignTeleportSpecialTile>(types, "SignTeleportSpecialTile");
+    AddBoardType<PartyBoardParams>(types, "PartyBoardParams");
+    AddBoardType<PlayerAvatar>(types, "PlayerAvatar");
+    AddBoardType<BoardCamera>(types, "BoardCamera");
+    AddBoardType<BigTechCapsule>(types, "BigTechCapsule");
+    AddBoardType<PartyBoardMinigameRoulette>(types, "PartyBoardMinigameRoulette");
+    AddBoardType<BoardBezierPathObject>(types, "BoardBezierPathObject");
+    AddBoardType<BoardBezierRoute>(types, "BoardBezierRoute");
+
+    using namespace TimeJump;
+    AddNamed<TimeJumpParams>(types, "TimeJump", "TimeJumpParams");
+    AddNamed<TimeJumpAIParams>(types, "TimeJump", "TimeJumpAIParams");
+    AddNamed<TimeJumpPlayer>(types, "TimeJump", "TimeJumpPlayer");
+    AddNamed<TimeJumpHazardTrigger>(types, "TimeJump", "TimeJumpHazardTrigger");
+    AddNamed<TimeJumpAIHazardTrigger>(types, "TimeJump", "TimeJumpAIHazardTrigger");
+
+    using namespace Utils;
+    AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");
+    AddNamed<BezierSpline2>(types, "Utils", "BezierSpline2");
+    AddNamed<BezierPath>(types, "Utils", "BezierPath");
+    AddNamed<BezierPathObject>(types, "Utils", "BezierPathObject");
+    AddNamed<BezierSplineStep>(types, "Utils", "BezierSplineStep");
+    AddNamed<BezierLineController>(types, "Utils", "BezierLineController");
+}
+
+}  // namespace QEL

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace QEL::PartyBoard {
+
+/// The popups and the HUD that the board game opens on the game screen. The screens install one for the launch.
+/// Each popup reports its end to the board game as its comment says.
+class BoardScreens {
+public:
+    virtual ~BoardScreens() = default;
+
+    /// Its close calls the board game's `GoToNextPhase`.
+    virtual void OpenTurnPopup(int turnNumber) = 0;
+    /// Its ready buttons call `ForceStartTurnPhase`.
+    virtual void OpenLastRoundsPopup() = 0;
+    /// Rolls the player's die through its avatar as it opens; its close calls `GoToNextPhase`.
+    virtual void OpenDicePopup(int player, int turnNumber) = 0;
+    /// The rolling-dice message, then the order popup, which calls `OnSetupOrderDone`.
+    virtual void OpenSetupOrder() = 0;
+    /// The minigame message, then the roulette popup, which starts the minigame.
+    virtual void OpenRoulette(const std::vector<int>& options) = 0;
+    /// The board's name; `done` when it has gone.
+    virtual void ShowBoardName(int boardId, std::function<void()> done) = 0;
+
+    virtual void BeginPlayerTurn(int player, bool isAi) = 0;
+    virtual void ShowDiceButton(int player) = 0;
+    virtual void ActivatePowerUpHud(int player) = 0;
+    virtual void ShowHud(bool visible) = 0;
+    virtual void ShowScore(int player, int gems) = 0;
+    /// A player's panel flashes: an item used, or gems stolen.
+    virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
+
+    static BoardScreens* Current();
+    static void Install(BoardScreens* screens);
+};
+
+}  // namespace QEL::PartyBoard

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace QEL {
+
+/// What a minigame asks of its HUD. The HUD of each minigame answers some requests in its own way; those that return
+/// a bool say whether it did, so that the minigame does the rest.
+class MinigameHud {
+public:
+    virtual ~MinigameHud() = default;
+
+    virtual void Show(bool visible) = 0;
+    virtual void Update(float dt) = 0;
+    virtual bool EnableScores(bool value) = 0;
+    virtual bool SetScore(int playerId, int value) = 0;
+    virtual void EnablePlayerButton(int playerId, bool enable) = 0;
+    virtual void ShowMinigameStartMessage(int minigameId) = 0;
+    virtual void StartMsgFinishGame(bool timeOut) = 0;
+    virtual void OnShowAlertGlow(bool validate) = 0;
+    /// Player `number` (slot + 1) bounces: a winner.
+    virtual void OnApplyBounce(int number) = 0;
+    virtual void ShowMsgWinner() = 0;
+    virtual void SetPaused(bool paused) = 0;
+    virtual void ShowControl(std::string_view name, bool visible) = 0;
+
+    // The countdown clip; a HUD without one (the board's) starts play at once.
+    virtual bool HasCountdown() const = 0;
+    /// Plays it from its first frame; its end calls the minigame's `OnCountDownFinished`.
+    virtual void PlayCountdown() = 0;
+    virtual void StopCountdown() = 0;
+    virtual int CountdownFrame() const = 0;
+    virtual bool HasTimer() const = 0;
+};
+
+}  // namespace QEL

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "games/party/board/BoardScreens.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PartyBoardParams.h"
+#include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/tests/PartyFixture.h"
+#include "platform/scene/Scenes.h"
+
+namespace QEL::PartyBoard {
+namespace {
+
+/// Popups that close in the frame after they open; the human taps for the dice as soon as the button shows.
+class QuickScreens final : public BoardScreens {
+public:
+    QuickScreens() { Install(this); }
+    ~QuickScreens() override { Install(nullptr); }
+
+    void OpenTurnPopup(int) override {
+        Later([](PartyBoardGame& board) { board.GoToNextPhase(); });
+    }
+    void OpenLastRoundsPopup() override {
+        ++lastRounds;
+        Later([](PartyBoardGame& board) { board.ForceStartTurnPhase(); });
+    }
+    void OpenDicePopup(int player, int) override {
+        ++dice;
+        PartyBoardGame::game()->Player(player)->DoRoll(0);
+        Later([](PartyBoardGame& board) { board.GoToNextPhase(); });
+    }
+    void OpenSetupOrder() override {
+        Later([](PartyBoardGame& board) { board.OnSetupOrderDone({2, 0, 3, 1}); });
+    }
+    void OpenRoulette(const std::vector<int>& offered) override { options = offered; }
+    void ShowBoardName(int, std::function<void()> done) override {
+        ++names;
+        Later([done](PartyBoardGame&) { done(); });
+    }
+    void BeginPlayerTurn(int player, bool) override { turns.push_back(player); }
+    void ShowDiceButton(int) override {
+        Later([](PartyBoardGame& board) { board.OnSinglePlayerTap(); });
+    }
+    void ActivatePowerUpHud(int) override {}
+    void ShowHud(bool) override {}
+    void ShowScore(int, int) override {}
+    void ActivatePlayerHudFx(int, bool) override {}
+
+    void RunQueued() {
+        std::deque<std::function<void(PartyBoardGame&)>> now = std::exchange(queued, {});
+        for (auto& act : now) {
+            if (PartyBoardGame* board = PartyBoardGame::game()) act(*board);
+        }
+    }
+
+    std::vector<int> options, turns;
+    int dice = 0, names = 0, lastRounds = 0;
+
+private:
+    void Later(std::function<void(PartyBoardGame&)> act) { queued.push_back(std::move(act)); }
+    std::deque<std::function<void(PartyBoardGame&)>> queued;
+};
+
+engine::Json Named(std::string name, engine::Json extra = engine::Json::Object()) {
+    engine::Json object{{"name", name}};
+    object.Merge(extra);
+    return object;
+}
+
+/// A ring of twenty squares, 2 apart, with the start, the big gem, red and item squares; the four pieces; a camera.
+engine::Json BoardScene(bool teleportSurprise = false) {
+    constexpr int kSquares = 20;
+    engine::Json objects = engine::Json::Array();
+    for (int i = 0; i < kSquares; ++i) {
+        const SquareType type = i == 0                       ? SquareType::START
+                                : i == 9                     ? SquareType::BIGGEM
+                                : teleportSurprise && i == 3 ? SquareType::SURPRISE
+                                : i % 5 == 3                 ? SquareType::RED
+                                : i % 7 == 4                 ? SquareType::ITEM
+                                                             : SquareType::BLUE;
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSquares;
+        engine::Json components = engine::Json::Array(
+            {engine::Json{{"type", "QEL.PartyBoard.BoardSquareParams"},
+                          {"m_squareType", type},
+                          {"m_gemValue", type == SquareType::RED ? -3 : 3},
+                          {"m_lastSquare", i == kSquares - 1},
+                          {"m_surpriseParams", type == SquareType::SURPRISE ? engine::Json("S3") : engine::Json()},
+                          {"m_nextSquares", engine::Json::Array({"S" + std::to_string((i + 1) % kSquares)})}}});
+        if (type == SquareType::SURPRISE) {
+            components.Add({{"type", "QEL.PartyBoard.SurpriseSquareParams"}, {"teleportSquare", "S8"}});
+        }
+        objects.Add(Named("S" + std::to_string(i),
+                          {{"position", engine::Json::Array({6 * std::cos(angle), 0, 6 * std::sin(angle)})},
+                           {"components", components}}));
+    }
+    objects.Add(
+        Named("Params", {{"components", engine::Json::Array({engine::Json{
+                                            {"type", "QEL.PartyBoard.PartyBoardParams"},
+                                            {"shortGameMinDist", 3},
+                                            {"startMaxDistBonus", 4},
+                                            {"roulette_initialDelay", 1.5f},
+                                            {"thiefChance", engine::Json::Array({0.3f, 0.3f, 0.3f, 0.4f})}}})}}));
+    objects.Add(Named("Main Camera",
+                      {{"components", engine::Json::Array({engine::Json{{"type", "Camera"}},
+                                                           engine::Json{{"type", "QEL.PartyBoard.BoardCamera"}}})}}));
+    for (int p = 1; p <= 4; ++p) {
+        objects.Add(
+            Named("PlayerAvatarP" + std::to_string(p), {{"children", engine::Json::Array({Named("AvatarPivot")})}}));
+        objects.Add(Named("StartPlayer" + std::to_string(p), {{"position", engine::Json::Array({6.f + p, 0, -2})}}));
+    }
+    return {{"objects", objects}};
+}
+
+class BoardPlay : public PartyTest {
+protected:
+    BoardPlay() {
+        engine.log.AllowError("SetupAvatar() - Invalid assets");
+        global().avatar = {1, 2, 3, 4};
+        global().turnsSelected = 2;
+        global().currentGameTurns = -1;
+        MatchManager::CreateNewInstance(4);
+    }
+    void Start(bool teleportSurprise = false) {
+        engine.Load(BoardScene(teleportSurprise));
+        game = engine::MakeOwned<PartyBoardGame>(nullptr, nullptr, 1);
+        game->Init();
+        game->timerToStart = 10;
+    }
+    /// Plays until the roulette opens, or gives up after `seconds`.
+    bool PlayToRoulette(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && screens.options.empty(); ++frame) {
+            engine.Step();
+            screens.RunQueued();
+            game->Update(1000.f / 60);
+        }
+        return !screens.options.empty();
+    }
+
+    /// The first player's die shows `value`.
+    void ForceRoll(int value) { global().cheatDiceValue = value; }
+
+    /// The minigame replaces the board scene, and then the board comes back.
+    void ReloadBoard() {
+        game->Free();
+        game = nullptr;
+        engine.RunFor(0.1f);
+        for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots()) engine::DestroyNow(*root);
+        screens.options.clear();
+        engine.Load(BoardScene());
+        game = engine::MakeOwned<PartyBoardGame>(nullptr, nullptr, 1);
+        game->Init();
+        game->timerToStart = 10;
+    }
+
+    RecordingFlow flow;
+    QuickScreens screens;
+    PartyModeManager& party = PartyModeManager::Create(4);
+    engine::Owned<PartyBoardGame> game;
+};
+
+TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
+    Start();
+    EXPECT_EQ(global().currentGameTurns, 2);
+    EXPECT_EQ(PartyBoardLayout::instance()->GetBigGemSquare()->Type(), SquareType::BIGGEM);
+    EXPECT_EQ(PartyBoardParams::Find()->Wheel().initialDelay, 1.5f);  // The scene's flat names reach their records.
+    EXPECT_EQ(PartyBoardParams::Find()->Chances().thiefChance[3], 0.4f);
+    EXPECT_EQ(PartyBoardParams::Find()->shortGameMinDist, 3);
+    ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
+                                     << game->flow().playerId();
+    EXPECT_EQ(screens.names, 1);
+    EXPECT_THAT(global().partyOrder, testing::ElementsAre(2, 0, 3, 1));
+    EXPECT_THAT(screens.turns, testing::ElementsAre(2, 0, 3, 1));
+    EXPECT_EQ(screens.dice, 4);
+    EXPECT_EQ(screens.options.size(), 4u);
+    EXPECT_EQ(global().currentGameTurns, 1);
+    EXPECT_EQ(screens.lastRounds, 0);  // A party of two rounds comes to its last in the second.
+
+    // A board that shows its wheel starts the minigame under its angle.
+    game->RouletteFinished(100);
+    EXPECT_EQ(global().minigameId, screens.options[1]);
+    EXPECT_EQ(flow.gameScreens, 1);
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_NE(party.GetBoardIdxFor(player), 0) << "player " << player << " walked";
+        EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(party.GetBoardIdxFor(player))->HasPlayer(player));
+    }
+}
+
+TEST_F(BoardPlay, KeepsTheBoardAcrossMinigamesAndOpensTheAwardsAfterTheLastRound) {
+    Start();
+    ASSERT_TRUE(PlayToRoulette(180));
+    std::array<int, 4> squares{};
+    for (int player = 0; player < 4; ++player) squares[static_cast<std::size_t>(player)] = party.GetBoardIdxFor(player);
+    const int bigGem = PartyBoardLayout::instance()->bigGemId();
+
+    EXPECT_EQ(PartyBoardLayout::instance()->GetSquare(4)->Type(), SquareType::ITEM);
+    ReloadBoard();
+    EXPECT_EQ(PartyBoardLayout::instance()->bigGemId(), bigGem);
+    EXPECT_EQ(PartyBoardLayout::instance()->GetSquare(4)->Type(), SquareType::BLUE);  // No items in the last round.
+    for (int player = 0; player < 4; ++player) {
+        EXPECT_EQ(game->Player(player)->currentSquare()->Id(), squares[static_cast<std::size_t>(player)]);
+    }
+    ASSERT_TRUE(PlayToRoulette(180)) << "stalled in phase " << static_cast<int>(game->flow().phase());
+    EXPECT_EQ(screens.lastRounds, 1);
+    EXPECT_EQ(screens.names, 1);  // The opening plays once a party.
+    EXPECT_EQ(global().currentGameTurns, 0);
+    EXPECT_EQ(flow.awards, 0);  // The last round is played to its minigame.
+
+    ReloadBoard();
+    EXPECT_EQ(flow.awards, 1);
+    EXPECT_EQ(global().currentGameTurns, -1);
+    EXPECT_FALSE(PlayToRoulette(5));
+}
+
+TEST_F(BoardPlay, SendsAPlayerOnASurpriseSquareToItsTeleportTarget) {
+    Start(true);
+    ForceRoll(3);  // The first player, 2, lands on the surprise square.
+    ASSERT_TRUE(PlayToRoulette(240)) << "stalled in phase " << static_cast<int>(game->flow().phase()) << " of player "
+                                     << game->flow().playerId();
+    EXPECT_EQ(global().impressneitor[2], 1);
+    // The surprise sent it on to square 8, where it stays for the round.
+    EXPECT_TRUE(PartyBoardLayout::instance()->GetSquare(8)->HasPlayer(2));
+    EXPECT_EQ(party.GetBoardIdxFor(2), 8);
+}
+
+}  // namespace
+}  // namespace QEL::PartyBoard

@@ -1,0 +1,94 @@
+#include "platform/flow/Blackboard.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+struct Kind {
+    std::string_view name;
+    SlotValue empty;
+};
+
+const Kind kKinds[] = {
+    {"bool", false},
+    {"int", 0},
+    {"float", 0.f},
+    {"text", std::string()},
+    {"texts", std::vector<std::string>()},
+    {"object", Ref<Object>()},
+};
+
+std::string TextOf(const SlotValue& value) {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, bool>) {
+                return held ? "True" : "False";
+            } else if constexpr (std::is_same_v<Held, std::string>) {
+                return "\"" + held + "\"";
+            } else if constexpr (std::is_same_v<Held, std::vector<std::string>>) {
+                return fmt::format("[{}]", fmt::join(held, ", "));
+            } else if constexpr (std::is_same_v<Held, Ref<Object>>) {
+                return held ? held->Path() : "none";
+            } else {
+                return fmt::format("{}", held);
+            }
+        },
+        value);
+}
+
+}  // namespace
+
+SlotValue Blackboard::ValueOfKind(std::string_view kind) {
+    for (const Kind& known : kKinds) {
+        if (known.name == kind) return known.empty;
+    }
+    throw FormatError("no slot kind \"" + std::string(kind) + "\": use bool, int, float, text, texts or object");
+}
+
+SlotValue ReadSlotValue(std::string_view kind, const Json& json) {
+    SlotValue value = Blackboard::ValueOfKind(kind);
+    if (json.IsNull()) return value;
+    std::visit(
+        [&](auto& held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, bool>) {
+                held = json.AsBool();
+            } else if constexpr (std::is_same_v<Held, int>) {
+                held = json.AsInt();
+            } else if constexpr (std::is_same_v<Held, float>) {
+                held = json.AsFloat();
+            } else if constexpr (std::is_same_v<Held, std::string>) {
+                held = json.AsString();
+            } else if constexpr (std::is_same_v<Held, std::vector<std::string>>) {
+                for (const Json& item : json.items()) held.push_back(item.AsString());
+            } else {
+                throw FormatError("an object slot starts empty");
+            }
+        },
+        value);
+    return value;
+}
+
+void Blackboard::Declare(const std::string& name, SlotValue initial) {
+    const auto known = slots.find(name);
+    if (known != slots.end() && known->second.index() != initial.index()) {
+        throw GraphError("the slot \"" + name + "\" is declared twice, with two kinds");
+    }
+    if (known == slots.end()) slots[name] = std::move(initial);
+}
+
+const SlotValue& Blackboard::Find(std::string_view name) const {
+    const auto found = slots.find(name);
+    if (found == slots.end()) throw GraphError("no slot \"" + std::string(name) + "\" on the blackboard");
+    return found->second;
+}
+
+std::string Blackboard::Dump() const {
+    std::string text;
+    for (const auto& [name, value] : slots) text += fmt::format("  {}: {}\n", name, TextOf(value));
+    return text;
+}
+
+}  // namespace engine

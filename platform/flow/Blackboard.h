@@ -1,0 +1,95 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Json.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+/// A graph's blackboard, or a task's parameter, was used against its declaration: the text names the slot.
+class GraphError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What one slot of a blackboard holds. Enumerations are held as integers, and objects of any class as `Ref<Object>`.
+using SlotValue = std::variant<bool, int, float, std::string, std::vector<std::string>, Ref<Object>>;
+
+template <class T>
+struct RefTarget {};
+template <class U>
+struct RefTarget<Ref<U>> {
+    using type = U;
+};
+
+/// The kind of slot that holds a `T`.
+template <class T>
+using SlotTypeOf = std::conditional_t<
+    std::is_same_v<T, bool>, bool,
+    std::conditional_t<std::is_integral_v<T> || std::is_enum_v<T>, int,
+                       std::conditional_t<std::is_floating_point_v<T>, float,
+                                          std::conditional_t<std::is_convertible_v<T, RefBase>, Ref<Object>, T>>>>;
+
+/// The named, typed slots that the tasks of one running graph share. Each slot is declared with a kind and keeps it:
+/// a write of another kind, or a read of a slot that no one declared, throws `GraphError`.
+///
+///     board.Declare("bundle", std::string("vlmo_title"));
+///     std::string name = board.Get<std::string>("bundle");
+///     board.Set("found", true);  // Throws: "found" was never declared.
+class Blackboard {
+public:
+    /// Kinds as graph files name them: "bool", "int", "float", "text", "texts", "object".
+    static SlotValue ValueOfKind(std::string_view kind);
+
+    void Declare(const std::string& name, SlotValue initial);
+    bool Has(std::string_view name) const { return slots.contains(name); }
+
+    template <class T>
+    T Get(std::string_view name) const {
+        using Held = SlotTypeOf<T>;
+        const SlotValue& slot = Find(name);
+        const Held* held = std::get_if<Held>(&slot);
+        if (!held) throw GraphError("the slot \"" + std::string(name) + "\" holds another kind of value");
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(*held);
+        } else if constexpr (std::is_convertible_v<T, RefBase> && !std::is_same_v<T, Ref<Object>>) {
+            return held->template As<typename RefTarget<T>::type>();
+        } else {
+            return static_cast<T>(*held);
+        }
+    }
+
+    template <class T>
+    void Set(std::string_view name, const T& value) {
+        using Held = SlotTypeOf<T>;
+        SlotValue& slot = Find(name);
+        if (!std::holds_alternative<Held>(slot)) {
+            throw GraphError("the slot \"" + std::string(name) + "\" holds another kind of value");
+        }
+        if constexpr (std::is_convertible_v<T, RefBase>) {
+            slot = Ref<Object>(value.Get());
+        } else {
+            slot = static_cast<Held>(value);
+        }
+    }
+
+    /// One line a slot: `bundle: "vlmo_title"`.
+    std::string Dump() const;
+
+private:
+    const SlotValue& Find(std::string_view name) const;
+    SlotValue& Find(std::string_view name) { return const_cast<SlotValue&>(std::as_const(*this).Find(name)); }
+
+    OrderedMap<std::string, SlotValue> slots;
+};
+
+/// Reads an initial value of the declared kind from a graph file. Throws `FormatError`.
+SlotValue ReadSlotValue(std::string_view kind, const Json& json);
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "platform/flow/FlowGraph.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+const std::string_view kKinds[] = {"action", "branch", "wait", "graph"};
+
+bool NeedsAction(const FlowNode& node) { return node.kind == "action"; }
+bool NeedsCondition(const FlowNode& node) { return node.kind == "branch" || node.kind == "wait"; }
+
+}  // namespace
+
+Owned<GraphTask> TaskSpec::Make() const {
+    const TypeRegistry::Entry* entry = Use<TypeRegistry>().Find(type);
+    if (!entry) throw FormatError("no task type \"" + type + "\"");
+    std::unique_ptr<Object> made(entry->type().Create());
+    if (!dynamic_cast<GraphTask*>(made.get())) throw FormatError(type + " is no graph task");
+    Owned<GraphTask> task(static_cast<GraphTask*>(made.release()));
+    Reader plain;
+    task->typeInfo()->Read(&*task, entry->presets, plain);
+    task->typeInfo()->Read(&*task, fields, plain);
+    return task;
+}
+
+void Codec<TaskSpec>::Read(TaskSpec& spec, const Json& json, Reader&) {
+    spec = {};
+    if (json.IsNull()) return;
+    spec.type = json.At("type").AsString();
+    spec.fields = json;
+    spec.fields.Remove("type");
+}
+
+Json Codec<TaskSpec>::Write(const TaskSpec& spec) {
+    if (spec.type.empty()) return {};
+    Json json = {{"type", spec.type}};
+    return json.Merge(spec.fields);
+}
+
+void FlowNode::Describe(Type<FlowNode>& type) {
+    type.Field("id", &FlowNode::id)
+        .Field("kind", &FlowNode::kind)
+        .Field("task", &FlowNode::task)
+        .Field("graph", &FlowNode::graph)
+        .Field("next", &FlowNode::next)
+        .Field("failure", &FlowNode::failure);
+}
+
+void SlotSpec::Describe(Type<SlotSpec>& type) { type.Field("kind", &SlotSpec::kind).Field("value", &SlotSpec::value); }
+
+void FlowGraph::Describe(Type<FlowGraph>& type) {
+    type.Field("blackboard", &FlowGraph::blackboard)
+        .Field("start", &FlowGraph::start)
+        .Field("nodes", &FlowGraph::nodes);
+}
+
+int FlowGraph::IndexOf(std::string_view id) const {
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (nodes[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void FlowGraph::OnLoad() {
+    const auto fault = [&](const FlowNode& node, const std::string& what) {
+        Log::Error("The flow graph \"{}\", node \"{}\": {}", name(), node.id, what);
+    };
+    if (!start.empty() && IndexOf(start) < 0)
+        Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), start);
+    for (const auto& [slot, spec] : blackboard) {
+        try {
+            ReadSlotValue(spec.kind, spec.value);
+        } catch (const std::exception& failure) {
+            Log::Error("The flow graph \"{}\", slot \"{}\": {}", name(), slot, failure.what());
+        }
+    }
+    for (const FlowNode& node : nodes) {
+        if (std::ranges::find(kKinds, node.kind) == std::end(kKinds)) fault(node, "no node kind \"" + node.kind + "\"");
+        for (const std::string& link : {node.next, node.failure}) {
+            if (!link.empty() && IndexOf(link) < 0) fault(node, "it leads to no node \"" + link + "\"");
+        }
+        if (node.kind == "graph" && !node.graph) fault(node, "it names no graph");
+        if (!NeedsAction(node) && !NeedsCondition(node)) continue;
+        try {
+            const Owned<GraphTask> made = node.task.Make();
+            if (NeedsAction(node) && !dynamic_cast<ActionTask*>(&*made)) fault(node, node.task.type + " is no action");
+            if (NeedsCondition(node) && !dynamic_cast<ConditionTask*>(&*made)) {
+                fault(node, node.task.type + " is no condition");
+            }
+        } catch (const std::exception& failure) {
+            fault(node, failure.what());
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "platform/flow/FlowGraphOwner.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+/// Graphs that lead back to their own nodes at once would otherwise never give the frame back.
+constexpr int kMaxStepsInAFrame = 256;
+
+}  // namespace
+
+GraphRun::GraphRun(FlowGraph& graph, TaskContext context) : graph(graph), context(std::move(context)) {
+    for (const auto& [name, spec] : graph.blackboard) {
+        this->context.blackboard->Declare(name, ReadSlotValue(spec.kind, spec.value));
+    }
+    Enter(graph.StartIndex());
+}
+
+GraphRun::~GraphRun() { Stop(); }
+
+void GraphRun::Enter(int index) {
+    task = {};
+    child.reset();
+    current = index;
+    if (current < 0 || !graph) return;
+    const FlowNode& node = graph->nodes.at(current);
+    if (node.kind == "graph") {
+        if (node.graph) child = std::make_unique<GraphRun>(*node.graph, context);
+        return;
+    }
+    task = node.task.Make();
+    task->Attach(context);
+    if (auto* condition = dynamic_cast<ConditionTask*>(&*task); condition && node.kind == "wait") condition->Enable();
+}
+
+void GraphRun::Leave(const std::string& to) {
+    if (auto* condition = task ? dynamic_cast<ConditionTask*>(&*task) : nullptr) condition->Disable();
+    Enter(to.empty() ? -1 : graph->IndexOf(to));
+}
+
+GraphRun::State GraphRun::Finish() {
+    isFinished = true;
+    current = -1;
+    return State::Finished;
+}
+
+/// Runs the current node once; true when it moved on, so that the next may run in the same frame.
+bool GraphRun::Step() {
+    const FlowNode& node = graph->nodes.at(current);
+    if (node.kind == "graph") {
+        if (child && child->Tick() == State::Running) return false;
+        Leave(node.next);
+        return true;
+    }
+    if (auto* action = dynamic_cast<ActionTask*>(&*task)) {
+        const TaskStatus status = action->HasBegun() ? action->Update() : action->Execute();
+        if (status == TaskStatus::Running || isFinished) return false;
+        Leave(status == TaskStatus::Success ? node.next : node.failure);
+        return true;
+    }
+    auto& condition = dynamic_cast<ConditionTask&>(*task);
+    const bool holds = condition.Check();
+    if (isFinished || (node.kind == "wait" && !holds)) return false;
+    Leave(holds ? node.next : node.failure);
+    return true;
+}
+
+GraphRun::State GraphRun::Tick() {
+    if (isFinished) return State::Finished;
+    for (int steps = 0; steps < kMaxStepsInAFrame; ++steps) {
+        if (isFinished) return State::Finished;  // A task stopped the graph.
+        if (current < 0 || !graph) return Finish();
+        const std::string id = graph->nodes.at(current).id;
+        try {
+            if (!Step()) return isFinished ? State::Finished : State::Running;
+        } catch (const std::exception& failure) {
+            Stop();
+            Finish();
+            throw GraphError(fmt::format("the flow graph \"{}\", node \"{}\": {}", graph->name(), id, failure.what()));
+        }
+    }
+    return State::Running;
+}
+
+void GraphRun::Stop() {
+    if (std::exchange(isFinished, true)) return;
+    if (child) child->Stop();
+    if (!task) return;
+    if (auto* action = dynamic_cast<ActionTask*>(&*task)) action->Interrupt();
+    if (auto* condition = dynamic_cast<ConditionTask*>(&*task)) condition->Disable();
+}
+
+bool GraphRun::Deliver(std::string_view method, const Value& argument) {
+    if (isFinished) return false;
+    if (task && CallMethod(*task, method, argument)) return true;
+    return child && child->Deliver(method, argument);
+}
+
+std::string GraphRun::Dump(int depth) const {
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    if (!graph) return indent + "(a graph that has gone)\n";
+    if (current < 0) return fmt::format("{}{}: finished\n", indent, graph->name());
+    const FlowNode& node = graph->nodes.at(current);
+    std::string line = fmt::format("{}{}: node \"{}\" ({}", indent, graph->name(), node.id, node.kind);
+    if (task) line += " " + node.task.type;
+    if (auto* action = task ? dynamic_cast<const ActionTask*>(&*task) : nullptr) {
+        line += fmt::format(", {} frames", action->frames());
+    }
+    line += ")\n";
+    if (child) line += child->Dump(depth + 1);
+    return line;
+}
+
+void FlowGraphOwner::Describe(Type<FlowGraphOwner>& type) {
+    type.Field("graph", &FlowGraphOwner::graph)
+        .Field("onFinished", &FlowGraphOwner::onFinished)
+        .Method("StartGraph", &FlowGraphOwner::StartGraph)
+        .Method("StopGraph", &FlowGraphOwner::StopGraph)
+        .Method("LogDump", [](FlowGraphOwner& owner) { Log::Info(owner.Dump()); });
+}
+
+void FlowGraphOwner::OnEnable() {
+    if (!std::exchange(started, true)) StartGraph();
+}
+
+void FlowGraphOwner::StartGraph() {
+    StopGraph();
+    board = {};
+    if (graph) run = std::make_unique<GraphRun>(*graph, TaskContext{object(), &board});
+}
+
+void FlowGraphOwner::StopGraph() {
+    if (!run) return;
+    run->Stop();
+    // A task of the run may be the caller: the run goes at the next update, once nothing of it is on the stack.
+    retired.push_back(std::move(run));
+}
+
+void FlowGraphOwner::OnDestroy() {
+    // The component's memory, and with it the run, lasts until the frame ends.
+    if (run) run->Stop();
+}
+
+void FlowGraphOwner::OnUpdate() {
+    retired.clear();
+    if (!run) return;
+    const Ref<FlowGraphOwner> self(this);
+    GraphRun* running = run.get();
+    GraphRun::State state = GraphRun::State::Finished;
+    try {
+        state = running->Tick();
+    } catch (...) {
+        // The run has stopped itself; the guard logs why.
+        if (self && run.get() == running) retired.push_back(std::move(run));
+        throw;
+    }
+    // A task may have destroyed this object, or started the graph again.
+    if (!self || run.get() != running || state == GraphRun::State::Running) return;
+    run.reset();
+    onFinished.Raise();
+}
+
+bool FlowGraphOwner::OnUnhandledMessage(std::string_view method, const Value& argument) {
+    return run && run->Deliver(method, argument);
+}
+
+std::string FlowGraphOwner::Dump() const {
+    std::string text = "Flow graph on " + object().Path() + "\n";
+    text += run ? run->Dump(1) : "  (not running)\n";
+    return text + "  blackboard:\n" + board.Dump();
+}
+
+}  // namespace engine

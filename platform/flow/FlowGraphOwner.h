@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/flow/FlowGraph.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+/// One graph running on an agent: where it stands, the task that it waits on, and a sub-graph that it runs.
+class GraphRun {
+public:
+    enum class State { Running, Finished };
+
+    /// Declares the graph's slots on `board`, which outlives the run.
+    GraphRun(FlowGraph& graph, TaskContext context);
+    ~GraphRun();
+
+    /// Goes as far as it can in this frame. Throws what a task throws, with the graph's name and the node's id.
+    State Tick();
+    /// Interrupts the action or disables the condition that it waits on.
+    void Stop();
+
+    /// Hands a message to the task that runs now, or to the sub-graph's. True when a task took it.
+    bool Deliver(std::string_view method, const Value& argument);
+    /// The nodes that run now, and the blackboard, as lines for the log.
+    std::string Dump(int depth = 0) const;
+
+private:
+    void Enter(int index);
+    void Leave(const std::string& to);
+    bool Step();
+    State Finish();
+
+    Ref<FlowGraph> graph;
+    TaskContext context;
+    int current = -1;
+    Owned<GraphTask> task;
+    std::unique_ptr<GraphRun> child;
+    bool isFinished = false;
+};
+
+/// Runs a flow graph on its object, from when it is first enabled, with a blackboard of its own.
+///
+///     {"type": "FlowGraphOwner", "graph": "@Boot"}
+///
+/// Messages sent to its object that no component takes go to the task that runs. Disabling it pauses the graph;
+/// destroying it, even from one of its tasks, ends the graph and every task's routines.
+class FlowGraphOwner final : public Component {
+public:
+    static void Describe(Type<FlowGraphOwner>& type);
+
+    /// From the start, with a fresh blackboard.
+    void StartGraph();
+    void StopGraph();
+    bool IsRunning() const { return run != nullptr; }
+
+    Blackboard& blackboard() { return board; }
+    std::string Dump() const;
+
+    Ref<FlowGraph> graph;
+    Event<> onFinished;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    /// Messages to the agent reach the tasks that run, as a reply to a request that a task sent.
+    bool OnUnhandledMessage(std::string_view method, const Value& argument) override;
+
+    Blackboard board;
+    std::unique_ptr<GraphRun> run;
+    std::vector<std::unique_ptr<GraphRun>> retired;
+    bool started = false;
+};
+
+}  // namespace engine

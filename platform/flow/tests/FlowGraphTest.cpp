@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/flow/BuiltInTasks.h"
+#include "platform/flow/FlowGraphOwner.h"
+#include "platform/flow/GraphEvents.h"
+#include "platform/flow/Register.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace flowtest {
+
+using namespace engine;
+
+int stepsAfterWaits = 0;
+
+/// Counts down its frames in a routine, and tells its slot when it is done.
+class CountFrames final : public ActionTask {
+public:
+    static void Describe(Type<CountFrames>& type) {
+        type.Field("frames", &CountFrames::count).Field("done", &CountFrames::done);
+    }
+
+    GraphValue<int> count;
+    GraphValue<bool> done;
+
+private:
+    void OnExecute() override { StartRoutine(Count()); }
+    Routine Count() {
+        for (int left = Read(count); left > 0; --left) {
+            co_await NextFrame();
+            ++stepsAfterWaits;
+        }
+        Write(done, true);
+        EndAction(true);
+    }
+};
+
+/// Writes a text into its slot at once.
+class Put final : public ActionTask {
+public:
+    static void Describe(Type<Put>& type) { type.Field("into", &Put::into).Field("text", &Put::text); }
+
+    GraphValue<std::string> into;
+    std::string text;
+
+private:
+    void OnExecute() override {
+        Write(into, text);
+        EndAction(true);
+    }
+};
+
+/// Writes a number where the graph declared a text: a mistake of the graph's author.
+class PutNumber final : public ActionTask {
+public:
+    static void Describe(Type<PutNumber>& type) { type.Field("into", &PutNumber::into); }
+
+    GraphValue<int> into;
+
+private:
+    void OnExecute() override { Write(into, 7); }
+};
+
+/// Raises the very event that it listens for, from inside its own check.
+class Echo final : public ConditionTask {
+public:
+    static void Describe(Type<Echo>&) {}
+    static inline int enabled = 0, disabled = 0;
+
+private:
+    bool OnCheck() override {
+        GraphEvents::Raise("echo");
+        return heard;
+    }
+    void OnEnable() override {
+        ++enabled;
+        GraphEvents::Heard().Add(this, [this](const std::string& name) { heard = heard || name == "echo"; });
+    }
+    void OnDisable() override {
+        ++disabled;
+        GraphEvents::Heard().RemoveAll(*this);
+    }
+
+    bool heard = false;
+};
+
+void Register(TypeRegistry& types) {
+    RegisterFlow(types);
+    types.Add<CountFrames, Put, PutNumber, Echo>();
+}
+
+struct FlowGraphs : testing::Test {
+    FlowGraph& Graph(const char* name, const Json& json) {
+        FlowGraph& graph = MakeAsset<FlowGraph>();
+        graph.SetName(name);
+        ReadJson(graph, json);
+        graph.FinishLoading();
+        return graph;
+    }
+
+    FlowGraphOwner& Run(FlowGraph& graph, const char* agent = "Agent") {
+        return SceneObject::Create(agent).AddComponent<FlowGraphOwner>(
+            [&](FlowGraphOwner& owner) { owner.graph = graph; });
+    }
+
+    rig::TestEngine test{Register};
+};
+
+Json Action(const char* id, Json task, const char* next = "") {
+    return {{"id", id}, {"kind", "action"}, {"task", std::move(task)}, {"next", next}};
+}
+
+TEST_F(FlowGraphs, RunsAMultiFrameActionAndGoesOnWhenItEnds) {
+    FlowGraph& graph = Graph(
+        "Boot",
+        {{"blackboard", {{"done", {{"kind", "bool"}}}, {"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array(
+              {Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 3}, {"done", {{"slot", "done"}}}}, "tell"),
+               Action("tell", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "told"}})})}});
+    FlowGraphOwner& owner = Run(graph);
+    int finished = 0;
+    owner.onFinished.Add(owner, [&] { ++finished; });
+    test.Step();
+    test.Step();
+    EXPECT_FALSE(owner.blackboard().Get<bool>("done"));
+    EXPECT_THAT(owner.Dump(), testing::HasSubstr("Boot: node \"count\" (action flowtest.CountFrames"));
+    test.RunFor(0.1f);
+    EXPECT_TRUE(owner.blackboard().Get<bool>("done"));
+    EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "told");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(owner.IsRunning());
+    EXPECT_THAT(owner.Dump(), testing::HasSubstr("step: \"told\""));
+}
+
+TEST_F(FlowGraphs, AGraphDestroyedMidActionRunsNoMoreOfIt) {
+    FlowGraph& graph =
+        Graph("Long", {{"nodes", Json::Array({Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 100}})})}});
+    FlowGraphOwner& owner = Run(graph);
+    test.RunFor(0.1f);
+    const int before = stepsAfterWaits;
+    EXPECT_GT(before, 0);
+    DestroyNow(owner.object());
+    test.RunFor(0.5f);
+    EXPECT_EQ(stepsAfterWaits, before);
+}
+
+TEST_F(FlowGraphs, ReactsToAGlobalEventRaisedInsideItsOwnCondition) {
+    FlowGraph& waiter = Graph(
+        "Waiter",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array({{{"id", "wait"}, {"kind", "wait"}, {"task", {{"type", "flowtest.Echo"}}}, {"next", "done"}},
+                       Action("done", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "heard"}})})}});
+    FlowGraphOwner& owner = Run(waiter);
+    test.Step();
+    EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "heard");
+    EXPECT_EQ(Echo::enabled, 1);
+    EXPECT_EQ(Echo::disabled, 1);
+}
+
+TEST_F(FlowGraphs, OneGraphWaitsForAnEventThatAnotherRaises) {
+    FlowGraph& listener =
+        Graph("Listener", {{"nodes", Json::Array({{{"id", "wait"},
+                                                   {"kind", "wait"},
+                                                   {"task", {{"type", "GraphEventReceived"}, {"event", "go"}}}}})}});
+    FlowGraph& caller =
+        Graph("Caller", {{"nodes", Json::Array({Action("wait", {{"type", "WaitSeconds"}, {"seconds", 0.5f}}, "shout"),
+                                                Action("shout", {{"type", "RaiseGraphEvent"}, {"event", "go"}})})}});
+    FlowGraphOwner& waiting = Run(listener, "Listener");
+    Run(caller, "Caller");
+    test.RunFor(0.3f);
+    EXPECT_TRUE(waiting.IsRunning());
+    test.RunFor(0.4f);
+    EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(FlowGraphs, ASubGraphRunsOnTheSameBlackboardAndBranchesFollowConditions) {
+    test.log.AllowError("names no graph");  // As it loads, before the test hands it its sub-graph.
+    FlowGraph& inner = Graph(
+        "Inner",
+        {{"blackboard", {{"flag", {{"kind", "bool"}, {"value", true}}}}},
+         {"nodes",
+          Json::Array({Action("put", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "inner"}})})}});
+    FlowGraph& outer = Graph(
+        "Outer",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array({{{"id", "sub"}, {"kind", "graph"}, {"next", "ask"}},
+                       {{"id", "ask"},
+                        {"kind", "branch"},
+                        {"task", {{"type", "IsTrue"}, {"value", {{"slot", "flag"}}}}},
+                        {"next", "yes"},
+                        {"failure", "no"}},
+                       Action("yes", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "yes"}}),
+                       Action("no", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "no"}})})}});
+    outer.nodes.at(0).graph = inner;
+    FlowGraphOwner& owner = Run(outer);
+    test.Step();
+    EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "yes");
+}
+
+TEST_F(FlowGraphs, NamesTheGraphAndTheNodeOfEveryMistake) {
+    test.log.ExpectError("The flow graph \"Bad\", node \"a\": no task type \"flowtest.Nothing\"");
+    test.log.ExpectError("The flow graph \"Bad\", node \"b\": it leads to no node \"c\"");
+    Graph("Bad", {{"nodes", Json::Array({Action("a", {{"type", "flowtest.Nothing"}}, "b"),
+                                         Action("b", {{"type", "WaitSeconds"}}, "c")})}});
+
+    test.log.ExpectError("the flow graph \"Typed\", node \"put\": the slot \"step\" holds another kind of value");
+    FlowGraph& typed = Graph(
+        "Typed",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes", Json::Array({Action("put", {{"type", "flowtest.PutNumber"}, {"into", {{"slot", "step"}}}})})}});
+    FlowGraphOwner& owner = Run(typed);
+    test.Step();
+    EXPECT_FALSE(owner.IsRunning());
+}
+
+}  // namespace flowtest

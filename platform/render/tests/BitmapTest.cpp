@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "platform/render/Bitmap.h"
+
+namespace engine {
+namespace {
+
+/// Red below, blue above, with a fine noise that a lower quality smooths away.
+Bitmap TwoBands() {
+    Bitmap picture(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const auto grain = static_cast<std::uint8_t>((x * 37 + y * 91) % 23);
+            picture.SetPixel(x, y, y < 32 ? Color32{240, grain, grain, 255} : Color32{grain, grain, 240, 255});
+        }
+    }
+    return picture;
+}
+
+bool Near(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60; }
+
+TEST(Bitmap, WritesJpegAtTheQualityAskedRightWayUp) {
+    const Bitmap picture = TwoBands();
+    const std::vector<std::uint8_t> rough = picture.EncodeJpeg(50), fine = picture.EncodeJpeg(95);
+    EXPECT_LT(rough.size(), fine.size());
+    for (const auto& file : {rough, fine}) {
+        const Bitmap back = Bitmap::Decode(file);
+        ASSERT_EQ(back.width(), 64);
+        ASSERT_EQ(back.height(), 64);
+        EXPECT_TRUE(Near(back.GetPixel(10, 10), {240, 11, 11, 255}));
+        EXPECT_TRUE(Near(back.GetPixel(10, 54), {11, 11, 240, 255}));
+    }
+    EXPECT_EQ(picture.EncodeJpeg(500), picture.EncodeJpeg(100));
+}
+
+TEST(Bitmap, ScalesDownAndUpKeepingItsBands) {
+    const Bitmap picture = TwoBands();
+    const struct {
+        int width, height;
+    } sizes[] = {{16, 16}, {270, 480}, {1, 1}};
+    for (const auto& [width, height] : sizes) {
+        const Bitmap scaled = picture.Resized(width, height);
+        ASSERT_EQ(scaled.width(), width);
+        ASSERT_EQ(scaled.height(), height);
+        if (height < 4) continue;
+        EXPECT_GT(scaled.GetPixel(0, 0).r, 200) << width;
+        EXPECT_GT(scaled.GetPixel(0, height - 1).b, 200) << width;
+    }
+    EXPECT_EQ(Bitmap().Resized(3, 2).width(), 3);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A record that a game keeps between launches: a file of the data folder, or a stored setting that holds a text.
+/// A game declares each in its `Register`, so that the checks over every sample can hand it a damaged copy and one
+/// of another data version, and see that neither crashes it or is lost.
+///
+///     StoredRecords::Declare({.name = "orchard/save.dat", .writeForeign = [] { WriteSave({.version = 99}); }});
+struct StoredRecord {
+    enum class Kind { File, Setting };
+
+    Kind kind = Kind::File;
+    std::string name;  ///< Inside the data folder, or the setting's key.
+    /// Writes a readable record of a data version that the game does not use; none if its records have no versions.
+    void (*writeForeign)() = nullptr;
+};
+
+struct StoredRecords {
+    /// Declaring a record again, by the same name, changes nothing.
+    static void Declare(StoredRecord record);
+    /// Those of every game that has been registered in this run.
+    static const std::vector<StoredRecord>& All();
+};
+
+}  // namespace engine
