@@ -227,9 +227,10 @@ void AddPauseAndHelp(ScreenSet& screens) {
 void AddChecklist(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     clips.Still("checklist_grid", Picture(8, 8));
-    clips.Still("checklist_handle", Disc(44, kOrange));
-    clips.Still("checklist_line", Panel(680, 14, kInk, 7));
-    clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}));
+    clips.Still("checklist_handle", Disc(44, kOrange)).HitArea({60, 60});
+    clips.Still("checklist_line", Panel(680, 14, kInk, 7)).HitArea({680, 40});
+    clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}))
+        .HitArea({700, 320});
     clips.Still("checklist_bg", Picture(1600, 900).Box({0, 0}, {1600, 900}, kShade));
     clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
     clips.Still("gui_characters_off", Emoji("🔒", 110));
@@ -246,8 +247,8 @@ void AddChecklist(ScreenSet& screens) {
         .Content("mcFxClick", {-390, -240})
         .Content("mcFxPanel", {300, -250});
     screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})
-        .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})
         .Clip("mcGuiScroll", "checklist_grid", kNested + Vec2{-60, 60})
+        .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})
         .Clip("mcGuiLine", "checklist_line", kNested + Vec2{0, -190})
         .Clip("mcButtonScroll", "checklist_handle", kNested + Vec2{-310, -190})
         .Button("mcGuiButtonNext", IconFace("➡️", kWhite, 80), kNested + Vec2{380, -190});

@@ -211,9 +211,8 @@ void GuiContentChecklist::BuildObjects() {
     BindPointer("mcButtonScroll", &GuiContentChecklist::OnPressScroll, true);
     if (const auto line = ClipOf(*this, "mcGuiLine")) {
         line->SetInteractive(true);
-        line->AddTriggerListener(
-            engine::PointerEventType::PointerClick,
-            {this, [this](const engine::PointerEvent& event) { OnPressLine(PointerX(event.position)); }});
+        line->onPointerClick.Add(
+            this, [this](SAnimation&, const engine::PointerEvent& event) { OnPressLine(PointerX(event.position)); });
     }
 }
 
@@ -222,12 +221,11 @@ void GuiContentChecklist::BindPointer(std::string_view control, void (GuiContent
     const engine::Ref<SAnimation> clip = ClipOf(*this, control);
     if (!clip) return;
     clip->SetInteractive(true);
-    clip->AddTriggerListener(
-        engine::PointerEventType::PointerDown,
-        {this, [this, press](const engine::PointerEvent& event) { (this->*press)(PointerX(event.position)); }});
+    clip->onPointerPress.Add(this, [this, press](SAnimation&, const engine::PointerEvent& event) {
+        (this->*press)(PointerX(event.position));
+    });
     if (withRelease)
-        clip->AddTriggerListener(engine::PointerEventType::PointerUp,
-                                 {this, [this](const engine::PointerEvent&) { OnRelease(); }});
+        clip->onPointerRelease.Add(this, [this](SAnimation&, const engine::PointerEvent&) { OnRelease(); });
 }
 
 void GuiContentChecklist::BuildCharacters() {
@@ -334,8 +332,8 @@ void GuiChecklist::OnCreate() {
     OnCreateContent(1);
     if (const auto background = ClipOf(*this, "mcGuiBg")) {
         background->SetInteractive(true);
-        background->AddTriggerListener(engine::PointerEventType::PointerClick,
-                                       {this, &GuiChecklist::OnPressBackground});
+        background->onPointerClick.Add(
+            this, [this](SAnimation&, const engine::PointerEvent& event) { OnPressBackground(event); });
     }
     SetTextReplaceTitle("mcGuiTxtTitle", "STR_REP_CHECKLIST_COUNTRY", "#");
     SetTextReplaceTitle("mcGuiTxtTitleS", "STR_REP_CHECKLIST_COUNTRY", "#");

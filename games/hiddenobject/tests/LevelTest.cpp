@@ -409,6 +409,17 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_FLOAT_EQ(GuiContentChecklist::ScrollMin(13), -104);
     EXPECT_EQ(page->items()[1]->count(), 1);  // The armour, found once.
 
+    // A finger on the grid drags it a tenth of the way it moves.
+    const engine::Vec2 grid = rig.PositionOf("mcCollisionScroll");
+    rig.Press(grid);
+    rig.RunFor(0.1f);
+    rig.MoveTo(grid - engine::Vec2{150, 0}, 0.2f);
+    rig.MoveTo(grid - engine::Vec2{300, 0}, 0.2f);
+    rig.Release();
+    EXPECT_LT(page->contentX(), 0);
+    EXPECT_GT(page->contentX(), -104);
+    EXPECT_GT(page->handleX(), 0);
+
     page->OnPressLine(1000);  // Past the line's end: the content goes as far as it can.
     EXPECT_FLOAT_EQ(page->contentX(), -104);
     EXPECT_FLOAT_EQ(page->handleX(), 520);
@@ -423,6 +434,10 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     rig.Tap("mcGuiButtonNext");
     rig.RunFor(0.6f);
     EXPECT_EQ(journal->content()->idList(), 2);
+
+    rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
 }
 
 TEST_F(Level, ShowsEarnedTrophiesAndLockedOnesInTheTrophyRoom) {
