@@ -10,6 +10,7 @@
 #include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
+#include "games/hiddenobject/screens/HudGame.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -149,7 +150,27 @@ std::vector<engine::Ref<HiddenActor>> HiddenWorld::FindActors(std::string_view k
     return found;
 }
 
+void HiddenWorld::onDebugShowCollisionHidden() {
+    for (auto& mark : m_cheatMarks) mark->Free();
+    m_cheatMarks.clear();
+    SApplication::Log(":::::: CHEAT SHOW ::::::");
+    const engine::Ref<HudGame> hud = m_game->hudGame();
+    for (const std::shared_ptr<Slot>& slot : info->slotsSelecteds) {
+        if (!slot->actor || !hud || !hud->IsVisibleItem(slot->actor->name()) || !slot->display) continue;
+        engine::Owned<SAnimation> mark = SApplication::GetAnimation("mcGuiButtonYes");
+        mark->SetInteractive(false);
+        if (const auto collision = mark->GetLayer("mcCollision")) collision->SetVisible(false);
+        m_clip->AddChild(*mark);
+        mark->SetPosition(slot->display->x(), slot->display->y() - 100);
+        m_cheatMarks.push_back(std::move(mark));
+        SApplication::Log(slot->name + " :: " + slot->clipName + " :: color >> " + std::to_string(slot->indexColor));
+    }
+    SApplication::Log("::::::::::::");
+}
+
 void HiddenWorld::Free() {
+    for (auto& mark : m_cheatMarks) mark->Free();
+    m_cheatMarks.clear();
     for (engine::Owned<HiddenActor>& actor : m_actors) {
         if (actor) actor->Free();
         actor = nullptr;

@@ -232,6 +232,7 @@ void AddChecklist(ScreenSet& screens) {
     clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}))
         .HitArea({700, 320});
     clips.Still("checklist_bg", Picture(1600, 900).Box({0, 0}, {1600, 900}, kShade));
+    clips.Still("mcGuiButtonYes", Emoji("✔️", 60)).HitArea({60, 60});
     clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
     clips.Still("gui_characters_off", Emoji("🔒", 110));
     std::vector<Art> leads;

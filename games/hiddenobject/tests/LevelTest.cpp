@@ -9,6 +9,7 @@
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/data/Achievements.h"
+#include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameCamera.h"
@@ -28,6 +29,8 @@
 #include "games/hiddenobject/screens/GuiTrophy.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
 
@@ -485,6 +488,22 @@ TEST_F(Level, FliesAFoundStarsSparkleToTheCounterInItsOwnTime) {
     EXPECT_TRUE(trail.isAwaitingDelete);
     EXPECT_EQ(panel->countHidden, before + 1);
     trail.Free();
+}
+
+TEST_F(Level, EndsALevelAndShowsTheEndOfTheGameOnADevelopersKeys) {
+    OpenLevel();
+    engine::SceneObject::Create("Developer").AddComponent<Cheats>();
+    for (const engine::Key key : {engine::Key::E, engine::Key::N}) {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    }
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
+    EXPECT_TRUE(Global::Current().cheatForceShowEndGame);
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
+    EXPECT_FALSE(Global::Current().cheatForceShowEndGame);
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
