@@ -1,7 +1,9 @@
 #include "games/hiddenobject/data/Achievements.h"
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "frameworks/pavo/screens/ScreenGame.h"
@@ -119,7 +121,12 @@ void Achievements::CreatePanel(int trophy) {
     SetTitle(*m_panel, "mcGuiTextTitle02", "STR_REP_ACHIEVEMENT_NAME_" + number);
     if (m_panel->ExistsControl("mcGuiTextInfo"))
         m_panel->SetControlText("mcGuiTextInfo", "STR_REP_ACHIEVEMENT_INFO_" + number);
-    if (const auto picture = m_panel->GetControl("mcTrophy")) picture->SetClip("mcGuiTrophy_" + number);
+    if (const auto picture = m_panel->GetControl("mcTrophy")) {
+        picture->SetClip("mcGuiTrophy_" + number);
+        if (const auto clip = picture->clip()) {
+            if (const auto pin = clip->GetLayer("pin")) pin->SetAlpha(0);
+        }
+    }
     m_panel->CreateNanoEffect("guiFxGlow", "mcFx", 0, 0, false);
     m_panel->SetCallback({this, &Achievements::OnDestroyPanel});
     OnPlayVO();
