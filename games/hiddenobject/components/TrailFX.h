@@ -1,13 +1,6 @@
 #pragma once
 
-#include "platform/core/Object.h"
-#include "platform/core/Owned.h"
-#include "platform/core/math/Vec.h"
-
-namespace Pavo {
-class NanoEffect;
-class ParametricParabolicMovement;
-}  // namespace Pavo
+#include "games/hiddenobject/components/TrailFlight.h"
 
 namespace TrvHidden {
 
@@ -17,35 +10,26 @@ class GuiGame;
 /// game screen, steps it in milliseconds and frees it once it awaits deletion.
 class TrailFX final : public engine::Object {
 public:
-    static constexpr int STATE_WAITING_APPEAR = 1;
-    static constexpr int STATE_WAITING_DISPLACE = 2;
-    static constexpr int STATE_MOVE_TRAIL = 3;
-    static constexpr int STATE_END_TRAIL = 4;
+    static constexpr int STATE_WAITING_APPEAR = TrailFlight::STATE_WAITING_APPEAR;
+    static constexpr int STATE_WAITING_DISPLACE = TrailFlight::STATE_WAITING_DISPLACE;
+    static constexpr int STATE_MOVE_TRAIL = TrailFlight::STATE_MOVE_TRAIL;
+    static constexpr int STATE_END_TRAIL = TrailFlight::STATE_END_TRAIL;
 
     /// `from` is in the effects canvas, `to` in the HUD canvas.
     TrailFX(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to, GuiGame& gui);
     ~TrailFX() override;
 
-    void Update(float dt);
-    void CreateTrail();
-    void Free();
+    void Update(float dt) { m_flight->Update(dt); }
+    void CreateTrail() { m_flight->CreateTrail(); }
+    void Free() { m_flight->Free(); }
 
-    int state() const { return m_stateTrail; }
+    int state() const { return m_flight->state(); }
     bool isAwaitingDelete = false;
 
 private:
-    void OnActiveDisplace();
-    void OnEndMovement(Pavo::ParametricParabolicMovement&);
-
-    int m_stateTrail = STATE_WAITING_APPEAR;
-    int m_delayAppear;
-    int m_delayDispalce;
-    float m_time = 0;
     engine::Ref<GuiGame> m_guiParent;
-    engine::Ref<Pavo::NanoEffect> m_fx;
     engine::Vec3 m_vectorFx;
-    engine::Vec3 m_vectorEnd;
-    engine::Owned<Pavo::ParametricParabolicMovement> m_movement;
+    engine::Owned<TrailFlight> m_flight;
 };
 
 }  // namespace TrvHidden
