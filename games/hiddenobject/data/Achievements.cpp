@@ -10,6 +10,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/ui/GraphicEffect.h"
 
@@ -44,6 +45,11 @@ void SetTitle(Pavo::SScreen& panel, std::string_view control, std::string_view t
 
 }  // namespace
 
+void Achievements::Count(std::string_view key) {
+    if (const auto router = GuiManager::instance(); router && router->achievementGame)
+        router->achievementGame->OnCount(key);
+}
+
 Achievements::Achievements(engine::Json config) : m_config(std::move(config)) { Initialize(); }
 
 void Achievements::Initialize() {
@@ -71,7 +77,7 @@ void Achievements::OnCount(std::string_view key) {
             trophy.completed = true;
             AddToList(trophy);
         }
-        if (const auto save = SaveManager::instance()) save->Save();
+        SaveManager::SaveNow();
     }
 }
 

@@ -44,7 +44,7 @@ void Cheats::OnUpdate() {
     if (Input::KeyDown(Key::M) && screen) screen->OnCreateMiniGame(nullptr);
     if (Input::KeyDown(Key::L) && screen) screen->OnDestroyMiniGame(true);
     if (Input::KeyDown(Key::Space)) {
-        if (const auto save = SaveManager::instance()) save->Save();
+        SaveManager::SaveNow();
     }
     if (Input::KeyDown(Key::P)) Global::Current().cheatForceClones = Global::NAME_GRUBNIK;
     if (Input::KeyDown(Key::Up)) {

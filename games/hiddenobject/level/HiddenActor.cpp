@@ -95,11 +95,6 @@ bool ContainsAny(std::string_view text, const List& parts) {
 
 std::vector<int>& Symbols() { return DataManager::progress().hiddenTobbins; }
 
-void Count(const char* key) {
-    if (const auto router = GuiManager::instance(); router && router->achievementGame)
-        router->achievementGame->OnCount(key);
-}
-
 /// The kinds of mini-game that a character may start, by country.
 std::vector<int> MiniGamePool(int country, std::string_view character) {
     const bool mexico = country == Global::COUNTRY_MEXICO;
@@ -309,10 +304,11 @@ void HiddenActor::OnFindHiddenSymbol(engine::Vec3 point) {
     Symbols().at(static_cast<std::size_t>(m_hiddenTobbinIndex)) = 1;
     SApplication::Log("Hidden Tobbin number[" + std::to_string(m_hiddenTobbinIndex) + "] is found");
     CreateFindEffect(point);
-    Count(Achievements::TYPE_FIRST_HIDDEN);
+    Achievements::Count(Achievements::TYPE_FIRST_HIDDEN);
     SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_QH_FIND);
     if (const auto sound = m_world->game()->sound()) sound->OnPlayVOHiddenTobbin();
-    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
+    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS)
+        Achievements::Count(Achievements::TYPE_TOTAL_HIDDEN);
 }
 
 void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
@@ -332,7 +328,7 @@ void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
         }
     } else {
         if (Common::InArray(m_name, kLandmarks)) {
-            if (!std::exchange(m_isClicked, true)) Count(Achievements::TYPE_INTERACT_LANDMARKS);
+            if (!std::exchange(m_isClicked, true)) Achievements::Count(Achievements::TYPE_INTERACT_LANDMARKS);
             GameSound::OnTapLandmark();
         }
         const bool hidden = m_slot && m_slot->isHidden;
@@ -362,7 +358,7 @@ void HiddenActor::FindObject() {
     if (const auto hud = m_world->game()->hudGame()) hud->OnCatchObjects(m_name);
     if (IsMiniGame()) return;
     DataManager::RegisterInJornal(Country(), m_slot->clipName);
-    if (DataManager::IsCountryCompleted(Country())) Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
+    if (DataManager::IsCountryCompleted(Country())) Achievements::Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
 }
 
 void HiddenActor::LaunchMiniGame(engine::Vec3 point) {
@@ -381,7 +377,7 @@ void HiddenActor::PlaySounds(bool isHidden) {
         return;
     }
     if (!std::exchange(m_isClicked, true))
-        Count(m_isCharacter ? Achievements::TYPE_CHARACTERS : Achievements::TYPE_OBJECTS);
+        Achievements::Count(m_isCharacter ? Achievements::TYPE_CHARACTERS : Achievements::TYPE_OBJECTS);
     if (m_isCharacter) {
         SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_NPC);
     } else if (sound) {
@@ -445,10 +441,12 @@ void HiddenActorCustom::OnSuccessMiniGame() {
                                                            {Global::NAME_HARVICK, Achievements::TYPE_MINIGAME_HARVICK},
                                                            {Global::NAME_BOFFLIN, Achievements::TYPE_MINIGAME_BOFFLIN}};
     for (const auto& [character, key] : counted)
-        if (m_nameCharacter == character && DataManager::IsCharacterFoundInAllCountries(character)) Count(key);
-    if (DataManager::IsAllCharactersFoundsInCountry(Country())) Count(Achievements::TYPE_UNLOCKED_COUNTRY_CHARACTERS);
-    if (DataManager::IsCountryCompleted(Country())) Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
-    if (DataManager::IsAllWorldCharacterCompleted()) Count(Achievements::TYPE_UNLOCKED_ALL_CHARACTERS);
+        if (m_nameCharacter == character && DataManager::IsCharacterFoundInAllCountries(character))
+            Achievements::Count(key);
+    if (DataManager::IsAllCharactersFoundsInCountry(Country()))
+        Achievements::Count(Achievements::TYPE_UNLOCKED_COUNTRY_CHARACTERS);
+    if (DataManager::IsCountryCompleted(Country())) Achievements::Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
+    if (DataManager::IsAllWorldCharacterCompleted()) Achievements::Count(Achievements::TYPE_UNLOCKED_ALL_CHARACTERS);
 }
 
 }  // namespace TrvHidden

@@ -38,11 +38,6 @@ engine::Ref<SAnimation> ClipOf(const SScreen& screen, std::string_view control) 
     return screen.ExistsControl(control) ? screen.GetControl(control)->clip() : nullptr;
 }
 
-void Count(const char* key) {
-    if (const auto router = GuiManager::instance(); router && router->achievementGame)
-        router->achievementGame->OnCount(key);
-}
-
 /// The "color" of a config object that may be tinted, or nothing.
 std::optional<engine::Color> ConfigColor(std::string_view name) {
     for (const engine::Json& entry : SApplication::GetJSONData("config")["objects"].items()) {
@@ -367,7 +362,7 @@ void GuiChecklist::OnValidationHiddenObject() {
 void GuiChecklist::OnPress(const std::string& controlName) {
     if (controlName != "uiqh_52" || Symbol52() != 0) return;
     Symbol52() = 1;
-    if (const auto save = SaveManager::instance()) save->Save();
+    SaveManager::SaveNow();
     OnCreateFxHidden();
     OnValidationHiddenObject();
 }
@@ -379,8 +374,9 @@ void GuiChecklist::OnCreateFxHidden() {
         AddTrailFx({from->x(), -from->y(), 0}, {to->x(), -to->y(), 0});
     }
     if (m_hidden) m_hidden->OnAppearHidden();
-    Count(Achievements::TYPE_FIRST_HIDDEN);
-    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
+    Achievements::Count(Achievements::TYPE_FIRST_HIDDEN);
+    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS)
+        Achievements::Count(Achievements::TYPE_TOTAL_HIDDEN);
     if (parentScreen) parentScreen->OnUpdateCount();
 }
 

@@ -287,7 +287,7 @@ void GuiGame::Free() {
     m_camera = nullptr;
     if (const auto sound = game() ? game()->sound() : nullptr) sound->OnStopMusicGame();
     // Finds of a level left before its end, by quitting or by the host, are kept.
-    if (const auto save = SaveManager::instance()) save->Save();
+    SaveManager::SaveNow();
     ScreenGame::Free();
 }
 

@@ -26,11 +26,6 @@ int StoredProgress(int trophy) {
 
 int& Symbol49() { return DataManager::progress().hiddenTobbins.at(GuiTrophy::kSymbol); }
 
-void Count(const char* key) {
-    if (const auto router = GuiManager::instance(); router && router->achievementGame)
-        router->achievementGame->OnCount(key);
-}
-
 }  // namespace
 
 // A trophy.
@@ -200,7 +195,7 @@ void GuiTrophy::OnPress(const std::string& controlName) {
     if (controlName == "mcGuiBtnBack") return OnResumeScreen();
     if (controlName != "uiqh_49" || Symbol49() != 0) return;
     Symbol49() = 1;
-    if (const auto save = SaveManager::instance()) save->Save();
+    SaveManager::SaveNow();
     OnCreateFxHidden();
     OnValidationHiddenObject();
 }
@@ -211,8 +206,9 @@ void GuiTrophy::OnCreateFxHidden() {
         const auto from = GetControl("mcFxClick")->canvas(), to = GetControl("mcFxPanel")->canvas();
         AddTrailFx({from->x(), -from->y(), 0}, {to->x(), -to->y(), 0});
     }
-    Count(Achievements::TYPE_FIRST_HIDDEN);
-    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
+    Achievements::Count(Achievements::TYPE_FIRST_HIDDEN);
+    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS)
+        Achievements::Count(Achievements::TYPE_TOTAL_HIDDEN);
 }
 
 void GuiTrophy::OnUpdateCount() {
