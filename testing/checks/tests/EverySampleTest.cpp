@@ -30,7 +30,7 @@ constexpr float kSecondsOfPlay = 90;
 /// engine needs besides. A sample shows a few megabytes of pictures and sounds.
 constexpr std::size_t kMostHeapBytes = std::size_t{160} << 20;
 constexpr std::size_t kTimesTheContent = 3;
-constexpr std::size_t kEngineBytes = std::size_t{24} << 20;
+constexpr std::size_t kEngineBytes = std::size_t{48} << 20;  // Camera pictures and the like, made in code.
 constexpr double kMegabyte = 1 << 20;
 constexpr int kFramesWithStrangeRecords = 15 * 60;
 
