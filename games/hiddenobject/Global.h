@@ -32,7 +32,7 @@ struct Global {
     struct Values {
         int currentLocation = 0;  ///< The meta-map location last chosen.
         int country = COUNTRY_MEXICO;
-        int miniGameType = 1;       ///< Of the next mini-game.
+        int miniGameType = 1;        ///< Of the next mini-game.
         bool useTransition = false;  ///< The next screen opens with the "gui_normal_out" transition.
         std::string cheatForceClones;
         bool cheatForceShowEndGame = false;

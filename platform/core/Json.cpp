@@ -133,9 +133,7 @@ const std::string& Json::AsString() const {
 bool Json::BoolOr(bool fallback) const { return IsBool() ? AsBool() : fallback; }
 int Json::IntOr(int fallback) const { return IsNumber() ? AsInt() : fallback; }
 float Json::FloatOr(float fallback) const { return IsNumber() ? AsFloat() : fallback; }
-std::string Json::StringOr(std::string_view fallback) const {
-    return IsString() ? AsString() : std::string(fallback);
-}
+std::string Json::StringOr(std::string_view fallback) const { return IsString() ? AsString() : std::string(fallback); }
 
 const std::vector<Json>& Json::items() const {
     static const Items none;

@@ -120,8 +120,7 @@ void PlayAnimation::OnEnable() {
     if (m_PlayOnEnable) PlayIn();
 }
 
-engine::Routine PlayAnimation::IdleAfter(engine::Ref<engine::Animator> animator,
-                                         engine::Ref<engine::AnimationClip> in,
+engine::Routine PlayAnimation::IdleAfter(engine::Ref<engine::Animator> animator, engine::Ref<engine::AnimationClip> in,
                                          engine::Ref<engine::AnimationClip> idle) {
     co_await engine::Seconds(in ? in->length : 0);
     if (animator) PlayClipOn(*animator, idle);

@@ -17,8 +17,8 @@ constexpr int kNoSpeakerClip = 6;
 }  // namespace
 
 std::string_view NameOf(Speaker speaker) {
-    static constexpr std::string_view names[] = {"Null",     "FrontLeft", "FrontRight", "Center",
-                                                 "Bass",     "RearLeft",  "RearRight"};
+    static constexpr std::string_view names[] = {"Null", "FrontLeft", "FrontRight", "Center",
+                                                 "Bass", "RearLeft",  "RearRight"};
     return names[static_cast<int>(speaker) + 1];
 }
 

@@ -38,8 +38,9 @@ public:
     int PlayScheduled(std::string_view sequence, engine::Ref<engine::Transform> position, Speaker speaker,
                       double clockTime);
     void StopScheduled(const AudioValue& sequence, double clockTime);
-    void PlayInGroup(const AudioValue& sequence, const std::string& groupName, AudioGroup::AudioGroupBehaviour behaviour,
-                     engine::Ref<engine::Transform> position = nullptr, Speaker speaker = Speaker::Null);
+    void PlayInGroup(const AudioValue& sequence, const std::string& groupName,
+                     AudioGroup::AudioGroupBehaviour behaviour, engine::Ref<engine::Transform> position = nullptr,
+                     Speaker speaker = Speaker::Null);
     void Stop(const AudioValue& sequence, int id = -1);
     void StopAll(const std::vector<std::string>& ignore = {});
     void Pause(const AudioValue& sequence, int id = -1);

@@ -50,8 +50,7 @@ public:
 
     static void Describe(engine::Type<AudioSequence>& type);
 
-    int Play(engine::Ref<engine::Transform> position = nullptr, Speaker speaker = Speaker::Null,
-             float percentage = 0);
+    int Play(engine::Ref<engine::Transform> position = nullptr, Speaker speaker = Speaker::Null, float percentage = 0);
     int PlayScheduled(engine::Ref<engine::Transform> position, Speaker speaker, double clockTime);
     void StopScheduled(double clockTime);
     /// One instance, or with -1 every one that plays.

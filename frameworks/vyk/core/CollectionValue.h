@@ -27,7 +27,9 @@ public:
     friend bool operator==(const CollectionValue& a, const CollectionValue& b) { return Same(&a, b.m_Value); }
     friend bool operator==(const CollectionValue& a, std::string_view b) { return Same(&a, b); }
     /// Equality in which either side may be missing.
-    static bool Equal(const CollectionValue* a, const CollectionValue* b) { return Same(a, b ? b->m_Value : NULL_VALUE); }
+    static bool Equal(const CollectionValue* a, const CollectionValue* b) {
+        return Same(a, b ? b->m_Value : NULL_VALUE);
+    }
     static bool Equal(const CollectionValue* a, std::string_view b) { return Same(a, b); }
 
 private:

@@ -4,9 +4,7 @@
 
 namespace VYK {
 
-bool StateMachine::AddState(int state) {
-    return m_NewStateList.try_emplace(state, std::make_shared<Table>()).second;
-}
+bool StateMachine::AddState(int state) { return m_NewStateList.try_emplace(state, std::make_shared<Table>()).second; }
 
 bool StateMachine::AddCallback(int state, CallbackType type, StateMachineCallback callback) {
     const auto found = m_NewStateList.find(state);

@@ -14,7 +14,7 @@ std::int32_t ResultToInt(const std::any& value);  ///< Missing or not taken: the
 std::uint32_t ResultToUint(const std::any& value);
 std::int64_t ResultToLong(const std::any& value);
 std::uint64_t ResultToULong(const std::any& value);
-float ResultToFloat(const std::any& value);   ///< Missing or not taken: NaN.
+float ResultToFloat(const std::any& value);    ///< Missing or not taken: NaN.
 double ResultToDouble(const std::any& value);  ///< Missing or not taken: NaN.
 bool ResultToBool(const std::any& value);
 std::optional<std::string> ResultToString(const std::any& value);

@@ -13,7 +13,6 @@ struct Scale {
     float ratioX = 0, ratioY = 0;
 };
 
-
 void SampleRowsPoint(Scale& scale, int start, int end) {
     for (int y = start; y < end; ++y) {
         const int row = static_cast<int>(scale.ratioY * static_cast<float>(y)) * scale.sourceWidth;
@@ -75,7 +74,8 @@ void ThreadedScale(engine::Texture& texture, int newWidth, int newHeight, bool u
     }
     engine::Bitmap picture(newWidth, newHeight);
     for (int y = 0; y < newHeight; ++y) {
-        for (int x = 0; x < newWidth; ++x) picture.SetPixel(x, y, engine::Color32::From(scale.target[y * newWidth + x]));
+        for (int x = 0; x < newWidth; ++x)
+            picture.SetPixel(x, y, engine::Color32::From(scale.target[y * newWidth + x]));
     }
     texture.SetBitmap(std::move(picture));
 }

@@ -76,8 +76,8 @@ std::shared_ptr<BaseSave> ReadRecord(const SaveGame::Kind& kind, const std::stri
 /// Moves a damaged file beside the save folder, so that the next start neither loads nor deletes it.
 void SetAside(const std::string& path, std::string_view fileName) {
     try {
-        const std::string aside = engine::Files::Join(engine::Files::Join(DataFolder(), SaveGame::DAMAGED_FOLDER_NAME),
-                                                      fileName);
+        const std::string aside =
+            engine::Files::Join(engine::Files::Join(DataFolder(), SaveGame::DAMAGED_FOLDER_NAME), fileName);
         engine::Files::MakeFolder(std::filesystem::path(aside).parent_path().string());
         if (engine::Files::Exists(aside)) engine::Files::SetAside(aside);
         std::filesystem::rename(path, aside);

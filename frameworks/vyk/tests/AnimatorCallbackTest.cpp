@@ -63,9 +63,9 @@ TEST(AnimatorCallbackCrossing, PointsPastTheMiddleBelongToThePreviousPass) {
         float before, now, point;
         bool loop, crosses;
     } cases[] = {
-        {0.95f, 1.05f, 0.97f, true, true},  {0.95f, 1.05f, 0.02f, true, true},  {0.95f, 1.05f, 0.5f, true, false},
-        {1.2f, 1.6f, 0.5f, true, true},     {0.95f, 1.05f, 0.97f, false, true}, {-1, 0, 0, false, true},
-        {0.2f, 0.4f, 0.4f, false, true},    {0.4f, 0.4f, 0.4f, false, false},
+        {0.95f, 1.05f, 0.97f, true, true}, {0.95f, 1.05f, 0.02f, true, true},  {0.95f, 1.05f, 0.5f, true, false},
+        {1.2f, 1.6f, 0.5f, true, true},    {0.95f, 1.05f, 0.97f, false, true}, {-1, 0, 0, false, true},
+        {0.2f, 0.4f, 0.4f, false, true},   {0.4f, 0.4f, 0.4f, false, false},
     };
     for (const auto& test : cases) {
         const Record record{.m_Loop = test.loop, .m_NormalizedTime = test.now, .m_PrevNormalizedTime = test.before};

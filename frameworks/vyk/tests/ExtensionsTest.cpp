@@ -21,12 +21,8 @@ TEST(ReturnExtensions, NumbersComeOnlyFromTheTypesTaken) {
         std::uint32_t asUint;
         std::int64_t asLong;
     } cases[] = {
-        {std::any(), INT32_MIN, 0, 0},
-        {std::int32_t{-7}, -7, 0, 0},
-        {-1.5, -1, 4294967295u, -1},
-        {std::string("42"), 42, 42, 42},
-        {std::string("forty"), 0, 0, 0},
-        {std::uint64_t{0x1'0000'0005}, 5, 0, 0},
+        {std::any(), INT32_MIN, 0, 0},      {std::int32_t{-7}, -7, 0, 0},    {-1.5, -1, 4294967295u, -1},
+        {std::string("42"), 42, 42, 42},    {std::string("forty"), 0, 0, 0}, {std::uint64_t{0x1'0000'0005}, 5, 0, 0},
         {std::int16_t{3}, INT32_MIN, 0, 0},
     };
     for (const auto& test : cases) {

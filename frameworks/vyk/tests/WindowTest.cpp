@@ -34,9 +34,9 @@ struct Names : WindowEnumTemplate {
 struct Windows : testing::Test, rig::TestEngine {
     Windows() : rig::TestEngine({Register, RegisterNoting}) {
         WindowReferences& references = engine::MakeAsset<WindowReferences>();
-        for (auto [name, group, depth] : {std::tuple{"Menu", Layer::Group::Menu, 2.0f},
-                                          std::tuple{"Popup", Layer::Group::Popup, 3.0f},
-                                          std::tuple{"Hud", Layer::Group::Menu, 0.0f}}) {
+        for (auto [name, group, depth] :
+             {std::tuple{"Menu", Layer::Group::Menu, 2.0f}, std::tuple{"Popup", Layer::Group::Popup, 3.0f},
+              std::tuple{"Hud", Layer::Group::Menu, 0.0f}}) {
             engine::SceneObject& pattern = engine::SceneObject::Create(name);
             pattern.SetActive(false);
             pattern.AddChild("Deep").transform().SetLocalPosition({0, 0, depth});

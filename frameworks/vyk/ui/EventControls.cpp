@@ -294,7 +294,8 @@ void EventToggleGroup::ToggleSelected(int index) {
 
 void EventToggleGroup::Refresh() {
     for (std::size_t i = 0; i < m_Toggles.size(); ++i) {
-        if (m_Toggles[i]) m_Toggles[i]->SetToggled(std::ranges::find(m_Selected, static_cast<int>(i)) != m_Selected.end());
+        if (m_Toggles[i])
+            m_Toggles[i]->SetToggled(std::ranges::find(m_Selected, static_cast<int>(i)) != m_Selected.end());
     }
 }
 

@@ -86,10 +86,10 @@ void ScrollRectHelper::Rebuild() {
             m_DotsList.pop_back();
         }
         while (m_DotsList.size() < m_Panels.size()) {
-            engine::SceneObject& dot = m_DotsList.empty() ? *m_Dot
-                                                          : engine::Clone(*m_Dot, m_Dot->transform().parent()
-                                                                                      ? *m_Dot->transform().parent()
-                                                                                      : m_Dot->transform());
+            engine::SceneObject& dot =
+                m_DotsList.empty() ? *m_Dot
+                                   : engine::Clone(*m_Dot, m_Dot->transform().parent() ? *m_Dot->transform().parent()
+                                                                                       : m_Dot->transform());
             m_DotsList.push_back(dot.GetOrAddComponent<engine::Image>());
         }
         ShowDots(m_CurrentPanel);
@@ -182,8 +182,8 @@ int ScrollRectHelper::NearestPanel(int reference, bool first) const {
         offset = -m_Panels[reference]->transform().position().y;
     }
     const int neighbour = std::clamp(offset >= 0 ? reference - 1 : reference + 1, 0, count - 1);
-    const float page =
-        std::abs(AxisOf(m_Panels[reference]->transform().position()) - AxisOf(m_Panels[neighbour]->transform().position()));
+    const float page = std::abs(AxisOf(m_Panels[reference]->transform().position()) -
+                                AxisOf(m_Panels[neighbour]->transform().position()));
     if (page == 0) return reference;
     const float pages = std::abs(offset) / page;
     if (pages > 1) return NearestPanel(neighbour, false);

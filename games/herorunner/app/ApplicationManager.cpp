@@ -18,7 +18,7 @@ constexpr float kMusicOn = 0, kMusicOff = -80;
 constexpr int kSkinWeights = 4;
 
 /// The only pairs of the game's layers that collide; every other pair among them passes through.
-constexpr std::string_view kLayers[] = {"Interactable", "Track",       "UI",     "Water",
+constexpr std::string_view kLayers[] = {"Interactable",   "Track",         "UI",     "Water",
                                         "Ignore Raycast", "TransparentFX", "Default"};
 constexpr std::pair<std::string_view, std::string_view> kColliding[] = {
     {"Interactable", "Interactable"}, {"Track", "Track"}, {"Track", "Default"}, {"Default", "Default"}};

@@ -6,8 +6,8 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/ui/LoadingWindow.h"
-#include "platform/core/Time.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Time.h"
 #include "platform/core/math/Quat.h"
 #include "platform/scene/Scenes.h"
 
@@ -124,9 +124,9 @@ engine::Routine LoadLevelAsync(engine::Ref<GameData> data, std::string id, bool 
 }  // namespace
 
 void GameData::RequestLevelBundle() {
-    AssetBundleManagement::LoadAssetBundle(BundleOf(idToLoad),
-                                           AssetBundleManagement::CompleteCallback(*this, &GameData::OnlevelBundleLoaded),
-                                           AssetBundleManagement::ErrorCallback(*this, &GameData::LevelGeneralError));
+    AssetBundleManagement::LoadAssetBundle(
+        BundleOf(idToLoad), AssetBundleManagement::CompleteCallback(*this, &GameData::OnlevelBundleLoaded),
+        AssetBundleManagement::ErrorCallback(*this, &GameData::LevelGeneralError));
 }
 
 void GameData::OnlevelBundleLoaded() {
@@ -167,8 +167,9 @@ void GameData::LoadSelector() {
         engine::Ref<LoadingWindow> window = OpenLoading(false);
         if (window) co_await engine::Until([window] { return !window || WindowEnum::LoadingWindow.IsOpen(); });
         AssetBundleManagement::LoadAssetBundle(
-            kNavigationBundle,
-            AssetBundleManagement::CompleteCallback::Unowned([] { SceneEnum::Navigation.LoadAsync(engine::LoadMode::Single); }),
+            kNavigationBundle, AssetBundleManagement::CompleteCallback::Unowned([] {
+                SceneEnum::Navigation.LoadAsync(engine::LoadMode::Single);
+            }),
             AssetBundleManagement::ErrorCallback::Unowned([data](const std::string& name, const std::string& error) {
                 if (data) data->LevelGeneralError(name, error);
             }));

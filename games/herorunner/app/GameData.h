@@ -63,7 +63,7 @@ public:
     struct Level {
         static void Describe(engine::Type<Level>& type);
 
-        std::string id;          ///< Also the bundle: "kestros2_" and the id in lower case.
+        std::string id;           ///< Also the bundle: "kestros2_" and the id in lower case.
         int levelOrderIndex = 0;  ///< Negative for the intro.
         engine::Ref<LevelData> data;
         std::string mainScene;

@@ -191,7 +191,8 @@ bool ProgressionManager::IsAchievemenUnlocked(std::string_view levelID, Achievem
 }
 
 void ProgressionManager::SetUnlockAchievementSeen(std::string_view levelID, AchievementName achievement) {
-    if (ProgressionSave::SavedLevel* level = Save().GetLevelSaveByID(levelID)) level->SetUnlockAchievementSeen(achievement);
+    if (ProgressionSave::SavedLevel* level = Save().GetLevelSaveByID(levelID))
+        level->SetUnlockAchievementSeen(achievement);
     Save().Save();
 }
 
@@ -223,7 +224,9 @@ bool ProgressionManager::AreAllAchievementUnlocked(std::string_view levelID) {
 }
 
 bool ProgressionManager::IsMainPathCompleted() { return Save().IsMainPathCompleted(); }
-int ProgressionManager::GetFirstLevelWithoutEveryAchievements() { return Save().GetFirstLevelWithoutEveryAchievements(); }
+int ProgressionManager::GetFirstLevelWithoutEveryAchievements() {
+    return Save().GetFirstLevelWithoutEveryAchievements();
+}
 void ProgressionManager::SaveProgression() { Save().Save(); }
 
 void ProgressionManager::UnlockAllLevel() {

@@ -46,7 +46,9 @@ float RoomBuilder::Progress() const { return LevelCompletion(); }
 
 bool RoomBuilder::CanPlace() const { return prefabs && !prefabs->empty() && engine::Camera::Main(); }
 
-bool RoomBuilder::IsFull() const { return !rooms.empty() && rooms.back() && rooms.back()->Front().z >= CameraZ() + range.max; }
+bool RoomBuilder::IsFull() const {
+    return !rooms.empty() && rooms.back() && rooms.back()->Front().z >= CameraZ() + range.max;
+}
 
 bool RoomBuilder::FellBehind(const Room& room) const { return room.Front().z < CameraZ() + range.min; }
 
@@ -105,8 +107,8 @@ void RoomBuilder::SpawnRandom(int wantedRoom) {
         return;
     }
     if (!IsTutorial()) {
-        const bool forcedPending = levelData && !levelData->rooms.empty() &&
-                                   CutsceneRoomSpawned < std::ssize(levelData->normalRoomSpawnAt);
+        const bool forcedPending =
+            levelData && !levelData->rooms.empty() && CutsceneRoomSpawned < std::ssize(levelData->normalRoomSpawnAt);
         const ForcedRoom* forced = forcedPending ? &levelData->normalRoomSpawnAt[CutsceneRoomSpawned] : nullptr;
         if (forced && Progress() >= forced->min && !spacer && isMain && forced->room) {
             item = forced->room;

@@ -47,8 +47,9 @@ void AddTitle(Bundle& bundle) {
 }
 
 void AddLoading(Bundle& bundle) {
-    Node loading = Window("LoadingWindow", "Kestro.LoadingWindow",
-                          {{"progressBar", "Progress/Fill"}, {"progressText", "Percent"}, {"m_Layer", {{"m_Group", 3}}}});
+    Node loading =
+        Window("LoadingWindow", "Kestro.LoadingWindow",
+               {{"progressBar", "Progress/Fill"}, {"progressText", "Percent"}, {"m_Layer", {{"m_Group", 3}}}});
     loading.Add(ui::Background(kNight, kNight));
     loading.Add(ui::Title("Caption", "Loading", 56).At(0, 80));
     loading.Add(ui::Bar("Progress").At(0, -20));
@@ -60,8 +61,9 @@ void AddMain(Bundle& bundle) {
     for (const char* mixer : {"MasterMixer", "MusicMixer", "ObjectsMixer", "AmbianceMixer", "VoiceMixer"}) {
         Mixer(mixer).AddTo(bundle);
     }
-    Node canvas = ui::Canvas("MainCanvas", ui::kLandscape, 10).With("VYK.CanvasHelper", {{"m_SafeAreaTransform", "SafeArea"},
-                                                                     {"m_WantedResolution", ui::kLandscape}});
+    Node canvas =
+        ui::Canvas("MainCanvas", ui::kLandscape, 10)
+            .With("VYK.CanvasHelper", {{"m_SafeAreaTransform", "SafeArea"}, {"m_WantedResolution", ui::kLandscape}});
     canvas.Add(Node("SafeArea").Stretch());
     bundle.AddTemplate(std::move(canvas));
     AddTitle(bundle);
@@ -71,8 +73,9 @@ void AddMain(Bundle& bundle) {
     const auto level = [](std::string id, int order) {
         return Json{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
     };
-    bundle.AddData("GameData", "Kestro.GameData",
-                   {{"intro", level("Intro", -1)}, {"levels", Json::Array({level("Tutorial", 0), level("Level1", 1)})}});
+    bundle.AddData(
+        "GameData", "Kestro.GameData",
+        {{"intro", level("Intro", -1)}, {"levels", Json::Array({level("Tutorial", 0), level("Level1", 1)})}});
 
     Scene& launcher = bundle.AddScene("ApplicationLauncher");
     launcher.Add(Camera2D(5, kNight));

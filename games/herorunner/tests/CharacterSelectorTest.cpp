@@ -27,8 +27,8 @@ struct Selector : testing::Test {
         engine::SceneObject::Create("Windows").AddComponent<VYK::WindowManager>(
             [&](VYK::WindowManager& made) { made.m_WindowReferences = references; });
         window = WindowEnum::CharacterSelector.Open<CharacterSelectorWindow>();
-        Platform::AnalyticsReceived().Add(
-            engine::Callback<std::vector<std::string>>::Unowned([this](const auto& parts) { sent.push_back(parts[0]); }));
+        Platform::AnalyticsReceived().Add(engine::Callback<std::vector<std::string>>::Unowned(
+            [this](const auto& parts) { sent.push_back(parts[0]); }));
         rig.Step(3);
     }
     void PressBack() {
@@ -37,7 +37,9 @@ struct Selector : testing::Test {
         engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = engine::Key::Escape});
         rig.Step();
     }
-    int MapsOpen() { return static_cast<int>(VYK::WindowManager::Instance()->GetWindows(WindowEnum::LevelSelector).size()); }
+    int MapsOpen() {
+        return static_cast<int>(VYK::WindowManager::Instance()->GetWindows(WindowEnum::LevelSelector).size());
+    }
 
     rig::Rig rig{Register};
     engine::Ref<CharacterSelectorWindow> window;

@@ -67,8 +67,8 @@ TEST_F(Rooms, SpacersComeBetweenRoomsAndTheEndRoomFollowsOneDuringPlay) {
     builder.Refresh();
     engine::Camera::Main()->transform().SetPosition({0, 0, 20});
     builder.Refresh();
-    EXPECT_THAT(Names(builder), testing::ElementsAre("Start_0", "Gap_1", testing::_, "Gap_3", testing::_, "Gap_5",
-                                                     "End_6"));
+    EXPECT_THAT(Names(builder),
+                testing::ElementsAre("Start_0", "Gap_1", testing::_, "Gap_3", testing::_, "Gap_5", "End_6"));
     EXPECT_EQ(builder.RoomSpawned, 4);
 }
 

@@ -67,8 +67,8 @@ void CharacterSelectorWindow::OnClickPlay() {
 }
 
 void CharacterSelectorWindow::SendAnalytics() const {
-    OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent({std::string(kCharacterEvent) +
-                                                                CharacterName(wantedKestroIndex)});
+    OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent(
+        {std::string(kCharacterEvent) + CharacterName(wantedKestroIndex)});
 }
 
 void CharacterSelectorWindow::Back() {

@@ -13,7 +13,8 @@ constexpr float kSilent = -80, kFull = 0;
 void SetPlayVolume(float decibels) {
     if (!VYK::AudioManager::Exists()) return;
     const engine::Ref<VYK::AudioManager> audio = VYK::AudioManager::Instance();
-    for (const engine::Ref<engine::AudioMixer>& mixer : {audio->m_ObjectsMixer, audio->m_AmbianceMixer, audio->m_VoiceMixer}) {
+    for (const engine::Ref<engine::AudioMixer>& mixer :
+         {audio->m_ObjectsMixer, audio->m_AmbianceMixer, audio->m_VoiceMixer}) {
         if (mixer) mixer->SetValue("Volume", decibels);
     }
 }

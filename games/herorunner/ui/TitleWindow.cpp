@@ -54,7 +54,8 @@ void TitleWindow::SoundBankError(const std::string& bundleName, const std::strin
 }
 
 void TitleWindow::OnStart() {
-    if (eventToggle && ApplicationManager::Exists()) eventToggle->SetToggled(ApplicationManager::Instance()->MusicVolumeOn());
+    if (eventToggle && ApplicationManager::Exists())
+        eventToggle->SetToggled(ApplicationManager::Instance()->MusicVolumeOn());
     StartRoutine(StartMusic());
 }
 
@@ -77,9 +78,9 @@ engine::Routine TitleWindow::StartMusic() {
 
 void TitleWindow::OnClickPlay() {
     if (VYK::AudioManager* audio = Audio()) {
-        for (const VYK::AudioValue* line : {&AudioEnum::VO_TitleScreen_Kestro, &AudioEnum::VO_TitleScreen_Torvel,
-                                            &AudioEnum::VO_TitleScreen_Nimbra, &AudioEnum::VO_TitleScreen_Quorrin,
-                                            &AudioEnum::VO_TitleScreen_AllKestros}) {
+        for (const VYK::AudioValue* line :
+             {&AudioEnum::VO_TitleScreen_Kestro, &AudioEnum::VO_TitleScreen_Torvel, &AudioEnum::VO_TitleScreen_Nimbra,
+              &AudioEnum::VO_TitleScreen_Quorrin, &AudioEnum::VO_TitleScreen_AllKestros}) {
             audio->Stop(*line, -1);
         }
         audio->Play(AudioEnum::UI_Menu_Button);

@@ -1,6 +1,5 @@
 #include "games/hiddenobject/data/Achievements.h"
 
-#include "platform/ui/GraphicEffect.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
@@ -10,6 +9,7 @@
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/screens/Sounds.h"
+#include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
 namespace {
@@ -17,13 +17,18 @@ namespace {
 using Pavo::SApplication;
 
 // The order in which the counters are listed.
-constexpr const char* kKeys[] = {
-    Achievements::TYPE_FIRST_HIDDEN,          Achievements::TYPE_CHARACTERS,
-    Achievements::TYPE_MINIGAME_BOFFLIN,      Achievements::TYPE_INTERACT_LANDMARKS,
-    Achievements::TYPE_MINIGAME_TILDY,        Achievements::TYPE_MINIGAME_HARVICK,
-    Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED, Achievements::TYPE_UNLOCKED_COUNTRY_CHARACTERS,
-    Achievements::TYPE_OBJECTS,               Achievements::TYPE_UNLOCK_ALL_AREA,
-    Achievements::TYPE_TOTAL_HIDDEN,          Achievements::TYPE_UNLOCKED_ALL_CHARACTERS};
+constexpr const char* kKeys[] = {Achievements::TYPE_FIRST_HIDDEN,
+                                 Achievements::TYPE_CHARACTERS,
+                                 Achievements::TYPE_MINIGAME_BOFFLIN,
+                                 Achievements::TYPE_INTERACT_LANDMARKS,
+                                 Achievements::TYPE_MINIGAME_TILDY,
+                                 Achievements::TYPE_MINIGAME_HARVICK,
+                                 Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED,
+                                 Achievements::TYPE_UNLOCKED_COUNTRY_CHARACTERS,
+                                 Achievements::TYPE_OBJECTS,
+                                 Achievements::TYPE_UNLOCK_ALL_AREA,
+                                 Achievements::TYPE_TOTAL_HIDDEN,
+                                 Achievements::TYPE_UNLOCKED_ALL_CHARACTERS};
 
 int& StoredProgress(int trophy) {
     return DataManager::progress().achievementData.at(static_cast<std::size_t>(trophy - 1));

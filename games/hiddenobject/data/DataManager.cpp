@@ -17,26 +17,29 @@ using Pavo::AppLog;
 engine::PerLaunch<DataManager::Progress> state;
 
 constexpr std::array<const char*, DataManager::MAIN_CHARACTERS_INDEX> kCharacters = {
-    Global::NAME_TOBBIN, Global::NAME_TILDY, Global::NAME_LIRRA, Global::NAME_HARVICK, Global::NAME_BOFFLIN,
-    Global::NAME_GRUBNIK};
+    Global::NAME_TOBBIN,  Global::NAME_TILDY,   Global::NAME_LIRRA,
+    Global::NAME_HARVICK, Global::NAME_BOFFLIN, Global::NAME_GRUBNIK};
 
 // The objects of each country's journal, after the six characters.
-const std::vector<const char*> kObjectsMX = {
-    "luchador", "chicken", "truck", "icetruck", "flowercart", "bull",   "donkey",   "stroller", "cart",   "motorcycle",
-    "bicycle",  "bench",   "barrel", "trash",   "donkeytail", "sugarcane", "tableleg", "guitar", "bag",  "sign02",
-    "radio",    "sign01",  "pot",    "vase",    "lantern",    "bottle", "bucket",   "pie",      "ball"};
+const std::vector<const char*> kObjectsMX = {"luchador", "chicken",  "truck",      "icetruck",   "flowercart", "bull",
+                                             "donkey",   "stroller", "cart",       "motorcycle", "bicycle",    "bench",
+                                             "barrel",   "trash",    "donkeytail", "sugarcane",  "tableleg",   "guitar",
+                                             "bag",      "sign02",   "radio",      "sign01",     "pot",        "vase",
+                                             "lantern",  "bottle",   "bucket",     "pie",        "ball"};
 const std::vector<const char*> kObjectsFR = {
-    "policecar", "armor",    "foodcart", "phonebooth", "tobbinbike", "milk",   "stroller", "cart",   "motorcycle",
-    "bicycle",   "bench",    "trash",    "croisant",   "omelette",   "flowerjar", "guitar", "bag",    "sign01",
-    "pot",       "vase",     "lantern",  "bottle",     "bucket",     "pie",    "ball"};
+    "policecar", "armor", "foodcart", "phonebooth", "tobbinbike", "milk",      "stroller", "cart", "motorcycle",
+    "bicycle",   "bench", "trash",    "croisant",   "omelette",   "flowerjar", "guitar",   "bag",  "sign01",
+    "pot",       "vase",  "lantern",  "bottle",     "bucket",     "pie",       "ball"};
 const std::vector<const char*> kObjectsIN = {
-    "mototaxi", "truck",  "foodcart", "phonebooth", "sitar",  "sunbathingcow", "stroller", "cart",      "motorcycle",
-    "bicycle",  "bench",  "barrel",   "trash",      "whitelotus", "currypot",  "taxisign", "flowerjar", "bag",
-    "radio",    "sign01", "pot",      "vase",       "lantern", "bottle",       "bucket",   "pie",       "ball"};
+    "mototaxi", "truck",      "foodcart",  "phonebooth", "sitar",  "sunbathingcow", "stroller",
+    "cart",     "motorcycle", "bicycle",   "bench",      "barrel", "trash",         "whitelotus",
+    "currypot", "taxisign",   "flowerjar", "bag",        "radio",  "sign01",        "pot",
+    "vase",     "lantern",    "bottle",    "bucket",     "pie",    "ball"};
 const std::vector<const char*> kObjectsUS = {
-    "award",  "tractor", "truck",  "icetruck",  "flowercart", "recordplayer", "buttermaker", "stroller", "cart",
-    "tomatocart", "motorcycle", "barrel", "trash", "record", "wheel", "orlaine", "flowerjar", "guitar",
-    "bag",    "radio",   "sign01", "pot",       "vase",       "lantern",      "bottle",      "bucket",   "pie"};
+    "award",    "tractor", "truck",      "icetruck",   "flowercart", "recordplayer", "buttermaker",
+    "stroller", "cart",    "tomatocart", "motorcycle", "barrel",     "trash",        "record",
+    "wheel",    "orlaine", "flowerjar",  "guitar",     "bag",        "radio",        "sign01",
+    "pot",      "vase",    "lantern",    "bottle",     "bucket",     "pie"};
 
 const std::vector<const char*>* ObjectsOf(int country) {
     switch (country) {

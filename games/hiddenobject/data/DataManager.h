@@ -27,7 +27,7 @@ class DataManager {
 public:
     static constexpr int MAIN_CHARACTERS_INDEX = 6;  ///< Character entries at the head of every journal.
     static constexpr int MAX_LEVEL_PROGRESS = 10;
-    static constexpr int kLevelProgressSize = 5;      ///< Entry 0 is the end-of-game state.
+    static constexpr int kLevelProgressSize = 5;  ///< Entry 0 is the end-of-game state.
     static constexpr int kUnlockedLevelSize = 4;
     static constexpr int kHiddenTobbinsSize = 60;
     static constexpr int kAchievementsSize = 12;

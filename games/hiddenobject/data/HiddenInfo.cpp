@@ -24,10 +24,14 @@ const std::pair<const char*, const char*> kActionNames[] = {
 const char* const kMainActors[] = {Global::NAME_TOBBIN,  Global::NAME_TILDY,   Global::NAME_LIRRA,
                                    Global::NAME_HARVICK, Global::NAME_BOFFLIN, Global::NAME_GRUBNIK};
 
-const char* const kLookAlikes[] = {"tobbinclone01",  "tobbinclone02",  "tildyclone01",   "tildyclone02",
-                                   "lirraclone01",   "lirraclone02",   "harvickclone01", "harvickclone02",
-                                   "bofflinclone01", "bofflinclone02", "grubnikclone01", "grubnikclone02",
-                                   "granny",         "kid",            "girl",           "guy1",
+const char* const kLookAlikes[] = {"tobbinclone01",  "tobbinclone02",
+                                   "tildyclone01",   "tildyclone02",
+                                   "lirraclone01",   "lirraclone02",
+                                   "harvickclone01", "harvickclone02",
+                                   "bofflinclone01", "bofflinclone02",
+                                   "grubnikclone01", "grubnikclone02",
+                                   "granny",         "kid",
+                                   "girl",           "guy1",
                                    "guy2",           "guy3"};
 
 const engine::Json& Section(const engine::Json& config, std::string_view key) {
@@ -144,8 +148,7 @@ void HiddenInfo::Free() {
     minigameResultObject.reset();
 }
 
-void HiddenInfo::AddObjectInMap(std::map<std::string, NameList>& map, const std::string& key,
-                                const std::string& name) {
+void HiddenInfo::AddObjectInMap(std::map<std::string, NameList>& map, const std::string& key, const std::string& name) {
     map[key].push_back(name);
 }
 
@@ -209,8 +212,8 @@ void HiddenInfo::ShowLog() const {
             if (std::abs(first->position.x - second->position.x) > kNearSlotDistance ||
                 std::abs(first->position.y - second->position.y) > kNearSlotDistance)
                 continue;
-            AppLog::Error(":: ERROR :: slot near or overlap " + first->realName + " :: " + second->realName +
-                          " :: x " + Number(first->position.x) + " :: y " + Number(first->position.y) + " :: x " +
+            AppLog::Error(":: ERROR :: slot near or overlap " + first->realName + " :: " + second->realName + " :: x " +
+                          Number(first->position.x) + " :: y " + Number(first->position.y) + " :: x " +
                           Number(second->position.x) + " :: y " + Number(second->position.y));
         }
     }

@@ -24,7 +24,10 @@ float RandomSide() { return Common::Random() > 0.5f ? 1.f : -1.f; }
 }  // namespace
 
 GameCamera::GameCamera(GuiGame& screen, HiddenGame& game)
-    : m_game(game), m_guiGame(screen), m_centerX(SApplication::halftWidth()), m_centerY(-SApplication::halfHeight()),
+    : m_game(game),
+      m_guiGame(screen),
+      m_centerX(SApplication::halftWidth()),
+      m_centerY(-SApplication::halfHeight()),
       m_move(engine::MakeOwned<LinearMovement>(0.f, 0.f, kGlideSpeed)),
       m_interpolate(engine::MakeOwned<Interpolate>()) {
     m_move->SetEndCallback({this, &GameCamera::OnEndMovement});

@@ -1,6 +1,5 @@
 #include "games/hiddenobject/level/GameScene.h"
 
-#include "platform/ui/GraphicEffect.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/hiddenobject/Global.h"
@@ -10,6 +9,7 @@
 #include "games/hiddenobject/screens/GuiEndGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
 namespace {

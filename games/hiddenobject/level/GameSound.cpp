@@ -29,12 +29,12 @@ const ObjectSounds kObjectSounds[] = {
     {HANDLE_SND_FRANCE_EIFFEL, {"eifel"}},
     {HANDLE_SND_FRANCE_STATUE, {"frgargoyle01", "frgargoyle02", "frstatue01", "frstatue02"}},
     {HANDLE_SND_GENERIC_WRONG,
-     {"armor",     "award",      "bag",        "ball",     "barrel",     "bench",    "bottle",      "bucket",
-      "bull",      "cart",       "chicken",    "croisant", "currypot",   "donkey",   "donkeytail",  "fanmail",
-      "flowercart", "flowerjar", "foodcart",   "icetruck", "lantern",    "luchador", "tobbinbike",  "milk",
-      "motorcycle", "mototaxi",  "omelette",   "phonebooth", "pie",      "policecar", "pot",        "radio",
-      "record",    "shield",     "sign01",     "sign02",   "stroller",   "sugarcane", "tableleg",   "taxisign",
-      "tomatocart", "tractor",   "trash",      "truck",    "vase",       "wheel",    "whitelotus"}},
+     {"armor",      "award",     "bag",      "ball",       "barrel",   "bench",     "bottle",     "bucket",
+      "bull",       "cart",      "chicken",  "croisant",   "currypot", "donkey",    "donkeytail", "fanmail",
+      "flowercart", "flowerjar", "foodcart", "icetruck",   "lantern",  "luchador",  "tobbinbike", "milk",
+      "motorcycle", "mototaxi",  "omelette", "phonebooth", "pie",      "policecar", "pot",        "radio",
+      "record",     "shield",    "sign01",   "sign02",     "stroller", "sugarcane", "tableleg",   "taxisign",
+      "tomatocart", "tractor",   "trash",    "truck",      "vase",     "wheel",     "whitelotus"}},
     {HANDLE_SND_GLOBAL_BICYCLE, {"bicycle"}},
     {HANDLE_SND_GLOBAL_BREAK_BOX, {"frbasket02", "frbasket03"}},
     {HANDLE_SND_GLOBAL_CAR, {"frcar01", "frcar02", "frcar03", "frstore", "incar01", "incar02"}},
@@ -75,13 +75,13 @@ const ObjectSounds kObjectSounds[] = {
 constexpr const char* kTrain = "intrain";
 
 const std::pair<const char*, int> kCharacterVoices[] = {
-    {Global::NAME_TOBBIN, HANDLE_SND_VO_MINIGAME1}, {Global::NAME_HARVICK, HANDLE_SND_VO_MINIGAME2},
-    {Global::NAME_TILDY, HANDLE_SND_VO_MINIGAME3},  {Global::NAME_LIRRA, HANDLE_SND_VO_MINIGAME4},
+    {Global::NAME_TOBBIN, HANDLE_SND_VO_MINIGAME1},  {Global::NAME_HARVICK, HANDLE_SND_VO_MINIGAME2},
+    {Global::NAME_TILDY, HANDLE_SND_VO_MINIGAME3},   {Global::NAME_LIRRA, HANDLE_SND_VO_MINIGAME4},
     {Global::NAME_BOFFLIN, HANDLE_SND_VO_MINIGAME5}, {Global::NAME_GRUBNIK, HANDLE_SND_VO_MINIGAME6}};
 
 const std::pair<const char*, int> kShellsVoices[] = {
-    {Global::NAME_TOBBIN, HANDLE_SND_VO_MINIGAME12}, {Global::NAME_HARVICK, HANDLE_SND_VO_MINIGAME13},
-    {Global::NAME_TILDY, HANDLE_SND_VO_MINIGAME14},  {Global::NAME_LIRRA, HANDLE_SND_VO_MINIGAME15},
+    {Global::NAME_TOBBIN, HANDLE_SND_VO_MINIGAME12},  {Global::NAME_HARVICK, HANDLE_SND_VO_MINIGAME13},
+    {Global::NAME_TILDY, HANDLE_SND_VO_MINIGAME14},   {Global::NAME_LIRRA, HANDLE_SND_VO_MINIGAME15},
     {Global::NAME_BOFFLIN, HANDLE_SND_VO_MINIGAME16}, {Global::NAME_GRUBNIK, HANDLE_SND_VO_MINIGAME17}};
 
 template <class Table>

@@ -35,7 +35,7 @@ using namespace Pavo;
 constexpr int kRandomStartFrames = 8;
 constexpr const char* kSymbolCodes[] = {"mxqh", "frqh", "inqh", "usqh"};
 constexpr const char* kLandmarks[] = {"podium", "eifel", "louvre1", "intrain", "insign3", "mxfountain"};
-constexpr const char* kWideNames[] = {"grubnik", "foodcart", "bofflin", "guy",       "tractor",
+constexpr const char* kWideNames[] = {"grubnik", "foodcart", "bofflin", "guy",        "tractor",
                                       "award",   "luchador", "truck",   "phonebooth", "policecar"};
 constexpr float kMediumBox = 280;
 
@@ -111,8 +111,13 @@ engine::Ref<ScreenGame> EffectScreen(bool inMiniGame) {
 }  // namespace
 
 HiddenActor::HiddenActor(HiddenWorld& world, const std::shared_ptr<Slot>& slot)
-    : m_canvas(slot->display), m_world(world), m_slot(slot), m_name(slot->clipName), m_indexColor(slot->indexColor),
-      m_country(world.game()->country), m_picture(slot->picture) {}
+    : m_canvas(slot->display),
+      m_world(world),
+      m_slot(slot),
+      m_name(slot->clipName),
+      m_indexColor(slot->indexColor),
+      m_country(world.game()->country),
+      m_picture(slot->picture) {}
 
 HiddenActor::HiddenActor(HiddenWorld& world, DisplayObject& layer, std::string key, LayerPicture picture)
     : m_canvas(layer), m_world(world), m_name(std::move(key)), m_country(world.game()->country), m_picture(picture) {}
@@ -327,7 +332,8 @@ void HiddenActor::LaunchMiniGame(engine::Vec3 point) {
     SApplication::Log("Launch MiniGame >> " + m_name);
     m_tempPositionClick = point;
     const std::vector<int> pool = MiniGamePool(Global::Current().country, m_nameCharacter);
-    Global::Current().miniGameType = pool.at(static_cast<std::size_t>(Common::RandomInt(0, static_cast<int>(pool.size()) - 1)));
+    Global::Current().miniGameType =
+        pool.at(static_cast<std::size_t>(Common::RandomInt(0, static_cast<int>(pool.size()) - 1)));
     if (const auto intro = m_world->game()->intro()) intro->OnEnableMiniGame(*this);
 }
 
@@ -359,7 +365,8 @@ void HiddenActor::OnSuccessMiniGame() {
     if (const auto hud = m_world->game()->hudGame()) hud->OnCatchObjects(m_name);
     if (const auto sound = m_world->game()->sound()) sound->OnPlaySoundObjectCheckList();
     if (!IsMiniGame()) DataManager::RegisterInJornal(Country(), m_slot->clipName);
-    if (const auto screen = EffectScreen(IsMiniGame())) screen->CreateGameEffect("FxTapGood", m_tempPositionClick, false);
+    if (const auto screen = EffectScreen(IsMiniGame()))
+        screen->CreateGameEffect("FxTapGood", m_tempPositionClick, false);
     if (m_character->ExistsState(ST_ACTION)) GoToState(ST_ACTION);
 }
 
@@ -372,8 +379,7 @@ void HiddenActor::Free() {
     m_canvas = {};
 }
 
-HiddenActorCustom::HiddenActorCustom(HiddenWorld& world, const std::shared_ptr<Slot>& slot)
-    : HiddenActor(world, slot) {
+HiddenActorCustom::HiddenActorCustom(HiddenWorld& world, const std::shared_ptr<Slot>& slot) : HiddenActor(world, slot) {
     m_isCharacter = true;
 }
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "games/hiddenobject/level/Slot.h"
 #include "platform/core/Object.h"
 #include "platform/core/Owned.h"
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Rect.h"
 #include "platform/core/math/Vec.h"
-#include "games/hiddenobject/level/Slot.h"
 
 namespace engine {
 class PointerEvent;

@@ -14,7 +14,9 @@ namespace TrvHidden {
 
 HiddenGame::HiddenGame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud,
                        GuiGame& screen)
-    : SGame(canvas, canvasHud), country(Global::Current().country), map("map" + std::to_string(country)),
+    : SGame(canvas, canvasHud),
+      country(Global::Current().country),
+      map("map" + std::to_string(country)),
       guiGame(screen) {
     level = DataManager::GetLevelCountry(country);
 }

@@ -25,8 +25,7 @@ void LogSlot(const Slot& slot) {
 
 }  // namespace
 
-HiddenWaveManager::HiddenWaveManager(HiddenInfo& info,
-                                     const std::function<void(const std::string&)>& onShellsCharacter)
+HiddenWaveManager::HiddenWaveManager(HiddenInfo& info, const std::function<void(const std::string&)>& onShellsCharacter)
     : m_info(&info) {
     if (info.context().isMiniGame) {
         SelectMiniGameWave(onShellsCharacter);
@@ -94,8 +93,8 @@ void HiddenWaveManager::SelectMiniGameWave(const std::function<void(const std::s
             break;
         case kCharacter:
             SelectCharacterSlotsByName(character);
-            m_info->genericActorsNames = {character + "clone01", character + "clone02", "granny", "kid", "girl",
-                                          "guy1", "guy2", "guy3"};
+            m_info->genericActorsNames = {
+                character + "clone01", character + "clone02", "granny", "kid", "girl", "guy1", "guy2", "guy3"};
             FillEmptySlots(false);
             break;
         case kSilhouette:
@@ -167,9 +166,8 @@ bool HiddenWaveManager::ForceCreateObject(const std::string& size, const std::st
     Debug::Log("ForceCreateObject >>> " + size + " :: " + zone + " :: " + clip);
     if (IsTaken(clip)) return false;
     SlotList& free = m_info->slotsObjectsBySize[size];
-    const auto found = std::ranges::find_if(free, [&](const auto& slot) {
-        return slot->IsObject() && slot->zone == zone && slot->clipName.empty();
-    });
+    const auto found = std::ranges::find_if(
+        free, [&](const auto& slot) { return slot->IsObject() && slot->zone == zone && slot->clipName.empty(); });
     if (found == free.end()) return false;
     const std::shared_ptr<Slot> slot = *found;
     free.erase(found);

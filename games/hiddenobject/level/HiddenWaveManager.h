@@ -22,8 +22,7 @@ public:
     static constexpr int kForcedObjects = 2;
 
     /// `onShellsCharacter` hears the character of a shells mini-game.
-    explicit HiddenWaveManager(HiddenInfo& info,
-                               const std::function<void(const std::string&)>& onShellsCharacter = {});
+    explicit HiddenWaveManager(HiddenInfo& info, const std::function<void(const std::string&)>& onShellsCharacter = {});
 
     void Free();
 

@@ -33,8 +33,8 @@ std::optional<LayerPicture> PictureOf(const DisplayObject& layer) {
 }
 
 MapContext ContextOf(const HiddenGame& game) {
-    MapContext context{.country = game.country, .level = game.level, .isMiniGame = game.isMiniGame,
-                       .miniGameType = game.miniGameType};
+    MapContext context{
+        .country = game.country, .level = game.level, .isMiniGame = game.isMiniGame, .miniGameType = game.miniGameType};
     if (const auto screen = GuiGame::Instance(); screen && screen->actorMinigame())
         context.miniGameCharacter = screen->actorMinigame()->nameCharacter();
     return context;
@@ -75,9 +75,8 @@ void HiddenWorld::CreateActors() {
         const std::optional<LayerPicture> picture = layer ? PictureOf(*layer) : std::nullopt;
         if (!picture) continue;
         const std::string key = KeyOf(layer->name());
-        const bool drawnAsIs = std::ranges::any_of(kDrawnAsIs, [&](std::string_view word) {
-            return key.find(word) != std::string::npos;
-        });
+        const bool drawnAsIs =
+            std::ranges::any_of(kDrawnAsIs, [&](std::string_view word) { return key.find(word) != std::string::npos; });
         if (drawnAsIs) {
             if (key.starts_with("shadow")) layer->Clear();
             continue;

@@ -40,8 +40,8 @@ struct Slot {
     std::string action;    ///< A character slot's code, such as "DNC".
     std::string name;      ///< Zone and action, or zone and size class.
     std::string zone;
-    std::string type;  ///< As written: "ch" is a slot of neither kind.
-    std::string size;  ///< An object slot's "S", "M" or "L".
+    std::string type;       ///< As written: "ch" is a slot of neither kind.
+    std::string size;       ///< An object slot's "S", "M" or "L".
     bool isHidden = false;  ///< It holds a thing to find.
     int indexColor = -1;    ///< Into the zone's tints; -1 is untinted.
     std::string clipName;   ///< What it shows; empty until chosen.

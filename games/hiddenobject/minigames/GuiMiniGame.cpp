@@ -33,9 +33,9 @@ engine::PerLaunch<engine::Ref<GuiMiniGame>> running;
 /// The suffix of the opening message, after the character who asked for help.
 int IntroSuffix(int type, std::string_view character) {
     if (type != MiniGame::TYPE_SHELLS && type != MiniGame::TYPE_CHARACTER) return 1;
-    const std::pair<const char*, int> suffixes[] = {{Global::NAME_LIRRA, 6}, {Global::NAME_HARVICK, 5},
+    const std::pair<const char*, int> suffixes[] = {{Global::NAME_LIRRA, 6},   {Global::NAME_HARVICK, 5},
                                                     {Global::NAME_BOFFLIN, 4}, {Global::NAME_TOBBIN, 2},
-                                                    {Global::NAME_TILDY, 3}, {Global::NAME_GRUBNIK, 7}};
+                                                    {Global::NAME_TILDY, 3},   {Global::NAME_GRUBNIK, 7}};
     for (const auto& [name, suffix] : suffixes)
         if (character == name) return suffix;
     return 1;
@@ -117,7 +117,8 @@ void MiniGameIntro::Init() {
 void MiniGameIntro::StartMessage() {
     const std::string character = LaunchingCharacter();
     const std::string suffix = std::to_string(IntroSuffix(m_game->miniGameType, character));
-    GameSound::OnPlayMinigameVO(m_game->miniGameType, character.empty() ? std::string(Global::NAME_HARVICK) : character);
+    GameSound::OnPlayMinigameVO(m_game->miniGameType,
+                                character.empty() ? std::string(Global::NAME_HARVICK) : character);
     CreateMessage("STR_REP_MESSAGE_MINIGAME_INTRO_" + suffix, {this, &MiniGameIntro::OnFinishStartMessage},
                   "mcGuiMessageGame");
 }
@@ -135,8 +136,8 @@ bool MiniGameOutro::Begin() {
 
 void MiniGameOutro::Init() {
     if (!Begin()) return;
-    const engine::Ref<GuiEffect> message =
-        CreateMessage("STR_REP_MESSAGE_END_ROUND_3", {this, &MiniGameOutro::OnCompletedMinigame}, "mcGuiMessageEndRound");
+    const engine::Ref<GuiEffect> message = CreateMessage(
+        "STR_REP_MESSAGE_END_ROUND_3", {this, &MiniGameOutro::OnCompletedMinigame}, "mcGuiMessageEndRound");
     if (message) message->CreateNanoEffect("guiFxFirework", "mcGuiContentFx", 0, 0, false);
 }
 

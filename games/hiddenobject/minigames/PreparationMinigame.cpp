@@ -60,8 +60,7 @@ void PreparationMinigame::StartMinigame() {
             if (freePlace < 0) freePlace = i;
             ++unmarked;
             if (const auto screen = GuiMiniGame::Instance(); screen && object.layer()) {
-                const engine::Ref<NanoEffect> glow =
-                    screen->CreateGameEffect("guiFxGlowMinigameBig", {0, 0, 0}, false);
+                const engine::Ref<NanoEffect> glow = screen->CreateGameEffect("guiFxGlowMinigameBig", {0, 0, 0}, false);
                 if (glow) glow->SetPosition(object.layer()->x(), -object.layer()->y());
             }
             ShowInScene(object, true);
@@ -87,7 +86,8 @@ void PreparationMinigame::StartMinigame() {
     if (const auto level = GuiGame::Instance()) {
         if (const auto hint = level->CreateGuiEffect("mcGuiIntroMinigame", *level->canvasOver(), 1)) {
             if (hint->ExistsControl("mcGuiText"))
-                hint->SetControlText("mcGuiText", "STR_REP_MINIGAME_1_HINT_" + std::to_string(Global::Current().country));
+                hint->SetControlText("mcGuiText",
+                                     "STR_REP_MINIGAME_1_HINT_" + std::to_string(Global::Current().country));
         }
     }
     m_inMinigame = true;

@@ -73,7 +73,8 @@ void ShellsMiniGame::FillReferences(int numGroups) {
         if (const auto cover = m_covers.at(static_cast<std::size_t>(i))) cover->SetAutomaticReturn(false);
         const auto who = m_characters.at(static_cast<std::size_t>(i));
         if (who && !Contains(who->name(), "clone") && Contains(who->name(), targetName())) m_targetIndex = i;
-        m_startPos.at(static_cast<std::size_t>(i)) = m_targetPos.at(static_cast<std::size_t>(i)) = {group->x(), group->y()};
+        m_startPos.at(static_cast<std::size_t>(i)) =
+            m_targetPos.at(static_cast<std::size_t>(i)) = {group->x(), group->y()};
     }
 }
 
@@ -188,7 +189,7 @@ void ShellsMiniGame::MoveGroups(float dt) {
     m_inAction = false;
     if (--m_currentMovements == 0) {
         SApplication::PlaySound(targetName() == Global::NAME_TOBBIN ? Sounds::HANDLE_SND_VO_MINIGAME10
-                                                                     : Sounds::HANDLE_SND_VO_MINIGAME11);
+                                                                    : Sounds::HANDLE_SND_VO_MINIGAME11);
     }
 }
 

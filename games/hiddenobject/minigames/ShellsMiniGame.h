@@ -27,8 +27,7 @@ public:
     static constexpr float kShowSeconds = 2;
 
     /// Made in two steps: the groups are built from the world once the rules exist.
-    static engine::Owned<ShellsMiniGame> Make(MiniGame& minigame, HiddenWorld& world, HudMinigame& hud,
-                                              int difficulty);
+    static engine::Owned<ShellsMiniGame> Make(MiniGame& minigame, HiddenWorld& world, HudMinigame& hud, int difficulty);
     using TemplateMinigame::TemplateMinigame;
     ~ShellsMiniGame() override;
 

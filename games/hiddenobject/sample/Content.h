@@ -9,8 +9,8 @@ namespace samples::hiddenobject {
 struct Thing {
     const char* name;
     const char* emoji;
-    char size;              ///< 'S', 'M' or 'L'.
-    bool tinted = false;    ///< Drawn in one of its zone's colours.
+    char size;            ///< 'S', 'M' or 'L'.
+    bool tinted = false;  ///< Drawn in one of its zone's colours.
 };
 
 extern const std::vector<Thing> kThings;

@@ -10,15 +10,15 @@ using namespace content;
 using engine::Json;
 
 const std::vector<Thing> kThings = {
-    {"policecar", "🚓", 'L'}, {"foodcart", "🛒", 'L'},   {"armor", "🛡️", 'M'},  {"phonebooth", "☎️", 'M'},
-    {"tobbinbike", "🚲", 'M'}, {"milk", "🥛", 'S'},       {"croisant", "🥐", 'S'}, {"omelette", "🍳", 'S'},
+    {"policecar", "🚓", 'L'},  {"foodcart", "🛒", 'L'},  {"armor", "🛡️", 'M'},       {"phonebooth", "☎️", 'M'},
+    {"tobbinbike", "🚲", 'M'}, {"milk", "🥛", 'S'},      {"croisant", "🥐", 'S'},   {"omelette", "🍳", 'S'},
     {"bag", "👜", 'S'},        {"pot", "🏺", 'S', true}, {"vase", "🌷", 'S', true},
 };
 
 const std::vector<std::pair<std::string, const char*>> kCharacters = {
     {"tobbin", "🧒"},         {"tildy", "👧"},          {"lirra", "👩"},          {"harvick", "🧔"},
     {"bofflin", "👴"},        {"grubnik", "🧌"},        {"tobbinclone01", "👦"},  {"tobbinclone02", "🧑"},
-    {"tildyclone01", "👱"},   {"tildyclone02", "🙎"},  {"lirraclone01", "🙍"},   {"lirraclone02", "💁"},
+    {"tildyclone01", "👱"},   {"tildyclone02", "🙎"},   {"lirraclone01", "🙍"},   {"lirraclone02", "💁"},
     {"harvickclone01", "👨"}, {"harvickclone02", "🙋"}, {"bofflinclone01", "🧓"}, {"bofflinclone02", "👵"},
     {"grubnikclone01", "🧟"}, {"grubnikclone02", "🧞"}, {"granny", "👵"},         {"kid", "👶"},
     {"girl", "👧"},           {"guy1", "🕺"},           {"guy2", "🤵"},           {"guy3", "👷"},
@@ -27,10 +27,12 @@ const std::vector<std::pair<std::string, const char*>> kCharacters = {
 namespace {
 
 Json ObjectEntry(const Thing& thing) {
-    Json entry{{"name", thing.name},
-               {"sizes", Json::Array({thing.size == 'S' ? 1 : 0, thing.size == 'M' ? 1 : 0, thing.size == 'L' ? 1 : 0})},
-               {"usecolor", thing.tinted}};
-    for (int zone = 1; zone <= 12; ++zone) entry.Set(zone < 10 ? "Z0" + std::to_string(zone) : "Z" + std::to_string(zone), zone == 4 ? 1 : 0);
+    Json entry{
+        {"name", thing.name},
+        {"sizes", Json::Array({thing.size == 'S' ? 1 : 0, thing.size == 'M' ? 1 : 0, thing.size == 'L' ? 1 : 0})},
+        {"usecolor", thing.tinted}};
+    for (int zone = 1; zone <= 12; ++zone)
+        entry.Set(zone < 10 ? "Z0" + std::to_string(zone) : "Z" + std::to_string(zone), zone == 4 ? 1 : 0);
     if (thing.tinted) entry.Set("color", Json::Array({230, 120, 60}));
     return entry;
 }
@@ -39,7 +41,9 @@ Json Limits(const std::string& map, float xMin, float xMax, float yMin, float yM
     return {{"name", map}, {"xminbase", xMin}, {"xmaxbase", xMax}, {"yminbase", yMin}, {"ymaxbase", yMax}};
 }
 
-Json Trophy(const char* type, int id, int objective) { return {{"type", type}, {"idData", id}, {"objective", objective}}; }
+Json Trophy(const char* type, int id, int objective) {
+    return {{"type", type}, {"idData", id}, {"objective", objective}};
+}
 
 }  // namespace
 
@@ -55,10 +59,9 @@ Json Config() {
                {"ingredients", Json::Array({"milk", "croisant", "bag"})},
                {"sizes", Json::Array({"S", "S", "S"})}});
     Json trophies = Json::Array();
-    const char* types[] = {"first_hidden", "click_objects", "click_characters", "interact_landmarks",
-                           "minigame_tildy", "minigame_harvick", "minigame_bofflin", "country_all_characters",
-                           "country_completed", "unlock_total_characters", "unlock_all_area",
-                           "total_hidden_tobbin"};
+    const char* types[] = {"first_hidden",      "click_objects",           "click_characters", "interact_landmarks",
+                           "minigame_tildy",    "minigame_harvick",        "minigame_bofflin", "country_all_characters",
+                           "country_completed", "unlock_total_characters", "unlock_all_area",  "total_hidden_tobbin"};
     const int objectives[] = {1, 10, 3, 1, 1, 1, 1, 1, 1, 1, 1, 52};
     for (int i = 0; i < 12; ++i) trophies.Add(Trophy(types[i], i + 1, objectives[i]));
     return {{"settings",
@@ -106,9 +109,9 @@ void samples::Hiddenobject(Game& game) {
     init.AddTemplate(std::move(globe));
     Json effects = Json::Array();
     const std::pair<const char*, engine::Color> bursts[] = {
-        {"FxTap", kWhite}, {"FxTapGood", kYellow}, {"FxSparks1", kYellow}, {"FxSparks2", kOrange},
-        {"FxSparks3", kPink}, {"FxHiddenTobbin", kGreen}, {"guiFxSparks1", kYellow}, {"FxQHTrail2", kYellow},
-        {"guiFxPlay", kOrange}, {"guiFxFirework", kPink}, {"FxHint", kWhite}};
+        {"FxTap", kWhite},      {"FxTapGood", kYellow},     {"FxSparks1", kYellow},    {"FxSparks2", kOrange},
+        {"FxSparks3", kPink},   {"FxHiddenTobbin", kGreen}, {"guiFxSparks1", kYellow}, {"FxQHTrail2", kYellow},
+        {"guiFxPlay", kOrange}, {"guiFxFirework", kPink},   {"FxHint", kWhite}};
     for (const auto& [name, color] : bursts) {
         init.AddTemplate(InCanvas(ParticleBurst(init, name, color, 60)));
         effects.Add({{"n", name}, {"f", ""}, {"s", 1}, {"ab", init.name()}});

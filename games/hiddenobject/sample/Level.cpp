@@ -25,7 +25,9 @@ void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
     Pavo::sample::Clip& stand = clips.AddClip(std::string(thing.name) + "_stand", 24);
     Layer& art = stand.Add("art", Emoji(thing.emoji, size));
     art.JumpTo(0, {}).GlideTo(12, {.scale = {1.04f, 0.97f}}).GlideTo(23, {});
-    if (thing.tinted) stand.Add("oc", Picture(size, size / 5).Box({0, 0}, {static_cast<float>(size), size / 5.f}, kWhite, 8), {.at = {0, static_cast<float>(size) / 2}});
+    if (thing.tinted)
+        stand.Add("oc", Picture(size, size / 5).Box({0, 0}, {static_cast<float>(size), size / 5.f}, kWhite, 8),
+                  {.at = {0, static_cast<float>(size) / 2}});
     stand.HitArea({static_cast<float>(size), static_cast<float>(size)});
     Pavo::sample::Clip& hud = pictures.AddClip(std::string(thing.name) + "_hud");
     hud.Add("art", Emoji(thing.emoji, 84));
@@ -34,10 +36,10 @@ void AddThingClips(ClipFile& clips, ClipFile& pictures, const Thing& thing) {
 
 /// The journal's pictures of the country's objects that the sample's street does not hold.
 void AddJournalPictures(ClipFile& clips) {
-    const char* journal[] = {"policecar", "armor", "foodcart", "phonebooth", "tobbinbike", "milk", "stroller",
-                             "cart",      "motorcycle", "bicycle", "bench", "trash", "croisant", "omelette",
-                             "flowerjar", "guitar", "bag", "sign01", "pot", "vase", "lantern", "bottle",
-                             "bucket",    "pie",  "ball"};
+    const char* journal[] = {"policecar", "armor",      "foodcart", "phonebooth", "tobbinbike", "milk",     "stroller",
+                             "cart",      "motorcycle", "bicycle",  "bench",      "trash",      "croisant", "omelette",
+                             "flowerjar", "guitar",     "bag",      "sign01",     "pot",        "vase",     "lantern",
+                             "bottle",    "bucket",     "pie",      "ball"};
     for (const std::string name : journal) {
         if (!clips.Has(name + "_hud")) clips.AddClip(name + "_hud").Add("art", Emoji("📦", 84));
     }
@@ -69,8 +71,8 @@ void AddCountryMap(ClipFile& clips) {
     street.Emoji("🗼", {760, 180}, 420);
     world.Add("background", {street, {0, 0}});
     const std::pair<const char*, Vec2> slots[] = {
-        {"HOZ04L_1", {300, 840}},  {"HOZ04L_2", {1500, 860}}, {"HOZ04M_1", {620, 560}},  {"HOZ04M_2", {1100, 600}},
-        {"HOZ04M_3", {1760, 560}}, {"HOZ04S_1", {180, 560}},  {"HOZ04S_2", {900, 900}},  {"HOZ04S_3", {1250, 820}},
+        {"HOZ04L_1", {300, 840}},  {"HOZ04L_2", {1500, 860}}, {"HOZ04M_1", {620, 560}},   {"HOZ04M_2", {1100, 600}},
+        {"HOZ04M_3", {1760, 560}}, {"HOZ04S_1", {180, 560}},  {"HOZ04S_2", {900, 900}},   {"HOZ04S_3", {1250, 820}},
         {"HOZ04S_4", {420, 380}},  {"HOZ04S_5", {1400, 420}}, {"CHZ04DNC_1", {820, 700}},
     };
     for (const auto& [name, at] : slots) {
@@ -87,7 +89,10 @@ void AddCountryMap(ClipFile& clips) {
 void AddSymbolClips(ClipFile& clips) {
     for (const char* symbol : {"frqh13", "frqh14", "frqh21"}) {
         Pavo::sample::Clip& stand = clips.AddClip(std::string(symbol) + "_stand", 16);
-        stand.Add("art", Emoji("⭐", 70)).JumpTo(0, {.alpha = 0.6f}).GlideTo(8, {.alpha = 0.9f}).GlideTo(15, {.alpha = 0.6f});
+        stand.Add("art", Emoji("⭐", 70))
+            .JumpTo(0, {.alpha = 0.6f})
+            .GlideTo(8, {.alpha = 0.9f})
+            .GlideTo(15, {.alpha = 0.6f});
         stand.HitArea({80, 80});
         clips.AddClip(std::string(symbol) + "_glow", 16).Add("art", Emoji("🌟", 80));
     }
@@ -115,9 +120,9 @@ void AddMiniGameMap(ClipFile& clips, int type) {
     stall.Box({0, -220}, {1280, 260}, engine::Color::Hex(0xB07A4A));
     world.Add("background", {stall, {0, 0}});
     const std::pair<const char*, Vec2> slots[] = {
-        {"HOZ04S_1", {150, 520}}, {"HOZ04S_2", {350, 600}}, {"HOZ04S_3", {560, 520}}, {"HOZ04S_4", {760, 600}},
-        {"HOZ04M_1", {300, 300}}, {"HOZ04M_2", {700, 330}}, {"CHZ04DNC_1", {950, 420}}, {"CHZ04DNC_2", {1100, 560}},
-        {"CHZ04DNC_3", {180, 250}},
+        {"HOZ04S_1", {150, 520}},   {"HOZ04S_2", {350, 600}},    {"HOZ04S_3", {560, 520}},
+        {"HOZ04S_4", {760, 600}},   {"HOZ04M_1", {300, 300}},    {"HOZ04M_2", {700, 330}},
+        {"CHZ04DNC_1", {950, 420}}, {"CHZ04DNC_2", {1100, 560}}, {"CHZ04DNC_3", {180, 250}},
     };
     for (const auto& [name, at] : slots)
         Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at);

@@ -20,17 +20,20 @@ const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 48}};
 
 /// A bar that grows from its left end over `frames` frames.
 void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
-    Layer& bar = clips.AddClip(name, frames).Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+    Layer& bar = clips.AddClip(name, frames)
+                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
     for (int frame = 0; frame < frames; ++frame)
-        bar.JumpTo(frame, {.at = {-size.x / 2, 0}, .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
+        bar.JumpTo(frame, {.at = {-size.x / 2, 0},
+                           .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
 }
 
 void AddTransitions(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
-    const std::pair<const char*, bool> fades[] = {{"gui_normal_in", true}, {"gui_normal_out", false},
-                                                 {"gui_special_in", true}, {"gui_special_out", false}};
+    const std::pair<const char*, bool> fades[] = {
+        {"gui_normal_in", true}, {"gui_normal_out", false}, {"gui_special_in", true}, {"gui_special_out", false}};
     for (const auto& [name, in] : fades) {
-        Layer& veil = clips.AddClip(name, 10).Fill("veil", std::string(name).find("special") != std::string::npos ? kPurple : kInk, {2600, 1500});
+        Layer& veil = clips.AddClip(name, 10).Fill(
+            "veil", std::string(name).find("special") != std::string::npos ? kPurple : kInk, {2600, 1500});
         veil.JumpTo(0, {.alpha = in ? 0.f : 1.f}).GlideTo(9, {.alpha = in ? 1.f : 0.f});
     }
     for (const char* screen : {"mcGuiNormalTransition", "mcGuiSpecialTransition"})
@@ -102,10 +105,12 @@ void AddMetamap(SampleGame& sample) {
     AddBar(screens.clips(), "metamap_progress", kBarFrames, {360, 26}, kGreen);
     ScreenSketch& map = screens.Add("mcGuiMetamap", kMenuTiming);
     map.Image("mcGuiBg", Backdrop(kInk, kBlue, 1600, 900))
-        .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}), {0, 20})
+        .Image("mcContentWorld", Picture(400, 440).Ellipse({0, -200}, {380, 50}, engine::Color{0, 0, 0, 0.25f}),
+               {0, 20})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 290}, {.size = 60, .color = kWhite, .box = {800, 90}});
     const std::pair<int, const char*> countries[] = {{1, "🌵"}, {2, "🥖"}, {3, "🐘"}, {4, "🗽"}};
-    for (const auto& [country, emoji] : countries) map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
+    for (const auto& [country, emoji] : countries)
+        map.Image("mcContent0" + std::to_string(country), Emoji(emoji, 200), {-420, 40});
     map.Panel({420, 60}, {420, 220}, kCream)
         .Text("mcGuiTxtStage", "Found here", {420, 140}, kLabel)
         .Clip("mcPanel", "metamap_progress", {420, 90})
@@ -141,7 +146,8 @@ void AddHud(SampleGame& sample) {
         .Panel(kNested + Vec2{0, -230}, {160, 540}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0})
         .Text("mcGuiTextHidden", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .box = {156, 40}})
-        .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470}, {.size = 24, .color = kGreen, .box = {156, 40}})
+        .Text("mcGuiTextHiddenCompleted", "STR_EMPTY", kNested + Vec2{0, -470},
+              {.size = 24, .color = kGreen, .box = {156, 40}})
         .Content("mcGuiContentFx", kNested + Vec2{0, -600})
         .Content("mcGuiContentFxQH", kNested + Vec2{0, -600});
     screens.Add("mcGuiContentCharacter", {.stopFrame = 1, .finishFrame = 0})
@@ -281,7 +287,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_CHECKLIST_COUNT", "x99"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
-    const char* help[] = {"Find what the list shows", "Drag to look around", "Pinch to look closer",
+    const char* help[] = {"Find what the list shows",    "Drag to look around",    "Pinch to look closer",
                           "Stars are hidden everywhere", "Friends need your help", "Travel to new places"};
     for (int page = 1; page <= 6; ++page) screens.String("STR_REP_HELP_PAGE_" + std::to_string(page), help[page - 1]);
     for (int suffix = 1; suffix <= 7; ++suffix)

@@ -154,7 +154,9 @@ void GuiContentHidden::Free() {
 // A page.
 
 GuiContentChecklist::GuiContentChecklist(int idList, GuiChecklist& owner, int country)
-    : SScreen("mcGuiContentChecklist_" + std::to_string(idList)), m_check(owner), m_country(country),
+    : SScreen("mcGuiContentChecklist_" + std::to_string(idList)),
+      m_check(owner),
+      m_country(country),
       m_idList(idList) {}
 
 GuiContentChecklist::~GuiContentChecklist() = default;
@@ -192,7 +194,8 @@ void GuiContentChecklist::BuildObjects() {
         for (const float rowY : kRowYs) {
             const auto at = static_cast<std::size_t>(DataManager::MAIN_CHARACTERS_INDEX + entry);
             if (at >= counts->size()) continue;
-            engine::Owned<GuiContentItems> cell = MakeScreen<GuiContentItems>(names->at(at).name + "_hud", counts->at(at));
+            engine::Owned<GuiContentItems> cell =
+                MakeScreen<GuiContentItems>(names->at(at).name + "_hud", counts->at(at));
             if (grid) cell->SetParent(grid->gameObject());
             cell->SetPosition(kItemSize * static_cast<float>(column) + kFirstColumnX, rowY);
             m_itemsList.push_back(std::move(cell));
@@ -208,8 +211,9 @@ void GuiContentChecklist::BuildObjects() {
     BindPointer("mcButtonScroll", &GuiContentChecklist::OnPressScroll, true);
     if (const auto line = ClipOf(*this, "mcGuiLine")) {
         line->SetInteractive(true);
-        line->AddTriggerListener(engine::PointerEventType::PointerClick,
-                                 {this, [this](const engine::PointerEvent& event) { OnPressLine(PointerX(event.position)); }});
+        line->AddTriggerListener(
+            engine::PointerEventType::PointerClick,
+            {this, [this](const engine::PointerEvent& event) { OnPressLine(PointerX(event.position)); }});
     }
 }
 
@@ -218,8 +222,9 @@ void GuiContentChecklist::BindPointer(std::string_view control, void (GuiContent
     const engine::Ref<SAnimation> clip = ClipOf(*this, control);
     if (!clip) return;
     clip->SetInteractive(true);
-    clip->AddTriggerListener(engine::PointerEventType::PointerDown,
-                             {this, [this, press](const engine::PointerEvent& event) { (this->*press)(PointerX(event.position)); }});
+    clip->AddTriggerListener(
+        engine::PointerEventType::PointerDown,
+        {this, [this, press](const engine::PointerEvent& event) { (this->*press)(PointerX(event.position)); }});
     if (withRelease)
         clip->AddTriggerListener(engine::PointerEventType::PointerUp,
                                  {this, [this](const engine::PointerEvent&) { OnRelease(); }});
@@ -229,7 +234,8 @@ void GuiContentChecklist::BuildCharacters() {
     const std::vector<int>* counts = DataManager::GetJournalIndexes(m_country);
     if (!counts) return;
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
-        engine::Owned<GuiContentCharacters> cell = MakeScreen<GuiContentCharacters>(i + 1, counts->at(static_cast<std::size_t>(i)));
+        engine::Owned<GuiContentCharacters> cell =
+            MakeScreen<GuiContentCharacters>(i + 1, counts->at(static_cast<std::size_t>(i)));
         const std::string place = "mcGuiCharacter_" + std::to_string(i + 1);
         cell->SetParent(ExistsControl(place) ? GetControl(place)->gameObject() : gameObject());
         m_characterList.push_back(std::move(cell));
@@ -328,7 +334,8 @@ void GuiChecklist::OnCreate() {
     OnCreateContent(1);
     if (const auto background = ClipOf(*this, "mcGuiBg")) {
         background->SetInteractive(true);
-        background->AddTriggerListener(engine::PointerEventType::PointerClick, {this, &GuiChecklist::OnPressBackground});
+        background->AddTriggerListener(engine::PointerEventType::PointerClick,
+                                       {this, &GuiChecklist::OnPressBackground});
     }
     SetTextReplaceTitle("mcGuiTxtTitle", "STR_REP_CHECKLIST_COUNTRY", "#");
     SetTextReplaceTitle("mcGuiTxtTitleS", "STR_REP_CHECKLIST_COUNTRY", "#");

@@ -145,10 +145,12 @@ void GuiContentSlider::LayOut() {
                 const float angle = step * m_xOffset / distance + step * static_cast<float>(i - m_currIndex);
                 item.SetX(std::sin(angle) * distance);
                 if (const auto canvas = item.gameObject()->GetComponent<engine::Canvas>())
-                    canvas->sortingOrder = static_cast<int>(std::cos(angle) * kCircularOrderSpread) + kCircularOrderBase;
+                    canvas->sortingOrder =
+                        static_cast<int>(std::cos(angle) * kCircularOrderSpread) + kCircularOrderBase;
                 const float scale = std::max(1 - 0.5f * (1 - std::cos(angle)) * neighborScaleDelta, 0.f);
                 item.gameObject()->transform().SetLocalScale({scale, scale, 0});
-                if (auto* neighbour = dynamic_cast<IContentItem*>(&item)) neighbour->NeighborAction(1 - std::cos(angle));
+                if (auto* neighbour = dynamic_cast<IContentItem*>(&item))
+                    neighbour->NeighborAction(1 - std::cos(angle));
             }
             break;
         }

@@ -72,15 +72,14 @@ void GuiPopupEndLevel::OnFillData(int numChar, int numHiddem, int numObjects) {
 
 void GuiPopupEndLevel::OnDataAnimation() {
     const int country = Global::Current().country;
-    m_animationData->SetValues(
-        kCountUpMs, kCountUpDelay,
-        {{"hidden", static_cast<float>(m_countHidden)},
-         {"objetcs", static_cast<float>(m_countObjects)},
-         {"character", static_cast<float>(m_countCharacter)}},
-        {{"hidden", static_cast<float>(DataManager::NumHiddenFoundsInCountry(country))},
-         {"objetcs", static_cast<float>(DataManager::NumObjectsFounds(country))},
-         {"character", static_cast<float>(DataManager::NumCharactersFounds(country))}},
-        TweenEasing::LinearNone);
+    m_animationData->SetValues(kCountUpMs, kCountUpDelay,
+                               {{"hidden", static_cast<float>(m_countHidden)},
+                                {"objetcs", static_cast<float>(m_countObjects)},
+                                {"character", static_cast<float>(m_countCharacter)}},
+                               {{"hidden", static_cast<float>(DataManager::NumHiddenFoundsInCountry(country))},
+                                {"objetcs", static_cast<float>(DataManager::NumObjectsFounds(country))},
+                                {"character", static_cast<float>(DataManager::NumCharactersFounds(country))}},
+                               TweenEasing::LinearNone);
     m_animationData->Start();
 }
 

@@ -6,8 +6,8 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
-#include "games/hiddenobject/Global.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/data/Settings.h"
@@ -96,7 +96,8 @@ engine::Vec3 GuiGame::ToWorld(engine::Vec2 screen) const {
 void GuiGame::TapGestureCallback(engine::Gesture& gesture) {
     if (IgnoresGestures()) return;
     if (gesture.HasEnded()) {
-        if (const auto router = GuiManager::instance()) router->RegisterTapGesture(gesture.focus().x, gesture.focus().y);
+        if (const auto router = GuiManager::instance())
+            router->RegisterTapGesture(gesture.focus().x, gesture.focus().y);
     }
     m_timeIdle = TIME_IDLE_RESET;
 }
@@ -245,8 +246,8 @@ void GuiGame::OnDestroyMiniGame(bool success) {
 }
 
 void GuiGame::OnCallDestroyMiniGame(GuiEffect&) {
-    CreateGuiTransition(Global::SPECIAL_TRANSITION_OUT, *m_canvasOver,
-                        {this, &GuiGame::OnRemoveTransitionOutMinigame}, kSpecialClip);
+    CreateGuiTransition(Global::SPECIAL_TRANSITION_OUT, *m_canvasOver, {this, &GuiGame::OnRemoveTransitionOutMinigame},
+                        kSpecialClip);
     m_canvasGame->SetVisible(true);
     m_canvasHud->SetVisible(true);
     DropPopup();

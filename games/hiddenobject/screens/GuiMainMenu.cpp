@@ -33,7 +33,8 @@ void GuiMainMenu::OnCreate() {
     SApplication::PlaySound(Sounds::HANDLE_MUS_MAIN_MENU);
     if (ExistsControl("mcGuiLogo")) {
         m_logo = SApplication::GetLocalImageObject("gui_screens_mainmenu_logo");
-        if (const auto logo = GetControl<GuiContent>("mcGuiLogo"); logo && m_logo) logo->SetParentOf(m_logo->gameObject());
+        if (const auto logo = GetControl<GuiContent>("mcGuiLogo"); logo && m_logo)
+            logo->SetParentOf(m_logo->gameObject());
     }
     ShowMuteState();
     if (ExistsControl(kPlay)) m_btnPlay = GetControl(kPlay);
@@ -97,7 +98,8 @@ int GuiMainMenu::PressSound(const std::string& controlName) const {
 
 void GuiMainMenu::OnPress(const std::string& controlName) {
     if (controlName == "mcGuiBtnDelete") {
-        AddPopup(MakeScreen<GuiPopupReset>("mcGuiPopupReset", GuiPopupConfirm::CallbackConfirm{this, &GuiMainMenu::OnResetAnswer}));
+        AddPopup(MakeScreen<GuiPopupReset>("mcGuiPopupReset",
+                                           GuiPopupConfirm::CallbackConfirm{this, &GuiMainMenu::OnResetAnswer}));
     } else if (controlName == "mcGuiBtnSound") {
         SApplication::ToggleMuteFx();
     } else if (controlName == "mcGuiBtnMusic") {

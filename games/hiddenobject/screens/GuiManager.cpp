@@ -64,8 +64,7 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
     }
     if (id == GuiManager::SC_GAME) {
         if (IsLoaded(GameplayGroups())) return MakeScreen<GuiGame>("");
-        return Loader(id, GameplayGroups(),
-                      {ABLoadItem{BundleNames::TrvHidden::AB_GAMEPLAY_SCENE, "Gameplay", true}});
+        return Loader(id, GameplayGroups(), {ABLoadItem{BundleNames::TrvHidden::AB_GAMEPLAY_SCENE, "Gameplay", true}});
     }
     SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frameworks/pavo/screens/SScreenManager.h"
 #include <memory>
+#include "frameworks/pavo/screens/SScreenManager.h"
 
 #include "platform/core/math/Vec.h"
 

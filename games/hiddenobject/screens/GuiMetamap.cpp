@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/GraphicEffect.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleNames.h"
@@ -20,6 +19,7 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
 namespace {
@@ -189,9 +189,12 @@ void GuiMetamap::OnNewLocationMessage() {
     }
     const engine::Ref<GuiEffect> message = CreateGuiEffect("mcGuiNewLocation", *m_canvas, 1);
     if (message) {
-        for (const auto& [name, distance] : {std::pair{"mcGuiText", engine::Vec2{4, 3}}, {"mcGuiText_s", {1, 1}},
-                                             {"mcGuiText_st1", {4, 3}}, {"mcGuiText_st2", {3, 3}}}) {
-            if (message->ExistsControl(name)) message->GetControl<GuiText>(name)->strokeLine().effectDistance = distance;
+        for (const auto& [name, distance] : {std::pair{"mcGuiText", engine::Vec2{4, 3}},
+                                             {"mcGuiText_s", {1, 1}},
+                                             {"mcGuiText_st1", {4, 3}},
+                                             {"mcGuiText_st2", {3, 3}}}) {
+            if (message->ExistsControl(name))
+                message->GetControl<GuiText>(name)->strokeLine().effectDistance = distance;
         }
         message->CreateNanoEffect("guiFxUnlock", "mcGuiContentFx", 0, 0, false);
         message->SetCallback({this, &GuiMetamap::OnAutomaticRotation});

@@ -11,7 +11,8 @@ class GuiPopupConfirm : public MenuScreen {
 public:
     using CallbackConfirm = engine::Callback<bool>;
 
-    GuiPopupConfirm(std::string clipId, CallbackConfirm callback) : MenuScreen(std::move(clipId)), OnCallback(std::move(callback)) {}
+    GuiPopupConfirm(std::string clipId, CallbackConfirm callback)
+        : MenuScreen(std::move(clipId)), OnCallback(std::move(callback)) {}
 
     virtual void OnLocalizedTitle(std::string_view textId);
     void OnFinishScreen() override;

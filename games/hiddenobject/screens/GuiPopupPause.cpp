@@ -53,7 +53,8 @@ void GuiPopupPause::OnFinishScreen() {
         parent->AddPopup(MakeScreen<GuiPopupHelp>("mcGuiPopupsHelp", miniGame));
     } else if (m_lastControlClicked == "mcGuiBtnHome") {
         parent->AddPopup(MakeScreen<GuiPopupQuit>(
-            "mcGuiPopupConfirm", GuiPopupConfirm::CallbackConfirm{parent.Get(), [miniGame](bool yes) { OnQuitAnswer(miniGame, yes); }}));
+            "mcGuiPopupConfirm",
+            GuiPopupConfirm::CallbackConfirm{parent.Get(), [miniGame](bool yes) { OnQuitAnswer(miniGame, yes); }}));
     }
 }
 

@@ -12,11 +12,14 @@ constexpr float kSpeed = 0.06f;
 }  // namespace
 
 GuiTrail::GuiTrail(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to, Pavo::SScreen& owner)
-    : m_delayAppear(delayAppear), m_delayDispalce(delayDisplace), m_ScreenParent(owner), m_vectorInit(from),
+    : m_delayAppear(delayAppear),
+      m_delayDispalce(delayDisplace),
+      m_ScreenParent(owner),
+      m_vectorInit(from),
       m_vectorEnd(to) {}
 
 engine::Owned<Pavo::ScreenTrail> GuiTrail::Make(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to,
-                                               Pavo::SScreen& owner) {
+                                                Pavo::SScreen& owner) {
     return engine::MakeOwned<GuiTrail>(delayAppear, delayDisplace, from, to, owner);
 }
 

@@ -24,8 +24,8 @@ public:
     GuiTrail(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to, Pavo::SScreen& owner);
 
     /// For the framework's screens.
-    static engine::Owned<Pavo::ScreenTrail> Make(int delayAppear, int delayDisplace, engine::Vec3 from,
-                                                 engine::Vec3 to, Pavo::SScreen& owner);
+    static engine::Owned<Pavo::ScreenTrail> Make(int delayAppear, int delayDisplace, engine::Vec3 from, engine::Vec3 to,
+                                                 Pavo::SScreen& owner);
 
     void Update(float dt) override;
     void Free() override;

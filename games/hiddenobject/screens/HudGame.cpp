@@ -44,8 +44,14 @@ engine::Ref<GuiControl> Control(const SScreen& screen, std::string_view name) {
 
 GuiContentHud::GuiContentHud(std::string clipId, std::string item, bool found, HudGame& hud, HiddenGame& game,
                              int delay, bool last, int index)
-    : SScreen(std::move(clipId)), nameObject(std::move(item)), isFound(found), m_delay(delay), m_index(index),
-      m_last(last), m_hud(hud), m_game(game) {}
+    : SScreen(std::move(clipId)),
+      nameObject(std::move(item)),
+      isFound(found),
+      m_delay(delay),
+      m_index(index),
+      m_last(last),
+      m_hud(hud),
+      m_game(game) {}
 
 void GuiContentHud::OnCreate() {
     SScreen::OnCreate();
@@ -62,7 +68,8 @@ void GuiContentHud::OnCreate() {
         ApplyColorItem();
     }
     m_clipCooldown = SApplication::GetAnimation(kGaugeClip);
-    if (const auto circle = Control(*this, "mcContentCircle"); circle && circle->clip()) circle->clip()->AddChild(*m_clipCooldown);
+    if (const auto circle = Control(*this, "mcContentCircle"); circle && circle->clip())
+        circle->clip()->AddChild(*m_clipCooldown);
     if (const auto fill = m_clipCooldown->GetLayer("circleFill")) {
         m_circleImage = fill->gameObject()->GetComponent<engine::Image>();
         if (m_circleImage) {
@@ -188,8 +195,7 @@ void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
         return;
     }
     const engine::Ref<HiddenWorld> world = m_game->world();
-    const std::shared_ptr<Slot> slot =
-        world && world->info ? world->info->FindSlotSelected(nameObject) : nullptr;
+    const std::shared_ptr<Slot> slot = world && world->info ? world->info->FindSlotSelected(nameObject) : nullptr;
     if (!slot || !slot->display) return;
     if (const auto screen = GuiGame::Instance(); screen && screen->camera())
         screen->camera()->GoToItemPosition(slot->display->x(), slot->display->y());
@@ -276,7 +282,8 @@ void GuiContentPanel::CreateSlider() {
     std::vector<engine::Ref<SScreen>> cells;
     for (const auto& cell : m_items) cells.push_back(cell.ref());
     const bool mini = m_game->isMiniGame;
-    m_slider = MakeScreen<GuiContentSlider>(1000.f, mini ? 590.f : 418.f, cells, GuiContentSlider::Mode::LateralLimited);
+    m_slider =
+        MakeScreen<GuiContentSlider>(1000.f, mini ? 590.f : 418.f, cells, GuiContentSlider::Mode::LateralLimited);
     m_slider->gameObject()->rect().SetPivot({0.5f, 1});
     m_slider->displayOffset = 45;
     m_slider->neighborDisplayLimit = 4;
@@ -401,7 +408,8 @@ void HudGame::OnUIPress(GuiControl& control, EventData eventData) {
     SScreen::OnUIPress(control, eventData);
     constexpr std::string_view kMiniGameButton = "mcGuiBtnMinigame_";
     if (!std::string_view(m_lastControlClicked).starts_with(kMiniGameButton)) return;
-    Global::Current().miniGameType = Common::ParseInt(std::string_view(m_lastControlClicked).substr(kMiniGameButton.size()));
+    Global::Current().miniGameType =
+        Common::ParseInt(std::string_view(m_lastControlClicked).substr(kMiniGameButton.size()));
     if (const auto screen = GuiGame::Instance()) screen->OnCreateMiniGame(nullptr);
 }
 

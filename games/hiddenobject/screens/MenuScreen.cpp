@@ -1,10 +1,10 @@
 #include "games/hiddenobject/screens/MenuScreen.h"
 
-#include "platform/ui/GraphicEffect.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/gui/GuiOnOffSwitch.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "games/hiddenobject/screens/Sounds.h"
+#include "platform/ui/GraphicEffect.h"
 
 namespace TrvHidden {
 

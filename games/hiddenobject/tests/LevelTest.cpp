@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/sound/SoundManager.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
 #include "games/hiddenobject/data/Achievements.h"
@@ -12,20 +13,19 @@
 #include "games/hiddenobject/level/GameCamera.h"
 #include "games/hiddenobject/level/GameScene.h"
 #include "games/hiddenobject/level/GameSound.h"
-#include "frameworks/pavo/sound/SoundManager.h"
-#include "platform/audio/AudioSource.h"
 #include "games/hiddenobject/level/HiddenActor.h"
 #include "games/hiddenobject/level/HiddenGame.h"
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/minigames/GuiMiniGame.h"
 #include "games/hiddenobject/minigames/PreparationMinigame.h"
 #include "games/hiddenobject/minigames/ShellsMiniGame.h"
-#include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiChecklist.h"
+#include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
 #include "games/hiddenobject/screens/HudGame.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
 
@@ -87,7 +87,9 @@ protected:
     void OpenMiniGame(int type) {
         Global::Current().miniGameType = type;
         GuiGame::Instance()->OnCreateMiniGame(&TheCharacter());
-        for (int step = 0; step < 200 && !(GuiMiniGame::Instance() && GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted); ++step)
+        for (int step = 0; step < 200 && !(GuiMiniGame::Instance() &&
+                                           GuiMiniGame::Instance()->game()->hudMinigame()->minigameStarted);
+             ++step)
             rig.RunFor(0.1f);
         ASSERT_TRUE(GuiMiniGame::Instance());
     }
@@ -403,7 +405,8 @@ TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {
         bool backwards;
         int from, to;
         float end;
-    } cases[] = {{300, false, 0, 1, 300 + 720 - 295}, {5, true, 1, 0, 5 - 1080 + 295}, {200, false, 3, 0, 200 + 720 + 100}};
+    } cases[] = {
+        {300, false, 0, 1, 300 + 720 - 295}, {5, true, 1, 0, 5 - 1080 + 295}, {200, false, 3, 0, 200 + 720 + 100}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(GuiMetamap::TurnEnd(c.angle, c.backwards, c.from, c.to), c.end);
     EXPECT_EQ(GuiMetamap::Wrap(-1), 3);
     EXPECT_EQ(GuiMetamap::Wrap(4), 0);

@@ -38,7 +38,10 @@ void BringIntoView(rig::Rig& rig, const std::string& name) {
         const engine::Vec2 middle = rig.ScreenPoint(0.4f, 0.5f);
         const engine::Vec2 way = middle - at;
         if (std::abs(way.x) < 350 && std::abs(way.y) < 220) return;
-        rig.Drag(rig.ScreenPoint(0.4f, 0.5f), rig.ScreenPoint(0.4f, 0.5f) + engine::Vec2{std::clamp(way.x, -400.f, 400.f), std::clamp(way.y, -250.f, 250.f)}, 0.4f);
+        rig.Drag(rig.ScreenPoint(0.4f, 0.5f),
+                 rig.ScreenPoint(0.4f, 0.5f) +
+                     engine::Vec2{std::clamp(way.x, -400.f, 400.f), std::clamp(way.y, -250.f, 250.f)},
+                 0.4f);
         rig.RunFor(1.5f);
     }
 }

@@ -197,21 +197,21 @@ TEST_F(Waves, HasFewerThingsToFindWhenTheMapRunsOutOfSlots) {
 }
 
 TEST_F(Waves, LeavesAnUnknownLayerKindEmpty) {
-    HiddenInfo& map = Open({.country = kFrance, .level = 1},
-                           [] {
-                               auto layers = FranceLayers();
-                               layers.push_back("hoZ04S");
-                               return layers;
-                           }());
-    const auto lower = std::ranges::find(map.allSlots, std::string("hoZ04S"), [](const auto& s) { return s->realName; });
+    HiddenInfo& map = Open({.country = kFrance, .level = 1}, [] {
+        auto layers = FranceLayers();
+        layers.push_back("hoZ04S");
+        return layers;
+    }());
+    const auto lower =
+        std::ranges::find(map.allSlots, std::string("hoZ04S"), [](const auto& s) { return s->realName; });
     ASSERT_NE(lower, map.allSlots.end());
     EXPECT_EQ((*lower)->clipName, "");
     EXPECT_TRUE(IsSlotLayer("hoZ04S"));
 }
 
 TEST_F(Waves, PutsTheMiniGamesCharacterAmongItsLookAlikes) {
-    HiddenInfo& map = Open({.country = kFrance, .isMiniGame = true, .miniGameType = 4,
-                            .miniGameCharacter = Global::NAME_HARVICK});
+    HiddenInfo& map =
+        Open({.country = kFrance, .isMiniGame = true, .miniGameType = 4, .miniGameCharacter = Global::NAME_HARVICK});
     EXPECT_EQ(shellsCharacter, Global::NAME_HARVICK);
     EXPECT_THAT(map.genericActorsNames, ElementsAre("harvickclone01", "harvickclone02"));
     ASSERT_EQ(map.slotsSelecteds.size(), 1u);
@@ -223,13 +223,12 @@ TEST_F(Waves, PutsTheMiniGamesCharacterAmongItsLookAlikes) {
 
 TEST_F(Waves, DressesWithoutRepeatsEvenWhenEveryNameOfASlotsListIsToBeFound) {
     // One "S" name in a zone with three "S" slots: a silhouette wave takes it, and dressing the others must end.
-    engine::Json objects = engine::Json::Array({ObjectEntry("pie", 4, 'S'), ObjectEntry("bag", 5, 'S'),
-                                                ObjectEntry("milk", 6, 'S'), ObjectEntry("armor", 4, 'M'),
-                                                ObjectEntry("cart", 5, 'M')});
+    engine::Json objects =
+        engine::Json::Array({ObjectEntry("pie", 4, 'S'), ObjectEntry("bag", 5, 'S'), ObjectEntry("milk", 6, 'S'),
+                             ObjectEntry("armor", 4, 'M'), ObjectEntry("cart", 5, 'M')});
     config.Set("objects_minigame", objects);
     engine.log.AllowError("ERROR generate Solution");
-    HiddenInfo& map =
-        Open({.country = kFrance, .isMiniGame = true, .miniGameType = 3}, FranceLayers(0, 1, 3, {"DNC"}));
+    HiddenInfo& map = Open({.country = kFrance, .isMiniGame = true, .miniGameType = 3}, FranceLayers(0, 1, 3, {"DNC"}));
     ExpectFindsUnique(map);
     std::set<std::string> found;
     for (const auto& slot : map.slotsSelecteds) found.insert(slot->clipName);
@@ -248,9 +247,12 @@ TEST(Sounds, FindTheSoundOfAnObjectByItsExactName) {
     const struct {
         const char* name;
         int handle;
-    } cases[] = {{"eifel", Sounds::HANDLE_SND_FRANCE_EIFFEL}, {"incloth5", Sounds::HANDLE_SND_MEXICO_CURTAIN},
-                 {"croisant", Sounds::HANDLE_SND_GENERIC_WRONG}, {"uspig02", Sounds::HANDLE_SND_USA_PIG},
-                 {"Eifel", -1},                                  {"intrain", -1}};
+    } cases[] = {{"eifel", Sounds::HANDLE_SND_FRANCE_EIFFEL},
+                 {"incloth5", Sounds::HANDLE_SND_MEXICO_CURTAIN},
+                 {"croisant", Sounds::HANDLE_SND_GENERIC_WRONG},
+                 {"uspig02", Sounds::HANDLE_SND_USA_PIG},
+                 {"Eifel", -1},
+                 {"intrain", -1}};
     for (const auto& [name, handle] : cases) EXPECT_EQ(GameSound::SoundOfObject(name), handle) << name;
 }
 

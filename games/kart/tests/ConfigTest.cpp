@@ -75,10 +75,11 @@ TEST_F(Config, GivesStatsByUpgradeLevelAndDifficulty) {
         bool player;
         float value;
     } cases[] = {
-        {0, 0, true, 10}, {1, 0, true, 10 + 10.0f / 3}, {3, 0, true, 20}, {7, 0, true, 20},
+        {0, 0, true, 10},  {1, 0, true, 10 + 10.0f / 3},
+        {3, 0, true, 20},  {7, 0, true, 20},
         {3, 0, false, 15},  // a computer gets half the gain
         {-1, 0, true, 10},  // below the first level, the minimum
-        {3, 2, true, 22},   {0, 1, false, 11},
+        {3, 2, true, 22},  {0, 1, false, 11},
     };
     for (auto [level, difficulty, player, value] : cases) {
         EXPECT_FLOAT_EQ(bofflin.GetStat(Stat::Accel, level, difficulty, player, common), value)
@@ -149,10 +150,10 @@ TEST_F(Config, SpeedsTheComputersByLapAndRubberBand) {
         int difficulty;
         float player, bestAi, factor, distance;
     } cases[] = {
-        {0, 0, 0, 1, 0},                // level at the start
-        {0, 300, 300, 0.9f, 0},         // level at the finish of three laps of 100
+        {0, 0, 0, 1, 0},                  // level at the start
+        {0, 300, 300, 0.9f, 0},           // level at the finish of three laps of 100
         {0, 150, 200, 0.95f - 0.1f, 50},  // half way, the computers 50 ahead
-        {0, 0, 500, 1 - 0.2f, 100},     // too far ahead counts as the reach
+        {0, 0, 500, 1 - 0.2f, 100},       // too far ahead counts as the reach
         {1, 0, -200, 1 + 0.1f, -80},
         {2, 100, 0, 1.1f, -60},
     };

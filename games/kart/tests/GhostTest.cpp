@@ -22,7 +22,8 @@ TEST(Ghost, ScoresInStepsOfTenMilliseconds) {
         {{}, 0},
         {{31.5f, 31.5f, 31.5f}, 94500},
     };
-    for (const auto& [laps, score] : cases) EXPECT_EQ(Lapped(laps, 0).GetScore(), score) << ::testing::PrintToString(laps);
+    for (const auto& [laps, score] : cases)
+        EXPECT_EQ(Lapped(laps, 0).GetScore(), score) << ::testing::PrintToString(laps);
 
     const GhostData run = Lapped({20.5f, 20.25f, 20.375f}, 0);
     EXPECT_FLOAT_EQ(run.GetRecordTime(0), 20.5f);

@@ -59,8 +59,8 @@ TEST_F(Planner, NarrowsEachTargetToTheBandThatReachesIt) {
         bool includeWidth;
         float min, max;
     } cases[] = {
-        {3, 1, true, 1.75f, 4.25f},   // the kart's body overlaps it, less the margin
-        {3, 1, false, 2.25f, 3.75f},  // its centre must be inside
+        {3, 1, true, 1.75f, 4.25f},    // the kart's body overlaps it, less the margin
+        {3, 1, false, 2.25f, 3.75f},   // its centre must be inside
         {9.8f, 1, true, 8.55f, 9.5f},  // not off the road
         {2, 0.1f, false, 2, 2},        // inside out: the one place between
     };

@@ -31,11 +31,8 @@ TEST(CircularFloat, WrapsAndMeasuresBothWaysRound) {
         Side nearest;
         float signedDistance;
     } cases[] = {
-        {95, 15, 85, Side::LEFT, -15},
-        {60, 50, 50, Side::NONE, 50},
-        {10, 0, 0, Side::NONE, 0},
-        {30, 80, 20, Side::RIGHT, 20},
-        {-95, 5, 95, Side::LEFT, -5},
+        {95, 15, 85, Side::LEFT, -15}, {60, 50, 50, Side::NONE, 50}, {10, 0, 0, Side::NONE, 0},
+        {30, 80, 20, Side::RIGHT, 20}, {-95, 5, 95, Side::LEFT, -5},
     };
     for (auto [x, behind, ahead, nearest, signedDistance] : cases) {
         EXPECT_FLOAT_EQ(kart.Distance(x, Side::LEFT), behind) << x;
@@ -56,16 +53,11 @@ TEST(CircularFloat, BlendsTheShorterWayRound) {
     const struct {
         float from, to, t, value;
     } cases[] = {
-        {90, 10, 0.5f, 0},    // up across the end of the lap
-        {90, 10, 0.25f, 95},
-        {90, 10, 1, 10},
-        {10, 90, 0.25f, 5},   // down across 0
-        {10, 90, 0.5f, 100},  // exactly on the crossing, not wrapped
-        {10, 90, 0.75f, 95},
-        {20, 40, 0.5f, 30},
-        {40, 20, 2, 20},
-        {30, 30, 0.5f, 30},
-        {0, 50, 0.5f, 75},  // a tie goes down
+        {90, 10, 0.5f, 0},                                            // up across the end of the lap
+        {90, 10, 0.25f, 95}, {90, 10, 1, 10},    {10, 90, 0.25f, 5},  // down across 0
+        {10, 90, 0.5f, 100},                                          // exactly on the crossing, not wrapped
+        {10, 90, 0.75f, 95}, {20, 40, 0.5f, 30}, {40, 20, 2, 20},
+        {30, 30, 0.5f, 30},  {0, 50, 0.5f, 75},  // a tie goes down
     };
     for (auto [from, to, t, value] : cases) EXPECT_FLOAT_EQ(lap.Lerp(from, to, t), value) << from << " to " << to;
     EXPECT_NEAR(lap.Lerp(10, 90, 0.4999f), 0, 0.01f);

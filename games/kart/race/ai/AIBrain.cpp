@@ -109,7 +109,8 @@ bool AIBrain::CanGo(const std::optional<AIPathNode>& currentNode, const AIIntere
     }
     const AIPathNode& cur = *currentNode;
     if (!(lo <= cur.MaxHorizontal && hi >= cur.MinHorizontal)) return false;
-    newCurrentNodes.emplace_back().AdjustHorizontal(cur, std::max(lo, cur.MinHorizontal), std::min(hi, cur.MaxHorizontal));
+    newCurrentNodes.emplace_back().AdjustHorizontal(cur, std::max(lo, cur.MinHorizontal),
+                                                    std::min(hi, cur.MaxHorizontal));
     nextNodes.emplace_back().Reset(next, std::max(next.MinHorizontal, cur.MinHorizontal + c),
                                    std::min(next.MaxHorizontal, cur.MaxHorizontal + d), back, front, pushSpeed);
     return true;

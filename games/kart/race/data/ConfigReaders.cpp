@@ -70,7 +70,7 @@ Date DateOf(const Json& table, std::string_view key) {
     const std::string text = value.IsString() ? value.AsString() : std::string();
     const auto part = [&](std::size_t at, std::size_t length) {
         return text.size() == 10 && text[2] == '/' && text[5] == '/' ? Digits(std::string_view(text).substr(at, length))
-                                                                      : std::nullopt;
+                                                                     : std::nullopt;
     };
     const std::optional<int> day = part(0, 2), month = part(3, 2), year = part(6, 4);
     const std::chrono::year_month_day date{std::chrono::year(year.value_or(0)),

@@ -131,7 +131,8 @@ void ConfigZazuvIvadad::SetupGameVersion(const std::function<bool(const std::str
     KeepAccepted(m_splashScreens, accepts);
     // A catalogue entry stays when the first version entry of its id is accepted; an id without one goes.
     const auto inLaunch = [&](const std::pair<std::string, int>& entry) {
-        const auto tagged = std::ranges::find(m_powerupsVersion, entry.first, &std::pair<std::string, std::string>::first);
+        const auto tagged =
+            std::ranges::find(m_powerupsVersion, entry.first, &std::pair<std::string, std::string>::first);
         return tagged != m_powerupsVersion.end() && accepts(tagged->second);
     };
     std::erase_if(m_powerupsPriorities, std::not_fn(inLaunch));

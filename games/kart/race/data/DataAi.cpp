@@ -45,11 +45,17 @@ DataAiSkill::DataAiSkill(const engine::Json& t) {
 DataAiPersonality::DataAiPersonality(const engine::Json& t) {
     id = String(t, "id");
     skill = String(t, "skill");
-    const std::pair<std::string_view, float*> floats[] = {
-        {"accel", &accel},         {"maxSpeed", &maxSpeed},   {"handling", &handling},
-        {"slip", &slip},           {"normalDrive", &normalDrive}, {"anticipateCurve", &anticipateCurve},
-        {"boostPad", &boostPad},   {"conveyorBelt", &conveyorBelt}, {"coin", &coin},
-        {"puBox", &puBox},         {"evade", &evade}};
+    const std::pair<std::string_view, float*> floats[] = {{"accel", &accel},
+                                                          {"maxSpeed", &maxSpeed},
+                                                          {"handling", &handling},
+                                                          {"slip", &slip},
+                                                          {"normalDrive", &normalDrive},
+                                                          {"anticipateCurve", &anticipateCurve},
+                                                          {"boostPad", &boostPad},
+                                                          {"conveyorBelt", &conveyorBelt},
+                                                          {"coin", &coin},
+                                                          {"puBox", &puBox},
+                                                          {"evade", &evade}};
     for (auto [key, field] : floats) *field = Float(t, key);
     withFullTurbo = Bool(t, "withFullTurbo");
     carAggression = Int(t, "carAggression");

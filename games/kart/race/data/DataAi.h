@@ -17,8 +17,7 @@ struct DataAiSkill {
     std::string id;
     float visionForward = 0, visionBackward = 0, internalOffset = 0, maxWeightDiff = 0, minRefreshTime = 0,
           maxRefreshTime = 0, airtrickChance = 0, dynamicHazardsTimeError = 0, mindlessTurboMinDelay = 0,
-          mindlessTurboMaxDelay = 0, maxPuTime = 0, puReactionTime = 0, mindlessPuMinDelay = 0,
-          mindlessPuMaxDelay = 0;
+          mindlessTurboMaxDelay = 0, maxPuTime = 0, puReactionTime = 0, mindlessPuMinDelay = 0, mindlessPuMaxDelay = 0;
     int puDropType = 0;
     float dropGumballTime = 0, dropBombTime = 0, dropOilTime = 0;
     float dropTwistTime = 0;  ///< Always the same as `dropOilTime`: the content has no key of its own for it.

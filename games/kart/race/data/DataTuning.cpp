@@ -50,15 +50,12 @@ DataCarEffect::DataCarEffect(const engine::Json& t) {
     const std::pair<std::string_view, int*> ints[] = {
         {"reapply", &reapply}, {"hitboxType", &hitboxType}, {"maxTargets", &maxTargets}};
     const std::pair<std::string_view, float*> floats[] = {
-        {"duration", &duration},         {"addMaxSpeed", &addMaxSpeed},
-        {"addAccel", &addAccel},         {"addHandling", &addHandling},
-        {"impulseFactor", &impulseFactor}, {"maxImpulse", &maxImpulse},
-        {"scaleDistance", &scaleDistance}, {"scaledDuration", &scaledDuration},
-        {"scaledAddMaxSpd", &scaledAddMaxSpd}, {"halfWidth", &halfWidth},
-        {"frontLength", &frontLength},   {"backLength", &backLength},
-        {"distForward", &distForward},   {"distBackward", &distBackward},
-        {"delay", &delay},               {"slipFactor", &slipFactor},
-        {"colHalfWidth", &colHalfWidth}, {"colFrontLength", &colFrontLength},
+        {"duration", &duration},           {"addMaxSpeed", &addMaxSpeed},       {"addAccel", &addAccel},
+        {"addHandling", &addHandling},     {"impulseFactor", &impulseFactor},   {"maxImpulse", &maxImpulse},
+        {"scaleDistance", &scaleDistance}, {"scaledDuration", &scaledDuration}, {"scaledAddMaxSpd", &scaledAddMaxSpd},
+        {"halfWidth", &halfWidth},         {"frontLength", &frontLength},       {"backLength", &backLength},
+        {"distForward", &distForward},     {"distBackward", &distBackward},     {"delay", &delay},
+        {"slipFactor", &slipFactor},       {"colHalfWidth", &colHalfWidth},     {"colFrontLength", &colFrontLength},
         {"colBackLength", &colBackLength}};
     const std::pair<std::string_view, bool*> flags[] = {
         {"strongBoost", &strongBoost}, {"invincible", &invincible}, {"affectsInvulnerable", &affectsInvulnerable}};

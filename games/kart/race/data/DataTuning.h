@@ -12,8 +12,8 @@ struct DataSpatialSound {
     DataSpatialSound() = default;
     explicit DataSpatialSound(const engine::Json& table);
 
-    float minDistance = 0, minDistanceVol = 0, midDistance = 0, midDistanceVol = 0, maxDistance = 0,
-          maxDistanceVol = 0, doppler = 0;
+    float minDistance = 0, minDistanceVol = 0, midDistance = 0, midDistanceVol = 0, maxDistance = 0, maxDistanceVol = 0,
+          doppler = 0;
 };
 
 /// The thresholds of three trophies.
@@ -31,8 +31,7 @@ struct DataProjectile {
 
     std::string projectileId;
     int pattern = 0;
-    float speed = 0, handling = 0, halfWidth = 0, frontLength = 0, backLength = 0, maxDistance = 0,
-          visionForward = 0;
+    float speed = 0, handling = 0, halfWidth = 0, frontLength = 0, backLength = 0, maxDistance = 0, visionForward = 0;
     std::string hitFx, sfxShoot, sfxHit, sfxMove;
 };
 
@@ -49,8 +48,7 @@ struct DataCarEffect {
     int reapply = 0;
     float addMaxSpeed = 0, addAccel = 0, addHandling = 0, impulseFactor = 0, maxImpulse = 0;
     bool strongBoost = false;
-    float scaleDistance = 0, scaledDuration = 0, scaledAddMaxSpd = 0, halfWidth = 0, frontLength = 0,
-          backLength = 0;
+    float scaleDistance = 0, scaledDuration = 0, scaledAddMaxSpd = 0, halfWidth = 0, frontLength = 0, backLength = 0;
     int hitboxType = 0;
     std::string hitboxArg;
     int maxTargets = 0;

@@ -68,7 +68,7 @@ struct DataVehicle {
     std::string analyticsId;
     std::string version;
     std::array<std::vector<float>, kStats> minStat, maxStat;  ///< By difficulty.
-    std::array<std::vector<int>, kStats> upgradeCosts;       ///< By upgrade level.
+    std::array<std::vector<int>, kStats> upgradeCosts;        ///< By upgrade level.
 };
 
 }  // namespace Zipwick

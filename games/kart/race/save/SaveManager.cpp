@@ -105,7 +105,9 @@ SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveI
     }
 }
 
-std::string SaveManager::FileNameFor(std::string_view saveId) { return Escaped(saveId) + std::string(SAVE_FILE_SUFFIX); }
+std::string SaveManager::FileNameFor(std::string_view saveId) {
+    return Escaped(saveId) + std::string(SAVE_FILE_SUFFIX);
+}
 
 std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
     AppLog::Info("Loading save data");
@@ -157,9 +159,8 @@ void SaveManager::FixValues(SaveObject& data) const {
         const auto now = engine::Time::Date();
         const auto& vehicles = m_config.GetAllVehicles();
         const auto coming = std::ranges::find_if(vehicles, [&](const DataVehicle& v) { return v.newDate > now; });
-        const auto saved = std::ranges::find_if(data.racerIds, [&](const std::string& id) {
-            return m_config.GetDataVehicle(id) != nullptr;
-        });
+        const auto saved = std::ranges::find_if(
+            data.racerIds, [&](const std::string& id) { return m_config.GetDataVehicle(id) != nullptr; });
         if (coming != vehicles.end()) {
             data.currRacer = coming->vehicleId;
         } else if (saved != data.racerIds.end()) {

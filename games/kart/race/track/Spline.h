@@ -72,7 +72,7 @@ private:
 
     std::optional<float> m_length;
     std::vector<SplineNode> m_linearNodes;
-    std::vector<float> m_controlNodeLocs;  ///< Ascending; the first is 0.
+    std::vector<float> m_controlNodeLocs;    ///< Ascending; the first is 0.
     std::vector<SplineNode> m_controlNodes;  ///< The control points, with the baked curve's tangent.
 };
 

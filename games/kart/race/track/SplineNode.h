@@ -10,10 +10,10 @@ struct SplineNode {
     engine::Quat rotation;
     engine::Vec3 tangent = engine::Vec3::Forward;  ///< Direction of travel; its length is not 1.
     float pushFactor = 1;                          ///< Weight of the sideways push that curves give.
-    bool useLerp = false;  ///< When both ends of a segment have it, the segment is straight.
-    float minHeight = 0;   ///< Set on control points only; sampled nodes have 0.
-    engine::Vec3 camPosOffset;  ///< x sideways, y height, z distance.
-    engine::Vec3 camRotOffset;  ///< Pitch, yaw and roll, in degrees.
+    bool useLerp = false;                          ///< When both ends of a segment have it, the segment is straight.
+    float minHeight = 0;                           ///< Set on control points only; sampled nodes have 0.
+    engine::Vec3 camPosOffset;                     ///< x sideways, y height, z distance.
+    engine::Vec3 camRotOffset;                     ///< Pitch, yaw and roll, in degrees.
 
     /// Straight from `origin` to `target`, with `t` clamped to [0, 1].
     static SplineNode Lerp(const SplineNode& origin, const SplineNode& target, float t);

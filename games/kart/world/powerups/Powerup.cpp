@@ -6,12 +6,12 @@ namespace Zipwick {
 namespace {
 
 constexpr std::array<std::string_view, kLastPowerup + 1> kNames = {
-    "",           "HotDog",       "Frisbee",    "SmokeBomb",     "Gumball",       "SuperCharge",     "Boltwing",
-    "Rurevarez",  "Staff",        "Mirror",     "MotorOil",      "BofflinGas",    "ShrinkRay",       "Hookshot",
-    "Keytar",     "Spellbook",    "Graffiti",   "MagnifyingGlass", "Snack",       "LightMagic",      "OwlStaff",
-    "ZevoZeziro", "ZovoVozive",   "ZuriDid",    "SuperCollar",   "BathBomb",      "GhostForm",       "Chicken",
-    "VavoZar",    "Glintplum",    "DudevevIdire", "LightningBolt", "RodarEzud",   "KBand",           "CorvessasCuff",
-    "Whirlet",    "CarSiren",     "DudezIzera",
+    "",           "HotDog",     "Frisbee",      "SmokeBomb",       "Gumball",    "SuperCharge", "Boltwing",
+    "Rurevarez",  "Staff",      "Mirror",       "MotorOil",        "BofflinGas", "ShrinkRay",   "Hookshot",
+    "Keytar",     "Spellbook",  "Graffiti",     "MagnifyingGlass", "Snack",      "LightMagic",  "OwlStaff",
+    "ZevoZeziro", "ZovoVozive", "ZuriDid",      "SuperCollar",     "BathBomb",   "GhostForm",   "Chicken",
+    "VavoZar",    "Glintplum",  "DudevevIdire", "LightningBolt",   "RodarEzud",  "KBand",       "CorvessasCuff",
+    "Whirlet",    "CarSiren",   "DudezIzera",
 };
 
 }  // namespace

@@ -50,8 +50,7 @@ public:
 
     bool CollidesWith(const Interactable& o2) const { return CollidesWith(o2, lapDist, frontLength, backLength); }
     /// With this box's lap extent taken from the arguments: a moved or stretched copy of it.
-    virtual bool CollidesWith(const Interactable& o2, const CircularFloat& lapDistance, float front,
-                              float back) const;
+    virtual bool CollidesWith(const Interactable& o2, const CircularFloat& lapDistance, float front, float back) const;
     /// Puts the scene object on the rail, at its height and sideways offset when asked.
     virtual void LocateSceneObject(bool alignHorizontal, bool alignVertical);
     virtual void Update(float deltaTime) { (void)deltaTime; }
