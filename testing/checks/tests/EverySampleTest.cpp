@@ -21,6 +21,7 @@
 #include "testing/checks/HowToRepeat.h"
 #include "testing/checks/ProcessState.h"
 #include "testing/checks/Visitor.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace checks {
 namespace {
@@ -70,6 +71,7 @@ TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
         const HowToRepeat repeat("./check testing/checks --", seed);
         {
             Visitor visitor(orvant::AllGames(), seed);
+            visitor.measureHeap = rig::HeapGrowthDuring;
             visitor.VisitInEveryWay(GetParam(), kSecondsOfPlay);
             fmt::print("{}: the heap grew by {:.1f} MB at most, when the content held {:.1f} MB\n", GetParam(),
                        visitor.peakHeapBytes / kMegabyte, visitor.contentBytesAtPeak / kMegabyte);
