@@ -45,6 +45,19 @@ TEST(Polygons, GrowShrinkAndContain) {
     EXPECT_FALSE(Polygons::Contains(Square(0, 0, 2), {3, 1}));
 }
 
+TEST(Polygons, RefuseWhatIsNotANumberOrOutOfReachSayingWhat) {
+    const float nan = std::nanf("");
+    Polygon broken = Square(0, 0, 2);
+    broken[1].x = nan;
+    for (const Polygon& bad : {broken, Square(1e20f, 0, 2)}) {
+        EXPECT_THROW(Polygons::Clip({bad}, {Square(1, 1, 2)}, PolygonOperation::Union), std::invalid_argument);
+        EXPECT_THROW(Polygons::Clip({Square(1, 1, 2)}, {bad}, PolygonOperation::Difference), std::invalid_argument);
+        EXPECT_THROW(Polygons::Offset({bad}, 1), std::invalid_argument);
+    }
+    EXPECT_THROW(Polygons::Offset({Square(0, 0, 2)}, nan), std::invalid_argument);
+    EXPECT_FALSE(Polygons::Contains(Square(0, 0, 2), {nan, 1}));
+}
+
 TEST(Splines, GoThroughTheirPointsSmoothlyAndAreFoundByDistance) {
     const Spline straight{{{0, 0, 0}, {10, 0, 0}}};
     EXPECT_EQ(straight.Point(0.5f), (Vec3{5, 0, 0}));
