@@ -6,6 +6,7 @@
 #include "games/colouring/paint/BrushFilters.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 
 namespace VelmoraColoring {
@@ -38,6 +39,7 @@ void PaintCanvas::Describe(Type<PaintCanvas>& type) {
 }
 
 void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& workingImage) {
+    Close();
     const Vec2 size = page.GetSize();
     width = static_cast<int>(size.x);
     height = static_cast<int>(size.y);
@@ -45,7 +47,7 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     regions = page.regionTexture;
     colors = page.colorTexture;
     outline = page.outlineTexture;
-    history.clear();
+    history.Clear();
 
     Bitmap painting(width, height, Color32::From(defaultBackgroundColor));
     if (page.startImageTexture && page.startImageTexture->size() == size) painting = page.startImageTexture->bitmap();
@@ -65,10 +67,18 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     if (outline) Show(outlineRenderer.Get(), *outline);
 }
 
+void PaintCanvas::Close() {
+    for (const Ref<Sprite>& sprite : std::exchange(sprites, {})) DestroyNow(sprite);
+    DestroyNow(std::exchange(back, nullptr));
+    DestroyNow(std::exchange(reveal, nullptr));
+    maskLayer = {};
+    history.Clear();
+}
+
 void PaintCanvas::Show(SpriteRenderer* renderer, Texture& texture) {
     if (!renderer) return;
-    renderer->sprite =
-        Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1);
+    renderer->sprite = sprites.emplace_back(
+        Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1));
 }
 
 const Bitmap& PaintCanvas::backLayer() const { return back->bitmap(); }
@@ -82,26 +92,20 @@ Vec2 PaintCanvas::ToPixel(Vec2 point) const {
 void PaintCanvas::ClearTarget() {
     if (!IsOpen()) return;
     if (drawTarget == CanvasTarget::Mask) {
-        maskLayer = Bitmap(width, height, kMaskOff);
+        std::ranges::fill(maskLayer.pixels(), kMaskOff);
         Reveal();
     } else {
-        back->SetBitmap(Bitmap(width, height, Color32::From(defaultBackgroundColor)));
+        std::ranges::fill(back->EditBitmap().pixels(), Color32::From(defaultBackgroundColor));
     }
 }
 
 void PaintCanvas::Remember() {
-    history.push_back({std::vector(back->bitmap().pixels().begin(), back->bitmap().pixels().end()), {}});
-    for (const Color32& pixel : maskLayer.pixels()) history.back().mask.push_back(pixel.a);
-    while (static_cast<int>(history.size()) > std::max(historySize, 1)) history.pop_front();
+    history.SetDepth(historySize);
+    history.Remember(back->bitmap().pixels(), maskLayer.pixels());
 }
 
 bool PaintCanvas::Undo() {
-    if (history.empty() || !IsOpen()) return false;
-    Snapshot last = std::move(history.back());
-    history.pop_back();
-    std::ranges::copy(last.painting, back->EditBitmap().pixels().begin());
-    std::span<Color32> mask = maskLayer.pixels();
-    for (std::size_t i = 0; i < mask.size() && i < last.mask.size(); ++i) mask[i] = last.mask[i] ? kMaskOn : kMaskOff;
+    if (!IsOpen() || !history.Restore(back->EditBitmap().pixels(), maskLayer.pixels())) return false;
     Reveal();
     return true;
 }
@@ -184,16 +188,15 @@ void PaintCanvas::Tap(Vec2 point) {
 
 void PaintCanvas::Reveal() {
     if (!reveal) return;
-    Bitmap shown(width, height, kMaskOff);
-    if (colors && colors->width() == width && colors->height() == height) {
-        const std::span<const Color32> picture = colors->bitmap().pixels();
-        const std::span<const Color32> mask = maskLayer.pixels();
-        std::span<Color32> out = shown.pixels();
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if (mask[i].a) out[i] = picture[i];
-        }
+    // Written in place: a stroke of the water tool reveals at every place of the finger.
+    std::span<Color32> out = reveal->EditBitmap().pixels();
+    if (!colors || colors->width() != width || colors->height() != height) {
+        std::ranges::fill(out, kMaskOff);
+        return;
     }
-    reveal->SetBitmap(std::move(shown));
+    const std::span<const Color32> picture = colors->bitmap().pixels();
+    const std::span<const Color32> mask = maskLayer.pixels();
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = mask[i].a ? picture[i] : kMaskOff;
 }
 
 void PaintCanvas::Bake() {
@@ -201,7 +204,7 @@ void PaintCanvas::Bake() {
     std::span<Color32> painting = back->EditBitmap().pixels();
     const std::span<const Color32> shown = reveal->bitmap().pixels();
     for (std::size_t i = 0; i < painting.size(); ++i) painting[i] = Blend(painting[i], shown[i]);
-    maskLayer = Bitmap(width, height, kMaskOff);
+    std::ranges::fill(maskLayer.pixels(), kMaskOff);
     Reveal();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "games/colouring/paint/PaintHistory.h"
 #include "games/colouring/paint/Painting.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
@@ -53,7 +54,9 @@ public:
     void Tap(engine::Vec2 point);
     /// False when there is nothing left to undo.
     bool Undo();
-    int UndoDepth() const { return static_cast<int>(history.size()); }
+    int UndoDepth() const { return history.size(); }
+    /// The bytes that the undo keeps.
+    std::size_t UndoBytes() const { return history.heldBytes(); }
     /// Lays the revealed colour into the painting, and empties the mask.
     void Bake();
     void Save();
@@ -72,11 +75,9 @@ public:
     int historySize = 12;
 
 private:
-    struct Snapshot {
-        std::vector<engine::Color32> painting;
-        std::vector<std::uint8_t> mask;
-    };
-
+    void OnDestroy() override { Close(); }
+    /// Frees the layers that this canvas made, and their sprites.
+    void Close();
     void Remember();
     Ink MakeInk();
     engine::Bitmap& Layer();
@@ -89,8 +90,9 @@ private:
     engine::Ref<engine::Texture> regions;
     engine::Ref<engine::Texture> colors;
     engine::Ref<engine::Texture> outline;
+    std::vector<engine::Ref<engine::Sprite>> sprites;
     engine::Bitmap maskLayer;
-    std::deque<Snapshot> history;
+    PaintHistory history;
     std::string workingFile;
     int width = 0;
     int height = 0;
