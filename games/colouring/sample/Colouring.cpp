@@ -68,6 +68,7 @@ Node Bootstrap() {
                                    {"ipNames", std::vector<std::string>{kFranchiseShort}},
                                    {"cbnPages", std::vector<std::string>{kNumbersPage}}})
         .With(Our("ABSceneLoader"))
+        .With(Our("Loader"))
         .With(Our("FileManager"));
     const char* channels[] = {"MUSIC1", "MUSIC2", "SFX1", "SFX2", "SFX3", "SFX4",
                               "SFX5",   "SFX6",   "VO1",  "VO2",  "VO3",  "VO4"};

@@ -1,3 +1,4 @@
+#include "games/colouring/app/MainManager.h"
 #include "games/colouring/tests/Book.h"
 
 namespace VelmoraColoring {
@@ -77,6 +78,22 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     book.rig.RunFor(0.5f);
     EXPECT_TRUE(book.rig.Find<engine::Image>("Slot1").sprite->texture);
     EXPECT_FALSE(slotPicture) << "the pictures that the gallery showed before are freed once it shows them again";
+}
+
+TEST(Colouring, APrefilledPageStartsFromItsPictureAndSavesAsANewPainting) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    MainManager::Instance()->SetSelectedPrefilledColoringPage("qrtnx_abc2");
+    book.rig.RunUntilScene("Painting");
+    book.rig.RunUntilHidden("Curtain");
+    EXPECT_EQ(book.PageAt(0.58f, 0.58f), (Color32{250, 220, 160, 255}));
+    book.rig.Tap("DoneButton");
+    book.rig.Tap("DoneYes");
+    book.rig.RunUntilScene("Gallery");
+    const auto entries = GalleryEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].at(2), "abc2");
 }
 
 TEST(Colouring, UndoRestoresThePagePixelForPixel) {
