@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color32 kMaskOn{255, 255, 255, 255};
 constexpr Color32 kMaskOff{0, 0, 0, 0};
 
 Color32 Tinted(Color32 tile, Color tint) {
@@ -60,7 +59,6 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
         }
     }
     back = Texture::Create(std::move(painting));
-    maskLayer = Bitmap(width, height, kMaskOff);
     reveal = Texture::Create(width, height, Color::Clear);
     Show(backRenderer.Get(), *back);
     Show(revealRenderer.Get(), *reveal);
@@ -71,7 +69,6 @@ void PaintCanvas::Close() {
     for (const Ref<Sprite>& sprite : std::exchange(sprites, {})) DestroyNow(sprite);
     DestroyNow(std::exchange(back, nullptr));
     DestroyNow(std::exchange(reveal, nullptr));
-    maskLayer = {};
     history.Clear();
 }
 
@@ -83,7 +80,11 @@ void PaintCanvas::Show(SpriteRenderer* renderer, Texture& texture) {
 
 const Bitmap& PaintCanvas::backLayer() const { return back->bitmap(); }
 
-Bitmap& PaintCanvas::Layer() { return drawTarget == CanvasTarget::Mask ? maskLayer : back->EditBitmap(); }
+Bitmap& PaintCanvas::Layer() { return (drawTarget == CanvasTarget::Mask ? reveal : back)->EditBitmap(); }
+
+const Bitmap* PaintCanvas::ColourPicture() const {
+    return colors && colors->width() == width && colors->height() == height ? &colors->bitmap() : nullptr;
+}
 
 Vec2 PaintCanvas::ToPixel(Vec2 point) const {
     return {point.x + static_cast<float>(width / 2), point.y + static_cast<float>(height / 2)};
@@ -92,8 +93,7 @@ Vec2 PaintCanvas::ToPixel(Vec2 point) const {
 void PaintCanvas::ClearTarget() {
     if (!IsOpen()) return;
     if (drawTarget == CanvasTarget::Mask) {
-        std::ranges::fill(maskLayer.pixels(), kMaskOff);
-        Reveal();
+        std::ranges::fill(reveal->EditBitmap().pixels(), kMaskOff);
     } else {
         std::ranges::fill(back->EditBitmap().pixels(), Color32::From(defaultBackgroundColor));
     }
@@ -101,12 +101,15 @@ void PaintCanvas::ClearTarget() {
 
 void PaintCanvas::Remember() {
     history.SetDepth(historySize);
-    history.Remember(back->bitmap().pixels(), maskLayer.pixels());
+    history.Remember(back->bitmap().pixels(), reveal->bitmap().pixels());
 }
 
 bool PaintCanvas::Undo() {
-    if (!IsOpen() || !history.Restore(back->EditBitmap().pixels(), maskLayer.pixels())) return false;
-    Reveal();
+    if (!IsOpen() || !history.Restore(back->EditBitmap().pixels(), reveal->EditBitmap().pixels())) return false;
+    // The history keeps where the mask was on; the colour picture shows there again.
+    std::span<Color32> shown = reveal->EditBitmap().pixels();
+    const Bitmap* picture = ColourPicture();
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = shown[i].a && picture ? picture->pixels()[i] : kMaskOff;
     return true;
 }
 
@@ -114,7 +117,10 @@ Ink PaintCanvas::MakeInk() {
     const Ref<Brush> brush = lineConfig ? lineConfig->brush : nullptr;
     const bool erases = brush && brush->erases;
     if (drawTarget == CanvasTarget::Mask) {
-        return [erases](int, int, Color32) { return erases ? kMaskOff : kMaskOn; };
+        // The mask is the revealed picture itself: where it is on, the page's colour picture shows.
+        const Bitmap* picture = ColourPicture();
+        if (erases || !picture) return [](int, int, Color32) { return kMaskOff; };
+        return [picture](int x, int y, Color32) { return picture->GetPixel(x, y); };
     }
     if (erases) return [paper = Color32::From(defaultBackgroundColor)](int, int, Color32) { return paper; };
     Color color = lineConfig ? lineConfig->color : Color::Black;
@@ -144,14 +150,14 @@ void PaintCanvas::Paint(Vec2 from, Vec2 to, bool first) {
         if (first) FillRegion(layer, map, x, y, MakeInk());
     } else if (kind == BrushKind::Stamp) {
         if (first && lineConfig && lineConfig->texture) {
-            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2);
+            const Ink through = drawTarget == CanvasTarget::Mask ? MakeInk() : Ink{};
+            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2, through);
         }
     } else if (first) {
         Dab(layer, strokeClip, to, radius, MakeInk());
     } else {
         Segment(layer, strokeClip, from, to, radius, MakeInk());
     }
-    if (drawTarget == CanvasTarget::Mask) Reveal();
 }
 
 void PaintCanvas::BeginStroke(Vec2 point) {
@@ -186,26 +192,12 @@ void PaintCanvas::Tap(Vec2 point) {
     EndStroke();
 }
 
-void PaintCanvas::Reveal() {
-    if (!reveal) return;
-    // Written in place: a stroke of the water tool reveals at every place of the finger.
-    std::span<Color32> out = reveal->EditBitmap().pixels();
-    if (!colors || colors->width() != width || colors->height() != height) {
-        std::ranges::fill(out, kMaskOff);
-        return;
-    }
-    const std::span<const Color32> picture = colors->bitmap().pixels();
-    const std::span<const Color32> mask = maskLayer.pixels();
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = mask[i].a ? picture[i] : kMaskOff;
-}
-
 void PaintCanvas::Bake() {
     if (!IsOpen()) return;
     std::span<Color32> painting = back->EditBitmap().pixels();
     const std::span<const Color32> shown = reveal->bitmap().pixels();
     for (std::size_t i = 0; i < painting.size(); ++i) painting[i] = Blend(painting[i], shown[i]);
-    std::ranges::fill(maskLayer.pixels(), kMaskOff);
-    Reveal();
+    std::ranges::fill(reveal->EditBitmap().pixels(), kMaskOff);
 }
 
 void PaintCanvas::Save() {

@@ -21,7 +21,8 @@ enum class CanvasTarget { Back, Mask };
 
 /// The page being painted. One world unit is one page pixel, with the origin at the page's centre. Three layers lie
 /// on each other: the painting (the back layer), the page's colour picture where the mask lets it through, and the
-/// outline on top. Every stroke and tap first keeps the layers as they were, so that `Undo` restores them exactly.
+/// outline on top. The mask is no layer of its own: strokes into it lay the colour picture's own pixels into the
+/// revealed layer. Every stroke and tap first keeps the layers as they were, so that `Undo` restores them exactly.
 ///
 ///     canvas.BeginStroke(point);   // then ContinueStroke for each place of the finger, and EndStroke
 ///     canvas.Tap(point);           // a one-point stroke: a fill with a fill brush
@@ -82,7 +83,8 @@ private:
     Ink MakeInk();
     engine::Bitmap& Layer();
     void Paint(engine::Vec2 from, engine::Vec2 to, bool first);
-    void Reveal();
+    /// The page's colour picture, when it has one of the page's size.
+    const engine::Bitmap* ColourPicture() const;
     void Show(engine::SpriteRenderer* renderer, engine::Texture& texture);
 
     engine::Ref<engine::Texture> back;
@@ -91,7 +93,6 @@ private:
     engine::Ref<engine::Texture> colors;
     engine::Ref<engine::Texture> outline;
     std::vector<engine::Ref<engine::Sprite>> sprites;
-    engine::Bitmap maskLayer;
     PaintHistory history;
     std::string workingFile;
     int width = 0;

@@ -121,6 +121,16 @@ TEST(ColouringTools, WaterBringsOutThePagesOwnColours) {
     book.rig.Tap(book.OnPage(0.58f, 0.58f));
     EXPECT_TRUE(book.PaintedExactlyOver(0.58f, 0.58f, kWallColour));
     book.rig.Screenshot("colouring-water");
+    // Undo takes back one watering, and nothing of the colour picture stays shown over the page.
+    const std::vector<Color32> watered(book.canvas().backLayer().pixels().begin(),
+                                       book.canvas().backLayer().pixels().end());
+    book.TapPage(0.5f, 0.1f);  // The grass.
+    ASSERT_FALSE(std::ranges::equal(book.canvas().backLayer().pixels(), watered));
+    book.rig.Tap("UndoButton");
+    book.rig.RunFor(0.1f);
+    EXPECT_TRUE(std::ranges::equal(book.canvas().backLayer().pixels(), watered));
+    const auto shown = book.canvas().revealRenderer->sprite->texture->bitmap().pixels();
+    EXPECT_TRUE(std::ranges::all_of(shown, [](Color32 pixel) { return pixel.a == 0; }));
 }
 
 /// The page point of a petal of the garden page's flower.
