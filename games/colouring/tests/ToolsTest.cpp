@@ -2,6 +2,7 @@
 #include <set>
 
 #include "games/colouring/cbn/ColourByNumber.h"
+#include "games/colouring/painting/FranchiseAssets.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
@@ -66,8 +67,11 @@ TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
     book.rig.RunUntilShown("CameraUI");
     book.rig.RunFor(0.5f);
     book.rig.Screenshot("colouring-camera");
+    const engine::Ref<engine::Texture> live = book.rig.Find<CameraStampManager>("CameraUI").liveImageTex;
+    ASSERT_TRUE(live);
     book.rig.Tap("TakePhoto");
     book.rig.RunUntilHidden("CameraUI");
+    EXPECT_FALSE(live) << "the live picture's texture is released with the panel";
     book.rig.RunUntilHidden("BrushUI");
     book.rig.Tap(book.OnPage(0.15f, 0.6f));
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
