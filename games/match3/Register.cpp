@@ -1,5 +1,36 @@
 #include "games/match3/Register.h"
 
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/app/App.h"
+#include "games/match3/content/ContentTables.h"
+#include "games/match3/content/UiString.h"
 #include "games/match3/title/Title.h"
 
-void Match3::Register(engine::TypeRegistry& types) { types.Add<Title>(); }
+namespace Match3 {
+namespace {
+
+/// What the shell's start-up and save ask of the content.
+Quillstep::AppHooks ContentHooks() {
+    Quillstep::AppHooks hooks;
+    hooks.loadContent = [](const std::string& json) { return Content().Load(json); };
+    hooks.hotspotIdsForLocation = [](int location) -> std::optional<std::vector<std::string>> {
+        const std::vector<std::string>* ids = Content().tasks.GetHotspotIdsForLocation(static_cast<LocationId>(location));
+        if (!ids) return {};
+        return *ids;
+    };
+    hooks.isTaskActive = [](const std::string& taskId) { return Content().tasks.IsActive(taskId); };
+    hooks.isHotspotUnlockable = [](const std::string& id) { return Content().tasks.IsUnlockable(id); };
+    hooks.locationAt = [](int index) { return static_cast<int>(Content().locationOrder.GetLocation(index)); };
+    return hooks;
+}
+
+}  // namespace
+
+void Register(engine::TypeRegistry& types) {
+    Quillstep::Register(types);
+    types.Add<Title, UiString>();
+    types.Alias<UiString>("Com.Quillstep.Varnel.UiString");
+    Quillstep::UseHooks("Varnel", ContentHooks());
+}
+
+}  // namespace Match3
