@@ -4,7 +4,9 @@
 #include "frameworks/appshell/app/App.h"
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/content/UiString.h"
-#include "games/match3/title/Title.h"
+#include "games/match3/entry/EntryButtons.h"
+#include "games/match3/game/GameBoard.h"
+#include "games/match3/game/GameScene.h"
 
 namespace Match3 {
 namespace {
@@ -28,8 +30,16 @@ Quillstep::AppHooks ContentHooks() {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<Title, UiString>();
+    types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, GameScene, AutoWin,
+              AutoLose>();
     types.Alias<UiString>("Com.Quillstep.Varnel.UiString");
+    types.Alias<ContinueMatch3>("Com.Quillstep.Varnel.ContinueMatch3");
+    types.Alias<UpdatePlayButtonLevel>("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
+    types.Alias<SceneTransition>("Varnel.Core.SceneTransition");
+    types.Alias<GameScene>("Varnel.Game.Scenes.GameScene");
+    types.Alias<GameBoard>("Varnel.Game.Common.GameBoard");
+    types.Alias<AutoWin>("Varnel.Game.Common.AutoWin");
+    types.Alias<AutoLose>("Varnel.Game.Common.AutoLose");
     Quillstep::UseHooks("Varnel", ContentHooks());
 }
 
