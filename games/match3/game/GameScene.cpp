@@ -53,7 +53,12 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
 void GameScene::OnStart() {
     const int number = Match3Manager::instance().lastSelectedLevel;
     level = LoadLevel(number);
-    if (!level) return;
+    if (!level) {
+        // Nothing to play: the lose panel leads home.
+        SetText(loseText, fmt::format("Level {}", number));
+        if (losePopup) losePopup->SetActive(true);
+        return;
+    }
     played.emplace(*level, static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
     rules.emplace(*played, *level);
     lastSecond = played->LimitLeft();

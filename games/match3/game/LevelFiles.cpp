@@ -23,7 +23,7 @@ bool LevelExists(int level) { return static_cast<bool>(FindFile(level)); }
 std::optional<Level> LoadLevel(int level) {
     const engine::Ref<engine::TextAsset> file = FindFile(level);
     if (!file) {
-        Debug::LogError("Level with ID " + std::to_string(level) + " does not exist.");
+        Debug::Log("Level with ID " + std::to_string(level) + " does not exist.");
         return {};
     }
     try {

@@ -6,8 +6,8 @@
 
 namespace Match3 {
 
-/// Finds level N's file in the game-data bundle, else in the permanently loaded one, and reads it. Empty, with the
-/// error logged, when there is no such file or it is not a level.
+/// Finds level N's file in the game-data bundle, else in the permanently loaded one, and reads it. Empty when there is
+/// no such file (logged plainly: play has gone past the last level) or it is not a level (logged as an error).
 std::optional<Level> LoadLevel(int level);
 bool LevelExists(int level);
 
