@@ -43,6 +43,7 @@ void Register(engine::TypeRegistry& types) {
     types.Alias<PlayerCharacterAnimHandler>("Korvane.QEL.Game.PlayerCharacterAnimHandler");
     AddBoardType<BoardProp>(types, "BoardProp");
     AddBoardType<BoardSquareParams>(types, "BoardSquareParams");
+    AddBoardType<BoardSquareLineRendererController>(types, "BoardSquareLineRendererController");
     AddBoardType<SurpriseSquareParams>(types, "SurpriseSquareParams");
     AddBoardType<PartyBoardSection>(types, "PartyBoardSection");
     AddBoardType<BoardObstacleGate>(types, "BoardObstacleGate");

@@ -80,14 +80,15 @@ void ScreenCameraController::StartStroke(Vec2 world) {
     const Vec3 point{world.x, world.y, 0};
     BeginBrush(point);
     canvas->BeginStroke(world);
-    previousPosition = world;
+    previousPosition = overPosition = world;
 }
 
 void ScreenCameraController::FollowFinger(Vec2 world) {
     if (world == previousPosition) return;
     if (BrushName() == kPlasma && overLine && lineConfig) {
         overLine->scale = lineConfig->scale / kPlasmaThinning;
-        canvas->OverSegment(*overLine, previousPosition, world);
+        canvas->OverSegment(*overLine, overPosition, previousPosition);
+        overPosition = previousPosition;
     }
     ContinueBrush({world.x, world.y, 0});
     canvas->ContinueStroke(world);
@@ -95,6 +96,7 @@ void ScreenCameraController::FollowFinger(Vec2 world) {
 }
 
 void ScreenCameraController::FinishStroke() {
+    if (BrushName() == kPlasma && overLine && canvas) canvas->OverSegment(*overLine, overPosition, previousPosition);
     EndBrush();
     canvas->EndStroke();
     if (aquaBlush && aquaBlush->shaderBlush) aquaBlush->Bake();

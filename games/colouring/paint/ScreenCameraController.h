@@ -59,6 +59,7 @@ private:
     engine::Vec3 sourcePour;
     float savedScale = 0;
     engine::Vec2 previousPosition;
+    engine::Vec2 overPosition;  ///< Where the plasma brush's second line has reached: one step behind.
 };
 
 }  // namespace VelmoraColoring

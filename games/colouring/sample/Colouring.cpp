@@ -68,6 +68,7 @@ Node Bootstrap() {
                                    {"ipNames", std::vector<std::string>{kFranchiseShort}},
                                    {"cbnPages", std::vector<std::string>{kNumbersPage}}})
         .With(Our("ABSceneLoader"))
+        .With(Our("Loader"))
         .With(Our("FileManager"));
     const char* channels[] = {"MUSIC1", "MUSIC2", "SFX1", "SFX2", "SFX3", "SFX4",
                               "SFX5",   "SFX6",   "VO1",  "VO2",  "VO3",  "VO4"};
@@ -98,6 +99,7 @@ Node LoadingDisplay() {
 
 void samples::Colouring(Game& game) {
     using namespace content::colouring;
+    game.Listed("A colouring book");
     Bundle& boot = game.bundle();
     Scene& main = game.MainScene(boot, "Bootstrap");
     main.Add(Camera2D(5, kCream));

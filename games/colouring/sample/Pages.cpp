@@ -102,7 +102,10 @@ std::string AddHousePage(Bundle& bundle, const std::string& id) {
     };
     const Color32 sky{150, 210, 250, 255}, grass{110, 190, 90, 255}, wall{250, 220, 160, 255}, roof{210, 80, 70, 255},
         door{140, 90, 50, 255}, sun{255, 210, 60, 255}, window{120, 180, 230, 255};
-    AddPage(bundle, id, Draw(shapes, {sky, grass, wall, roof, door, sun, window}));
+    const Drawn drawn = Draw(shapes, {sky, grass, wall, roof, door, sun, window});
+    AddPage(bundle, id, drawn);
+    // A prefilled start of the same page: its own colours.
+    bundle.AddFile({id + "_prefill.png", drawn.colour.EncodePng()});
     return Table({{"house", {2, 3, 4, 6}}, {"sun", {5}}});
 }
 

@@ -60,6 +60,14 @@ void AddSelection(Game& game) {
     canvas.Add(ui::PictureButton("ResetButton", "reset_icon", Call("PropertySelection", "ResetButtonPressed"), 80)
                    .Anchor(1, 0)
                    .At(-70, 70));
+    bundle.Add("sound_icon", Emoji("🔊", 96)).Add("muted_icon", Emoji("🔇", 96));
+    Node mute = ui::PictureButton("MuteButton", "sound_icon", Call("MuteButton", "MuteButtonPressed"), 80)
+                    .Anchor(0, 0)
+                    .At(70, 70);
+    mute.Add(ui::Icon("MuteOn", "muted_icon", 80).Inactive());
+    mute.With(Our("MuteButton"), {{"muteOn", "MuteOn"}});
+    canvas.Add(std::move(mute));
+    canvas.Add(ui::Label("Version", "", 22).Anchor(1, 0).At(-200, 24).With(Our("VersionNum"), {{"txtVer", "."}}));
     canvas.Add(Node("Sizer").Size(1280, 10));
     scene.Add("PropertySelection")
         .With(Our("PropertySelectionScene"), {{"sizer", "Sizer"},

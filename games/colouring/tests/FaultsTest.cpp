@@ -1,10 +1,14 @@
+#include "games/colouring/app/ABSceneLoader.h"
 #include "games/colouring/app/MainManager.h"
+#include "games/colouring/carousel/CarouselView.h"
 #include "games/colouring/files/FileManager.h"
 #include "games/colouring/gallery/GalleryScene.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/selection/PropertyAnimator.h"
 #include "games/colouring/selection/SelectionScene.h"
 #include "games/colouring/tests/Book.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Canvas.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -113,6 +117,94 @@ TEST(ColouringFaults, OverlappingHideAndBounceAnimationsEachEndTheirOwnItem) {
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_TRUE(book.rig.Find("ColorButton").activeSelf());
     EXPECT_EQ(book.rig.Find("ColorButton").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST(ColouringAudio, MutingIsStoredAndGivesEachChannelBackItsVolume) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    EXPECT_EQ(book.rig.TextOf("Version"), "qrtnx v2.3.5");
+    engine::AudioSource& music = book.rig.Find<engine::AudioSource>("ChannelMUSIC1");
+    const float volume = music.volume;
+    book.rig.Tap("MuteButton");
+    EXPECT_TRUE(book.rig.IsShown("MuteOn"));
+    EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 1);
+    EXPECT_EQ(music.volume, 0);
+    book.rig.Relaunch();
+    book.rig.RunUntilScene("PropertySelection");
+    EXPECT_TRUE(book.rig.IsShown("MuteOn"));
+    book.rig.Tap("MuteButton");
+    EXPECT_EQ(engine::StoredSettings::GetInt("AudioMuted"), 0);
+    EXPECT_EQ(book.rig.Find<engine::AudioSource>("ChannelMUSIC1").volume, volume);
+}
+
+TEST(ColouringStart, TheGameUrlArrivingLaterOpensTheFirstScreenAgain) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("GalleryButton");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.Find("MainManager").Send("SetGameURL", std::string("http://localhost/colouring/"));
+    EXPECT_TRUE(MainManager::Instance()->ABLoader().isInitialized);
+    book.rig.RunUntilScene("PropertySelection");
+}
+
+TEST(ColouringCarousel, MovesInWholeFramesAndRefusesATileItLacks) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
+    book.rig.RunFor(1.5f);
+    Vexlo::CarouselView& pages = book.rig.Find<Vexlo::CarouselView>("abc1(Clone)");
+    engine::Transform& content = book.rig.Find("abc1(Clone)/Viewport/Content").transform();
+    pages.SelectIndex(2, true);
+    for (int frame = 0; frame < 18; ++frame) book.rig.Step();
+    EXPECT_GT(content.localPosition().x, -1280) << "0.3 s at 60 frames a second is 18 steps, after the first frame";
+    book.rig.Step();
+    book.rig.Step();
+    EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
+    book.rig.RunFor(1.5f);
+    book.rig.log.ExpectError("Index Out of Bound!");
+    pages.SelectIndex(3, false);
+    EXPECT_FLOAT_EQ(content.localPosition().x, -1280);
+}
+
+TEST(ColouringPhotos, APaintingGoesToTheDevicesPhotosFromThePageAndFromTheGallery) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.ChooseColour("Colour3");
+    book.TapPage(0.58f, 0.58f);
+    book.rig.Tap("DoneButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("SaveToPhotos");
+    book.rig.RunUntilHidden("DoneConfirmation");
+    EXPECT_EQ(engine::Files::FilesIn(book.rig.galleryFolder()).size(), 1u);
+    EXPECT_EQ(book.rig.Find<engine::Camera>("CanvasCamera").orthographicSize, 760) << "the view comes back";
+    EXPECT_FALSE(book.rig.IsShown("Page/Logo"));
+
+    book.rig.Tap("DoneButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("DoneYes");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunFor(0.5f);
+    book.rig.Tap("Slot1");
+    book.rig.Tap("SaveToPhotosButton");
+    const std::vector<std::string> photos = engine::Files::FilesIn(book.rig.galleryFolder());
+    ASSERT_EQ(photos.size(), 2u);
+    const engine::Bitmap saved = engine::Bitmap::Decode(engine::Files::ReadBytes(photos.back()));
+    EXPECT_EQ(saved.width(), 870);
+}
+
+TEST(ColouringFaults, AFailedSceneBundleTakesTheLoadingDisplayDown) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    MainManager::Instance()->ABLoader().LoadScene("qrtnx_nowhere", "Nowhere", false);
+    book.rig.RunFor(0.5f);
+    EXPECT_FALSE(book.rig.Find<engine::Canvas>("LoadingDisplay").enabled());
+    book.rig.Tap("Content/abc1");
+    book.rig.RunUntilShown("Page_abc2");
 }
 
 TEST(ColouringFaults, AFranchiseWhosePagesFailToLoadGivesTheCarouselBack) {

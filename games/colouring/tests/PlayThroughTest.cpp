@@ -1,3 +1,4 @@
+#include "games/colouring/app/MainManager.h"
 #include "games/colouring/tests/Book.h"
 
 namespace VelmoraColoring {
@@ -71,6 +72,22 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     book.rig.Tap("DoneYes");
     book.rig.RunUntilScene("Gallery");
     EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"), entries[0]);
+}
+
+TEST(Colouring, APrefilledPageStartsFromItsPictureAndSavesAsANewPainting) {
+    Book book;
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    MainManager::Instance()->SetSelectedPrefilledColoringPage("qrtnx_abc2");
+    book.rig.RunUntilScene("Painting");
+    book.rig.RunUntilHidden("Curtain");
+    EXPECT_EQ(book.PageAt(0.58f, 0.58f), (Color32{250, 220, 160, 255}));
+    book.rig.Tap("DoneButton");
+    book.rig.Tap("DoneYes");
+    book.rig.RunUntilScene("Gallery");
+    const auto entries = GalleryEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].at(2), "abc2");
 }
 
 TEST(Colouring, UndoRestoresThePagePixelForPixel) {

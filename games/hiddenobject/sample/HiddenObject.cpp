@@ -100,6 +100,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 
 void samples::Hiddenobject(Game& game) {
     using namespace hiddenobject;
+    game.Listed("A hidden-object travel game");
     Pavo::sample::SampleGame sample(game, Pavo::Profile::TrvHidden());
     sample.config = Config();
     Bundle& init = sample.initBundle();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kCloseDoor = 0.12f, kTakeOff = 1.8f, kTeleport = 1.2f, kLanded = 0.6f, kOpenDoor = 2.1f;
 
-engine::Ref<engine::SceneObject> Part(const engine::Transform& root, std::string_view name) {
+engine::Ref<engine::SceneObject> ChildNamed(const engine::Transform& root, std::string_view name) {
     const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(root, name);
     return found ? engine::Ref<engine::SceneObject>(found->object()) : nullptr;
 }
@@ -29,14 +29,15 @@ void BigTechCapsule::Describe(engine::Type<BigTechCapsule>& type) {
         .Field("m_medium", &BigTechCapsule::m_medium)
         .Field("m_large", &BigTechCapsule::m_large)
         .Field("m_xLarge", &BigTechCapsule::m_xLarge)
+        .Field("m_test", &BigTechCapsule::m_test)
         .Method("TakeOff", &BigTechCapsule::TakeOff);
 }
 
 void BigTechCapsule::OnCreate() {
     m_animator = object().GetComponent<engine::Animator>();
-    m_skinned = Part(transform(), "SM_CapsuleMoon");
-    m_fxPropulse = Part(transform(), "FxCapsulePropulse");
-    m_fxLanding = Part(transform(), "FxCapsuleLanding");
+    m_skinned = ChildNamed(transform(), "SM_CapsuleMoon");
+    m_fxPropulse = ChildNamed(transform(), "FxCapsulePropulse");
+    m_fxLanding = ChildNamed(transform(), "FxCapsuleLanding");
 }
 
 void BigTechCapsule::OnStart() {

@@ -32,6 +32,7 @@ public:
     CapsulePhase phase() const { return m_capsulePhase; }
 
     float m_small = 1, m_medium = 1.1f, m_large = 1.2f, m_xLarge = 1.5f;  ///< Scale by the character's size.
+    float m_test = 0;  ///< Carried by the capsule's asset; no rule reads it.
 
 private:
     void OnCreate() override;

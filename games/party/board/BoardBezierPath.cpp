@@ -48,7 +48,8 @@ void BoardBezierPathObject::AddPos(engine::Vec3 position) {
 }
 
 void BoardBezierRoute::Describe(engine::Type<BoardBezierRoute>& type) {
-    type.Field("waypoints", &BoardBezierRoute::waypoints);
+    type.Field("waypoints", &BoardBezierRoute::waypoints)
+        .Field("m_gizmosPosition", &BoardBezierRoute::m_gizmosPosition);
 }
 
 }  // namespace QEL::PartyBoard

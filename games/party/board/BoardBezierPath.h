@@ -37,6 +37,7 @@ class BoardBezierRoute final : public engine::Component {
 public:
     static void Describe(engine::Type<BoardBezierRoute>& type);
     std::array<engine::Ref<engine::Transform>, 4> waypoints;
+    engine::Vec3 m_gizmosPosition;  ///< For the editor.
 };
 
 }  // namespace QEL::PartyBoard

@@ -37,14 +37,14 @@ void BoardCamera::Describe(engine::Type<BoardCamera>& type) {
 }
 
 void BoardCamera::OnStart() {
-    m_paramObj = PartyBoardParams::Find();
+    m_paramObj = PartyBoardParams::FindOrAdd(object());
     m_cam = object().GetComponent<engine::Camera>();
     m_normalFOV = fieldOfView();
 }
 
-const PartyBoardParams& BoardCamera::params() const {
-    static const PartyBoardParams kDefaults;  // The tuning of a board whose scene gives none; never changed.
-    return m_paramObj ? *m_paramObj : kDefaults;
+const PartyBoardParams& BoardCamera::params() {
+    if (!m_paramObj) m_paramObj = PartyBoardParams::FindOrAdd(object());
+    return *m_paramObj;
 }
 
 float BoardCamera::fieldOfView() const { return m_cam ? m_cam->fieldOfView : m_normalFOV; }

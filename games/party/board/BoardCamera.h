@@ -79,7 +79,7 @@ public:
 
 private:
     void OnStart() override;
-    const PartyBoardParams& params() const;
+    const PartyBoardParams& params();
     void StepIntro();
     void StepBigGem();
     void StepTeleport();

@@ -55,6 +55,8 @@ void BoardObstacleGate::ToggleArms() {
 
 void BoardPropArrows::Describe(engine::Type<BoardPropArrows>& type) {
     type.Field("defaultLeft", &BoardPropArrows::defaultLeft)
+        .Field("startEuler", &BoardPropArrows::startEuler)
+        .Field("targetEuler", &BoardPropArrows::targetEuler)
         .Field("reverse", &BoardPropArrows::reverse)
         .Method("StartRotation", &BoardPropArrows::StartRotation);
 }

@@ -99,6 +99,10 @@ SquareSpec BoardSquareParams::Spec() const {
     return spec;
 }
 
+void BoardSquareLineRendererController::Describe(engine::Type<BoardSquareLineRendererController>& type) {
+    type.Field("m_square", &BoardSquareLineRendererController::m_square);
+}
+
 void SurpriseSquareParams::Describe(engine::Type<SurpriseSquareParams>& type) {
     type.Field("m_squareId", &SurpriseSquareParams::m_squareId)
         .Field("surpriseCamera", &SurpriseSquareParams::surpriseCamera)

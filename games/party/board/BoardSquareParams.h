@@ -43,6 +43,13 @@ public:
     void DestroyWaypoint();
 };
 
+/// Draws a square's links for the board's author; nothing at run time.
+class BoardSquareLineRendererController final : public engine::Component {
+public:
+    static void Describe(engine::Type<BoardSquareLineRendererController>& type);
+    engine::Ref<BoardSquareParams> m_square;
+};
+
 /// What a surprise square does: which gates, sections and signs act, and where a teleport leads.
 class SurpriseSquareParams final : public engine::Component {
 public:

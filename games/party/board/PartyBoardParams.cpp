@@ -68,6 +68,12 @@ engine::Ref<PartyBoardParams> PartyBoardParams::Find() {
     return holder ? holder->GetComponent<PartyBoardParams>() : nullptr;
 }
 
+PartyBoardParams& PartyBoardParams::FindOrAdd(engine::SceneObject& fallback) {
+    if (const engine::Ref<PartyBoardParams> found = Find()) return *found;
+    if (const engine::Ref<PartyBoardParams> own = fallback.GetComponent<PartyBoardParams>()) return *own;
+    return fallback.AddComponent<PartyBoardParams>();
+}
+
 BigGemRules PartyBoardParams::BigGem() const {
     return {targetPlayerPlace, longGameMinDist, shortGameMinDist, minDistFromBigGem, startMaxDistBonus};
 }

@@ -13,6 +13,8 @@ public:
     static void Describe(engine::Type<PartyBoardParams>& type);
     /// The component of "Params"; may be absent.
     static engine::Ref<PartyBoardParams> Find();
+    /// That of "Params", or else one with the defaults on `fallback`, for a board whose scene gives none.
+    static PartyBoardParams& FindOrAdd(engine::SceneObject& fallback);
 
     BigGemRules BigGem() const;
     WheelTuning Wheel() const;

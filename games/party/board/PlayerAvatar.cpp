@@ -145,6 +145,7 @@ void PlayerAvatar::SetupAvatar(int index) {
     Pavo::AppLog::ErrorIf(!model, "SetupAvatar() - Invalid assets: [" + bundle + "], [" + prefab + "]");
     if (model && m_pivot) {
         engine::SceneObject& instance = engine::Clone(*model, *m_pivot);
+        Global::DressStandIn(instance, character, index);
         instance.transform().SetLocalPosition({});
         instance.transform().SetLocalRotation(engine::Quat::Identity);
         instance.transform().SetLocalScale(engine::Vec3(Global::GetCharBoardScaleFactor(character)));
@@ -174,7 +175,7 @@ void PlayerAvatar::SetupAvatar(int index) {
 }
 
 void PlayerAvatar::OnStart() {
-    m_paramObj = PartyBoardParams::Find();
+    m_paramObj = PartyBoardParams::FindOrAdd(object());
     GlobalState& global = Global::Shared();
     m_dices.clear();
     m_dices.emplace_back(std::array<int, 6>{1, 2, 3, 4, 5, 6});
@@ -185,7 +186,12 @@ void PlayerAvatar::OnStart() {
     if (global.playerItemsTypes.at(static_cast<std::size_t>(m_playerId)) != 0) PlayVfx("FxPUIconStand");
 }
 
-float PlayerAvatar::Speed() const { return m_paramObj ? m_paramObj->movementSpeed : PartyBoardParams().movementSpeed; }
+const PartyBoardParams& PlayerAvatar::params() {
+    if (!m_paramObj) m_paramObj = PartyBoardParams::FindOrAdd(object());
+    return *m_paramObj;
+}
+
+float PlayerAvatar::Speed() { return params().movementSpeed; }
 
 BoardSquareInfo* PlayerAvatar::currentSquare() const { return Square(m_currentSquare); }
 
@@ -288,7 +294,7 @@ void PlayerAvatar::OnEndReached() {
 }
 
 void PlayerAvatar::OnFinishedMovement() {
-    if (OnFinishMovement) m_waitTimeForCallback = m_paramObj ? m_paramObj->waitTimeForCallback : 1;
+    if (OnFinishMovement) m_waitTimeForCallback = params().waitTimeForCallback;
     if (BoardSquareInfo* last = Square(m_lastSquare)) last->RemovePlayerInside(m_playerId);
     SetAnimatorBool("isRunning", false);
     m_onTargetReached = {};
@@ -298,12 +304,10 @@ void PlayerAvatar::OnFinishedMovement() {
     }
     m_finished = true;
     if (BoardLink* board = BoardLink::Current()) board->GoToNextPhase();
-    m_waitTimeForSquareEffect = m_paramObj ? m_paramObj->waitTimeForEffect : PartyBoardParams().waitTimeForEffect;
+    m_waitTimeForSquareEffect = params().waitTimeForEffect;
 }
 
-void PlayerAvatar::OnFinishedZoom() {
-    m_waitTimeForSquareEffect = m_paramObj ? m_paramObj->waitTimeForEffect : PartyBoardParams().waitTimeForEffect;
-}
+void PlayerAvatar::OnFinishedZoom() { m_waitTimeForSquareEffect = params().waitTimeForEffect; }
 
 void PlayerAvatar::ApplySquare() {
     PartyModeManager* party = PartyModeManager::instance();
@@ -332,7 +336,7 @@ void PlayerAvatar::ApplySquare() {
             if (BoardLink* board = BoardLink::Current()) board->DoSurprise(*this, squareId);
             return;
         case PartyModeManager::Reaction::Earthquake: {
-            const int range = m_paramObj ? m_paramObj->earthquakeRange : PartyBoardParams().earthquakeRange;
+            const int range = params().earthquakeRange;
             for (const int reached : PartyModeManager::EarthquakeReach(*square, range)) {
                 BoardSquareInfo* shaken = Square(reached);
                 if (shaken) shaken->PlayVfx("FxEarthQuake");

@@ -121,7 +121,8 @@ private:
     engine::Vec3 GetBezierPosition(float t) const;
     void SetAnimatorBool(std::string_view name, bool value);
     void Trigger(std::string_view name);
-    float Speed() const;
+    const PartyBoardParams& params();
+    float Speed();
 
     int m_playerId = 0;
     int m_movingSquares = 0;

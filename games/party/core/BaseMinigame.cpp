@@ -331,6 +331,7 @@ engine::Ref<engine::SceneObject> BaseMinigame::SetupAvatar(int index, engine::Tr
         return nullptr;
     }
     engine::SceneObject& model = engine::Clone(*prefab, transform);
+    Global::DressStandIn(model, charId, index);
     if (const engine::Ref<engine::Transform> rig = Pavo::Common::FindChild(model.transform(), "metarig")) {
         rig->SetLocalScale(rig->localScale() * Global::GetCharScalePercentage(charId));
     }

@@ -5,10 +5,14 @@
 
 #include "container/Platform.h"
 #include "frameworks/pavo/app/AppLog.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/GameData.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 namespace QEL {
 namespace {
@@ -97,7 +101,8 @@ std::array<int, 6> Global::GetCharDiceParam(int index) {
     constexpr std::array<int, 6> kPlainDie{1, 2, 3, 4, 5, 6};
     if (index < 0 || index >= GuiSetupParams::kCharactersWithDice) return kPlainDie;
     const engine::Ref<GuiSetupParams> params = GuiSetupParams::Find();
-    return params ? params->dice.at(static_cast<std::size_t>(index)) : GuiSetupParams().dice.at(index);
+    const std::size_t character = static_cast<std::size_t>(index);
+    return params ? params->dice.at(character) : GuiSetupParams::kDefaultDice.at(character);
 }
 
 int Global::GetExtraGemWinner(const std::array<int, 4>& arr) {
@@ -116,6 +121,14 @@ void Global::ClearStatics() {
     state.charDices.clear();
     state.uiCamera = {};
     state.uiLight = {};
+}
+
+void Global::DressStandIn(engine::SceneObject& model, int charId, int slot) {
+    if (GetCharMinigamePrefab(charId) != kStandInPrefab) return;
+    const engine::Ref<engine::SkinnedMeshRenderer> mesh = model.GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    const engine::Ref<engine::Material> material =
+        Pavo::AssetManager::Load<engine::Material>("prototype_assets", "Stickman" + std::to_string(slot + 1));
+    if (mesh && material) mesh->SetSharedMaterial(material);
 }
 
 void Global::OnAnalyticsEvent(std::string_view mode, std::string_view property) {

@@ -178,6 +178,9 @@ struct Global {
     static bool CheckIfShowLastsRounds();
     static void ClearStatics();
 
+    /// The stand-in model of a character without a record gets the material of its slot, "Stickman1" to "Stickman4".
+    static void DressStandIn(engine::SceneObject& model, int charId, int slot);
+
     /// Sends "<host id>_<mode>_<property>" to the host.
     static void OnAnalyticsEvent(std::string_view mode, std::string_view property);
 };

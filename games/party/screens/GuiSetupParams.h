@@ -21,7 +21,7 @@ public:
     int gemsOpt1 = 10, gemsOpt2 = 11, gemsOpt3 = 12, gemsOpt4 = 13;
     int gemsMinigameMaster = 10, gemsImpressnator = 10, gemsMostPersistant = 10;
     /// By character id - 1.
-    std::array<Dice, kCharactersWithDice> dice{{
+    static constexpr std::array<Dice, kCharactersWithDice> kDefaultDice{{
         {1, 1, 3, 4, 6, 6},
         {1, 2, 2, 5, 6, 6},
         {1, 3, 3, 4, 4, 6},
@@ -39,6 +39,7 @@ public:
         {0, 2, 2, 5, 5, 7},
         {2, 2, 2, 4, 4, 7},
     }};
+    std::array<Dice, kCharactersWithDice> dice = kDefaultDice;
 };
 
 }  // namespace QEL

@@ -2,11 +2,19 @@
 
 #include <deque>
 
+#include "frameworks/pavo/util/Common.h"
 #include "games/party/board/BoardScreens.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/Achievements.h"
+#include "games/party/core/GameIntro.h"
 #include "games/party/core/MatchManager.h"
+#include "games/party/core/SaveManager.h"
+#include "games/party/minigames/timejump/TimeJumpMinigame.h"
+#include "games/party/screens/AwardsChoice.h"
+#include "games/party/screens/MatchEnd.h"
+#include "games/party/screens/Scoreboard.h"
 #include "games/party/tests/PartyFixture.h"
 #include "platform/scene/Scenes.h"
 
@@ -143,7 +151,7 @@ protected:
 
     /// The minigame replaces the board scene, and then the board comes back.
     void ReloadBoard() {
-        game->Free();
+        if (game) game->Free();
         game = nullptr;
         engine.RunFor(0.1f);
         for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots()) engine::DestroyNow(*root);
@@ -159,6 +167,102 @@ protected:
     PartyModeManager& party = PartyModeManager::Create(4);
     engine::Owned<PartyBoardGame> game;
 };
+
+/// A whole party of two rounds, with the time-jump between them, as the screens will run it.
+class WholeParty : public BoardPlay {
+protected:
+    WholeParty() {
+        engine.log.AllowError("no model for character");
+        global().modeSelected = Global::GAMEMODE_PARTY_MODE;
+        global().numHumans = 1;
+        Achievements::Create(SaveManager::Create());
+    }
+    void ClearScene() {
+        engine.RunFor(0.1f);
+        for (const engine::Ref<engine::SceneObject>& root : engine::Scenes::AllRoots()) engine::DestroyNow(*root);
+    }
+    /// The roulette landed on the time-jump; it plays to its results, which are paid into the party.
+    void PlayTheMinigame() {
+        if (game) game->Free();
+        game = nullptr;
+        ClearScene();
+        global().minigameId = Global::MINIGAME_TIME_JUMP;
+        global().gameMode = Global::GAMEMODE_MINIGAMES_MODE;
+        MatchManager::CreateNewInstance(4);
+        engine.Load(TimeJumpScene());
+        engine::Owned<TimeJump::TimeJumpMinigame> minigame =
+            engine::MakeOwned<TimeJump::TimeJumpMinigame>(nullptr, nullptr, 1);
+        minigame->Init();
+        GameIntro intro(*minigame);
+        intro.Init();
+        const std::size_t popups = flow.endPopups.size();
+        for (int frame = 0; frame < 80 * 60 && flow.endPopups.size() == popups; ++frame) {
+            engine.Step();
+            minigame->Update(1000.f / 60);
+        }
+        ASSERT_EQ(flow.endPopups.size(), popups + 1) << "the minigame did not end";
+        const Scoreboard board = CalculateScoreboard(minigame->winners, minigame->points, minigame->stats,
+                                                     minigame->eliminated, global().doneShowLastsRoundsPopup);
+        PayResults(board, minigame->winners);
+        minigame->Free();
+        minigame = nullptr;
+        ClearScene();
+        global().gameMode = Global::GAMEMODE_PARTY_MODE;
+    }
+};
+
+TEST_F(WholeParty, PlaysTwoRoundsToTheAwardsAndBanksTheGems) {
+    Start();
+    ASSERT_TRUE(PlayToRoulette(180));
+    PlayTheMinigame();
+    std::array<int, 4> gems{};
+    for (int player = 0; player < 4; ++player) gems[static_cast<std::size_t>(player)] = party.GetGems(player);
+    EXPECT_FALSE(IsMatchOver(false, gems));
+
+    ReloadBoard();
+    ASSERT_TRUE(PlayToRoulette(180));
+    EXPECT_EQ(screens.lastRounds, 1);
+    PlayTheMinigame();
+    for (int player = 0; player < 4; ++player) gems[static_cast<std::size_t>(player)] = party.GetGems(player);
+    ASSERT_TRUE(IsMatchOver(false, gems));
+    PartyModeManager::DoFinish();
+    EXPECT_EQ(flow.awards, 1);
+    // Everybody won both time-jumps (nobody was hit): the first player takes the minigame master's award.
+    EXPECT_THAT(global().minigameMaster, testing::ElementsAre(2, 0, 0, 0));
+
+    const std::vector<Award> awards =
+        ChooseAwards(global().minigameMaster, global().impressneitor, global().mostPersistent, {10, 10, 10});
+    ASSERT_FALSE(awards.empty());
+    for (const Award& award : awards) party.AddGems(award.winner, award.gems);
+    const MatchEnd end = FinishMatch();
+    EXPECT_EQ(end.bankedGems, party.GetGems(0));
+
+    // The next launch finds the human's gems and the time-jump's bit.
+    engine.Restart();
+    Settings::Create(SmallConfig());
+    VersionManager::Create(VersionManager::FIFTH_VERSION);
+    SaveManager& save = SaveManager::Create();
+    EXPECT_EQ(save.GetGems(), end.bankedGems);
+    EXPECT_TRUE(Pavo::Common::GetBit(save.GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+}
+
+TEST_F(WholeParty, PlaysARushOfTwoMinigamesToItsWinner) {
+    global().modeSelected = Global::GAMEMODE_RUSH_MODE;
+    global().conditionSelected = Global::WIN_COND_TURNS;
+    global().currentGameTurns = -1;
+    FreeModeManager& rush = FreeModeManager::Create(4);
+    EXPECT_EQ(global().currentGameTurns, 2);
+    std::array<int, 4> gems{};
+    for (const bool last : {false, true}) {
+        PlayTheMinigame();
+        for (int player = 0; player < 4; ++player) gems[static_cast<std::size_t>(player)] = rush.GetGems(player);
+        EXPECT_EQ(IsMatchOver(true, gems), last);
+    }
+    EXPECT_EQ(gems[0], 30);  // First place in both, all four tied.
+    FreeModeManager::DoFinish();
+    EXPECT_EQ(flow.winners, 1);
+    EXPECT_THAT(FinishMatch().trophies, testing::Contains(Achievements::COMPLETE_FIRST_FREEMODE));
+}
 
 TEST_F(BoardPlay, PlaysARoundOfFourTurnsToTheRoulette) {
     Start();

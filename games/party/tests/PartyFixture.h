@@ -42,6 +42,24 @@ inline engine::Json SmallConfig() {
     };
 }
 
+inline engine::Json NamedWith(const char* name, engine::Json components = engine::Json::Array()) {
+    return {{"name", name}, {"components", components}};
+}
+
+/// The minigame's scene: its tuning, a bot tuning, the wheel and the four spots.
+inline engine::Json TimeJumpScene() {
+    engine::Json ai = NamedWith("AI");
+    ai.Set("children", engine::Json::Array({NamedWith(
+                           "Bot", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpAIParams"}}}))}));
+    return {{"objects",
+             engine::Json::Array(
+                 {NamedWith("Params",
+                            engine::Json::Array({engine::Json{
+                                {"type", "QEL.TimeJump.TimeJumpParams"}, {"rotatespeed2", 70}, {"cycleTimer", 4}}})),
+                  ai, NamedWith("TimeAndJumpWheel"), NamedWith("TimeAndJumpPlayerP1"), NamedWith("TimeAndJumpPlayerP2"),
+                  NamedWith("TimeAndJumpPlayerP3"), NamedWith("TimeAndJumpPlayerP4")})}};
+}
+
 /// Stands in for the screens, and counts what the rules ask of them.
 class RecordingFlow final : public PartyFlow {
 public:

@@ -11,22 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 
-engine::Json Named(const char* name, engine::Json components = engine::Json::Array()) {
-    return {{"name", name}, {"components", components}};
-}
-
-/// The minigame's scene: its tuning, a bot tuning, the wheel and the four spots.
-engine::Json TimeJumpScene() {
-    engine::Json ai = Named("AI");
-    ai.Set("children", engine::Json::Array({Named(
-                           "Bot", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpAIParams"}}}))}));
-    return {
-        {"objects", engine::Json::Array(
-                        {Named("Params", engine::Json::Array({engine::Json{{"type", "QEL.TimeJump.TimeJumpParams"}}})),
-                         ai, Named("TimeAndJumpWheel"), Named("TimeAndJumpPlayerP1"), Named("TimeAndJumpPlayerP2"),
-                         Named("TimeAndJumpPlayerP3"), Named("TimeAndJumpPlayerP4")})}};
-}
-
 TEST(PartyTimeJump, TurnsFasterInEachEighthOfTheTime) {
     TimeJumpParams params;
     const struct {
@@ -77,6 +61,10 @@ protected:
     engine::Owned<TimeJumpMinigame> game;
 };
 
+TEST_F(TimeJumpPlay, ReadsTheSpeedOfEachEighthFromItsScene) {
+    EXPECT_EQ(TimeJumpMinigame::WheelSpeed(game->params(), 50), 70);
+}
+
 TEST_F(TimeJumpPlay, HitsAPlayerOnTheGroundOnceEachCooldown) {
     ASSERT_TRUE(game->Started());
     Player(0).m_hazardHit = true;
@@ -125,6 +113,22 @@ TEST_F(TimeJumpPlay, AllWinWhenTheLastLivesGoTogether) {
     Run(0.05f);
     EXPECT_THAT(game->winners, ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(*game->eliminated, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(TimeJumpPlay, FreezesWhilePausedAndGoesOnWhereItWas) {
+    game->OnInitialPlayerTap(0);
+    Run(0.3f);
+    const float height = Player(0).transform().localPosition().y;
+    const float left = game->m_gameTime;
+    ASSERT_GT(height, 0);
+    game->SetPaused(true);
+    Run(5);
+    EXPECT_EQ(game->m_gameTime, left);
+    EXPECT_EQ(Player(0).transform().localPosition().y, height);
+    game->SetPaused(false);
+    Run(1);
+    EXPECT_LT(game->m_gameTime, left);
+    EXPECT_EQ(Player(0).transform().localPosition().y, 0);  // It landed.
 }
 
 TEST_F(TimeJumpPlay, EndsWhenTheTimeRunsOut) {

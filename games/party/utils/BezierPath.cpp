@@ -69,7 +69,11 @@ float CubicBezierCurve::CalcApproxLength() const {
 }
 
 void BezierSpline2::Describe(engine::Type<BezierSpline2>& type) {
-    type.Field("loop", &BezierSpline2::loop).Field("curves", &BezierSpline2::curves);
+    type.Field("loop", &BezierSpline2::loop)
+        .Field("steps", &BezierSpline2::steps)
+        .Field("curves", &BezierSpline2::curves)
+        .Field("stepsParent", &BezierSpline2::stepsParent)
+        .Field("curvesParent", &BezierSpline2::curvesParent);
 }
 
 void BezierSpline2::OnCreate() {
@@ -147,7 +151,8 @@ BezierPath::Pose BezierPath::Set(float time) const {
 void BezierPathObject::Describe(engine::Type<BezierPathObject>& type) {
     type.Field("bezierPath", &BezierPathObject::bezierPath)
         .Field("delay", &BezierPathObject::delay)
-        .Field("rotate", &BezierPathObject::rotate);
+        .Field("rotate", &BezierPathObject::rotate)
+        .Field("previewT", &BezierPathObject::previewT);
 }
 
 void BezierPathObject::OnCreate() {

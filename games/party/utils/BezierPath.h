@@ -13,6 +13,8 @@ class SceneObject;
 namespace QEL::Utils {
 
 /// One cubic curve of a path, from the object `start` to the object `end`, with two control points in the world.
+class BezierSplineStep;
+
 class CubicBezierCurve final : public engine::Component {
 public:
     static void Describe(engine::Type<CubicBezierCurve>& type);
@@ -42,7 +44,9 @@ public:
     float WeightTotal() const { return m_weightTotal; }
 
     bool loop = false;
+    std::vector<engine::Ref<BezierSplineStep>> steps;  ///< For the editor.
     std::vector<engine::Ref<CubicBezierCurve>> curves;
+    engine::Ref<engine::Transform> stepsParent, curvesParent;  ///< For the editor.
 
 private:
     void OnCreate() override;
@@ -93,6 +97,7 @@ public:
     engine::Ref<BezierPath> bezierPath;
     float delay = 0;
     bool rotate = false;
+    float previewT = 0;  ///< For the editor.
     float timer = 0;
 
 protected:

@@ -13,6 +13,7 @@
 #include <locale>
 
 #include "module/games/AllGames.h"
+#include "module/samples/Samples.h"
 #include "platform/audio/codec/Ffmpeg.h"
 #include "platform/core/Strings.h"
 #include "platform/physics/Physics2D.h"
@@ -94,6 +95,14 @@ TEST(Samples, AreThoseOfTheModulesList) {
     }
     for (const std::string& other : UnlistedSamples())
         fmt::print("not launched: {}, which is no sample of a game in the module's list\n", other);
+}
+
+// The desktop picker shows each by its game's title, as the phone app's catalogue would; a sample with none would
+// stand there under its folder's name.
+TEST(Samples, CarryTheirGamesTitles) {
+    const orvant::Samples samples(rig::SamplesFolder());
+    for (const std::string& sample : AllSamples())
+        EXPECT_NE(samples.TitleOf(sample), sample) << sample << ": its sample names no title (content::Game::Listed)";
 }
 
 TEST(Footprint, ShowsWhatAGameKeepsOrChanges) {

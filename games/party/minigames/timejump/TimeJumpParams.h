@@ -21,6 +21,14 @@ public:
     float totalTimer = 60;
     std::array<float, 8> rotatespeed{60, 68.5f, 77, 85.5f, 94, 102.5f, 111, 120};
     int maxLives = 3;
+
+    // Scenes carry these, and no rule reads them.
+    float line1ExtraSpeed = 10;
+    float hazardDeadTime = 2;
+    float cycleTimer = 4;
+    float hazardAceleration = 1;
+    float startCyclingTime = 10;
+    int secondHazardCycle = 4;
 };
 
 /// How the computer players fail, on the first child of "AI".

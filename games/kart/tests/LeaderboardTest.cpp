@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/kart/race/save/DBDataManager.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/fixture/TestEngine.h"
+#include "testing/server/LoopbackServer.h"
+
+namespace Zipwick {
+namespace {
+
+using engine::StoredSettings;
+using ::testing::ElementsAre;
+
+constexpr std::string_view kKey = "0123456789abcdef";
+
+class Leaderboard : public ::testing::Test {
+protected:
+    Leaderboard() {
+        Pavo::UseProfile(Pavo::Profile::Zipwick());
+        StoredSettings::SetString(DBDataManager::kSigningKeySetting, kKey);
+        StoredSettings::SetString(DBDataManager::kStageUrlSetting, server.Url("/stage"));
+        StoredSettings::SetString(DBDataManager::kProductionUrlSetting, server.Url("/live"));
+        owner = engine::SceneObject::Create("Owner");
+    }
+    void Run(engine::Routine routine) {
+        engine::StartRoutine(*owner, std::move(routine));
+        test.RunFor(1);
+    }
+    std::string Decoded(const std::string& field) const {
+        return Pavo::Common::DecodeFromBase64(server.requests().back().fields.at(field));
+    }
+
+    rig::TestEngine test;
+    rig::LoopbackServer server;
+    engine::Ref<engine::SceneObject> owner;
+    DataTrack track = [] {
+        DataTrack t;
+        t.id = 3;
+        t.trackId = "oval";
+        return t;
+    }();
+};
+
+TEST_F(Leaderboard, MakesUpAPlayerWithNoHostProfileAndUsesTheTestServer) {
+    const VelmoraUserProfileInfo mock = DBDataManager::GetUserInfo(HostProfile{});
+    EXPECT_TRUE(mock.isMock);
+    EXPECT_EQ(mock.GetSaveId(), "MockUser");
+    ASSERT_EQ(mock.id.size(), 36u);
+    EXPECT_TRUE(mock.id.starts_with("00000000-0000-0000-0000-000000"));
+    const int number = std::stoi(mock.id.substr(30));
+    EXPECT_GE(number, 100000);
+    EXPECT_LE(number, 999999);
+    EXPECT_EQ(mock.name, "Korvane" + mock.id.substr(30));
+    EXPECT_EQ(DBDataManager::GetBackendUrl(), server.Url("/stage"));
+
+    const VelmoraUserProfileInfo child = DBDataManager::GetUserInfo({"child-7", "Ada", "https://pictures/ada.png"});
+    EXPECT_FALSE(child.isMock);
+    EXPECT_EQ(child.GetSaveId(), "child-7");
+    EXPECT_EQ(DBDataManager::GetBackendUrl(), server.Url("/live"));
+    EXPECT_FALSE(test.log.Has("child-7"));
+    EXPECT_FALSE(test.log.Has("Ada"));
+}
+
+TEST_F(Leaderboard, PostsASignedScoreAndLogsNothingOfIt) {
+    DBDataManager::GetUserInfo({"child-7", "Ada", ""});
+    std::vector<std::pair<bool, int>> answers;
+    server.Serve("/live/api/scores/putScoreHash", "ok");
+    Run(DBDataManager::PostHighScore(DBDataManager::GetBackendUrl(), "child-7", 3, 5, 61230, 12,
+                                     engine::Callback<bool, int>::Unowned(
+                                         [&](bool success, int trackId) { answers.emplace_back(success, trackId); })));
+    EXPECT_THAT(answers, ElementsAre(std::pair(true, 3)));
+    const rig::ServedRequest post = server.requests().back();
+    EXPECT_EQ(post.method, "POST");
+    EXPECT_EQ(Decoded("d"), R"({"userId":"child-7","trackId":"3","characterId":"5","score":"61230","tokens":"12"})");
+    EXPECT_EQ(post.fields.at("h"), Pavo::Common::Md5Hash(post.fields.at("d") + std::string(kKey)));
+    EXPECT_EQ(post.fields.at("h").size(), 32u);
+    for (const std::string& secret : {post.fields.at("d"), post.fields.at("h"), std::string("child-7")}) {
+        EXPECT_FALSE(test.log.Has(secret)) << secret;
+    }
+
+    server.Break("/putScoreHash", rig::Fault::ServerError);
+    Run(DBDataManager::PostHighScore(DBDataManager::GetBackendUrl(), "child-7", 3, 5, 61230, 12,
+                                     engine::Callback<bool, int>::Unowned(
+                                         [&](bool success, int trackId) { answers.emplace_back(success, trackId); })));
+    EXPECT_EQ(answers.back(), std::pair(false, 3));
+}
+
+TEST_F(Leaderboard, SendsNothingWithoutItsKeyOrAddress) {
+    const std::size_t before = server.requests().size();
+    std::vector<bool> answers;
+    const auto heard = engine::Callback<bool, int>::Unowned([&](bool success, int) { answers.push_back(success); });
+    StoredSettings::Delete(DBDataManager::kSigningKeySetting);
+    DBDataManager::GetUserInfo(HostProfile{});
+    Run(DBDataManager::PostHighScore(DBDataManager::GetBackendUrl(), "u", 1, 1, 10, 0, heard));
+    Run(DBDataManager::PostUserUpdate(DBDataManager::GetBackendUrl(), "u", "n", "a"));
+    StoredSettings::SetString(DBDataManager::kSigningKeySetting, kKey);
+    Run(DBDataManager::PostHighScore("", "u", 1, 1, 10, 0, heard));
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(Leaderboard, PassesOnlyABoardWhoseListsHoldItsSize) {
+    const auto board = [](int size, int entries) {
+        engine::Json names = engine::Json::Array(), numbers = engine::Json::Array();
+        for (int i = 0; i < entries; ++i) {
+            names.Add("n" + std::to_string(i));
+            numbers.Add(i);
+        }
+        return engine::Json{{"updated", "today"}, {"size", size},          {"ids", names},      {"names", names},
+                            {"avatars", names},   {"characters", numbers}, {"scores", numbers}, {"tokens", numbers}}
+            .Dump();
+    };
+    const struct {
+        std::string reply;
+        int status;
+        bool called, scores;
+    } cases[] = {
+        {board(2, 2), 200, true, true},  {board(2, 5), 200, true, true}, {board(3, 2), 200, true, false},
+        {board(0, 0), 200, true, false}, {"{}", 200, true, false},       {board(2, 2), 404, false, false},
+        {"not json", 200, false, false},
+    };
+    for (const auto& [reply, status, called, scores] : cases) {
+        test.log.AllowError("There was an error getting the high score");
+        server.Serve("/live/json/leaderboard3.json", reply, status);
+        int calls = 0;
+        bool gotScores = false;
+        Run(DBDataManager::GetScores(server.Url("/live/json/leaderboard"), track,
+                                     engine::Callback<DataTrack, std::optional<DataScores>>::Unowned(
+                                         [&](DataTrack t, std::optional<DataScores> s) {
+                                             EXPECT_EQ(t.trackId, "oval");
+                                             ++calls;
+                                             gotScores = s.has_value();
+                                         })));
+        EXPECT_EQ(calls, called ? 1 : 0) << reply << " " << status;
+        EXPECT_EQ(gotScores, scores) << reply << " " << status;
+    }
+    EXPECT_FALSE(test.log.Has("n1"));
+}
+
+TEST_F(Leaderboard, FetchesAvatarsFromTheWebOnly) {
+    test.log.AllowError("There was an error getting the avatar");
+    int calls = 0;
+    const auto heard = engine::Callback<int, engine::Ref<engine::Texture>>::Unowned(
+        [&](int, engine::Ref<engine::Texture>) { ++calls; });
+    const std::size_t before = server.requests().size();
+    Run(DBDataManager::LoadImageAvatar(1, "file:///etc/hostname", heard));
+    EXPECT_EQ(server.requests().size(), before);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(test.log.Has("not a web address"));
+}
+
+}  // namespace
+}  // namespace Zipwick
