@@ -4,6 +4,7 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/content/ContentTables.h"
+#include "games/match3/hotspots/HotspotIdGenerator.h"
 #include "testing/fixture/LogWatch.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -114,6 +115,19 @@ TEST(ContentFile, ANonContentTextFillsNothing) {
     EXPECT_TRUE(tables.Load("{}")) << "every list may be missing";
     EXPECT_EQ(NameOf(LocationId::QUENDRY_PLAZA), "QUENDRY_PLAZA");
     EXPECT_EQ(NameOf(static_cast<PoseId>(12)), "12");
+}
+
+TEST(HotspotIds, AreBuiltFromTheLocationsName) {
+    using Ids = HotspotIdGenerator;
+    EXPECT_EQ(Ids::CreateHotspotId(LocationId::BRISAS_STUDIO, 3), "BRISAS_STUDIO_HS3");
+    EXPECT_EQ(Ids::CreateTaskId(LocationId::MOSS_LAKE, 2, 1), "MOSS_LAKE_HS2_TASK1");
+    EXPECT_EQ(Ids::CreateChoiceId(LocationId::MOSS_LAKE, 2, 1, 2), "MOSS_LAKE_HS2_TASK1_c");
+    EXPECT_EQ(Ids::CreateChoiceId(LocationId::MOSS_LAKE, 2, 1, 3), "");
+    const std::vector<std::string> all = Ids::CreateAllHotspotIds();
+    ASSERT_EQ(all.size(), 50u);
+    EXPECT_EQ(all.front(), "BRISAS_STUDIO_HS1");
+    EXPECT_EQ(all[45], "NONE_HS1");
+    EXPECT_EQ(Ids::CreateAllTaskIds().size(), 150u);
 }
 
 }  // namespace
