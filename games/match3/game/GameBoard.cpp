@@ -67,6 +67,19 @@ void GameBoard::OnCellTapped(int index) {
     if (!shown || index < 0) return;
     const Cell cell{index % columns, index / columns};
     if (!shown->Playable(cell) || shown->ended()) return;
+    if (const std::optional<Booster> booster = scene->armedBooster()) {
+        // A switch takes a second, neighbouring cell; the other boosters act on the first.
+        if (*booster == Booster::Switch && !selected) {
+            selected = cell;
+            Refresh();
+            return;
+        }
+        const Cell at = selected.value_or(cell);
+        selected.reset();
+        scene->UseArmedBooster(at, cell);
+        Refresh();
+        return;
+    }
     if (!selected || std::abs(selected->x - cell.x) + std::abs(selected->y - cell.y) != 1) {
         selected = selected == cell ? std::nullopt : std::optional(cell);
         Refresh();

@@ -33,6 +33,10 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
+/// The content's text ids of each booster's name.
+constexpr const char* kBoosterNameIds[] = {"EMBER_BOOSTER_NAME", "SWITCH_BOOSTER_NAME", "WAND_BOOSTER_NAME",
+                                           "STAFF_BOOSTER_NAME"};
+
 }  // namespace
 
 void GameScene::Describe(engine::Type<GameScene>& type) {
@@ -45,6 +49,12 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
         .Field("losePopup", &GameScene::losePopup)
         .Field("winText", &GameScene::winText)
         .Field("loseText", &GameScene::loseText)
+        .Field("boosterButtons", &GameScene::boosterButtons)
+        .Field("boosterTexts", &GameScene::boosterTexts)
+        .Field("earnCoinsPopup", &GameScene::earnCoinsPopup)
+        .Field("numCoinsText", &GameScene::numCoinsText)
+        .Method("ArmBooster", &GameScene::ArmBooster)
+        .Method("CloseEarnCoinsPopup", &GameScene::CloseEarnCoinsPopup)
         .Method("CheckEndGame", &GameScene::CheckEndGame)
         .Method("OpenLosePopup", &GameScene::OpenLosePopup)
         .Method("AutoWin", &GameScene::AutoWin);
@@ -65,6 +75,49 @@ void GameScene::OnStart() {
     SetText(levelText, Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level->id));
     if (gameBoard) gameBoard->Show(*this);
     ShowState();
+    ShowBoosters();
+}
+
+void GameScene::ShowBoosters() {
+    for (int booster = 0; booster < static_cast<int>(std::size(kBoosterNameIds)); ++booster) {
+        const bool allowed = level && level->Allows(static_cast<Booster>(booster));
+        if (booster < static_cast<int>(boosterButtons.size()) && boosterButtons[static_cast<std::size_t>(booster)])
+            boosterButtons[static_cast<std::size_t>(booster)]->SetActive(allowed);
+        if (booster >= static_cast<int>(boosterTexts.size())) continue;
+        const engine::Ref<engine::Text>& label = boosterTexts[static_cast<std::size_t>(booster)];
+        if (!label) continue;
+        const std::string mark = armed == static_cast<Booster>(booster) ? "> " : "";
+        label->text = fmt::format("{}{} {}", mark, Content().uiStrings.getUiString(kBoosterNameIds[booster]),
+                                  Save().GetBoosterAmount(booster));
+    }
+}
+
+void GameScene::ArmBooster(int booster) {
+    if (!played || gameFinished() || booster < 0 || booster >= static_cast<int>(std::size(kBoosterNameIds))) return;
+    const Booster kind = static_cast<Booster>(booster);
+    if (!level->Allows(kind)) return;
+    if (armed == kind) {
+        armed.reset();
+    } else if (Save().GetBoosterAmount(booster) > 0 || BuyBooster(kind)) {
+        armed = kind;
+    } else {
+        SetText(numCoinsText, std::to_string(Save().Coins()));
+        if (earnCoinsPopup) earnCoinsPopup->SetActive(true);
+    }
+    ShowBoosters();
+}
+
+void GameScene::UseArmedBooster(Cell at, Cell other) {
+    if (!played || !armed) return;
+    const std::optional<Turn> turn = played->UseBooster(*armed, at, other);
+    if (!turn) return;
+    TakeBooster(*std::exchange(armed, std::nullopt));
+    ShowBoosters();
+    OnTurn(*turn);
+}
+
+void GameScene::CloseEarnCoinsPopup() {
+    if (earnCoinsPopup) earnCoinsPopup->SetActive(false);
 }
 
 void GameScene::OnUpdate() {

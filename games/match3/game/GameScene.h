@@ -24,6 +24,13 @@ public:
     /// The forced win of the developer button.
     void AutoWin();
     void OnTurn(const Turn& turn);
+    /// A booster button: the next tap on the board uses it. With none in stock it is bought first, and without the
+    /// coins for it the earn-coins popup opens.
+    void ArmBooster(int booster);
+    std::optional<Booster> armedBooster() const { return armed; }
+    /// Uses the armed booster at a cell (and a neighbour, for a switch), taking one from the stock.
+    void UseArmedBooster(Cell at, Cell other);
+    void CloseEarnCoinsPopup();
 
     Board* board() { return played ? &*played : nullptr; }
     bool gameFinished() const { return rules && rules->gameFinished(); }
@@ -32,17 +39,23 @@ public:
     engine::Ref<engine::Text> levelText, limitText, scoreText, goalsText;
     engine::Ref<engine::SceneObject> winPopup, losePopup;
     engine::Ref<engine::Text> winText, loseText;
+    std::vector<engine::Ref<engine::SceneObject>> boosterButtons;  ///< By booster; hidden where the level has none.
+    std::vector<engine::Ref<engine::Text>> boosterTexts;  ///< By booster: its name from the content, and the stock.
+    engine::Ref<engine::SceneObject> earnCoinsPopup;
+    engine::Ref<engine::Text> numCoinsText;
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void ShowState();
     void Win();
+    void ShowBoosters();
 
     std::optional<Level> level;
     std::optional<Board> played;
     std::optional<LevelRules> rules;
     int lastSecond = 0;
+    std::optional<Booster> armed;
 };
 
 /// Developer buttons in the game scene.

@@ -21,7 +21,9 @@ std::string Type(std::string_view type) { return "Com.Quillstep.Varnel." + std::
 constexpr const char* kContent = R"({
   "m_exportDate": "sample",
   "m_locationOrder": [{"m_location": 8, "m_order": 0, "m_mainCharacter": 0, "m_unlockCost": 0}],
-  "m_uiStrings": [{"m_stringId": "LEVEL", "m_line": "Level"}, {"m_stringId": "PLAY", "m_line": "Play"}]
+  "m_uiStrings": [{"m_stringId": "LEVEL", "m_line": "Level"}, {"m_stringId": "PLAY", "m_line": "Play"},
+                  {"m_stringId": "EMBER_BOOSTER_NAME", "m_line": "Ember"}, {"m_stringId": "SWITCH_BOOSTER_NAME", "m_line": "Switch"},
+                  {"m_stringId": "WAND_BOOSTER_NAME", "m_line": "Wand"}, {"m_stringId": "STAFF_BOOSTER_NAME", "m_line": "Staff"}]
 })";
 
 // Three levels: a plain start, one with holes and ready specials, and a timed hunt for treasure.
@@ -121,12 +123,22 @@ void AddGame(Game& game) {
                {"specials", Json::Array({"mark_row", "mark_column", "mark_wrapped"})},
                {"collectable", "piece_treasure"}, {"colourBomb", "piece_bomb"}});
 
-    Node& hud = canvas.Add(ui::Panel("Hud", 360, 520)).At(400, 0);
-    hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 200);
-    hud.Add(ui::Label("LimitText", "", 40)).At(0, 120);
-    hud.Add(ui::Label("ScoreText", "0", 40)).At(0, 50);
-    hud.Add(ui::Paragraph("GoalsText", "", 320, 160, 32)).At(0, -70);
-    hud.Add(ui::Button("ForceWin", "Win", Call("ForceWin", "OnButtonClicked"), kOrange).At(0, -210))
+    Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
+    hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 280);
+    hud.Add(ui::Label("LimitText", "", 38)).At(0, 215);
+    hud.Add(ui::Label("ScoreText", "0", 38)).At(0, 160);
+    hud.Add(ui::Paragraph("GoalsText", "", 340, 110, 30)).At(0, 70);
+    constexpr const char* kBoosters[] = {"Ember", "Switch", "Wand", "Staff"};
+    Json boosterButtons = Json::Array(), boosterTexts = Json::Array();
+    for (int booster = 0; booster < 4; ++booster) {
+        const std::string name = std::string(kBoosters[booster]) + "Booster";
+        hud.Add(ui::Button(name, kBoosters[booster], Call("Game", "ArmBooster", booster), kBlue)
+                    .Size(165, 64)
+                    .At(booster % 2 == 0 ? -88 : 88, -50 - 76 * (booster / 2)));
+        boosterButtons.Add(name);
+        boosterTexts.Add(name + "/Label");
+    }
+    hud.Add(ui::Button("ForceWin", "Win", Call("ForceWin", "OnButtonClicked"), kOrange).Size(200, 64).At(0, -270))
         .With("Varnel.Game.Common.AutoWin", {{"gameScene", "Game"}});
 
     canvas.Add(ui::Dialog("WinPopup", "You did it!",
@@ -139,10 +151,16 @@ void AddGame(Game& game) {
                            ui::Button("Home", "Home", Call("Home", "PerformTransition"))
                                .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
         .Inactive();
+    canvas.Add(ui::Dialog("EarnCoinsPopup", "More coins",
+                          {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
+                           ui::Button("EarnCoinsClose", "OK", Call("Game", "CloseEarnCoinsPopup"))}))
+        .Inactive();
     scene.Add("Game").With("Varnel.Game.Scenes.GameScene",
                            {{"gameBoard", "Board"}, {"levelText", "LevelText"}, {"limitText", "LimitText"},
                             {"scoreText", "ScoreText"}, {"goalsText", "GoalsText"}, {"winPopup", "WinPopup"},
-                            {"losePopup", "LosePopup"}, {"winText", "WinText"}, {"loseText", "LoseText"}});
+                            {"losePopup", "LosePopup"}, {"winText", "WinText"}, {"loseText", "LoseText"},
+                            {"boosterButtons", boosterButtons}, {"boosterTexts", boosterTexts}, {"earnCoinsPopup", "EarnCoinsPopup"},
+                            {"numCoinsText", "NumCoinsText"}});
 }
 
 }  // namespace

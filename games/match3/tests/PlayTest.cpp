@@ -43,18 +43,40 @@ TEST(Match3, WinsTheFirstLevelBySwapsAndKeepsTheRewardAcrossLaunches) {
 
     auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
     const int spells = save.Spells();
+    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 0");
+    EXPECT_FALSE(rig.IsShown("WandBooster")) << "level 1 allows only the ember and the switch";
+    rig.Tap("EmberBooster");
+    rig.RunUntilShown("EarnCoinsPopup");  // No stock, and no coins to buy one.
+    EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");
+    rig.Tap("EarnCoinsClose");
+    rig.RunUntilHidden("EarnCoinsPopup");
     EXPECT_GT(PlayUntilTheEnd(rig), 0);
     rig.RunUntilShown("WinPopup");
     rig.Screenshot("match3-won");
     EXPECT_EQ(save.Match3Level(), 2);
     EXPECT_EQ(save.Spells(), spells + 1);
-    EXPECT_GE(save.Coins(), 0);
-    const int coins = save.Coins();
+    EXPECT_EQ(save.Coins(), rig.Find<GameScene>("Game").board()->state().score / 100);
 
     rig.Tap("Continue");
     rig.RunUntilShown("Play");
     EXPECT_EQ(rig.TextOf("CurrentLevel"), "2");
 
+    // Level 2 with the coins of level 1: an ember bought and burnt, moves untouched.
+    save.SetCoins(100);
+    rig.Tap("Play");
+    rig.RunUntilShown("Board");
+    EXPECT_EQ(rig.TextOf("LevelText"), "Level 2");
+    rig.Tap("EmberBooster");
+    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "> Ember 3");
+    EXPECT_EQ(save.Coins(), 0);
+    rig.Tap("Cell24");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 2");
+    EXPECT_EQ(rig.TextOf("LimitText"), "18 moves");
+    EXPECT_NE(rig.TextOf("ScoreText"), "0");
+    rig.Screenshot("match3-level2");
+
+    const int coins = save.Coins();
     rig.Relaunch();
     rig.RunUntilShown("Play");
     EXPECT_EQ(rig.TextOf("CurrentLevel"), "2");
