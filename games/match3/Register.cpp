@@ -7,6 +7,7 @@
 #include "games/match3/entry/EntryButtons.h"
 #include "games/match3/game/GameBoard.h"
 #include "games/match3/game/GameScene.h"
+#include "games/match3/game/Popups.h"
 
 namespace Match3 {
 namespace {
@@ -31,7 +32,11 @@ Quillstep::AppHooks ContentHooks() {
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
     types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, GameScene, AutoWin,
-              AutoLose>();
+              AutoLose, Popup, BaseScene, StartGamePopup, GoToMatch3>();
+    types.Alias<GoToMatch3>("Com.Quillstep.Varnel.GoToMatch3");
+    types.Alias<Popup>("Varnel.Core.Popup");
+    types.Alias<BaseScene>("Varnel.Core.BaseScene");
+    types.Alias<StartGamePopup>("Varnel.Game.Popups.StartGamePopup");
     types.Alias<UiString>("Com.Quillstep.Varnel.UiString");
     types.Alias<ContinueMatch3>("Com.Quillstep.Varnel.ContinueMatch3");
     types.Alias<UpdatePlayButtonLevel>("Com.Quillstep.Varnel.UpdatePlayButtonLevel");

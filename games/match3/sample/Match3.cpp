@@ -56,6 +56,14 @@ void AddPermanent(Game& game) {
                   {"m_values", Json::Array({{{"m_name", Bundle("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
                                             {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText("Assets/Game Data/CmsData.json", kContent);
+    Node popup = ui::Dialog("StartGamePopup", "Ready?",
+                            {ui::Label("PopupLevelText", "Level", 44), ui::Paragraph("PopupGoalsText", "", 440, 120, 34),
+                             ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed"))
+                                 .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}}),
+                             ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange)});
+    popup.With("Varnel.Game.Popups.StartGamePopup",
+               {{"levelText", "PopupLevelText"}, {"goalsText", "PopupGoalsText"}, {"transition", "StartPlay"}});
+    permanent.AddTemplate(std::move(popup));
     for (int level = 1; level <= static_cast<int>(std::size(kLevels)); ++level)
         permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), kLevels[level - 1]);
 }
@@ -80,9 +88,9 @@ void AddHome(Game& game) {
     canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180);
     canvas.Add(ui::Label("LevelLabel", "Level", 40)).At(-40, 40);
     canvas.Add(ui::Label("CurrentLevel", "1", 40)).At(60, 40).With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
-    canvas.Add(ui::Button("Play", "Play", Call("Play", "OnPlayButtonPressed")).At(0, -80))
-        .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}})
-        .With("Com.Quillstep.Varnel.ContinueMatch3", {{"m_transition", "Play"}});
+    canvas.Add(ui::Button("Play", "Play", Call("Play", "OnButtonPressed")).At(0, -80))
+        .With("Com.Quillstep.Varnel.GoToMatch3", {{"m_baseScene", "Home"}});
+    scene.Add("Home").With("Varnel.Core.BaseScene", {{"canvas", "Canvas"}});
 }
 
 void AddGame(Game& game) {

@@ -36,6 +36,15 @@ TEST(Match3, WinsTheFirstLevelBySwapsAndKeepsTheRewardAcrossLaunches) {
     EXPECT_EQ(rig.TextOf("CurrentLevel"), "1");
     rig.Screenshot("match3-home");
     rig.Tap("Play");
+    rig.RunUntilShown("PopupLevelText");
+    EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 1");
+    EXPECT_EQ(rig.TextOf("PopupGoalsText"), "score 300");
+    rig.Screenshot("match3-start");
+    rig.Tap("NotNow");
+    rig.RunUntilHidden("PopupLevelText");
+    rig.Tap("Play");
+    rig.RunUntilShown("StartPlay");
+    rig.Tap("StartPlay");
     rig.RunUntilShown("Board");
     EXPECT_EQ(rig.TextOf("LevelText"), "Level 1");
     EXPECT_EQ(rig.TextOf("LimitText"), "20 moves");
@@ -64,6 +73,9 @@ TEST(Match3, WinsTheFirstLevelBySwapsAndKeepsTheRewardAcrossLaunches) {
     // Level 2 with the coins of level 1: an ember bought and burnt, moves untouched.
     save.SetCoins(100);
     rig.Tap("Play");
+    rig.RunUntilShown("StartPlay");
+    EXPECT_EQ(rig.TextOf("PopupGoalsText"), "12 red\nscore 600");
+    rig.Tap("StartPlay");
     rig.RunUntilShown("Board");
     EXPECT_EQ(rig.TextOf("LevelText"), "Level 2");
     rig.Tap("EmberBooster");
