@@ -17,7 +17,8 @@ Quillstep::AppHooks ContentHooks() {
     Quillstep::AppHooks hooks;
     hooks.loadContent = [](const std::string& json) { return Content().Load(json); };
     hooks.hotspotIdsForLocation = [](int location) -> std::optional<std::vector<std::string>> {
-        const std::vector<std::string>* ids = Content().tasks.GetHotspotIdsForLocation(static_cast<LocationId>(location));
+        const std::vector<std::string>* ids =
+            Content().tasks.GetHotspotIdsForLocation(static_cast<LocationId>(location));
         if (!ids) return {};
         return *ids;
     };
@@ -31,8 +32,8 @@ Quillstep::AppHooks ContentHooks() {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, GameScene, AutoWin,
-              AutoLose, Popup, BaseScene, StartGamePopup, GoToMatch3>();
+    types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, GameScene, AutoWin, AutoLose,
+              Popup, BaseScene, StartGamePopup, GoToMatch3>();
     types.Alias<GoToMatch3>("Com.Quillstep.Varnel.GoToMatch3");
     types.Alias<Popup>("Varnel.Core.Popup");
     types.Alias<BaseScene>("Varnel.Core.BaseScene");

@@ -26,9 +26,10 @@ void SortUnique(std::vector<Cell>& cells) {
 
 bool GameState::Meets(const Goal& goal) const {
     switch (goal.kind) {
-    case Goal::Kind::Colour: return goal.colour >= 0 && goal.colour < kColourCount && collected[goal.colour] >= goal.amount;
-    case Goal::Kind::Score: return score >= goal.amount;
-    case Goal::Kind::Collectable: return collectables >= goal.amount;
+        case Goal::Kind::Colour:
+            return goal.colour >= 0 && goal.colour < kColourCount && collected[goal.colour] >= goal.amount;
+        case Goal::Kind::Score: return score >= goal.amount;
+        case Goal::Kind::Collectable: return collectables >= goal.amount;
     }
     return false;
 }
@@ -49,7 +50,8 @@ Piece Board::RandomPiece(bool allowCollectable) {
     if (allowCollectable && level.collectableChance > 0 && CollectablesOnBoard() < kMaxCollectablesOnBoard &&
         random.Unit() < level.collectableChance)
         return {PieceKind::Collectable};
-    return {PieceKind::Normal, level.colours.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(level.colours.size()))))};
+    return {PieceKind::Normal,
+            level.colours.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(level.colours.size()))))};
 }
 
 int Board::CollectablesOnBoard() const {
@@ -152,15 +154,15 @@ std::vector<Cell> Board::EffectOf(Cell at, Piece piece) const {
             for (int x = at.x - reach; x <= at.x + reach; ++x) cells.push_back({x, y});
     };
     switch (piece.special) {
-    case Special::None: break;
-    case Special::Row:
-        for (int x = 0; x < width(); ++x) cells.push_back({x, at.y});
-        break;
-    case Special::Column:
-        for (int y = 0; y < height(); ++y) cells.push_back({at.x, y});
-        break;
-    case Special::Wrapped: square(1); break;
-    case Special::ColourBomb: cells = AllOfColour(CommonestColour()); break;
+        case Special::None: break;
+        case Special::Row:
+            for (int x = 0; x < width(); ++x) cells.push_back({x, at.y});
+            break;
+        case Special::Column:
+            for (int y = 0; y < height(); ++y) cells.push_back({at.x, y});
+            break;
+        case Special::Wrapped: square(1); break;
+        case Special::ColourBomb: cells = AllOfColour(CommonestColour()); break;
     }
     return cells;
 }
@@ -274,13 +276,15 @@ void Board::Settle(Turn& turn, std::vector<Cell> swapped) {
         const auto cellsOf = [&](const Run& run) {
             std::vector<Cell> cells;
             for (int step = 0; step < run.length; ++step)
-                cells.push_back(run.across ? Cell{run.start.x + step, run.start.y} : Cell{run.start.x, run.start.y + step});
+                cells.push_back(run.across ? Cell{run.start.x + step, run.start.y}
+                                           : Cell{run.start.x, run.start.y + step});
             return cells;
         };
         for (std::size_t one = 0; one < runs.size(); ++one) {
             for (std::size_t two = one + 1; two < runs.size(); ++two) {
                 const auto first = cellsOf(runs[one]), second = cellsOf(runs[two]);
-                const bool touch = std::ranges::any_of(first, [&](Cell c) { return std::ranges::find(second, c) != second.end(); });
+                const bool touch =
+                    std::ranges::any_of(first, [&](Cell c) { return std::ranges::find(second, c) != second.end(); });
                 if (!touch) continue;
                 const int from = groupOf[two], to = groupOf[one];
                 for (int& group : groupOf)
@@ -306,10 +310,14 @@ void Board::Settle(Turn& turn, std::vector<Cell> swapped) {
 
             const int colour = At(cells.front()).colour;
             Piece special{PieceKind::Normal, colour};
-            if (longest.length >= 5) special = {PieceKind::Normal, -1, Special::ColourBomb};
-            else if (members.size() > 1) special.special = Special::Wrapped;
-            else if (longest.length == 4) special.special = longest.across ? Special::Row : Special::Column;
-            else continue;
+            if (longest.length >= 5)
+                special = {PieceKind::Normal, -1, Special::ColourBomb};
+            else if (members.size() > 1)
+                special.special = Special::Wrapped;
+            else if (longest.length == 4)
+                special.special = longest.across ? Special::Row : Special::Column;
+            else
+                continue;
             // It stays where the child moved a piece to, else where the lines cross, else second in the line.
             auto place = std::ranges::find_if(swapped, [&](Cell c) { return std::ranges::binary_search(cells, c); });
             Cell at = place != swapped.end() ? *place : cellsOf(longest).at(1);
@@ -347,7 +355,8 @@ void Board::Reshuffle() {
     const auto settled = [&] { return !HasStandingMatch() && FindMove(); };
     for (int attempt = 0; attempt < kShuffleTries; ++attempt) {
         for (int left = static_cast<int>(colours.size()); left > 1; --left)
-            std::swap(colours[static_cast<std::size_t>(left - 1)], colours[static_cast<std::size_t>(random.Range(0, left))]);
+            std::swap(colours[static_cast<std::size_t>(left - 1)],
+                      colours[static_cast<std::size_t>(random.Range(0, left))]);
         for (std::size_t at = 0; at < plain.size(); ++at) Mutable(plain[at]).colour = colours[at];
         if (settled()) return;
     }
@@ -379,28 +388,29 @@ std::optional<Turn> Board::UseBooster(Booster booster, Cell at, Cell other) {
     Turn turn;
     std::vector<Cell> cells;
     switch (booster) {
-    case Booster::Ember:
-        for (int y = at.y - 1; y <= at.y + 1; ++y)
-            for (int x = at.x - 1; x <= at.x + 1; ++x) cells.push_back({x, y});
-        break;
-    case Booster::Switch: {
-        if (!Playable(other) || At(other).IsEmpty() || std::abs(at.x - other.x) + std::abs(at.y - other.y) != 1) return {};
-        std::swap(Mutable(at), Mutable(other));
-        if (!Combines(At(at), At(other))) {
-            Settle(turn, {other, at});
-            return turn;
+        case Booster::Ember:
+            for (int y = at.y - 1; y <= at.y + 1; ++y)
+                for (int x = at.x - 1; x <= at.x + 1; ++x) cells.push_back({x, y});
+            break;
+        case Booster::Switch: {
+            if (!Playable(other) || At(other).IsEmpty() || std::abs(at.x - other.x) + std::abs(at.y - other.y) != 1)
+                return {};
+            std::swap(Mutable(at), Mutable(other));
+            if (!Combines(At(at), At(other))) {
+                Settle(turn, {other, at});
+                return turn;
+            }
+            cells = ComboOf(at, other);
+            break;
         }
-        cells = ComboOf(at, other);
-        break;
-    }
-    case Booster::Wand:
-        cells = AllOfColour(At(at).colour >= 0 ? At(at).colour : CommonestColour());
-        cells.push_back(at);
-        break;
-    case Booster::Staff:
-        for (int x = 0; x < width(); ++x) cells.push_back({x, at.y});
-        for (int y = 0; y < height(); ++y) cells.push_back({at.x, y});
-        break;
+        case Booster::Wand:
+            cells = AllOfColour(At(at).colour >= 0 ? At(at).colour : CommonestColour());
+            cells.push_back(at);
+            break;
+        case Booster::Staff:
+            for (int x = 0; x < width(); ++x) cells.push_back({x, at.y});
+            for (int y = 0; y < height(); ++y) cells.push_back({at.x, y});
+            break;
     }
     ClearWave(std::move(cells), {}, turn);
     FallAndCollect();
@@ -424,7 +434,8 @@ Turn Board::ConvertRemainingMoves() {
         std::vector<Cell> plain;
         for (int y = 0; y < height(); ++y)
             for (int x = 0; x < width(); ++x)
-                if (At({x, y}).kind == PieceKind::Normal && At({x, y}).special == Special::None) plain.push_back({x, y});
+                if (At({x, y}).kind == PieceKind::Normal && At({x, y}).special == Special::None)
+                    plain.push_back({x, y});
         if (plain.empty()) break;
         const Cell cell = plain[static_cast<std::size_t>(random.Range(0, static_cast<int>(plain.size())))];
         Mutable(cell).special = random.Range(0, 2) == 0 ? Special::Row : Special::Column;

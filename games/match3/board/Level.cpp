@@ -1,8 +1,8 @@
 #include "games/match3/board/Level.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <optional>
-#include <fmt/format.h>
 
 #include "platform/core/Json.h"
 #include "platform/core/Strings.h"
@@ -86,7 +86,8 @@ void ReadTiles(const Reader& reader, const Json& rows, Level& level) {
             reader.Fail(place, fmt::format("{} tiles, but the width is {}", tokens.size(), level.width));
         for (int x = 0; x < level.width; ++x) {
             const auto tile = TileOf(tokens[static_cast<std::size_t>(x)]);
-            if (!tile) reader.Fail(fmt::format("{} column {}", place, x + 1), fmt::format("unknown tile \"{}\"", tokens[x]));
+            if (!tile)
+                reader.Fail(fmt::format("{} column {}", place, x + 1), fmt::format("unknown tile \"{}\"", tokens[x]));
             level.tiles.push_back(*tile);
         }
     }
@@ -116,14 +117,17 @@ Goal ReadGoal(const Reader& reader, const Json& value, std::string_view place) {
 void ReadLimit(const Reader& reader, const Json& file, Level& level) {
     const bool moves = file.Has("moves"), seconds = file.Has("seconds");
     if (moves == seconds) reader.Fail("limit", "a level has either \"moves\" or \"seconds\"");
-    if (moves) level.moves = reader.Int(file["moves"], "moves", 1, 999);
-    else level.seconds = reader.Int(file["seconds"], "seconds", 1, 3600);
+    if (moves)
+        level.moves = reader.Int(file["moves"], "moves", 1, 999);
+    else
+        level.seconds = reader.Int(file["seconds"], "seconds", 1, 3600);
 }
 
 void ReadStars(const Reader& reader, const Json& stars, Level& level) {
     if (!stars.IsArray() || stars.size() != 3) reader.Fail("stars", "expected three scores");
     for (int star = 0; star < 3; ++star) {
-        level.stars[star] = reader.Int(stars[static_cast<std::size_t>(star)], fmt::format("stars {}", star + 1), 0, 1'000'000'000);
+        level.stars[star] =
+            reader.Int(stars[static_cast<std::size_t>(star)], fmt::format("stars {}", star + 1), 0, 1'000'000'000);
         if (star > 0 && level.stars[star] < level.stars[star - 1]) reader.Fail("stars", "the scores must rise");
     }
 }

@@ -92,8 +92,8 @@ std::optional<CmsData> CmsData::TryParseJson(std::string_view text) {
 }
 
 std::string StoryBeatLine::ToString() const {
-    return fmt::format("TASK ID: {}\nINTERACTION TYPE: {}\nLINE NUMBER: {}\nSPEAKER ID: {}\nPOSE ID: {}\nLINE: {}", m_taskId,
-                       m_interactionType, m_lineNo, m_speaker, m_poseId, m_line);
+    return fmt::format("TASK ID: {}\nINTERACTION TYPE: {}\nLINE NUMBER: {}\nSPEAKER ID: {}\nPOSE ID: {}\nLINE: {}",
+                       m_taskId, m_interactionType, m_lineNo, m_speaker, m_poseId, m_line);
 }
 
 std::string LocationOrder::ToString() const {

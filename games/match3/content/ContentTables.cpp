@@ -1,11 +1,10 @@
 #include "games/match3/content/ContentTables.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "container/Debug.h"
-#include "frameworks/appshell/saves/SaveGame.h"
-#include "frameworks/appshell/saves/VarnelSaveData.h"
+#include "games/match3/entry/VarnelSave.h"
 #include "platform/core/PerLaunch.h"
 
 namespace Match3 {
@@ -117,7 +116,7 @@ std::vector<std::string> TaskDescriptionData::GetUnlockRequirements(const std::s
 }
 
 bool TaskDescriptionData::IsUnlockable(const std::string& hotspotId) const {
-    const auto& choices = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().HotspotChoices;
+    const auto& choices = VarnelSave().HotspotChoices;
     return std::ranges::all_of(GetUnlockRequirements(hotspotId),
                                [&](const std::string& required) { return choices.contains(required); });
 }

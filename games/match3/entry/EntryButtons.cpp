@@ -1,17 +1,11 @@
 #include "games/match3/entry/EntryButtons.h"
 
 #include "frameworks/appshell/flow/VarnelFlow.h"
-#include "frameworks/appshell/saves/SaveGame.h"
-#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/entry/Match3Manager.h"
+#include "games/match3/entry/VarnelSave.h"
 #include "platform/ui/Text.h"
 
 namespace Match3 {
-namespace {
-
-Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData(); }
-
-}  // namespace
 
 void SceneTransition::Describe(engine::Type<SceneTransition>& type) {
     type.Field("scene", &SceneTransition::scene)
@@ -30,12 +24,13 @@ void ContinueMatch3::Describe(engine::Type<ContinueMatch3>& type) {
 }
 
 void ContinueMatch3::OnPlayButtonPressed() {
-    Match3Manager::instance().lastSelectedLevel = Save().Match3Level();
+    Match3Manager::instance().lastSelectedLevel = VarnelSave().Match3Level();
     if (m_transition) m_transition->PerformTransition();
 }
 
 void UpdatePlayButtonLevel::OnCreate() {
-    if (const engine::Ref<engine::Text> label = GetComponent<engine::Text>()) label->text = std::to_string(Save().Match3Level());
+    if (const engine::Ref<engine::Text> label = GetComponent<engine::Text>())
+        label->text = std::to_string(VarnelSave().Match3Level());
 }
 
 }  // namespace Match3

@@ -1,15 +1,12 @@
 #include "games/match3/entry/LevelRules.h"
 
 #include <algorithm>
+#include "games/match3/entry/VarnelSave.h"
 
-#include "frameworks/appshell/saves/SaveGame.h"
-#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/entry/Match3Manager.h"
 
 namespace Match3 {
 namespace {
-
-Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData(); }
 
 constexpr int kCheeredCombo = 2;  ///< Lines matched in one turn.
 constexpr int kCheeredLine = 4;   ///< Pieces in one line.
@@ -35,17 +32,17 @@ LevelRules::Outcome LevelRules::CheckEndGame() {
 
 void LevelRules::RecordWin() const {
     Match3Manager& manager = Match3Manager::instance();
-    const int current = std::max(Save().Match3Level(), 1);
+    const int current = std::max(VarnelSave().Match3Level(), 1);
     manager.unlockedNextLevel = level.id == current;
-    if (manager.unlockedNextLevel) Save().SetMatch3Level(Save().Match3Level() + 1);
+    if (manager.unlockedNextLevel) VarnelSave().SetMatch3Level(VarnelSave().Match3Level() + 1);
 }
 
 int LevelRules::PayWin() const {
     const GameConfiguration& configuration = Match3Manager::instance().configuration;
     const int coins =
         configuration.puzzlePointsPerCoin > 0 ? board.state().score / configuration.puzzlePointsPerCoin : 0;
-    Save().SetCoins(Save().Coins() + coins);
-    Save().SetSpells(Save().Spells() + configuration.spellsPerMatch);
+    VarnelSave().SetCoins(VarnelSave().Coins() + coins);
+    VarnelSave().SetSpells(VarnelSave().Spells() + configuration.spellsPerMatch);
     return coins;
 }
 
@@ -53,9 +50,11 @@ LevelRules::Outcome LevelRules::AutoWin() {
     GameState& state = board.state();
     for (const Goal& goal : level.goals) {
         switch (goal.kind) {
-        case Goal::Kind::Colour: state.collected[goal.colour] = std::max(state.collected[goal.colour], goal.amount); break;
-        case Goal::Kind::Score: state.score = std::max(state.score, goal.amount); break;
-        case Goal::Kind::Collectable: state.collectables = std::max(state.collectables, goal.amount); break;
+            case Goal::Kind::Colour:
+                state.collected[goal.colour] = std::max(state.collected[goal.colour], goal.amount);
+                break;
+            case Goal::Kind::Score: state.score = std::max(state.score, goal.amount); break;
+            case Goal::Kind::Collectable: state.collectables = std::max(state.collectables, goal.amount); break;
         }
     }
     level.awardSpecialsForMoves = false;
@@ -66,15 +65,15 @@ bool BuyBooster(Booster booster) {
     const GameConfiguration& configuration = Match3Manager::instance().configuration;
     const int kind = static_cast<int>(booster);
     const int price = configuration.boosterPrice[kind];
-    if (Save().Coins() < price) return false;
-    Save().SetCoins(Save().Coins() - price);
-    Save().AddBooster(kind, configuration.boosterAmount[kind]);
+    if (VarnelSave().Coins() < price) return false;
+    VarnelSave().SetCoins(VarnelSave().Coins() - price);
+    VarnelSave().AddBooster(kind, configuration.boosterAmount[kind]);
     return true;
 }
 
 bool TakeBooster(Booster booster) {
-    if (Save().GetBoosterAmount(static_cast<int>(booster)) <= 0) return false;
-    Save().AddBooster(static_cast<int>(booster), -1);
+    if (VarnelSave().GetBoosterAmount(static_cast<int>(booster)) <= 0) return false;
+    VarnelSave().AddBooster(static_cast<int>(booster), -1);
     return true;
 }
 
@@ -85,7 +84,7 @@ std::optional<Reaction> ReactionTo(const Turn& turn, int draw) {
 
 void ChooseLevel(int level) {
     Match3Manager::instance().lastSelectedLevel = level;
-    Save().SetMatch3Level(level);
+    VarnelSave().SetMatch3Level(level);
 }
 
 }  // namespace Match3

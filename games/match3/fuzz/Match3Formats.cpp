@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Input> LevelSeeds(Stage& stage) {
     std::vector<Input> seeds = JsonFilesWith(stage, "tiles");
-    seeds.push_back({"level", R"({"id": 1, "width": 4, "height": 3, "moves": 5, "tiles": ["r- . # c", ". @ . .", "g* . b| ."],
+    seeds.push_back(
+        {"level", R"({"id": 1, "width": 4, "height": 3, "moves": 5, "tiles": ["r- . # c", ". @ . .", "g* . b| ."],
         "goals": [{"colour": "red", "amount": 3}], "colours": ["red", "green", "blue"], "stars": [1, 2, 3]})"});
     return seeds;
 }
@@ -38,7 +39,8 @@ void RunContent(Stage&, const Input& input) {
     AsGameCode([&] {
         ::Match3::Globals tables;
         if (!tables.Load(input.content)) return;
-        for (int index = -1; index <= tables.locationOrder.LocationCount(); ++index) tables.locationOrder.GetLocation(index);
+        for (int index = -1; index <= tables.locationOrder.LocationCount(); ++index)
+            tables.locationOrder.GetLocation(index);
     });
 }
 

@@ -47,8 +47,10 @@ void GameBoard::Refresh() {
         if (image) image->object().SetActive(visible);
         if (!visible || !image) continue;
         const Piece& piece = shown->At(cell);
-        if (piece.kind == PieceKind::Collectable) image->sprite = collectable;
-        else if (piece.special == Special::ColourBomb) image->sprite = colourBomb;
+        if (piece.kind == PieceKind::Collectable)
+            image->sprite = collectable;
+        else if (piece.special == Special::ColourBomb)
+            image->sprite = colourBomb;
         else if (piece.colour >= 0 && piece.colour < static_cast<int>(pieces.size()))
             image->sprite = pieces[static_cast<std::size_t>(piece.colour)];
         image->color = selected == cell ? kSelected : kPlain;

@@ -25,8 +25,8 @@ public:
 
     int columns = 9;  ///< Cells in a row of the grid.
     std::vector<engine::Ref<engine::Image>> cells;
-    std::vector<engine::Ref<engine::Image>> marks;   ///< Over each cell: its special's sign.
-    std::vector<engine::Ref<engine::Sprite>> pieces;  ///< By colour.
+    std::vector<engine::Ref<engine::Image>> marks;      ///< Over each cell: its special's sign.
+    std::vector<engine::Ref<engine::Sprite>> pieces;    ///< By colour.
     std::vector<engine::Ref<engine::Sprite>> specials;  ///< Row, column, wrapped, colour bomb.
     engine::Ref<engine::Sprite> collectable;
     engine::Ref<engine::Sprite> colourBomb;

@@ -1,10 +1,9 @@
 #include "games/match3/game/GameScene.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
+#include "games/match3/entry/VarnelSave.h"
 
-#include "frameworks/appshell/saves/SaveGame.h"
-#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/entry/Match3Manager.h"
 #include "games/match3/game/GameBoard.h"
@@ -15,16 +14,14 @@
 namespace Match3 {
 namespace {
 
-Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData(); }
-
 std::string GoalText(const Goal& goal, const GameState& state) {
     switch (goal.kind) {
-    case Goal::Kind::Colour:
-        return fmt::format("{} {}/{}", kColourNames[goal.colour], std::min(state.collected[goal.colour], goal.amount),
-                           goal.amount);
-    case Goal::Kind::Score: return fmt::format("score {}/{}", std::min(state.score, goal.amount), goal.amount);
-    case Goal::Kind::Collectable:
-        return fmt::format("treasure {}/{}", std::min(state.collectables, goal.amount), goal.amount);
+        case Goal::Kind::Colour:
+            return fmt::format("{} {}/{}", kColourNames[goal.colour],
+                               std::min(state.collected[goal.colour], goal.amount), goal.amount);
+        case Goal::Kind::Score: return fmt::format("score {}/{}", std::min(state.score, goal.amount), goal.amount);
+        case Goal::Kind::Collectable:
+            return fmt::format("treasure {}/{}", std::min(state.collectables, goal.amount), goal.amount);
     }
     return {};
 }
@@ -88,7 +85,7 @@ void GameScene::ShowBoosters() {
         if (!label) continue;
         const std::string mark = armed == static_cast<Booster>(booster) ? "> " : "";
         label->text = fmt::format("{}{} {}", mark, Content().uiStrings.getUiString(kBoosterNameIds[booster]),
-                                  Save().GetBoosterAmount(booster));
+                                  VarnelSave().GetBoosterAmount(booster));
     }
 }
 
@@ -98,10 +95,10 @@ void GameScene::ArmBooster(int booster) {
     if (!level->Allows(kind)) return;
     if (armed == kind) {
         armed.reset();
-    } else if (Save().GetBoosterAmount(booster) > 0 || BuyBooster(kind)) {
+    } else if (VarnelSave().GetBoosterAmount(booster) > 0 || BuyBooster(kind)) {
         armed = kind;
     } else {
-        SetText(numCoinsText, std::to_string(Save().Coins()));
+        SetText(numCoinsText, std::to_string(VarnelSave().Coins()));
         if (earnCoinsPopup) earnCoinsPopup->SetActive(true);
     }
     ShowBoosters();
@@ -147,9 +144,9 @@ void GameScene::OnTurn(const Turn&) {
 void GameScene::CheckEndGame() {
     if (!rules) return;
     switch (rules->CheckEndGame()) {
-    case LevelRules::Outcome::Playing: return;
-    case LevelRules::Outcome::Won: Win(); return;
-    case LevelRules::Outcome::Lost: OpenLosePopup(); return;
+        case LevelRules::Outcome::Playing: return;
+        case LevelRules::Outcome::Won: Win(); return;
+        case LevelRules::Outcome::Lost: OpenLosePopup(); return;
     }
 }
 
@@ -161,7 +158,7 @@ void GameScene::Win() {
     if (gameBoard) gameBoard->Refresh();
     ShowState();
     SetText(winText, fmt::format("Level {}\nScore {}\n+{} coins  +{} spells\nCoins {}  Spells {}", level->id,
-                                 played->state().score, coins, spells, Save().Coins(), Save().Spells()));
+                                 played->state().score, coins, spells, VarnelSave().Coins(), VarnelSave().Spells()));
     if (winPopup) winPopup->SetActive(true);
 }
 

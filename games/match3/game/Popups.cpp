@@ -4,12 +4,11 @@
 
 #include "container/Debug.h"
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
-#include "frameworks/appshell/saves/SaveGame.h"
-#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/entry/EntryButtons.h"
 #include "games/match3/entry/LevelRules.h"
 #include "games/match3/entry/Match3Manager.h"
+#include "games/match3/entry/VarnelSave.h"
 #include "games/match3/game/LevelFiles.h"
 #include "platform/scene/Transform.h"
 
@@ -27,9 +26,9 @@ std::string GoalsTextOf(const Level& level) {
     for (const Goal& goal : level.goals) {
         if (!text.empty()) text += "\n";
         switch (goal.kind) {
-        case Goal::Kind::Colour: text += fmt::format("{} {}", goal.amount, kColourNames[goal.colour]); break;
-        case Goal::Kind::Score: text += fmt::format("score {}", goal.amount); break;
-        case Goal::Kind::Collectable: text += fmt::format("{} treasure", goal.amount); break;
+            case Goal::Kind::Colour: text += fmt::format("{} {}", goal.amount, kColourNames[goal.colour]); break;
+            case Goal::Kind::Score: text += fmt::format("score {}", goal.amount); break;
+            case Goal::Kind::Collectable: text += fmt::format("{} treasure", goal.amount); break;
         }
     }
     return text;
@@ -118,8 +117,7 @@ void GoToMatch3::Describe(engine::Type<GoToMatch3>& type) {
 }
 
 void GoToMatch3::OnButtonPressed() {
-    const int level = m_inputField ? ParseLevelNumber(m_inputField->text())
-                                   : Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().Match3Level();
+    const int level = m_inputField ? ParseLevelNumber(m_inputField->text()) : VarnelSave().Match3Level();
     if (!LevelExists(level)) {
         Debug::Log("Level with ID " + std::to_string(level) + " does not exist.");
         return;
@@ -135,7 +133,7 @@ void GoToMatch3::PlayNextLevel() {
     m_baseScene->OpenPopup(GAME_POPUP_PATH, [](Popup& popup) {
         auto* start = dynamic_cast<StartGamePopup*>(&popup);
         if (!start) return;
-        start->LoadLevelData(Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().Match3Level());
+        start->LoadLevelData(VarnelSave().Match3Level());
         start->OnPlayButtonPressed();
     });
 }

@@ -6,8 +6,8 @@ namespace {
 /// Every location, in the order of its value read as unsigned: `NONE` (-1) comes last.
 std::vector<LocationId> LocationsInUnsignedOrder() {
     std::vector<LocationId> locations;
-    for (int location = static_cast<int>(LocationId::BRISAS_STUDIO); location <= static_cast<int>(LocationId::QUENDRY_PLAZA);
-         ++location)
+    for (int location = static_cast<int>(LocationId::BRISAS_STUDIO);
+         location <= static_cast<int>(LocationId::QUENDRY_PLAZA); ++location)
         locations.push_back(static_cast<LocationId>(location));
     locations.push_back(LocationId::NONE);
     return locations;
@@ -32,7 +32,8 @@ std::string HotspotIdGenerator::CreateChoiceId(LocationId location, int hotspot,
 std::vector<std::string> HotspotIdGenerator::CreateAllHotspotIds() {
     std::vector<std::string> ids;
     for (const LocationId location : LocationsInUnsignedOrder())
-        for (int hotspot = kFirstHotspot; hotspot <= kLastHotspot; ++hotspot) ids.push_back(CreateHotspotId(location, hotspot));
+        for (int hotspot = kFirstHotspot; hotspot <= kLastHotspot; ++hotspot)
+            ids.push_back(CreateHotspotId(location, hotspot));
     return ids;
 }
 

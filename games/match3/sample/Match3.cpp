@@ -56,11 +56,12 @@ void AddPermanent(Game& game) {
                   {"m_values", Json::Array({{{"m_name", Bundle("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
                                             {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText("Assets/Game Data/CmsData.json", kContent);
-    Node popup = ui::Dialog("StartGamePopup", "Ready?",
-                            {ui::Label("PopupLevelText", "Level", 44), ui::Paragraph("PopupGoalsText", "", 440, 120, 34),
-                             ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed"))
-                                 .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}}),
-                             ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange)});
+    Node popup =
+        ui::Dialog("StartGamePopup", "Ready?",
+                   {ui::Label("PopupLevelText", "Level", 44), ui::Paragraph("PopupGoalsText", "", 440, 120, 34),
+                    ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed"))
+                        .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}}),
+                    ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange)});
     popup.With("Varnel.Game.Popups.StartGamePopup",
                {{"levelText", "PopupLevelText"}, {"goalsText", "PopupGoalsText"}, {"transition", "StartPlay"}});
     permanent.AddTemplate(std::move(popup));
@@ -99,9 +100,9 @@ void AddGame(Game& game) {
         const char* name;
         const char* emoji;
         engine::Color color;
-    } kPieces[] = {{"piece_red", "🍓", {0.95f, 0.45f, 0.45f, 1}},   {"piece_orange", "🍊", {1, 0.7f, 0.35f, 1}},
-                   {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},     {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
-                   {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},         {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
+    } kPieces[] = {{"piece_red", "🍓", {0.95f, 0.45f, 0.45f, 1}}, {"piece_orange", "🍊", {1, 0.7f, 0.35f, 1}},
+                   {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},  {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
+                   {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
     Json pieces = Json::Array();
     for (const auto& piece : kPieces) {
         bundle.Add(piece.name, Tile(piece.emoji, piece.color));
@@ -114,22 +115,28 @@ void AddGame(Game& game) {
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.45f, 0.65f, 0.9f, 1}, engine::Color{0.75f, 0.9f, 0.8f, 1}));
-    Node& grid = canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
-                     .At(-200, 0);
+    Node& grid =
+        canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
+            .At(-200, 0);
     Json cells = Json::Array(), marks = Json::Array();
     for (int index = 0; index < kColumns * kColumns; ++index) {
         const float x = (static_cast<float>(index % kColumns) - (kColumns - 1) / 2.f) * kCellSize;
         const float y = ((kColumns - 1) / 2.f - static_cast<float>(index / kColumns)) * kCellSize;
         const std::string cell = fmt::format("Cell{}", index), mark = fmt::format("Mark{}", index);
-        Node& button = grid.Add(ui::PictureButton(cell, "piece_red", Call("Board", "OnCellTapped", index), kCellSize - 6)).At(x, y);
+        Node& button =
+            grid.Add(ui::PictureButton(cell, "piece_red", Call("Board", "OnCellTapped", index), kCellSize - 6))
+                .At(x, y);
         button.Add(ui::Untouchable(ui::Image(mark, "mark_row", 40, 40)).At(22, -22)).Inactive();
         cells.Add(cell);
         marks.Add(mark);
     }
-    grid.With("Varnel.Game.Common.GameBoard",
-              {{"columns", kColumns}, {"cells", cells}, {"marks", marks}, {"pieces", pieces},
-               {"specials", Json::Array({"mark_row", "mark_column", "mark_wrapped"})},
-               {"collectable", "piece_treasure"}, {"colourBomb", "piece_bomb"}});
+    grid.With("Varnel.Game.Common.GameBoard", {{"columns", kColumns},
+                                               {"cells", cells},
+                                               {"marks", marks},
+                                               {"pieces", pieces},
+                                               {"specials", Json::Array({"mark_row", "mark_column", "mark_wrapped"})},
+                                               {"collectable", "piece_treasure"},
+                                               {"colourBomb", "piece_bomb"}});
 
     Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
     hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 280);
@@ -149,26 +156,36 @@ void AddGame(Game& game) {
     hud.Add(ui::Button("ForceWin", "Win", Call("ForceWin", "OnButtonClicked"), kOrange).Size(200, 64).At(0, -270))
         .With("Varnel.Game.Common.AutoWin", {{"gameScene", "Game"}});
 
-    canvas.Add(ui::Dialog("WinPopup", "You did it!",
-                          {ui::Paragraph("WinText", "", 460, 220, 34),
-                           ui::Button("Continue", "Continue", Call("Continue", "PerformTransition"))
-                               .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
+    canvas
+        .Add(ui::Dialog("WinPopup", "You did it!",
+                        {ui::Paragraph("WinText", "", 460, 220, 34),
+                         ui::Button("Continue", "Continue", Call("Continue", "PerformTransition"))
+                             .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
         .Inactive();
-    canvas.Add(ui::Dialog("LosePopup", "Out of moves",
-                          {ui::Label("LoseText", "", 36),
-                           ui::Button("Home", "Home", Call("Home", "PerformTransition"))
-                               .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
+    canvas
+        .Add(ui::Dialog(
+            "LosePopup", "Out of moves",
+            {ui::Label("LoseText", "", 36), ui::Button("Home", "Home", Call("Home", "PerformTransition"))
+                                                .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
         .Inactive();
-    canvas.Add(ui::Dialog("EarnCoinsPopup", "More coins",
-                          {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
-                           ui::Button("EarnCoinsClose", "OK", Call("Game", "CloseEarnCoinsPopup"))}))
+    canvas
+        .Add(ui::Dialog("EarnCoinsPopup", "More coins",
+                        {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
+                         ui::Button("EarnCoinsClose", "OK", Call("Game", "CloseEarnCoinsPopup"))}))
         .Inactive();
-    scene.Add("Game").With("Varnel.Game.Scenes.GameScene",
-                           {{"gameBoard", "Board"}, {"levelText", "LevelText"}, {"limitText", "LimitText"},
-                            {"scoreText", "ScoreText"}, {"goalsText", "GoalsText"}, {"winPopup", "WinPopup"},
-                            {"losePopup", "LosePopup"}, {"winText", "WinText"}, {"loseText", "LoseText"},
-                            {"boosterButtons", boosterButtons}, {"boosterTexts", boosterTexts}, {"earnCoinsPopup", "EarnCoinsPopup"},
-                            {"numCoinsText", "NumCoinsText"}});
+    scene.Add("Game").With("Varnel.Game.Scenes.GameScene", {{"gameBoard", "Board"},
+                                                            {"levelText", "LevelText"},
+                                                            {"limitText", "LimitText"},
+                                                            {"scoreText", "ScoreText"},
+                                                            {"goalsText", "GoalsText"},
+                                                            {"winPopup", "WinPopup"},
+                                                            {"losePopup", "LosePopup"},
+                                                            {"winText", "WinText"},
+                                                            {"loseText", "LoseText"},
+                                                            {"boosterButtons", boosterButtons},
+                                                            {"boosterTexts", boosterTexts},
+                                                            {"earnCoinsPopup", "EarnCoinsPopup"},
+                                                            {"numCoinsText", "NumCoinsText"}});
 }
 
 }  // namespace

@@ -28,12 +28,16 @@ Board Lay(std::vector<std::string> marked, std::uint64_t seed = 7) {
         }
         rows.Add(row);
     }
-    const engine::Json level = {{"id", 1},      {"width", kSide},
-                                {"height", kSide}, {"tiles", rows},
-                                {"moves", 20},  {"goals", engine::Json::Array({engine::Json{{"score", 100}}})},
-                                {"colours", engine::Json::Array({"red", "orange", "yellow", "green", "blue", "purple"})},
-                                {"stars", engine::Json::Array({100, 200, 300})},
-                                {"boosters", engine::Json::Array({"ember", "switch", "wand", "staff"})}};
+    const engine::Json level = {
+        {"id", 1},
+        {"width", kSide},
+        {"height", kSide},
+        {"tiles", rows},
+        {"moves", 20},
+        {"goals", engine::Json::Array({engine::Json{{"score", 100}}})},
+        {"colours", engine::Json::Array({"red", "orange", "yellow", "green", "blue", "purple"})},
+        {"stars", engine::Json::Array({100, 200, 300})},
+        {"boosters", engine::Json::Array({"ember", "switch", "wand", "staff"})}};
     return Board(Level::Parse("Levels/test.json", level.Dump()), seed);
 }
 
@@ -91,14 +95,34 @@ TEST(Board, LongerAndCrossingLinesLeaveSpecials) {
         Cell lands;  ///< Where the special rests once the pieces have fallen.
         int largest;
     } cases[] = {
-        {"four across", {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ r _ _ _", "r r o r _ _"},
-         {2, 4}, {2, 5}, {PieceKind::Normal, 0, Special::Row}, {2, 5}, 4},
-        {"four down", {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ r", "_ _ _ _ _ r", "_ _ _ _ r o", "_ _ _ _ _ r"},
-         {4, 4}, {5, 4}, {PieceKind::Normal, 0, Special::Column}, {5, 5}, 4},
-        {"a corner", {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ r _ _ _", "_ _ r _ _ _", "r r o r _ _"},
-         {3, 5}, {2, 5}, {PieceKind::Normal, 0, Special::Wrapped}, {2, 5}, 3},
-        {"five", {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ r _ _ _", "r r o r r _"},
-         {2, 4}, {2, 5}, {PieceKind::Normal, -1, Special::ColourBomb}, {2, 5}, 5},
+        {"four across",
+         {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ r _ _ _", "r r o r _ _"},
+         {2, 4},
+         {2, 5},
+         {PieceKind::Normal, 0, Special::Row},
+         {2, 5},
+         4},
+        {"four down",
+         {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ r", "_ _ _ _ _ r", "_ _ _ _ r o", "_ _ _ _ _ r"},
+         {4, 4},
+         {5, 4},
+         {PieceKind::Normal, 0, Special::Column},
+         {5, 5},
+         4},
+        {"a corner",
+         {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ r _ _ _", "_ _ r _ _ _", "r r o r _ _"},
+         {3, 5},
+         {2, 5},
+         {PieceKind::Normal, 0, Special::Wrapped},
+         {2, 5},
+         3},
+        {"five",
+         {"_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ _ _ _ _", "_ _ r _ _ _", "r r o r r _"},
+         {2, 4},
+         {2, 5},
+         {PieceKind::Normal, -1, Special::ColourBomb},
+         {2, 5},
+         5},
     };
     for (const auto& [what, rows, from, to, made, lands, largest] : cases) {
         Board board = Lay(rows);
@@ -278,7 +302,8 @@ TEST(Level, ReadsEveryField) {
 TEST(Level, NamesTheFileAndThePlaceOfAFault) {
     const auto fileWith = [](std::string_view tiles, std::string_view rest = R"("moves": 5)") {
         return fmt::format(R"({{"id": 4, "width": 3, "height": 3, "tiles": {}, {}, "goals": [{{"score": 9}}],
-            "colours": ["red", "green", "blue"], "stars": [1, 2, 3]}})", tiles, rest);
+            "colours": ["red", "green", "blue"], "stars": [1, 2, 3]}})",
+                           tiles, rest);
     };
     const struct {
         std::string text, error;

@@ -40,9 +40,7 @@ constexpr const char* kContent = R"({
 
 class Content : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tables.Load(kContent));
-    }
+    void SetUp() override { ASSERT_TRUE(tables.Load(kContent)); }
 
     rig::TestEngine engine;
     rig::LogWatch log;
@@ -57,7 +55,8 @@ TEST_F(Content, GroupsDialogueLinesByTaskAndInteractionInFileOrder) {
     EXPECT_THAT(lines, ElementsAre("Hello!", "Again!")) << "line numbers do not reorder";
 
     EXPECT_TRUE(tables.storyBeats.GetStoryBeat("BRISAS_STUDIO_HS1", HotspotInteractionType::COMPLETED).Lines.empty());
-    for (const auto type : {HotspotInteractionType::UNLOCKED, HotspotInteractionType::COMPLETED, HotspotInteractionType::ACTIVATED})
+    for (const auto type :
+         {HotspotInteractionType::UNLOCKED, HotspotInteractionType::COMPLETED, HotspotInteractionType::ACTIVATED})
         for (const StoryBeatLine& line : tables.storyBeats.GetStoryBeat("BRISAS_STUDIO_HS1", type).Lines)
             EXPECT_NE(line.m_line, "Odd") << "type 5 is filed under \"_5\"";
     EXPECT_EQ(StoryBeatData::getInteractionId("X", static_cast<HotspotInteractionType>(5)), "X_5");

@@ -13,11 +13,12 @@ namespace Match3 {
 namespace {
 
 Level LevelWith(int id, const std::string& limit, const std::string& goals, bool awardSpecials = false) {
-    return Level::Parse("Levels/test.json",
-                        R"({"id": )" + std::to_string(id) + R"(, "width": 4, "height": 4, )" + limit +
-                            R"(, "tiles": [". . . .", ". . . .", ". . . .", ". . . ."], "goals": )" + goals +
-                            R"(, "colours": ["red", "green", "blue", "yellow"], "stars": [1, 2, 3], "awardSpecials": )" +
-                            (awardSpecials ? "true" : "false") + "}");
+    return Level::Parse(
+        "Levels/test.json",
+        R"({"id": )" + std::to_string(id) + R"(, "width": 4, "height": 4, )" + limit +
+            R"(, "tiles": [". . . .", ". . . .", ". . . .", ". . . ."], "goals": )" + goals +
+            R"(, "colours": ["red", "green", "blue", "yellow"], "stars": [1, 2, 3], "awardSpecials": )" +
+            (awardSpecials ? "true" : "false") + "}");
 }
 
 class Rules : public testing::Test {
