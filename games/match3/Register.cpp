@@ -33,7 +33,10 @@ Quillstep::AppHooks ContentHooks() {
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
     types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, GameScene, AutoWin, AutoLose,
-              Popup, BaseScene, StartGamePopup, GoToMatch3>();
+              Popup, BaseScene, StartGamePopup, WinPopup, LosePopup, EarnCoinsPopup, GoToMatch3>();
+    types.Alias<WinPopup>("Varnel.Game.Popups.WinPopup");
+    types.Alias<LosePopup>("Varnel.Game.Popups.LosePopup");
+    types.Alias<EarnCoinsPopup>("Varnel.Game.Popups.EarnCoinsPopup");
     types.Alias<GoToMatch3>("Com.Quillstep.Varnel.GoToMatch3");
     types.Alias<Popup>("Varnel.Core.Popup");
     types.Alias<BaseScene>("Varnel.Core.BaseScene");

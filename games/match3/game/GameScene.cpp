@@ -8,6 +8,7 @@
 #include "games/match3/entry/Match3Manager.h"
 #include "games/match3/game/GameBoard.h"
 #include "games/match3/game/LevelFiles.h"
+#include "games/match3/game/Popups.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -42,16 +43,11 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
         .Field("limitText", &GameScene::limitText)
         .Field("scoreText", &GameScene::scoreText)
         .Field("goalsText", &GameScene::goalsText)
-        .Field("winPopup", &GameScene::winPopup)
-        .Field("losePopup", &GameScene::losePopup)
-        .Field("winText", &GameScene::winText)
-        .Field("loseText", &GameScene::loseText)
+        .Field("m_baseScene", &GameScene::m_baseScene)
         .Field("boosterButtons", &GameScene::boosterButtons)
         .Field("boosterTexts", &GameScene::boosterTexts)
-        .Field("earnCoinsPopup", &GameScene::earnCoinsPopup)
-        .Field("numCoinsText", &GameScene::numCoinsText)
         .Method("ArmBooster", &GameScene::ArmBooster)
-        .Method("CloseEarnCoinsPopup", &GameScene::CloseEarnCoinsPopup)
+
         .Method("CheckEndGame", &GameScene::CheckEndGame)
         .Method("OpenLosePopup", &GameScene::OpenLosePopup)
         .Method("AutoWin", &GameScene::AutoWin);
@@ -61,9 +57,11 @@ void GameScene::OnStart() {
     const int number = Match3Manager::instance().lastSelectedLevel;
     level = LoadLevel(number);
     if (!level) {
-        // Nothing to play: the lose panel leads home.
-        SetText(loseText, fmt::format("Level {}", number));
-        if (losePopup) losePopup->SetActive(true);
+        // Nothing to play: the lose popup leads home.
+        if (m_baseScene)
+            m_baseScene->OpenPopup(LOSE_POPUP, [number](Popup& popup) {
+                if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(number);
+            });
         return;
     }
     played.emplace(*level, static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
@@ -97,9 +95,8 @@ void GameScene::ArmBooster(int booster) {
         armed.reset();
     } else if (VarnelSave().GetBoosterAmount(booster) > 0 || BuyBooster(kind)) {
         armed = kind;
-    } else {
-        SetText(numCoinsText, std::to_string(VarnelSave().Coins()));
-        if (earnCoinsPopup) earnCoinsPopup->SetActive(true);
+    } else if (m_baseScene) {
+        m_baseScene->OpenPopup(EARN_COINS_POPUP, {});
     }
     ShowBoosters();
 }
@@ -111,10 +108,6 @@ void GameScene::UseArmedBooster(Cell at, Cell other) {
     TakeBooster(*std::exchange(armed, std::nullopt));
     ShowBoosters();
     OnTurn(*turn);
-}
-
-void GameScene::CloseEarnCoinsPopup() {
-    if (earnCoinsPopup) earnCoinsPopup->SetActive(false);
 }
 
 void GameScene::OnUpdate() {
@@ -157,16 +150,19 @@ void GameScene::Win() {
     const int spells = Match3Manager::instance().configuration.spellsPerMatch;
     if (gameBoard) gameBoard->Refresh();
     ShowState();
-    SetText(winText, fmt::format("Level {}\nScore {}\n+{} coins  +{} spells\nCoins {}  Spells {}", level->id,
-                                 played->state().score, coins, spells, VarnelSave().Coins(), VarnelSave().Spells()));
-    if (winPopup) winPopup->SetActive(true);
+    if (!m_baseScene) return;
+    m_baseScene->OpenPopup(WIN_POPUP, [id = level->id, score = played->state().score, coins, spells](Popup& popup) {
+        if (auto* win = dynamic_cast<WinPopup*>(&popup)) win->Show(id, score, coins, spells);
+    });
 }
 
 void GameScene::OpenLosePopup() {
     if (!level) return;
     if (played) played->End();
-    SetText(loseText, fmt::format("Level {}", level->id));
-    if (losePopup) losePopup->SetActive(true);
+    if (!m_baseScene) return;
+    m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id](Popup& popup) {
+        if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id);
+    });
 }
 
 void GameScene::AutoWin() {

@@ -10,6 +10,7 @@
 
 namespace Match3 {
 
+class BaseScene;
 class GameBoard;
 
 /// The match-3 scene: plays the level that the manager names, decides the end, pays a win into the save and shows
@@ -30,19 +31,19 @@ public:
     std::optional<Booster> armedBooster() const { return armed; }
     /// Uses the armed booster at a cell (and a neighbour, for a switch), taking one from the stock.
     void UseArmedBooster(Cell at, Cell other);
-    void CloseEarnCoinsPopup();
 
     Board* board() { return played ? &*played : nullptr; }
     bool gameFinished() const { return rules && rules->gameFinished(); }
 
     engine::Ref<GameBoard> gameBoard;
     engine::Ref<engine::Text> levelText, limitText, scoreText, goalsText;
-    engine::Ref<engine::SceneObject> winPopup, losePopup;
-    engine::Ref<engine::Text> winText, loseText;
+    static constexpr const char* WIN_POPUP = "Popups/WinPopup";
+    static constexpr const char* LOSE_POPUP = "Popups/LosePopup";
+    static constexpr const char* EARN_COINS_POPUP = "Popups/EarnCoinsPopup";
+
+    engine::Ref<BaseScene> m_baseScene;                            ///< Opens the win, lose and earn-coins popups.
     std::vector<engine::Ref<engine::SceneObject>> boosterButtons;  ///< By booster; hidden where the level has none.
     std::vector<engine::Ref<engine::Text>> boosterTexts;  ///< By booster: its name from the content, and the stock.
-    engine::Ref<engine::SceneObject> earnCoinsPopup;
-    engine::Ref<engine::Text> numCoinsText;
 
 private:
     void OnStart() override;

@@ -109,6 +109,31 @@ void StartGamePopup::OnPlayButtonPressed() {
     if (transition) transition->PerformTransition();
 }
 
+void WinPopup::Describe(engine::Type<WinPopup>& type) { type.Base<Popup>().Field("winText", &WinPopup::winText); }
+
+void WinPopup::Show(int level, int score, int coins, int spells) {
+    if (!winText) return;
+    winText->text = fmt::format("Level {}\nScore {}\n+{} coins  +{} spells\nCoins {}  Spells {}", level, score, coins,
+                                spells, VarnelSave().Coins(), VarnelSave().Spells());
+}
+
+void LosePopup::Describe(engine::Type<LosePopup>& type) { type.Base<Popup>().Field("loseText", &LosePopup::loseText); }
+
+void LosePopup::Show(int level) {
+    if (loseText) loseText->text = fmt::format("Level {}", level);
+}
+
+void EarnCoinsPopup::Describe(engine::Type<EarnCoinsPopup>& type) {
+    type.Base<Popup>()
+        .Field("numCoinsText", &EarnCoinsPopup::numCoinsText)
+        .Method("OnBuyButtonPressed", &EarnCoinsPopup::OnBuyButtonPressed);
+}
+
+void EarnCoinsPopup::OnStart() {
+    Popup::OnStart();
+    if (numCoinsText) numCoinsText->text = std::to_string(VarnelSave().Coins());
+}
+
 void GoToMatch3::Describe(engine::Type<GoToMatch3>& type) {
     type.Field("m_baseScene", &GoToMatch3::m_baseScene)
         .Field("m_inputField", &GoToMatch3::m_inputField)

@@ -63,6 +63,36 @@ public:
     int numLevel = 0;
 };
 
+/// After a won level: the level, the score, what it paid and the new totals.
+class WinPopup final : public Popup {
+public:
+    static void Describe(engine::Type<WinPopup>& type);
+    void Show(int level, int score, int coins, int spells);
+
+    engine::Ref<engine::Text> winText;
+};
+
+/// After a lost level, or a level that is not there.
+class LosePopup final : public Popup {
+public:
+    static void Describe(engine::Type<LosePopup>& type);
+    void Show(int level);
+
+    engine::Ref<engine::Text> loseText;
+};
+
+/// Opened when the coins do not pay for a booster. It sells nothing: its button closes it.
+class EarnCoinsPopup final : public Popup {
+public:
+    static void Describe(engine::Type<EarnCoinsPopup>& type);
+    void OnBuyButtonPressed() { Close(); }
+
+    engine::Ref<engine::Text> numCoinsText;
+
+private:
+    void OnStart() override;
+};
+
 /// The entry button of the hub or a developer scene.
 class GoToMatch3 final : public engine::Component {
 public:

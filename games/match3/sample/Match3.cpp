@@ -65,6 +65,23 @@ void AddPermanent(Game& game) {
     popup.With("Varnel.Game.Popups.StartGamePopup",
                {{"levelText", "PopupLevelText"}, {"goalsText", "PopupGoalsText"}, {"transition", "StartPlay"}});
     permanent.AddTemplate(std::move(popup));
+
+    Node win = ui::Dialog("WinPopup", "You did it!",
+                          {ui::Paragraph("WinText", "", 460, 220, 34),
+                           ui::Button("Continue", "Continue", Call("Continue", "PerformTransition"))
+                               .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})});
+    permanent.AddTemplate(std::move(win.With("Varnel.Game.Popups.WinPopup", {{"winText", "WinText"}})));
+    Node lose = ui::Dialog(
+        "LosePopup", "Out of moves",
+        {ui::Label("LoseText", "", 36), ui::Button("Home", "Home", Call("Home", "PerformTransition"))
+                                            .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})});
+    permanent.AddTemplate(std::move(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
+    Node earn =
+        ui::Dialog("EarnCoinsPopup", "More coins",
+                   {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
+                    ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
+    permanent.AddTemplate(
+        std::move(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
     for (int level = 1; level <= static_cast<int>(std::size(kLevels)); ++level)
         permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), kLevels[level - 1]);
 }
@@ -156,36 +173,15 @@ void AddGame(Game& game) {
     hud.Add(ui::Button("ForceWin", "Win", Call("ForceWin", "OnButtonClicked"), kOrange).Size(200, 64).At(0, -270))
         .With("Varnel.Game.Common.AutoWin", {{"gameScene", "Game"}});
 
-    canvas
-        .Add(ui::Dialog("WinPopup", "You did it!",
-                        {ui::Paragraph("WinText", "", 460, 220, 34),
-                         ui::Button("Continue", "Continue", Call("Continue", "PerformTransition"))
-                             .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
-        .Inactive();
-    canvas
-        .Add(ui::Dialog(
-            "LosePopup", "Out of moves",
-            {ui::Label("LoseText", "", 36), ui::Button("Home", "Home", Call("Home", "PerformTransition"))
-                                                .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})}))
-        .Inactive();
-    canvas
-        .Add(ui::Dialog("EarnCoinsPopup", "More coins",
-                        {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
-                         ui::Button("EarnCoinsClose", "OK", Call("Game", "CloseEarnCoinsPopup"))}))
-        .Inactive();
+    scene.Add("Popups").With("Varnel.Core.BaseScene", {{"canvas", "Canvas"}});
     scene.Add("Game").With("Varnel.Game.Scenes.GameScene", {{"gameBoard", "Board"},
                                                             {"levelText", "LevelText"},
                                                             {"limitText", "LimitText"},
                                                             {"scoreText", "ScoreText"},
                                                             {"goalsText", "GoalsText"},
-                                                            {"winPopup", "WinPopup"},
-                                                            {"losePopup", "LosePopup"},
-                                                            {"winText", "WinText"},
-                                                            {"loseText", "LoseText"},
+                                                            {"m_baseScene", "Popups"},
                                                             {"boosterButtons", boosterButtons},
-                                                            {"boosterTexts", boosterTexts},
-                                                            {"earnCoinsPopup", "EarnCoinsPopup"},
-                                                            {"numCoinsText", "NumCoinsText"}});
+                                                            {"boosterTexts", boosterTexts}});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string CellName(Cell cell) { return fmt::format("Cell{}", cell.y * kColumns
 /// Plays the shown level by real swaps, found on the board and made by two taps each, until it ends.
 int PlayUntilTheEnd(rig::Rig& rig) {
     int swaps = 0;
-    for (; swaps < 40 && !rig.IsShown("WinPopup") && !rig.IsShown("LosePopup"); ++swaps) {
+    for (; swaps < 40 && !rig.IsShown("WinText") && !rig.IsShown("LoseText"); ++swaps) {
         Board* board = rig.Find<GameScene>("Game").board();
         const auto move = board->FindMove();
         if (!move) break;
@@ -55,12 +55,12 @@ TEST(Match3, WinsTheFirstLevelBySwapsAndKeepsTheRewardAcrossLaunches) {
     EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 0");
     EXPECT_FALSE(rig.IsShown("WandBooster")) << "level 1 allows only the ember and the switch";
     rig.Tap("EmberBooster");
-    rig.RunUntilShown("EarnCoinsPopup");  // No stock, and no coins to buy one.
+    rig.RunUntilShown("NumCoinsText");  // No stock, and no coins to buy one.
     EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");
     rig.Tap("EarnCoinsClose");
-    rig.RunUntilHidden("EarnCoinsPopup");
+    rig.RunUntilHidden("NumCoinsText");
     EXPECT_GT(PlayUntilTheEnd(rig), 0);
-    rig.RunUntilShown("WinPopup");
+    rig.RunUntilShown("WinText");
     rig.Screenshot("match3-won");
     EXPECT_EQ(save.Match3Level(), 2);
     EXPECT_EQ(save.Spells(), spells + 1);
