@@ -77,19 +77,25 @@ TEST_F(UiDrawing, FollowsSiblingOrderSortingGroupsAndMasks) {
     EXPECT_EQ(Patch(Color::Blue).first, 0);
 }
 
-TEST_F(UiDrawing, ASoftMaskFadesByTheAlphaOfItsPicture) {
+TEST_F(UiDrawing, ASoftMaskFadesByTheAlphaOfItsPictureOnOverlaysAndThroughCameras) {
     constexpr int kWidth = 256;
     canvas.Add("Window").Size(kWidth, 64).With("SoftMask").Add(ui::Box("Lit", kWidth, 64, Color::White));
+    scene.Add(content::Camera3D({0, 0, -10}, {}));
     Show();
     Bitmap ramp(kWidth, 1);
     for (int x = 0; x < kWidth; ++x) ramp.SetPixel(x, 0, {255, 255, 255, std::uint8_t(x)});
     Find<SoftMask>("Window").sprite = Sprite::Create(*Texture::Create(ramp));
 
-    const Bitmap screen = Graphics::ReadScreen();
-    const int left = int(kMiddle.x) - kWidth / 2;
-    for (int x = 0; x < kWidth; ++x) {
-        const Color seen = screen.GetPixel(left + x, int(kMiddle.y)).ToColor();
-        EXPECT_NEAR(seen.g, float(x) / (kWidth - 1), 0.01f) << "column " << x;
+    for (const RenderMode mode : {RenderMode::Overlay, RenderMode::Camera}) {
+        Canvas& shown = Find<Canvas>("Canvas");
+        shown.SetWorldCamera(Camera::Main());
+        shown.SetRenderMode(mode);
+        const Bitmap screen = Graphics::ReadScreen();
+        const int left = int(kMiddle.x) - kWidth / 2;
+        for (int x = 0; x < kWidth; ++x) {
+            const Color seen = screen.GetPixel(left + x, int(kMiddle.y)).ToColor();
+            ASSERT_NEAR(seen.g, float(x) / (kWidth - 1), 0.01f) << "column " << x << " in mode " << int(mode);
+        }
     }
 }
 
