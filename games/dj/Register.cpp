@@ -1,5 +1,10 @@
 #include "games/dj/Register.h"
 
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/session/SessionRecorder.h"
 
-void Dj::Register(engine::TypeRegistry& types) { types.Add<LoopManager>(); }
+void Dj::Register(engine::TypeRegistry& types) {
+    using Recorder = SessionRecorder;
+    types.Add<LoopManager, Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot,
+              Recorder::SongChangeRequest, Recorder::SessionData>();
+}
