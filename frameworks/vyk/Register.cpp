@@ -16,6 +16,7 @@ namespace VYK {
 void Register(engine::TypeRegistry& types) {
     types.Add<AudioManager, MixerManager, SoundBank, AudioSequence>()
         .Add<AudioEvent, DelayedAudioEvent, RandomAudioEvent, SpacialAudioEvent, SpeakerSpecificAudioEvent>()
+        .Add<RandomSpacialAudioEvent, RandomSpeakerSpecificAudioEvent>()
         .Add<FadeOut, FadeIn, RandomDelay, RandomPan, RandomPitch>()
         .Add<WindowManager, WindowReferences, CanvasHelper, EventButton, EventToggle, EventToggleGroup>()
         .Add<AnimatorCallback, EventAnimation, EventAnimator, PlayAnimation, PlayAnimator>()

@@ -5,15 +5,42 @@
 #include "games/herorunner/app/GameData.h"
 #include "games/herorunner/app/LauncherLoader.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/effects/AudioManagerBehaviour.h"
+#include "games/herorunner/effects/CurveAnimators.h"
+#include "games/herorunner/effects/GameCutscene.h"
+#include "games/herorunner/effects/Glow.h"
+#include "games/herorunner/effects/LineEffects.h"
+#include "games/herorunner/effects/Oscillator.h"
+#include "games/herorunner/effects/Ropes.h"
+#include "games/herorunner/effects/SceneUtilities.h"
+#include "games/herorunner/effects/Shakers.h"
+#include "games/herorunner/effects/SimpleMovers.h"
+#include "games/herorunner/gameplay/KestroUtils.h"
+#include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/RoomObject.h"
+#include "games/herorunner/map/LevelSelector.h"
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
+#include "games/herorunner/ui/IntroWindow.h"
 #include "games/herorunner/ui/LoadingWindow.h"
+#include "games/herorunner/ui/Popups.h"
+#include "games/herorunner/ui/ResultWindows.h"
 #include "games/herorunner/ui/TitleWindow.h"
 
 void Kestro::Register(engine::TypeRegistry& types) {
     VYK::Register(types);
     types.Add<ApplicationManager, GameData, LevelData, ProgressionManager>();
-    types.Add<Room, RoomObject, Collectible>();
-    types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow>();
+    types.Add<Room, RoomObject, Collectible, ShaderSetter>();
+    types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
+    types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
+    types.Add<CustomGlowObj, PostProcess, ResultWindow, TryAgainPopup>();
+    types.Add<ObjectiveData, LevelNodeTrail, LevelSelectorNode, LevelSelectorWindow>();
+    types.Add<PausePopup, CountdownPopup, TutorialBeginningPopup, ConfirmationPopup, MessagePopup>();
+    types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,
+              UtilityBallMaterialManager>();
+    types.Add<AnimUtil_Position, AnimUtil_Scale, AnimUtil_Scale_Loop, AnimUtil_MaterialColorGradient, Oscillator>();
+    types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
+    types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();
+    types.Add<AnimCaller, ObjectsVisibility, ShadowProjectionManager, UtilityLockYTransform, UtilityLookAtCam>();
+    types.Add<VFXTestObjectSpawner, TagLayerSetter, Stay>();
     ProgressionManager::DeclareRecords();
 }

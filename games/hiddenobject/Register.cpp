@@ -1,6 +1,7 @@
 #include "games/hiddenobject/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/screens/GuiManager.h"
@@ -19,7 +20,8 @@ void Register(engine::TypeRegistry& types) {
     profile.screens.makeTrail = &GuiTrail::Make;
     Pavo::Register(types, profile);
 
-    types.Add<SaveObject, PreloadAssets>();
+    types.Add<SaveObject, PreloadAssets, Cheats>();
+    types.Alias<Cheats>("Korvane.TrvHidden.Game.Demo.Cheats");
     types.Alias<PreloadAssets>("Korvane.TrvHidden.Game.PreloadAssets");
 }
 

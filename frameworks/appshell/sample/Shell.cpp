@@ -72,6 +72,7 @@ void AddPlaysets(Game& game, const Bundle& shared) {
 }  // namespace
 
 void Shell(Game& game) {
+    game.Listed("The shell of four studio apps");
     Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
     shared.Add("fox", Emoji("🦊", 256)).Add("loading_backdrop", Backdrop(kBlue, kPurple));
     AddStub(game, shared);

@@ -38,6 +38,7 @@ SScreenManager::SScreenManager() {
         case RouterCanvas::Own: break;
         case RouterCanvas::UiRoot: BuildUiRoot(); break;
         case RouterCanvas::Expanding: BuildExpandingCanvas(); break;
+        case RouterCanvas::ExpandingUiRoot: BuildExpandingUiRoot(); break;
     }
 }
 
@@ -78,6 +79,28 @@ void SScreenManager::BuildExpandingCanvas() {
     scaler.SetScreenMatch(engine::ScreenMatch::Expand);
     m_expandingCanvas->AddComponent<engine::GraphicRaycaster>();
     engine::Pointers::SetDragThreshold(kDragThresholdPixels);
+}
+
+void SScreenManager::BuildExpandingUiRoot() {
+    m_mainContainer = engine::MakeOwned<DisplayObject>("KORVANE_PAVO");
+    SceneObject& root = *m_mainContainer->gameObject();
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    if (const Ref<engine::Camera> main = engine::Camera::Main()) {
+        m_camera = main;
+        canvas.SetRenderMode(engine::RenderMode::Camera);
+        canvas.SetWorldCamera(*main);
+        canvas.SetPlaneDistance(kPlaneDistance);
+    }
+    engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution({SApplication::width(), SApplication::height()});
+    scaler.SetScreenMatch(engine::ScreenMatch::Expand);
+    root.AddComponent<engine::GraphicRaycaster>();
+    m_input = root.AddChild("EventSystem").AddComponent<PointerInputModuleV2>();
+    engine::Pointers::SetDragThreshold(kDragThresholdPixels);
+
+    m_canvas = engine::MakeOwned<DisplayObject>("MainCanvas");
+    m_mainContainer->AddChild(*m_canvas);
+    m_canvas->SetPosition(-SApplication::halftWidth(), -SApplication::halfHeight());
 }
 
 void SScreenManager::SetupDisplayObject(Owned<DisplayObject>& root) {

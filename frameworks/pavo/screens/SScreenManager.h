@@ -65,6 +65,9 @@ protected:
     void BuildUiRoot();
     /// Makes "MainCanvas": a canvas through the main camera that expands the reference area to fill the screen.
     void BuildExpandingCanvas();
+    /// Makes one container whose canvas, through the main camera if there is one, expands the reference area to fill
+    /// the screen, with the input module and `canvas()` in it.
+    void BuildExpandingUiRoot();
 
     engine::Owned<DisplayObject> m_hudContainer;
     engine::Owned<DisplayObject> m_mainContainer;

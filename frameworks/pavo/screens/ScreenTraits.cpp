@@ -48,6 +48,7 @@ ScreenTraits ScreenTraits::TrvHidden() {
     traits.effectsTakePresses = true;
     traits.finishOnlySettles = true;
     traits.freesPopup = false;
+    traits.routerCanvas = RouterCanvas::ExpandingUiRoot;
     return traits;
 }
 

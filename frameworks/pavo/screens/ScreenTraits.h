@@ -110,8 +110,9 @@ struct ScreenTraits {
     bool detachesScreens = false;      ///< A screen leaves the canvas before it is freed.
 
     /// What the router's constructor makes: nothing, for a game's router that makes its own canvases; the three
-    /// containers of `SScreenManager::BuildUiRoot`; or one camera canvas that expands the reference area to the screen.
-    enum class RouterCanvas { Own, UiRoot, Expanding };
+    /// containers of `SScreenManager::BuildUiRoot`; one camera canvas that expands the reference area to the screen;
+    /// or one such container with the input module and `canvas()`, as `SScreenManager::BuildExpandingUiRoot` does.
+    enum class RouterCanvas { Own, UiRoot, Expanding, ExpandingUiRoot };
     RouterCanvas routerCanvas = RouterCanvas::Own;
     bool ticksTweens = false;
     bool keyboardFirst = false;  ///< The keyboard step comes before the screen's update.

@@ -186,13 +186,20 @@ TEST_P(InEveryGame, AStateButtonTakesOtherClipsAndMayStayPressed) {
 }
 
 TEST(Screens, AreMeasuredOnTheCanvasThatTheGameItselfPlaysOn) {
-    // The falling-block game's router expands its reference area to the screen, and the tests' router must too.
-    ScreenRig rig(Profile::Plinkett());
-    AddMenu(rig.screens);
-    rig.Start();
-    const engine::Canvas& canvas = *engine::Canvas::Of(*rig.screen()->gameObject());
-    EXPECT_EQ(canvas.object().name(), "MainCanvas");
-    EXPECT_EQ(canvas.RequireComponent<engine::CanvasScaler>().screenMatch(), engine::ScreenMatch::Expand);
+    // The falling-block and the hidden-object games' routers expand the reference area to the screen, and the tests'
+    // router must too.
+    const struct {
+        Profile (*profile)();
+        const char* canvas;
+    } games[] = {{Profile::Plinkett, "MainCanvas"}, {Profile::TrvHidden, "KORVANE_PAVO"}};
+    for (const auto& [profile, name] : games) {
+        ScreenRig rig(profile());
+        AddMenu(rig.screens);
+        rig.Start();
+        const engine::Canvas& canvas = *engine::Canvas::Of(*rig.screen()->gameObject());
+        EXPECT_EQ(canvas.object().name(), name);
+        EXPECT_EQ(canvas.RequireComponent<engine::CanvasScaler>().screenMatch(), engine::ScreenMatch::Expand) << name;
+    }
 }
 
 TEST(Screens, ZipwickButtonsPassTheirPointerEventsOn) {

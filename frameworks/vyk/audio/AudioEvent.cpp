@@ -1,5 +1,7 @@
 #include "frameworks/vyk/audio/AudioEvent.h"
 
+#include <algorithm>
+
 #include "frameworks/vyk/audio/AudioFX.h"
 #include "frameworks/vyk/audio/MixerManager.h"
 #include "platform/core/Log.h"
@@ -12,6 +14,17 @@ namespace VYK {
 namespace {
 
 constexpr std::string_view kFinishCall = "finish";
+
+/// A playing spatial event sits where its place is; without one it stops.
+void FollowPlace(AudioEvent& event, const engine::Ref<engine::Transform>& place) {
+    if (!event.IsPlaying()) return;
+    if (!place) {
+        engine::Log::Warning("The 3D sound " + event.Name + " is not attached to a gameobject");
+        return event.Stop();
+    }
+    event.transform().SetPosition(place->position());
+    event.transform().SetRotation(place->rotation());
+}
 constexpr int kNoSpeakerClip = 6;
 
 }  // namespace
@@ -34,6 +47,7 @@ void AudioEvent::Describe(engine::Type<AudioEvent>& type) {
         .Field("BypassMixerFX", &AudioEvent::BypassMixerFX)
         .Field("mFXList", &AudioEvent::mFXList)
         .Field("mixerName", &AudioEvent::mixerName)
+        .Field("HasBeenConfigured", &AudioEvent::HasBeenConfigured)
         .Method("CallFinishEvent", &AudioEvent::CallFinishEvent);
 }
 
@@ -54,6 +68,12 @@ engine::Ref<engine::AudioSource> AudioEvent::CopyOf(engine::AudioSource& origina
     if (mixer.empty()) return copy;
     if (const std::optional<engine::AudioMixerGroup> group = MixerManager::GroupNamed(mixer)) copy->output = *group;
     return copy;
+}
+
+std::vector<engine::Ref<engine::AudioSource>> AudioEvent::GetAllAudioSources() const { return {mSource}; }
+
+void AudioEvent::SetNewAudioSource(engine::Ref<engine::AudioSource> source) {
+    if (source && mSource && source->clip() == mSource->clip()) mSource = source;
 }
 
 void AudioEvent::Init() {
@@ -202,24 +222,98 @@ int RandomAudioEvent::Pick() {
     return m_LastPlayed;
 }
 
-void RandomAudioEvent::Prepare(engine::Ref<engine::Transform>, Speaker) {
+void RandomAudioEvent::TakePick() {
     const int picked = Pick();
-    if (picked < 0) {
-        engine::Log::Error("Problem generating random sound for " + Name);
-    } else {
+    if (picked >= 0) {
         mSource = m_SoundList[picked].source;
+        return;
     }
+    engine::Log::Error("Problem generating random sound for " + Name);
+    if (!m_SoundList.empty()) mSource = m_SoundList.front().source;
+}
+
+void RandomAudioEvent::Prepare(engine::Ref<engine::Transform>, Speaker) {
+    TakePick();
+    Init();
+    MarkPlaying();
+}
+
+std::vector<engine::Ref<engine::AudioSource>> RandomAudioEvent::GetAllAudioSources() const {
+    std::vector<engine::Ref<engine::AudioSource>> all = AudioEvent::GetAllAudioSources();
+    for (const RandomSound& sound : m_SoundList) {
+        if (std::ranges::find(all, sound.source) == all.end()) all.push_back(sound.source);
+    }
+    return all;
+}
+
+void RandomAudioEvent::SetNewAudioSource(engine::Ref<engine::AudioSource> source) {
+    AudioEvent::SetNewAudioSource(source);
+    for (RandomSound& sound : m_SoundList) {
+        if (source && sound.source && sound.source->clip() == source->clip()) sound.source = source;
+    }
+}
+
+void SpacialSettings::Describe(engine::Type<SpacialSettings>& type) {
+    type.Field("m_SpacialBlend", &SpacialSettings::m_SpacialBlend)
+        .Field("m_VolumeRollOff", &SpacialSettings::m_VolumeRollOff)
+        .Field("m_ReverbZoneMix", &SpacialSettings::m_ReverbZoneMix)
+        .Field("m_DopplerLevel", &SpacialSettings::m_DopplerLevel)
+        .Field("m_Spread", &SpacialSettings::m_Spread)
+        .Field("m_MinDistance", &SpacialSettings::m_MinDistance)
+        .Field("m_MaxDistance", &SpacialSettings::m_MaxDistance);
+}
+
+void SpacialSettings::ApplyTo(engine::AudioSource& source) const {
+    source.spatialBlend = m_SpacialBlend;
+    source.rolloff = m_VolumeRollOff;
+    source.dopplerLevel = m_DopplerLevel;
+    source.minDistance = static_cast<float>(m_MinDistance);
+    source.maxDistance = static_cast<float>(m_MaxDistance);
+}
+
+void RandomSpacialAudioEvent::Describe(engine::Type<RandomSpacialAudioEvent>& type) {
+    type.Base<RandomAudioEvent>().Field("m_Spacial", &RandomSpacialAudioEvent::m_Spacial);
+}
+
+void RandomSpacialAudioEvent::Prepare(engine::Ref<engine::Transform> position, Speaker) {
+    if (!position) throw std::invalid_argument("A 3D sound is played without a place");
+    Parent = position;
+    TakePick();
+    if (mSource) m_Spacial.ApplyTo(*mSource);
+    Init();
+    MarkPlaying();
+}
+
+void RandomSpacialAudioEvent::OnUpdate() { FollowPlace(*this, Parent); }
+
+void RandomSpeakerSpecificAudioEvent::Describe(engine::Type<RandomSpeakerSpecificAudioEvent>& type) {
+    type.Base<RandomAudioEvent>()
+        .Field("m_AudioClipList", &RandomSpeakerSpecificAudioEvent::m_AudioClipList)
+        .Field("m_DefaultChannel", &RandomSpeakerSpecificAudioEvent::m_DefaultChannel);
+}
+
+void RandomSpeakerSpecificAudioEvent::OnStart() {
+    RandomAudioEvent::OnStart();
+    m_baseClip = mSource ? mSource->clip() : nullptr;
+    m_baseClipName.clear();
+    for (const RandomSound& sound : m_SoundList) {
+        m_baseClipName.push_back(sound.source && sound.source->clip() ? sound.source->clip()->name() : "");
+    }
+}
+
+void RandomSpeakerSpecificAudioEvent::Prepare(engine::Ref<engine::Transform>, Speaker speaker) {
+    for (std::size_t i = 0; i < m_SoundList.size() && i < m_baseClipName.size(); ++i) {
+        if (m_SoundList[i].source) {
+            m_SoundList[i].source->SetClip(m_AudioClipList.at(m_baseClipName[i] + std::string(NameOf(speaker))));
+        }
+    }
+    TakePick();
     Init();
     MarkPlaying();
 }
 
 void SpacialAudioEvent::Describe(engine::Type<SpacialAudioEvent>& type) {
-    type.Base<AudioEvent>()
-        .Field("m_SpacialBlend", &SpacialAudioEvent::m_SpacialBlend)
-        .Field("m_VolumeRollOff", &SpacialAudioEvent::m_VolumeRollOff)
-        .Field("m_DopplerLevel", &SpacialAudioEvent::m_DopplerLevel)
-        .Field("m_MinDistance", &SpacialAudioEvent::m_MinDistance)
-        .Field("m_MaxDistance", &SpacialAudioEvent::m_MaxDistance);
+    type.Base<AudioEvent>().Field("m_Spacial", &SpacialAudioEvent::m_Spacial);
 }
 
 void SpacialAudioEvent::Prepare(engine::Ref<engine::Transform> position, Speaker speaker) {
@@ -227,25 +321,11 @@ void SpacialAudioEvent::Prepare(engine::Ref<engine::Transform> position, Speaker
     Parent = position;
     transform().SetPosition(Parent->position());
     transform().SetRotation(Parent->rotation());
-    if (mSource) {
-        mSource->spatialBlend = m_SpacialBlend;
-        mSource->rolloff = m_VolumeRollOff;
-        mSource->dopplerLevel = m_DopplerLevel;
-        mSource->minDistance = static_cast<float>(m_MinDistance);
-        mSource->maxDistance = static_cast<float>(m_MaxDistance);
-    }
+    if (mSource) m_Spacial.ApplyTo(*mSource);
     AudioEvent::Prepare(position, speaker);
 }
 
-void SpacialAudioEvent::OnUpdate() {
-    if (!IsPlaying()) return;
-    if (!Parent) {
-        engine::Log::Warning("The 3D sound " + Name + " is not attached to a gameobject");
-        return Stop();
-    }
-    transform().SetPosition(Parent->position());
-    transform().SetRotation(Parent->rotation());
-}
+void SpacialAudioEvent::OnUpdate() { FollowPlace(*this, Parent); }
 
 void SpeakerSpecificAudioEvent::Describe(engine::Type<SpeakerSpecificAudioEvent>& type) {
     type.Base<AudioEvent>()

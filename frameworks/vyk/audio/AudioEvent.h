@@ -43,6 +43,12 @@ public:
     void CallFinishEvent();
     /// Calls `CallFinishEvent` after that many seconds of game time.
     void SetFinishEvent(float seconds);
+    /// Every source that the event may play.
+    virtual std::vector<engine::Ref<engine::AudioSource>> GetAllAudioSources() const;
+    /// Takes `source` in place of its own when both play the same clip.
+    virtual void SetNewAudioSource(engine::Ref<engine::AudioSource> source);
+    bool HasBeenConfigured = false;  ///< Bookkeeping of the bank's editor.
+
     /// The effects say here which states they take over.
     void OverrideState(State state, bool overridden) { m_OverrideState[state] = overridden; }
     bool isPaused() const { return paused; }
@@ -111,6 +117,8 @@ public:
     void Prepare(engine::Ref<engine::Transform> position, Speaker speaker) override;
     /// The index of the next candidate. Weights change as the rules say.
     int Pick();
+    std::vector<engine::Ref<engine::AudioSource>> GetAllAudioSources() const override;
+    void SetNewAudioSource(engine::Ref<engine::AudioSource> source) override;
 
     std::vector<RandomSound> m_SoundList;
     bool m_ExhaustBeforeRestarting = false;
@@ -118,10 +126,26 @@ public:
 
 protected:
     void OnStart() override;
+    /// `mSource` := the pick, or the first candidate with an error when there is none.
+    void TakePick();
 
 private:
     std::vector<float> m_OriginalWeight;
     int m_LastPlayed = -1;
+};
+
+/// The settings that the spatial kinds give their source at every play.
+struct SpacialSettings {
+    static void Describe(engine::Type<SpacialSettings>& type);
+    void ApplyTo(engine::AudioSource& source) const;
+
+    float m_SpacialBlend = 1;
+    engine::AudioRolloff m_VolumeRollOff = engine::AudioRolloff::Logarithmic;
+    float m_ReverbZoneMix = 1;  ///< Kept for the bank; the mixer has no reverb zones.
+    float m_DopplerLevel = 1;
+    float m_Spread = 0;  ///< Degrees; kept for the bank, as sources are mixed in stereo.
+    int m_MinDistance = 1;
+    int m_MaxDistance = 500;
 };
 
 /// An event that follows a transform in the world while it plays.
@@ -131,11 +155,22 @@ public:
 
     void Prepare(engine::Ref<engine::Transform> position, Speaker speaker) override;
 
-    float m_SpacialBlend = 1;
-    engine::AudioRolloff m_VolumeRollOff = engine::AudioRolloff::Logarithmic;
-    float m_DopplerLevel = 1;
-    int m_MinDistance = 1;
-    int m_MaxDistance = 500;
+    SpacialSettings m_Spacial;
+
+private:
+    void OnUpdate() override;
+
+    engine::Ref<engine::Transform> Parent;
+};
+
+/// A random event that follows a transform; it moves there from the frame after the play.
+class RandomSpacialAudioEvent final : public RandomAudioEvent {
+public:
+    static void Describe(engine::Type<RandomSpacialAudioEvent>& type);
+
+    void Prepare(engine::Ref<engine::Transform> position, Speaker speaker) override;
+
+    SpacialSettings m_Spacial;
 
 private:
     void OnUpdate() override;
@@ -152,6 +187,28 @@ public:
 
     std::vector<engine::Ref<engine::AudioClip>> m_AudioClipList;
     int m_DefaultChannel = -1;
+    int DefaultSpeaker() const { return m_DefaultChannel; }
+};
+
+/// A random event whose candidates take their clip by speaker: the clip named after the candidate's own clip and the
+/// speaker's name ("DrumCenter", "DrumNull").
+class RandomSpeakerSpecificAudioEvent final : public RandomAudioEvent {
+public:
+    static constexpr int BaseClipIndex = -1;
+
+    static void Describe(engine::Type<RandomSpeakerSpecificAudioEvent>& type);
+
+    void Prepare(engine::Ref<engine::Transform> position, Speaker speaker) override;
+
+    std::map<std::string, engine::Ref<engine::AudioClip>, std::less<>> m_AudioClipList;
+    int m_DefaultChannel = -1;
+    int DefaultSpeaker() const { return m_DefaultChannel; }
+
+private:
+    void OnStart() override;
+
+    engine::Ref<engine::AudioClip> m_baseClip;
+    std::vector<std::string> m_baseClipName;
 };
 
 }  // namespace VYK

@@ -163,6 +163,11 @@ int AudioSequence::PoolSize() {
     return static_cast<int>(m_SequencePool.size());
 }
 
+void AudioSequence::RemoveSequence(const AudioSequenceInstance& instance) {
+    std::erase_if(m_SequencePool,
+                  [&](const std::unique_ptr<AudioSequenceInstance>& each) { return each.get() == &instance; });
+}
+
 bool AudioSequence::RollToPlay() const { return engine::Random::Range(0.0f, 1.0f) < m_ProbabilityToBePlayed; }
 
 template <class Start>

@@ -62,6 +62,8 @@ public:
     /// The pool, built on first use. Throws `std::out_of_range` for an id outside it.
     AudioSequenceInstance& Instance(int id);
     int PoolSize();
+    /// Takes an instance out of the pool; later ids shift down.
+    void RemoveSequence(const AudioSequenceInstance& instance);
 
     std::vector<engine::Ref<AudioEvent>> mEventList;  ///< On child objects: instances copy their objects.
     std::string mName;

@@ -246,6 +246,42 @@ TEST_F(Audio, AGroupQueuesIgnoresOrCutsIn) {
     EXPECT_EQ(group.CurrentlyPlaying(), &a);
 }
 
+TEST_F(Audio, SpeakerEventsPickTheirClipBySpeaker) {
+    engine::SceneObject& holder = engine::SceneObject::Create("Speakers");
+    engine::AudioSource& source = holder.AddChild("Source").AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    SpeakerSpecificAudioEvent& event = holder.AddComponent<SpeakerSpecificAudioEvent>();
+    event.mSource = source;
+    for (int i = 0; i < 7; ++i) {
+        event.m_AudioClipList.push_back(engine::AudioClip::Create("clip" + std::to_string(i), 4800, 1, 48000));
+    }
+    Step();
+    const struct {
+        Speaker speaker;
+        int defaultChannel, clip;
+    } cases[] = {{Speaker::Null, -1, 6}, {Speaker::Null, 2, 2}, {Speaker::RearRight, -1, 5}};
+    for (const auto& test : cases) {
+        event.m_DefaultChannel = test.defaultChannel;
+        event.Prepare(nullptr, test.speaker);
+        EXPECT_EQ(event.Source()->clip()->name(), "clip" + std::to_string(test.clip));
+    }
+
+    engine::SceneObject& random = engine::SceneObject::Create("RandomSpeakers");
+    engine::AudioSource& drum = random.AddChild("Drum").AddComponent<engine::AudioSource>();
+    drum.playOnAwake = false;
+    drum.SetClip(engine::AudioClip::Create("Drum", 4800, 1, 48000));
+    RandomSpeakerSpecificAudioEvent& byName = random.AddComponent<RandomSpeakerSpecificAudioEvent>();
+    byName.m_SoundList = {{.source = drum}};
+    for (const char* name : {"DrumCenter", "DrumNull"}) {
+        byName.m_AudioClipList[name] = engine::AudioClip::Create(name, 4800, 1, 48000);
+    }
+    Step();
+    byName.Prepare(nullptr, Speaker::Center);
+    EXPECT_EQ(byName.Source()->clip()->name(), "DrumCenter");
+    byName.Prepare(nullptr, Speaker::Null);
+    EXPECT_EQ(byName.Source()->clip()->name(), "DrumNull");
+}
+
 TEST(AudioManager, GainsBecomeDecibels) {
     const struct {
         float gain, decibels;

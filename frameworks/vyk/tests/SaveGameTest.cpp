@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frameworks/vyk/save/SaveGame.h"
+#include "frameworks/vyk/save/SerializableDictionary.h"
 #include "platform/core/Application.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/TestEngine.h"
@@ -105,6 +106,19 @@ TEST_F(Store, RecordsByName) {
     EXPECT_EQ(&SaveGame::GetByName<Options>("first"), &first);
     EXPECT_NE(&SaveGame::GetByName<Options>("second"), &first);
     EXPECT_EQ(&SaveGame::Get<Options>(), &first);
+}
+
+TEST(SerializableDictionary, StoresItsMapAsTwoListsAndChecksThemWhenRead) {
+    DictionaryOfStringAndInt scores;
+    scores["b"] = 2;
+    scores["a"] = 1;
+    scores.OnBeforeSerialize();
+    EXPECT_EQ(engine::ToJson(scores).Dump(), R"({"keys":["a","b"],"values":[1,2]})");
+
+    DictionaryOfStringAndInt read =
+        engine::FromJson<DictionaryOfStringAndInt>(engine::Json::Parse(R"({"keys":["x","y","z"],"values":[1,2]})"));
+    EXPECT_THAT([&] { read.OnAfterDeserialize(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("there are 3 keys and 2 values")));
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ void EventToggleGroup::ClearToggles() {
     Refresh();
 }
 
-void EventToggleGroup::UnregisterCallbacks() {
+void EventToggleGroup::UnregisterCallback() {
     m_CallbackLatest = nullptr;
     m_CallbackAll = nullptr;
 }

@@ -158,7 +158,8 @@ public:
     const std::vector<int>& GetSelectedToggles() const { return m_Selected; }
     void RegisterCallback(std::function<void(int)> latest) { m_CallbackLatest = std::move(latest); }
     void RegisterCallback(std::function<void(const std::vector<int>&)> all) { m_CallbackAll = std::move(all); }
-    void UnregisterCallbacks();
+    /// Drops the callback of either kind.
+    void UnregisterCallback();
     /// What a click of toggle `index` tells the group, after the toggle has flipped itself.
     void ToggleSelected(int index);
 

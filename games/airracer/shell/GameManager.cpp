@@ -12,8 +12,6 @@ namespace TQVarlowRacer {
 
 using namespace engine;
 
-namespace {}  // namespace
-
 void GameManager::Describe(engine::Type<GameManager>& type) {
     type.RunOrder(-2)
         .Field("debugMode", &GameManager::debugMode)

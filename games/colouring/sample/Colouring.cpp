@@ -99,6 +99,7 @@ Node LoadingDisplay() {
 
 void samples::Colouring(Game& game) {
     using namespace content::colouring;
+    game.Listed("A colouring book");
     Bundle& boot = game.bundle();
     Scene& main = game.MainScene(boot, "Bootstrap");
     main.Add(Camera2D(5, kCream));

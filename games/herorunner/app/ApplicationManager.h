@@ -27,6 +27,7 @@ public:
     /// The cached camera while it lives, else the scene's main one.
     engine::Ref<engine::Camera> MainCamera();
     int WantedKestro() const { return m_WantedKestro; }
+    int GetPlayingCharacter() const { return m_WantedKestro; }
     void SetWantedKestro(int hero) { m_WantedKestro = hero; }
     bool MusicVolumeOn() const { return musicVolumeOn; }
     /// Flips the music, applies it to the master mixer and stores it.

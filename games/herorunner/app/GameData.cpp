@@ -5,6 +5,7 @@
 #include "frameworks/vyk/audio/AudioValue.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
+#include "games/herorunner/gameplay/AudioUtils.h"
 #include "games/herorunner/ui/LoadingWindow.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -144,6 +145,7 @@ void GameData::LevelGeneralError(const std::string& bundleName, const std::strin
 }
 
 void GameData::LoadLevel(const std::string& id, bool) {
+    AudioUtils::StopAllVO();
     idToLoad = id;
     RequestLevelBundle();
 }
@@ -151,6 +153,7 @@ void GameData::LoadLevel(const std::string& id, bool) {
 void GameData::LoadIntro() {
     if (!ApplicationManager::Exists()) return;
     ApplicationManager& application = *ApplicationManager::Instance();
+    AudioUtils::StopAllVO();
     if (application.IntroCutscenePlayed) {
         if (VYK::WindowManager::Exists()) VYK::WindowManager::Instance()->CloseAllWindowsExcept();
         WindowEnum::LevelSelector.Open();
@@ -190,6 +193,7 @@ void GameData::RestartLevel() {
                 if (!data || !ApplicationManager::Exists()) return;
                 SceneEnum::Navigation.LoadAsync(engine::LoadMode::Single);
                 data->idToLoad = ApplicationManager::Instance()->LevelLoaded()->id;
+                AudioUtils::StopAllVO();
                 data->RequestLevelBundle();
             }),
             AssetBundleManagement::ErrorCallback::Unowned([data](const std::string& name, const std::string& error) {

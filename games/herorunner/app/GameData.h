@@ -90,6 +90,9 @@ public:
     void RestartLevel();
     /// The level map.
     void LoadSelector();
+    /// Told once a level's scene has loaded and its loading window is closing.
+    void RegisterMapLoadedCallback(engine::Callback<const Level&> callback) { onMapLoaded.Add(std::move(callback)); }
+    void UnregisterMapLoadedCallback(const engine::Callback<const Level&>& callback) { onMapLoaded.Remove(callback); }
 
     Level intro;
     std::vector<Level> levels;

@@ -1,6 +1,7 @@
 #include "games/herorunner/app/Progression.h"
 
 #include "frameworks/vyk/save/SaveGame.h"
+#include "games/herorunner/app/ApplicationManager.h"
 #include "platform/core/PerLaunch.h"
 
 namespace Kestro {
@@ -167,6 +168,22 @@ void ProgressionManager::DeclareRecords() {
 }
 
 ProgressionSave& ProgressionManager::Save() { return VYK::SaveGame::Get<ProgressionSave>(); }
+
+void ProgressionManager::OnStart() {
+    Save();
+    if (!ApplicationManager::Exists()) return;
+    if (const engine::Ref<GameData> data = ApplicationManager::Instance()->GameData()) {
+        data->RegisterMapLoadedCallback({this, &ProgressionManager::OnMapLoaded});
+    }
+}
+
+void ProgressionManager::OnDestroy() {
+    Singleton::OnDestroy();
+    if (!ApplicationManager::Exists()) return;
+    if (const engine::Ref<GameData> data = ApplicationManager::Instance()->GameData()) {
+        data->UnregisterMapLoadedCallback({this, &ProgressionManager::OnMapLoaded});
+    }
+}
 
 void ProgressionManager::UnlockNextLevel(std::string_view levelID) {
     ProgressionSave& save = Save();

@@ -116,6 +116,8 @@ public:
     const std::string& CurrentLevelID() const { return currentLevelID; }
 
 private:
+    void OnStart() override;
+    void OnDestroy() override;
     ProgressionSave& Save();
 
     std::string currentLevelID;

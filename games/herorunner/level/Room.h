@@ -35,4 +35,10 @@ public:
     engine::Ref<Room> PreviousRoom, NextRoom;
 };
 
+/// Marks objects for the look of a room, as content has them; it does nothing by itself.
+class ShaderSetter final : public engine::Component {
+public:
+    static void Describe(engine::Type<ShaderSetter>&) {}
+};
+
 }  // namespace Kestro

@@ -1,6 +1,7 @@
 #include "games/herorunner/level/RoomBuilder.h"
 
 #include "frameworks/common/ListExtensions.h"
+#include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
@@ -96,7 +97,8 @@ void RoomBuilder::SpawnRandom(int wantedRoom) {
         }
     }
     if (list->empty()) return;
-    const int index = GetRandomIndexWithoutRepeat(static_cast<int>(list->size()), lastRoomSpawned, kRedraws);
+    const int index =
+        KestroUtils::GetRandomIndexWithoutRepeat(static_cast<int>(list->size()), lastRoomSpawned, kRedraws);
     engine::Ref<engine::SceneObject> item = (*list)[index];
 
     if (IsTutorial() && isMain && !swing) {

@@ -3,6 +3,7 @@
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::herorunner {
@@ -57,6 +58,78 @@ void AddLoading(Bundle& bundle) {
     bundle.AddTemplate(std::move(loading));
 }
 
+void AddIntroWindow(Bundle& bundle) {
+    // An overlay: the level shows through it.
+    Node intro = Window("IntroWindow", "Kestro.IntroWindow", {{"skipButton", "Skip"}});
+    intro.Add(ui::RoundButton("Skip", "Skip", Call("IntroWindow", "OnSkipPressed"), kDusk).At(540, 260));
+    bundle.AddTemplate(std::move(intro));
+}
+
+/// A kit button: a rounded box that sends `method` to a window, with a dimmed look while inactive.
+Node KitButton(std::string name, std::string_view caption, std::string_view window, std::string_view method,
+               Json argument, engine::Color color) {
+    Json message{{"m_GameObject", window}, {"m_MethodName", method}};
+    constexpr int kText = 3, kNumber = 1;
+    if (argument.IsString()) {
+        message.Set("m_ParameterType", kText);
+        message.Set("m_ArgString", argument);
+    } else if (argument.IsNumber()) {
+        message.Set("m_ParameterType", kNumber);
+        message.Set("m_ArgInt", argument);
+    }
+    Node button = ui::Box(name, 200, 120, color, 40);
+    button.With("VYK.EventButton",
+                {{"m_EventsOnClick", Json::Array({message})},
+                 {"m_Events", Json::Array({Json{{"m_MainObj", name},
+                                                {"m_ChangeColor", false},
+                                                {"m_ChangeAlpha", true},
+                                                {"m_Alphas", Json::Array({1, 0.85f, 0.7f, 0.3f})}}})}});
+    button.Add(ui::Label(name + "Caption", caption, 34, engine::Color::White));
+    return button;
+}
+
+void AddMap(Bundle& bundle) {
+    Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow", {{"levelNodes", Json::Array({"Node0", "Node1"})}});
+    map.Add(ui::Background(kSky, kCream));
+    map.Add(ui::Title("MapTitle", "Choose a level", 56).At(0, 260));
+    const struct {
+        const char* id;
+        const char* caption;
+        float x;
+    } levels[] = {{"Tutorial", "Tutorial", -260}, {"Level1", "Level 1", 260}};
+    for (int i = 0; i < 2; ++i) {
+        Node node("Node" + std::to_string(i));
+        node.At(levels[i].x, 0).With("Kestro.LevelSelectorNode");
+        node.Add(KitButton("Level" + std::to_string(i), levels[i].caption, "LevelSelector", "OnClickPlay", levels[i].id,
+                           i == 0 ? kBlue : kGreen));
+        map.Add(std::move(node));
+    }
+    bundle.AddTemplate(std::move(map));
+
+    Node heroes = Window("CharacterSelector", "Kestro.CharacterSelectorWindow", {{"playBtn", "PlayHero"}});
+    heroes.Add(ui::Background(kNight, kDusk));
+    heroes.Add(ui::Title("HeroTitle", "Choose your hero", 56).At(0, 260));
+    const char* names[] = {"Kestro", "Torvel", "Nimbra"};
+    for (int i = 0; i < 3; ++i) {
+        heroes.Add(
+            KitButton(names[i], names[i], "CharacterSelector", "OnCharacterSelect", i, kOrange).At(-300 + 300 * i, 40));
+    }
+    heroes.Add(KitButton("PlayHero", "Go!", "CharacterSelector", "OnClickPlay", {}, kGreen).At(0, -200));
+    bundle.AddTemplate(std::move(heroes));
+}
+
+void AddResult(Bundle& bundle) {
+    Node result = Window("ResultScreenWindow", "Kestro.ResultWindow",
+                         {{"energyLabel", "Energy"}, {"confirmButton", "ToMap"}, {"m_Layer", {{"m_Group", 2}}}});
+    result.Add(ui::Background(kDusk, kSky));
+    result.Add(ui::Title("WellDone", "Well done!", 72).At(0, 220));
+    result.Add(ui::Label("EnergyCaption", "Energy", 36, engine::Color::White).At(0, 90));
+    result.Add(ui::Title("Energy", "0", 64).At(0, 20));
+    result.Add(KitButton("Again", "Again", "ResultScreenWindow", "OnClickReplay", {}, kOrange).At(-160, -200));
+    result.Add(KitButton("ToMap", "Map", "ResultScreenWindow", "OnClickReturnToMenu", {}, kGreen).At(160, -200));
+    bundle.AddTemplate(std::move(result));
+}
+
 void AddMain(Bundle& bundle) {
     for (const char* mixer : {"MasterMixer", "MusicMixer", "ObjectsMixer", "AmbianceMixer", "VoiceMixer"}) {
         Mixer(mixer).AddTo(bundle);
@@ -68,8 +141,13 @@ void AddMain(Bundle& bundle) {
     bundle.AddTemplate(std::move(canvas));
     AddTitle(bundle);
     AddLoading(bundle);
-    bundle.AddData("WindowReferences", "VYK.WindowReferences",
-                   {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow"})}});
+    AddIntroWindow(bundle);
+    AddMap(bundle);
+    AddResult(bundle);
+    bundle.AddData(
+        "WindowReferences", "VYK.WindowReferences",
+        {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow", "@LevelSelector",
+                                             "@CharacterSelector", "@ResultScreenWindow"})}});
     const auto level = [](std::string id, int order) {
         return Json{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
     };
@@ -90,15 +168,43 @@ void AddMain(Bundle& bundle) {
                                    {"m_VoiceMixer", "@VoiceMixer"},
                                    {"m_AllMixer", Json::Array({"@MasterMixer", "@MusicMixer", "@ObjectsMixer",
                                                                "@AmbianceMixer", "@VoiceMixer"})}})
-        .With("Kestro.ApplicationManager", {{"gameData", "@GameData"}, {"m_StartupWindow", "TitleWindow"}});
+        .With("Kestro.ApplicationManager", {{"gameData", "@GameData"}, {"m_StartupWindow", "TitleWindow"}})
+        .With("Kestro.ProgressionManager");
 }
 
+constexpr float kIntroSeconds = 4;
+
+/// The intro level: its cutscene tells the story, and then the game goes on to the tutorial.
 void AddIntro(Bundle& bundle) {
     Scene& intro = bundle.AddScene("Intro");
     intro.Add(Camera2D(5, kNight));
     Node& canvas = intro.Add(ui::Canvas("IntroCanvas"));
     canvas.Add(ui::Background(kDusk, kNight));
-    canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64));
+    canvas.Add(ui::Title("IntroTitle", "Zaptor is coming!", 64).At(0, 60));
+    canvas.Add(ui::Label("Ready", "Kestro, Torvel and Nimbra get ready to dash", 36, engine::Color::White).At(0, -40));
+    Node& cutscene = intro.Add("IntroCutscene").With("Kestro.GameCutscene", {{"director", "."}});
+    constexpr int kHoldAtEnd = 1;
+    Timeline("IntroStory")
+        .Show("Ready", kIntroSeconds / 2, kIntroSeconds / 2)
+        .Lasting(kIntroSeconds)
+        .AttachTo(bundle, cutscene, {{"wrap", kHoldAtEnd}});
+    intro.Add("Gameplay").With("Kestro.GameplayManager", {{"introCutscene", "IntroCutscene"}});
+}
+
+/// A level scene that shows its name; play starts in it at once.
+void AddLevel(Bundle& bundle, const std::string& scene, std::string_view title) {
+    Scene& level = bundle.AddScene(scene);
+    level.Add(Camera2D(5, kNight));
+    Node& canvas = level.Add(ui::Canvas(scene + "Canvas"));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title(scene + "Title", title, 64));
+    level.Add("Gameplay").With("Kestro.GameplayManager");
+}
+
+/// The map's own scene, under the level selector window.
+void AddNavigation(Bundle& bundle) {
+    Scene& navigation = bundle.AddScene("Navigation");
+    navigation.Add(Camera2D(5, kSky));
 }
 
 }  // namespace
@@ -118,4 +224,7 @@ void samples::Herorunner(content::Game& game) {
     general.AddTemplate(Soundbank(general, "Soundbank_General", {{"UI_Menu_Button", Tone(660, 0.1f)}}, false));
     AddMain(game.AddBundle("kestros2_main"));
     AddIntro(game.AddBundle("kestros2_intro"));
+    AddLevel(game.AddBundle("kestros2_tutorial"), "Tutorial", "Tutorial");
+    AddLevel(game.AddBundle("kestros2_level1"), "Level1", "Level 1");
+    AddNavigation(game.AddBundle("kestros2_navigation"));
 }

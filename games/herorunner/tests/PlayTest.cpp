@@ -3,12 +3,17 @@
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/ApplicationManager.h"
+#include "games/herorunner/app/Names.h"
+#include "games/herorunner/app/Progression.h"
+#include "games/herorunner/level/GameplayManager.h"
+#include "platform/core/Application.h"
+#include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
 namespace Kestro {
 namespace {
 
-TEST(HeroRunner, TheTitleLeadsIntoTheIntroBehindTheLoadingWindow) {
+TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     rig::Rig rig(Register);
     rig.Launch("herorunner");
     rig.RunUntilShown("TitleWindow/Play");
@@ -25,6 +30,76 @@ TEST(HeroRunner, TheTitleLeadsIntoTheIntroBehindTheLoadingWindow) {
     rig.Screenshot("herorunner-intro");
     EXPECT_EQ(ApplicationManager::Instance()->LevelLoaded()->id, "Intro");
     EXPECT_TRUE(ApplicationManager::Instance()->IntroCutscenePlayed);
+    EXPECT_EQ(ProgressionManager::Instance()->CurrentLevelID(), "Intro");
+    // A fresh progression is on disk with the tutorial open, before any level is played.
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    EXPECT_THAT(engine::Files::ReadText(engine::Files::Join(saves, "ProgressionSave")),
+                testing::HasSubstr(R"({"levelName":"Tutorial","torvelAchievement":false)"));
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(saves, "ProgressionSave.backup")));
+
+    // The story plays, and a fresh progression goes on to the tutorial.
+    EXPECT_FALSE(rig.IsShown("Ready"));
+    rig.RunUntilShown("Ready");
+    rig.Screenshot("herorunner-intro-story");
+    rig.RunUntilShown("TutorialTitle");
+    rig.RunUntilHidden("LoadingWindow/Percent");
+    EXPECT_EQ(ApplicationManager::Instance()->LevelLoaded()->id, "Tutorial");
+    rig.RunFor(0.1f);
+    EXPECT_TRUE(GameplayManager::Instance()->IsPlaying);
+    rig.Screenshot("herorunner-tutorial");
+    rig.Exit();
+}
+
+TEST(HeroRunner, WithALevelOpenTheIntroLeadsToTheMapAndAHeroIntoTheLevel) {
+    rig::Rig rig(Register);
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    engine::Files::WriteText(
+        engine::Files::Join(saves, "ProgressionSave"),
+        R"({"lastLevelUnlocked":1,"levels":[{"levelName":"Tutorial","newStateShownInSelector":true},)"
+        R"({"levelName":"Level1","newStateShownInSelector":false}]})");
+    rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
+    rig.Tap("TitleWindow/Play");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunFor(1.5f);  // The new level opens on the map.
+    rig.Screenshot("herorunner-map");
+    rig.Tap("LevelSelector/Level0");  // The tutorial's node stays locked.
+    EXPECT_TRUE(rig.IsShown("LevelSelector/Level1"));
+    rig.Tap("LevelSelector/Level1");
+    rig.RunUntilShown("CharacterSelector/Kestro");
+    rig.Tap("CharacterSelector/PlayHero");  // Waits for a hero.
+    rig.Tap("CharacterSelector/Kestro");
+    rig.Screenshot("herorunner-heroes");
+    rig.Tap("CharacterSelector/PlayHero");
+    rig.RunUntilShown("Level1Title");
+    rig.RunUntilHidden("LoadingWindow/Percent");
+    EXPECT_THAT(rig.host.events, testing::IsSupersetOf(
+                                     {"KestroZaptorDash_LevelPlayed_LevelLevel1", "KestroZaptorDashCharacter_Kestro"}));
+    EXPECT_TRUE(ProgressionManager::Instance()->GetLevelByID("Level1")->newStateShownInSelector);
+
+    // The running is not built: the test ends the level as the end line would, and opens the result as the
+    // hero's outro would.
+    ASSERT_TRUE(GameplayManager::Exists());
+    GameplayManager::Instance()->EndGame(true);
+    EXPECT_TRUE(GameplayManager::Instance()->HasWon());
+    WindowEnum::ResultScreenWindow.Open();
+    rig.RunUntilShown("ResultScreenWindow/WellDone");
+    rig.RunFor(1);  // The way on shows once the energy is counted.
+    ASSERT_TRUE(rig.IsShown("ResultScreenWindow/ToMap"));
+    rig.Screenshot("herorunner-result");
+    EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level1"));
+    rig.Tap("ResultScreenWindow/ToMap");
+    rig.RunUntilShown("LevelSelector/Level1");
+    rig.RunUntilHidden("ResultScreenWindow/ToMap");
+    rig.Exit();
+}
+
+TEST(HeroRunner, ABaseBundleThatFailsIsReportedAndAskedForAgain) {
+    rig::Rig rig(Register);
+    rig.server.Break("kestros2_main", rig::Fault::NotFound, 1);
+    rig.log.ExpectError("Could not load kestros2_main");
+    rig.Launch("herorunner");
+    rig.RunUntilShown("TitleWindow/Play");
     rig.Exit();
 }
 

@@ -4,6 +4,7 @@
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
+#include "games/herorunner/gameplay/AudioUtils.h"
 
 namespace Kestro {
 namespace {
@@ -49,6 +50,11 @@ void CharacterSelectorWindow::OnCharacterSelect(int index) {
         charactersAnimator[i]->SetBool("FirstSelectionDone", true);
         charactersAnimator[i]->SetBool("Selected", i == index);
     }
+    // A newer choice's line cuts an older one, as its priority is higher.
+    static const VYK::AudioValue* const lines[] = {&AudioEnum::VO_CharacterSelectScreen_Quorrin_01,
+                                                   &AudioEnum::VO_CharacterSelectScreen_Quorrin_03,
+                                                   &AudioEnum::VO_CharacterSelectScreen_Quorrin_02};
+    if (index >= 0 && index < std::ssize(lines)) AudioUtils::PlayVO(*lines[index], currentSelectionPriority);
     wantedKestroIndex = index;
     ++currentSelectionPriority;
     if (playBtn) playBtn->SetActive(true);

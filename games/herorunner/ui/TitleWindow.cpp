@@ -5,6 +5,7 @@
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
+#include "games/herorunner/gameplay/AudioUtils.h"
 #include "platform/core/Application.h"
 #include "platform/core/PerLaunch.h"
 
@@ -26,6 +27,7 @@ VYK::AudioManager* Audio() { return VYK::AudioManager::Exists() ? VYK::AudioMana
 
 void PlayMenuMusic() {
     if (VYK::AudioManager* audio = Audio()) audio->PlayMusic({&AudioEnum::Music_Menu});
+    AudioUtils::PlayVO(AudioEnum::VO_TitleScreen_AllKestros, 0);
 }
 
 /// The bank template of that name from a bundle that the launcher loaded.

@@ -1,13 +1,16 @@
 #include "games/hiddenobject/data/Achievements.h"
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "frameworks/pavo/screens/ScreenGame.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
+#include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/ui/GraphicEffect.h"
 
@@ -42,6 +45,11 @@ void SetTitle(Pavo::SScreen& panel, std::string_view control, std::string_view t
 
 }  // namespace
 
+void Achievements::Count(std::string_view key) {
+    if (const auto router = GuiManager::instance(); router && router->achievementGame)
+        router->achievementGame->OnCount(key);
+}
+
 Achievements::Achievements(engine::Json config) : m_config(std::move(config)) { Initialize(); }
 
 void Achievements::Initialize() {
@@ -69,7 +77,7 @@ void Achievements::OnCount(std::string_view key) {
             trophy.completed = true;
             AddToList(trophy);
         }
-        if (const auto save = SaveManager::instance()) save->Save();
+        SaveManager::SaveNow();
     }
 }
 
@@ -119,7 +127,12 @@ void Achievements::CreatePanel(int trophy) {
     SetTitle(*m_panel, "mcGuiTextTitle02", "STR_REP_ACHIEVEMENT_NAME_" + number);
     if (m_panel->ExistsControl("mcGuiTextInfo"))
         m_panel->SetControlText("mcGuiTextInfo", "STR_REP_ACHIEVEMENT_INFO_" + number);
-    if (const auto picture = m_panel->GetControl("mcTrophy")) picture->SetClip("mcGuiTrophy_" + number);
+    if (const auto picture = m_panel->GetControl("mcTrophy")) {
+        picture->SetClip("mcGuiTrophy_" + number);
+        if (const auto clip = picture->clip()) {
+            if (const auto pin = clip->GetLayer("pin")) pin->SetAlpha(0);
+        }
+    }
     m_panel->CreateNanoEffect("guiFxGlow", "mcFx", 0, 0, false);
     m_panel->SetCallback({this, &Achievements::OnDestroyPanel});
     OnPlayVO();

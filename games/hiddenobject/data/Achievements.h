@@ -49,6 +49,9 @@ public:
     /// `config` is the "config" resource; its "achievements" is required.
     explicit Achievements(engine::Json config);
 
+    /// Counts one event on the router's trophies, when they exist.
+    static void Count(std::string_view key);
+
     /// Rebuilds the trophies and counters from the configuration and the stored progress.
     void Initialize();
     void OnCount(std::string_view key);

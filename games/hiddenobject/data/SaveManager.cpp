@@ -132,6 +132,10 @@ void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
     engine::SaveFile::WriteBinary(fileName, record);
 }
 
+void SaveManager::SaveNow() {
+    if (const auto save = instance()) save->Save();
+}
+
 void SaveManager::Save() {
     SaveFromDataManager();
     Save(m_data, SAVE_FILE_NAME);

@@ -57,6 +57,8 @@ public:
     static engine::Ref<SaveManager> instance();
 
     void Save();
+    /// The save request of the game: the launch's save manager writes, when there is one.
+    static void SaveNow();
     /// Writes a fresh record, then resets the data manager.
     void ResetData();
     void Free();

@@ -54,7 +54,7 @@ void GameTutorial::OnCloseGuiEffect(GuiEffect&) {
         if (const auto hud = m_game->hudGame()) hud->ShowButtonPause(true);
         m_guiEffect = {};
         DataManager::progress().showTutorial = false;
-        if (const auto save = SaveManager::instance()) save->Save();
+        SaveManager::SaveNow();
         if (const auto intro = m_game->intro()) intro->StartMessage();
         return;
     }

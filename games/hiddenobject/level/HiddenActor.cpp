@@ -6,6 +6,7 @@
 #include "frameworks/pavo/actors/SCharacter.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/display/NanoEffect.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/Global.h"
@@ -38,6 +39,11 @@ constexpr const char* kLandmarks[] = {"podium", "eifel", "louvre1", "intrain", "
 constexpr const char* kWideNames[] = {"grubnik", "foodcart", "bofflin", "guy",        "tractor",
                                       "award",   "luchador", "truck",   "phonebooth", "policecar"};
 constexpr float kMediumBox = 280;
+constexpr float kSmallShadowScale = 0.5f;
+constexpr const char* kShadowless[] = {
+    "balloon",  "pinata", "gift",     "flags",    "table01", "trash01", "trash02", "bush",  "mxjar",  "injar", "house",
+    "candy",    "donkey", "_sit",     "bull",     "insign",  "inplant", "basket",  "cloth", "statue", "boat",  "car",
+    "gargoyle", "intent", "inpalm03", "umbrella", "incow",   "truck",   "louvre",  "cover", "eifel"};
 
 struct EffectNames {
     const char* effect;
@@ -88,11 +94,6 @@ bool ContainsAny(std::string_view text, const List& parts) {
 }
 
 std::vector<int>& Symbols() { return DataManager::progress().hiddenTobbins; }
-
-void Count(const char* key) {
-    if (const auto router = GuiManager::instance(); router && router->achievementGame)
-        router->achievementGame->OnCount(key);
-}
 
 /// The kinds of mini-game that a character may start, by country.
 std::vector<int> MiniGamePool(int country, std::string_view character) {
@@ -221,6 +222,19 @@ void HiddenActor::SetIdle(bool idle) {
     if (m_isIdle == idle) return;
     m_isIdle = idle;
     if (const auto current = clip()) current->gameObject()->SetActive(!idle);
+    if (m_shadow) m_shadow->SetVisible(!idle);
+}
+
+engine::Ref<SAnimation> HiddenActor::shadow() const { return m_shadow.ref(); }
+
+void HiddenActor::SetShadowCanvas(DisplayObject& layer) {
+    if (m_hiddenTobbinIndex != 0 || ContainsAny(m_name, kShadowless) || !m_canvas) return;
+    if (!m_shadow) {
+        m_shadow = SApplication::GetAnimation("mcShadow");
+        if (m_slot && m_slot->size == "S") m_shadow->SetScale(kSmallShadowScale);
+        layer.AddChild(*m_shadow);
+    }
+    m_shadow->SetPosition(m_canvas->x(), m_canvas->y());
 }
 
 void HiddenActor::OnEndAnimation(std::string state) {
@@ -268,14 +282,33 @@ void HiddenActor::OnPointerClick(const engine::PointerEvent& event) {
     if (const auto router = GuiManager::instance()) router->RegisterActorClicked(*this);
 }
 
+void HiddenActor::CreateFindEffect(engine::Vec3 point) {
+    const engine::Ref<ScreenGame> screen = EffectScreen(IsMiniGame());
+    if (!screen) return;
+    // Two stars hide in places whose sparkle would not show at the finger: theirs starts on the star itself.
+    const bool beside = Contains(m_name, "frqh19"), below = Contains(m_name, "frqh23");
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    const engine::Ref<SAnimation> current = clip();
+    if (!(beside || below) || !router || !current || !m_canvas) {
+        screen->CreateGameEffect("FxHiddenTobbin", point, true);
+        return;
+    }
+    const engine::Vec3 offset = beside ? engine::Vec3{30, 151, 0} : engine::Vec3{0, 122, 0};
+    const engine::Vec3 local{current->x() + offset.x, -current->y() + offset.y, 0};
+    const engine::Vec3 at = router->CanvasToScreenPosition(local, *m_canvas->gameObject());
+    const engine::Ref<NanoEffect> effect = screen->CreateGameEffect("FxHiddenTobbin2", at, true);
+    if (effect && below) effect->SetFlipY(true);
+}
+
 void HiddenActor::OnFindHiddenSymbol(engine::Vec3 point) {
     Symbols().at(static_cast<std::size_t>(m_hiddenTobbinIndex)) = 1;
     SApplication::Log("Hidden Tobbin number[" + std::to_string(m_hiddenTobbinIndex) + "] is found");
-    if (const auto screen = EffectScreen(IsMiniGame())) screen->CreateGameEffect("FxHiddenTobbin", point, true);
-    Count(Achievements::TYPE_FIRST_HIDDEN);
+    CreateFindEffect(point);
+    Achievements::Count(Achievements::TYPE_FIRST_HIDDEN);
     SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_QH_FIND);
     if (const auto sound = m_world->game()->sound()) sound->OnPlayVOHiddenTobbin();
-    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
+    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS)
+        Achievements::Count(Achievements::TYPE_TOTAL_HIDDEN);
 }
 
 void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
@@ -295,7 +328,7 @@ void HiddenActor::OnProcessPointerClick(engine::Vec3 point) {
         }
     } else {
         if (Common::InArray(m_name, kLandmarks)) {
-            if (!std::exchange(m_isClicked, true)) Count(Achievements::TYPE_INTERACT_LANDMARKS);
+            if (!std::exchange(m_isClicked, true)) Achievements::Count(Achievements::TYPE_INTERACT_LANDMARKS);
             GameSound::OnTapLandmark();
         }
         const bool hidden = m_slot && m_slot->isHidden;
@@ -325,7 +358,7 @@ void HiddenActor::FindObject() {
     if (const auto hud = m_world->game()->hudGame()) hud->OnCatchObjects(m_name);
     if (IsMiniGame()) return;
     DataManager::RegisterInJornal(Country(), m_slot->clipName);
-    if (DataManager::IsCountryCompleted(Country())) Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
+    if (DataManager::IsCountryCompleted(Country())) Achievements::Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
 }
 
 void HiddenActor::LaunchMiniGame(engine::Vec3 point) {
@@ -344,7 +377,7 @@ void HiddenActor::PlaySounds(bool isHidden) {
         return;
     }
     if (!std::exchange(m_isClicked, true))
-        Count(m_isCharacter ? Achievements::TYPE_CHARACTERS : Achievements::TYPE_OBJECTS);
+        Achievements::Count(m_isCharacter ? Achievements::TYPE_CHARACTERS : Achievements::TYPE_OBJECTS);
     if (m_isCharacter) {
         SApplication::PlaySound(Sounds::HANDLE_SND_GLOBAL_NPC);
     } else if (sound) {
@@ -371,6 +404,8 @@ void HiddenActor::OnSuccessMiniGame() {
 }
 
 void HiddenActor::Free() {
+    if (m_shadow) m_shadow->Free();
+    m_shadow = nullptr;
     if (m_character) {
         if (const auto current = m_character->clip()) current->Free();
     }
@@ -406,10 +441,12 @@ void HiddenActorCustom::OnSuccessMiniGame() {
                                                            {Global::NAME_HARVICK, Achievements::TYPE_MINIGAME_HARVICK},
                                                            {Global::NAME_BOFFLIN, Achievements::TYPE_MINIGAME_BOFFLIN}};
     for (const auto& [character, key] : counted)
-        if (m_nameCharacter == character && DataManager::IsCharacterFoundInAllCountries(character)) Count(key);
-    if (DataManager::IsAllCharactersFoundsInCountry(Country())) Count(Achievements::TYPE_UNLOCKED_COUNTRY_CHARACTERS);
-    if (DataManager::IsCountryCompleted(Country())) Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
-    if (DataManager::IsAllWorldCharacterCompleted()) Count(Achievements::TYPE_UNLOCKED_ALL_CHARACTERS);
+        if (m_nameCharacter == character && DataManager::IsCharacterFoundInAllCountries(character))
+            Achievements::Count(key);
+    if (DataManager::IsAllCharactersFoundsInCountry(Country()))
+        Achievements::Count(Achievements::TYPE_UNLOCKED_COUNTRY_CHARACTERS);
+    if (DataManager::IsCountryCompleted(Country())) Achievements::Count(Achievements::TYPE_UNLOCKED_COUNTRY_COMPLETED);
+    if (DataManager::IsAllWorldCharacterCompleted()) Achievements::Count(Achievements::TYPE_UNLOCKED_ALL_CHARACTERS);
 }
 
 }  // namespace TrvHidden

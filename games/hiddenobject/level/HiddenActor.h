@@ -56,6 +56,8 @@ public:
     /// The tap rules, for a tap at that screen point.
     void OnProcessPointerClick(engine::Vec3 point);
     void SetIdle(bool idle);
+    /// Puts the actor's shadow on the world's shadow layer; some things have none.
+    void SetShadowCanvas(Pavo::DisplayObject& layer);
     bool IsIdle() const { return m_isIdle; }
     bool IsRangeControlled() const { return m_isRangeControlled; }
     /// Whether the box overlaps the rectangle; either may have a negative width or height.
@@ -71,6 +73,7 @@ public:
     engine::Rect box() const { return m_aabb; }
     engine::Ref<Pavo::DisplayObject> layer() const { return m_canvas; }
     engine::Ref<Pavo::SAnimation> clip() const;
+    engine::Ref<Pavo::SAnimation> shadow() const;
     std::shared_ptr<Slot> slot() const { return m_slot; }
     void SetAutomaticReturn(bool automatic) { m_automaticReturn = automatic; }
 
@@ -82,11 +85,13 @@ protected:
     void LaunchMiniGame(engine::Vec3 point);
     void PlaySounds(bool isHidden);
     void OnFindHiddenSymbol(engine::Vec3 point);
+    void CreateFindEffect(engine::Vec3 point);
     bool IsMiniGame() const;
     int Country() const;
 
     engine::Ref<Pavo::DisplayObject> m_canvas;
     engine::Owned<Pavo::SCharacter> m_character;
+    engine::Owned<Pavo::SAnimation> m_shadow;
     engine::Ref<HiddenWorld> m_world;
     std::shared_ptr<Slot> m_slot;
     std::string m_name;

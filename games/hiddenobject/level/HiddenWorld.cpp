@@ -10,6 +10,7 @@
 #include "games/hiddenobject/minigames/ShellsMiniGame.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiManager.h"
+#include "games/hiddenobject/screens/HudGame.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -59,6 +60,7 @@ void HiddenWorld::Build(const std::string& clipName) {
     CreateActors();
     m_waveManager.emplace(*info, [](const std::string& name) { ShellsMiniGame::targetName() = name; });
     FillSlots();
+    InitializeShadows();
     for (const std::shared_ptr<Slot>& slot : info->slotsSelecteds)
         if (slot->actor) testActorsSelecteds.push_back(slot->actor->name());
     info->ShowLog();
@@ -78,7 +80,9 @@ void HiddenWorld::CreateActors() {
         const bool drawnAsIs =
             std::ranges::any_of(kDrawnAsIs, [&](std::string_view word) { return key.find(word) != std::string::npos; });
         if (drawnAsIs) {
-            if (key.starts_with("shadow")) layer->Clear();
+            if (!key.starts_with("shadow")) continue;
+            m_canvasShadowRef = layer;
+            layer->Clear();
             continue;
         }
         if (IsSlotLayer(key)) {
@@ -102,6 +106,14 @@ void HiddenWorld::FillSlots() {
         } else {
             Add(engine::MakeOwned<HiddenActor>(*this, slot));
         }
+    }
+}
+
+void HiddenWorld::InitializeShadows() {
+    if (!m_canvasShadowRef) return;
+    for (auto actor = m_actors.rbegin(); actor != m_actors.rend(); ++actor) {
+        const engine::Ref<SAnimation> clip = (*actor)->clip();
+        if (clip && clip->visible()) (*actor)->SetShadowCanvas(*m_canvasShadowRef);
     }
 }
 
@@ -138,7 +150,27 @@ std::vector<engine::Ref<HiddenActor>> HiddenWorld::FindActors(std::string_view k
     return found;
 }
 
+void HiddenWorld::onDebugShowCollisionHidden() {
+    for (auto& mark : m_cheatMarks) mark->Free();
+    m_cheatMarks.clear();
+    SApplication::Log(":::::: CHEAT SHOW ::::::");
+    const engine::Ref<HudGame> hud = m_game->hudGame();
+    for (const std::shared_ptr<Slot>& slot : info->slotsSelecteds) {
+        if (!slot->actor || !hud || !hud->IsVisibleItem(slot->actor->name()) || !slot->display) continue;
+        engine::Owned<SAnimation> mark = SApplication::GetAnimation("mcGuiButtonYes");
+        mark->SetInteractive(false);
+        if (const auto collision = mark->GetLayer("mcCollision")) collision->SetVisible(false);
+        m_clip->AddChild(*mark);
+        mark->SetPosition(slot->display->x(), slot->display->y() - 100);
+        m_cheatMarks.push_back(std::move(mark));
+        SApplication::Log(slot->name + " :: " + slot->clipName + " :: color >> " + std::to_string(slot->indexColor));
+    }
+    SApplication::Log("::::::::::::");
+}
+
 void HiddenWorld::Free() {
+    for (auto& mark : m_cheatMarks) mark->Free();
+    m_cheatMarks.clear();
     for (engine::Owned<HiddenActor>& actor : m_actors) {
         if (actor) actor->Free();
         actor = nullptr;
@@ -148,6 +180,7 @@ void HiddenWorld::Free() {
     m_clip = nullptr;
     if (m_waveManager) m_waveManager->Free();
     m_waveManager.reset();
+    m_canvasShadowRef = {};
     m_game = {};
     m_canvas = {};
     if (info) info->Free();

@@ -34,6 +34,8 @@ public:
     /// The first actor of that name; absent, with a warning, if there is none.
     engine::Ref<HiddenActor> FindActor(std::string_view name) const;
     std::vector<engine::Ref<HiddenActor>> FindActors(std::string_view keyword) const;
+    /// Marks the things of the strip where they stand, for developers.
+    void onDebugShowCollisionHidden();
 
     engine::Ref<HiddenGame> game() const { return m_game; }
     engine::Ref<Pavo::SAnimation> clip() const;
@@ -46,12 +48,15 @@ private:
     void Build(const std::string& clipName);
     void CreateActors();
     void FillSlots();
+    void InitializeShadows();
     HiddenActor& Add(engine::Owned<HiddenActor> actor);
 
     engine::Ref<HiddenGame> m_game;
     engine::Ref<Pavo::DisplayObject> m_canvas;
     std::vector<engine::Owned<HiddenActor>> m_actors;
     engine::Owned<Pavo::SAnimation> m_clip;
+    engine::Ref<Pavo::DisplayObject> m_canvasShadowRef;
+    std::vector<engine::Owned<Pavo::SAnimation>> m_cheatMarks;
     std::optional<HiddenWaveManager> m_waveManager;
 };
 

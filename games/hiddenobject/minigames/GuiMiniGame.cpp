@@ -5,9 +5,11 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/display/NanoEffect.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/components/Shake.h"
 #include "games/hiddenobject/data/Settings.h"
 #include "games/hiddenobject/level/GameSound.h"
 #include "games/hiddenobject/level/HiddenActor.h"
@@ -26,6 +28,8 @@ using namespace Pavo;
 constexpr float kClockRise = 150;
 constexpr int kClockRiseMs = 800;
 constexpr float kCharacterWorldScale = 1.1f;
+constexpr float kShakeFromFrame = 35;
+constexpr int kShakeStrength = 6;
 constexpr float kWorldScale = 1.18f;
 
 engine::PerLaunch<engine::Ref<GuiMiniGame>> running;
@@ -159,6 +163,7 @@ void MiniGameOutro::OnFinishTimeFX(GuiEffect&) {
 // The clock.
 
 GuiContentTime::GuiContentTime(HudMinigame& hud) : SScreen("mcGuiContentHudTime"), m_hud(hud) {}
+GuiContentTime::~GuiContentTime() = default;
 
 void GuiContentTime::OnCreate() {
     SScreen::OnCreate();
@@ -193,19 +198,36 @@ bool GuiContentTime::isCounting() const { return m_activeTimer && m_timer && !m_
 void GuiContentTime::OnUpdateTimer(Interpolate& tween) {
     const float frame = tween.values.at("frame");
     SetControlFrame("mcGuiTimeBar", static_cast<int>(frame));
+    if (frame >= kShakeFromFrame) OnCreateShake();
+}
+
+void GuiContentTime::OnCreateShake() {
+    if (m_shake || !ExistsControl("mcGuiClock")) return;
+    const engine::Ref<SAnimation> clock = GetControl("mcGuiClock")->clip();
+    if (!clock) return;
+    m_shake = engine::MakeOwned<Shake>(*clock, kShakeStrength);
+    m_shake->ActiveShake();
+}
+
+void GuiContentTime::OnDestroyShake() {
+    if (m_shake) m_shake->Free();
+    m_shake = nullptr;
 }
 
 void GuiContentTime::OnCompletedTime(Interpolate&) {
+    OnDestroyShake();
     if (const auto outro = m_hud && m_hud->game ? m_hud->game->outro() : nullptr) outro->TimeOut();
 }
 
 void GuiContentTime::Update(float dt) {
     if (m_appearTime) m_appearTime->Update(dt);
     if (m_activeTimer && m_timer) m_timer->Update(dt);
+    if (m_shake) m_shake->Update(dt);
     SScreen::Update(dt);
 }
 
 void GuiContentTime::Free() {
+    OnDestroyShake();
     for (engine::Owned<Interpolate>* tween : {&m_appearTime, &m_timer}) {
         if (*tween) (*tween)->Free();
         *tween = nullptr;

@@ -12,6 +12,7 @@ class Interpolate;
 namespace TrvHidden {
 
 class HudMinigame;
+class Shake;
 class TemplateMinigame;
 
 /// A character's timed mini-game, in the level's own kind of world: the strip lists what to find, and the clock runs
@@ -76,10 +77,14 @@ public:
     static constexpr float kBarFrames = 50;
 
     explicit GuiContentTime(HudMinigame& hud);
+    ~GuiContentTime() override;
 
     void OnAppearTime();
     void OnActiveTime();
     void StopTimer() { m_activeTimer = false; }
+    void OnCreateShake();
+    void OnDestroyShake();
+    bool isShaking() const { return static_cast<bool>(m_shake); }
     void Update(float dt) override;
     void Free() override;
 
@@ -96,6 +101,7 @@ private:
     engine::Ref<HudMinigame> m_hud;
     engine::Owned<Pavo::Interpolate> m_appearTime;
     engine::Owned<Pavo::Interpolate> m_timer;
+    engine::Owned<Shake> m_shake;
     float m_posInit = 0;
     float m_totalTime = 0;
     bool m_activeTimer = true;

@@ -100,6 +100,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
 
 void samples::Hiddenobject(Game& game) {
     using namespace hiddenobject;
+    game.Listed("A hidden-object travel game");
     Pavo::sample::SampleGame sample(game, Pavo::Profile::TrvHidden());
     sample.config = Config();
     Bundle& init = sample.initBundle();
@@ -111,7 +112,7 @@ void samples::Hiddenobject(Game& game) {
     const std::pair<const char*, engine::Color> bursts[] = {
         {"FxTap", kWhite},      {"FxTapGood", kYellow},     {"FxSparks1", kYellow},    {"FxSparks2", kOrange},
         {"FxSparks3", kPink},   {"FxHiddenTobbin", kGreen}, {"guiFxSparks1", kYellow}, {"FxQHTrail2", kYellow},
-        {"guiFxPlay", kOrange}, {"guiFxFirework", kPink},   {"FxHint", kWhite}};
+        {"FxQHTrail", kYellow}, {"guiFxPlay", kOrange},     {"guiFxFirework", kPink},  {"FxHint", kWhite}};
     for (const auto& [name, color] : bursts) {
         init.AddTemplate(InCanvas(ParticleBurst(init, name, color, 60)));
         effects.Add({{"n", name}, {"f", ""}, {"s", 1}, {"ab", init.name()}});

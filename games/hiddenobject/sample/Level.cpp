@@ -70,6 +70,7 @@ void AddCountryMap(ClipFile& clips) {
         street.Box({-800.f + 400 * static_cast<float>(i), 80}, {300, 420}, i % 2 ? kPink : kYellow, 16);
     street.Emoji("🗼", {760, 180}, 420);
     world.Add("background", {street, {0, 0}});
+    world.Add("shadow_1", {Picture(8, 8), {0, 0}});
     const std::pair<const char*, Vec2> slots[] = {
         {"HOZ04L_1", {300, 840}},  {"HOZ04L_2", {1500, 860}}, {"HOZ04M_1", {620, 560}},   {"HOZ04M_2", {1100, 600}},
         {"HOZ04M_3", {1760, 560}}, {"HOZ04S_1", {180, 560}},  {"HOZ04S_2", {900, 900}},   {"HOZ04S_3", {1250, 820}},
@@ -87,6 +88,8 @@ void AddCountryMap(ClipFile& clips) {
 }
 
 void AddSymbolClips(ClipFile& clips) {
+    clips.AddClip("mcShadow")
+        .Add("art", Picture(160, 40).Ellipse({0, 0}, {150, 34}, engine::Color{0, 0, 0, 0.18f}), {.at = {0, 60}});
     for (const char* symbol : {"frqh13", "frqh14", "frqh21"}) {
         Pavo::sample::Clip& stand = clips.AddClip(std::string(symbol) + "_stand", 16);
         stand.Add("art", Emoji("⭐", 70))

@@ -93,7 +93,36 @@ void AddMenu(SampleGame& sample) {
         .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -290})
         .InCorner()
         .Button("mcGuiBtnDelete", IconFace("🗑️", kWhite, 96), {560, -290})
+        .InCorner()
+        .Button("mcGuiBtnTrophies", IconFace("🏆", kWhite, 96), {440, -290})
         .InCorner();
+    std::vector<Art> medals;
+    for (const char* medal : {"🏆", "🥇", "🥈", "🥉", "🎖️", "🏅", "👑", "💎", "🌟", "🎯", "🗺️", "⭐", "🔒"})
+        medals.push_back(Emoji(medal, 150));
+    screens.clips().Flipbook("trophy_pictures", medals);
+    ScreenSketch& room = screens.Add("mcGuiScreenTrophies", kMenuTiming);
+    room.Backdrop(kPurple, kPink)
+        .Text("mcGuiTxtTitle", "Trophies", {0, 300}, {.size = 60, .color = kWhite, .box = {600, 80}})
+        .Panel({330, 0}, {440, 460}, kCream)
+        .Clip("mcPicture", "trophy_pictures", {330, 90})
+        .Text("mcGuiTextName", "STR_EMPTY", {330, -40}, {.size = 36, .box = {400, 60}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {330, -110}, {.size = 26, .box = {400, 70}})
+        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290})
+        .InCorner()
+        .Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel)
+        .Button("uiqh_49", IconFace("⭐", kYellow, 64), {560, 290})
+        .InCorner()
+        .Content("mcFxClick", {560, 290})
+        .Content("mcFxPanel", {330, -200});
+    for (int trophy = 1; trophy <= 12; ++trophy) {
+        const int column = (trophy - 1) % 4, row = (trophy - 1) / 4;
+        room.Content("mcGuiTrophy_" + std::to_string(trophy), {-520.f + 150 * column, 170.f - 160 * row});
+    }
+    screens.Add("mcGuiContentTrophy", {.stopFrame = 1, .finishFrame = 0})
+        .Clip("mcGuiTrophy", "checklist_grid", kNested + Vec2{0, 0})
+        .Text("mcTextId", "STR_EMPTY", kNested + Vec2{0, -62}, {.size = 22, .box = {100, 30}})
+        .Content("mcGuiFx_1", kNested + Vec2{0, 0})
+        .PlainButton("mcBtnAction", Picture(120, 120), kNested + Vec2{0, 0});
     screens.AddPopup("mcGuiPopupReset", {640, 400}, kMenuTiming)
         .Text("mcGuiTextTitle", "STR_REP_POPUP_RESET_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
@@ -198,10 +227,12 @@ void AddPauseAndHelp(ScreenSet& screens) {
 void AddChecklist(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     clips.Still("checklist_grid", Picture(8, 8));
-    clips.Still("checklist_handle", Disc(44, kOrange));
-    clips.Still("checklist_line", Panel(680, 14, kInk, 7));
-    clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}));
+    clips.Still("checklist_handle", Disc(44, kOrange)).HitArea({60, 60});
+    clips.Still("checklist_line", Panel(680, 14, kInk, 7)).HitArea({680, 40});
+    clips.Still("checklist_drag", Picture(700, 320).Box({0, 0}, {700, 320}, engine::Color{1, 1, 1, 0.01f}))
+        .HitArea({700, 320});
     clips.Still("checklist_bg", Picture(1600, 900).Box({0, 0}, {1600, 900}, kShade));
+    clips.Still("mcGuiButtonYes", Emoji("✔️", 60)).HitArea({60, 60});
     clips.Still("gui_mask_items", Picture(760, 360).Box({0, 0}, {760, 360}, kWhite));
     clips.Still("gui_characters_off", Emoji("🔒", 110));
     std::vector<Art> leads;
@@ -217,8 +248,8 @@ void AddChecklist(ScreenSet& screens) {
         .Content("mcFxClick", {-390, -240})
         .Content("mcFxPanel", {300, -250});
     screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})
-        .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})
         .Clip("mcGuiScroll", "checklist_grid", kNested + Vec2{-60, 60})
+        .Clip("mcCollisionScroll", "checklist_drag", kNested + Vec2{0, 30})
         .Clip("mcGuiLine", "checklist_line", kNested + Vec2{0, -190})
         .Clip("mcButtonScroll", "checklist_handle", kNested + Vec2{-310, -190})
         .Button("mcGuiButtonNext", IconFace("➡️", kWhite, 80), kNested + Vec2{380, -190});
@@ -264,7 +295,7 @@ void AddResults(ScreenSet& screens) {
 void AddStrings(ScreenSet& screens) {
     const std::pair<const char*, const char*> texts[] = {
         {"STR_EMPTY", ""},
-        {"STR_REP_HIDDEN_TOBBIN_COUNTER", "Stars # / %"},
+        {"STR_REP_HIDDEN_TOBBIN_COUNTER", "Stars #/%"},
         {"STR_REP_POPUP_ENDLEVEL_HIDDEN_COUNT", "# / %"},
         {"STR_REP_METAMAP_LOCATION_1", "Mexico"},
         {"STR_REP_METAMAP_LOCATION_2", "France"},
@@ -285,6 +316,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_MINIGAME_4_FAILURE", "Not this one! Watch again"},
         {"STR_REP_CHECKLIST_COUNTRY", "Journal of #"},
         {"STR_REP_CHECKLIST_COUNT", "x99"},
+        {"STR_REP_ACHIEVEMENT_LOCKED", "Still to earn"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* help[] = {"Find what the list shows",    "Drag to look around",    "Pinch to look closer",

@@ -38,11 +38,6 @@ engine::Ref<SAnimation> ClipOf(const SScreen& screen, std::string_view control) 
     return screen.ExistsControl(control) ? screen.GetControl(control)->clip() : nullptr;
 }
 
-void Count(const char* key) {
-    if (const auto router = GuiManager::instance(); router && router->achievementGame)
-        router->achievementGame->OnCount(key);
-}
-
 /// The "color" of a config object that may be tinted, or nothing.
 std::optional<engine::Color> ConfigColor(std::string_view name) {
     for (const engine::Json& entry : SApplication::GetJSONData("config")["objects"].items()) {
@@ -211,9 +206,8 @@ void GuiContentChecklist::BuildObjects() {
     BindPointer("mcButtonScroll", &GuiContentChecklist::OnPressScroll, true);
     if (const auto line = ClipOf(*this, "mcGuiLine")) {
         line->SetInteractive(true);
-        line->AddTriggerListener(
-            engine::PointerEventType::PointerClick,
-            {this, [this](const engine::PointerEvent& event) { OnPressLine(PointerX(event.position)); }});
+        line->onPointerClick.Add(
+            this, [this](SAnimation&, const engine::PointerEvent& event) { OnPressLine(PointerX(event.position)); });
     }
 }
 
@@ -222,12 +216,11 @@ void GuiContentChecklist::BindPointer(std::string_view control, void (GuiContent
     const engine::Ref<SAnimation> clip = ClipOf(*this, control);
     if (!clip) return;
     clip->SetInteractive(true);
-    clip->AddTriggerListener(
-        engine::PointerEventType::PointerDown,
-        {this, [this, press](const engine::PointerEvent& event) { (this->*press)(PointerX(event.position)); }});
+    clip->onPointerPress.Add(this, [this, press](SAnimation&, const engine::PointerEvent& event) {
+        (this->*press)(PointerX(event.position));
+    });
     if (withRelease)
-        clip->AddTriggerListener(engine::PointerEventType::PointerUp,
-                                 {this, [this](const engine::PointerEvent&) { OnRelease(); }});
+        clip->onPointerRelease.Add(this, [this](SAnimation&, const engine::PointerEvent&) { OnRelease(); });
 }
 
 void GuiContentChecklist::BuildCharacters() {
@@ -334,8 +327,8 @@ void GuiChecklist::OnCreate() {
     OnCreateContent(1);
     if (const auto background = ClipOf(*this, "mcGuiBg")) {
         background->SetInteractive(true);
-        background->AddTriggerListener(engine::PointerEventType::PointerClick,
-                                       {this, &GuiChecklist::OnPressBackground});
+        background->onPointerClick.Add(
+            this, [this](SAnimation&, const engine::PointerEvent& event) { OnPressBackground(event); });
     }
     SetTextReplaceTitle("mcGuiTxtTitle", "STR_REP_CHECKLIST_COUNTRY", "#");
     SetTextReplaceTitle("mcGuiTxtTitleS", "STR_REP_CHECKLIST_COUNTRY", "#");
@@ -369,7 +362,7 @@ void GuiChecklist::OnValidationHiddenObject() {
 void GuiChecklist::OnPress(const std::string& controlName) {
     if (controlName != "uiqh_52" || Symbol52() != 0) return;
     Symbol52() = 1;
-    if (const auto save = SaveManager::instance()) save->Save();
+    SaveManager::SaveNow();
     OnCreateFxHidden();
     OnValidationHiddenObject();
 }
@@ -381,8 +374,9 @@ void GuiChecklist::OnCreateFxHidden() {
         AddTrailFx({from->x(), -from->y(), 0}, {to->x(), -to->y(), 0});
     }
     if (m_hidden) m_hidden->OnAppearHidden();
-    Count(Achievements::TYPE_FIRST_HIDDEN);
-    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
+    Achievements::Count(Achievements::TYPE_FIRST_HIDDEN);
+    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS)
+        Achievements::Count(Achievements::TYPE_TOTAL_HIDDEN);
     if (parentScreen) parentScreen->OnUpdateCount();
 }
 

@@ -24,10 +24,6 @@ constexpr float kCountUpDelay = 50;
 constexpr int kBarMs = 800;
 constexpr float kBarDelay = 100;
 
-void Save() {
-    if (const auto save = SaveManager::instance()) save->Save();
-}
-
 }  // namespace
 
 void GuiPopupEndLevel::OnCreate() {
@@ -41,7 +37,7 @@ void GuiPopupEndLevel::OnCreate() {
                  {"mcGuiTxtProgress_st1", {3, 3}}});
     SApplication::StopSoundsBgs();
     SApplication::PlaySound(Sounds::HANDLE_MUS_SCORECARD);
-    Save();
+    SaveManager::SaveNow();
     SetControlVisible(kMenu, false);
     SetControlVisible(kNext, false);
     SetControlFrame("mcGuiBaseBar", 1);
@@ -138,7 +134,7 @@ void GuiPopupEndLevel::OnFinishScreen() {
         router->GotoScreen(GuiManager::SC_END_GAME);
     } else if (levels.at(0) == DataManager::kEndGameNotShown && DataManager::IsAllWorldCompleted()) {
         levels.at(0) = DataManager::kEndGameShown;
-        Save();
+        SaveManager::SaveNow();
         router->GotoScreen(GuiManager::SC_END_GAME);
     } else if (m_lastControlClicked == kMenu) {
         router->GotoScreen(GuiManager::SC_MAIN_MENU);

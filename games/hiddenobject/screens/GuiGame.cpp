@@ -8,6 +8,7 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/data/Settings.h"
@@ -40,9 +41,14 @@ constexpr const char* kSpecialClip = "mcGuiSpecialTransition";
 
 engine::PerLaunch<engine::Ref<GuiGame>> running;
 
+constexpr int kTrailAppearMs = 500;
+constexpr int kTrailWaitMs = 1000;
+
 engine::Vec3 PivotOfScreen() { return {SApplication::halftWidth(), -SApplication::halfHeight(), 0}; }
 
 }  // namespace
+
+GuiGame::~GuiGame() = default;
 
 engine::Ref<GuiGame> GuiGame::Instance() { return running.Exists() ? *running : nullptr; }
 
@@ -186,12 +192,9 @@ void GuiGame::CreateTrailEffect(engine::Vec3 screenPoint) {
     const engine::Ref<GuiControl> counter = hud ? hud->ControlHidden() : nullptr;
     const engine::Ref<GuiManager> router = GuiManager::instance();
     if (!counter || !router) return;
-    const engine::Vec3 from = router->ScreenToCanvasPosition(screenPoint, *m_canvas->gameObject());
-    AddTrailFx(from, {counter->GetX() - 200, 200 - counter->GetY(), 0});
-}
-
-void GuiGame::OnUpdateCount() {
-    if (const auto hud = game() ? game()->hudGame() : nullptr) hud->OnUpdateHiddenCount();
+    const engine::Vec3 from = router->ScreenToCanvasPosition(screenPoint, *m_canvasEffects->gameObject());
+    m_fxTrails.push_back(engine::MakeOwned<TrailFX>(
+        kTrailAppearMs, kTrailWaitMs, from, engine::Vec3{counter->GetX() - 200, 200 - counter->GetY(), 0}, *this));
 }
 
 void GuiGame::UpdateInertia(float dt) {
@@ -210,9 +213,22 @@ void GuiGame::UpdateIdleVoice(float dt) {
     m_timeIdle = TIME_IDLE_RESET;
 }
 
+void GuiGame::UpdateTrails(float dt) {
+    for (auto trail = m_fxTrails.begin(); trail != m_fxTrails.end();) {
+        if ((*trail)->isAwaitingDelete) {
+            (*trail)->Free();
+            trail = m_fxTrails.erase(trail);
+            continue;
+        }
+        (*trail)->Update(dt);
+        ++trail;
+    }
+}
+
 void GuiGame::Update(float dt) {
     if (m_camera) m_camera->Update(dt);
     UpdateInertia(dt);
+    UpdateTrails(dt);
     UpdateIdleVoice(dt);
     ScreenGame::Update(dt);
 }
@@ -260,6 +276,8 @@ void GuiGame::OnRemoveTransitionOutMinigame(GuiEffect&) {
 }
 
 void GuiGame::Free() {
+    for (auto& trail : m_fxTrails) trail->Free();
+    m_fxTrails.clear();
     m_tapGesture = nullptr;
     m_panGesture = nullptr;
     m_scaleGesture = nullptr;
@@ -269,7 +287,7 @@ void GuiGame::Free() {
     m_camera = nullptr;
     if (const auto sound = game() ? game()->sound() : nullptr) sound->OnStopMusicGame();
     // Finds of a level left before its end, by quitting or by the host, are kept.
-    if (const auto save = SaveManager::instance()) save->Save();
+    SaveManager::SaveNow();
     ScreenGame::Free();
 }
 

@@ -18,6 +18,7 @@ class NanoEffect;
 namespace TrvHidden {
 
 class GameCamera;
+class TrailFX;
 class GuiMiniGame;
 class HiddenActor;
 class HiddenGame;
@@ -32,6 +33,7 @@ public:
     static constexpr int kFindsForLaterIdleLines = 4;
 
     using ScreenGame::ScreenGame;
+    ~GuiGame() override;
 
     /// Absent unless a level is open.
     static engine::Ref<GuiGame> Instance();
@@ -57,8 +59,7 @@ public:
     engine::Ref<Pavo::NanoEffect> CreateGameEffect(const std::string& fxName, engine::Vec3 screenPoint,
                                                    bool isTrail) override;
     void CreateTrailEffect(engine::Vec3 screenPoint);
-    /// A hidden symbol's trail has reached the counter.
-    void OnUpdateCount() override;
+    int TrailCount() const { return static_cast<int>(m_fxTrails.size()); }
     /// `actor` may be absent: a mini-game started without a character.
     void OnCreateMiniGame(HiddenActor* actor);
     void OnDestroyMiniGame(bool success);
@@ -77,12 +78,14 @@ private:
     engine::Vec3 ToWorld(engine::Vec2 screen) const;
     void UpdateInertia(float dt);
     void UpdateIdleVoice(float dt);
+    void UpdateTrails(float dt);
     void OnCallMiniGame(Pavo::GuiEffect&);
     void OnActiveMiniGame(Pavo::GuiEffect&);
     void OnCallDestroyMiniGame(Pavo::GuiEffect&);
     void OnRemoveTransitionOutMinigame(Pavo::GuiEffect&);
 
     engine::Owned<GameCamera> m_camera;
+    std::vector<engine::Owned<TrailFX>> m_fxTrails;
     engine::Ref<GuiMiniGame> guiMiniGame;
     engine::Ref<HiddenActor> m_actorMinigame;
     engine::Owned<engine::TapGesture> m_tapGesture;

@@ -10,6 +10,7 @@
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiPopupConfirm.h"
+#include "games/hiddenobject/screens/GuiTrophy.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/core/PerLaunch.h"
 
@@ -97,7 +98,9 @@ int GuiMainMenu::PressSound(const std::string& controlName) const {
 }
 
 void GuiMainMenu::OnPress(const std::string& controlName) {
-    if (controlName == "mcGuiBtnDelete") {
+    if (controlName == "mcGuiBtnTrophies") {
+        AddPopup(MakeScreen<GuiTrophy>("mcGuiScreenTrophies"));
+    } else if (controlName == "mcGuiBtnDelete") {
         AddPopup(MakeScreen<GuiPopupReset>("mcGuiPopupReset",
                                            GuiPopupConfirm::CallbackConfirm{this, &GuiMainMenu::OnResetAnswer}));
     } else if (controlName == "mcGuiBtnSound") {

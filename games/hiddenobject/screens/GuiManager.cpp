@@ -4,7 +4,6 @@
 #include "frameworks/pavo/bundles/AssetBundleManager.h"
 #include "frameworks/pavo/bundles/BundleNames.h"
 #include "frameworks/pavo/display/DisplayObject.h"
-#include "frameworks/pavo/input/PointerInputModuleV2.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
 #include "games/hiddenobject/Global.h"
@@ -20,10 +19,6 @@
 #include "games/hiddenobject/screens/GuiMetamap.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Pointers.h"
-#include "platform/ui/Raycaster.h"
 
 namespace TrvHidden {
 namespace {
@@ -32,7 +27,6 @@ using namespace Pavo;
 using Groups = std::vector<std::string>;
 
 constexpr float kPlaneDistance = 10;
-constexpr int kDragThresholdPixels = 5;
 constexpr const char* kLoaderClip = "mcGuiScreenLoader";
 
 Groups GameplayGroups() {
@@ -72,39 +66,9 @@ engine::Owned<SScreen> MakeScreenFor(const std::string& id) {
 
 }  // namespace
 
-GuiManager::GuiManager() : m_data(std::make_unique<DataManager>()) { CreateRoot(); }
+GuiManager::GuiManager() : m_data(std::make_unique<DataManager>()) {}
 
 engine::Ref<GuiManager> GuiManager::instance() { return SScreenManager::instance().As<GuiManager>(); }
-
-void GuiManager::CreateRoot() {
-    m_mainContainer = engine::MakeOwned<DisplayObject>("KORVANE_PAVO");
-    engine::SceneObject& root = *m_mainContainer->gameObject();
-    root.AddComponent<engine::Canvas>();
-    if (const engine::Ref<engine::Camera> main = engine::Camera::Main()) SetCamera(*main);
-    engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetReferenceResolution({SApplication::width(), SApplication::height()});
-    scaler.SetScreenMatch(engine::ScreenMatch::Expand);
-    root.AddComponent<engine::GraphicRaycaster>();
-    root.AddChild("EventSystem").AddComponent<PointerInputModuleV2>();
-    engine::Pointers::SetDragThreshold(kDragThresholdPixels);
-
-    m_canvas = engine::MakeOwned<DisplayObject>("MainCanvas");
-    m_mainContainer->AddChild(*m_canvas);
-    m_canvas->SetPosition(-SApplication::halftWidth(), -SApplication::halfHeight());
-}
-
-void GuiManager::SetCamera(engine::Camera& camera) {
-    m_camera = camera;
-    if (!m_mainContainer) return;
-    engine::Canvas& canvas = m_mainContainer->gameObject()->RequireComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::Camera);
-    canvas.SetWorldCamera(camera);
-    canvas.SetPlaneDistance(kPlaneDistance);
-}
-
-engine::Ref<engine::SceneObject> GuiManager::container() const {
-    return m_mainContainer ? m_mainContainer->gameObject() : nullptr;
-}
 
 bool GuiManager::UnloadCurrentScreen(const std::string& nextScreen) {
     if (m_currentScreen) {

@@ -55,16 +55,11 @@ public:
     engine::Vec2 FixPointerPosition(float x, float y) const;
 
     engine::Ref<engine::Camera> camera() const { return m_camera; }
-    /// Puts the root canvas in front of that camera.
-    void SetCamera(engine::Camera& camera);
-    engine::Ref<engine::SceneObject> container() const override;
     engine::Ref<Pavo::DisplayObject> mainCanvas() const { return m_canvas.ref(); }
 
     engine::Owned<Achievements> achievementGame;
 
 private:
-    void CreateRoot();
-
     engine::Owned<SaveManager> m_saveManager;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<DataManager> m_data;

@@ -44,15 +44,6 @@ int AngleAt(int location) { return GuiMetamap::kCoordinates.at(static_cast<std::
 int LevelOf(int country) { return DataManager::progress().levelProgress.at(static_cast<std::size_t>(country)); }
 bool IsFound(int symbol) { return DataManager::progress().hiddenTobbins.at(static_cast<std::size_t>(symbol)) != 0; }
 
-void Save() {
-    if (const auto save = SaveManager::instance()) save->Save();
-}
-
-void Count(const char* key) {
-    if (const auto router = GuiManager::instance(); router && router->achievementGame)
-        router->achievementGame->OnCount(key);
-}
-
 engine::Owned<Interpolate> Tween(GuiMetamap& owner, void (GuiMetamap::*update)(Interpolate&),
                                  void (GuiMetamap::*completed)(Interpolate&)) {
     engine::Owned<Interpolate> tween = engine::MakeOwned<Interpolate>();
@@ -91,7 +82,7 @@ void GuiMetamap::OnCreate() {
         m_activeAnimationNext = announced == 0;
         if (m_activeAnimationNext) {
             announced = 1;
-            Save();
+            SaveManager::SaveNow();
         }
     }
 
@@ -231,7 +222,7 @@ void GuiMetamap::OnPress(const std::string& controlName) {
         const int symbol = Common::ParseInt(std::string_view(controlName).substr(5));
         if (!IsFound(symbol)) {
             DataManager::progress().hiddenTobbins.at(static_cast<std::size_t>(symbol)) = 1;
-            Save();
+            SaveManager::SaveNow();
             OnCreateFxHidden(symbol);
         }
         return OnValidationHiddenObject();
@@ -332,7 +323,7 @@ void GuiMetamap::OnCompletedAnimationWorld(Interpolate&) {
     OnDataProgress(m_oldProgress, percent);
     m_oldProgress = percent;
     OnUpdateCountCountry();
-    if (global.country == Global::COUNTRY_MEXICO) Count(Achievements::TYPE_UNLOCK_ALL_AREA);
+    if (global.country == Global::COUNTRY_MEXICO) Achievements::Count(Achievements::TYPE_UNLOCK_ALL_AREA);
 }
 
 void GuiMetamap::OnCreateFxHidden(int symbol) {
@@ -342,8 +333,9 @@ void GuiMetamap::OnCreateFxHidden(int symbol) {
         const auto from = GetControl(click), to = GetControl("mcFxPanel");
         AddTrailFx({from->GetX(), -from->GetY(), 0}, {to->GetX(), -to->GetY(), 0});
     }
-    Count(Achievements::TYPE_FIRST_HIDDEN);
-    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS) Count(Achievements::TYPE_TOTAL_HIDDEN);
+    Achievements::Count(Achievements::TYPE_FIRST_HIDDEN);
+    if (DataManager::NumHiddenTobbinsFounds() == Global::TOTAL_HIDDENS)
+        Achievements::Count(Achievements::TYPE_TOTAL_HIDDEN);
 }
 
 void GuiMetamap::OnUpdateCount() {

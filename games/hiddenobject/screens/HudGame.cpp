@@ -476,6 +476,16 @@ void HudGame::OnUpdateHiddenCount() {
     if (m_panel) m_panel->OnUpdateHiddenCount();
 }
 
+void HudGame::OnCheatNextLevel() {
+    if (!m_panel) return;
+    std::vector<std::string> names;
+    for (const auto& cell : m_panel->itemList()) names.push_back(cell->nameObject);
+    for (const std::string& name : names) {
+        OnCatchObjects(name);
+        if (game) DataManager::RegisterInJornal(game->country, name.substr(0, name.find('_')));
+    }
+}
+
 void HudGame::OnShowHud(bool visible) { m_canvas->SetVisible(visible); }
 
 void HudGame::Update(float dt) {

@@ -148,6 +148,8 @@ public:
     void OnCatchObjects(const std::string& name);
     engine::Ref<Pavo::GuiControl> ControlHidden() const;
     void OnUpdateHiddenCount();
+    /// Every item of the strip is found, and entered in the journal: the level ends.
+    void OnCheatNextLevel();
     void OnShowHud(bool visible);
     void Update(float dt) override;
     void Free() override;

@@ -7,7 +7,9 @@
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "games/hiddenobject/Global.h"
 #include "games/hiddenobject/Register.h"
+#include "games/hiddenobject/components/TrailFX.h"
 #include "games/hiddenobject/data/Achievements.h"
+#include "games/hiddenobject/data/Cheats.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/SaveManager.h"
 #include "games/hiddenobject/level/GameCamera.h"
@@ -24,8 +26,11 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
+#include "games/hiddenobject/screens/GuiTrophy.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputEvent.h"
 #include "platform/storage/SaveFile.h"
 #include "testing/rig/Rig.h"
 
@@ -251,6 +256,30 @@ TEST_F(Level, LocksEarnedTrophiesAgainWhenAFirstPlayErasesTheProgress) {
     EXPECT_TRUE(achievements.data().at(0).completed);
 }
 
+TEST_F(Level, ErasesAllProgressOnlyWhenTheResetIsConfirmed) {
+    WriteSave(3);
+    rig.Launch("hiddenobject");
+    WaitFor("mcGuiBtnDelete");
+    rig.Tap("mcGuiBtnDelete");
+    WaitFor("mcGuiBtnNo");
+    rig.Tap("mcGuiBtnNo");
+    rig.RunFor(1);
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 3);
+
+    DataManager::progress().achievementData.at(0) = 1;
+    GuiManager::instance()->achievementGame->Initialize();
+    rig.Tap("mcGuiBtnDelete");
+    WaitFor("mcGuiBtnYes");
+    rig.Tap("mcGuiBtnYes");
+    rig.RunFor(1);
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 1);
+    EXPECT_TRUE(DataManager::progress().showTutorial);
+    EXPECT_FALSE(GuiManager::instance()->achievementGame->data().at(0).completed);
+    const SaveObject saved = engine::SaveFile::ReadBinary<SaveObject>(SaveManager::SAVE_FILE_NAME).record.value();
+    EXPECT_EQ(saved.levelProgress, "");
+    EXPECT_TRUE(saved.showTutorial);
+}
+
 TEST_F(Level, TravelsToAnOpenedLocationAndRefusesPlayUntilTheGlobeHasTurned) {
     OpenMap(2);  // France's first level is won, and India has been announced.
     const engine::Ref<GuiMetamap> map = GuiManager::instance()->currentScreen().As<GuiMetamap>();
@@ -383,6 +412,17 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_FLOAT_EQ(GuiContentChecklist::ScrollMin(13), -104);
     EXPECT_EQ(page->items()[1]->count(), 1);  // The armour, found once.
 
+    // A finger on the grid drags it a tenth of the way it moves.
+    const engine::Vec2 grid = rig.PositionOf("mcCollisionScroll");
+    rig.Press(grid);
+    rig.RunFor(0.1f);
+    rig.MoveTo(grid - engine::Vec2{150, 0}, 0.2f);
+    rig.MoveTo(grid - engine::Vec2{300, 0}, 0.2f);
+    rig.Release();
+    EXPECT_LT(page->contentX(), 0);
+    EXPECT_GT(page->contentX(), -104);
+    EXPECT_GT(page->handleX(), 0);
+
     page->OnPressLine(1000);  // Past the line's end: the content goes as far as it can.
     EXPECT_FLOAT_EQ(page->contentX(), -104);
     EXPECT_FLOAT_EQ(page->handleX(), 520);
@@ -392,11 +432,78 @@ TEST_F(Level, OpensTheCountrysJournalWithItsFindsAndItsHiddenStar) {
     EXPECT_EQ(DataManager::progress().hiddenTobbins.at(52), 1);
     EXPECT_FALSE(rig.IsShown("uiqh_52"));
     rig.RunFor(4);  // The trail reaches the counter, which stays a moment.
-    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1 / 52");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtCount"), "Stars 1/52");
 
     rig.Tap("mcGuiButtonNext");
     rig.RunFor(0.6f);
     EXPECT_EQ(journal->content()->idList(), 2);
+
+    rig.Tap(rig.ScreenPoint(0.03f, 0.5f));  // Beside the journal: it closes.
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
+}
+
+TEST_F(Level, ShowsEarnedTrophiesAndLockedOnesInTheTrophyRoom) {
+    rig.Launch("hiddenobject");
+    rig.RunUntilShown("mcGuiBtnTrophies");
+    DataManager::progress().achievementData.at(0) = 1;  // "first_hidden", whose objective is 1.
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnTrophies");
+    WaitFor("mcGuiBtnBack");
+    rig.Screenshot("hiddenobject-trophies");
+    const engine::Ref<GuiTrophy> room = GuiManager::instance()->currentScreen()->popup().As<GuiTrophy>();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(room->trophies().size(), 12u);
+    EXPECT_EQ(room->trophies()[0]->idFX, 1);
+    EXPECT_EQ(room->trophies()[1]->idFX, GuiContentTrophy::kLockedRow);
+    EXPECT_TRUE(room->trophies()[0]->selected());
+    EXPECT_EQ(room->trophies()[0]->duration(), GuiContentTrophy::DURATION_PRESS);
+    for (const auto& cell : room->trophies()) {
+        const int row = cell->idFX, base = GuiContentTrophy::kParams.at(static_cast<std::size_t>(row - 1))[2];
+        const int extra = cell->restingDuration() - base;
+        EXPECT_TRUE(extra >= 100 && extra <= 450 && extra % 50 == 0) << cell->idTrophy << ": " << extra;
+    }
+    room->OnSelectTrophy(2, true);
+    EXPECT_EQ(rig.TextOf("mcGuiTextName"), "Still to earn");
+    EXPECT_FALSE(room->trophies()[0]->selected());
+    rig.Tap("mcGuiBtnBack");
+    rig.RunFor(1);
+    EXPECT_FALSE(GuiManager::instance()->currentScreen()->popup());
+}
+
+TEST_F(Level, FliesAFoundStarsSparkleToTheCounterInItsOwnTime) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    const int before = panel->countHidden;
+    TrailFX trail(500, 1000, {400, -300, 0}, {1000, -100, 0}, *GuiGame::Instance());
+    const int expected[] = {0, 0, 0, 0, TrailFX::STATE_WAITING_DISPLACE};
+    for (int step = 0; step < 5; ++step) {
+        trail.Update(100);
+        if (expected[step] != 0) EXPECT_EQ(trail.state(), expected[step]);
+    }
+    EXPECT_EQ(trail.state(), TrailFX::STATE_WAITING_DISPLACE);  // The sparkle shows at the fifth step.
+    for (int step = 5; step < 15; ++step) trail.Update(100);
+    EXPECT_EQ(trail.state(), TrailFX::STATE_MOVE_TRAIL);  // And flies from the fifteenth.
+    for (int step = 15; step < 30 && !trail.isAwaitingDelete; ++step) trail.Update(100);
+    EXPECT_TRUE(trail.isAwaitingDelete);
+    EXPECT_EQ(panel->countHidden, before + 1);
+    trail.Free();
+}
+
+TEST_F(Level, EndsALevelAndShowsTheEndOfTheGameOnADevelopersKeys) {
+    OpenLevel();
+    engine::SceneObject::Create("Developer").AddComponent<Cheats>();
+    for (const engine::Key key : {engine::Key::E, engine::Key::N}) {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyDown, .key = key});
+        engine::Input::Post({.kind = engine::InputEvent::Kind::KeyUp, .key = key});
+    }
+    rig.RunUntilShown("mcGuiBtnNext", kPatience);
+    EXPECT_EQ(DataManager::GetLevelCountry(Global::COUNTRY_FRANCE), 2);
+    EXPECT_TRUE(Global::Current().cheatForceShowEndGame);
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
+    EXPECT_FALSE(Global::Current().cheatForceShowEndGame);
 }
 
 TEST(Metamap, TurnsTheGlobeTwiceForwardsOrThriceBackPlusTheWayBetween) {

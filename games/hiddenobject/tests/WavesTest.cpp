@@ -3,7 +3,9 @@
 
 #include <set>
 
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "games/hiddenobject/Global.h"
+#include "games/hiddenobject/components/Shake.h"
 #include "games/hiddenobject/data/DataManager.h"
 #include "games/hiddenobject/data/Settings.h"
 #include "games/hiddenobject/level/GameSound.h"
@@ -242,6 +244,32 @@ TEST_F(Waves, DressesWithoutRepeatsEvenWhenEveryNameOfASlotsListIsToBeFound) {
 
 namespace TrvHidden {
 namespace {
+
+TEST(Shakes, GoOutToADiagonalAndBackForTheirLegs) {
+    rig::TestEngine engine;
+    engine::Owned<Pavo::DisplayObject> clock = engine::MakeOwned<Pavo::DisplayObject>("Clock");
+    clock->SetPosition(100, 50);
+    int completed = 0;
+    engine::Owned<Shake> shake = engine::MakeOwned<Shake>(*clock, 6, 1);
+    shake->OnCompleted = {shake.Get(), [&](Shake&) { ++completed; }};
+    shake->ActiveShake();
+    float farthest = 0;
+    bool diagonal = false;
+    for (int step = 0; step < 30; ++step) {
+        shake->Update(10);
+        const float dx = std::abs(clock->x() - 100), dy = std::abs(clock->y() - 50);
+        farthest = std::max({farthest, dx, dy});
+        diagonal = diagonal || (dx == 6 && dy == 6);
+        if (step == 1) shake->ActiveShake();  // Already shaking: nothing changes.
+    }
+    EXPECT_FLOAT_EQ(farthest, 6);
+    EXPECT_TRUE(diagonal);
+    EXPECT_FLOAT_EQ(clock->x(), 100);  // One leg out and one back, and it rests.
+    EXPECT_FLOAT_EQ(clock->y(), 50);
+    EXPECT_EQ(completed, 1);
+    shake->Free();
+    clock->Free();
+}
 
 TEST(Sounds, FindTheSoundOfAnObjectByItsExactName) {
     const struct {

@@ -14,11 +14,16 @@ using ::testing::ElementsAre;
 
 const std::vector<std::string> kField = {"P", "A", "B", "C", "D", "E"};
 
+/// The configuration is read in the game's own dialect, so the profile comes first.
+ConfigZazuvIvadad ReadConfig() {
+    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    return testing::KartConfig().Build();
+}
+
 class Cup : public ::testing::Test {
 protected:
-    void SetUp() override { Pavo::UseProfile(Pavo::Profile::Zipwick()); }
     CupManager Start() { return CupManager(0, kField, config); }
-    ConfigZazuvIvadad config = testing::KartConfig().Build();
+    ConfigZazuvIvadad config = ReadConfig();
 };
 
 std::vector<std::string> Ids(const std::vector<CupManager::CupRacer>& racers) {

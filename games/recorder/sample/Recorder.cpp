@@ -21,9 +21,14 @@ Node HomeButton(Json call) {
 
 namespace {
 
-/// The videos play into a target of this size, which the result shows pixel for pixel on a 1280 x 720 screen.
-constexpr int kMovieWidth = 720, kMovieHeight = 405;
-constexpr float kButtonRow = -280;
+/// The intro plays into a target of this size, which shows it pixel for pixel on a 1280 x 720 screen.
+constexpr int kIntroWidth = 720, kIntroHeight = 405;
+/// The movie plays into a square target, where one of any shape lies whole between clear bars.
+constexpr int kMovieSide = 720;
+/// The frame spans this share of the canvas both ways, so it has the shape of the screen, and so of the movie.
+constexpr engine::Vec2 kFrameFrom{0.2f, 0.22f}, kFrameTo{0.8f, 0.82f};
+constexpr float kFrameBorder = 16;
+constexpr float kButtonGap = 82;  ///< From the frame's lower edge to the middle of the row of buttons.
 constexpr engine::Vec2 kResultReference{960, 720};
 
 void AddPictures(Bundle& bundle) {
@@ -100,23 +105,27 @@ void AddResultScene(Bundle& bundle) {
     Scene& scene = bundle.AddScene("Result");
     scene.Add(Camera2D());
     scene.Add("Result")
-        .With("VideoPlayer", {{"playOnAwake", false}, {"targetTexture", "@screen"}, {"preserveAspect", true}})
+        .With("VideoPlayer", {{"playOnAwake", false}, {"targetTexture", "@movie"}, {"preserveAspect", true}})
         .With(Own("ResultController"),
               {{"previewPlayer", "."}, {"playButton", "Watch"}, {"saveButton", "Save"}, {"saveFeedback", "Saved"}});
 
-    // The buttons lie in a row below the movie. The canvas is just wider than the row, so that an upright phone shows
-    // them as large as its width allows.
+    // The movie has the shape of the screen, and so has its frame: the square target, covering the frame's window,
+    // shows the movie there whole and cuts off the bars. The title and the row of buttons keep to the frame's edges.
+    // The canvas is just wider than the row, so that an upright phone shows them as large as its width allows.
     Node& canvas = scene.Add(ui::Canvas("Canvas", kResultReference));
     canvas.Add(ui::Background(kPurple, kPink));
-    canvas.Add(ui::Title("Title", "Your movie!").At(0, 290));
-    canvas.Add(ui::Panel("Frame", kMovieWidth + 32, kMovieHeight + 32).At(0, 20))
-        .Add(ui::RawImage("Movie", kMovieWidth, kMovieHeight).Set("RawImage", {{"texture", "@screen"}}));
-    canvas.Add(ui::PictureButton("Watch", "play", Call("Result", "PlayVideo"), 120).At(0, kButtonRow));
-    canvas.Add(ui::Button("Again", "Again", Call("Result", "GoToRecord"), kOrange).At(-300, kButtonRow));
+    Node& frame =
+        canvas.Add(ui::Panel("Frame", 0, 0).Set("RectTransform", {{"anchorMin", kFrameFrom}, {"anchorMax", kFrameTo}}));
+    frame.Add(Node("Window").Stretch(kFrameBorder).With("RectMask"))
+        .Add(ui::Envelop(ui::RawImage("Movie", 0, 0), 1).Set("RawImage", {{"texture", "@movie"}}));
+    frame.Add(ui::Title("Title", "Your movie!").Anchor(0.5f, 1).Pivot(0.5f, 0).At(0, 10));
+    Node& row = frame.Add(Node("Buttons").Size(0, 0).Anchor(0.5f, 0).At(0, -kButtonGap));
+    row.Add(ui::PictureButton("Watch", "play", Call("Result", "PlayVideo"), 120));
+    row.Add(ui::Button("Again", "Again", Call("Result", "GoToRecord"), kOrange).At(-300, 0));
     Graph("Save")
         .State("Beckon", Clip::Pulse(1, 1.08f).Loop())
-        .AttachTo(bundle, canvas.Add(ui::Button("Save", "Save", Call("Result", "SaveVideo")).At(300, kButtonRow)));
-    canvas.Add(ui::Title("Saved", "Saved!", 52).At(300, kButtonRow));
+        .AttachTo(bundle, row.Add(ui::Button("Save", "Save", Call("Result", "SaveVideo")).At(300, 0)));
+    row.Add(ui::Title("Saved", "Saved!", 52).At(300, 0));
     canvas.Add(HomeButton().With(Own("LoadSceneButton"), {{"sceneNameToLoad", SigilIDCreator::SceneName::Landing}}));
 }
 
@@ -128,7 +137,8 @@ namespace samples {
 void Recorder(content::Game& game) {
     game.Listed("A performance-video recorder");
     content::Bundle& bundle = game.bundle();
-    bundle.AddData("screen", "RenderTarget", {{"width", recorder::kMovieWidth}, {"height", recorder::kMovieHeight}});
+    bundle.AddData("screen", "RenderTarget", {{"width", recorder::kIntroWidth}, {"height", recorder::kIntroHeight}});
+    bundle.AddData("movie", "RenderTarget", {{"width", recorder::kMovieSide}, {"height", recorder::kMovieSide}});
     recorder::AddPictures(bundle);
     recorder::AddIntroScene(bundle, game.MainScene(bundle, "Intro"));
     recorder::AddLandingScene(bundle);

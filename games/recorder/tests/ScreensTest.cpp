@@ -71,7 +71,8 @@ TEST_P(RecorderScreens, TheEarsSitOnTheChildsHead) {
     EXPECT_NEAR((ears.center().y - eyes.center().y) / eyes.width, 1.3f, 0.2f) << "the ears are not above the eyes";
 }
 
-// The movie has the shape of the screen that it was filmed on, and the result shows all of it in that shape.
+// The movie has the shape of the screen that it was filmed on, and the result shows all of it in that shape, filling
+// its frame's window.
 TEST_P(RecorderScreens, TheResultShowsTheWholeMovieInItsOwnShape) {
     OpenRecordScreen(false);
     CountDownToRecording();
@@ -83,19 +84,23 @@ TEST_P(RecorderScreens, TheResultShowsTheWholeMovieInItsOwnShape) {
     player.UpdateTexture();
     const engine::Ref<engine::Texture> shown = player.texture();
     const engine::Rect image = rig::Sight::AreaOf(rig.Find("Movie")).value_or(engine::Rect{});
-    EXPECT_EQ(image.Intersection(screen()), image) << "it is cut by the screen";
+    const engine::Rect window = rig::Sight::AreaOf(rig.Find("Window")).value_or(engine::Rect{});
 
-    // Where the movie lies within the image on the screen, from the part of the player's picture that it fills.
+    // Where the movie lies on the screen, from the part of the player's picture that it fills.
     const engine::Rect part = rig::OpaquePart(shown->bitmap());
-    const engine::Vec2 share{part.width / shown->size().x, part.height / shown->size().y};
-    const engine::Vec2 onScreen = image.size() * share;
-    EXPECT_NEAR(onScreen.x / onScreen.y, float(player.width()) / float(player.height()), 0.01f) << "it is stretched";
-    EXPECT_NEAR(std::max(share.x, share.y), 1, 0.01f) << "it is smaller than it could be";
+    const engine::Vec2 scale{image.width / shown->size().x, image.height / shown->size().y};
+    const engine::Rect movie{image.x + part.x * scale.x, image.y + part.y * scale.y, part.width * scale.x,
+                             part.height * scale.y};
+    EXPECT_NEAR(movie.width / movie.height, float(player.width()) / float(player.height()), 0.01f) << "it is stretched";
+    const engine::Rect seen = movie.Intersection(window);
+    EXPECT_GT(seen.width * seen.height, 0.95f * movie.width * movie.height) << "its window cuts it";
+    EXPECT_GT(seen.width * seen.height, 0.95f * window.width * window.height) << "it leaves its window empty";
 
-    rig::ExpectWholeAndApart(rig, {"Movie", "Watch", "Again", "Save", "Home", "Title"});
+    rig::ExpectWholeAndApart(rig, {"Frame", "Watch", "Again", "Save", "Home", "Title"});
 }
 
-// On an upright phone the sound alert and the result take the screen's width, as they take its height sideways.
+// On an upright phone the sound alert and the result's buttons take the screen's width, as they take its height
+// sideways, and the movie's frame, of the movie's shape, a good part of the screen.
 TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
     const float shorterSide = std::min(GetParam().x, GetParam().y);
     engine::StoredSettings::SetInt(Prefs::kFirstRehearsal, 1);
@@ -112,7 +117,8 @@ TEST_P(RecorderScreens, TheAlertAndTheResultFillTheScreen) {
     CountDownToRecording();
     rig.RunUntilScene("Result");
     rig.RunFor(0.5f);
-    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Frame"))->width, 0.75f * shorterSide);
+    const engine::Rect frame = *rig::Sight::AreaOf(rig.Find("Frame"));
+    EXPECT_GT(frame.width * frame.height, 0.3f * GetParam().x * GetParam().y) << "the movie's frame is small";
     EXPECT_GT(rig::Sight::AreaOf(rig.Find("Again"))->width, 0.3f * shorterSide);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/animation/Timeline.h"
+
+namespace Kestro {
+
+/// A clip of a cutscene's custom track that plays one of the game's sounds while the timeline is in it: at the
+/// track's object, as a plain sound, or as a voice line through the voice channel. The clip's end stops it.
+class AudioManagerBehaviour final : public engine::TimelineBehaviour {
+public:
+    static constexpr std::string_view MISSING_AUDIO_TITLE = " - Missing Audio ID - ";
+
+    static void Describe(engine::Type<AudioManagerBehaviour>& type);
+
+    /// What the authoring view shows for the clip.
+    std::string Title() const;
+
+    std::string m_AudioID;    ///< A name of the audio table.
+    bool m_AtParent = false;  ///< Plays at the track's object.
+    bool m_OverrideVolume = false;
+    float m_Volume = 1;  ///< Read again every frame while the clip runs.
+    bool m_isNormalSfx = false;
+    int m_VoPriority = -1;
+
+private:
+    void OnClipPlay(engine::TimelinePlayer& player, engine::SceneObject& target) override;
+    void OnClipFrame(engine::TimelinePlayer& player, engine::SceneObject& target, float clipTime) override;
+    void OnClipPause(engine::TimelinePlayer& player, engine::SceneObject& target) override;
+    void ApplyVolume() const;
+
+    bool m_Init = false;
+};
+
+}  // namespace Kestro

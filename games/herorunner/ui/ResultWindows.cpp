@@ -1,0 +1,250 @@
+#include "games/herorunner/ui/ResultWindows.h"
+
+#include "container/Platform.h"
+#include "frameworks/vyk/audio/AudioManager.h"
+#include "games/herorunner/app/ApplicationManager.h"
+#include "games/herorunner/app/Names.h"
+#include "games/herorunner/level/GameplayManager.h"
+#include "games/herorunner/ui/ReturnToMap.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Kestro {
+namespace {
+
+using Achievement = ProgressionSave::AchievementName;
+
+constexpr float kSilent = -80, kFull = 0;
+constexpr int kObjectiveEventAt = 3;
+constexpr float kAnimatedDelay = 1.5f, kPlainDelay = 0.5f;
+
+VYK::AudioManager* Audio() { return VYK::AudioManager::Exists() ? VYK::AudioManager::Instance().Get() : nullptr; }
+
+void PlaySound(const VYK::AudioValue& sound) {
+    if (VYK::AudioManager* audio = Audio()) audio->Play(sound);
+}
+
+void SetPlayVolume(float decibels) {
+    VYK::AudioManager* audio = Audio();
+    if (!audio) return;
+    for (const auto& mixer : {audio->m_ObjectsMixer, audio->m_AmbianceMixer, audio->m_VoiceMixer}) {
+        if (mixer) mixer->SetValue("Volume", decibels);
+    }
+}
+
+const GameData::Level* LoadedLevel() {
+    return ApplicationManager::Exists() ? ApplicationManager::Instance()->LevelLoaded() : nullptr;
+}
+
+engine::Ref<GameData> Data() {
+    return ApplicationManager::Exists() ? ApplicationManager::Instance()->GameData() : nullptr;
+}
+
+ProgressionSave::SavedLevel* Saved() {
+    const GameData::Level* level = LoadedLevel();
+    return level ? ProgressionManager::Instance()->GetLevelByID(level->id) : nullptr;
+}
+
+bool IsHero(Achievement a) { return a == Achievement::Torvel || a == Achievement::Kestro || a == Achievement::Nimbra; }
+
+/// Set now, and new in this play: a hero's flag says so; the collections always count as new here.
+bool JustUnlocked(const ProgressionSave::SavedLevel& saved, Achievement a) {
+    if (!saved.IsAchievementUnlocked(a)) return false;
+    return !IsHero(a) || !saved.IsAchievementUnlockSeen(a);
+}
+
+std::string Kind(int order) {
+    constexpr int kMidBoss = 4, kFinalBoss = 8;
+    return order == kMidBoss ? "MidBoss-" : order == kFinalBoss ? "FinalBoss-" : "Level-";
+}
+
+}  // namespace
+
+void ResultWindow::Describe(engine::Type<ResultWindow>& type) {
+    type.Base<VYK::BaseWindow>()
+        .Field("objectivesData", &ResultWindow::objectivesData)
+        .Field("objectives", &ResultWindow::objectives)
+        .Field("energyLabel", &ResultWindow::energyLabel)
+        .Field("confirmButton", &ResultWindow::confirmButton)
+        .Field("energyObjects", &ResultWindow::energyObjects)
+        .Field("energyIncrementCurve", &ResultWindow::energyIncrementCurve)
+        .Field("curveTime", &ResultWindow::curveTime)
+        .Field("completeImageFirstTime", &ResultWindow::completeImageFirstTime)
+        .Field("completeImageAllKestro", &ResultWindow::completeImageAllKestro)
+        .Field("completeImage", &ResultWindow::completeImage)
+        .Field("clearCompleteImage", &ResultWindow::clearCompleteImage)
+        .Method("PlayObjectiveUnlockedSfx", &ResultWindow::PlayObjectiveUnlockedSfx)
+        .Method("OnClickSpeaker", &ResultWindow::OnClickSpeaker)
+        .Method("OnClickReplay", &ResultWindow::OnClickReplay)
+        .Method("OnClickReturnToMenu", &ResultWindow::OnClickReturnToMenu);
+}
+
+void ResultWindow::OnStart() {
+    SetPlayVolume(kSilent);
+    if (VYK::AudioManager* audio = Audio()) audio->PlayMusic({&AudioEnum::Stinger_Win});
+    if (!GameplayManager::Exists() || !GameplayManager::Instance()->HasWon()) return;
+    const GameData::Level* level = LoadedLevel();
+    const engine::Ref<GameData> data = Data();
+    ProgressionSave::SavedLevel* saved = Saved();
+    if (!level || !data || !saved) return;
+    int done = 0;
+    for (std::size_t i = 0; i < objectivesData.size(); ++i) {
+        if (!objectivesData[i]) continue;
+        const Achievement a = objectivesData[i]->objectiveName;
+        if (!saved->IsAchievementUnlocked(a)) continue;
+        ++done;
+        if (IsHero(a) && saved->IsAchievementUnlockSeen(a) && i < objectives.size() && objectives[i]) {
+            objectives[i]->SetTrigger("Done");
+        }
+    }
+    if (done >= kObjectiveEventAt) SendObjectiveAnalytics(level->levelOrderIndex);
+    StartRoutine(AnimateObjectives());
+    if (const GameData::Level* next = data->GetLevelByLevelOrderId(level->levelOrderIndex + 1)) {
+        ProgressionManager::Instance()->UnlockNextLevel(next->id);
+    }
+    SendLevelAnalytics(level->levelOrderIndex);
+    for (const engine::Ref<engine::SceneObject>& decoration : energyObjects) {
+        if (decoration) decoration->SetActive(false);
+    }
+    if (energyLabel) energyLabel->text = "0";
+    if (confirmButton) confirmButton->SetActive(false);
+}
+
+engine::Routine ResultWindow::AnimateObjectives() {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    bool animated = false;
+    const GameData::Level* level = LoadedLevel();
+    const engine::Ref<GameData> data = Data();
+    if (ProgressionSave::SavedLevel* saved = Saved(); saved && level && data) {
+        for (std::size_t i = 0; i < objectivesData.size(); ++i) {
+            if (!objectivesData[i] || !JustUnlocked(*saved, objectivesData[i]->objectiveName)) continue;
+            if (data->IsLastLevel(*level) && clearCompleteImage) {
+                const int heroes = saved->torvelAchievement + saved->kestroAchievement + saved->nimbraAchievement;
+                const engine::Ref<engine::Sprite> banner = heroes == 1   ? completeImageFirstTime
+                                                           : heroes == 3 ? completeImageAllKestro
+                                                                         : nullptr;
+                if (banner) {
+                    clearCompleteImage->sprite = banner;
+                    if (completeImage) completeImage->object().SetActive(false);
+                    clearCompleteImage->object().SetActive(true);
+                }
+            }
+            if (i < objectives.size() && objectives[i]) objectives[i]->SetTrigger("In");
+            animated = true;
+        }
+    }
+    co_await CountEnergy(animated ? kAnimatedDelay : kPlainDelay);
+}
+
+engine::Routine ResultWindow::CountEnergy(float delay) {
+    co_await engine::Seconds(delay);
+    currentCurveTimer = 0;
+    const GameData::Level* level = LoadedLevel();
+    const bool bossLevel = level && level->data && level->data->isBossLevel;
+    for (const engine::Ref<engine::SceneObject>& decoration : energyObjects) {
+        if (decoration) decoration->SetActive(!bossLevel);
+    }
+    // The bolts that the hero collected; without a hero in the level, there are none to count.
+    const int total = 0;
+    for (int current = 0; current < total;) {
+        current =
+            std::min(total, current + static_cast<int>(energyIncrementCurve.Evaluate(currentCurveTimer / curveTime)));
+        if (energyLabel) energyLabel->text = engine::Strings::Of(current);
+        currentCurveTimer += engine::Time::Delta();
+        co_await engine::NextFrame();
+    }
+    if (confirmButton) confirmButton->SetActive(true);
+}
+
+void ResultWindow::SendLevelAnalytics(int id) {
+    OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent(
+        {"KestroZaptorDash_LevelCompleted_" + Kind(id) + std::to_string(id)});
+}
+
+void ResultWindow::SendObjectiveAnalytics(int id) {
+    OrvantContainer::AppPlatform::Platform::SendAnalyticsEvent(
+        {"KestroZaptorDash_ObjectiveCompleted_" + Kind(id) + std::to_string(id)});
+}
+
+void ResultWindow::PlayObjectiveUnlockedSfx() { PlaySound(AudioEnum::UI_Result_Objective_Unlocked); }
+
+void ResultWindow::OnClickSpeaker(const std::string&) { PlaySound(AudioEnum::UI_Menu_Button); }
+
+void ResultWindow::OnClickReplay() {
+    if (std::exchange(hasClicked, true)) return;
+    Close(false);
+    PlaySound(AudioEnum::UI_Menu_Confirm);
+    if (const engine::Ref<GameData> data = Data()) data->RestartLevel();
+}
+
+void ResultWindow::OnClickReturnToMenu() {
+    if (std::exchange(hasClicked, true)) return;
+    const engine::Ref<ResultWindow> self = *this;
+    ReturnToMap(
+        [self] {
+            if (self) self->Close(false);
+            PlaySound(AudioEnum::UI_Menu_Confirm);
+        },
+        // The buttons work again, so the child can try once more.
+        [self] {
+            if (self) self->hasClicked = false;
+        });
+}
+
+bool ResultWindow::OnBackButton() {
+    OnClickReturnToMenu();
+    return true;
+}
+
+void ResultWindow::WindowClosed() {
+    BaseWindow::WindowClosed();
+    SetPlayVolume(kFull);
+}
+
+void TryAgainPopup::Describe(engine::Type<TryAgainPopup>& type) {
+    type.Base<VYK::BaseWindow>()
+        .Method("OnClickReplay", &TryAgainPopup::OnClickReplay)
+        .Method("OnClickQuit", &TryAgainPopup::OnClickQuit);
+}
+
+void TryAgainPopup::OnStart() {
+    SetPlayVolume(kSilent);
+    if (VYK::AudioManager* audio = Audio()) audio->PlayMusic({&AudioEnum::Stinger_Loose});
+    engine::Time::SetScale(0);
+}
+
+void TryAgainPopup::OnClickReplay() {
+    if (std::exchange(hasClicked, true)) return;
+    Close(false);
+    PlaySound(AudioEnum::UI_Menu_Confirm);
+}
+
+void TryAgainPopup::OnClickQuit() {
+    if (std::exchange(hasClicked, true)) return;
+    Close(false);
+    PlaySound(AudioEnum::UI_Menu_Cancel);
+    quitting = true;
+}
+
+bool TryAgainPopup::OnBackButton() {
+    OnClickQuit();
+    return true;
+}
+
+// The outro's end, or at once without an outro animation: the choice is carried out once the popup has gone.
+void TryAgainPopup::WindowClosed() {
+    BaseWindow::WindowClosed();
+    engine::Time::SetScale(1);
+    SetPlayVolume(kFull);
+    if (quitting) {
+        // A failed map is reported; the game runs on in the level rather than staying frozen.
+        ReturnToMap({}, {});
+        return;
+    }
+    if (VYK::WindowManager::Exists()) VYK::WindowManager::Instance()->CloseAllWindowsExcept();
+    if (const engine::Ref<GameData> data = Data()) data->RestartLevel();
+}
+
+}  // namespace Kestro
