@@ -51,7 +51,10 @@ void SessionRecorder::SessionData::Describe(engine::Type<SessionData>& type) {
 void SessionRecorder::StartRecording(const LoopManager& manager, std::string levelName, std::string date,
                                      std::string time) {
     mode = RecordMode::Recording;
-    session = SessionData{std::move(levelName), std::move(date), std::move(time), 0, {}, {}, {}};
+    session = SessionData{};
+    session.m_levelName = std::move(levelName);
+    session.m_recordDate = std::move(date);
+    session.m_recordTime = std::move(time);
     UpdateRecording(manager);
 }
 

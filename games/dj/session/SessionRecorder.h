@@ -46,6 +46,7 @@ public:
         std::vector<SessionSample> m_samples;
         std::vector<PlayOneshot> m_playOneshots;
         std::vector<SongChangeRequest> m_songChangeRequests;
+        std::string FilePath;  ///< Where it was read from; not stored.
     };
 
     void StartRecording(const LoopManager& manager, std::string levelName, std::string date, std::string time);

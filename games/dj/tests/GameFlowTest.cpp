@@ -1,0 +1,102 @@
+// The game's states: the intro holds time and music, results store the stars at once, and quitting never leaves
+// the time scale stopped.
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/saves/FerritSaveData.h"
+#include "frameworks/appshell/saves/SaveGame.h"
+#include "games/dj/Register.h"
+#include "games/dj/flow/GameManager.h"
+#include "games/dj/music/LoopManager.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Dj {
+namespace {
+
+using SaveGame = Quillstep::SaveGame<Quillstep::DronkleSaveData>;
+
+struct GameFlow : testing::Test, rig::TestEngine {
+    GameFlow() : rig::TestEngine({Quillstep::Register, Register}) { SaveGame::Load(); }
+
+    GameManager& Start(GameplayTypeEnum mode) {
+        engine::SceneObject& scene = engine::SceneObject::Create("Game");
+        loops = scene.AddComponent<LoopManager>();
+        GameManager& game = scene.AddComponent<GameManager>();
+        const auto clip = engine::AudioClip::Create("drums", 96'000, 1, 48'000);
+        LevelData level{"Level 1", 1, {"one", 120, engine::AudioClip::Create("click", 8 * 96'000, 1, 48'000),
+                                          {{"drums", clip, AudioLoopType::DRUMS}}},
+                        100, 200, 300, {}};
+        game.leave = [this](const std::string& scene) { left = scene; };
+        game.Begin(*loops, level, mode);
+        return game;
+    }
+    bool MusicPlays() const { return loops->ClickTrack().IsPlaying(); }
+
+    engine::Ref<LoopManager> loops;
+    std::string left;
+};
+
+TEST(Stars, AThresholdReachedEarnsItsStar) {
+    const LevelData level{"L", 10, {}, 0, 200, 300, {}};
+    const struct { int score, stars; } cases[] = {{-1, 0}, {0, 1}, {199, 1}, {200, 2}, {300, 3}, {9'999, 3}};
+    for (auto [score, stars] : cases) EXPECT_EQ(level.StarsFor(score), stars) << score;
+    EXPECT_EQ((LevelData{"L", 10, {}, 1, 2, 3, {}}).StarsFor(0), 0);
+}
+
+TEST_F(GameFlow, TheIntroHoldsTimeAndMusicAndTheResultsReachTheSaveFileAtOnce) {
+    GameManager& game = Start(GameplayTypeEnum::Story);
+    EXPECT_EQ(game.State(), GameManager::GameState::INTRO);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    Step(10);
+    EXPECT_FALSE(MusicPlays());
+
+    game.OnIntroClick();
+    Step();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(MusicPlays());
+    game.OnRequestSuccess(200);
+    RunFor(1.2f);
+    EXPECT_EQ(game.State(), GameManager::GameState::RESULTS);
+    EXPECT_EQ(loops->Mode(), LoopManager::ControlMode::None);
+
+    SaveGame::SaveData().ResetHighScores();
+    ASSERT_TRUE(SaveGame::Load()) << "written on the results, before any scene change";
+    EXPECT_EQ(SaveGame::SaveData().GetHighScore("Level 1"), 2);
+}
+
+TEST_F(GameFlow, QuittingFromThePauseMenuRunsTimeAgain) {
+    GameManager& freestyle = Start(GameplayTypeEnum::Freestyle);
+    freestyle.OnIntroClick();
+    Step();
+    freestyle.OnPause();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    freestyle.OnQuit();
+    Step();
+    EXPECT_EQ(freestyle.State(), GameManager::GameState::RESULTS);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(MusicPlays());
+    EXPECT_EQ(left, "");
+
+    GameManager& story = Start(GameplayTypeEnum::Story);
+    story.OnIntroClick();
+    story.OnPause();
+    story.OnQuit();
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(left, "Assets/Scenes/LevelSelect.orvant");
+    EXPECT_EQ(SaveGame::SaveData().GetHighScore("Level 1"), 0) << "quitting stores no stars";
+}
+
+TEST_F(GameFlow, AFailureNeverTakesTheScoreBelowZero) {
+    GameManager& game = Start(GameplayTypeEnum::Endless);
+    game.OnRequestSuccess(150);
+    game.OnRequestFailure();
+    EXPECT_EQ(game.Score(), 50);
+    game.OnRequestFailure();
+    EXPECT_EQ(game.Score(), 0);
+    EXPECT_EQ(game.ScoreDisplay(), 0);
+}
+
+}  // namespace
+}  // namespace Dj
