@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "games/dj/effects/Looper.h"
+#include "games/dj/music/AudioOut.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
@@ -168,6 +169,33 @@ TEST_F(MixedOutput, TheLooperRepeatsItsSliceAndLetsGoInTimeWithTheClickTrack) {
     EXPECT_GE(repeats, 40 * kFrame / slice / 2) << "the slice came round again and again";
     for (int i = released; i < static_cast<int>(heard.size()); ++i)
         ASSERT_EQ(heard[i], Ramp(i - songStart, kBar, 0.5f)) << "back in phase at sample " << i;
+}
+
+}  // namespace
+}  // namespace Dj
+
+namespace Dj {
+namespace {
+
+TEST(AudioOutPicks, SpreadsItsPicksEvenlyAndTakesNeitherEnd) {
+    std::vector<float> buffer(2048);
+    for (std::size_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<float>(i);
+    std::array<float, 10> picked{};
+    const float level = AudioOut::Pick(buffer, picked);
+    EXPECT_THAT(picked, testing::ElementsAre(186, 372, 558, 744, 930, 1117, 1303, 1489, 1675, 1861));
+    EXPECT_FLOAT_EQ(level, 10'235 / 10.0f);
+    EXPECT_EQ(AudioOut::Pick(buffer, {}), 0);
+}
+
+TEST_F(MixedOutput, TheOutputLevelFollowsTheMix) {
+    AudioOut& out = engine::SceneObject::Create("Out").AddComponent<AudioOut>();
+    manager.Setup(Song("one", {{"drums", Level("a", kBar, 0.25f), AudioLoopType::DRUMS},
+                               {"bass", Level("b", kBar, -0.125f), AudioLoopType::BASS}}));
+    manager.PlayLoopInSet(0);
+    manager.PlayLoopInSet(1);
+    Step(2 * 60);
+    EXPECT_EQ(out.OverallLevel(), 0.125f) << "signed values: the bass takes away from the drums";
+    EXPECT_THAT(out.Samples(), testing::AllOf(testing::SizeIs(10), testing::Each(0.125f)));
 }
 
 }  // namespace
