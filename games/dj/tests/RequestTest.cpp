@@ -112,3 +112,49 @@ TEST_F(Requests, ACueRequestCountsTheTypesWaitingForTheBarAtEachLook) {
 
 }  // namespace
 }  // namespace Dj
+
+#include "games/dj/requests/AudienceRequestManager.h"
+
+namespace Dj {
+namespace {
+
+TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReached) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one", 120, engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}, {"bass", clip, AudioLoopType::BASS}}});
+    AudienceRequestManager manager(2);
+    manager.SetScoreZones({{0, {}, 300}, {0.5f, {}, 200}, {0.8f, {}, 100}});
+    std::vector<int> earned;
+    manager.SetRequestHandler([&](const RequestSlot&, int points) { earned.push_back(points); });
+    log.ExpectError("Failed to find free slot for request NumLoops");
+    manager.SetLevelData({{CharacterEnum::ZELLA, RequestTypeEnum::PlayLoopType, "DRUMS", 0, 4 * 48'000},
+                          {CharacterEnum::FARLO, RequestTypeEnum::StopLoopType, "BASS", 0, 4 * 48'000},
+                          {CharacterEnum::HOLTA, RequestTypeEnum::CueLoops, "1", 0, 4 * 48'000},
+                          {CharacterEnum::KELBY, RequestTypeEnum::NumLoops, "1", 0, 4 * 48'000}});
+    const auto update = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            manager.UpdateRequests(loops, 1 / 60.0f);
+        }
+    };
+    update(1);
+    const auto& slots = manager.Slots();
+    ASSERT_TRUE(slots[0].Busy() && slots[1].Busy()) << "a stop request with nothing playing takes no slot";
+    EXPECT_EQ(slots[0].request->RequestData().character, CharacterEnum::ZELLA);
+    EXPECT_EQ(slots[1].request->RequestData().character, CharacterEnum::HOLTA);
+    EXPECT_NEAR(slots[0].lifetime, 4, 0.02f);
+
+    manager.LoopStarted(AudioLoopType::DRUMS);
+    update(1);
+    ASSERT_EQ(earned, (std::vector<int>{300}));
+    EXPECT_EQ(slots[0].state, RequestSlot::State::FEEDBACK);
+
+    update(150);  // half the cue request's lifetime
+    loops.PlayLoopInSet(1);
+    update(1);
+    EXPECT_EQ(earned, (std::vector<int>{300, 200}));
+}
+
+}  // namespace
+}  // namespace Dj
