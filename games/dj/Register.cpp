@@ -1,5 +1,6 @@
 #include "games/dj/Register.h"
 
+#include "games/dj/effects/EffectControl.h"
 #include "games/dj/flow/GameManager.h"
 #include "games/dj/music/AudioOut.h"
 #include "games/dj/music/LoopManager.h"
@@ -7,6 +8,6 @@
 
 void Dj::Register(engine::TypeRegistry& types) {
     using Recorder = SessionRecorder;
-    types.Add<AudioOut, GameManager, LoopManager, Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot,
+    types.Add<AudioOut, EffectControl, GameManager, LoopManager, Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot,
               Recorder::SongChangeRequest, Recorder::SessionData>();
 }

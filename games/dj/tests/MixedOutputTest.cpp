@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "games/dj/effects/EffectControl.h"
 #include "games/dj/effects/Looper.h"
 #include "games/dj/music/AudioOut.h"
 #include "games/dj/music/LoopManager.h"
@@ -196,6 +197,54 @@ TEST_F(MixedOutput, TheOutputLevelFollowsTheMix) {
     Step(2 * 60);
     EXPECT_EQ(out.OverallLevel(), 0.125f) << "signed values: the bass takes away from the drums";
     EXPECT_THAT(out.Samples(), testing::AllOf(testing::SizeIs(10), testing::Each(0.125f)));
+}
+
+}  // namespace
+}  // namespace Dj
+
+namespace Dj {
+namespace {
+
+TEST_F(MixedOutput, AMixerEffectFiltersEveryLoopWhileOnAndLetsGoWhenOff) {
+    // A tone at the highest frequency there is: +0.25, -0.25, ...
+    const engine::Ref<engine::AudioClip> buzz = engine::AudioClip::Create("buzz", kBar, 1, kRate);
+    std::vector<float> data(kBar);
+    for (int i = 0; i < kBar; ++i) data[i] = i % 2 ? -0.25f : 0.25f;
+    buzz->SetData(data, 0);
+    manager.Setup(Song("one", {{"lead", buzz, AudioLoopType::LEAD}}));
+    manager.PlayLoopInSet(0);
+
+    const engine::Owned<engine::AudioMixer> sweep = engine::MakeOwned<engine::AudioMixer>();
+    sweep->values["Cutoff"] = 20'000;
+    sweep->groups[0].effects = {{engine::AudioEffectKind::Lowpass, {}, {{"cutoff", "Cutoff"}}}};
+    EffectControl& effect = engine::SceneObject::Create("Sweep").AddComponent<EffectControl>();
+    effect.m_effectMixer = *sweep;
+    effect.m_paramXName = "Cutoff";
+    effect.m_effectMinX = 200;
+    effect.m_effectMaxX = 20'000;
+    effect.Initialize(manager);
+    const auto peak = [&] {
+        tap.Take();
+        Step(2);
+        float loudest = 0;
+        for (float value : tap.Take()) loudest = std::max(loudest, std::abs(value));
+        return loudest;
+    };
+    Step(2 * 60);
+    EXPECT_EQ(peak(), 0.25f);
+
+    effect.ToggleEffectMode(true);
+    EXPECT_EQ(manager.Mode(), LoopManager::ControlMode::Effects);
+    effect.MoveEffect(-3, 0.5f);  // the finger past the panel's left edge: the lowest cutoff
+    EXPECT_EQ(sweep->GetValue("Cutoff"), 200);
+    EXPECT_TRUE(effect.EffectIsInUse() && manager.effectInUse);
+    EXPECT_LT(peak(), 0.01f);
+
+    effect.ToggleEffectMode(false);
+    EXPECT_FALSE(manager.effectInUse);
+    EXPECT_EQ(manager.Mode(), LoopManager::ControlMode::Loops);
+    Step(2);
+    EXPECT_EQ(peak(), 0.25f) << "straight to the listener again";
 }
 
 }  // namespace
