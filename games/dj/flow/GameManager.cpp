@@ -54,8 +54,9 @@ void GameManager::Begin(LoopManager& loopManager, LevelData levelData, GameplayT
     loopManager.neverRewinds = mode == GameplayTypeEnum::Story;
     loopManager.PauseLoops();  // held by the intro
     loopManager.Setup(level.m_song);
-    loopManager.SetLoopHandlers({}, {}, [this](AudioLoopType, int index) {
-        if (loops) recorder.RecordOneshotPlay(loops->SampleTime(), index);
+    const engine::Ref<GameManager> self = *this;
+    loopManager.SetLoopHandlers({}, {}, [self](AudioLoopType, int index) {
+        if (self && self->loops) self->recorder.RecordOneshotPlay(self->loops->SampleTime(), index);
     });
     levelSeconds = mode == GameplayTypeEnum::Story ? static_cast<float>(level.m_timeLimitSeconds) : 0;
     SetGameState(GameState::INTRO);

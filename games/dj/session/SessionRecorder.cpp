@@ -59,7 +59,7 @@ void SessionRecorder::StartRecording(const LoopManager& manager, std::string lev
 }
 
 void SessionRecorder::UpdateRecording(const LoopManager& manager) {
-    SessionSample sample{songIndex, manager.SampleTime(), {manager.Volumes()}};
+    SessionSample sample{*songIndex, manager.SampleTime(), {manager.Volumes()}};
     if (!session.m_samples.empty() && SameVolumes(session.m_samples.back().m_loopVolumes.m_volumes,
                                                   sample.m_loopVolumes.m_volumes))
         return;
@@ -67,12 +67,12 @@ void SessionRecorder::UpdateRecording(const LoopManager& manager) {
 }
 
 void SessionRecorder::RecordOneshotPlay(int sampleTime, int loopIndex) {
-    session.m_playOneshots.push_back({songIndex, sampleTime, loopIndex});
+    session.m_playOneshots.push_back({*songIndex, sampleTime, loopIndex});
 }
 
 void SessionRecorder::RecordSongChangeRequest(int sampleTime, const SongData& song) {
-    session.m_songChangeRequests.push_back({songIndex, sampleTime, song.name});
-    ++songIndex;
+    session.m_songChangeRequests.push_back({*songIndex, sampleTime, song.name});
+    ++*songIndex;
 }
 
 const SessionRecorder::SessionData& SessionRecorder::Finish(const LoopManager& manager) {
@@ -97,7 +97,7 @@ void SessionRecorder::UpdatePlayback(LoopManager& manager) {
 void SessionRecorder::ApplyDueSamples(LoopManager& manager, int now) {
     const auto& samples = session.m_samples;
     for (int i = playbackIndex + 1; i < static_cast<int>(samples.size()); ++i) {
-        if (samples[i].m_songIndex != songIndex) continue;
+        if (samples[i].m_songIndex != *songIndex) continue;
         if (now < samples[i].m_sampleTime) break;
         playbackIndex = i;
         manager.ApplyVolumes(samples[i].m_loopVolumes.m_volumes);
@@ -108,7 +108,7 @@ void SessionRecorder::PlayDueOneshots(LoopManager& manager, int now) {
     const auto& oneshots = session.m_playOneshots;
     for (int i = oneshotIndex; i < static_cast<int>(oneshots.size()); ++i) {
         const PlayOneshot& oneshot = oneshots[i];
-        if (oneshot.m_songIndex != songIndex) continue;
+        if (oneshot.m_songIndex != *songIndex) continue;
         if (previousSampleTime < oneshot.m_sampleTime && oneshot.m_sampleTime <= now) {
             manager.PlayLoopAtIndex(oneshot.m_index);
             oneshotIndex = i;
@@ -121,12 +121,15 @@ void SessionRecorder::ScheduleDueSongChanges(LoopManager& manager, int now) {
     const auto& changes = session.m_songChangeRequests;
     for (int i = songChangeIndex; i < static_cast<int>(changes.size()); ++i) {
         const SongChangeRequest& change = changes[i];
-        if (change.m_songIndex != songIndex || !(previousSampleTime < change.m_sampleTime && change.m_sampleTime <= now))
+        if (change.m_songIndex != *songIndex || !(previousSampleTime < change.m_sampleTime && change.m_sampleTime <= now))
             continue;
         const auto song = std::ranges::find(songs, change.m_songName, &SongData::name);
         if (song == songs.end()) continue;
         // Replayed on the same boundary as a live change: the next usable bar from the audio clock now.
-        manager.ScheduleNewSong(*song, manager.GetDSPTimeForSongChange(), [this](const SongData&) { OnSongChange(); });
+        const std::weak_ptr<int> number = songIndex;
+        manager.ScheduleNewSong(*song, manager.GetDSPTimeForSongChange(), [number](const SongData&) {
+            if (const auto current = number.lock()) ++*current;
+        });
         songChangeIndex = i;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,11 @@ public:
 
     void StartPlayback(SessionData session, std::vector<SongData> songs);
     void UpdatePlayback(LoopManager& manager);
-    void OnSongChange() { ++songIndex; }
+    void OnSongChange() { ++*songIndex; }
 
     RecordMode Mode() const { return mode; }
     const SessionData& Session() const { return session; }
-    int SongIndex() const { return songIndex; }
+    int SongIndex() const { return *songIndex; }
 
 private:
     void ApplyDueSamples(LoopManager& manager, int now);
@@ -74,7 +75,8 @@ private:
     RecordMode mode = RecordMode::None;
     SessionData session;
     std::vector<SongData> songs;
-    int songIndex = 0;
+    /// Shared with the song changes that playback schedules, which may end after the recorder.
+    std::shared_ptr<int> songIndex = std::make_shared<int>(0);
     int playbackIndex = -1;
     int oneshotIndex = 0;
     int previousSampleTime = -1;
