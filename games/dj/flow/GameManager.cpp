@@ -44,7 +44,8 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Method("OnPause", &GameManager::OnPause)
         .Method("OnResume", &GameManager::OnResume)
         .Method("OnQuit", &GameManager::OnQuit)
-        .Method("OnWinCheat", &GameManager::OnWinCheat);
+        .Method("OnWinCheat", &GameManager::OnWinCheat)
+        .Method("OnResultsExit", &GameManager::OnResultsExit);
 }
 
 void GameManager::Begin(LoopManager& loopManager, LevelData levelData, GameplayTypeEnum gameMode) {
@@ -63,6 +64,14 @@ void GameManager::Begin(LoopManager& loopManager, LevelData levelData, GameplayT
     if (mode == GameplayTypeEnum::Playback) return;
     auto [date, time] = ShortDateAndTime(engine::Time::Date());
     recorder.StartRecording(loopManager, level.m_name, std::move(date), std::move(time));
+}
+
+void GameManager::BeginPlayback(LoopManager& loopManager, LevelData levelData, SessionRecorder::SessionData session,
+                                std::vector<SongData> songs) {
+    const float recordedSeconds = session.m_endTimeSeconds;
+    recorder.StartPlayback(std::move(session), std::move(songs));
+    Begin(loopManager, std::move(levelData), GameplayTypeEnum::Playback);
+    levelSeconds = timeRemaining = recordedSeconds;
 }
 
 void GameManager::SetGameState(GameState next) {

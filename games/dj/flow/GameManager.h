@@ -24,7 +24,11 @@ public:
 
     /// Before the first frame: the loop manager takes the level's song and the game waits at its intro.
     void Begin(LoopManager& loops, LevelData level, GameplayTypeEnum mode);
+    /// A saved session replayed over its level: it lasts as long as it was played.
+    void BeginPlayback(LoopManager& loops, LevelData level, SessionRecorder::SessionData session,
+                       std::vector<SongData> songs);
     void SetGameState(GameState state);
+    void OnResultsExit() { ReturnToMenu(); }
 
     void OnIntroClick() { SetGameState(GameState::GAMEPLAY); }
     void OnPause();

@@ -20,16 +20,22 @@ using SaveGame = Quillstep::SaveGame<Quillstep::DronkleSaveData>;
 struct GameFlow : testing::Test, rig::TestEngine {
     GameFlow() : rig::TestEngine({Quillstep::Register, Register}) { SaveGame::Load(); }
 
-    GameManager& Start(GameplayTypeEnum mode) {
+    GameManager& Make() {
         engine::SceneObject& scene = engine::SceneObject::Create("Game");
         loops = scene.AddComponent<LoopManager>();
         GameManager& game = scene.AddComponent<GameManager>();
-        const auto clip = engine::AudioClip::Create("drums", 96'000, 1, 48'000);
-        LevelData level{"Level 1", 1, {"one", 120, engine::AudioClip::Create("click", 8 * 96'000, 1, 48'000),
-                                          {{"drums", clip, AudioLoopType::DRUMS}}},
-                        100, 200, 300, {}};
         game.leave = [this](const std::string& scene) { left = scene; };
-        game.Begin(*loops, level, mode);
+        return game;
+    }
+    static LevelData Level() {
+        const auto clip = engine::AudioClip::Create("drums", 96'000, 1, 48'000);
+        return {"Level 1", 1, {"one", 120, engine::AudioClip::Create("click", 8 * 96'000, 1, 48'000),
+                                 {{"drums", clip, AudioLoopType::DRUMS}}},
+                100, 200, 300, {}};
+    }
+    GameManager& Start(GameplayTypeEnum mode) {
+        GameManager& game = Make();
+        game.Begin(*loops, Level(), mode);
         return game;
     }
     bool MusicPlays() const { return loops->ClickTrack().IsPlaying(); }
@@ -86,6 +92,23 @@ TEST_F(GameFlow, QuittingFromThePauseMenuRunsTimeAgain) {
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(left, "Assets/Scenes/LevelSelect.orvant");
     EXPECT_EQ(SaveGame::SaveData().GetHighScore("Level 1"), 0) << "quitting stores no stars";
+}
+
+TEST_F(GameFlow, AReplayLastsAsLongAsItsSessionAndReturnsToTheGallery) {
+    GameManager& game = Make();
+    SessionRecorder::SessionData session;
+    session.m_endTimeSeconds = 2.5f;
+    session.m_samples = {{0, 0, {{1}}}};
+    game.BeginPlayback(*loops, Level(), session, {});
+    game.OnIntroClick();
+    RunFor(2.4f);
+    EXPECT_EQ(game.State(), GameManager::GameState::GAMEPLAY);
+    EXPECT_EQ(loops->Volumes(), std::vector<float>{1}) << "the recorded volumes play";
+    RunFor(0.2f);
+    EXPECT_EQ(game.State(), GameManager::GameState::RESULTS);
+    EXPECT_TRUE(game.Recorder().Session().m_samples.size() == 1) << "a replay adds nothing";
+    game.OnResultsExit();
+    EXPECT_EQ(left, "Assets/Scenes/Gallery.orvant");
 }
 
 TEST_F(GameFlow, AFailureNeverTakesTheScoreBelowZero) {
