@@ -126,7 +126,7 @@ void GameManager::OnWinCheat() {
 }
 
 void GameManager::SelectSong(const SongData& song) {
-    if (loops) ChooseSong(*loops, recorder, song);
+    if (loops && ChooseSong(*loops, recorder, song)) TunzelAnalytics::SelectSong(song.analyticsName);
 }
 
 void GameManager::OnRequestSuccess(int points) {

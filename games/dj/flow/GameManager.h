@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/dj/flow/LevelData.h"
+#include "games/dj/flow/TunzelAnalytics.h"
 #include "games/dj/session/SessionRecorder.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
@@ -11,8 +12,6 @@
 namespace Dj {
 
 class LoopManager;
-
-enum class GameplayTypeEnum { Story, Endless, Freestyle, Playback };
 
 /// Runs one game in the game scene: intro, play and results, the clock, the score and its stars, and the session
 /// recording. The intro and the pause menu stop the time scale, and the music is held apart from it.

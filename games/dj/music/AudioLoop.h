@@ -25,6 +25,7 @@ struct SongData {
     double bpm = 0;                            ///< 0 keeps the tempo that plays.
     engine::Ref<engine::AudioClip> clickTrack;  ///< Absent keeps the click track's clip that plays.
     std::vector<AudioLoop> loops;
+    std::string analyticsName;  ///< What the host hears when the song is chosen.
 };
 
 }  // namespace Dj

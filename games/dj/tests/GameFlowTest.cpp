@@ -51,6 +51,16 @@ TEST(Stars, AThresholdReachedEarnsItsStar) {
     EXPECT_EQ((LevelData{"L", 10, {}, 1, 2, 3, {}}).StarsFor(0), 0);
 }
 
+TEST(Analytics, NameTheModeTheSongAndTheLevelFromOne) {
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(TunzelAnalytics::LevelParts(0), (Parts{"Tunzel", "Level", "1"}));
+    EXPECT_EQ(TunzelAnalytics::LevelParts(1), (Parts{"Tunzel", "Level", "2"}));
+    EXPECT_EQ(TunzelAnalytics::ModeParts(GameplayTypeEnum::Story), (Parts{"Tunzel", "Mode", "Performance"}));
+    EXPECT_EQ(TunzelAnalytics::ModeParts(GameplayTypeEnum::Playback), (Parts{"Tunzel", "Mode", "Gallery"}));
+    EXPECT_EQ(TunzelAnalytics::ModeParts(static_cast<GameplayTypeEnum>(9)), (Parts{"Tunzel", "Mode", ""}));
+    EXPECT_EQ(TunzelAnalytics::SongParts("Sunny"), (Parts{"Tunzel", "Song", "Sunny"}));
+}
+
 TEST_F(GameFlow, TheIntroHoldsTimeAndMusicAndTheResultsReachTheSaveFileAtOnce) {
     GameManager& game = Start(GameplayTypeEnum::Story);
     EXPECT_EQ(game.State(), GameManager::GameState::INTRO);
