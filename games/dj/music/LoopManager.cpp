@@ -28,7 +28,8 @@ void LoopManager::OnCreate() {
     }
 }
 
-void LoopManager::Setup(const SongData& newSong) {
+void LoopManager::Setup(const SongData& newSong, std::vector<UnlockItem> unlocked) {
+    unlockedItems = std::move(unlocked);
     bpm = defaultBpm;
     for (const Loop& loop : loops)
         if (loop.source) engine::Destroy(loop.source->object());
@@ -56,7 +57,11 @@ std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLo
         source.SetClip(audioLoop.clip);
         source.volume = 0;
         source.loop = !audioLoop.oneShot;
-        built.push_back({audioLoop, source});
+        const auto opens = [&audioLoop](const UnlockItem& item) {
+            return (item.m_unlockType == UnlockType::Loop || item.m_unlockType == UnlockType::Sample) &&
+                   item.m_value == audioLoop.name;
+        };
+        built.push_back({audioLoop, source, !audioLoop.unlockedByDefault && std::ranges::none_of(unlockedItems, opens)});
     }
     return built;
 }
@@ -112,6 +117,7 @@ void LoopManager::ResumeLoops() {
 void LoopManager::PlayLoopInSet(int loopIndex) {
     if (mode != ControlMode::Loops || loopIndex < 0 || loopIndex >= static_cast<int>(loops.size())) return;
     const Loop& loop = loops[loopIndex];
+    if (loop.locked) return;
     if (loop.data.oneShot) {
         PlayLoopAtIndex(loopIndex);
         if (oneShotStarted) oneShotStarted(loop.data.type, loopIndex);

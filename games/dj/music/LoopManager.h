@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/dj/music/AudioLoop.h"
+#include "games/dj/progress/Progression.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
 
@@ -24,6 +25,7 @@ public:
     struct Loop {
         AudioLoop data;
         engine::Ref<engine::AudioSource> source;
+        bool locked = false;  ///< Its button takes no taps.
     };
     /// The loops of one type: at most one is audible and at most one waits for the next bar.
     struct LoopTypeSet {
@@ -36,8 +38,9 @@ public:
 
     static void Describe(engine::Type<LoopManager>& type);
 
-    /// Builds the song's sources; they start together once every clip is there.
-    void Setup(const SongData& song);
+    /// Builds the song's sources; they start together once every clip is there. A loop that is not unlocked by
+    /// default needs a loop or sample item of its name.
+    void Setup(const SongData& song, std::vector<UnlockItem> unlocked = {});
     void SetLoopHandlers(LoopHandler started, LoopHandler stopped, LoopHandler oneShotStarted);
 
     /// A tap on a loop button: a one-shot plays at once, the audible loop goes silent at once, any other is queued
@@ -103,6 +106,7 @@ private:
     int Other() const { return 1 - current; }
 
     SongData song;
+    std::vector<UnlockItem> unlockedItems;
     std::vector<Loop> loops;
     std::vector<LoopTypeSet> sets;
     std::array<engine::Ref<engine::AudioSource>, 2> clickTracks;

@@ -106,6 +106,22 @@ TEST_F(MixedOutput, ASecondLoopOfTheTypeReplacesTheQueuedOneAndATapOnTheAudibleO
     EXPECT_FALSE(manager.LoopSets().front().next) << "loop taps do nothing in effects mode";
 }
 
+TEST_F(MixedOutput, ALockedLoopTakesNoTapsUntilALoopOrSampleItemOfItsNameOpensIt) {
+    const auto song = Song("one", {{"drums", Level("a", kBar, 0.25f), AudioLoopType::DRUMS, false, false}});
+    const struct { std::vector<UnlockItem> items; bool locked; } cases[] = {
+        {{}, true},
+        {{{UnlockType::Venue, "drums"}}, true},
+        {{{UnlockType::Sample, "drums"}}, false},
+        {{{UnlockType::Loop, "drums"}}, false},
+    };
+    for (const auto& c : cases) {
+        manager.Setup(song, c.items);
+        manager.PlayLoopInSet(0);
+        EXPECT_EQ(manager.Loops()[0].locked, c.locked);
+        EXPECT_EQ(manager.LoopSets()[0].next.has_value(), !c.locked);
+    }
+}
+
 TEST_F(MixedOutput, ASongChangeJoinsOnTheBarToTheSampleAfterPausesAndPlay) {
     manager.PauseLoops();  // the intro holds the music
     manager.Setup(Song("one", {{"drums", Level("a", kBar, 0.25f), AudioLoopType::DRUMS}}));
