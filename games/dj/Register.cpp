@@ -8,6 +8,6 @@
 
 void Dj::Register(engine::TypeRegistry& types) {
     using Recorder = SessionRecorder;
-    types.Add<AudioOut, EffectControl, GameManager, LoopManager, Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot,
-              Recorder::SongChangeRequest, Recorder::SessionData>();
+    types.Add<AudioOut, EffectControl, GameManager, LoopManager, Recorder::LoopVolumes, Recorder::SessionSample,
+              Recorder::PlayOneshot, Recorder::SongChangeRequest, Recorder::SessionData>();
 }

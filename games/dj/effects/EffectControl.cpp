@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "games/dj/music/LoopManager.h"
 #include <cctype>
+#include "games/dj/music/LoopManager.h"
 
 namespace Dj {
 namespace {
@@ -69,7 +69,8 @@ void EffectControl::StartLooper() {
 }
 
 void EffectControl::UpdateLooper(float fingerX, float screenWidth) {
-    if (loops && inUse && m_fxType == EffectType::LOOPER) looper.Update(*loops, Looper::QuadrantAt(fingerX, screenWidth));
+    if (loops && inUse && m_fxType == EffectType::LOOPER)
+        looper.Update(*loops, Looper::QuadrantAt(fingerX, screenWidth));
 }
 
 void EffectControl::EndLooper() {

@@ -56,8 +56,8 @@ void Looper::End(const LoopManager& manager) {
     const engine::AudioSource& click = manager.ClickTrack();
     for (const Held& loop : held) {
         if (!loop.source) continue;
-        loop.source->SetTimeSamples(
-            ReturnPosition(loop.start, clickStart, manager.SampleTime(), ClipSamples(click), ClipSamples(*loop.source)));
+        loop.source->SetTimeSamples(ReturnPosition(loop.start, clickStart, manager.SampleTime(), ClipSamples(click),
+                                                   ClipSamples(*loop.source)));
     }
     held.clear();
 }

@@ -77,19 +77,16 @@ void GameManager::BeginPlayback(LoopManager& loopManager, LevelData levelData, S
 void GameManager::SetGameState(GameState next) {
     if (std::exchange(state, next) == next) return;
     switch (next) {
-    case GameState::INTRO:
-        timeRemaining = levelSeconds;
-        engine::Time::SetScale(0);
-        break;
-    case GameState::GAMEPLAY:
-        if (loops) loops->ResumeLoops();
-        engine::Time::SetScale(1);
-        break;
-    case GameState::RESULTS:
-        EnterResults();
-        break;
-    case GameState::NONE:
-        break;
+        case GameState::INTRO:
+            timeRemaining = levelSeconds;
+            engine::Time::SetScale(0);
+            break;
+        case GameState::GAMEPLAY:
+            if (loops) loops->ResumeLoops();
+            engine::Time::SetScale(1);
+            break;
+        case GameState::RESULTS: EnterResults(); break;
+        case GameState::NONE: break;
     }
 }
 

@@ -22,7 +22,7 @@ struct AudioLoop {
 
 struct SongData {
     std::string name;
-    double bpm = 0;                            ///< 0 keeps the tempo that plays.
+    double bpm = 0;                             ///< 0 keeps the tempo that plays.
     engine::Ref<engine::AudioClip> clickTrack;  ///< Absent keeps the click track's clip that plays.
     std::vector<AudioLoop> loops;
     std::string analyticsName;  ///< What the host hears when the song is chosen.

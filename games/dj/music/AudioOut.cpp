@@ -20,8 +20,8 @@ float AudioOut::Pick(std::span<const float> buffer, std::span<float> picked) {
 }
 
 void AudioOut::OnEnable() {
-    tap = std::make_unique<engine::AudioThreadTap>(
-        [this](std::span<const float> mix, int /*channels*/) { Listen(mix); });
+    tap =
+        std::make_unique<engine::AudioThreadTap>([this](std::span<const float> mix, int /*channels*/) { Listen(mix); });
 }
 
 void AudioOut::OnDisable() { tap.reset(); }  // waits for a call under way

@@ -19,8 +19,8 @@ void LoopManager::Describe(engine::Type<LoopManager>& type) {
 
 void LoopManager::OnCreate() {
     for (int i = 0; i < 2; ++i) {
-        engine::AudioSource& track = object().AddChild(i == 0 ? "ClickTrack1" : "ClickTrack2")
-                                         .AddComponent<engine::AudioSource>();
+        engine::AudioSource& track =
+            object().AddChild(i == 0 ? "ClickTrack1" : "ClickTrack2").AddComponent<engine::AudioSource>();
         track.playOnAwake = false;
         track.loop = true;
         track.volume = 0;  // the click track is the clock, never heard
@@ -61,7 +61,8 @@ std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLo
             return (item.m_unlockType == UnlockType::Loop || item.m_unlockType == UnlockType::Sample) &&
                    item.m_value == audioLoop.name;
         };
-        built.push_back({audioLoop, source, !audioLoop.unlockedByDefault && std::ranges::none_of(unlockedItems, opens)});
+        built.push_back(
+            {audioLoop, source, !audioLoop.unlockedByDefault && std::ranges::none_of(unlockedItems, opens)});
     }
     return built;
 }

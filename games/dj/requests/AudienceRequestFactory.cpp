@@ -10,12 +10,12 @@
 namespace Dj::AudienceRequestFactory {
 namespace {
 
-constexpr std::array<std::string_view, 9> kCharacters{"ZELLA", "FARLO", "HOLTA",  "KELBY", "TRISS",
+constexpr std::array<std::string_view, 9> kCharacters{"ZELLA", "FARLO", "HOLTA", "KELBY", "TRISS",
                                                       "VIKRO", "NEELA", "TEJUL", "PRISCA"};
 constexpr std::array<std::string_view, 6> kRequestTypes{"PlayLoopType", "NumLoops", "CueLoops",
                                                         "PlaySample",   "AudioFX",  "StopLoopType"};
-constexpr std::array<std::string_view, 10> kLoopTypes{"DRUMS", "VOCALS",  "BASS",  "HIT",  "PERC",
-                                                      "LEAD",  "SYNTH", "STRINGS", "SITAR", "LOOP"};
+constexpr std::array<std::string_view, 10> kLoopTypes{"DRUMS", "VOCALS", "BASS",    "HIT",   "PERC",
+                                                      "LEAD",  "SYNTH",  "STRINGS", "SITAR", "LOOP"};
 
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -26,8 +26,9 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
-                                                                std::tolower(static_cast<unsigned char>(y)); });
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 int IndexOfName(std::span<const std::string_view> names, std::string_view text) {
@@ -74,28 +75,29 @@ Parsed Failure(Parsed parsed, std::string errorShort, std::string errorLong) {
 Parsed CheckParameter(Parsed parsed, std::string_view typeToken) {
     const std::string& param = parsed.requestParams;
     switch (static_cast<RequestTypeEnum>(parsed.requestType)) {
-    case RequestTypeEnum::PlayLoopType:
-    case RequestTypeEnum::StopLoopType:
-        if (!ParseLoopType(param)) return Failure(parsed, "Loop type not valid: " + param, "Loop types: " + LoopTypeNames());
-        break;
-    case RequestTypeEnum::NumLoops:
-    case RequestTypeEnum::CueLoops: {
-        const std::optional<long long> count = WholeNumber(param);
-        if (!count || *count > INT32_MAX || *count < INT32_MIN)
-            return Failure(parsed, "Request parameter should be a number: " + param, "");
-        if (*count <= 0) return Failure(parsed, "Loop number should be greater than 0: " + param, "");
-        break;
-    }
-    case RequestTypeEnum::AudioFX: {
-        const std::optional<double> seconds = Number(param);
-        if (!seconds) return Failure(parsed, "Request parameter should be a number: " + param, "");
-        if (!(*seconds > 0)) return Failure(parsed, "Effect time should be greater than 0: " + param, "");
-        break;
-    }
-    case RequestTypeEnum::PlaySample: {
-        const std::string message = "Request type is not supported yet: " + std::string(typeToken);
-        return Failure(parsed, message, message);
-    }
+        case RequestTypeEnum::PlayLoopType:
+        case RequestTypeEnum::StopLoopType:
+            if (!ParseLoopType(param))
+                return Failure(parsed, "Loop type not valid: " + param, "Loop types: " + LoopTypeNames());
+            break;
+        case RequestTypeEnum::NumLoops:
+        case RequestTypeEnum::CueLoops: {
+            const std::optional<long long> count = WholeNumber(param);
+            if (!count || *count > INT32_MAX || *count < INT32_MIN)
+                return Failure(parsed, "Request parameter should be a number: " + param, "");
+            if (*count <= 0) return Failure(parsed, "Loop number should be greater than 0: " + param, "");
+            break;
+        }
+        case RequestTypeEnum::AudioFX: {
+            const std::optional<double> seconds = Number(param);
+            if (!seconds) return Failure(parsed, "Request parameter should be a number: " + param, "");
+            if (!(*seconds > 0)) return Failure(parsed, "Effect time should be greater than 0: " + param, "");
+            break;
+        }
+        case RequestTypeEnum::PlaySample: {
+            const std::string message = "Request type is not supported yet: " + std::string(typeToken);
+            return Failure(parsed, message, message);
+        }
     }
     parsed.valid = true;
     return parsed;
@@ -141,7 +143,8 @@ Parsed ParseRequestData(std::string_view text) {
     const std::string_view name = Trim(text.substr(0, keyword));
     parsed.character = IndexOfName(kCharacters, name);
     if (parsed.character < 0)
-        return Failure(parsed, "Character name not valid: " + std::string(name), "Character names: " + CharacterNames());
+        return Failure(parsed, "Character name not valid: " + std::string(name),
+                       "Character names: " + CharacterNames());
 
     std::size_t typeStart = keyword + 3;
     while (typeStart < text.size() && IsSpace(text[typeStart])) ++typeStart;
@@ -170,23 +173,21 @@ std::unique_ptr<IAudienceRequest> CreateRequest(const AudienceRequestData& data)
     const std::string& param = data.requestParams;
     std::unique_ptr<IAudienceRequest> request;
     switch (type) {
-    case RequestTypeEnum::PlayLoopType:
-    case RequestTypeEnum::StopLoopType:
-        if (const auto loopType = ParseLoopType(param))
-            request = std::make_unique<Request_LoopType>(data, *loopType, type == RequestTypeEnum::StopLoopType);
-        break;
-    case RequestTypeEnum::NumLoops:
-        if (const auto count = ParseInt(param)) request = std::make_unique<Request_NumLoops>(data, *count);
-        break;
-    case RequestTypeEnum::CueLoops:
-        if (const auto count = ParseInt(param)) request = std::make_unique<Request_CueLoops>(data, *count);
-        break;
-    case RequestTypeEnum::AudioFX:
-        if (const auto seconds = ParseFloat(param)) request = std::make_unique<Request_AudioEffect>(data, *seconds);
-        break;
-    default:
-        engine::Log::Error("No implementation for request type: {}", NameOf(type));
-        return nullptr;
+        case RequestTypeEnum::PlayLoopType:
+        case RequestTypeEnum::StopLoopType:
+            if (const auto loopType = ParseLoopType(param))
+                request = std::make_unique<Request_LoopType>(data, *loopType, type == RequestTypeEnum::StopLoopType);
+            break;
+        case RequestTypeEnum::NumLoops:
+            if (const auto count = ParseInt(param)) request = std::make_unique<Request_NumLoops>(data, *count);
+            break;
+        case RequestTypeEnum::CueLoops:
+            if (const auto count = ParseInt(param)) request = std::make_unique<Request_CueLoops>(data, *count);
+            break;
+        case RequestTypeEnum::AudioFX:
+            if (const auto seconds = ParseFloat(param)) request = std::make_unique<Request_AudioEffect>(data, *seconds);
+            break;
+        default: engine::Log::Error("No implementation for request type: {}", NameOf(type)); return nullptr;
     }
     if (!request) engine::Log::Error("Failed to create request of type {} with parameter data {}", NameOf(type), param);
     return request;

@@ -50,7 +50,8 @@ void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
         if (!RequestTiming::IsDue(previousSampleTime, data.startSample, now)) continue;
         RequestSlot* slot = FindFreeSlot();
         if (!slot) {
-            engine::Log::Error("Failed to find free slot for request {}", AudienceRequestFactory::NameOf(data.requestType));
+            engine::Log::Error("Failed to find free slot for request {}",
+                               AudienceRequestFactory::NameOf(data.requestType));
             continue;
         }
         if (data.requestType == RequestTypeEnum::StopLoopType) {

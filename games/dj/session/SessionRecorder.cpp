@@ -60,8 +60,8 @@ void SessionRecorder::StartRecording(const LoopManager& manager, std::string lev
 
 void SessionRecorder::UpdateRecording(const LoopManager& manager) {
     SessionSample sample{*songIndex, manager.SampleTime(), {manager.Volumes()}};
-    if (!session.m_samples.empty() && SameVolumes(session.m_samples.back().m_loopVolumes.m_volumes,
-                                                  sample.m_loopVolumes.m_volumes))
+    if (!session.m_samples.empty() &&
+        SameVolumes(session.m_samples.back().m_loopVolumes.m_volumes, sample.m_loopVolumes.m_volumes))
         return;
     session.m_samples.push_back(std::move(sample));
 }
@@ -121,7 +121,8 @@ void SessionRecorder::ScheduleDueSongChanges(LoopManager& manager, int now) {
     const auto& changes = session.m_songChangeRequests;
     for (int i = songChangeIndex; i < static_cast<int>(changes.size()); ++i) {
         const SongChangeRequest& change = changes[i];
-        if (change.m_songIndex != *songIndex || !(previousSampleTime < change.m_sampleTime && change.m_sampleTime <= now))
+        if (change.m_songIndex != *songIndex ||
+            !(previousSampleTime < change.m_sampleTime && change.m_sampleTime <= now))
             continue;
         const auto song = std::ranges::find(songs, change.m_songName, &SongData::name);
         if (song == songs.end()) continue;

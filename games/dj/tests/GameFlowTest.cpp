@@ -29,9 +29,16 @@ struct GameFlow : testing::Test, rig::TestEngine {
     }
     static LevelData Level() {
         const auto clip = engine::AudioClip::Create("drums", 96'000, 1, 48'000);
-        return {"Level 1", 1, {"one", 120, engine::AudioClip::Create("click", 8 * 96'000, 1, 48'000),
-                                 {{"drums", clip, AudioLoopType::DRUMS}}},
-                100, 200, 300, {}};
+        return {"Level 1",
+                1,
+                {"one",
+                 120,
+                 engine::AudioClip::Create("click", 8 * 96'000, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}}},
+                100,
+                200,
+                300,
+                {}};
     }
     GameManager& Start(GameplayTypeEnum mode) {
         GameManager& game = Make();
@@ -46,7 +53,9 @@ struct GameFlow : testing::Test, rig::TestEngine {
 
 TEST(Stars, AThresholdReachedEarnsItsStar) {
     const LevelData level{"L", 10, {}, 0, 200, 300, {}};
-    const struct { int score, stars; } cases[] = {{-1, 0}, {0, 1}, {199, 1}, {200, 2}, {300, 3}, {9'999, 3}};
+    const struct {
+        int score, stars;
+    } cases[] = {{-1, 0}, {0, 1}, {199, 1}, {200, 2}, {300, 3}, {9'999, 3}};
     for (auto [score, stars] : cases) EXPECT_EQ(level.StarsFor(score), stars) << score;
     EXPECT_EQ((LevelData{"L", 10, {}, 1, 2, 3, {}}).StarsFor(0), 0);
 }

@@ -98,7 +98,8 @@ TEST_F(MixedOutput, ASecondLoopOfTheTypeReplacesTheQueuedOneAndATapOnTheAudibleO
     manager.PlayLoopInSet(1);
     Step(2);
     EXPECT_EQ(Left().back(), 0.0625f) << "silenced within the frame, not at the bar";
-    EXPECT_EQ(started, (std::vector<std::pair<AudioLoopType, int>>{{AudioLoopType::DRUMS, 1}, {AudioLoopType::BASS, 2}}));
+    EXPECT_EQ(started,
+              (std::vector<std::pair<AudioLoopType, int>>{{AudioLoopType::DRUMS, 1}, {AudioLoopType::BASS, 2}}));
     EXPECT_EQ(stopped, (std::vector<std::pair<AudioLoopType, int>>{{AudioLoopType::DRUMS, 1}}));
 
     manager.SetMode(LoopManager::ControlMode::Effects);
@@ -108,7 +109,10 @@ TEST_F(MixedOutput, ASecondLoopOfTheTypeReplacesTheQueuedOneAndATapOnTheAudibleO
 
 TEST_F(MixedOutput, ALockedLoopTakesNoTapsUntilALoopOrSampleItemOfItsNameOpensIt) {
     const auto song = Song("one", {{"drums", Level("a", kBar, 0.25f), AudioLoopType::DRUMS, false, false}});
-    const struct { std::vector<UnlockItem> items; bool locked; } cases[] = {
+    const struct {
+        std::vector<UnlockItem> items;
+        bool locked;
+    } cases[] = {
         {{}, true},
         {{{UnlockType::Venue, "drums"}}, true},
         {{{UnlockType::Sample, "drums"}}, false},

@@ -11,7 +11,8 @@ namespace {
 
 struct Progress : testing::Test, rig::TestEngine {
     Progress() {
-        for (const char* name : {"One", "Two", "Three"}) progression.m_levels.push_back(LevelData{name, 12, {}, 0, 0, 0, {}});
+        for (const char* name : {"One", "Two", "Three"})
+            progression.m_levels.push_back(LevelData{name, 12, {}, 0, 0, 0, {}});
         progression.m_freestyleLevel.m_name = "Two";
         progression.m_endlessLevel.m_name = "Endless";
     }
@@ -21,14 +22,19 @@ struct Progress : testing::Test, rig::TestEngine {
             return found == saved.end() ? std::nullopt : std::optional(found->second);
         };
     }
-    bool Unlocked(int level) const { return Progression::IsLevelUnlocked(progression, progression.m_levels[level], Saved()); }
+    bool Unlocked(int level) const {
+        return Progression::IsLevelUnlocked(progression, progression.m_levels[level], Saved());
+    }
 
     LevelProgression progression;
     std::map<std::string, int> saved;
 };
 
 TEST_F(Progress, EachLevelNeedsAStarOnEveryLevelBeforeIt) {
-    const struct { std::map<std::string, int> saved; bool two, three, freestyle, endless; } cases[] = {
+    const struct {
+        std::map<std::string, int> saved;
+        bool two, three, freestyle, endless;
+    } cases[] = {
         {{}, false, false, false, false},
         {{{"One", 0}}, false, false, false, false},
         {{{"One", 1}}, true, false, true, false},
@@ -71,10 +77,10 @@ TEST(UnlockDetails, GivesEachNameTheFirstTypeThatFits) {
     const std::vector<SongData> songs{{"Loop Song", 120, {}, {}, ""}};
     const std::vector<UnlockItem> items =
         Progression::ParseUnlockDetails("Holi, Loop Drums ,,Bass Effect,Loop Song,Loop Effect,2,holi,Cowbell", songs);
-    const std::vector<UnlockItem> expected{
-        {UnlockType::Venue, "Holi"},      {UnlockType::Loop, "Loop Drums"},  {UnlockType::FX, "Bass Effect"},
-        {UnlockType::Song, "Loop Song"},  {UnlockType::FX, "Loop Effect"},   {UnlockType::Venue, "2"},
-        {UnlockType::Sample, "holi"},     {UnlockType::Sample, "Cowbell"}};
+    const std::vector<UnlockItem> expected{{UnlockType::Venue, "Holi"},     {UnlockType::Loop, "Loop Drums"},
+                                           {UnlockType::FX, "Bass Effect"}, {UnlockType::Song, "Loop Song"},
+                                           {UnlockType::FX, "Loop Effect"}, {UnlockType::Venue, "2"},
+                                           {UnlockType::Sample, "holi"},    {UnlockType::Sample, "Cowbell"}};
     EXPECT_EQ(items, expected);
     EXPECT_TRUE(Progression::ParseUnlockDetails("", songs).empty());
 }

@@ -24,7 +24,10 @@ TEST(RequestText, ReadsAValidRequest) {
 
 TEST(RequestText, AnswersEachFaultWithItsMessages) {
     const std::string format(Factory::RequestFormat);
-    const struct { const char* text; std::string errorShort, errorLong; } cases[] = {
+    const struct {
+        const char* text;
+        std::string errorShort, errorLong;
+    } cases[] = {
         {"   ", "Request data is null or empty", format},
         {"KELBY CueLoops 3", "keyword REQ not found", format},
         {"BOB REQ CueLoops 3", "Character name not valid: BOB", "Character names: " + Factory::CharacterNames()},
@@ -95,8 +98,11 @@ TEST_F(Requests, EachKindJudgesTheEventsItWaitsFor) {
 TEST_F(Requests, ACueRequestCountsTheTypesWaitingForTheBarAtEachLook) {
     LoopManager& manager = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
     const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
-    manager.Setup({"one", 120, engine::AudioClip::Create("click", 96'000 * 4, 1, 48'000),
-                   {{"d1", clip, AudioLoopType::DRUMS}, {"d2", clip, AudioLoopType::DRUMS}, {"b", clip, AudioLoopType::BASS}}});
+    manager.Setup(
+        {"one",
+         120,
+         engine::AudioClip::Create("click", 96'000 * 4, 1, 48'000),
+         {{"d1", clip, AudioLoopType::DRUMS}, {"d2", clip, AudioLoopType::DRUMS}, {"b", clip, AudioLoopType::BASS}}});
     const auto cue = Factory::CreateRequest(Record(RequestTypeEnum::CueLoops, "2"));
     manager.PlayLoopInSet(0);
     manager.PlayLoopInSet(1);
@@ -121,7 +127,9 @@ namespace {
 TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReached) {
     LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
     const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
-    loops.Setup({"one", 120, engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
                  {{"drums", clip, AudioLoopType::DRUMS}, {"bass", clip, AudioLoopType::BASS}}});
     AudienceRequestManager manager(2);
     manager.SetScoreZones({{0, {}, 300}, {0.5f, {}, 200}, {0.8f, {}, 100}});

@@ -51,7 +51,10 @@ TEST_F(Sessions, RecordingsIgnoreSmallDriftAndKeepRealChanges) {
     for (int i = 0; i < 5; ++i) recorder.UpdateRecording(manager);
     EXPECT_EQ(recorder.Session().m_samples.size(), 1u) << "nothing changed after the start";
 
-    const struct { float volume; std::size_t samples; } steps[] = {{0.0005f, 1}, {0.002f, 2}, {0.0025f, 2}};
+    const struct {
+        float volume;
+        std::size_t samples;
+    } steps[] = {{0.0005f, 1}, {0.002f, 2}, {0.0025f, 2}};
     for (auto [volume, samples] : steps) {
         manager.ApplyVolumes({volume, 0, 0});
         recorder.UpdateRecording(manager);
@@ -67,9 +70,8 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
         LoopManager& manager = NewManager();
         SessionRecorder recorder;
         manager.Setup(one);
-        manager.SetLoopHandlers({}, {}, [&](AudioLoopType, int index) {
-            recorder.RecordOneshotPlay(manager.SampleTime(), index);
-        });
+        manager.SetLoopHandlers(
+            {}, {}, [&](AudioLoopType, int index) { recorder.RecordOneshotPlay(manager.SampleTime(), index); });
         recorder.StartRecording(manager, "L", "12/20/2026", "14:05");
         for (int frame = 1; frame <= 600; ++frame) {
             Step();
