@@ -3,6 +3,7 @@
 #include <set>
 
 #include "games/lanedefence/skills/HatTrick.h"
+#include "games/lanedefence/skills/Lasso.h"
 
 namespace LaneDefence {
 namespace {
@@ -72,6 +73,55 @@ TEST(HatTrick, JumpsToTheOtherLanesEndAtTheTurn) {
     EXPECT_EQ(hat.position(), (engine::Vec2{0, -5}));
     hat.Step(0.1f);
     EXPECT_FLOAT_EQ(hat.position().y, -4);
+}
+
+}  // namespace
+}  // namespace LaneDefence
+
+namespace LaneDefence {
+namespace {
+
+TEST(Lasso, LooksAlongTheOtherLanesInItsOwnOrder) {
+    using enum Direction;
+    const struct {
+        Direction aimed;
+        std::array<Direction, 3> order;
+    } cases[] = {
+        {Up, {Down, Left, Right}}, {Down, {Up, Left, Right}}, {Left, {Down, Up, Right}}, {Right, {Down, Left, Up}}};
+    for (auto [aimed, order] : cases) EXPECT_EQ(LassoCandidates(aimed), order) << static_cast<int>(aimed);
+}
+
+TEST(Lasso, CatchesTheNearestAndThrowsItAtTheNearestElsewhere) {
+    using enum Direction;
+    const struct {
+        const char* name;
+        std::vector<std::pair<Direction, int>> enemies;  // the first stands on the aimed lane, Left
+        std::optional<std::pair<Direction, int>> caught, thrownAt;
+    } cases[] = {
+        {"nearest on each lane", {{Left, 3}, {Left, 1}, {Up, 4}, {Down, 2}, {Right, 1}}, {{Left, 1}}, {{Right, 1}}},
+        {"a tie goes to the lane looked along first", {{Left, 0}, {Up, 2}, {Down, 2}}, {{Left, 0}}, {{Down, 2}}},
+        {"nobody to throw it at", {{Left, 5}}, {{Left, 5}}, std::nullopt},
+        {"nobody on the aimed lane", {{Up, 1}}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Board board;
+        for (Direction direction : kDirections) board.Add({direction, 8, 1, 1});
+        Occupant next = 1;
+        for (auto [direction, tile] : c.enemies) board.LaneOf(direction)->Reserve(tile, next++);
+
+        const auto aim = AimLasso(board, Left);
+        ASSERT_EQ(aim.has_value(), c.caught.has_value()) << c.name;
+        if (!aim) continue;
+        EXPECT_EQ(std::pair(*aim->caught.lane, aim->caught.tile), *c.caught) << c.name;
+        ASSERT_EQ(aim->thrownAt.has_value(), c.thrownAt.has_value()) << c.name;
+        if (aim->thrownAt) EXPECT_EQ(std::pair(*aim->thrownAt->lane, aim->thrownAt->tile), *c.thrownAt) << c.name;
+    }
+
+    Board board;
+    board.Add({Left, 8, 1, 1});
+    board.LaneOf(Left)->Reserve(6, 1);
+    EXPECT_FALSE(AimLasso(board, Left)) << "the sixth tile is the last in reach";
+    EXPECT_FALSE(AimLasso(board, Up)) << "no lane";
 }
 
 }  // namespace
