@@ -6,14 +6,14 @@ namespace LaneDefence {
 
 Lane::Lane(LaneLayout layout) : layout_(layout), tiles(std::max(layout.length, 0)) {}
 
-Tile* Lane::TileAt(int index) { return index >= 0 && index < length() ? &tiles[index] : nullptr; }
+Tile* Lane::GetTile(int index) { return index >= 0 && index < length() ? &tiles[index] : nullptr; }
 
-void Lane::Reserve(int index, Occupant who) {
-    if (Tile* tile = TileAt(index)) tile->reserved = who;
+void Lane::ReserveOccupancy(int index, Occupant who) {
+    if (Tile* tile = GetTile(index)) tile->reserved = who;
 }
 
 bool Lane::Occupy(int index, Occupant who) {
-    Tile* tile = TileAt(index);
+    Tile* tile = GetTile(index);
     if (!tile || (tile->reserved != kNobody && tile->reserved != who)) return false;
     tile->occupant = who;
     tile->reserved = kNobody;
@@ -21,14 +21,14 @@ bool Lane::Occupy(int index, Occupant who) {
 }
 
 Occupant Lane::Leave(int index) {
-    Tile* tile = TileAt(index);
+    Tile* tile = GetTile(index);
     if (!tile) return kNobody;
     const Occupant left = tile->occupant;
     *tile = {};
     return left;
 }
 
-void Lane::DisableFor(float seconds) {
+void Lane::DisableForDuration(float seconds) {
     enabled_ = false;
     disableTime = seconds;
 }
@@ -61,29 +61,29 @@ Lane* Board::Draw(std::optional<Direction> except, engine::RandomStream& random)
     return open.empty() ? nullptr : open[random.Range(0, static_cast<int>(open.size()))];
 }
 
-Lane* Board::RandomLane(engine::RandomStream& random) { return Draw(std::nullopt, random); }
+Lane* Board::GetRandomLane(engine::RandomStream& random) { return Draw(std::nullopt, random); }
 
-Lane* Board::OtherLane(Direction current, engine::RandomStream& random) { return Draw(current, random); }
+Lane* Board::SelectNewLane(Direction current, engine::RandomStream& random) { return Draw(current, random); }
 
-bool Board::PushBack(Footing& footing, Occupant who) {
+bool Board::Knockback(Footing& footing, Occupant who) {
     Lane* lane = footing.lane ? LaneOf(*footing.lane) : nullptr;
     if (!lane) return false;
     lane->Occupy(footing.tile, who);
-    Tile* behind = lane->TileAt(footing.tile + 1);
+    Tile* behind = lane->GetTile(footing.tile + 1);
     if (!behind || !behind->Vacant()) return false;
     lane->Leave(footing.tile);
-    lane->Reserve(++footing.tile, who);
+    lane->ReserveOccupancy(++footing.tile, who);
     return true;
 }
 
-bool Board::StepIn(Footing& footing) {
+bool Board::PrepareForwardMovement(Footing& footing) {
     Lane* lane = footing.lane ? LaneOf(*footing.lane) : nullptr;
     if (!lane) return false;
-    Tile* ahead = lane->TileAt(footing.tile - 1);
+    Tile* ahead = lane->GetTile(footing.tile - 1);
     if (!ahead || !ahead->Vacant()) return false;
-    const Occupant who = lane->TileAt(footing.tile)->Holder();
+    const Occupant who = lane->GetTile(footing.tile)->Holder();
     lane->Leave(footing.tile);
-    lane->Reserve(--footing.tile, who);
+    lane->ReserveOccupancy(--footing.tile, who);
     return true;
 }
 
@@ -92,17 +92,17 @@ std::vector<Occupant> Board::KnockbackOrder(Direction direction) {
     Lane* lane = LaneOf(direction);
     if (!lane) return order;
     for (int index = lane->length() - 1; index >= 0; --index)
-        if (Occupant who = lane->TileAt(index)->Holder(); who != kNobody) order.push_back(who);
+        if (Occupant who = lane->GetTile(index)->Holder(); who != kNobody) order.push_back(who);
     return order;
 }
 
 std::optional<Footing> Board::LaneChangeTarget(const Footing& from, engine::RandomStream& random) {
     if (!from.lane) return std::nullopt;
     for (int attempt = 0; attempt < kLaneChangeAttempts; ++attempt) {
-        Lane* lane = OtherLane(*from.lane, random);
+        Lane* lane = SelectNewLane(*from.lane, random);
         if (!lane) return std::nullopt;
         for (int index = std::min(from.tile + 1, lane->length() - 1); index < lane->length(); ++index)
-            if (lane->TileAt(index)->Vacant()) return Footing{lane->direction(), index};
+            if (lane->GetTile(index)->Vacant()) return Footing{lane->direction(), index};
     }
     return std::nullopt;
 }

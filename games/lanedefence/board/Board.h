@@ -38,16 +38,16 @@ public:
     bool enabled() const { return enabled_; }
 
     /// None when `index` lies outside the lane.
-    Tile* TileAt(int index);
+    Tile* GetTile(int index);
 
-    void Reserve(int index, Occupant who);
+    void ReserveOccupancy(int index, Occupant who);
     /// Refused while the tile is reserved for someone else.
     bool Occupy(int index, Occupant who);
     /// Empties the tile, and answers who stood there (nobody when they had already gone).
     Occupant Leave(int index);
 
     /// Closes the lane; it opens again on the first tick that runs the countdown to 0.
-    void DisableFor(float seconds);
+    void DisableForDuration(float seconds);
     /// Opens or closes the lane and leaves a countdown running.
     void Enable(bool enable) { enabled_ = enable; }
     void Tick(float seconds);
@@ -68,15 +68,15 @@ public:
     std::vector<Lane>& lanes() { return lanes_; }
 
     /// An enabled lane, each equally likely; none while every lane is closed, and the caller waits.
-    Lane* RandomLane(engine::RandomStream& random);
+    Lane* GetRandomLane(engine::RandomStream& random);
     /// An enabled lane other than `current`; none when there is no such lane.
-    Lane* OtherLane(Direction current, engine::RandomStream& random);
+    Lane* SelectNewLane(Direction current, engine::RandomStream& random);
 
     /// Steps `who` one tile out when that tile is free, leaving its own and reserving the new one. An enemy without
     /// a lane, or with nothing free behind it, stays in place. Answers whether it moved.
-    bool PushBack(Footing& footing, Occupant who);
+    bool Knockback(Footing& footing, Occupant who);
     /// Leaves the current tile and reserves the next one in. Answers false, changing nothing, when it is not free.
-    bool StepIn(Footing& footing);
+    bool PrepareForwardMovement(Footing& footing);
     /// Those to knock back on one lane, outermost first, so that a packed lane moves back as a block.
     std::vector<Occupant> KnockbackOrder(Direction direction);
     /// A free tile on another enabled lane for a boss's leap: from one past its own index outwards, the first of up

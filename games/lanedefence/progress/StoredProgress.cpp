@@ -14,11 +14,11 @@ void Raise(const std::string& key, int value) {
 
 }  // namespace
 
-int StoredProgress::Progress() { return engine::StoredSettings::GetInt(Key(kProgress)); }
+int StoredProgress::LoadProgress() { return engine::StoredSettings::GetInt(Key(kProgress)); }
 
-int StoredProgress::BestOf(std::string_view levelName) { return engine::StoredSettings::GetInt(Key(levelName)); }
+int StoredProgress::LoadScore(std::string_view levelName) { return engine::StoredSettings::GetInt(Key(levelName)); }
 
-void StoredProgress::SaveResult(std::string_view levelName, int levelNumber, int result) {
+void StoredProgress::SaveScore(std::string_view levelName, int levelNumber, int result) {
     if (result < 1) return;
     Raise(Key(levelName), result);
     Raise(Key(kProgress), levelNumber);

@@ -8,7 +8,7 @@ namespace {
 /// The lowest tile below `reach` that somebody holds, or -1.
 int NearestHeld(Lane& lane, int reach) {
     for (int index = 0; index < std::min(reach, lane.length()); ++index)
-        if (lane.TileAt(index)->Holder() != kNobody) return index;
+        if (lane.GetTile(index)->Holder() != kNobody) return index;
     return -1;
 }
 

@@ -20,7 +20,7 @@ Board Lay(std::initializer_list<Direction> directions, int length = 6) {
 
 /// Puts `who` down on a tile, as a landed hop does.
 Footing Stand(Board& board, Direction direction, int tile, Occupant who) {
-    board.LaneOf(direction)->Reserve(tile, who);
+    board.LaneOf(direction)->ReserveOccupancy(tile, who);
     board.LaneOf(direction)->Occupy(tile, who);
     return {direction, tile};
 }
@@ -70,19 +70,19 @@ TEST(Board, MakesOneLaneADirectionAndNoneOfNoTiles) {
     EXPECT_EQ(board.LaneOf(Direction::Up), nullptr);
 
     Lane& lane = *board.LaneOf(Direction::Left);
-    EXPECT_NE(lane.TileAt(0), nullptr);
-    EXPECT_NE(lane.TileAt(5), nullptr);
-    EXPECT_EQ(lane.TileAt(6), nullptr);
-    EXPECT_EQ(lane.TileAt(-1), nullptr);
+    EXPECT_NE(lane.GetTile(0), nullptr);
+    EXPECT_NE(lane.GetTile(5), nullptr);
+    EXPECT_EQ(lane.GetTile(6), nullptr);
+    EXPECT_EQ(lane.GetTile(-1), nullptr);
 }
 
 TEST(Board, OpensADisabledLaneOnTheTickThatEndsItsCountdown) {
     Board board = Lay({Direction::Left});
     Lane& lane = *board.LaneOf(Direction::Left);
-    lane.DisableFor(2);
+    lane.DisableForDuration(2);
     lane.Tick(1.5f);
     EXPECT_FALSE(lane.enabled());
-    lane.DisableFor(2);  // starts the countdown again
+    lane.DisableForDuration(2);  // starts the countdown again
     lane.Tick(1.5f);
     EXPECT_FALSE(lane.enabled());
     lane.Tick(0.5f);
@@ -100,17 +100,17 @@ TEST(Board, DrawsOnlyOpenLanesAndNoneWhenAllAreClosed) {
 
     std::set<Direction> drawn, others;
     for (int i = 0; i < 200; ++i) {
-        drawn.insert(board.RandomLane(random)->direction());
-        others.insert(board.OtherLane(Direction::Left, random)->direction());
+        drawn.insert(board.GetRandomLane(random)->direction());
+        others.insert(board.SelectNewLane(Direction::Left, random)->direction());
     }
     EXPECT_EQ(drawn, (std::set{Direction::Left, Direction::Right}));
     EXPECT_EQ(others, (std::set{Direction::Right}));
 
-    board.LaneOf(Direction::Right)->DisableFor(3);
-    EXPECT_EQ(board.RandomLane(random)->direction(), Direction::Left);
-    EXPECT_EQ(board.OtherLane(Direction::Left, random), nullptr);
-    board.LaneOf(Direction::Left)->DisableFor(3);
-    EXPECT_EQ(board.RandomLane(random), nullptr);
+    board.LaneOf(Direction::Right)->DisableForDuration(3);
+    EXPECT_EQ(board.GetRandomLane(random)->direction(), Direction::Left);
+    EXPECT_EQ(board.SelectNewLane(Direction::Left, random), nullptr);
+    board.LaneOf(Direction::Left)->DisableForDuration(3);
+    EXPECT_EQ(board.GetRandomLane(random), nullptr);
 }
 
 TEST(Board, LetsOnlyTheReservingEnemyLand) {
@@ -118,18 +118,18 @@ TEST(Board, LetsOnlyTheReservingEnemyLand) {
     Lane& lane = *board.LaneOf(Direction::Left);
     Footing first = Stand(board, Direction::Left, 3, kFirst);
     Footing second{Direction::Left, 4};
-    lane.Reserve(4, kSecond);
+    lane.ReserveOccupancy(4, kSecond);
 
-    ASSERT_TRUE(board.StepIn(first));  // reserves tile 2
+    ASSERT_TRUE(board.PrepareForwardMovement(first));  // reserves tile 2
     EXPECT_EQ(first.tile, 2);
     EXPECT_FALSE(lane.Occupy(2, kSecond));
     EXPECT_TRUE(lane.Occupy(2, kFirst));
-    EXPECT_EQ(lane.TileAt(2)->occupant, kFirst);
-    EXPECT_TRUE(lane.TileAt(3)->Vacant());
+    EXPECT_EQ(lane.GetTile(2)->occupant, kFirst);
+    EXPECT_TRUE(lane.GetTile(3)->Vacant());
 
     lane.Occupy(4, kSecond);
-    ASSERT_TRUE(board.StepIn(second));
-    EXPECT_FALSE(board.StepIn(second)) << "tile 2 is taken";
+    ASSERT_TRUE(board.PrepareForwardMovement(second));
+    EXPECT_FALSE(board.PrepareForwardMovement(second)) << "tile 2 is taken";
     EXPECT_EQ(second.tile, 3);
 
     EXPECT_EQ(lane.Leave(2), kFirst);
@@ -146,25 +146,25 @@ TEST(Board, KnocksALaneBackAsABlockFromTheFarEnd) {
     EXPECT_EQ(board.KnockbackOrder(Direction::Left), (std::vector{kSecond, kFirst}));
     EXPECT_TRUE(board.KnockbackOrder(Direction::Down).empty());
     for (Direction direction : kDirections)
-        for (Occupant who : board.KnockbackOrder(direction)) board.PushBack(*footings[who], who);
+        for (Occupant who : board.KnockbackOrder(direction)) board.Knockback(*footings[who], who);
 
     EXPECT_EQ(near.tile, 3);
     EXPECT_EQ(far.tile, 4);
     EXPECT_EQ(last.tile, 5) << "the last tile has nothing behind it";
-    EXPECT_EQ(board.LaneOf(Direction::Left)->TileAt(4)->reserved, kSecond);
-    EXPECT_TRUE(board.LaneOf(Direction::Left)->TileAt(2)->Vacant());
+    EXPECT_EQ(board.LaneOf(Direction::Left)->GetTile(4)->reserved, kSecond);
+    EXPECT_TRUE(board.LaneOf(Direction::Left)->GetTile(2)->Vacant());
 }
 
 TEST(Board, KnocksBackAHoppingEnemyAndLeavesAFrenzyTargetInPlace) {
     Board board = Lay({Direction::Up});
-    board.LaneOf(Direction::Up)->Reserve(1, kFirst);
+    board.LaneOf(Direction::Up)->ReserveOccupancy(1, kFirst);
     Footing hopping{Direction::Up, 1};
     EXPECT_EQ(board.KnockbackOrder(Direction::Up), (std::vector{kFirst}));
-    EXPECT_TRUE(board.PushBack(hopping, kFirst));
+    EXPECT_TRUE(board.Knockback(hopping, kFirst));
     EXPECT_EQ(hopping.tile, 2);
 
     Footing frenzyTarget{std::nullopt, 0};
-    EXPECT_FALSE(board.PushBack(frenzyTarget, kSecond));
+    EXPECT_FALSE(board.Knockback(frenzyTarget, kSecond));
     EXPECT_FALSE(frenzyTarget.lane.has_value());
     EXPECT_EQ(frenzyTarget.tile, 0);
 }

@@ -26,17 +26,17 @@ TEST_F(Progress, RaisesTheBestResultAndTheProgressOnly) {
         {"Level 4", 4, -1, 0, 3},  // a loss writes nothing
     };
     for (const auto& step : steps) {
-        StoredProgress::SaveResult(step.level, step.number, step.result);
-        EXPECT_EQ(StoredProgress::BestOf(step.level), step.best) << step.level << " with " << step.result;
-        EXPECT_EQ(StoredProgress::Progress(), step.progress) << step.level << " with " << step.result;
+        StoredProgress::SaveScore(step.level, step.number, step.result);
+        EXPECT_EQ(StoredProgress::LoadScore(step.level), step.best) << step.level << " with " << step.result;
+        EXPECT_EQ(StoredProgress::LoadProgress(), step.progress) << step.level << " with " << step.result;
     }
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Level 4")));
-    EXPECT_TRUE(StoredProgress::GameComplete(3));
-    EXPECT_FALSE(StoredProgress::GameComplete(4));
+    EXPECT_TRUE(StoredProgress::IsGameComplete(3));
+    EXPECT_FALSE(StoredProgress::IsGameComplete(4));
 }
 
 TEST_F(Progress, IsOnDiskAsSoonAsALevelIsWon) {
-    StoredProgress::SaveResult("Level 1", 1, 3);
+    StoredProgress::SaveScore("Level 1", 1, 3);
     // Read from the file itself, as a killed app would leave it.
     const auto ints =
         engine::Json::Parse(engine::Files::ReadText(engine::SaveFile::PathOf("settings.json"))).At("ints");
@@ -45,14 +45,14 @@ TEST_F(Progress, IsOnDiskAsSoonAsALevelIsWon) {
 }
 
 TEST_F(Progress, ErasesOnlyThisGamesKeys) {
-    StoredProgress::SaveResult("Level 1", 1, 3);
+    StoredProgress::SaveScore("Level 1", 1, 3);
     StoredSettings::SetInt(StoredProgress::Key("Audio"), 0);
     StoredSettings::SetInt("OtherGame.LevelProgress", 7);
     StoredSettings::SetString("WobbletonSprigs.Team", "123");  // another game whose prefix starts alike
 
     StoredProgress::EraseAll();
     Restart();
-    EXPECT_EQ(StoredProgress::Progress(), 0);
+    EXPECT_EQ(StoredProgress::LoadProgress(), 0);
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Level 1")));
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Audio")));
     EXPECT_EQ(StoredSettings::GetInt("OtherGame.LevelProgress"), 7);

@@ -107,7 +107,7 @@ TEST(Lasso, CatchesTheNearestAndThrowsItAtTheNearestElsewhere) {
         Board board;
         for (Direction direction : kDirections) board.Add({direction, 8, 1, 1});
         Occupant next = 1;
-        for (auto [direction, tile] : c.enemies) board.LaneOf(direction)->Reserve(tile, next++);
+        for (auto [direction, tile] : c.enemies) board.LaneOf(direction)->ReserveOccupancy(tile, next++);
 
         const auto aim = AimLasso(board, Left);
         ASSERT_EQ(aim.has_value(), c.caught.has_value()) << c.name;
@@ -119,7 +119,7 @@ TEST(Lasso, CatchesTheNearestAndThrowsItAtTheNearestElsewhere) {
 
     Board board;
     board.Add({Left, 8, 1, 1});
-    board.LaneOf(Left)->Reserve(6, 1);
+    board.LaneOf(Left)->ReserveOccupancy(6, 1);
     EXPECT_FALSE(AimLasso(board, Left)) << "the sixth tile is the last in reach";
     EXPECT_FALSE(AimLasso(board, Up)) << "no lane";
 }
