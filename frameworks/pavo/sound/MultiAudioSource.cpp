@@ -4,24 +4,19 @@
 
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "frameworks/pavo/sound/SourcePool.h"
 #include "frameworks/pavo/util/Common.h"
 #include "platform/core/Time.h"
 
 namespace Pavo {
-namespace {
-
-constexpr float kUpkeepSeconds = 0.15f;
-constexpr float kMaxIdleSeconds = 4;
-
-}  // namespace
-
 void MultiAudioSource::Describe(engine::Type<MultiAudioSource>& type) {
     type.Field("data", &MultiAudioSource::data).Field("preplaySounds", &MultiAudioSource::preplaySounds);
 }
 
 void MultiAudioSource::OnCreate() {
     if (const engine::Ref<SoundManager> manager = AppSounds::soundManager()) manager->RegisterMultiAudioSource(*this);
-    m_timerComp.AddTimer("tm_update", kUpkeepSeconds, {this, &MultiAudioSource::UpdatePool}, {}, /*active*/ true,
+    m_timerComp.AddTimer("tm_update", SourcePool::kUpkeepSeconds, {this, &MultiAudioSource::UpdatePool}, {},
+                         /*active*/ true,
                          /*loop*/ true);
 }
 
@@ -38,15 +33,11 @@ void MultiAudioSource::PlaySound(int audioIndex, bool loops, float volume) {
     if (const auto own = m_sources.find(audioIndex); own != m_sources.end()) {
         if (!own->second.IsBusy()) return own->second.Replay();
         if (loops) return;
-        auto older = m_sources.extract(own);
-        older.key() = idAutoGen--;
-        m_sources.insert(std::move(older));
+        SourcePool::Rekey(m_sources, own, idAutoGen--);
         return AddItem(audioIndex, false, gain);
     }
-    if (const auto spare = Available(); spare != m_sources.end()) {
-        auto node = m_sources.extract(spare);
-        node.key() = audioIndex;
-        AudioSourceItem& item = m_sources.insert(std::move(node)).position->second;
+    if (const auto spare = SourcePool::FreshestIdle(m_sources); spare != m_sources.end()) {
+        AudioSourceItem& item = SourcePool::Rekey(m_sources, spare, audioIndex);
         item.Init(data);
         return item.Play(audioIndex, loops, gain);
     }
@@ -135,19 +126,6 @@ void MultiAudioSource::AddItem(int audioIndex, bool loops, float volume) {
     item.Play(audioIndex, loops, volume);
 }
 
-MultiAudioSource::Pool::iterator MultiAudioSource::Available() {
-    const auto freshest = std::ranges::min_element(
-        m_sources, {}, [](const auto& entry) { return std::pair(entry.second.IsBusy(), entry.second.IdleTime()); });
-    return freshest != m_sources.end() && !freshest->second.IsBusy() ? freshest : m_sources.end();
-}
-
-void MultiAudioSource::UpdatePool() {
-    for (auto& [key, item] : m_sources) item.Update(kUpkeepSeconds);
-    std::erase_if(m_sources, [](const auto& entry) {
-        if (entry.second.IdleTime() <= kMaxIdleSeconds) return false;
-        engine::Destroy(entry.second.Source());
-        return true;
-    });
-}
+void MultiAudioSource::UpdatePool() { SourcePool::Upkeep(m_sources); }
 
 }  // namespace Pavo

@@ -52,7 +52,6 @@ private:
 
     engine::Ref<engine::AudioSource> SourceOf(int key) const;
     void AddItem(int audioIndex, bool loops, float volume);
-    Pool::iterator Available();
     void UpdatePool();
 
     static inline int idAutoGen = -1;  ///< Shared by every pool.
