@@ -33,6 +33,10 @@ public:
     static constexpr std::string_view kSkyPanorama = "Sky/Panorama";  ///< "_MainTex" all round, turned by "_Rotation".
     /// What a `Projector` casts: "_MainTex" times "_Color" over the faces that face it, blended.
     static constexpr std::string_view kProjector = "Projector";
+    /// Texture times colour, blended, with its alpha times that of "_SoftMaskTex" at the fragment's place in a
+    /// rectangle: "_SoftMaskX" and "_SoftMaskY" are the rows of the map from the world into it, from 0 to 1, and
+    /// "_SoftMaskUV" is where the picture lies in the texture (offset, then size). Nothing shows outside the rectangle.
+    static constexpr std::string_view kSoftMasked = "UI/Soft Masked";
 
     Shader();
     ~Shader() override;

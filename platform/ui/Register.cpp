@@ -19,6 +19,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SoftMask.h"
 #include "platform/ui/SwipeTrigger.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -26,7 +27,7 @@
 namespace engine {
 
 void RegisterUi(TypeRegistry& types) {
-    types.Add<Canvas, CanvasScaler, CanvasGroup, Mask, RectMask>()
+    types.Add<Canvas, CanvasScaler, CanvasGroup, Mask, RectMask, SoftMask>()
         .Add<Image, RawImage, Text, Shadow, Outline>()
         .Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement>()
         .Add<ContentSizeFitter, AspectRatioFitter, SafeAreaFitter>()

@@ -15,7 +15,6 @@
 #include "platform/storage/StoredRecords.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/checks/Monkey.h"
-#include "testing/fixture/HeapGrowth.h"
 
 namespace checks {
 namespace {
@@ -130,7 +129,13 @@ bool Visitor::Visit(const std::string& sample, int frames) {
         rig.module().Resume();
     }
     Monkey monkey(rig, random.Next());
-    const std::size_t heapGrowth = rig::HeapGrowthDuring([&] { monkey.Play(frames - pausedFrames); });
+    const auto play = [&] { monkey.Play(frames - pausedFrames); };
+    std::size_t heapGrowth = 0;
+    if (measureHeap) {
+        heapGrowth = measureHeap(play);
+    } else {
+        play();
+    }
     if (heapGrowth > peakHeapBytes) {
         peakHeapBytes = heapGrowth;
         contentBytesAtPeak = engine::ContentMemory::InUse();

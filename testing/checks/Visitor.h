@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Random.h"
 #include "testing/checks/Footprint.h"
 
@@ -29,6 +32,9 @@ public:
     /// it a fresh visitor, as on a phone where the game has not run yet.
     void VisitWithStrangeRecords(const std::string& sample, int frames, bool foreign);
 
+    /// Gives the most that the heap grew by while its work ran; without it, nothing is measured. The checks pass
+    /// `rig::HeapGrowthDuring`, which needs the address sanitizer that the bench's build lacks.
+    std::function<std::size_t(engine::FunctionRef<void()>)> measureHeap;
     /// The most that the heap grew by in any one visit, and what the game's content held at its end then.
     std::size_t peakHeapBytes = 0;
     std::size_t contentBytesAtPeak = 0;

@@ -110,7 +110,7 @@ void MainManager::SetGameURL(const std::string& url) {
 }
 
 void MainManager::LoadScene(const std::string& sceneName) {
-    selectedRegionColors.clear();
+    selectedRegionColors = nullptr;
     sceneToLoad = sceneName;
     ABLoader().LoadScene(bundleLookup["Loader"], "Loader", false);
 }
@@ -146,7 +146,7 @@ void MainManager::RequestPageConfig(const std::string& bundle, const std::string
 
 void MainManager::SetSelectedColoringPage(const std::string& page) {
     selectedAssetBundle = page;
-    selectedRegionColors.clear();
+    selectedRegionColors = nullptr;
     selectedColoringPage = WithoutPrefix(page, projectPrefix);
     canvasSaveFile.clear();
     gallerySaveFile.clear();
@@ -155,7 +155,7 @@ void MainManager::SetSelectedColoringPage(const std::string& page) {
 
 void MainManager::SetSelectedPrefilledColoringPage(const std::string& page) {
     selectedAssetBundle = page;
-    selectedRegionColors.clear();
+    selectedRegionColors = nullptr;
     selectedColoringPage = WithoutPrefix(page, projectPrefix);
     canvasSaveFile = "prefill";
     const std::string prefill = WithoutPrefix(page, "qrtnx_") + "_prefill";
@@ -173,7 +173,7 @@ void MainManager::LoadPrefill(const std::string& pageName, const std::string& as
 
 void MainManager::SetSelectedColoringPage(const std::string& page, const std::string& saveFilePath,
                                           const std::string& galleryfile) {
-    selectedRegionColors.clear();
+    selectedRegionColors = nullptr;
     selectedAssetBundle = projectPrefix + page;
     const std::string config = WithoutPrefix(page, projectPrefix);
     canvasSaveFile = saveFilePath;
@@ -190,31 +190,31 @@ void MainManager::PrepareColoringPage() { RequestPageConfig(selectedAssetBundle,
 
 void MainManager::LoadPageConfig(Ref<AssetBundleColoringPageConfig> config) {
     AppData::SetSelectedPageConfig(config);
-    selectedRegionColors.clear();
+    selectedRegionColors = nullptr;
     LoadScene("Painting");
 }
 
 void MainManager::GetSelectedRegionColors() {
-    selectedRegionColors.clear();
     texWidth = texHeight = 0;
     const Ref<AssetBundleColoringPageConfig> page = AppData::SelectedPageConfig();
-    if (!page || !page->regionTexture) return;
-    const Bitmap& map = page->regionTexture->bitmap();
-    texWidth = map.width();
-    texHeight = map.height();
-    selectedRegionColors.assign(map.pixels().begin(), map.pixels().end());
+    selectedRegionColors = page ? page->regionTexture : nullptr;
+    if (!selectedRegionColors) return;
+    texWidth = selectedRegionColors->width();
+    texHeight = selectedRegionColors->height();
 }
 
 Color32 MainManager::GetRegionColorOfPoint(Vec2 point) {
-    if (selectedRegionColors.empty()) GetSelectedRegionColors();
+    if (!selectedRegionColors) GetSelectedRegionColors();
+    const std::span<const Color32> pixels =
+        selectedRegionColors ? selectedRegionColors->bitmap().pixels() : std::span<const Color32>{};
     const std::optional<int> index = PixelIndex(point, texWidth, texHeight);
-    if (!index || *index >= static_cast<int>(selectedRegionColors.size())) {
+    if (!index || *index >= static_cast<int>(pixels.size())) {
         const int x = static_cast<int>(point.x + static_cast<float>(texWidth / 2));
         const int y = static_cast<int>(point.y + static_cast<float>(texHeight / 2));
         Debug::LogWarning(fmt::format("PIXEL OUT OF RANGE: {}", x + texWidth * y));
         return {0, 0, 0, 0};
     }
-    return selectedRegionColors[*index];
+    return pixels[*index];
 }
 
 }  // namespace VelmoraColoring

@@ -57,7 +57,7 @@ public:
     void LoadPrefill(const std::string& pageName, const std::string& assetBundleName, engine::Texture& tex);
     void LoadPageConfig(engine::Ref<AssetBundleColoringPageConfig> config);
 
-    // The region map of the page being painted.
+    /// Takes the region map of the page being painted. Its pixels are read where the page keeps them, not copied.
     void GetSelectedRegionColors();
     /// The colour under a page point (origin at the page's centre); all zero outside the map.
     engine::Color32 GetRegionColorOfPoint(engine::Vec2 point);
@@ -70,7 +70,7 @@ public:
     int propertyScrollPosition = 1;
     std::string selectedColoringPage;
     std::string selectedAssetBundle;
-    std::vector<engine::Color32> selectedRegionColors;
+    engine::Ref<engine::Texture> selectedRegionColors;
     int texWidth = 0;
     int texHeight = 0;
     std::string canvasSaveFile;

@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/WebRequest.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kRecordKey = "SavedGalleryItems";
 
 PerLaunch<Ref<FileManager>> instance;
 
-Routine LoadImage(Ref<Image> target, std::string path) {
+Routine LoadImage(Ref<FileManager> files, Ref<Image> target, std::string path) {
     const auto request = WebRequest::Get("file://" + path);
     co_await request;
     if (request->Failed()) {
@@ -34,8 +35,11 @@ Routine LoadImage(Ref<Image> target, std::string path) {
     }
     try {
         Ref<Texture> texture = Texture::Create(Bitmap::Decode(request->bytes()));
-        const Ref<Sprite> sprite = Sprite::Create(*texture, {0, 0, texture->size().x, texture->size().y}, {0, 0});
-        if (target) target->sprite = sprite;
+        if (target && files) {
+            files->Show(*target, texture);
+        } else {
+            DestroyNow(texture);
+        }
     } catch (const std::runtime_error& error) {
         Debug::LogWarning(std::string("!!! Remote UI image load failure: ") + error.what());
     }
@@ -142,7 +146,19 @@ void FileManager::DeleteFile(const std::string& galleryFile, const std::string& 
 
 void FileManager::LoadGalleryImage(const std::string& filePath, Image& target) {
     if (!IsPlainFileName(filePath)) return;
-    StartRoutine(LoadImage(&target, galleryDataPath + "/" + filePath));
+    StartRoutine(LoadImage(this, &target, galleryDataPath + "/" + filePath));
+}
+
+void FileManager::Show(Image& target, Ref<Texture> picture) {
+    std::erase_if(shownPictures, [&](ShownPicture& shown) {
+        if (shown.target && shown.target.Get() != &target) return false;
+        DestroyNow(shown.sprite);
+        DestroyNow(shown.picture);
+        return true;
+    });
+    const Ref<Sprite> sprite = Sprite::Create(*picture, {0, 0, picture->size().x, picture->size().y}, {0, 0});
+    target.sprite = sprite;
+    shownPictures.push_back({&target, std::move(picture), sprite});
 }
 
 void FileManager::WriteWorkingImage(const std::string& page, const Texture& picture) {

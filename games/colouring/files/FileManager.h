@@ -5,8 +5,10 @@
 
 #include "platform/scene/Component.h"
 
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
 namespace engine {
-class Texture;
 class Image;
 }  // namespace engine
 
@@ -51,9 +53,20 @@ public:
     std::string galleryDataPath;
     std::vector<std::string> galleryItems;
 
+    /// Shows a read picture in `target`. The pictures shown before in it, or in images that are gone, are freed.
+    void Show(engine::Image& target, engine::Ref<engine::Texture> picture);
+
 private:
+    struct ShownPicture {
+        engine::Ref<engine::Image> target;
+        engine::Ref<engine::Texture> picture;
+        engine::Ref<engine::Sprite> sprite;
+    };
+
     void OnCreate() override;
     std::string SavesPath() const;
+
+    std::vector<ShownPicture> shownPictures;
 };
 
 }  // namespace VelmoraColoring

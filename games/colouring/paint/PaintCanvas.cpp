@@ -6,6 +6,7 @@
 #include "games/colouring/paint/BrushFilters.h"
 #include "platform/core/Random.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 
 namespace VelmoraColoring {
@@ -14,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color32 kMaskOn{255, 255, 255, 255};
 constexpr Color32 kMaskOff{0, 0, 0, 0};
 
 Color32 Tinted(Color32 tile, Color tint) {
@@ -38,6 +38,7 @@ void PaintCanvas::Describe(Type<PaintCanvas>& type) {
 }
 
 void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& workingImage) {
+    Close();
     const Vec2 size = page.GetSize();
     width = static_cast<int>(size.x);
     height = static_cast<int>(size.y);
@@ -45,7 +46,7 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
     regions = page.regionTexture;
     colors = page.colorTexture;
     outline = page.outlineTexture;
-    history.clear();
+    history.Clear();
 
     Bitmap painting(width, height, Color32::From(defaultBackgroundColor));
     if (page.startImageTexture && page.startImageTexture->size() == size) painting = page.startImageTexture->bitmap();
@@ -58,22 +59,32 @@ void PaintCanvas::Open(AssetBundleColoringPageConfig& page, const std::string& w
         }
     }
     back = Texture::Create(std::move(painting));
-    maskLayer = Bitmap(width, height, kMaskOff);
     reveal = Texture::Create(width, height, Color::Clear);
     Show(backRenderer.Get(), *back);
     Show(revealRenderer.Get(), *reveal);
     if (outline) Show(outlineRenderer.Get(), *outline);
 }
 
+void PaintCanvas::Close() {
+    for (const Ref<Sprite>& sprite : std::exchange(sprites, {})) DestroyNow(sprite);
+    DestroyNow(std::exchange(back, nullptr));
+    DestroyNow(std::exchange(reveal, nullptr));
+    history.Clear();
+}
+
 void PaintCanvas::Show(SpriteRenderer* renderer, Texture& texture) {
     if (!renderer) return;
-    renderer->sprite =
-        Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1);
+    renderer->sprite = sprites.emplace_back(
+        Sprite::Create(texture, {0, 0, float(texture.width()), float(texture.height())}, {0.5f, 0.5f}, 1));
 }
 
 const Bitmap& PaintCanvas::backLayer() const { return back->bitmap(); }
 
-Bitmap& PaintCanvas::Layer() { return drawTarget == CanvasTarget::Mask ? maskLayer : back->EditBitmap(); }
+Bitmap& PaintCanvas::Layer() { return (drawTarget == CanvasTarget::Mask ? reveal : back)->EditBitmap(); }
+
+const Bitmap* PaintCanvas::ColourPicture() const {
+    return colors && colors->width() == width && colors->height() == height ? &colors->bitmap() : nullptr;
+}
 
 Vec2 PaintCanvas::ToPixel(Vec2 point) const {
     return {point.x + static_cast<float>(width / 2), point.y + static_cast<float>(height / 2)};
@@ -82,27 +93,23 @@ Vec2 PaintCanvas::ToPixel(Vec2 point) const {
 void PaintCanvas::ClearTarget() {
     if (!IsOpen()) return;
     if (drawTarget == CanvasTarget::Mask) {
-        maskLayer = Bitmap(width, height, kMaskOff);
-        Reveal();
+        std::ranges::fill(reveal->EditBitmap().pixels(), kMaskOff);
     } else {
-        back->SetBitmap(Bitmap(width, height, Color32::From(defaultBackgroundColor)));
+        std::ranges::fill(back->EditBitmap().pixels(), Color32::From(defaultBackgroundColor));
     }
 }
 
 void PaintCanvas::Remember() {
-    history.push_back({std::vector(back->bitmap().pixels().begin(), back->bitmap().pixels().end()), {}});
-    for (const Color32& pixel : maskLayer.pixels()) history.back().mask.push_back(pixel.a);
-    while (static_cast<int>(history.size()) > std::max(historySize, 1)) history.pop_front();
+    history.SetDepth(historySize);
+    history.Remember(back->bitmap().pixels(), reveal->bitmap().pixels());
 }
 
 bool PaintCanvas::Undo() {
-    if (history.empty() || !IsOpen()) return false;
-    Snapshot last = std::move(history.back());
-    history.pop_back();
-    std::ranges::copy(last.painting, back->EditBitmap().pixels().begin());
-    std::span<Color32> mask = maskLayer.pixels();
-    for (std::size_t i = 0; i < mask.size() && i < last.mask.size(); ++i) mask[i] = last.mask[i] ? kMaskOn : kMaskOff;
-    Reveal();
+    if (!IsOpen() || !history.Restore(back->EditBitmap().pixels(), reveal->EditBitmap().pixels())) return false;
+    // The history keeps where the mask was on; the colour picture shows there again.
+    std::span<Color32> shown = reveal->EditBitmap().pixels();
+    const Bitmap* picture = ColourPicture();
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = shown[i].a && picture ? picture->pixels()[i] : kMaskOff;
     return true;
 }
 
@@ -110,7 +117,10 @@ Ink PaintCanvas::MakeInk() {
     const Ref<Brush> brush = lineConfig ? lineConfig->brush : nullptr;
     const bool erases = brush && brush->erases;
     if (drawTarget == CanvasTarget::Mask) {
-        return [erases](int, int, Color32) { return erases ? kMaskOff : kMaskOn; };
+        // The mask is the revealed picture itself: where it is on, the page's colour picture shows.
+        const Bitmap* picture = ColourPicture();
+        if (erases || !picture) return [](int, int, Color32) { return kMaskOff; };
+        return [picture](int x, int y, Color32) { return picture->GetPixel(x, y); };
     }
     if (erases) return [paper = Color32::From(defaultBackgroundColor)](int, int, Color32) { return paper; };
     Color color = lineConfig ? lineConfig->color : Color::Black;
@@ -140,14 +150,14 @@ void PaintCanvas::Paint(Vec2 from, Vec2 to, bool first) {
         if (first) FillRegion(layer, map, x, y, MakeInk());
     } else if (kind == BrushKind::Stamp) {
         if (first && lineConfig && lineConfig->texture) {
-            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2);
+            const Ink through = drawTarget == CanvasTarget::Mask ? MakeInk() : Ink{};
+            Stamp(layer, strokeClip, lineConfig->texture->bitmap(), to, radius * 2, through);
         }
     } else if (first) {
         Dab(layer, strokeClip, to, radius, MakeInk());
     } else {
         Segment(layer, strokeClip, from, to, radius, MakeInk());
     }
-    if (drawTarget == CanvasTarget::Mask) Reveal();
 }
 
 void PaintCanvas::BeginStroke(Vec2 point) {
@@ -182,27 +192,12 @@ void PaintCanvas::Tap(Vec2 point) {
     EndStroke();
 }
 
-void PaintCanvas::Reveal() {
-    if (!reveal) return;
-    Bitmap shown(width, height, kMaskOff);
-    if (colors && colors->width() == width && colors->height() == height) {
-        const std::span<const Color32> picture = colors->bitmap().pixels();
-        const std::span<const Color32> mask = maskLayer.pixels();
-        std::span<Color32> out = shown.pixels();
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if (mask[i].a) out[i] = picture[i];
-        }
-    }
-    reveal->SetBitmap(std::move(shown));
-}
-
 void PaintCanvas::Bake() {
     if (!IsOpen()) return;
     std::span<Color32> painting = back->EditBitmap().pixels();
     const std::span<const Color32> shown = reveal->bitmap().pixels();
     for (std::size_t i = 0; i < painting.size(); ++i) painting[i] = Blend(painting[i], shown[i]);
-    maskLayer = Bitmap(width, height, kMaskOff);
-    Reveal();
+    std::ranges::fill(reveal->EditBitmap().pixels(), kMaskOff);
 }
 
 void PaintCanvas::Save() {

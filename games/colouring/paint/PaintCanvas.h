@@ -1,10 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "games/colouring/paint/PaintHistory.h"
 #include "games/colouring/paint/Painting.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
@@ -20,7 +21,8 @@ enum class CanvasTarget { Back, Mask };
 
 /// The page being painted. One world unit is one page pixel, with the origin at the page's centre. Three layers lie
 /// on each other: the painting (the back layer), the page's colour picture where the mask lets it through, and the
-/// outline on top. Every stroke and tap first keeps the layers as they were, so that `Undo` restores them exactly.
+/// outline on top. The mask is no layer of its own: strokes into it lay the colour picture's own pixels into the
+/// revealed layer. Every stroke and tap first keeps the layers as they were, so that `Undo` restores them exactly.
 ///
 ///     canvas.BeginStroke(point);   // then ContinueStroke for each place of the finger, and EndStroke
 ///     canvas.Tap(point);           // a one-point stroke: a fill with a fill brush
@@ -53,7 +55,9 @@ public:
     void Tap(engine::Vec2 point);
     /// False when there is nothing left to undo.
     bool Undo();
-    int UndoDepth() const { return static_cast<int>(history.size()); }
+    int UndoDepth() const { return history.size(); }
+    /// The bytes that the undo keeps.
+    std::size_t UndoBytes() const { return history.heldBytes(); }
     /// Lays the revealed colour into the painting, and empties the mask.
     void Bake();
     void Save();
@@ -72,16 +76,15 @@ public:
     int historySize = 12;
 
 private:
-    struct Snapshot {
-        std::vector<engine::Color32> painting;
-        std::vector<std::uint8_t> mask;
-    };
-
+    void OnDestroy() override { Close(); }
+    /// Frees the layers that this canvas made, and their sprites.
+    void Close();
     void Remember();
     Ink MakeInk();
     engine::Bitmap& Layer();
     void Paint(engine::Vec2 from, engine::Vec2 to, bool first);
-    void Reveal();
+    /// The page's colour picture, when it has one of the page's size.
+    const engine::Bitmap* ColourPicture() const;
     void Show(engine::SpriteRenderer* renderer, engine::Texture& texture);
 
     engine::Ref<engine::Texture> back;
@@ -89,8 +92,8 @@ private:
     engine::Ref<engine::Texture> regions;
     engine::Ref<engine::Texture> colors;
     engine::Ref<engine::Texture> outline;
-    engine::Bitmap maskLayer;
-    std::deque<Snapshot> history;
+    std::vector<engine::Ref<engine::Sprite>> sprites;
+    PaintHistory history;
     std::string workingFile;
     int width = 0;
     int height = 0;

@@ -107,7 +107,7 @@ void Segment(Bitmap& page, const Clip& clip, Vec2 from, Vec2 to, float radius, c
     for (int i = 1; i <= steps; ++i) Dab(page, clip, from + (to - from) * (static_cast<float>(i) / steps), radius, ink);
 }
 
-void Stamp(Bitmap& page, const Clip& clip, const Bitmap& picture, Vec2 centre, float width) {
+void Stamp(Bitmap& page, const Clip& clip, const Bitmap& picture, Vec2 centre, float width, const Ink& through) {
     if (picture.width() == 0 || width <= 0) return;
     const float scale = width / static_cast<float>(picture.width());
     const float height = picture.height() * scale;
@@ -119,7 +119,11 @@ void Stamp(Bitmap& page, const Clip& clip, const Bitmap& picture, Vec2 centre, f
             const Color32 source =
                 picture.GetPixel(static_cast<int>((x - left) / scale), static_cast<int>((y - bottom) / scale));
             Color32& pixel = page.pixels()[x + y * page.width()];
-            pixel = Blend(pixel, source);
+            if (!through) {
+                pixel = Blend(pixel, source);
+            } else if (source.a > 0) {
+                pixel = through(x, y, pixel);
+            }
         }
     }
 }

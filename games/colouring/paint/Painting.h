@@ -32,7 +32,9 @@ void Dab(engine::Bitmap& page, const Clip& clip, engine::Vec2 centre, float radi
 void Segment(engine::Bitmap& page, const Clip& clip, engine::Vec2 from, engine::Vec2 to, float radius, const Ink& ink);
 
 /// Lays `picture` over the page, its middle on `centre`, scaled to `width` pixels across; clear pixels stay out.
-void Stamp(engine::Bitmap& page, const Clip& clip, const engine::Bitmap& picture, engine::Vec2 centre, float width);
+/// With `through`, the pixels that the picture covers take that ink instead: a stamp's shape cut from another layer.
+void Stamp(engine::Bitmap& page, const Clip& clip, const engine::Bitmap& picture, engine::Vec2 centre, float width,
+           const Ink& through = {});
 
 /// `over` on `under` by `over`'s alpha.
 engine::Color32 Blend(engine::Color32 under, engine::Color32 over);

@@ -16,6 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/devices/Permissions.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Selectable.h"
 
@@ -254,10 +255,10 @@ void CameraStampManager::CloseButtonPressed() { object().SetActive(false); }
 
 void CameraStampManager::OnDisable() {
     if (deviceCamera && deviceCamera->IsPlaying()) deviceCamera->Stop();
-    liveImageTex = nullptr;
+    DestroyNow(std::exchange(liveImageTex, nullptr));
 }
 
-void CameraStampManager::OnDestroy() { photo = nullptr; }
+void CameraStampManager::OnDestroy() { DestroyNow(std::exchange(photo, nullptr)); }
 
 void PhotoButton::Describe(Type<PhotoButton>&) {}
 

@@ -452,7 +452,7 @@ void PaintingScene::DoneYesPressed() {
     Timer::After(0.1f, {this, &PaintingScene::SavePainting}, "SavePainting");
 }
 
-Ref<Texture> PaintingScene::RenderPicture() {
+Owned<Texture> PaintingScene::RenderPicture() {
     if (!canvasCamera) return nullptr;
     const Ref<RenderTarget> target = RenderTarget::Create(kRenderWidth, kRenderHeight);
     const Ref<RenderTarget> usual = std::exchange(canvasCamera->targetTexture, target);
@@ -460,8 +460,9 @@ Ref<Texture> PaintingScene::RenderPicture() {
     canvasCamera->targetTexture = usual;
     Bitmap picture = target->bitmap();
     for (Color32& pixel : picture.pixels()) pixel.a = 255;
-    target->Release();
-    Ref<Texture> made = Texture::Create(std::move(picture));
+    DestroyNow(target);
+    Owned<Texture> made = MakeOwned<Texture>();
+    made->SetBitmap(std::move(picture));
     Texture2DHelper::Crop(*made, static_cast<int>(kPictureCrop.x), static_cast<int>(kPictureCrop.y),
                           static_cast<int>(kPictureCrop.width), static_cast<int>(kPictureCrop.height));
     return made;
@@ -470,7 +471,7 @@ Ref<Texture> PaintingScene::RenderPicture() {
 void PaintingScene::SavePainting() {
     const Ref<MainManager> main = MainManager::Instance();
     const Ref<FileManager> files = FileManager::Instance();
-    const Ref<Texture> picture = RenderPicture();
+    const Owned<Texture> picture = RenderPicture();
     // The working image is written before it moves into the gallery, so the gallery keeps this visit's painting.
     if (camController) camController->SaveCanvas();
     if (picture && main && files) {
@@ -506,7 +507,7 @@ Routine PaintingScene::SaveToCameraRoll() {
     }
     canvasCamera->orthographicSize = initialScale;
     co_await Seconds(0.25f);
-    if (const Ref<Texture> picture = RenderPicture()) {
+    if (const Owned<Texture> picture = RenderPicture()) {
         try {
             Gallery::SavePicture(*picture);
             Debug::LogWarning("Saved to camera roll: picture");

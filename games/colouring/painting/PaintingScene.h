@@ -64,8 +64,8 @@ public:
     void SavePainting();
     void ExitToGallery();
     void PrepareToExit();
-    /// The canvas camera's picture of the page, as the gallery keeps it: 870 x 540.
-    engine::Ref<engine::Texture> RenderPicture();
+    /// The canvas camera's picture of the page, as the gallery keeps it: 870 x 540. It is freed with the result.
+    engine::Owned<engine::Texture> RenderPicture();
 
     // Undo and the colour-by-number overlay.
     void PlayUndoSound();

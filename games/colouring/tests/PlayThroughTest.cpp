@@ -37,6 +37,7 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     EXPECT_EQ(book.PageAt(0.05f, 0.75f + 40.f / content::colouring::kPageHeight), kGreen) << "a large brush";
     EXPECT_NE(book.PageAt(0.05f, 0.75f + 60.f / content::colouring::kPageHeight), kGreen) << "as thick as the brush";
     book.rig.Screenshot("colouring-stroke");
+    const engine::Ref<engine::Texture> layer = book.canvas().backRenderer->sprite->texture;
 
     book.rig.Tap("DoneButton");
     book.rig.Tap("DoneYes");
@@ -61,6 +62,8 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
               kGreen);
     EXPECT_FALSE(engine::Files::Exists(book.rig.dataFolder() + "/Saves/abc2.jpg"));
     EXPECT_EQ(book.rig.Find<engine::Image>("Slot1").sprite->texture->width(), 870);
+    EXPECT_FALSE(layer) << "the painting's layers went with its screen";
+    const engine::Ref<engine::Texture> slotPicture = book.rig.Find<engine::Image>("Slot1").sprite->texture;
 
     // Edited from the gallery, the painting opens as it was saved, and saves over its own entry.
     book.rig.Tap("Slot1");
@@ -72,6 +75,9 @@ TEST(Colouring, FillsARegionToItsEdgesDrawsAStrokeAndSavesItToTheGallery) {
     book.rig.Tap("DoneYes");
     book.rig.RunUntilScene("Gallery");
     EXPECT_EQ(engine::StoredSettings::GetString("SavedGalleryItems"), entries[0]);
+    book.rig.RunFor(0.5f);
+    EXPECT_TRUE(book.rig.Find<engine::Image>("Slot1").sprite->texture);
+    EXPECT_FALSE(slotPicture) << "the pictures that the gallery showed before are freed once it shows them again";
 }
 
 TEST(Colouring, APrefilledPageStartsFromItsPictureAndSavesAsANewPainting) {
@@ -99,6 +105,8 @@ TEST(Colouring, UndoRestoresThePagePixelForPixel) {
     book.TapPage(0.5f, 0.1f);   // The grass.
     book.TapPage(0.82f, 0.8f);  // The sun.
     ASSERT_NE(book.PageAt(0.5f, 0.1f), before.front());
+    // The page as it was is kept once; each fill after that by the pixels it changed.
+    EXPECT_LT(book.canvas().UndoBytes(), before.size() * sizeof(Color32) * 3 / 2);
     book.rig.Tap("UndoButton");
     book.rig.Tap("UndoButton");
     EXPECT_TRUE(std::ranges::equal(book.canvas().backLayer().pixels(), before));

@@ -4,6 +4,7 @@
 #include "games/colouring/files/GalleryEntry.h"
 #include "games/colouring/paint/BrushFilters.h"
 #include "games/colouring/paint/PageGeometry.h"
+#include "games/colouring/paint/PaintHistory.h"
 #include "games/colouring/paint/Painting.h"
 #include "games/colouring/painting/Colors.h"
 
@@ -99,6 +100,50 @@ TEST(Colors, PaletteTextsReadBackToTheSameColour) {
     EXPECT_EQ(ParsePaletteColor(PaletteColorText(colour)), colour);
     EXPECT_FALSE(ParsePaletteColor("1,2"));
     EXPECT_FALSE(ParsePaletteColor("a,b,c"));
+}
+
+// Each undo gives back the layers exactly as they were before a stroke, and the oldest beyond the depth are
+// forgotten. Areas of one colour take a few bytes; a page of noise no more than its pixels.
+TEST(PaintHistory, GivesBackEachStateExactlyAndKeepsAreasOfOneColourSmall) {
+    constexpr int kSide = 256;
+    constexpr Color32 kOn{255, 255, 255, 255}, kOff{0, 0, 0, 0};
+    Bitmap painting(kSide, kSide, {255, 255, 255, 255});
+    Bitmap mask(kSide, kSide, kOff);
+    const std::size_t page = painting.pixels().size_bytes();
+    const auto noise = [](int x, int y) {
+        return Color32{static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y), 3, 255};
+    };
+    EXPECT_LT(PaintHistory::Packed::Of(painting.pixels(), +[](Color32 c) { return c; }).heldBytes(), 64u);
+
+    std::vector<std::pair<std::vector<Color32>, std::vector<Color32>>> states;
+    PaintHistory history(3);
+    const auto remember = [&] {
+        states.emplace_back(std::vector(painting.pixels().begin(), painting.pixels().end()),
+                            std::vector(mask.pixels().begin(), mask.pixels().end()));
+        history.Remember(painting.pixels(), mask.pixels());
+    };
+    remember();
+    std::ranges::fill(painting.pixels(), Color32{200, 10, 10, 255});  // a fill over the whole page
+    remember();
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = kSide / 2; x < kSide; ++x) painting.SetPixel(x, y, noise(x, y));  // a photo over half of it
+    }
+    remember();
+    for (int x = 0; x < kSide; ++x) painting.SetPixel(x, x, {static_cast<std::uint8_t>(x), 0, 9, 255});
+    for (int x = 0; x < kSide; x += 2) mask.SetPixel(x, 7, {0, 0, 0, 40});  // any alpha counts as on
+    remember();
+    EXPECT_LT(history.heldBytes(), 3 * page / 2 + page / 8);
+    std::ranges::fill(painting.pixels(), Color32{1, 2, 3, 255});
+    EXPECT_EQ(history.size(), 3);
+    for (int undo = 0; undo < 3; ++undo) {
+        ASSERT_TRUE(history.Restore(painting.pixels(), mask.pixels()));
+        const auto& [paintingThen, maskThen] = states[states.size() - 1 - undo];
+        EXPECT_TRUE(std::ranges::equal(painting.pixels(), paintingThen)) << undo;
+        for (std::size_t i = 0; i < maskThen.size(); ++i)
+            ASSERT_EQ(mask.pixels()[i], maskThen[i].a ? kOn : kOff) << undo;
+    }
+    EXPECT_FALSE(history.Restore(painting.pixels(), mask.pixels()));
+    EXPECT_EQ(history.size(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "games/colouring/cbn/ColourByNumber.h"
+#include "games/colouring/painting/FranchiseAssets.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "games/colouring/painting/TutorialManager.h"
 #include "games/colouring/tests/Book.h"
@@ -66,8 +67,11 @@ TEST(ColouringTools, APhotoFromTheCameraBecomesTheStamp) {
     book.rig.RunUntilShown("CameraUI");
     book.rig.RunFor(0.5f);
     book.rig.Screenshot("colouring-camera");
+    const engine::Ref<engine::Texture> live = book.rig.Find<CameraStampManager>("CameraUI").liveImageTex;
+    ASSERT_TRUE(live);
     book.rig.Tap("TakePhoto");
     book.rig.RunUntilHidden("CameraUI");
+    EXPECT_FALSE(live) << "the live picture's texture is released with the panel";
     book.rig.RunUntilHidden("BrushUI");
     book.rig.Tap(book.OnPage(0.15f, 0.6f));
     EXPECT_NE(book.PageAt(0.15f, 0.6f), kWhite);
@@ -121,6 +125,16 @@ TEST(ColouringTools, WaterBringsOutThePagesOwnColours) {
     book.rig.Tap(book.OnPage(0.58f, 0.58f));
     EXPECT_TRUE(book.PaintedExactlyOver(0.58f, 0.58f, kWallColour));
     book.rig.Screenshot("colouring-water");
+    // Undo takes back one watering, and nothing of the colour picture stays shown over the page.
+    const std::vector<Color32> watered(book.canvas().backLayer().pixels().begin(),
+                                       book.canvas().backLayer().pixels().end());
+    book.TapPage(0.5f, 0.1f);  // The grass.
+    ASSERT_FALSE(std::ranges::equal(book.canvas().backLayer().pixels(), watered));
+    book.rig.Tap("UndoButton");
+    book.rig.RunFor(0.1f);
+    EXPECT_TRUE(std::ranges::equal(book.canvas().backLayer().pixels(), watered));
+    const auto shown = book.canvas().revealRenderer->sprite->texture->bitmap().pixels();
+    EXPECT_TRUE(std::ranges::all_of(shown, [](Color32 pixel) { return pixel.a == 0; }));
 }
 
 /// The page point of a petal of the garden page's flower.

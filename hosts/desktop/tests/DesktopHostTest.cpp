@@ -1,9 +1,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "hosts/desktop/DesktopHost.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/TempFolder.h"
@@ -78,6 +83,23 @@ TEST_F(DesktopHost, OffersOnlyTheSamplesOfListedGamesAndSaysWhyItCannotPlay) {
     Files::Delete(folder / "my games/samples/green/Android/green");
     EXPECT_FALSE(Play("green --headless"));
     EXPECT_THAT(output, HasSubstr("Asset Bundle loading error. green - "));
+}
+
+TEST_F(DesktopHost, EscapeInThePickerQuits) {
+    desktop::Options options{.frames = 600, .dataDir = folder / "user"};  // 600 frames take 5 s or more.
+    desktop::DesktopHost host(options, desktop::Samples(folder / "my games/samples"));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // The key comes once the picker shows, as a child's would.
+    std::jthread child([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event escape{};
+        escape.type = SDL_KEYDOWN;
+        escape.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&escape);
+    });
+    EXPECT_EQ(host.Run(), EXIT_SUCCESS);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
 }
 
 }  // namespace

@@ -74,6 +74,21 @@ constexpr std::string_view kProjector = R"(
     }
 )";
 
+constexpr std::string_view kSoftMasked = R"(
+    #pragma blend alpha
+    uniform sampler2D _SoftMaskTex;
+    uniform vec4 _SoftMaskX;
+    uniform vec4 _SoftMaskY;
+    uniform vec4 _SoftMaskUV = vec4(0.0, 0.0, 1.0, 1.0);
+    vec4 Shade(Surface s) {
+        vec4 world = vec4(s.position, 1.0);
+        vec2 place = vec2(dot(_SoftMaskX, world), dot(_SoftMaskY, world));
+        if (any(lessThan(place, vec2(0.0))) || any(greaterThan(place, vec2(1.0)))) discard;
+        vec4 color = BaseColor(s);
+        return vec4(color.rgb, color.a * texture(_SoftMaskTex, _SoftMaskUV.xy + place * _SoftMaskUV.zw).a);
+    }
+)";
+
 constexpr std::string_view kMask = R"(
     #pragma blend opaque
     #pragma color_write off
@@ -98,6 +113,7 @@ constexpr std::pair<std::string_view, std::string_view> kSources[] = {
     {Shader::kSkyGradient, kSkyGradient},
     {Shader::kSkyPanorama, kSkyPanorama},
     {Shader::kProjector, kProjector},
+    {Shader::kSoftMasked, kSoftMasked},
     {kMaskShader, kMask},
     {kErrorShader, "vec4 Shade(Surface s) { return vec4(1.0, 0.0, 1.0, 1.0); }"},
 };

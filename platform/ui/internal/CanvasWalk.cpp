@@ -9,6 +9,8 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/ScreenSpace.h"
+#include "platform/ui/SoftMask.h"
+#include "platform/ui/internal/SoftMaskedPainter.h"
 
 namespace engine {
 namespace {
@@ -20,7 +22,8 @@ struct Parts {
             Component& component = object.ComponentAt(index);
             if (Take(component, canvas) || !component.IsActiveAndEnabled()) continue;
             if (CastObject<RectTransform>(&component) || Take(component, group) || Take(component, mask) ||
-                Take(component, rectMask) || Take(component, shadow) || Take(component, outline)) {
+                Take(component, rectMask) || Take(component, softMask) || Take(component, shadow) ||
+                Take(component, outline)) {
                 continue;
             }
             Take(component, graphic);
@@ -43,6 +46,7 @@ struct Parts {
     const CanvasGroup* group = nullptr;
     const Mask* mask = nullptr;
     const RectMask* rectMask = nullptr;
+    const SoftMask* softMask = nullptr;
     const Shadow* shadow = nullptr;
     const Outline* outline = nullptr;
     const Graphic* graphic = nullptr;
@@ -80,12 +84,10 @@ void PushMask(const Graphic& graphic, Painter& painter) {
     painter.PushMask(shape.vertices, shape.indices, graphic.transform().localToWorld(), graphic.mainTexture().Get());
 }
 
-void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, Painter& painter) {
-    if (!place.object().IsActive()) return;
-    const Parts parts(place.object());
-    if (parts.IsOutside(canvas)) return;
-    if (parts.group) groups = parts.group->Within(groups);
+void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, Painter& painter);
 
+void DrawParts(const Canvas& canvas, const Parts& parts, const Transform& place, CanvasGroup::Effect groups,
+               Painter& painter) {
     const bool masks = parts.mask && parts.graphic;
     const bool clips = parts.rectMask && place.FindRect();
     if (parts.graphic && (!masks || parts.mask->showMaskGraphic)) {
@@ -96,6 +98,17 @@ void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect 
     for (int index = 0; index < place.ChildCount(); ++index) DrawTree(canvas, place.Child(index), groups, painter);
     if (masks) painter.PopMask();
     if (clips) painter.PopClip();
+}
+
+void DrawTree(const Canvas& canvas, const Transform& place, CanvasGroup::Effect groups, Painter& painter) {
+    if (!place.object().IsActive()) return;
+    const Parts parts(place.object());
+    if (parts.IsOutside(canvas)) return;
+    if (parts.group) groups = parts.group->Within(groups);
+    if (!parts.softMask) return DrawParts(canvas, parts, place, groups, painter);
+
+    SoftMaskedPainter masked(painter, parts.softMask->MaskingMaterial());
+    DrawParts(canvas, parts, place, groups, masked);
 }
 
 struct HitSearch {
@@ -110,7 +123,7 @@ struct HitSearch {
             raycaster->enabled()) {
             Test(*parts.graphic, raycaster);
         }
-        const bool clips = (parts.rectMask || (parts.mask && parts.graphic)) && place.FindRect();
+        const bool clips = (parts.rectMask || parts.softMask || (parts.mask && parts.graphic)) && place.FindRect();
         if (clips && !ScreenSpace::Contains(*place.FindRect(), screen, common.camera)) return;
         for (int index = 0; index < place.ChildCount(); ++index) Visit(place.Child(index), groups, raycaster);
     }

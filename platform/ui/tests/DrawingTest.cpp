@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/SoftMask.h"
 #include "platform/ui/tests/UiTest.h"
 #include "tools/content/Scenery.h"
 
@@ -74,6 +75,43 @@ TEST_F(UiDrawing, FollowsSiblingOrderSortingGroupsAndMasks) {
 
     Find<Canvas>("Canvas").SetEnabled(false);
     EXPECT_EQ(Patch(Color::Blue).first, 0);
+}
+
+TEST_F(UiDrawing, ASoftMaskFadesByTheAlphaOfItsPictureOnOverlaysAndThroughCameras) {
+    constexpr int kWidth = 256;
+    canvas.Add("Window").Size(kWidth, 64).With("SoftMask").Add(ui::Box("Lit", kWidth, 64, Color::White));
+    scene.Add(content::Camera3D({0, 0, -10}, {}));
+    Show();
+    Bitmap ramp(kWidth, 1);
+    for (int x = 0; x < kWidth; ++x) ramp.SetPixel(x, 0, {255, 255, 255, std::uint8_t(x)});
+    Find<SoftMask>("Window").sprite = Sprite::Create(*Texture::Create(ramp));
+
+    for (const RenderMode mode : {RenderMode::Overlay, RenderMode::Camera}) {
+        Canvas& shown = Find<Canvas>("Canvas");
+        shown.SetWorldCamera(Camera::Main());
+        shown.SetRenderMode(mode);
+        const Bitmap screen = Graphics::ReadScreen();
+        const int left = int(kMiddle.x) - kWidth / 2;
+        for (int x = 0; x < kWidth; ++x) {
+            const Color seen = screen.GetPixel(left + x, int(kMiddle.y)).ToColor();
+            ASSERT_NEAR(seen.g, float(x) / (kWidth - 1), 0.01f) << "column " << x << " in mode " << int(mode);
+        }
+    }
+}
+
+TEST_F(UiDrawing, NothingShowsOutsideASoftMaskAndTheNearestOneHolds) {
+    content::Node& window = canvas.Add("Window").Size(100, 100).At(200, 0).With("SoftMask");
+    window.Add(ui::Box("Spilled", 400, 400, Color::White));
+    window.Add("Pane").Size(40, 40).With("SoftMask").Add(ui::Box("Dimmed", 40, 40, Color::Red));
+    Show();
+    Find<SoftMask>("Pane").sprite = Sprite::Create(*Texture::Create(Bitmap(4, 4, {255, 255, 255, 128})));
+
+    ExpectPixels({{{160, 40}, Color::White},
+                  {{200, 0}, Color{1, 0.5f, 0.5f, 1}},
+                  {{145, 0}, Color::Black},
+                  {{255, 0}, Color::Black},
+                  {{200, 55}, Color::Black},
+                  {{200, -55}, Color::Black}});
 }
 
 TEST_F(UiDrawing, SlicesAndFillsImages) {

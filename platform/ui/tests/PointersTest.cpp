@@ -275,11 +275,13 @@ TEST_F(PointerEvents, HitsFollowGroupsMasksScalesAndSorting) {
     canvas.Add(ui::Box("Faded", 100, 100, kRed).With("CanvasGroup", {{"alpha", 0}}));
     canvas.Add(ui::Group("Open").With("CanvasGroup", {{"blocksRaycasts", false}})).Add(ui::Shade("Passed"));
     canvas.Add("Window").Size(50, 50).At(200, 0).With("RectMask").Add(ui::Box("Clipped", 900, 900, kRed));
+    canvas.Add("Vignette").Size(50, 50).At(-200, 0).With("SoftMask").Add(ui::Box("Softened", 900, 900, kRed));
     canvas.Add(ui::Shade("NoRaycaster").With("Canvas"));
     Show();
 
     EXPECT_THAT(NamesAt(kMiddle), ElementsAre("Raised", "Faded", "Turned", "Flat"));
     EXPECT_THAT(NamesAt(kMiddle + Vec2{200, 0}), ElementsAre("Clipped"));
+    EXPECT_THAT(NamesAt(kMiddle + Vec2{-200, 0}), ElementsAre("Softened"));
     EXPECT_FALSE(Locate::TouchPoint(Find("Flat")));
     EXPECT_FALSE(Locate::IsShown(Find("Faded")));
 }

@@ -22,6 +22,7 @@
 #include "testing/checks/HowToRepeat.h"
 #include "testing/checks/ProcessState.h"
 #include "testing/checks/Visitor.h"
+#include "testing/fixture/HeapGrowth.h"
 
 namespace checks {
 namespace {
@@ -31,7 +32,7 @@ constexpr float kSecondsOfPlay = 90;
 /// engine needs besides. A sample shows a few megabytes of pictures and sounds.
 constexpr std::size_t kMostHeapBytes = std::size_t{160} << 20;
 constexpr std::size_t kTimesTheContent = 3;
-constexpr std::size_t kEngineBytes = std::size_t{24} << 20;
+constexpr std::size_t kEngineBytes = std::size_t{48} << 20;  // Camera pictures and the like, made in code.
 constexpr double kMegabyte = 1 << 20;
 constexpr int kFramesWithStrangeRecords = 15 * 60;
 
@@ -71,6 +72,7 @@ TEST_P(EverySample, BearsAnyTouchesAndLeavesNothingBehind) {
         const HowToRepeat repeat("./check testing/checks --", seed);
         {
             Visitor visitor(orvant::AllGames(), seed);
+            visitor.measureHeap = rig::HeapGrowthDuring;
             visitor.VisitInEveryWay(GetParam(), kSecondsOfPlay);
             fmt::print("{}: the heap grew by {:.1f} MB at most, when the content held {:.1f} MB\n", GetParam(),
                        visitor.peakHeapBytes / kMegabyte, visitor.contentBytesAtPeak / kMegabyte);

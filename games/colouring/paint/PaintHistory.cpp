@@ -1,0 +1,99 @@
+#include "games/colouring/paint/PaintHistory.h"
+
+#include <algorithm>
+
+namespace VelmoraColoring {
+
+using namespace engine;
+
+namespace {
+
+/// Shorter runs go into a stretch: a run costs a count and a value.
+constexpr std::size_t kShortestRun = 3;
+
+Color32 AsItIs(Color32 pixel) { return pixel; }
+Color32 MaskBit(Color32 pixel) { return pixel.a ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 0}; }
+
+}  // namespace
+
+PaintHistory::Packed PaintHistory::Packed::Of(std::span<const Color32> pixels, Color32 (*kept)(Color32)) {
+    // The counts first, so that the values take just the room they need.
+    Packed packed;
+    std::size_t stretchStart = 0;
+    std::size_t valueCount = 0;
+    const auto endStretch = [&](std::size_t end) {
+        if (end == stretchStart) return;
+        packed.counts.push_back(-static_cast<std::int32_t>(end - stretchStart));
+        valueCount += end - stretchStart;
+    };
+    for (std::size_t i = 0; i < pixels.size();) {
+        const Color32 value = kept(pixels[i]);
+        std::size_t end = i + 1;
+        while (end < pixels.size() && kept(pixels[end]) == value) ++end;
+        if (end - i >= kShortestRun) {
+            endStretch(i);
+            packed.counts.push_back(static_cast<std::int32_t>(end - i));
+            ++valueCount;
+            stretchStart = end;
+        }
+        i = end;
+    }
+    endStretch(pixels.size());
+    packed.counts.shrink_to_fit();
+    packed.values.reserve(valueCount);
+    std::size_t at = 0;
+    for (const std::int32_t count : packed.counts) {
+        if (count > 0) {
+            packed.values.push_back(kept(pixels[at]));
+            at += count;
+        } else {
+            for (const std::size_t end = at - count; at < end; ++at) packed.values.push_back(kept(pixels[at]));
+        }
+    }
+    return packed;
+}
+
+void PaintHistory::Packed::Unpack(std::span<Color32> pixels) const {
+    std::size_t at = 0;
+    auto value = values.begin();
+    for (const std::int32_t count : counts) {
+        const std::size_t length = std::min<std::size_t>(count < 0 ? -count : count, pixels.size() - at);
+        if (count > 0) {
+            std::fill_n(pixels.begin() + at, length, *value++);
+        } else {
+            std::copy_n(value, length, pixels.begin() + at);
+            value += -count;
+        }
+        at += length;
+    }
+}
+
+std::size_t PaintHistory::Packed::heldBytes() const {
+    return counts.capacity() * sizeof(std::int32_t) + values.capacity() * sizeof(Color32);
+}
+
+void PaintHistory::SetDepth(int value) {
+    depth = std::max(value, 1);
+    while (size() > depth) states.pop_front();
+}
+
+void PaintHistory::Remember(std::span<const Color32> painting, std::span<const Color32> mask) {
+    states.push_back({Packed::Of(painting, AsItIs), Packed::Of(mask, MaskBit)});
+    while (size() > depth) states.pop_front();
+}
+
+bool PaintHistory::Restore(std::span<Color32> painting, std::span<Color32> mask) {
+    if (states.empty()) return false;
+    states.back().painting.Unpack(painting);
+    states.back().mask.Unpack(mask);
+    states.pop_back();
+    return true;
+}
+
+std::size_t PaintHistory::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const State& state : states) bytes += state.painting.heldBytes() + state.mask.heldBytes();
+    return bytes;
+}
+
+}  // namespace VelmoraColoring

@@ -1,0 +1,36 @@
+#include "games/match3/entry/EntryButtons.h"
+
+#include "frameworks/appshell/flow/VarnelFlow.h"
+#include "games/match3/entry/Match3Manager.h"
+#include "games/match3/entry/VarnelSave.h"
+#include "platform/ui/Text.h"
+
+namespace Match3 {
+
+void SceneTransition::Describe(engine::Type<SceneTransition>& type) {
+    type.Field("scene", &SceneTransition::scene)
+        .Field("duration", &SceneTransition::duration)
+        .Field("color", &SceneTransition::color)
+        .Method("PerformTransition", &SceneTransition::PerformTransition);
+}
+
+void SceneTransition::PerformTransition() {
+    Quillstep::LoadingScreenManager::Instance(Quillstep::App::Of("Varnel")).LoadScene(ScenePathOf(scene));
+}
+
+void ContinueMatch3::Describe(engine::Type<ContinueMatch3>& type) {
+    type.Field("m_transition", &ContinueMatch3::m_transition)
+        .Method("OnPlayButtonPressed", &ContinueMatch3::OnPlayButtonPressed);
+}
+
+void ContinueMatch3::OnPlayButtonPressed() {
+    Match3Manager::instance().lastSelectedLevel = VarnelSave().Match3Level();
+    if (m_transition) m_transition->PerformTransition();
+}
+
+void UpdatePlayButtonLevel::OnCreate() {
+    if (const engine::Ref<engine::Text> label = GetComponent<engine::Text>())
+        label->text = std::to_string(VarnelSave().Match3Level());
+}
+
+}  // namespace Match3

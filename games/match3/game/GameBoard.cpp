@@ -1,0 +1,96 @@
+#include "games/match3/game/GameBoard.h"
+
+#include "games/match3/game/GameScene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Match3 {
+namespace {
+
+const engine::Color kSelected{1, 0.9f, 0.5f, 1};
+const engine::Color kPlain{1, 1, 1, 1};
+
+}  // namespace
+
+void GameBoard::Describe(engine::Type<GameBoard>& type) {
+    type.Field("columns", &GameBoard::columns)
+        .Field("cells", &GameBoard::cells)
+        .Field("marks", &GameBoard::marks)
+        .Field("pieces", &GameBoard::pieces)
+        .Field("specials", &GameBoard::specials)
+        .Field("collectable", &GameBoard::collectable)
+        .Field("colourBomb", &GameBoard::colourBomb)
+        .Method("OnCellTapped", &GameBoard::OnCellTapped);
+}
+
+engine::Ref<engine::Image> GameBoard::CellImage(int index) const {
+    return index >= 0 && index < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(index)] : nullptr;
+}
+
+engine::Ref<engine::Image> GameBoard::MarkImage(int index) const {
+    return index >= 0 && index < static_cast<int>(marks.size()) ? marks[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Board* GameBoard::Current() const { return scene ? scene->board() : nullptr; }
+
+void GameBoard::Show(GameScene& owner) {
+    scene = owner;
+    selected.reset();
+    Refresh();
+}
+
+void GameBoard::Refresh() {
+    Board* shown = Current();
+    for (int index = 0; index < static_cast<int>(cells.size()); ++index) {
+        const Cell cell{index % columns, index / columns};
+        const engine::Ref<engine::Image> image = CellImage(index), mark = MarkImage(index);
+        const bool visible = shown && shown->Playable(cell);
+        if (image) image->object().SetActive(visible);
+        if (!visible || !image) continue;
+        const Piece& piece = shown->At(cell);
+        if (piece.kind == PieceKind::Collectable)
+            image->sprite = collectable;
+        else if (piece.special == Special::ColourBomb)
+            image->sprite = colourBomb;
+        else if (piece.colour >= 0 && piece.colour < static_cast<int>(pieces.size()))
+            image->sprite = pieces[static_cast<std::size_t>(piece.colour)];
+        image->color = selected == cell ? kSelected : kPlain;
+        const int special = static_cast<int>(piece.special) - 1;
+        const bool marked = piece.special != Special::None && piece.special != Special::ColourBomb &&
+                            special < static_cast<int>(specials.size());
+        if (mark) {
+            mark->object().SetActive(marked);
+            if (marked) mark->sprite = specials[static_cast<std::size_t>(special)];
+        }
+    }
+}
+
+void GameBoard::OnCellTapped(int index) {
+    Board* shown = Current();
+    if (!shown || index < 0) return;
+    const Cell cell{index % columns, index / columns};
+    if (!shown->Playable(cell) || shown->ended()) return;
+    if (const std::optional<Booster> booster = scene->armedBooster()) {
+        // A switch takes a second, neighbouring cell; the other boosters act on the first.
+        if (*booster == Booster::Switch && !selected) {
+            selected = cell;
+            Refresh();
+            return;
+        }
+        const Cell at = selected.value_or(cell);
+        selected.reset();
+        scene->UseArmedBooster(at, cell);
+        Refresh();
+        return;
+    }
+    if (!selected || std::abs(selected->x - cell.x) + std::abs(selected->y - cell.y) != 1) {
+        selected = selected == cell ? std::nullopt : std::optional(cell);
+        Refresh();
+        return;
+    }
+    const Cell from = *std::exchange(selected, std::nullopt);
+    const std::optional<Turn> turn = shown->Swap(from, cell);
+    Refresh();
+    if (turn) scene->OnTurn(*turn);
+}
+
+}  // namespace Match3

@@ -1,0 +1,189 @@
+#include "games/match3/game/GameScene.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include "games/match3/entry/VarnelSave.h"
+
+#include "games/match3/content/ContentTables.h"
+#include "games/match3/entry/Match3Manager.h"
+#include "games/match3/game/GameBoard.h"
+#include "games/match3/game/LevelFiles.h"
+#include "games/match3/game/Popups.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+namespace Match3 {
+namespace {
+
+std::string GoalText(const Goal& goal, const GameState& state) {
+    switch (goal.kind) {
+        case Goal::Kind::Colour:
+            return fmt::format("{} {}/{}", kColourNames[goal.colour],
+                               std::min(state.collected[goal.colour], goal.amount), goal.amount);
+        case Goal::Kind::Score: return fmt::format("score {}/{}", std::min(state.score, goal.amount), goal.amount);
+        case Goal::Kind::Collectable:
+            return fmt::format("treasure {}/{}", std::min(state.collectables, goal.amount), goal.amount);
+    }
+    return {};
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+/// The content's text ids of each booster's name.
+constexpr const char* kBoosterNameIds[] = {"EMBER_BOOSTER_NAME", "SWITCH_BOOSTER_NAME", "WAND_BOOSTER_NAME",
+                                           "STAFF_BOOSTER_NAME"};
+
+}  // namespace
+
+void GameScene::Describe(engine::Type<GameScene>& type) {
+    type.Field("gameBoard", &GameScene::gameBoard)
+        .Field("levelText", &GameScene::levelText)
+        .Field("limitText", &GameScene::limitText)
+        .Field("scoreText", &GameScene::scoreText)
+        .Field("goalsText", &GameScene::goalsText)
+        .Field("m_baseScene", &GameScene::m_baseScene)
+        .Field("boosterButtons", &GameScene::boosterButtons)
+        .Field("boosterTexts", &GameScene::boosterTexts)
+        .Method("ArmBooster", &GameScene::ArmBooster)
+
+        .Method("CheckEndGame", &GameScene::CheckEndGame)
+        .Method("OpenLosePopup", &GameScene::OpenLosePopup)
+        .Method("AutoWin", &GameScene::AutoWin);
+}
+
+void GameScene::OnStart() {
+    const int number = Match3Manager::instance().lastSelectedLevel;
+    level = LoadLevel(number);
+    if (!level) {
+        // Nothing to play: the lose popup leads home.
+        if (m_baseScene)
+            m_baseScene->OpenPopup(LOSE_POPUP, [number](Popup& popup) {
+                if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(number);
+            });
+        return;
+    }
+    played.emplace(*level, static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 30)));
+    rules.emplace(*played, *level);
+    lastSecond = played->LimitLeft();
+    SetText(levelText, Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level->id));
+    if (gameBoard) gameBoard->Show(*this);
+    ShowState();
+    ShowBoosters();
+}
+
+void GameScene::ShowBoosters() {
+    for (int booster = 0; booster < static_cast<int>(std::size(kBoosterNameIds)); ++booster) {
+        const bool allowed = level && level->Allows(static_cast<Booster>(booster));
+        if (booster < static_cast<int>(boosterButtons.size()) && boosterButtons[static_cast<std::size_t>(booster)])
+            boosterButtons[static_cast<std::size_t>(booster)]->SetActive(allowed);
+        if (booster >= static_cast<int>(boosterTexts.size())) continue;
+        const engine::Ref<engine::Text>& label = boosterTexts[static_cast<std::size_t>(booster)];
+        if (!label) continue;
+        const std::string mark = armed == static_cast<Booster>(booster) ? "> " : "";
+        label->text = fmt::format("{}{} {}", mark, Content().uiStrings.getUiString(kBoosterNameIds[booster]),
+                                  VarnelSave().GetBoosterAmount(booster));
+    }
+}
+
+void GameScene::ArmBooster(int booster) {
+    if (!played || gameFinished() || booster < 0 || booster >= static_cast<int>(std::size(kBoosterNameIds))) return;
+    const Booster kind = static_cast<Booster>(booster);
+    if (!level->Allows(kind)) return;
+    if (armed == kind) {
+        armed.reset();
+    } else if (VarnelSave().GetBoosterAmount(booster) > 0 || BuyBooster(kind)) {
+        armed = kind;
+    } else if (m_baseScene) {
+        m_baseScene->OpenPopup(EARN_COINS_POPUP, {});
+    }
+    ShowBoosters();
+}
+
+void GameScene::UseArmedBooster(Cell at, Cell other) {
+    if (!played || !armed) return;
+    const std::optional<Turn> turn = played->UseBooster(*armed, at, other);
+    if (!turn) return;
+    TakeBooster(*std::exchange(armed, std::nullopt));
+    ShowBoosters();
+    OnTurn(*turn);
+}
+
+void GameScene::OnUpdate() {
+    if (!played || level->CountsMoves() || gameFinished()) return;
+    played->Tick(engine::Time::Delta());
+    if (played->LimitLeft() == lastSecond) return;
+    lastSecond = played->LimitLeft();
+    ShowState();
+    CheckEndGame();
+}
+
+void GameScene::ShowState() {
+    if (!played) return;
+    const GameState& state = played->state();
+    SetText(limitText, fmt::format("{} {}", played->LimitLeft(), level->CountsMoves() ? "moves" : "s"));
+    SetText(scoreText, std::to_string(state.score));
+    std::string goals;
+    for (const Goal& goal : level->goals) goals += (goals.empty() ? "" : "\n") + GoalText(goal, state);
+    SetText(goalsText, goals);
+}
+
+void GameScene::OnTurn(const Turn&) {
+    ShowState();
+    CheckEndGame();
+}
+
+void GameScene::CheckEndGame() {
+    if (!rules) return;
+    switch (rules->CheckEndGame()) {
+        case LevelRules::Outcome::Playing: return;
+        case LevelRules::Outcome::Won: Win(); return;
+        case LevelRules::Outcome::Lost: OpenLosePopup(); return;
+    }
+}
+
+void GameScene::Win() {
+    rules->RecordWin();
+    if (rules->ConvertsMovesFirst()) played->ConvertRemainingMoves();
+    const int coins = rules->PayWin();
+    const int spells = Match3Manager::instance().configuration.spellsPerMatch;
+    if (gameBoard) gameBoard->Refresh();
+    ShowState();
+    if (!m_baseScene) return;
+    m_baseScene->OpenPopup(WIN_POPUP, [id = level->id, score = played->state().score, coins, spells](Popup& popup) {
+        if (auto* win = dynamic_cast<WinPopup*>(&popup)) win->Show(id, score, coins, spells);
+    });
+}
+
+void GameScene::OpenLosePopup() {
+    if (!level) return;
+    if (played) played->End();
+    if (!m_baseScene) return;
+    m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id](Popup& popup) {
+        if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id);
+    });
+}
+
+void GameScene::AutoWin() {
+    if (!rules) return;
+    if (rules->AutoWin() == LevelRules::Outcome::Won) Win();
+}
+
+void AutoWin::Describe(engine::Type<AutoWin>& type) {
+    type.Field("gameScene", &AutoWin::gameScene).Method("OnButtonClicked", &AutoWin::OnButtonClicked);
+}
+
+void AutoWin::OnButtonClicked() {
+    if (gameScene) gameScene->AutoWin();
+}
+
+void AutoLose::Describe(engine::Type<AutoLose>& type) {
+    type.Field("gameScene", &AutoLose::gameScene).Method("OnButtonClicked", &AutoLose::OnButtonClicked);
+}
+
+void AutoLose::OnButtonClicked() {
+    if (gameScene) gameScene->OpenLosePopup();
+}
+
+}  // namespace Match3

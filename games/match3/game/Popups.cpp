@@ -1,0 +1,166 @@
+#include "games/match3/game/Popups.h"
+
+#include <fmt/format.h>
+
+#include "container/Debug.h"
+#include "frameworks/appshell/bundles/VarnelBundleManager.h"
+#include "games/match3/content/ContentTables.h"
+#include "games/match3/entry/EntryButtons.h"
+#include "games/match3/entry/LevelRules.h"
+#include "games/match3/entry/Match3Manager.h"
+#include "games/match3/entry/VarnelSave.h"
+#include "games/match3/game/LevelFiles.h"
+#include "platform/scene/Transform.h"
+
+namespace Match3 {
+namespace {
+
+Quillstep::VarnelBundleManager& Bundles() {
+    return Quillstep::VarnelBundleManager::Instance(Quillstep::App::Of("Varnel"));
+}
+
+}  // namespace
+
+std::string GoalsTextOf(const Level& level) {
+    std::string text;
+    for (const Goal& goal : level.goals) {
+        if (!text.empty()) text += "\n";
+        switch (goal.kind) {
+            case Goal::Kind::Colour: text += fmt::format("{} {}", goal.amount, kColourNames[goal.colour]); break;
+            case Goal::Kind::Score: text += fmt::format("score {}", goal.amount); break;
+            case Goal::Kind::Collectable: text += fmt::format("{} treasure", goal.amount); break;
+        }
+    }
+    return text;
+}
+
+void Popup::Describe(engine::Type<Popup>& type) {
+    type.Field("onOpen", &Popup::onOpen).Field("onClose", &Popup::onClose).Method("Close", &Popup::Close);
+}
+
+void Popup::Close() {
+    if (parentScene) {
+        parentScene->ClosePopup(*this);
+        return;
+    }
+    onClose.Raise();
+    Destroy(object());
+}
+
+void BaseScene::Describe(engine::Type<BaseScene>& type) { type.Field("canvas", &BaseScene::canvas); }
+
+bool BaseScene::HasOpenPopup() const {
+    return std::ranges::any_of(popups, [](const engine::Ref<Popup>& popup) { return static_cast<bool>(popup); });
+}
+
+void BaseScene::OpenPopup(const std::string& path, std::function<void(Popup&)> opened, bool) {
+    StartRoutine(Open(path, std::move(opened)));
+}
+
+engine::Routine BaseScene::Open(std::string path, std::function<void(Popup&)> opened) {
+    // Bundles keep a popup as a template under the last part of its path.
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const auto request = Bundles().LoadAssetAsync<engine::SceneObject>(
+        Quillstep::VarnelBundleManager::BUNDLE_MANAGER_ASSET_BUNDLE, name);
+    co_await engine::Until([request] { return request.IsDone(); });
+    const engine::Ref<engine::SceneObject> source = request.Asset();
+    if (!source) {
+        Debug::LogError("No popup at " + path);
+        co_return;
+    }
+    engine::SceneObject& copy =
+        canvas ? Bundles().InstantiateGO(*source, canvas->transform()) : Bundles().InstantiateGO(*source);
+    const engine::Ref<Popup> popup = copy.GetComponent<Popup>();
+    if (!popup) {
+        Debug::LogError(path + " is no popup");
+        co_return;
+    }
+    popup->parentScene = *this;
+    std::erase_if(popups, [](const engine::Ref<Popup>& open) { return !open; });
+    popups.push_back(popup);
+    if (opened) opened(*popup);
+}
+
+void BaseScene::ClosePopup(Popup& popup) {
+    std::erase_if(popups, [&](const engine::Ref<Popup>& open) { return !open || &*open == &popup; });
+    popup.onClose.Raise();
+    Destroy(popup.object());
+}
+
+void StartGamePopup::Describe(engine::Type<StartGamePopup>& type) {
+    type.Base<Popup>()
+        .Field("levelText", &StartGamePopup::levelText)
+        .Field("goalsText", &StartGamePopup::goalsText)
+        .Field("transition", &StartGamePopup::transition)
+        .Field("numLevel", &StartGamePopup::numLevel)
+        .Method("LoadLevelData", &StartGamePopup::LoadLevelData)
+        .Method("OnPlayButtonPressed", &StartGamePopup::OnPlayButtonPressed);
+}
+
+void StartGamePopup::LoadLevelData(int level) {
+    numLevel = level;
+    if (levelText) levelText->text = Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level);
+    const std::optional<Level> record = LoadLevel(level);
+    if (goalsText) goalsText->text = record ? GoalsTextOf(*record) : "";
+}
+
+void StartGamePopup::OnPlayButtonPressed() {
+    ChooseLevel(numLevel);
+    if (transition) transition->PerformTransition();
+}
+
+void WinPopup::Describe(engine::Type<WinPopup>& type) { type.Base<Popup>().Field("winText", &WinPopup::winText); }
+
+void WinPopup::Show(int level, int score, int coins, int spells) {
+    if (!winText) return;
+    winText->text = fmt::format("Level {}\nScore {}\n+{} coins  +{} spells\nCoins {}  Spells {}", level, score, coins,
+                                spells, VarnelSave().Coins(), VarnelSave().Spells());
+}
+
+void LosePopup::Describe(engine::Type<LosePopup>& type) { type.Base<Popup>().Field("loseText", &LosePopup::loseText); }
+
+void LosePopup::Show(int level) {
+    if (loseText) loseText->text = fmt::format("Level {}", level);
+}
+
+void EarnCoinsPopup::Describe(engine::Type<EarnCoinsPopup>& type) {
+    type.Base<Popup>()
+        .Field("numCoinsText", &EarnCoinsPopup::numCoinsText)
+        .Method("OnBuyButtonPressed", &EarnCoinsPopup::OnBuyButtonPressed);
+}
+
+void EarnCoinsPopup::OnStart() {
+    Popup::OnStart();
+    if (numCoinsText) numCoinsText->text = std::to_string(VarnelSave().Coins());
+}
+
+void GoToMatch3::Describe(engine::Type<GoToMatch3>& type) {
+    type.Field("m_baseScene", &GoToMatch3::m_baseScene)
+        .Field("m_inputField", &GoToMatch3::m_inputField)
+        .Method("OnButtonPressed", &GoToMatch3::OnButtonPressed)
+        .Method("PlayNextLevel", &GoToMatch3::PlayNextLevel);
+}
+
+void GoToMatch3::OnButtonPressed() {
+    const int level = m_inputField ? ParseLevelNumber(m_inputField->text()) : VarnelSave().Match3Level();
+    if (!LevelExists(level)) {
+        Debug::Log("Level with ID " + std::to_string(level) + " does not exist.");
+        return;
+    }
+    if (!m_baseScene) return;
+    m_baseScene->OpenPopup(GAME_POPUP_PATH, [level](Popup& popup) {
+        if (auto* start = dynamic_cast<StartGamePopup*>(&popup)) start->LoadLevelData(level);
+    });
+}
+
+void GoToMatch3::PlayNextLevel() {
+    if (!m_baseScene) return;
+    m_baseScene->OpenPopup(GAME_POPUP_PATH, [](Popup& popup) {
+        auto* start = dynamic_cast<StartGamePopup*>(&popup);
+        if (!start) return;
+        start->LoadLevelData(VarnelSave().Match3Level());
+        start->OnPlayButtonPressed();
+    });
+}
+
+}  // namespace Match3

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/match3/board/Level.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace Match3 {
+
+class BaseScene;
+class SceneTransition;
+
+/// A popup that a scene opened: it tells when it opens and closes, and closes through its scene.
+class Popup : public engine::Component {
+public:
+    static void Describe(engine::Type<Popup>& type);
+
+    void Close();
+
+    engine::Event<> onOpen;
+    engine::Event<> onClose;
+    engine::Ref<BaseScene> parentScene;  ///< Absent for a popup placed in the scene by hand.
+
+protected:
+    void OnStart() override { onOpen.Raise(); }
+};
+
+/// A scene with a stack of popups, each loaded from the game's bundles when it is asked for.
+class BaseScene final : public engine::Component {
+public:
+    static void Describe(engine::Type<BaseScene>& type);
+
+    /// Loads the popup at `path` under `canvas` and hands it to `opened` once it is there; `wait` is always true.
+    void OpenPopup(const std::string& path, std::function<void(Popup&)> opened, bool wait = true);
+    void ClosePopup(Popup& popup);
+    bool HasOpenPopup() const;
+
+    engine::Ref<engine::SceneObject> canvas;  ///< Where popups go.
+
+private:
+    engine::Routine Open(std::string path, std::function<void(Popup&)> opened);
+
+    std::vector<engine::Ref<Popup>> popups;
+};
+
+/// Before a level: its number and goals, and the play button into the game scene.
+class StartGamePopup final : public Popup {
+public:
+    static void Describe(engine::Type<StartGamePopup>& type);
+
+    void LoadLevelData(int level);
+    void OnPlayButtonPressed();
+
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> goalsText;
+    engine::Ref<SceneTransition> transition;
+    int numLevel = 0;
+};
+
+/// After a won level: the level, the score, what it paid and the new totals.
+class WinPopup final : public Popup {
+public:
+    static void Describe(engine::Type<WinPopup>& type);
+    void Show(int level, int score, int coins, int spells);
+
+    engine::Ref<engine::Text> winText;
+};
+
+/// After a lost level, or a level that is not there.
+class LosePopup final : public Popup {
+public:
+    static void Describe(engine::Type<LosePopup>& type);
+    void Show(int level);
+
+    engine::Ref<engine::Text> loseText;
+};
+
+/// Opened when the coins do not pay for a booster. It sells nothing: its button closes it.
+class EarnCoinsPopup final : public Popup {
+public:
+    static void Describe(engine::Type<EarnCoinsPopup>& type);
+    void OnBuyButtonPressed() { Close(); }
+
+    engine::Ref<engine::Text> numCoinsText;
+
+private:
+    void OnStart() override;
+};
+
+/// The entry button of the hub or a developer scene.
+class GoToMatch3 final : public engine::Component {
+public:
+    static constexpr const char* LEVELS_PATH_PREFIX = "Levels/";
+    static constexpr const char* GAME_POPUP_PATH = "Popups/StartGamePopup";
+
+    static void Describe(engine::Type<GoToMatch3>& type);
+
+    /// Opens the start popup for the typed level, or else the save's.
+    void OnButtonPressed();
+    /// Opens the start popup for the save's level and starts it at once.
+    void PlayNextLevel();
+
+    engine::Ref<BaseScene> m_baseScene;
+    engine::Ref<engine::InputField> m_inputField;  ///< May be absent: then the save's level.
+};
+
+/// Describes a level's goals for a popup, a line each.
+std::string GoalsTextOf(const Level& level);
+
+}  // namespace Match3
