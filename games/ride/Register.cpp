@@ -1,0 +1,17 @@
+#include "games/ride/Register.h"
+
+#include "games/ride/audio/AudioManager.h"
+#include "games/ride/global/PlayerProgress.h"
+#include "games/ride/ui/PurchasePanel.h"
+#include "games/ride/vehicle/VehicleDrive.h"
+#include "platform/storage/StoredRecords.h"
+
+namespace QBTrundleLine {
+
+void Register(engine::TypeRegistry& types) {
+    types.Add<AudioManager, Cookies, PlayerProgress, PurchasePanel, SaveData, UnlockItemData, VehicleDrive,
+              VehicleLightsController>();
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kDefaultKey});
+}
+
+}  // namespace QBTrundleLine
