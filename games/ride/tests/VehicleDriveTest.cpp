@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "games/ride/Register.h"
-#include "games/ride/vehicle/VehicleDrive.h"
+#include "games/ride/vehicle/DriveSchemes.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
@@ -135,6 +135,37 @@ TEST_F(Drive, LeavesTheVehicleAloneWhenItIsNotThePlayers) {
     Steps(0.5f);
     EXPECT_EQ(drive->throttle(), 0);
     EXPECT_EQ(vehicle->forwardSpeed(), 0);
+}
+
+TEST_F(Drive, TheDirectionButtonsSteerEasedAndMissingControlsWriteNothing) {
+    VehicleController& controller = drive->object().AddComponent<VehicleController>();
+    controller.vehicleSingleJoystickController = drive->object().AddComponent<VehicleSingleJoystickController>();
+    controller.vehicleComboController = drive->object().AddComponent<VehicleComboController>();
+    controller.vehicleJoystickController = drive->object().AddComponent<VehicleJoystickController>();
+    controller.vehicleButtonController = drive->object().AddComponent<VehicleButtonController>();
+    controller.InitControls();
+    EXPECT_EQ(log.Count("SingleJoystick components not found in scene."), 1);
+    EXPECT_EQ(log.Count("JoystickLeft and/or JoystickRight components not found in scene."), 1);
+    EXPECT_EQ(log.Count("driveButtonController component not found in scene."), 2);
+    Steps(0.1f);
+    EXPECT_TRUE(drive->isHolding());
+
+    DriveButtonController& buttons = SceneObject::Create("DriveButtons").AddComponent<DriveButtonController>();
+    drive->usingJoysticks = false;
+    controller.InitControls();
+    buttons.SetThrottle(1);
+    buttons.SetDirection(-1);
+    int frames = 0;
+    while (buttons.Direction > -0.5f && frames < 1000) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 416, 1) << "a turn rate of 0.1 a second, at 60 frames a second";
+    EXPECT_FALSE(drive->isHolding());
+    EXPECT_EQ(drive->trottleButtonValue, 1);
+    EXPECT_NEAR(drive->steeringButtonValue, buttons.Direction, 0.01f);
+    EXPECT_EQ(drive->trottleSingleJoystickValue, 0);
+    EXPECT_GT(Heading(), 180) << "it turns left, and headings read in [0, 360)";
 }
 
 }  // namespace
