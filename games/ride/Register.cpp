@@ -12,9 +12,9 @@ namespace QBTrundleLine {
 
 void Register(engine::TypeRegistry& types) {
     types.Add<AudioManager, ComboJoystickLeft, Cookies, JoystickLeft, JoystickRight, PlayerProgress, PurchasePanel,
-              SaveData, SingleJoystick, ToggleDriveControls, UnlockItemData, VehicleButtonController, VehicleComboController,
-              VehicleController, VehicleDrive, VehicleJoystickController, VehicleLightsController,
-              VehicleSingleJoystickController>();
+              SaveData, SingleJoystick, ToggleDriveControls, UnlockItemData, VehicleButtonController,
+              VehicleComboController, VehicleController, VehicleDrive, VehicleJoystickController,
+              VehicleLightsController, VehicleSingleJoystickController>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController");
     engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kDefaultKey});

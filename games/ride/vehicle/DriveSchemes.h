@@ -89,7 +89,7 @@ public:
     void Init();
 
     engine::Ref<DriveComboButtonController> driveComboButtonController;  ///< Its eased direction steers.
-    engine::Ref<engine::OnScreenStick> accelerationJoystick;            ///< Its vertical is the throttle.
+    engine::Ref<engine::OnScreenStick> accelerationJoystick;             ///< Its vertical is the throttle.
 
 private:
     void OnFixedUpdate() override;
