@@ -129,6 +129,27 @@ TEST_F(Drive, BrakesWhenTheThrottleOpposesTheMotionThenReverses) {
     EXPECT_EQ(vehicle->throttle, -1);
 }
 
+/// Counts the sensors that the car drives into.
+class Crossings final : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { ++count; }
+    int count = 0;
+};
+
+TEST_F(Drive, CrossesAThinStartLineSensorAtFullBoostWithoutPassingThroughUnseen) {
+    SceneObject& line = SceneObject::Create("StartLine");
+    line.transform().SetPosition({0, 0.5f, 12});
+    BoxCollider& sensor = line.AddComponent<BoxCollider>();
+    sensor.size = {6, 1, 0.05f};  // far thinner than the car's travel in one step
+    sensor.isTrigger = true;
+    Crossings& crossings = drive->object().AddComponent<Crossings>();
+    vehicle->Boost(30);
+    Stick(1, 0, 1);
+    Steps(3);
+    ASSERT_GT(vehicle->forwardSpeed() * Time::FixedStep(), 0.2f);
+    EXPECT_EQ(crossings.count, 1);
+}
+
 TEST_F(Drive, LeavesTheVehicleAloneWhenItIsNotThePlayers) {
     drive->isPlayer = false;
     drive->trottleSingleJoystickValue = 1;
