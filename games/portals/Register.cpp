@@ -1,0 +1,22 @@
+#include "games/portals/Register.h"
+
+#include <string>
+
+#include "games/portals/editions/Edition.h"
+#include "games/portals/global/PlayerProgress.h"
+
+namespace Portals {
+
+void Register(engine::TypeRegistry& types) {
+    types.Add<Cookies, PlayerProgress, SaveData, UnlockItemData, WorldProgressData>();
+    for (const Edition& edition : Editions()) {
+        const std::string prefix = std::string(edition.name) + ".";
+        types.Alias<Cookies>(prefix + "Cookies")
+            .Alias<PlayerProgress>(prefix + "PlayerProgress")
+            .Alias<SaveData>(prefix + "SaveData")
+            .Alias<UnlockItemData>(prefix + "UnlockItemData")
+            .Alias<WorldProgressData>(prefix + "WorldProgressData");
+    }
+}
+
+}  // namespace Portals
