@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "games/portals/audio/AudioManager.h"
 #include "games/portals/editions/Edition.h"
 #include "games/portals/global/PlayerProgress.h"
 
 namespace Portals {
 
 void Register(engine::TypeRegistry& types) {
-    types.Add<Cookies, PlayerProgress, SaveData, UnlockItemData, WorldProgressData>();
+    types.Add<AudioManager, Cookies, PlayerProgress, SaveData, UnlockItemData, WorldProgressData>();
     for (const Edition& edition : Editions()) {
         const std::string prefix = std::string(edition.name) + ".";
-        types.Alias<Cookies>(prefix + "Cookies")
+        types.Alias<AudioManager>(prefix + "Audio.AudioManager")
+            .Alias<Cookies>(prefix + "Cookies")
             .Alias<PlayerProgress>(prefix + "PlayerProgress")
             .Alias<SaveData>(prefix + "SaveData")
             .Alias<UnlockItemData>(prefix + "UnlockItemData")
