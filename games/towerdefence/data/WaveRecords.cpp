@@ -2,35 +2,23 @@
 
 #include <stdexcept>
 
+#include "games/towerdefence/data/RowReader.h"
+
 namespace Kz9Tower {
-namespace {
-
-const engine::Json& Required(const engine::Json& row, std::string_view key) {
-    const engine::Json* value = row.Find(key);
-    if (!value) throw std::runtime_error("Missing key: " + std::string(key));
-    return *value;
-}
-
-int Optional(const engine::Json& row, std::string_view key, int absent) {
-    const engine::Json* value = row.Find(key);
-    return value ? value->AsInt() : absent;
-}
-
-}  // namespace
 
 DataWaveItem::DataWaveItem(int position, const engine::Json& item) : id(position) {
-    if (!item.IsObject()) throw std::runtime_error("A wave item must be an object");
-    name = Required(item, "name").AsString();
-    enemyId = Required(item, "enemyId").AsInt();
-    amount = Required(item, "amount").AsInt();
-    delay = Required(item, "delay").AsInt();
-    endMarker = Required(item, "waveSeparator").AsInt() == 1;
-    sheep = Required(item, "sheep").AsInt();
-    energy = Required(item, "energy").AsInt();
-    minSpawnDelay = Required(item, "minSpawnDelay").AsInt();
-    maxSpawnDelay = Required(item, "maxSpawnDelay").AsInt();
-    tutEnemyId = Optional(item, "tutEnemyId", -1);
-    spawnPoint = Optional(item, "spawnPoint", 0);
+    const RowReader row(item);
+    name = row.Text("name");
+    enemyId = row.Int("enemyId");
+    amount = row.Int("amount");
+    delay = row.Int("delay");
+    endMarker = row.Int("waveSeparator") == 1;
+    sheep = row.Int("sheep");
+    energy = row.Int("energy");
+    minSpawnDelay = row.Int("minSpawnDelay");
+    maxSpawnDelay = row.Int("maxSpawnDelay");
+    tutEnemyId = item["tutEnemyId"].IntOr(-1);
+    spawnPoint = item["spawnPoint"].IntOr(0);
 }
 
 DataWaveItem::DataWaveItem(int enemyId, int amount, int delay, int spawnPoint)
@@ -70,13 +58,14 @@ std::vector<Wave> SplitAtEndMarkers(const Wave& items) {
     return parts;
 }
 
-DataEndlessWave::DataEndlessWave(int position, const engine::Json& row) : id(position) {
-    weight = Required(row, "tierWeight").AsInt();
-    delay = Required(row, "delay").AsInt();
-    bothSpawnPoints = Required(row, "bothSpawnPoints").AsBool();
-    bossType = Required(row, "bossType").AsInt();
-    bossHp = Required(row, "bossHp").AsInt();
-    bossTargets = Required(row, "targets").AsInt();
+DataEndlessWave::DataEndlessWave(int position, const engine::Json& json) : id(position) {
+    const RowReader row(json);
+    weight = row.Int("tierWeight");
+    delay = row.Int("delay");
+    bothSpawnPoints = row.Required("bothSpawnPoints").AsBool();
+    bossType = row.Int("bossType");
+    bossHp = row.Int("bossHp");
+    bossTargets = row.Int("targets");
 }
 
 }  // namespace Kz9Tower
