@@ -90,6 +90,8 @@ void WorkerPool::CleanUp() {
 void WorkerPool::Count(Census& census) const {
     const std::scoped_lock lock(mutex);
     if (const auto threads = static_cast<long>(workers.size())) census["worker threads"] += threads;
+    // Each job keeps its delivery until its result has come back, it has failed, or the clean-up has dropped it.
+    if (const auto jobs = static_cast<long>(deliveries.size())) census["worker jobs"] += jobs;
 }
 
 }  // namespace engine

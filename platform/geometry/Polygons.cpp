@@ -1,8 +1,10 @@
 #include "platform/geometry/Polygons.h"
 
+#include <fmt/format.h>
 #include <clipper.hpp>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace engine::Polygons {
 namespace {
@@ -10,12 +12,19 @@ namespace {
 constexpr double kScale = 1e6;                       // Clipping works on whole numbers: a unit is a million of them.
 constexpr double kRoundness = 0.25 * kScale / 1000;  // How closely a round corner follows its arc.
 
+constexpr double kFarthest = 1e9;  // Units from the origin that a point may lie.
+
+bool IsUsable(Vec2 point) { return std::abs(point.x) <= kFarthest && std::abs(point.y) <= kFarthest; }
+
+ClipperLib::cInt Whole(float coordinate) { return ClipperLib::cInt(std::llround(coordinate * kScale)); }
+
 ClipperLib::Path ToPath(const Polygon& polygon) {
     ClipperLib::Path path;
     path.reserve(polygon.size());
     for (const Vec2& point : polygon) {
-        path.push_back(
-            {ClipperLib::cInt(std::llround(point.x * kScale)), ClipperLib::cInt(std::llround(point.y * kScale))});
+        if (!IsUsable(point))
+            throw std::invalid_argument(fmt::format("A polygon's point ({}, {}) cannot be clipped", point.x, point.y));
+        path.push_back({Whole(point.x), Whole(point.y)});
     }
     return path;
 }
@@ -54,6 +63,8 @@ std::vector<Polygon> Clip(const std::vector<Polygon>& subjects, const std::vecto
 }
 
 std::vector<Polygon> Offset(const std::vector<Polygon>& polygons, float distance) {
+    if (!(std::abs(distance) <= kFarthest))
+        throw std::invalid_argument(fmt::format("Polygons cannot grow by {}", distance));
     ClipperLib::ClipperOffset offset(2, kRoundness);
     offset.AddPaths(ToPaths(polygons), ClipperLib::jtRound, ClipperLib::etClosedPolygon);
     ClipperLib::Paths result;
@@ -70,6 +81,7 @@ float SignedArea(const Polygon& polygon) {
 }
 
 bool Contains(const Polygon& polygon, Vec2 point) {
+    if (!IsUsable(point)) return false;
     return polygon.size() >= 3 && ClipperLib::PointInPolygon(ToPath({point}).front(), ToPath(polygon)) != 0;
 }
 

@@ -14,7 +14,8 @@ enum class PolygonOperation { Intersection, Union, Difference, Xor };
 
 /// Clipping of outlines against each other, exact to a millionth of a unit, in a plane of a few thousand units round
 /// the origin. Overlapping outlines of one side count once, and outlines that cross themselves fill by the even-odd
-/// rule.
+/// rule. A point that is not a number or lies more than a thousand million units out, or a distance that is not a
+/// number, throws `std::invalid_argument`, which says what it was; `Contains` answers false for such a point.
 ///
 ///     const std::vector<Polygon> left = Polygons::Clip({lawn}, {pond}, PolygonOperation::Difference);
 namespace Polygons {

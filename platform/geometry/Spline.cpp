@@ -28,6 +28,8 @@ int Spline::pieceCount() const {
 std::pair<int, float> Spline::PieceAt(float t) const {
     const int pieces = pieceCount();
     t = loop ? t - std::floor(t) : std::clamp(t, 0.f, 1.f);
+    // A time that is not a number, or a loop's wrap of an infinity, would pick no piece: take the start.
+    if (std::isnan(t)) t = 0;
     const float along = t * float(pieces);
     const int piece = std::min(int(along), pieces - 1);
     return {piece, along - float(piece)};

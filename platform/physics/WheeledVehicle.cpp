@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 #include "platform/physics/Physics.h"
@@ -17,6 +18,13 @@ Vec3 Along(Vec3 v, Vec3 axis) { return axis * Dot(v, axis); }
 /// Towards 0 by `step`, never past it.
 float TowardsRest(float value, float step) {
     return value > 0 ? std::max(value - step, 0.f) : std::min(value + step, 0.f);
+}
+
+/// A control that is not a number would leave the body's velocity not a number, and the car stuck where it is.
+bool ClearIfNotANumber(float& control) {
+    if (!std::isnan(control)) return false;
+    control = 0;
+    return true;
 }
 
 }  // namespace
@@ -44,6 +52,10 @@ void WheeledVehicle::Boost(float seconds) { boostLeft = std::max(boostLeft, seco
 void WheeledVehicle::OnFixedUpdate() {
     const Ref<Rigidbody> body = GetComponent<Rigidbody>();
     if (!body) return;
+    const int cleared = ClearIfNotANumber(throttle) + ClearIfNotANumber(steering) + ClearIfNotANumber(brake);
+    if (cleared > 0) {
+        Log::Error("{}: a throttle, steering or brake that is not a number is taken as 0", object().Path());
+    }
     const float seconds = Time::Delta();
     boostLeft = std::max(boostLeft - seconds, 0.f);
 

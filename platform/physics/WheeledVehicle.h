@@ -8,7 +8,8 @@ namespace engine {
 
 /// Drives the body beside it as a small car: it rides `rideHeight` above the ground that the rays under it find,
 /// speeds up along its forward axis by `torqueCurve`, turns by `steeringCurve`, brakes, boosts, keeps little of its
-/// sideways slide, and pulls a trailer. Off the ground it only falls. The game sets the three inputs every frame.
+/// sideways slide, and pulls a trailer. Off the ground it only falls. The game sets the three inputs every frame; one
+/// that is not a number is logged with the vehicle's path and set to 0.
 ///
 ///     vehicle.throttle = stick.y;
 ///     vehicle.steering = stick.x;

@@ -143,6 +143,19 @@ std::set<std::string> SocketsOn(int port) {
 
 bool IsIn(std::string_view file, std::string_view folder) { return !folder.empty() && file.starts_with(folder); }
 
+std::set<std::string> DescriptorNumbers() {
+    std::set<std::string> numbers;
+    std::error_code unreadable;
+    for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd", unreadable)) {
+        numbers.insert(descriptor.path().filename());
+    }
+    return numbers;
+}
+
+/// What the process was started with, such as the test runner's own log, which the runner may rename at any time: a
+/// descriptor that the process neither opened nor may close. Taken as the program loads.
+const std::set<std::string> kStartedWith = DescriptorNumbers();
+
 std::string OpenDescriptors(const Outsider& outsider) {
     const std::set<std::string> itsSockets = SocketsOn(outsider.port);
     std::map<std::string, int> counts;
@@ -150,7 +163,7 @@ std::string OpenDescriptors(const Outsider& outsider) {
         std::error_code closedMeanwhile;
         const std::string target = fs::read_symlink(descriptor, closedMeanwhile);
         if (closedMeanwhile || IsIn(target, outsider.folder) || itsSockets.contains(target)) continue;
-        ++counts[Kind(target)];
+        ++counts[kStartedWith.contains(descriptor.path().filename()) ? "started with" : Kind(target)];
     }
     std::string descriptors;
     for (const auto& [kind, count] : counts) descriptors += fmt::format("{} x{}; ", kind, count);

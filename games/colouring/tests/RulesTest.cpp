@@ -113,10 +113,7 @@ TEST(PaintHistory, GivesBackEachStateExactlyAndKeepsAreasOfOneColourSmall) {
     const auto noise = [](int x, int y) {
         return Color32{static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y), 3, 255};
     };
-    EXPECT_LT(PaintHistory::Packed::Of(
-                  painting.pixels(), +[](Color32 c) { return c; })
-                  .heldBytes(),
-              64u);
+    EXPECT_LT(PaintHistory::Packed::Of(painting.pixels(), +[](Color32 c) { return c; }).heldBytes(), 64u);
 
     std::vector<std::pair<std::vector<Color32>, std::vector<Color32>>> states;
     PaintHistory history(3);

@@ -187,6 +187,7 @@ void AddGame(Game& game) {
 }  // namespace
 
 void samples::Match3(content::Game& game) {
+    game.Listed("A match-3 game");
     AddPermanent(game);
     AddStub(game);
     AddHome(game);

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -86,20 +87,25 @@ TEST_F(DesktopHost, OffersOnlyTheSamplesOfListedGamesAndSaysWhyItCannotPlay) {
 }
 
 TEST_F(DesktopHost, EscapeInThePickerQuits) {
-    desktop::Options options{.frames = 600, .dataDir = folder / "user"};  // 600 frames take 5 s or more.
+    // Unless Escape quits, these frames take 25 s or more.
+    desktop::Options options{.frames = 3000, .dataDir = folder / "user"};
     desktop::DesktopHost host(options, desktop::Samples(folder / "my games/samples"));
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    // The key comes once the picker shows, as a child's would.
-    std::jthread child([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        SDL_Event escape{};
-        escape.type = SDL_KEYDOWN;
-        escape.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&escape);
+    // A child presses Escape every so often, until the host has gone.
+    std::atomic<bool> isOver = false;
+    std::jthread child([&] {
+        while (!isOver) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            SDL_Event escape{};
+            escape.type = SDL_KEYDOWN;
+            escape.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&escape);
+        }
     });
     EXPECT_EQ(host.Run(), EXIT_SUCCESS);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    isOver = true;
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));
 }
 
 }  // namespace

@@ -77,12 +77,14 @@ TEST_F(Workers, TheCleanUpDropsWaitingJobsWaitsForRunningOnesAndJoinsTheThreads)
             {gallery.Get(), &Gallery::Show});
     }
     EXPECT_EQ(Engine::TakeCensus()["worker threads"], 4);
+    EXPECT_EQ(Engine::TakeCensus()["worker jobs"], 12);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     CleanUp();
     EXPECT_EQ(started.load(), ended.load()) << "no job runs on after the clean-up";
     EXPECT_LT(started.load(), 12);
     EXPECT_EQ(Use<WorkerPool>().pending(), 0);
     EXPECT_EQ(Engine::TakeCensus()["worker threads"], 0);
+    EXPECT_EQ(Engine::TakeCensus()["worker jobs"], 0);
     Step(3);
     EXPECT_TRUE(gallery->shown.empty());
 }

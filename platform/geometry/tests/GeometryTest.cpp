@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/math/Math.h"
 #include "platform/geometry/BezierSpline.h"
 #include "platform/geometry/Polygons.h"
 #include "platform/geometry/Register.h"
@@ -44,6 +45,19 @@ TEST(Polygons, GrowShrinkAndContain) {
     EXPECT_FALSE(Polygons::Contains(Square(0, 0, 2), {3, 1}));
 }
 
+TEST(Polygons, RefuseWhatIsNotANumberOrOutOfReachSayingWhat) {
+    const float nan = std::nanf("");
+    Polygon broken = Square(0, 0, 2);
+    broken[1].x = nan;
+    for (const Polygon& bad : {broken, Square(1e20f, 0, 2)}) {
+        EXPECT_THROW(Polygons::Clip({bad}, {Square(1, 1, 2)}, PolygonOperation::Union), std::invalid_argument);
+        EXPECT_THROW(Polygons::Clip({Square(1, 1, 2)}, {bad}, PolygonOperation::Difference), std::invalid_argument);
+        EXPECT_THROW(Polygons::Offset({bad}, 1), std::invalid_argument);
+    }
+    EXPECT_THROW(Polygons::Offset({Square(0, 0, 2)}, nan), std::invalid_argument);
+    EXPECT_FALSE(Polygons::Contains(Square(0, 0, 2), {nan, 1}));
+}
+
 TEST(Splines, GoThroughTheirPointsSmoothlyAndAreFoundByDistance) {
     const Spline straight{{{0, 0, 0}, {10, 0, 0}}};
     EXPECT_EQ(straight.Point(0.5f), (Vec3{5, 0, 0}));
@@ -66,6 +80,22 @@ TEST(Splines, GoThroughTheirPointsSmoothlyAndAreFoundByDistance) {
     EXPECT_LT(round.length(), 2 * 3.14159f);
     EXPECT_NEAR(round.TimeAtDistance(round.length() + 0.5f), round.TimeAtDistance(0.5f), 1e-5f);
     EXPECT_EQ(Spline{}.Point(0.5f), Vec3{});
+}
+
+TEST(Splines, TakeTheirStartForATimeThatIsNotANumber) {
+    const Spline open{{{0, 0, 0}, {5, 0, 5}, {10, 0, 0}}};
+    const Spline ring{{{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}}, {}, true};
+    const float nan = std::nanf(""), infinity = Math::kInfinity;
+    const struct {
+        const Spline& spline;
+        float t, sameAs;
+    } cases[] = {{open, nan, 0}, {open, infinity, 1}, {open, -infinity, 0},
+                 {ring, nan, 0}, {ring, infinity, 0}, {ring, -infinity, 0}};
+    for (const auto& [spline, t, sameAs] : cases) {
+        const char* kind = spline.loop ? " on a loop" : "";
+        EXPECT_EQ(spline.Point(t), spline.Point(sameAs)) << "t " << t << kind;
+        EXPECT_EQ(spline.Direction(t), spline.Direction(sameAs)) << "t " << t << kind;
+    }
 }
 
 TEST(Splines, AComponentFollowsItsObjectAndIsMeasuredAgainWhenItsPointsChange) {

@@ -101,6 +101,31 @@ TEST_F(Navigating, AMaskedAgentTakesTheLongWay) {
     EXPECT_NEAR(LengthOf(NavMesh::CalculatePath(from, to, kAllNavAreas)), longWay, 0.5f) << "a dear area is avoided";
 }
 
+TEST_F(Navigating, AnAgentLeavesTheGroundAndRejoinsItWhereItIsPutBack) {
+    // Two floors that no path joins, as the two ends of a portal are.
+    SceneObject& floor = Floor();
+    Piece(floor, Primitive::Plane, {30, 0, 0}, {1, 1, 1});
+    NavMeshAgent& agent = Agent({-6, 0, 0});
+    Step();
+    ASSERT_TRUE(agent.isOnNavMesh());
+
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    agent.transform().SetPosition({27, 0, 0});
+    Step();
+    EXPECT_EQ(Distance(agent.transform().position(), {27, 0, 0}), 0) << "off the ground, nothing moves it";
+
+    agent.SetEnabled(true);
+    ASSERT_TRUE(agent.SetDestination({33, 0, 2}));
+    RunFor(5);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_NEAR(Distance(agent.transform().position(), {33, 0, 2}), 0, 0.15f) << "it walks on from where it was put";
+
+    EXPECT_TRUE(agent.Warp({-5, 0, -5}));
+    EXPECT_NEAR(Distance(agent.transform().position(), {-5, 0, -5}), 0, 0.15f);
+    EXPECT_FALSE(agent.Warp({60, 0, 0})) << "no ground there";
+}
+
 TEST_F(Navigating, QueriesFindTheGroundNearAPointAndItsEdge) {
     Floor();
     const auto near = NavMesh::SamplePosition({3, 1, 2}, 2, kAllNavAreas);

@@ -39,6 +39,20 @@ TEST_F(Driving, AVehicleReachesTheSpeedThatItsCurveGivesAndBrakesToRest) {
     EXPECT_EQ(car.forwardSpeed(), 0);
 }
 
+TEST_F(Driving, AControlThatIsNotANumberIsNamedAndTakenAsNone) {
+    WheeledVehicle& car = Car();
+    car.throttle = 1;
+    Drive(1);
+    const float cruising = car.forwardSpeed();
+    log.ExpectError("Car: a throttle, steering or brake that is not a number is taken as 0");
+    car.steering = car.brake = std::nanf("");
+    Drive(1);
+    EXPECT_EQ(car.steering, 0);
+    EXPECT_EQ(car.brake, 0);
+    EXPECT_GT(car.forwardSpeed(), cruising) << "it drives on as though neither were touched";
+    EXPECT_NEAR(car.transform().forward().x, 0, 1e-4f) << "nor turns";
+}
+
 TEST_F(Driving, ItsTrailerFollowsRoundABend) {
     WheeledVehicle& car = Car();
     SceneObject& trailer = SceneObject::Create("Trailer");

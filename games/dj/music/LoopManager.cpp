@@ -1,0 +1,244 @@
+#include "games/dj/music/LoopManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "games/dj/music/BarClock.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Dj {
+
+void LoopManager::Describe(engine::Type<LoopManager>& type) {
+    type.Field("m_bpm", &LoopManager::defaultBpm)
+        .Method("PauseLoops", &LoopManager::PauseLoops)
+        .Method("ResumeLoops", &LoopManager::ResumeLoops)
+        .Method("Stop", &LoopManager::Stop);
+}
+
+void LoopManager::OnCreate() {
+    for (int i = 0; i < 2; ++i) {
+        engine::AudioSource& track =
+            object().AddChild(i == 0 ? "ClickTrack1" : "ClickTrack2").AddComponent<engine::AudioSource>();
+        track.playOnAwake = false;
+        track.loop = true;
+        track.volume = 0;  // the click track is the clock, never heard
+        clickTracks[i] = track;
+    }
+}
+
+void LoopManager::Setup(const SongData& newSong, std::vector<UnlockItem> unlocked) {
+    unlockedItems = std::move(unlocked);
+    bpm = defaultBpm;
+    for (const Loop& loop : loops)
+        if (loop.source) engine::Destroy(loop.source->object());
+    song = newSong;
+    loops = BuildLoops(song.loops);
+    if (song.bpm > 0) bpm = song.bpm;
+    current = 0;
+    if (song.clickTrack) ClickTrack().SetClip(song.clickTrack);
+    GroupLoops();
+    started = false;
+    StartWhenReady();
+}
+
+void LoopManager::SetLoopHandlers(LoopHandler started, LoopHandler stopped, LoopHandler oneShot) {
+    loopStarted = std::move(started);
+    loopStopped = std::move(stopped);
+    oneShotStarted = std::move(oneShot);
+}
+
+std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLoop>& audioLoops) {
+    std::vector<Loop> built;
+    for (const AudioLoop& audioLoop : audioLoops) {
+        engine::AudioSource& source = object().AddChild(audioLoop.name).AddComponent<engine::AudioSource>();
+        source.playOnAwake = false;
+        source.SetClip(audioLoop.clip);
+        source.volume = 0;
+        source.loop = !audioLoop.oneShot;
+        const auto opens = [&audioLoop](const UnlockItem& item) {
+            return (item.m_unlockType == UnlockType::Loop || item.m_unlockType == UnlockType::Sample) &&
+                   item.m_value == audioLoop.name;
+        };
+        built.push_back(
+            {audioLoop, source, !audioLoop.unlockedByDefault && std::ranges::none_of(unlockedItems, opens)});
+    }
+    return built;
+}
+
+void LoopManager::GroupLoops() {
+    sets.clear();
+    for (int i = 0; i < static_cast<int>(loops.size()); ++i) {
+        const AudioLoopType type = loops[i].data.type;
+        auto set = std::ranges::find(sets, type, &LoopTypeSet::type);
+        if (set == sets.end()) set = sets.insert(sets.end(), LoopTypeSet{type, {}, {}, {}});
+        set->loops.push_back(i);
+    }
+}
+
+bool LoopManager::ReadyForPlayback() const {
+    const auto hasClip = [](const Loop& loop) { return loop.source && loop.source->clip(); };
+    return ClickTrack().clip() && std::ranges::all_of(loops, hasClip);
+}
+
+void LoopManager::StartWhenReady() {
+    if (started || !ReadyForPlayback()) return;
+    started = true;
+    const double start = engine::Audio::Clock() + BarClock::kScheduleLeadSeconds;
+    ClickTrack().PlayScheduled(start);
+    for (const Loop& loop : loops)
+        if (!loop.data.oneShot) loop.source->PlayScheduled(start);
+    // Music waits here only while the game holds it: play that began before the clips were there is not silenced.
+    if (held) PauseLoops();
+}
+
+void LoopManager::PauseLoops() {
+    held = true;
+    if (!started) return;
+    ClickTrack().Pause();
+    for (const Loop& loop : loops) loop.source->Pause();
+    if (pending) {
+        clickTracks[Other()]->Pause();
+        for (const Loop& loop : pending->loops) loop.source->Pause();
+    }
+}
+
+void LoopManager::ResumeLoops() {
+    held = false;
+    if (!started) return;
+    ClickTrack().Resume();
+    for (const Loop& loop : loops) loop.source->Resume();
+    if (pending) {
+        clickTracks[Other()]->Resume();
+        for (const Loop& loop : pending->loops) loop.source->Resume();
+    }
+}
+
+void LoopManager::PlayLoopInSet(int loopIndex) {
+    if (mode != ControlMode::Loops || loopIndex < 0 || loopIndex >= static_cast<int>(loops.size())) return;
+    const Loop& loop = loops[loopIndex];
+    if (loop.locked) return;
+    if (loop.data.oneShot) {
+        PlayLoopAtIndex(loopIndex);
+        if (oneShotStarted) oneShotStarted(loop.data.type, loopIndex);
+        return;
+    }
+    LoopTypeSet& set = *std::ranges::find(sets, loop.data.type, &LoopTypeSet::type);
+    if (set.current == loopIndex) {
+        loop.source->volume = 0;
+        set.current.reset();
+        if (loopStopped) loopStopped(loop.data.type, loopIndex);
+        return;
+    }
+    set.next = loopIndex;
+}
+
+void LoopManager::PlayLoopAtIndex(int loopIndex) {
+    if (loopIndex < 0 || loopIndex >= static_cast<int>(loops.size())) return;
+    engine::AudioSource& source = *loops[loopIndex].source;
+    source.Stop();
+    source.volume = 1;
+    source.PlayOneShot(loops[loopIndex].data.clip);
+}
+
+double LoopManager::GetDSPTimeForSongChange() const {
+    // The click track is read now rather than at the frame's start, so the wait is measured from this clock time.
+    return engine::Audio::Clock() + BarClock::SecondsToNextUsableBar(ClickTrack().timeSamples(), SongFrequency(), bpm);
+}
+
+bool LoopManager::ScheduleNewSong(const SongData& newSong, double changeTime, SongHandler changed) {
+    if (pending || newSong.name == song.name) return false;
+    PendingSong next{newSong, changeTime, newSong.bpm > 0 ? newSong.bpm : bpm, BuildLoops(newSong.loops),
+                     std::move(changed)};
+    engine::AudioSource& nextClick = *clickTracks[Other()];
+    if (newSong.clickTrack) nextClick.SetClip(newSong.clickTrack);
+    for (const Loop& loop : next.loops)
+        if (!loop.data.oneShot) loop.source->PlayScheduled(changeTime);
+    nextClick.PlayScheduled(changeTime);
+    // The old song ends on the very sample where the new one begins.
+    ClickTrack().SetScheduledEnd(changeTime);
+    for (const Loop& loop : loops) loop.source->SetScheduledEnd(changeTime);
+    if (held) {
+        nextClick.Pause();
+        for (const Loop& loop : next.loops) loop.source->Pause();
+    }
+    pending = std::move(next);
+    return true;
+}
+
+void LoopManager::ChangeOver() {
+    PendingSong next = std::move(*pending);
+    pending.reset();
+    for (const Loop& loop : loops) engine::Destroy(loop.source->object());
+    bpm = next.bpm;
+    current = Other();
+    song = next.song;
+    loops = std::move(next.loops);
+    GroupLoops();
+    sampleTime = ClickTrack().timeSamples();
+    previousBeat = -1;
+    if (next.changed) next.changed(song);
+}
+
+void LoopManager::ReadSampleTime() {
+    const int position = ClickTrack().timeSamples();
+    if (!neverRewinds || position > sampleTime) sampleTime = position;
+}
+
+void LoopManager::OnUpdate() {
+    StartWhenReady();
+    if (pending && engine::Audio::Clock() >= pending->time) ChangeOver();
+    ReadSampleTime();
+    sessionTime += engine::Time::Delta();
+    if (SongFrequency() <= 0) return;
+    const int beat = static_cast<int>(std::floor(BarClock::Beats(sampleTime, SongFrequency(), bpm)));
+    if (beat == previousBeat) return;
+    previousBeat = beat;
+    if (beat % BarClock::kBeatsPerBar == 0) StartQueuedLoops();
+}
+
+void LoopManager::StartQueuedLoops() {
+    for (LoopTypeSet& set : sets) {
+        if (!set.next) continue;
+        if (set.current) loops[*set.current].source->volume = 0;
+        const int next = *std::exchange(set.next, std::nullopt);
+        loops[next].source->volume = 1;
+        set.current = next;
+        if (loopStarted) loopStarted(set.type, next);
+    }
+}
+
+void LoopManager::ApplyVolumes(const std::vector<float>& volumes) {
+    for (std::size_t i = 0; i < std::min(volumes.size(), loops.size()); ++i) loops[i].source->volume = volumes[i];
+}
+
+std::vector<float> LoopManager::Volumes() const {
+    std::vector<float> volumes;
+    for (const Loop& loop : loops) volumes.push_back(loop.source->volume);
+    return volumes;
+}
+
+std::vector<AudioLoopType> LoopManager::GetActiveLoopTypesList() const {
+    std::vector<AudioLoopType> types;
+    for (const LoopTypeSet& set : sets)
+        if (set.current) types.push_back(set.type);
+    return types;
+}
+
+std::vector<engine::Ref<engine::AudioSource>> LoopManager::Sources() const {
+    std::vector<engine::Ref<engine::AudioSource>> sources;
+    for (const Loop& loop : loops) sources.push_back(loop.source);
+    return sources;
+}
+
+double LoopManager::BarProgress() const { return BarClock::BarProgress(sampleTime, SongFrequency(), bpm); }
+
+int LoopManager::SongFrequency() const {
+    if (loops.empty() || !loops.front().source || !loops.front().data.clip) return 0;
+    return loops.front().data.clip->frequency();
+}
+
+double LoopManager::SamplesPerBeat() const { return bpm > 0 ? SongFrequency() / (bpm / 60.0) : 0; }
+
+}  // namespace Dj

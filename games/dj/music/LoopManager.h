@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "games/dj/music/AudioLoop.h"
+#include "games/dj/progress/Progression.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Component.h"
+
+namespace Dj {
+
+/// The musical clock of the game scene. Every loop of the song is a source that starts on one sample of the audio
+/// clock and then runs all the time, silent until the child taps it in; a tapped loop becomes audible at the next
+/// bar start. The beat is read from the sample position of the song's click track. A song change is scheduled on the
+/// audio clock at a coming bar start, where the old sources end and the new ones begin on the same sample.
+///
+///     manager.Setup(song);
+///     manager.PlayLoopInSet(drums);  // heard from the next bar
+class LoopManager final : public engine::Component {
+public:
+    enum class ControlMode { Loops, Effects, None };
+
+    struct Loop {
+        AudioLoop data;
+        engine::Ref<engine::AudioSource> source;
+        bool locked = false;  ///< Its button takes no taps.
+    };
+    /// The loops of one type: at most one is audible and at most one waits for the next bar.
+    struct LoopTypeSet {
+        AudioLoopType type;
+        std::vector<int> loops;  ///< Positions in `Loops()`.
+        std::optional<int> current, next;
+    };
+    using LoopHandler = std::function<void(AudioLoopType, int loopIndex)>;
+    using SongHandler = std::function<void(const SongData&)>;
+
+    static void Describe(engine::Type<LoopManager>& type);
+
+    /// Builds the song's sources; they start together once every clip is there. A loop that is not unlocked by
+    /// default needs a loop or sample item of its name.
+    void Setup(const SongData& song, std::vector<UnlockItem> unlocked = {});
+    void SetLoopHandlers(LoopHandler started, LoopHandler stopped, LoopHandler oneShotStarted);
+
+    /// A tap on a loop button: a one-shot plays at once, the audible loop goes silent at once, any other is queued
+    /// for the next bar start in place of what its type had queued.
+    void PlayLoopInSet(int loopIndex);
+    void PlayLoopAtIndex(int loopIndex);
+
+    /// The audio-clock time of the next bar start that a scheduled start can still reach.
+    double GetDSPTimeForSongChange() const;
+    /// False, and nothing changes, for the song that plays or while another change is pending.
+    bool ScheduleNewSong(const SongData& song, double changeTime, SongHandler changed = {});
+    bool SongChangePending() const { return pending.has_value(); }
+
+    /// Holds the music; before it has started, it is then scheduled paused.
+    void PauseLoops();
+    void ResumeLoops();
+    void SetMode(ControlMode mode) { this->mode = mode; }
+    ControlMode Mode() const { return mode; }
+    /// At the results: loop taps and effects end for good.
+    void Stop() { mode = ControlMode::None; }
+
+    /// Sets each loop's volume, by list position, from a recorded sample.
+    void ApplyVolumes(const std::vector<float>& volumes);
+    std::vector<float> Volumes() const;
+
+    bool ReadyForPlayback() const;
+    std::vector<AudioLoopType> GetActiveLoopTypesList() const;
+    const std::vector<Loop>& Loops() const { return loops; }
+    const std::vector<LoopTypeSet>& LoopSets() const { return sets; }
+    std::vector<engine::Ref<engine::AudioSource>> Sources() const;
+    engine::AudioSource& ClickTrack() const { return *clickTracks[current]; }
+    const SongData& Song() const { return song; }
+
+    int SampleTime() const { return sampleTime; }
+    double BarProgress() const;
+    int SongFrequency() const;
+    double SamplesPerBeat() const;
+    double Bpm() const { return bpm; }
+    float SessionTime() const { return sessionTime; }
+
+    bool effectInUse = false;   ///< A finger works the active effect; set by the effect controls.
+    bool neverRewinds = false;  ///< In story levels the click track's wrap does not move the song position back.
+    double defaultBpm = 120;
+
+private:
+    struct PendingSong {
+        SongData song;
+        double time = 0;
+        double bpm = 0;
+        std::vector<Loop> loops;
+        SongHandler changed;
+    };
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    std::vector<Loop> BuildLoops(const std::vector<AudioLoop>& audioLoops);
+    void GroupLoops();
+    void StartWhenReady();
+    void ReadSampleTime();
+    void StartQueuedLoops();
+    void ChangeOver();
+    int Other() const { return 1 - current; }
+
+    SongData song;
+    std::vector<UnlockItem> unlockedItems;
+    std::vector<Loop> loops;
+    std::vector<LoopTypeSet> sets;
+    std::array<engine::Ref<engine::AudioSource>, 2> clickTracks;
+    int current = 0;
+    std::optional<PendingSong> pending;
+    LoopHandler loopStarted, loopStopped, oneShotStarted;
+    ControlMode mode = ControlMode::Loops;
+    double bpm = 120;
+    int sampleTime = 0;
+    int previousBeat = -1;
+    float sessionTime = 0;
+    bool started = false;
+    bool held = false;
+};
+
+}  // namespace Dj

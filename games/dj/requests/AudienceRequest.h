@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "games/dj/music/AudioLoop.h"
+
+namespace Dj {
+
+class LoopManager;
+
+/// Who asks; the request slot shows their portrait.
+enum class CharacterEnum { ZELLA, FARLO, HOLTA, KELBY, TRISS, VIKRO, NEELA, TEJUL, PRISCA };
+/// `PlaySample` has no request kind and is refused wherever it occurs.
+enum class RequestTypeEnum { PlayLoopType, NumLoops, CueLoops, PlaySample, AudioFX, StopLoopType };
+
+/// A request as a level stores it. Positions are in samples of the loop manager's song position.
+struct AudienceRequestData {
+    CharacterEnum character = CharacterEnum::ZELLA;
+    RequestTypeEnum requestType = RequestTypeEnum::PlayLoopType;
+    std::string requestParams;  ///< A loop-type name, a whole count or a number of seconds.
+    int startSample = 0;
+    int endSample = 0;
+};
+
+/// A live request, judged from the loop and effect events while it runs.
+class IAudienceRequest {
+public:
+    virtual ~IAudienceRequest() = default;
+    virtual const AudienceRequestData& RequestData() const = 0;
+    virtual bool IsFulfilled() const = 0;
+    virtual void LoopStarted(AudioLoopType) {}
+    virtual void LoopStopped(AudioLoopType) {}
+    virtual void Update(const LoopManager&, float /*frameSeconds*/) {}
+};
+
+/// Satisfied by one start (or one stop) of a loop of its type, and stays so.
+class Request_LoopType final : public IAudienceRequest {
+public:
+    Request_LoopType(AudienceRequestData data, AudioLoopType type, bool onStop)
+        : data(std::move(data)), loopType(type), onStop(onStop) {}
+    const AudienceRequestData& RequestData() const override { return data; }
+    bool IsFulfilled() const override { return fulfilled; }
+    void LoopStarted(AudioLoopType type) override { fulfilled |= !onStop && type == loopType; }
+    void LoopStopped(AudioLoopType type) override { fulfilled |= onStop && type == loopType; }
+
+private:
+    AudienceRequestData data;
+    AudioLoopType loopType;
+    bool onStop;
+    bool fulfilled = false;
+};
+
+/// Counts every loop start of any type since the request was made.
+class Request_NumLoops final : public IAudienceRequest {
+public:
+    Request_NumLoops(AudienceRequestData data, int count) : data(std::move(data)), loopCount(count) {}
+    const AudienceRequestData& RequestData() const override { return data; }
+    bool IsFulfilled() const override { return fulfilled; }
+    void LoopStarted(AudioLoopType) override { ++loopsStarted; }
+    void Update(const LoopManager&, float) override { fulfilled = loopsStarted >= loopCount; }
+
+private:
+    AudienceRequestData data;
+    int loopCount;
+    bool fulfilled = false;
+    int loopsStarted = 0;
+};
+
+/// Looks at how many loop types have a loop waiting for the next bar at the moment it is updated.
+class Request_CueLoops final : public IAudienceRequest {
+public:
+    Request_CueLoops(AudienceRequestData data, int count) : data(std::move(data)), loopCount(count) {}
+    const AudienceRequestData& RequestData() const override { return data; }
+    bool IsFulfilled() const override { return cueCount >= loopCount; }
+    void Update(const LoopManager& manager, float) override;
+
+private:
+    AudienceRequestData data;
+    int loopCount;
+    int cueCount = 0;
+};
+
+/// Adds up the time during which a finger works an effect.
+class Request_AudioEffect final : public IAudienceRequest {
+public:
+    Request_AudioEffect(AudienceRequestData data, float seconds) : data(std::move(data)), effectTimeTarget(seconds) {}
+    const AudienceRequestData& RequestData() const override { return data; }
+    bool IsFulfilled() const override { return effectTime >= effectTimeTarget; }
+    void Update(const LoopManager& manager, float frameSeconds) override;
+
+private:
+    AudienceRequestData data;
+    float effectTime = 0;
+    float effectTimeTarget;
+};
+
+}  // namespace Dj

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/dj/music/AudioLoop.h"
+#include "platform/core/Type.h"
+
+namespace Dj {
+
+class LoopManager;
+
+/// Records what the player does to the music, the volume of every loop, each one-shot and each song change, timed
+/// in samples of the song that plays; and replays such a record through the loop manager.
+class SessionRecorder {
+public:
+    enum class RecordMode { None, Recording, Playback };
+
+    struct LoopVolumes {
+        static void Describe(engine::Type<LoopVolumes>& type);
+        std::vector<float> m_volumes;  ///< One per loop, in the loop manager's order.
+    };
+    struct SessionSample {
+        static void Describe(engine::Type<SessionSample>& type);
+        int m_songIndex = 0;
+        int m_sampleTime = 0;
+        LoopVolumes m_loopVolumes;
+    };
+    struct PlayOneshot {
+        static void Describe(engine::Type<PlayOneshot>& type);
+        int m_songIndex = 0;
+        int m_sampleTime = 0;
+        int m_index = 0;  ///< The loop's position in the loop manager's list.
+    };
+    struct SongChangeRequest {
+        static void Describe(engine::Type<SongChangeRequest>& type);
+        int m_songIndex = 0;  ///< The song number before the change.
+        int m_sampleTime = 0;
+        std::string m_songName;
+    };
+    /// The record that a saved session holds.
+    struct SessionData {
+        static void Describe(engine::Type<SessionData>& type);
+        std::string m_levelName, m_recordDate, m_recordTime;
+        float m_endTimeSeconds = 0;
+        std::vector<SessionSample> m_samples;
+        std::vector<PlayOneshot> m_playOneshots;
+        std::vector<SongChangeRequest> m_songChangeRequests;
+        std::string FilePath;  ///< Where it was read from; not stored.
+    };
+
+    void StartRecording(const LoopManager& manager, std::string levelName, std::string date, std::string time);
+    /// Stores the volumes when one has moved by more than 0.001, or the number of loops changed.
+    void UpdateRecording(const LoopManager& manager);
+    void RecordOneshotPlay(int sampleTime, int loopIndex);
+    /// Only a change that the loop manager has accepted is recorded; later records carry the next song number.
+    void RecordSongChangeRequest(int sampleTime, const SongData& song);
+    /// The session as it is to be saved now.
+    const SessionData& Finish(const LoopManager& manager);
+
+    void StartPlayback(SessionData session, std::vector<SongData> songs);
+    void UpdatePlayback(LoopManager& manager);
+    void OnSongChange() { ++*songIndex; }
+
+    RecordMode Mode() const { return mode; }
+    const SessionData& Session() const { return session; }
+    int SongIndex() const { return *songIndex; }
+
+private:
+    void ApplyDueSamples(LoopManager& manager, int now);
+    void PlayDueOneshots(LoopManager& manager, int now);
+    void ScheduleDueSongChanges(LoopManager& manager, int now);
+
+    RecordMode mode = RecordMode::None;
+    SessionData session;
+    std::vector<SongData> songs;
+    /// Shared with the song changes that playback schedules, which may end after the recorder.
+    std::shared_ptr<int> songIndex = std::make_shared<int>(0);
+    int playbackIndex = -1;
+    int oneshotIndex = 0;
+    int previousSampleTime = -1;
+    int songChangeIndex = 0;
+};
+
+/// The player picks a song: it changes at the next usable bar and is recorded, unless it is the song that plays or
+/// another change is still pending, when nothing happens at all.
+bool ChooseSong(LoopManager& manager, SessionRecorder& recorder, const SongData& song);
+
+}  // namespace Dj

@@ -1,0 +1,168 @@
+// The textual form of requests, the factory, and how each kind judges loop and effect events.
+#include <gmock/gmock.h>
+
+#include "games/dj/music/LoopManager.h"
+#include "games/dj/requests/AudienceRequestFactory.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Dj {
+namespace {
+
+namespace Factory = AudienceRequestFactory;
+
+TEST(RequestText, ReadsAValidRequest) {
+    const Factory::Parsed parsed = Factory::ParseRequestData("  kelby REQ   CueLoops  3 ");
+    EXPECT_TRUE(parsed.valid);
+    EXPECT_EQ(parsed.character, static_cast<int>(CharacterEnum::KELBY));
+    EXPECT_EQ(parsed.requestType, static_cast<int>(RequestTypeEnum::CueLoops));
+    EXPECT_EQ(parsed.requestParams, "3");
+    EXPECT_EQ(parsed.errorShort + parsed.errorLong, "");
+    EXPECT_TRUE(Factory::ParseRequestData("ZELLA req playlooptype drums").valid) << "case is ignored";
+    EXPECT_TRUE(Factory::ParseRequestData("NEELA REQ AudioFX 2.5").valid);
+}
+
+TEST(RequestText, AnswersEachFaultWithItsMessages) {
+    const std::string format(Factory::RequestFormat);
+    const struct {
+        const char* text;
+        std::string errorShort, errorLong;
+    } cases[] = {
+        {"   ", "Request data is null or empty", format},
+        {"KELBY CueLoops 3", "keyword REQ not found", format},
+        {"BOB REQ CueLoops 3", "Character name not valid: BOB", "Character names: " + Factory::CharacterNames()},
+        {"KELBY REQ   ", "Request type start not found", format},
+        {"KELBY request 3", "Request type not valid: uest", "Request types: " + Factory::RequestTypeNames()},
+        {"KELBY REQ CueLoops 0", "Loop number should be greater than 0: 0", ""},
+        {"KELBY REQ NumLoops -2", "Loop number should be greater than 0: -2", ""},
+        {"KELBY REQ NumLoops 2.5", "Request parameter should be a number: 2.5", ""},
+        {"KELBY REQ AudioFX soon", "Request parameter should be a number: soon", ""},
+        {"KELBY REQ AudioFX 0", "Effect time should be greater than 0: 0", ""},
+        {"KELBY REQ StopLoopType kazoo", "Loop type not valid: kazoo", "Loop types: " + Factory::LoopTypeNames()},
+        {"KELBY REQ PlaySample x", "Request type is not supported yet: PlaySample",
+         "Request type is not supported yet: PlaySample"},
+    };
+    for (const auto& c : cases) {
+        std::string errorShort, errorLong;
+        EXPECT_FALSE(Factory::ValidateRequest(c.text, errorShort, errorLong)) << c.text;
+        EXPECT_EQ(errorShort, c.errorShort) << c.text;
+        EXPECT_EQ(errorLong, c.errorLong) << c.text;
+    }
+    EXPECT_EQ(Factory::CharacterNames().substr(0, 12), "ZELLA\nFARLO\n");
+}
+
+struct Requests : testing::Test, rig::TestEngine {
+    static AudienceRequestData Record(RequestTypeEnum type, std::string params) {
+        return {CharacterEnum::TRISS, type, std::move(params), 0, 48'000};
+    }
+};
+
+TEST_F(Requests, TheFactoryRefusesWhatCannotBecomeARequest) {
+    log.ExpectError("No implementation for request type: PlaySample");
+    log.ExpectError("Failed to create request of type NumLoops with parameter data 0");
+    log.ExpectError("Failed to create request of type PlayLoopType with parameter data kazoo");
+    EXPECT_FALSE(Factory::CreateRequest(Record(RequestTypeEnum::PlaySample, "DRUMS")));
+    EXPECT_FALSE(Factory::CreateRequest(Record(RequestTypeEnum::NumLoops, "0")));
+    EXPECT_FALSE(Factory::CreateRequest(Record(RequestTypeEnum::PlayLoopType, "kazoo")));
+}
+
+TEST_F(Requests, EachKindJudgesTheEventsItWaitsFor) {
+    LoopManager& manager = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto play = Factory::CreateRequest(Record(RequestTypeEnum::PlayLoopType, "drums"));
+    const auto stop = Factory::CreateRequest(Record(RequestTypeEnum::StopLoopType, "BASS"));
+    const auto count = Factory::CreateRequest(Record(RequestTypeEnum::NumLoops, "2"));
+    const auto effect = Factory::CreateRequest(Record(RequestTypeEnum::AudioFX, "0.5"));
+    for (const auto* request : {&play, &stop, &count, &effect}) ASSERT_TRUE(*request);
+
+    for (const auto* request : {&play, &stop, &count}) {
+        (*request)->LoopStarted(AudioLoopType::BASS);
+        (*request)->LoopStopped(AudioLoopType::DRUMS);
+        (*request)->Update(manager, 0.1f);
+    }
+    EXPECT_FALSE(play->IsFulfilled() || stop->IsFulfilled() || count->IsFulfilled());
+    play->LoopStarted(AudioLoopType::DRUMS);
+    stop->LoopStopped(AudioLoopType::BASS);
+    count->LoopStarted(AudioLoopType::BASS);
+    EXPECT_FALSE(count->IsFulfilled()) << "a count is judged at its update";
+    count->Update(manager, 0.1f);
+    EXPECT_TRUE(play->IsFulfilled() && stop->IsFulfilled() && count->IsFulfilled());
+
+    effect->Update(manager, 0.4f);
+    EXPECT_FALSE(effect->IsFulfilled()) << "selecting an effect adds nothing";
+    manager.effectInUse = true;
+    effect->Update(manager, 0.25f);
+    effect->Update(manager, 0.25f);
+    EXPECT_TRUE(effect->IsFulfilled());
+}
+
+TEST_F(Requests, ACueRequestCountsTheTypesWaitingForTheBarAtEachLook) {
+    LoopManager& manager = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    manager.Setup(
+        {"one",
+         120,
+         engine::AudioClip::Create("click", 96'000 * 4, 1, 48'000),
+         {{"d1", clip, AudioLoopType::DRUMS}, {"d2", clip, AudioLoopType::DRUMS}, {"b", clip, AudioLoopType::BASS}}});
+    const auto cue = Factory::CreateRequest(Record(RequestTypeEnum::CueLoops, "2"));
+    manager.PlayLoopInSet(0);
+    manager.PlayLoopInSet(1);
+    cue->Update(manager, 0);
+    EXPECT_FALSE(cue->IsFulfilled()) << "two loops of one type are one cue";
+    manager.PlayLoopInSet(2);
+    cue->Update(manager, 0);
+    EXPECT_TRUE(cue->IsFulfilled());
+    RunFor(2.5f);  // the bar start plays them
+    cue->Update(manager, 0);
+    EXPECT_FALSE(cue->IsFulfilled());
+}
+
+}  // namespace
+}  // namespace Dj
+
+#include "games/dj/requests/AudienceRequestManager.h"
+
+namespace Dj {
+namespace {
+
+TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReached) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}, {"bass", clip, AudioLoopType::BASS}}});
+    AudienceRequestManager manager(2);
+    manager.SetScoreZones({{0, {}, 300}, {0.5f, {}, 200}, {0.8f, {}, 100}});
+    std::vector<int> earned;
+    manager.SetRequestHandler([&](const RequestSlot&, int points) { earned.push_back(points); });
+    log.ExpectError("Failed to find free slot for request NumLoops");
+    manager.SetLevelData({{CharacterEnum::ZELLA, RequestTypeEnum::PlayLoopType, "DRUMS", 0, 4 * 48'000},
+                          {CharacterEnum::FARLO, RequestTypeEnum::StopLoopType, "BASS", 0, 4 * 48'000},
+                          {CharacterEnum::HOLTA, RequestTypeEnum::CueLoops, "1", 0, 4 * 48'000},
+                          {CharacterEnum::KELBY, RequestTypeEnum::NumLoops, "1", 0, 4 * 48'000}});
+    const auto update = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            manager.UpdateRequests(loops, 1 / 60.0f);
+        }
+    };
+    update(1);
+    const auto& slots = manager.Slots();
+    ASSERT_TRUE(slots[0].Busy() && slots[1].Busy()) << "a stop request with nothing playing takes no slot";
+    EXPECT_EQ(slots[0].request->RequestData().character, CharacterEnum::ZELLA);
+    EXPECT_EQ(slots[1].request->RequestData().character, CharacterEnum::HOLTA);
+    EXPECT_NEAR(slots[0].lifetime, 4, 0.02f);
+
+    manager.LoopStarted(AudioLoopType::DRUMS);
+    update(1);
+    ASSERT_EQ(earned, (std::vector<int>{300}));
+    EXPECT_EQ(slots[0].state, RequestSlot::State::FEEDBACK);
+
+    update(150);  // half the cue request's lifetime
+    loops.PlayLoopInSet(1);
+    update(1);
+    EXPECT_EQ(earned, (std::vector<int>{300, 200}));
+}
+
+}  // namespace
+}  // namespace Dj

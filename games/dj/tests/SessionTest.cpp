@@ -1,0 +1,123 @@
+// A recorded session replays to the same sound, and only real song changes are recorded.
+#include <gmock/gmock.h>
+
+#include "games/dj/Register.h"
+#include "games/dj/music/LoopManager.h"
+#include "games/dj/session/SessionRecorder.h"
+#include "platform/audio/AudioTap.h"
+#include "platform/core/Type.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Dj {
+namespace {
+
+constexpr int kRate = 48'000;
+constexpr int kHalfBeat = kRate / 4;
+constexpr int kLead = kRate / 4;
+
+engine::Ref<engine::AudioClip> Level(int length, float value) {
+    const engine::Ref<engine::AudioClip> clip = engine::AudioClip::Create("level", length, 1, kRate);
+    clip->SetData(std::vector<float>(length, value), 0);
+    return clip;
+}
+
+struct Sessions : testing::Test, rig::TestEngine {
+    Sessions() : rig::TestEngine({Register}) {}
+
+    SongData Song(std::string name, std::vector<AudioLoop> loops) {
+        return {std::move(name), 120, Level(8 * 4 * kRate, 0), std::move(loops)};
+    }
+    LoopManager& NewManager() { return engine::SceneObject::Create("Loops").AddComponent<LoopManager>(); }
+    static std::vector<float> Left(engine::AudioTap& tap) {
+        const std::vector<float> stereo = tap.Take();
+        std::vector<float> left;
+        for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+        return left;
+    }
+
+    const SongData one = Song("one", {{"drums", Level(2 * kRate, 0.25f), AudioLoopType::DRUMS},
+                                      {"bass", Level(2 * kRate, 0.125f), AudioLoopType::BASS},
+                                      {"horn", Level(10'000, 0.03125f), AudioLoopType::HIT, true}});
+    const SongData two = Song("two", {{"drums", Level(2 * kRate, 0.0625f), AudioLoopType::DRUMS}});
+    const SongData three = Song("three", {{"drums", Level(2 * kRate, 0.5f), AudioLoopType::DRUMS}});
+};
+
+TEST_F(Sessions, RecordingsIgnoreSmallDriftAndKeepRealChanges) {
+    LoopManager& manager = NewManager();
+    manager.Setup(one);
+    SessionRecorder recorder;
+    recorder.StartRecording(manager, "L", "12/20/2026", "14:05");
+    for (int i = 0; i < 5; ++i) recorder.UpdateRecording(manager);
+    EXPECT_EQ(recorder.Session().m_samples.size(), 1u) << "nothing changed after the start";
+
+    const struct {
+        float volume;
+        std::size_t samples;
+    } steps[] = {{0.0005f, 1}, {0.002f, 2}, {0.0025f, 2}};
+    for (auto [volume, samples] : steps) {
+        manager.ApplyVolumes({volume, 0, 0});
+        recorder.UpdateRecording(manager);
+        EXPECT_EQ(recorder.Session().m_samples.size(), samples) << volume;
+    }
+}
+
+TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
+    std::vector<float> live;
+    SessionRecorder::SessionData saved;
+    {
+        engine::AudioTap tap;
+        LoopManager& manager = NewManager();
+        SessionRecorder recorder;
+        manager.Setup(one);
+        manager.SetLoopHandlers(
+            {}, {}, [&](AudioLoopType, int index) { recorder.RecordOneshotPlay(manager.SampleTime(), index); });
+        recorder.StartRecording(manager, "L", "12/20/2026", "14:05");
+        for (int frame = 1; frame <= 600; ++frame) {
+            Step();
+            if (frame == 30) manager.PlayLoopInSet(0);
+            if (frame == 150) manager.PlayLoopInSet(1), manager.PlayLoopInSet(2);
+            if (frame == 200) {
+                EXPECT_FALSE(ChooseSong(manager, recorder, one)) << "the song that plays";
+                EXPECT_TRUE(ChooseSong(manager, recorder, two));
+                EXPECT_FALSE(ChooseSong(manager, recorder, three)) << "a change is pending";
+            }
+            if (frame == 400) manager.PlayLoopInSet(0);
+            recorder.UpdateRecording(manager);
+        }
+        EXPECT_EQ(manager.Song().name, "two");
+        EXPECT_EQ(recorder.SongIndex(), 1);
+        ASSERT_EQ(recorder.Session().m_songChangeRequests.size(), 1u);
+        EXPECT_EQ(recorder.Session().m_songChangeRequests[0].m_songName, "two");
+        EXPECT_EQ(recorder.Session().m_playOneshots.size(), 1u);
+        const engine::Json stored = engine::ToJson(recorder.Finish(manager));
+        saved = engine::FromJson<SessionRecorder::SessionData>(stored);
+        live = Left(tap);
+        engine::Destroy(manager.object());
+        Step();
+    }
+    EXPECT_EQ(saved.m_levelName, "L");
+    EXPECT_NEAR(saved.m_endTimeSeconds, 10, 1e-3) << "the seconds played";
+
+    engine::AudioTap tap;
+    LoopManager& manager = NewManager();
+    SessionRecorder player;
+    player.StartPlayback(saved, {one, two, three});
+    manager.Setup(one);
+    for (int frame = 1; frame <= 600; ++frame) {
+        player.UpdatePlayback(manager);
+        Step();
+    }
+    EXPECT_EQ(manager.Song().name, "two");
+    const std::vector<float> replayed = Left(tap);
+    ASSERT_GE(replayed.size(), live.size() - kRate);
+    int sounding = 0;
+    for (std::size_t at = kLead + kHalfBeat / 2; at < live.size() - kRate; at += kHalfBeat) {
+        EXPECT_EQ(replayed[at], live[at]) << "half-beat " << (at - kLead) / kHalfBeat;
+        sounding += live[at] != 0;
+    }
+    EXPECT_GE(sounding, 10) << "both songs were heard";
+}
+
+}  // namespace
+}  // namespace Dj
