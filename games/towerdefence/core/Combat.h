@@ -34,7 +34,8 @@ using FuturePosition = std::function<engine::Vec3(float seconds)>;
 
 /// A ballistic shot that rises `height` above its start and falls to `landingHeight`. `gravity` is the whole vertical
 /// acceleration (negative). The aim is asked where the target will be when the shot lands.
-engine::Vec3 LobVelocity(engine::Vec3 start, float landingHeight, float height, float gravity, const FuturePosition& aim);
+engine::Vec3 LobVelocity(engine::Vec3 start, float landingHeight, float height, float gravity,
+                         const FuturePosition& aim);
 
 /// Seconds that such a shot flies.
 float LobFlightTime(float startHeight, float landingHeight, float height, float gravity);

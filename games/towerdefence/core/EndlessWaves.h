@@ -10,7 +10,7 @@ namespace Kz9Tower {
 
 /// The random draws of the endless generator, so that a test can fix them.
 struct EndlessDraws {
-    std::function<int(int end)> below;                      ///< From 0 up to but not including `end`.
+    std::function<int(int end)> below;                    ///< From 0 up to but not including `end`.
     std::function<int(std::span<const float>)> weighted;  ///< An index, by weight.
 
     static EndlessDraws Framework();  ///< The framework's shared generator.

@@ -103,7 +103,8 @@ void BuffComponent::CreateTimers(Buff& buff) {
     const int group = buff.rootBuffId;
     int& counter = m_timerIdGen[group];
     counter = counter == std::numeric_limits<int>::max() ? 0 : counter + 1;
-    // The timers live in this holder, so they cannot outlast it. They name the group, not the buff: whatever holds the group when one fires is what it acts on.
+    // The timers live in this holder, so they cannot outlast it. They name the group, not the buff: whatever holds the
+    // group when one fires is what it acts on.
     m_timerComp.AddTimer(TimerName(group, false), buff.duration,
                          Pavo::TimerItem::Callback::Unowned([this, group] { OnBuffEnd(group); }), {},
                          /*active*/ true);

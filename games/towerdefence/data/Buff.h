@@ -51,7 +51,9 @@ public:
     int fx = 0;  ///< The shown effect, or 0.
 
 private:
-    static Action Or(Action action) { return action ? std::move(action) : [](Buff&) {}; }
+    static Action Or(Action action) {
+        return action ? std::move(action) : [](Buff&) {};
+    }
 
     Action m_onTick;
     Action m_onEnd;

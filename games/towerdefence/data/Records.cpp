@@ -205,6 +205,33 @@ DataBuff::DataBuff(const engine::Json& json) {
 
 float DataBuff::DamagePerTick() const { return interval > 0 ? modifierValue * interval / duration : 0; }
 
+DataTowerInfo::DataTowerInfo(int position, const engine::Json& json) : id(position) {
+    const RowReader row(json);
+    idDamage = row.Int("idDamage");
+    idFrequency = row.Int("idFrequency");
+    idRange = row.Int("idRange");
+}
+
+DataEnemyInfo::DataEnemyInfo(int position, const engine::Json& json) : id(position) {
+    const RowReader row(json);
+    idHealth = row.Int("idHealth");
+    idSpeed = row.Int("idSpeed");
+    idSize = row.Int("idSize");
+    idResist = row.Int("idResist");
+    idWeak = row.Int("idWeak");
+}
+
+DataCamera::DataCamera(const engine::Json& json) {
+    const RowReader row(json);
+    level = row.Int("level");
+    frame = row.Int("frame");
+    cameraX = row.Float("cameraX");
+    cameraY = row.Float("cameraY");
+    cameraZ = row.Float("cameraZ");
+    yaw = row.Float("yaw");
+    pitch = row.Float("pitch");
+}
+
 DataGame::DataGame(const engine::Json& json) {
     const RowReader row(json);
     cooldownScan = row.Float("cooldownScan");

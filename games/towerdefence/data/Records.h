@@ -135,6 +135,29 @@ struct DataBuff {
     bool fxScaling;
 };
 
+/// The help-screen ratings of a tower, one row of "towerInfo".
+struct DataTowerInfo {
+    DataTowerInfo(int position, const engine::Json& row);
+
+    int id, idDamage, idFrequency, idRange;
+};
+
+/// The help-screen ratings of an enemy, one row of "enemyInfo".
+struct DataEnemyInfo {
+    DataEnemyInfo(int position, const engine::Json& row);
+
+    int id, idHealth, idSpeed, idSize, idResist, idWeak;
+};
+
+/// A camera key of a level's rail, one row of "camera".
+struct DataCamera {
+    explicit DataCamera(const engine::Json& row);
+
+    int level, frame;
+    float cameraX, cameraY, cameraZ;  ///< Along the camera's own side, up and forward axes.
+    float yaw, pitch;                 ///< Degrees.
+};
+
 /// The global game values, the object "game".
 struct DataGame {
     explicit DataGame(const engine::Json& row);

@@ -21,7 +21,8 @@ std::vector<int> RowReader::Ints(std::string_view key) const {
     const engine::Json& list = Required(key);
     if (!list.IsArray()) throw std::runtime_error(std::string(key) + " must be an array");
     std::vector<int> values;
-    for (const engine::Json& element : list.items()) values.push_back(static_cast<int>(std::lround(element.AsDouble())));
+    for (const engine::Json& element : list.items())
+        values.push_back(static_cast<int>(std::lround(element.AsDouble())));
     return values;
 }
 

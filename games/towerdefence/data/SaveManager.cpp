@@ -1,7 +1,7 @@
 #include "games/towerdefence/data/SaveManager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "frameworks/pavo/app/AppLog.h"
 #include "platform/storage/SaveFile.h"

@@ -117,7 +117,7 @@ public:
     const std::vector<int>& GetUnlockedEnemies() const { return m_data.enemiesUnlocked; }
     std::vector<int> GetUnlockedTowers() const { return m_data.towersUnlocked; }
 
-    void RegisterLevelClear(int number, int stars);   ///< Saves.
+    void RegisterLevelClear(int number, int stars);      ///< Saves.
     void RegisterChallengeClear(int number, int index);  ///< Saves.
     void UpdateEndlessState();
     void SetTrophyLevel(int trophy, int level) { m_data.SetTrophyLevel(trophy, level); }

@@ -1,10 +1,29 @@
 #include "games/towerdefence/data/WaveRecords.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "games/towerdefence/data/RowReader.h"
 
 namespace Kz9Tower {
+
+DataLevel::DataLevel(const engine::Json& json) {
+    const RowReader row(json);
+    portal2Frame = row.Float("portal2Frame");
+    levelId = row.Int("levelId");
+    startingHp = {row.Int("hp"), row.Int("hpC1"), row.Int("hpC2")};
+    startingEnergy = {row.Int("energy"), row.Int("energyC1"), row.Int("energyC2")};
+    enemyEnergyMultiplier = {1, row.Float("enemyEnergyC1"), row.Float("enemyEnergyC2")};
+    challengeType = {0, row.Int("challengeType1"), row.Int("challengeType2")};
+    towersAvailable = {row.Ints("towersAvailable"), row.Ints("towersAvailableC1"), row.Ints("towersAvailableC2")};
+    modsAvailable = {row.Ints("modsAvailable"), row.Ints("modsAvailableC1"), row.Ints("modsAvailableC2")};
+    towerTutorialIds = row.Ints("towerTutorials");
+    const std::vector<int> protocols = row.Ints("protocolsAvailable");
+    if (protocols.size() > protocolsAvailable.size()) throw std::runtime_error("More than four protocols");
+    std::ranges::copy(protocols, protocolsAvailable.begin());
+    sheepFor3Stars = row.Int("sheepFor3Stars");
+    sheepFor2Stars = row.Int("sheepFor2Stars");
+}
 
 DataWaveItem::DataWaveItem(int position, const engine::Json& item) : id(position) {
     const RowReader row(item);
@@ -40,7 +59,9 @@ const Wave* DataWaves::GetWave(int index) const {
     return &waves[static_cast<std::size_t>(index)];
 }
 
-std::vector<Wave> DataWaves::SplitWave(int index) const { return SplitAtEndMarkers(waves.at(static_cast<std::size_t>(index))); }
+std::vector<Wave> DataWaves::SplitWave(int index) const {
+    return SplitAtEndMarkers(waves.at(static_cast<std::size_t>(index)));
+}
 
 void DataWaves::FilterWaves(std::span<const int> indices) {
     std::vector<Wave> kept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,6 +9,28 @@
 #include "platform/core/Json.h"
 
 namespace Kz9Tower {
+
+/// What one level offers in each of its three modes (the regular one, then the two challenges).
+struct DataLevel {
+    static constexpr int kModes = 3;
+    static constexpr int kProtocols = 4;  ///< Bombard, firewall, air-to-air, sleep mode.
+
+    explicit DataLevel(const engine::Json& row);
+
+    bool ProtocolAvailable(int protocol) const { return protocolsAvailable.at(static_cast<std::size_t>(protocol)) > 0; }
+
+    int levelId;  ///< 1 to 12 for the story, 13 for endless.
+    float portal2Frame;
+    std::array<int, kModes> startingHp;
+    std::array<int, kModes> startingEnergy;
+    std::array<float, kModes> enemyEnergyMultiplier;  ///< Always 1 in the regular mode.
+    std::array<std::vector<int>, kModes> towersAvailable;
+    std::array<std::vector<int>, kModes> modsAvailable;
+    std::vector<int> towerTutorialIds;
+    std::array<int, kModes> challengeType;  ///< 0 bullet, 1 bomb, 2 laser, 3 sheep; always 0 in the regular mode.
+    std::array<int, kProtocols> protocolsAvailable{};
+    int sheepFor3Stars, sheepFor2Stars;
+};
 
 /// One line of a wave table: so many enemies of one kind, with random gaps between them.
 struct DataWaveItem {

@@ -35,10 +35,11 @@ protected:
     std::vector<int> shown, dropped;
     int nextEffect = 1;
     BuffComponent holder{{.create = [this](const std::string&, float) { return shown.emplace_back(nextEffect++); },
-                          .destroy = [this](int fx, float delay) {
-                              EXPECT_EQ(delay, 2);
-                              dropped.push_back(fx);
-                          }}};
+                          .destroy =
+                              [this](int fx, float delay) {
+                                  EXPECT_EQ(delay, 2);
+                                  dropped.push_back(fx);
+                              }}};
 };
 
 TEST_F(Buffs, ReplacingAFreezeTakesBackItsCountSoTheEnemyWalksAgain) {

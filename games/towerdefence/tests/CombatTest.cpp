@@ -20,11 +20,11 @@ TEST(Damage, GoesThroughArmourAndArmourBuffs) {
         {{}, 10, KINETIC, 10},
         {{.armor = 0.25f}, 10, LASER, 7.5f},
         {{.armor = 0.5f, .modArmor = 0.2f}, 10, KINETIC, 4},
-        {{.modArmor = -0.5f}, 10, KINETIC, 15},                  // A negative modifier weakens the armour.
-        {{.armor = 1}, 10, EXPLOSIVE, 0},                         // Immune to this type.
-        {{.flier = true}, 10, KINETIC, 0},                        // Fliers take only air-to-air hits,
-        {{.armor = 0.9f, .flier = true}, 1, AIR_TO_AIR, 40},      // and any such hit defeats them.
-        {{.camouflaged = true}, 10, LASER, 0},                    // Camouflage lets only special hits through.
+        {{.modArmor = -0.5f}, 10, KINETIC, 15},               // A negative modifier weakens the armour.
+        {{.armor = 1}, 10, EXPLOSIVE, 0},                     // Immune to this type.
+        {{.flier = true}, 10, KINETIC, 0},                    // Fliers take only air-to-air hits,
+        {{.armor = 0.9f, .flier = true}, 1, AIR_TO_AIR, 40},  // and any such hit defeats them.
+        {{.camouflaged = true}, 10, LASER, 0},                // Camouflage lets only special hits through.
         {{.armor = 0.5f, .camouflaged = true}, 10, SPECIAL, 5},
     };
     for (const auto& [target, damage, type, taken] : cases)

@@ -1,57 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "games/towerdefence/data/Records.h"
+#include "games/towerdefence/tests/Rows.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kz9Tower {
 namespace {
 
 using engine::Json;
+using namespace rows;
 using ::testing::ElementsAre;
 using BulletType = DataBullet::BulletType;
-
-Json Bullet(int type, Json params = Json::Array({1.5f, 2.5f, 0.5f, "aniFxBoom"})) {
-    return Json{{"name", "b"},   {"prefab", "Bullet"}, {"fxPrefab", "aniFxHit"}, {"soundId", "SND_SHOT"},
-                {"sfxHit", "SND_HIT"}, {"type", type},       {"params", std::move(params)}};
-}
-
-Json Tower(int dmgType, int bulletType = 0) {
-    return Json{{"name", "laser"},     {"prefab", "TowerLaser1"}, {"targetType", 1},    {"type", 1},
-                {"dmgType", dmgType},  {"energyCost", 120.9},     {"fireRate", 2},      {"range", 8},
-                {"damage", 10},        {"activeTime", 2},         {"cooldownTime", 1},  {"bulletType", bulletType},
-                {"idInfo", 3},         {"nextUpgrades", Json::Array({2.6, 3})},          {"mods", Json::Array()}};
-}
-
-Json Mod(std::string prefab, int priority, float frequency) {
-    return Json{{"modId", 1},          {"name", "m"},           {"prefabName", std::move(prefab)}, {"priority", priority},
-                {"energyCost", 40},    {"frequencyMult", frequency}, {"rangeMult", 1},             {"damageMult", 1},
-                {"overrideBullet", -1}, {"idInfo", 0},          {"idBuff", ""},                   {"numBounces", 0},
-                {"lavaDuration", 0},   {"lavaDps", 0},          {"slowPerc", 0},                  {"droneCharges", 0},
-                {"droneDmg", 0},       {"droneRange", 0},       {"droneSpeed", 0},                {"droneWait", 0}};
-}
-
-Json Enemy(float laserArmor, int childrenId, int lane) {
-    Json row = Json::Object();
-    for (const char* key : {"maxHp", "energyDrop", "moveSpeed", "leftRightPath", "kineticArmor", "bombArmor",
-                            "boomerRadius", "boomerChance", "shieldPercent", "shieldRadius", "berzerkerHpThreshold",
-                            "defilerWait", "buffId", "buffTimer", "camoHpThreshold", "maxCamoTimer", "fxScale",
-                            "appearTime", "disappearTime"})
-        row.Set(key, 0);
-    for (const char* key : {"name", "prefab", "cutscenePrefab", "animTeleport", "fxDefeat", "sfxAppear", "sfxDefeat"})
-        row.Set(key, "x");
-    row.Set("path", 0);
-    row.Set("lane", lane);
-    row.Set("laserArmor", laserArmor);
-    row.Set("childrenId", childrenId);
-    row.Set("childrenCount", 2);
-    return row;
-}
-
-Json Buff(int type) {
-    return Json{{"buffId", "buff_lava"}, {"rootBuffId", 4},     {"type", type},    {"modifierId", "mod_speed"},
-                {"modifierValue", 60},   {"duration", 3000},    {"interval", 500}, {"fxName", ""},
-                {"fxScaling", 1}};
-}
 
 TEST(Records, BulletsReadTheirParametersAsTheirKindNeeds) {
     rig::TestEngine test;
@@ -82,7 +41,7 @@ TEST(Records, TowersMapTheirDamageKindsAndFindTheirBullet) {
     EXPECT_THROW(DataTower(0, Tower(3), bullets), std::runtime_error);
 
     const DataTower tower(5, Tower(0), bullets);
-    EXPECT_EQ(tower.energyCost, 120);  // Whole numbers cut toward zero,
+    EXPECT_EQ(tower.energyCost, 120);                    // Whole numbers cut toward zero,
     EXPECT_THAT(tower.nextUpgrades, ElementsAre(3, 3));  // array elements round.
     EXPECT_TRUE(tower.dataBullet);
     EXPECT_EQ(tower.type, DataTower::TowerType::FOCUS_LASER);
@@ -110,9 +69,14 @@ TEST(Records, AddOnsSpeedUpFireAndTheHighestPriorityModelWins) {
     const DataMod* none[] = {&plain};
     EXPECT_EQ(FittedModel(none), nullptr);
 
-    const DataModFusion fusion(0, Json{{"fusionId", 2},        {"prefabName", ""},      {"overrideBullet", -1},
-                                       {"baseCritical", 0.1},  {"critIncrement", 0.05}, {"bulletCritRadius", 2},
-                                       {"bulletCritDmgFactor", 0.5}, {"reqMods", Json::Array({1, 5})}});
+    const DataModFusion fusion(0, Json{{"fusionId", 2},
+                                       {"prefabName", ""},
+                                       {"overrideBullet", -1},
+                                       {"baseCritical", 0.1},
+                                       {"critIncrement", 0.05},
+                                       {"bulletCritRadius", 2},
+                                       {"bulletCritDmgFactor", 0.5},
+                                       {"reqMods", Json::Array({1, 5})}});
     const int levels[] = {1, 2};
     EXPECT_FLOAT_EQ(fusion.CriticalChance(levels), 0.25f);
 }
@@ -142,8 +106,10 @@ TEST(Records, BuffsKeepSecondsAndMapTheirKinds) {
     const struct {
         int json;
         DataBuff::BuffType type;
-    } kinds[] = {{1, DataBuff::BuffType::SIMPLE_MOD}, {2, DataBuff::BuffType::FREEZE},
-                 {3, DataBuff::BuffType::SIMPLE_MOD}, {4, DataBuff::BuffType::SLEEP}};
+    } kinds[] = {{1, DataBuff::BuffType::SIMPLE_MOD},
+                 {2, DataBuff::BuffType::FREEZE},
+                 {3, DataBuff::BuffType::SIMPLE_MOD},
+                 {4, DataBuff::BuffType::SLEEP}};
     for (auto [json, type] : kinds) EXPECT_EQ(DataBuff(Buff(json)).type, type) << json;
     EXPECT_THROW(DataBuff(Buff(5)), std::runtime_error);
 }

@@ -11,8 +11,8 @@ namespace Kz9Tower {
 namespace {
 
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using enum LevelState;
 
 class Save : public ::testing::Test {
@@ -81,7 +81,8 @@ TEST_F(Save, ADamagedOrForeignFileIsSetAsideAndTheGameStartsFresh) {
     save->Free();
     save.reset();
     {
-        std::ofstream damaged(engine::SaveFile::PathOf(SaveManager::SAVE_FILE_NAME), std::ios::binary | std::ios::trunc);
+        std::ofstream damaged(engine::SaveFile::PathOf(SaveManager::SAVE_FILE_NAME),
+                              std::ios::binary | std::ios::trunc);
         damaged << "not a save";
     }
     test.log.AllowError("");

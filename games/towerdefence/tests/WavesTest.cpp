@@ -3,25 +3,16 @@
 #include <numeric>
 
 #include "games/towerdefence/core/EndlessWaves.h"
+#include "games/towerdefence/tests/Rows.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kz9Tower {
 namespace {
 
 using engine::Json;
+using namespace rows;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-Json Item(int enemyId, bool closes, int amount = 1) {
-    return Json{{"name", "item"}, {"enemyId", enemyId}, {"amount", amount},       {"delay", 100},
-                {"waveSeparator", closes ? 1 : 0}, {"sheep", 0}, {"energy", 0}, {"minSpawnDelay", 50},
-                {"maxSpawnDelay", 80}};
-}
-
-Json Row(int weight, int bossType = -1, bool both = false) {
-    return Json{{"tierWeight", weight}, {"delay", 3000}, {"bothSpawnPoints", both},
-                {"bossType", bossType}, {"bossHp", bossType < 0 ? -1 : 900}, {"targets", 2}};
-}
 
 /// Pool n holds waves whose enemies are 100 n + the wave's index, so a generated wave shows which it drew.
 std::vector<DataWaves> Pools(int tiers, int wavesEach) {
@@ -93,14 +84,15 @@ TEST(EndlessTiers, DrawsAsFixedDrawsAsk) {
     const struct {
         int weight;
         std::vector<int> tiers;
-    } cases[] = {{0, {}}, {-3, {}}, {1, {1}}, {2, {2}}, {6, {3, 3}}, {7, {1, 3, 3}}, {12, {4, 4, 4}},
-                 {33, {7, 7, 7, 5, 7}}};
-    for (const auto& [weight, tiers] : cases) EXPECT_THAT(first.GetWaveTiers(weight), ElementsAreArray(tiers)) << weight;
+    } cases[] = {{0, {}},     {-3, {}},       {1, {1}},        {2, {2}},
+                 {6, {3, 3}}, {7, {1, 3, 3}}, {12, {4, 4, 4}}, {33, {7, 7, 7, 5, 7}}};
+    for (const auto& [weight, tiers] : cases)
+        EXPECT_THAT(first.GetWaveTiers(weight), ElementsAreArray(tiers)) << weight;
 
     // The second candidate of weight 2 leaves 1, where only tier 1 fits.
-    const EndlessWaveGenerator second(Rows(1), Pools(7, 3),
-                                      {.below = [](int) { return 0; },
-                                       .weighted = [](std::span<const float> w) { return w.size() > 1 ? 1 : 0; }});
+    const EndlessWaveGenerator second(
+        Rows(1), Pools(7, 3),
+        {.below = [](int) { return 0; }, .weighted = [](std::span<const float> w) { return w.size() > 1 ? 1 : 0; }});
     EXPECT_THAT(second.GetWaveTiers(2), ElementsAre(1, 1));
 }
 
@@ -108,10 +100,11 @@ TEST(EndlessTiers, ATierDrawnTwiceWeighsAlmostNothingAndThenLessThanNothing) {
     std::vector<std::vector<float>> seen;
     const EndlessWaveGenerator generator(Rows(1), Pools(7, 3),
                                          {.below = [](int) { return 0; },
-                                          .weighted = [&](std::span<const float> w) {
-                                              seen.emplace_back(w.begin(), w.end());
-                                              return 0;
-                                          }});
+                                          .weighted =
+                                              [&](std::span<const float> w) {
+                                                  seen.emplace_back(w.begin(), w.end());
+                                                  return 0;
+                                              }});
     generator.GetWaveTiers(16);  // {4, 3, 2}: 4, 4, 4, then 4 remains, then 4 again.
     ASSERT_GE(seen.size(), 3u);
     EXPECT_THAT(seen[0], ElementsAre(1, 1, 1));
@@ -127,8 +120,11 @@ TEST(EndlessRows, GrowByTwoPastTheTableWithTheBossOnEveryTenthWave) {
     const struct {
         int index, weight;
         bool boss;
-    } cases[] = {{20, last.weight + 2, false}, {25, last.weight + 12, false}, {29, last.weight + 20, true},
-                 {39, last.weight + 40, true}, {30, last.weight + 22, false}};
+    } cases[] = {{20, last.weight + 2, false},
+                 {25, last.weight + 12, false},
+                 {29, last.weight + 20, true},
+                 {39, last.weight + 40, true},
+                 {30, last.weight + 22, false}};
     for (auto [index, weight, boss] : cases) {
         const DataEndlessWave row = generator.GetWaveData(index);
         EXPECT_EQ(row.weight, weight) << index;
@@ -139,11 +135,13 @@ TEST(EndlessRows, GrowByTwoPastTheTableWithTheBossOnEveryTenthWave) {
 
 TEST(EndlessPools, NeverDrawTheLastWaveOfAPoolOfSeveral) {
     int largestEnd = 0;
-    const EndlessWaveGenerator generator(Rows(1), Pools(2, 3), {.below = [&](int end) {
-                                                                   largestEnd = std::max(largestEnd, end);
-                                                                   return end - 1;
-                                                               },
-                                                               .weighted = [](std::span<const float>) { return 0; }});
+    const EndlessWaveGenerator generator(Rows(1), Pools(2, 3),
+                                         {.below =
+                                              [&](int end) {
+                                                  largestEnd = std::max(largestEnd, end);
+                                                  return end - 1;
+                                              },
+                                          .weighted = [](std::span<const float>) { return 0; }});
     EXPECT_EQ(generator.GetRandomWaveFromTier(1).front().enemyId, 101);
     EXPECT_EQ(largestEnd, 2);
     EXPECT_EQ(EndlessWaveGenerator(Rows(1), Pools(1, 1), FirstAlways()).GetRandomWaveFromTier(1).front().enemyId, 100);
