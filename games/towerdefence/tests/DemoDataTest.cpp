@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/app/AppLog.h"
 #include "games/towerdefence/core/EndlessWaves.h"
 #include "games/towerdefence/data/DemoData.h"
+#include "games/towerdefence/data/FactoryBuff.h"
 #include "games/towerdefence/tests/Rows.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -78,8 +80,9 @@ Json Config() {
                 {"towers", Json::Array({Tower(2, 1), Tower(0, 3)})},
                 {"mods", Json::Array({Mod("A", 1, 1, 2), Mod("B", 1, 1, 3), Mod("C", 1, 1, 2)})},
                 {"modFusions", Json::Array({Fusion(Json::Array({2, 3})), Fusion(Json::Array())})},
-                {"enemies", Json::Array({Enemy(0.25f, -1, 0)})},
-                {"buffs", Json::Array({Buff(0), Buff(2)})},
+                {"enemies", Json::Array({EnemyRow(0.25f, -1, 0)})},
+                {"buffs", Json::Array({BuffRow(0, "buff_lava", 1), BuffRow(2, "buff_freeze", 3),
+                                       BuffRow(4, "buff_sleep", 5), BuffRow(1, "buff_slow", 2)})},
                 {"levels", Json::Array({Level(1, Json::Array({1, 0})), Level(13, Json::Array({1, 1, 1, 1}))})},
                 {"camera", Json::Array({Camera(1, 0), Camera(2, 0), Camera(1, 40)})},
                 {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
@@ -176,6 +179,64 @@ TEST_F(Tables, EndlessTiersFollowTheTextOrderOfTheirKeys) {
 
     const EndlessWaveGenerator generator(data.EndlessRows(), data.EndlessTiers(), EndlessDraws::Framework());
     EXPECT_EQ(generator.GetRandomWaveFromTier(2).front().enemyId, 1000);
+}
+
+/// Counts stops as an enemy does, and keeps what it would show and play.
+struct Enemy final : BuffTarget {
+    void OnBuffHit(float damage, DamageType type) override {
+        hp -= damage;
+        EXPECT_EQ(type, DamageType::LASER);
+    }
+    void SetFrozen(bool active) override {
+        frozen = std::max(frozen + (active ? 1 : -1), 0);
+        shown.push_back(active ? "SND_LASER_FREEZE" : "aniFxUnfreeze");
+    }
+    void SetAsleep(bool active) override {
+        asleep = std::max(asleep + (active ? 1 : -1), 0);
+        shown.push_back(active ? "Sleep" : "Wake");
+    }
+    void ReleaseFrozen() override { frozen = std::max(frozen - 1, 0); }
+    void ReleaseAsleep() override { asleep = std::max(asleep - 1, 0); }
+
+    float hp = 100;
+    int frozen = 0, asleep = 0;
+    std::vector<std::string> shown;
+};
+
+TEST_F(Tables, BuffsBindTheirKindToTheEnemy) {
+    const FactoryBuff factory(data);
+    Enemy enemy;
+    BuffComponent holder;
+    holder.AddBuff(factory.Create("buff_lava", enemy));
+    holder.AddBuff(factory.Create(3, enemy));
+    EXPECT_FLOAT_EQ(holder.GetModifierValue("mod_speed"), 120);  // Both rows add to "mod_speed".
+    for (int step = 0; step < 6; ++step) holder.Update(0.5f);
+    EXPECT_FLOAT_EQ(enemy.hp, 50);  // Ten a tick, the sixth tick lost to the end of its duration.
+
+    EXPECT_EQ(factory.Create("", enemy), nullptr);
+    test.log.ExpectError("Buff data not found for ID:9");
+    EXPECT_EQ(factory.Create(9, enemy), nullptr);
+    test.log.ExpectError("Buff data not found for ID:buff_none");
+    EXPECT_THROW(factory.Create("buff_none", enemy), Pavo::AssertionFailure);
+}
+
+TEST_F(Tables, AFreezeOrSleepReplacedByItsGroupLeavesNoCountBehind) {
+    const FactoryBuff factory(data);
+    for (const char* id : {"buff_freeze", "buff_sleep"}) {
+        Enemy enemy;
+        BuffComponent holder;
+        for (int again = 0; again < 3; ++again) holder.AddBuff(factory.Create(id, enemy));
+        EXPECT_EQ(enemy.frozen + enemy.asleep, 1) << id;
+        holder.Update(3);
+        EXPECT_EQ(enemy.frozen + enemy.asleep, 0) << id << " never moves again";
+        EXPECT_EQ(enemy.shown.size(), 4u) << "three starts and one end";
+    }
+    // A tower's buff has no behaviour.
+    Enemy untouched;
+    BuffComponent tower;
+    tower.AddBuff(factory.Create("buff_freeze"));
+    tower.Update(3);
+    EXPECT_TRUE(untouched.shown.empty());
 }
 
 TEST(PhysicsLayers, ZeroTurnsOffPositiveOnAndNegativeLeavesAlone) {

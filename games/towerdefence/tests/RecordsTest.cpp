@@ -83,22 +83,22 @@ TEST(Records, AddOnsSpeedUpFireAndTheHighestPriorityModelWins) {
 
 TEST(Records, EnemiesArmourAndKinds) {
     rig::TestEngine test;
-    const DataEnemy enemy(0, Enemy(0.25f, 0, 1));
+    const DataEnemy enemy(0, EnemyRow(0.25f, 0, 1));
     EXPECT_FLOAT_EQ(DamageTaken({.armor = enemy.Armor(DamageType::LASER)}, 100, DamageType::LASER, 100), 75);
     EXPECT_EQ(enemy.Armor(DamageType::SPECIAL), 0);
     EXPECT_TRUE(enemy.CanHaveChildren());
     EXPECT_TRUE(enemy.center);
-    const DataEnemy childless(1, Enemy(0, -1, 0));
+    const DataEnemy childless(1, EnemyRow(0, -1, 0));
     EXPECT_FALSE(childless.CanHaveChildren());
     EXPECT_FALSE(childless.center);
-    Json flying = Enemy(0, 0, 0);
+    Json flying = EnemyRow(0, 0, 0);
     flying.Set("path", 4);
     EXPECT_THROW(DataEnemy(2, flying), std::runtime_error);
 }
 
 TEST(Records, BuffsKeepSecondsAndMapTheirKinds) {
     rig::TestEngine test;
-    const DataBuff lava(Buff(0));
+    const DataBuff lava(BuffRow(0));
     EXPECT_FLOAT_EQ(lava.duration, 3);
     EXPECT_FLOAT_EQ(lava.interval, 0.5f);
     EXPECT_FLOAT_EQ(lava.DamagePerTick(), 10);
@@ -110,8 +110,8 @@ TEST(Records, BuffsKeepSecondsAndMapTheirKinds) {
                  {2, DataBuff::BuffType::FREEZE},
                  {3, DataBuff::BuffType::SIMPLE_MOD},
                  {4, DataBuff::BuffType::SLEEP}};
-    for (auto [json, type] : kinds) EXPECT_EQ(DataBuff(Buff(json)).type, type) << json;
-    EXPECT_THROW(DataBuff(Buff(5)), std::runtime_error);
+    for (auto [json, type] : kinds) EXPECT_EQ(DataBuff(BuffRow(json)).type, type) << json;
+    EXPECT_THROW(DataBuff(BuffRow(5)), std::runtime_error);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ inline Json Mod(std::string prefab, int priority, float frequency, int modId = 1
                 {"droneSpeed", 0},      {"droneWait", 0}};
 }
 
-inline Json Enemy(float laserArmor, int childrenId, int lane) {
+inline Json EnemyRow(float laserArmor, int childrenId, int lane) {
     Json row = Json::Object();
     for (const char* key :
          {"maxHp", "energyDrop", "moveSpeed", "leftRightPath", "kineticArmor", "bombArmor", "boomerRadius",
@@ -52,8 +52,8 @@ inline Json Enemy(float laserArmor, int childrenId, int lane) {
     return row;
 }
 
-inline Json Buff(int type) {
-    return Json{{"buffId", "buff_lava"},     {"rootBuffId", 4},     {"type", type},
+inline Json BuffRow(int type, std::string id = "buff_lava", int group = 4) {
+    return Json{{"buffId", std::move(id)},   {"rootBuffId", group}, {"type", type},
                 {"modifierId", "mod_speed"}, {"modifierValue", 60}, {"duration", 3000},
                 {"interval", 500},           {"fxName", ""},        {"fxScaling", 1}};
 }
