@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "container/Debug.h"
 #include "frameworks/pavo/util/Common.h"
 
 namespace Kz9Tower {
@@ -88,8 +89,12 @@ const Wave& EndlessWaveGenerator::GetRandomWaveFromTier(int tier) const {
 
 Wave EndlessWaveGenerator::GenerateWave(int index) const {
     const DataEndlessWave row = GetWaveData(index);
+    const std::vector<int> tiers = GetWaveTiers(row.weight);
+    std::string line = "Wave weight: " + std::to_string(row.weight) + " Tiers: ";
+    for (int tier : tiers) line += std::to_string(tier) + " ";
+    Debug::Log(line);
     Wave joined;
-    for (int tier : GetWaveTiers(row.weight)) {
+    for (int tier : tiers) {
         const Wave& picked = GetRandomWaveFromTier(tier);
         joined.insert(joined.end(), picked.begin(), picked.end());
     }

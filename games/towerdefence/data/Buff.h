@@ -10,6 +10,10 @@
 
 namespace Kz9Tower {
 
+/// Effect ids that the game itself sums.
+inline constexpr std::string_view MOD_SPEED = "mod_speed";
+inline constexpr std::string_view MOD_ARMOR = "mod_armor";
+
 /// Shows and drops the looping effects of buffs on their actor. Effects are numbered; 0 is none.
 struct BuffEffects {
     std::function<int(const std::string& name, float scale)> create;

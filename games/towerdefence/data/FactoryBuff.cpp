@@ -30,6 +30,15 @@ void Bind(Buff& buff, const DataBuff& record, BuffTarget& enemy) {
 
 }  // namespace
 
+float DamageTaken(const DataEnemy& enemy, const BuffComponent& buffs, bool flier, bool camouflaged, float damage,
+                  DamageType type, float curHp) {
+    const HitTarget target{.armor = enemy.Armor(type),
+                           .modArmor = buffs.GetModifierValue(MOD_ARMOR),
+                           .flier = flier,
+                           .camouflaged = camouflaged};
+    return DamageTaken(target, damage, type, curHp);
+}
+
 std::unique_ptr<Buff> FactoryBuff::Create(std::string_view buffId, BuffTarget& enemy) const {
     if (buffId.empty()) return nullptr;
     return CreateInternal(m_data.GetDataBuff(buffId), &enemy);

@@ -23,6 +23,10 @@ public:
     virtual void ReleaseAsleep() = 0;
 };
 
+/// Hit points that a hit takes from an enemy, through its row's armour and its buffs' "mod_armor".
+float DamageTaken(const DataEnemy& enemy, const BuffComponent& buffs, bool flier, bool camouflaged, float damage,
+                  DamageType type, float curHp);
+
 /// Builds buffs from the buff table, with their behaviour bound to an enemy.
 class FactoryBuff {
 public:

@@ -12,6 +12,11 @@ namespace Kz9Tower {
 
 /// What one level offers in each of its three modes (the regular one, then the two challenges).
 struct DataLevel {
+    // The kinds of challenge, as `challengeType` holds them.
+    static constexpr int CHALLENGE_TYPE_BULLET = 0;
+    static constexpr int CHALLENGE_TYPE_BOMB = 1;
+    static constexpr int CHALLENGE_TYPE_LASER = 2;
+    static constexpr int CHALLENGE_TYPE_SHEEP = 3;
     static constexpr int kModes = 3;
     static constexpr int kProtocols = 4;  ///< Bombard, firewall, air-to-air, sleep mode.
 
@@ -27,7 +32,7 @@ struct DataLevel {
     std::array<std::vector<int>, kModes> towersAvailable;
     std::array<std::vector<int>, kModes> modsAvailable;
     std::vector<int> towerTutorialIds;
-    std::array<int, kModes> challengeType;  ///< 0 bullet, 1 bomb, 2 laser, 3 sheep; always 0 in the regular mode.
+    std::array<int, kModes> challengeType;  ///< Always 0 in the regular mode.
     std::array<int, kProtocols> protocolsAvailable{};
     int sheepFor3Stars, sheepFor2Stars;
 };

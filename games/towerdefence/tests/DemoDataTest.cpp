@@ -209,7 +209,7 @@ TEST_F(Tables, BuffsBindTheirKindToTheEnemy) {
     BuffComponent holder;
     holder.AddBuff(factory.Create("buff_lava", enemy));
     holder.AddBuff(factory.Create(3, enemy));
-    EXPECT_FLOAT_EQ(holder.GetModifierValue("mod_speed"), 120);  // Both rows add to "mod_speed".
+    EXPECT_FLOAT_EQ(holder.GetModifierValue(MOD_SPEED), 120);  // Both rows add to it.
     for (int step = 0; step < 6; ++step) holder.Update(0.5f);
     EXPECT_FLOAT_EQ(enemy.hp, 50);  // Ten a tick, the sixth tick lost to the end of its duration.
 
@@ -218,6 +218,16 @@ TEST_F(Tables, BuffsBindTheirKindToTheEnemy) {
     EXPECT_EQ(factory.Create(9, enemy), nullptr);
     test.log.ExpectError("Buff data not found for ID:buff_none");
     EXPECT_THROW(factory.Create("buff_none", enemy), Pavo::AssertionFailure);
+}
+
+TEST_F(Tables, AHitGoesThroughTheRowsArmourAndTheArmourBuffs) {
+    const DataEnemy& enemy = *data.GetDataEnemy(0);  // Laser armour 0.25.
+    BuffComponent buffs;
+    EXPECT_FLOAT_EQ(DamageTaken(enemy, buffs, false, false, 100, DamageType::LASER, 100), 75);
+    buffs.AddBuff(std::make_unique<Buff>("buff_shielder_armor", 6, std::string(MOD_ARMOR), 0.2f, 1, 1));
+    EXPECT_FLOAT_EQ(DamageTaken(enemy, buffs, false, false, 100, DamageType::LASER, 100), 60);
+    EXPECT_FLOAT_EQ(DamageTaken(enemy, buffs, false, false, 100, DamageType::SPECIAL, 100), 80);
+    EXPECT_FLOAT_EQ(DamageTaken(enemy, buffs, false, true, 100, DamageType::LASER, 100), 0);
 }
 
 TEST_F(Tables, AFreezeOrSleepReplacedByItsGroupLeavesNoCountBehind) {

@@ -151,7 +151,9 @@ TEST(EndlessPools, NeverDrawTheLastWaveOfAPoolOfSeveral) {
 TEST(EndlessWaves, PlayEveryTierWaveOfAGeneratedWave) {
     std::vector<DataEndlessWave> rows = {DataEndlessWave(0, Row(7))};  // Tiers 1, 3 and 3.
     const EndlessWaveGenerator generator(rows, Pools(3, 2), FirstAlways());
+    rig::TestEngine test;
     const Wave wave = generator.GenerateWave(0);
+    EXPECT_TRUE(test.log.Has("Wave weight: 7 Tiers: 1 3 3 "));
     ASSERT_EQ(wave.size(), 6u);
     EXPECT_EQ(wave.front().delay, 3000);
     EXPECT_EQ(wave[2].delay, 100);
