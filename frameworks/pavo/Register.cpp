@@ -7,6 +7,7 @@
 #include "frameworks/pavo/display/EmptyGraphic.h"
 #include "frameworks/pavo/display/SButton.h"
 #include "frameworks/pavo/input/PointerInputModuleV2.h"
+#include "frameworks/pavo/sound/MultiAudioSource.h"
 #include "frameworks/pavo/sound/SAudioSource.h"
 
 namespace Pavo {
@@ -20,7 +21,9 @@ void Register(engine::TypeRegistry& types, Profile profile) {
         .Alias<EmptyGraphic>(profile.TypeName("Display.EmptyGraphic"))
         .Alias<SButton>(profile.TypeName("Display.SButton"))
         .Alias<PointerInputModuleV2>(profile.TypeName("SInput.PointerInputModuleV2"))
-        .Alias<SAudioSource>(profile.TypeName("Modules.SAudioSource"));
+        .Alias<SAudioSource>(profile.TypeName("Modules.SAudioSource"))
+        // The games that place this pool keep it among their own components.
+        .Alias<MultiAudioSource>("Korvane." + profile.name + ".Game.Components.MultiAudioSource");
     engine::Use<ProfileLibrary>().Add(std::move(profile));
 }
 

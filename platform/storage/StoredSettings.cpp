@@ -86,6 +86,11 @@ public:
         if (!std::exchange(values, {}).empty()) MarkChanged();
     }
 
+    void DeleteWithPrefix(std::string_view prefix) {
+        if (std::erase_if(values, [prefix](const auto& setting) { return setting.first.starts_with(prefix); }) > 0)
+            MarkChanged();
+    }
+
     bool Flush() {
         if (changed) changed = !SaveFile::WriteBytes(kFileName, AsBytes(Encode(values).Dump()));
         return !changed;
@@ -129,6 +134,8 @@ std::string StoredSettings::SetAside(std::string_view key, std::string_view why)
 void StoredSettings::Delete(std::string_view key) { Use<Store>().Delete(key); }
 
 void StoredSettings::DeleteAll() { Use<Store>().DeleteAll(); }
+
+void StoredSettings::DeleteWithPrefix(std::string_view prefix) { Use<Store>().DeleteWithPrefix(prefix); }
 
 bool StoredSettings::Flush() { return Use<Store>().Flush(); }
 

@@ -27,6 +27,8 @@ struct StoredSettings {
     static std::string SetAside(std::string_view key, std::string_view why);
     static void Delete(std::string_view key);
     static void DeleteAll();
+    /// Deletes the keys that begin with `prefix`: what one game stored, leaving the other games' keys alone.
+    static void DeleteWithPrefix(std::string_view prefix);
 
     /// Writes the changes now; free when there are none. On failure it logs why, keeps them, and returns false.
     static bool Flush();

@@ -21,6 +21,8 @@ public:
     float vertical() const { return direction().y; }
     /// From 0 at rest to 1 at the rim, never snapped.
     float deflection() const { return lean.Length(); }
+    /// Twice the knob's distance from the pad's centre over the pad's width: 0 at rest, `knobRange` at the rim.
+    float handleDistance() const { return deflection() * knobRange; }
     bool IsHeld() const { return finger.has_value(); }
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -78,7 +78,7 @@ Vec2 InputControl::ReadPosition() {
 void InputControl::Move(Vec2 position) {
     const float distance = engine::Distance(initialPosition, position);
     if (distance >= MIN_DIST_FOR_ANY_SWIPE) inputManager->OnMove(position, TouchId());
-    if (distance >= (swipe ? MIN_DIST_FOR_ANY_SWIPE : MIN_DIST_FOR_FIRST_SWIPE)) Swipe(position);
+    if (distance >= (swipe ? MIN_DIST_FOR_ANY_SWIPE : firstSwipeDistance)) Swipe(position);
 
     if (swipe || held || timeTouching <= TIME_FOR_HOLD) return;
     held = true;
@@ -87,7 +87,7 @@ void InputControl::Move(Vec2 position) {
 
 void InputControl::Swipe(Vec2 position) {
     if (!std::exchange(swipe, true)) {
-        initialPosition += (position - initialPosition).Normalized() * MIN_DIST_FOR_FIRST_SWIPE;
+        initialPosition += (position - initialPosition).Normalized() * firstSwipeDistance;
         lastMoves.Clear();
     }
     const float toVirtual = AppScreen::relativeHeight() / static_cast<float>(AppScreen::RealHeight());

@@ -32,6 +32,8 @@ public:
     void AddUIAllower(engine::SceneObject& allower);
 
     bool ignoreUI = false;  ///< Being over the UI refuses no press. Allowers still apply.
+    /// How far the pointer goes before the first swipe step, in pixels. That stretch is never reported.
+    float firstSwipeDistance = MIN_DIST_FOR_FIRST_SWIPE;
 
 private:
     struct TouchMove {

@@ -41,11 +41,24 @@ void AudioSourceItem::Init(const std::optional<DataSpatialSound>& spatial) {
 }
 
 void AudioSourceItem::Play(std::string_view soundId, bool loops, float volume) {
-    data = AppSounds::GetSoundData(soundId);
+    Play(AppSounds::GetSoundData(soundId), AppSounds::GetAudioClip(soundId), loops, volume);
+}
+
+void AudioSourceItem::Play(int soundIndex, bool loops, float volume) {
+    Play(AppSounds::GetSoundData(soundIndex), AppSounds::GetAudioClip(soundIndex), loops, volume);
+}
+
+void AudioSourceItem::Play(std::shared_ptr<const DataSound> sound, engine::Ref<engine::AudioClip> clip, bool loops,
+                           float volume) {
+    data = std::move(sound);
     m_source->Stop();  // A paused sound would otherwise go on from where it stood.
-    m_source->SetClip(AppSounds::GetAudioClip(soundId));
+    m_source->SetClip(std::move(clip));
     m_source->loop = loops;
     m_source->volume = volume;
+    Replay();
+}
+
+void AudioSourceItem::Replay() {
     m_source->Play();
     m_idleTime = 0;
 }

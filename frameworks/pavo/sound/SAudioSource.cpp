@@ -2,17 +2,11 @@
 
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/sound/SoundManager.h"
+#include "frameworks/pavo/sound/SourcePool.h"
 #include "frameworks/pavo/util/Common.h"
 #include "platform/core/Time.h"
 
 namespace Pavo {
-namespace {
-
-constexpr float kUpkeepSeconds = 0.15f;
-constexpr float kMaxIdleSeconds = 4;
-
-}  // namespace
-
 void PreplayData::Describe(engine::Type<PreplayData>& type) {
     type.Field("config", &PreplayData::config).Field("sound", &PreplayData::sound).Field("loop", &PreplayData::loop);
 }
@@ -26,7 +20,8 @@ void SAudioSource::OnCreate() {
         data = manager->SpatialData;
         manager->RegisterSAudioSource(*this);
     }
-    m_timerComp.AddTimer("tm_update", kUpkeepSeconds, {this, &SAudioSource::UpdatePool}, {}, /*active*/ true,
+    m_timerComp.AddTimer("tm_update", SourcePool::kUpkeepSeconds, {this, &SAudioSource::UpdatePool}, {},
+                         /*active*/ true,
                          /*loop*/ true);
 }
 
@@ -47,7 +42,7 @@ void SAudioSource::PlaySound(std::string_view audioId, bool loops, float volume)
     if (!own->second.IsBusy()) return own->second.Play(audioId, loops, gain);
     if (loops) return;
 
-    Rekey(own, "AUTO-GEN-" + std::to_string(idAutoGen--));
+    SourcePool::Rekey(m_sources, own, "AUTO-GEN-" + std::to_string(idAutoGen--));
     AddItem(audioId).Play(audioId, loops, gain);
 }
 
@@ -123,28 +118,14 @@ AudioSourceItem& SAudioSource::AddItem(std::string_view audioId) {
 }
 
 AudioSourceItem& SAudioSource::ReuseOrAddItem(std::string_view audioId) {
-    const auto freshest = std::ranges::min_element(
-        m_sources, {}, [](const auto& entry) { return std::pair(entry.second.IsBusy(), entry.second.IdleTime()); });
-    if (freshest == m_sources.end() || freshest->second.IsBusy()) return AddItem(audioId);
+    const auto freshest = SourcePool::FreshestIdle(m_sources);
+    if (freshest == m_sources.end()) return AddItem(audioId);
 
-    AudioSourceItem& item = Rekey(freshest, audioId);
+    AudioSourceItem& item = SourcePool::Rekey(m_sources, freshest, audioId);
     item.Init(data);
     return item;
 }
 
-AudioSourceItem& SAudioSource::Rekey(Pool::iterator entry, std::string_view key) {
-    auto node = m_sources.extract(entry);
-    node.key() = key;
-    return m_sources.insert(std::move(node)).position->second;
-}
-
-void SAudioSource::UpdatePool() {
-    for (auto& [key, item] : m_sources) item.Update(kUpkeepSeconds);
-    std::erase_if(m_sources, [](const auto& entry) {
-        if (entry.second.IdleTime() <= kMaxIdleSeconds) return false;
-        engine::Destroy(entry.second.Source());
-        return true;
-    });
-}
+void SAudioSource::UpdatePool() { SourcePool::Upkeep(m_sources); }
 
 }  // namespace Pavo

@@ -55,7 +55,6 @@ private:
     engine::Ref<engine::AudioSource> SourceOf(std::string_view key) const;
     AudioSourceItem& AddItem(std::string_view audioId);
     AudioSourceItem& ReuseOrAddItem(std::string_view audioId);
-    AudioSourceItem& Rekey(Pool::iterator entry, std::string_view key);
     void UpdatePool();
 
     Pool m_sources;

@@ -81,6 +81,14 @@ TEST_F(Gestures, SwipeBeginsAt30PixelsAndItsMomentumFades) {
     }
 }
 
+TEST_F(Gestures, AControlCanNarrowTheStretchBeforeTheFirstSwipe) {
+    control->firstSwipeDistance = 3;
+    Finger(Kind::FingerDown, {100, 50});
+    for (float x : {102, 109}) Finger(Kind::FingerMove, {x, 50});
+    Finger(Kind::FingerUp, {109, 50});
+    EXPECT_EQ(listener.calls, "press-1 move move swipe3 release") << "6 of the 9 pixels, as units";
+}
+
 TEST_F(Gestures, ListsDecideWhichPressesTheUiRefuses) {
     namespace ui = content::ui;
     content::Scene scene;

@@ -14,6 +14,7 @@ namespace TrvHidden {
 namespace {
 
 constexpr float kMillisecondsPerSecond = 1000;
+constexpr float kFirstSwipePixels = 3;  ///< The strip follows a finger almost at once.
 constexpr float kCircularOrderSpread = 5;
 constexpr int kCircularOrderBase = 20;
 
@@ -27,6 +28,7 @@ void GuiContentSlider::OnCreate() {
     SScreen::OnCreate();
     m_inputControl = std::make_unique<Pavo::InputControl>(*this);
     m_inputControl->ignoreUI = true;
+    m_inputControl->firstSwipeDistance = kFirstSwipePixels;
     engine::SceneObject& root = *gameObject();
     root.AddComponent<engine::RectMask>();
     root.rect().SetSize({m_maskWidth, m_maskHeight});

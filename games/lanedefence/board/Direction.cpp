@@ -1,0 +1,20 @@
+#include "games/lanedefence/board/Direction.h"
+
+namespace LaneDefence {
+
+engine::Vec2 Outwards(Direction direction) {
+    switch (direction) {
+        case Direction::Up: return engine::Vec2::Up;
+        case Direction::Down: return engine::Vec2::Down;
+        case Direction::Left: return engine::Vec2::Left;
+        case Direction::Right: return engine::Vec2::Right;
+    }
+    return engine::Vec2::Zero;
+}
+
+std::array<Direction, 2> CrossingLanes(Direction direction) {
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    return vertical ? std::array{Direction::Left, Direction::Right} : std::array{Direction::Up, Direction::Down};
+}
+
+}  // namespace LaneDefence

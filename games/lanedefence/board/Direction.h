@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/math/Vec.h"
+
+namespace LaneDefence {
+
+/// The four lanes as seen from the centre tile at the world origin.
+enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+inline constexpr std::array<Direction, 4> kDirections = {Direction::Up, Direction::Down, Direction::Left,
+                                                         Direction::Right};
+
+/// One step along the lane, away from the centre.
+engine::Vec2 Outwards(Direction direction);
+
+/// The two lanes that cross the line of `direction`, in the order a draw of 0 or 1 picks them.
+std::array<Direction, 2> CrossingLanes(Direction direction);
+
+}  // namespace LaneDefence

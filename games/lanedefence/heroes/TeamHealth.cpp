@@ -1,0 +1,12 @@
+#include "games/lanedefence/heroes/TeamHealth.h"
+
+namespace LaneDefence {
+
+bool TeamHealth::Hurt(int damage) {
+    if (Protected() || health <= 0) return false;
+    health -= damage;
+    hitInvulnerable = true;
+    return true;
+}
+
+}  // namespace LaneDefence

@@ -1,0 +1,44 @@
+#include "games/lanedefence/skills/HatTrick.h"
+
+namespace LaneDefence {
+namespace {
+
+/// Moves `from` towards `goal` by `distance`, and answers whether it arrived.
+bool MoveTowards(engine::Vec2& from, engine::Vec2 goal, float distance) {
+    const engine::Vec2 left = goal - from;
+    if (left.Length() <= HatFlight::kArrivalDistance || distance >= left.Length()) {
+        from = goal;
+        return true;
+    }
+    from += left.Normalized() * distance;
+    return false;
+}
+
+}  // namespace
+
+std::optional<HatTrickLanes> ChooseHatTrickLanes(Board& board, Direction aimed, engine::RandomStream& random) {
+    if (!board.LaneOf(aimed)) return std::nullopt;
+    const auto crossing = CrossingLanes(aimed);
+    const int drawn = random.Range(0, 2);
+    for (Direction candidate : {crossing[drawn], crossing[1 - drawn]})
+        if (board.LaneOf(candidate)) return HatTrickLanes{aimed, candidate};
+    return HatTrickLanes{aimed, aimed};
+}
+
+HatFlight::HatFlight(engine::Vec2 outwardEnd, engine::Vec2 returnStart, float speed)
+    : outwardEnd(outwardEnd), returnStart(returnStart), speed(speed) {}
+
+bool HatFlight::Step(float seconds) {
+    if (ended) return true;
+    const float distance = speed * seconds;
+    if (!homeward) {
+        if (MoveTowards(at, outwardEnd, distance)) {
+            homeward = true;
+            at = returnStart;
+        }
+        return false;
+    }
+    return ended = MoveTowards(at, engine::Vec2::Zero, distance);
+}
+
+}  // namespace LaneDefence

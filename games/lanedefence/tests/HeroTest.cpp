@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/lanedefence/heroes/AttackFrame.h"
+#include "games/lanedefence/heroes/TeamHealth.h"
+
+namespace LaneDefence {
+namespace {
+
+TEST(AttackFrame, CountsWholeFramesOfTheClipThroughRepeats) {
+    EXPECT_EQ(ClipFrame(0.4f, 1, 30), 12);
+    EXPECT_EQ(ClipFrame(0.39f, 1, 30), 11);
+    EXPECT_EQ(ClipFrame(1.5f, 0.5f, 24), 18);
+    EXPECT_EQ(ClipFrame(0, 1, 30), 0);
+}
+
+TEST(AttackFrame, FiresOnceAtOrPastItsFrameOrAtTheClipsEnd) {
+    const struct {
+        const char* name;
+        int attackFrame;
+        std::vector<int> updates;  // the clip frame each update computes
+        int firesOnUpdate;         // -1: on none
+        bool firesOnExit;
+    } cases[] = {
+        {"on its frame", 12, {10, 11, 12, 13}, 2, false},
+        {"a slow frame jumps over it", 12, {10, 15, 20}, 1, false},
+        {"the state is left before it", 12, {3, 5}, -1, false},
+        {"at the end of the clip", 0, {0, 10, 30}, -1, true},
+        {"at the end, when left early", 0, {}, -1, true},
+        {"never", -1, {0, 10, 30}, -1, false},
+    };
+    for (const auto& c : cases) {
+        AttackFrame attack;
+        attack.Enter(c.attackFrame);
+        int fired = -1, times = 0;
+        for (int i = 0; i < static_cast<int>(c.updates.size()); ++i)
+            if (attack.Update(c.updates[i])) fired = i, ++times;
+        EXPECT_EQ(fired, c.firesOnUpdate) << c.name;
+        EXPECT_LE(times, 1) << c.name;
+        EXPECT_EQ(attack.Exit(), c.firesOnExit) << c.name;
+        EXPECT_FALSE(attack.Exit()) << c.name;
+    }
+}
+
+TEST(AttackFrame, FiresAgainOnTheNextPlay) {
+    AttackFrame attack;
+    for (int play = 0; play < 2; ++play) {
+        attack.Enter(5);
+        EXPECT_TRUE(attack.Update(7)) << "play " << play;
+        EXPECT_FALSE(attack.Update(8)) << "play " << play;
+        EXPECT_FALSE(attack.Exit());
+    }
+}
+
+TEST(TeamHealth, KeepsAShieldUpWhenTheHitInvulnerabilityEnds) {
+    TeamHealth health(3);
+    EXPECT_TRUE(health.Hurt(1));
+    EXPECT_FALSE(health.Hurt(1)) << "just hit";
+    health.SetShield(true);
+    health.EndHitInvulnerability();
+    EXPECT_FALSE(health.Hurt(1)) << "the shield is still up";
+    health.SetShield(false);
+    EXPECT_TRUE(health.Hurt(1));
+    EXPECT_EQ(health.current(), 1);
+
+    health.EndHitInvulnerability();
+    health.Heal(5);
+    EXPECT_EQ(health.current(), 6) << "healing may pass the starting health";
+}
+
+}  // namespace
+}  // namespace LaneDefence

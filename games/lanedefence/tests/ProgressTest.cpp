@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace LaneDefence {
+namespace {
+
+using engine::StoredSettings;
+
+struct Progress : testing::Test, rig::TestEngine {};
+
+TEST_F(Progress, RaisesTheBestResultAndTheProgressOnly) {
+    const struct {
+        const char* level;
+        int number, result;
+        int best, progress;
+    } steps[] = {
+        {"Level 3", 3, 2, 2, 3},   // a first win
+        {"Level 3", 3, 1, 2, 3},   // a worse one changes nothing
+        {"Level 2", 2, 3, 3, 3},   // an earlier level keeps the progress
+        {"Level 4", 4, -1, 0, 3},  // a loss writes nothing
+    };
+    for (const auto& step : steps) {
+        StoredProgress::SaveScore(step.level, step.number, step.result);
+        EXPECT_EQ(StoredProgress::LoadScore(step.level), step.best) << step.level << " with " << step.result;
+        EXPECT_EQ(StoredProgress::LoadProgress(), step.progress) << step.level << " with " << step.result;
+    }
+    EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Level 4")));
+    EXPECT_TRUE(StoredProgress::IsGameComplete(3));
+    EXPECT_FALSE(StoredProgress::IsGameComplete(4));
+}
+
+TEST_F(Progress, IsOnDiskAsSoonAsALevelIsWon) {
+    StoredProgress::SaveScore("Level 1", 1, 3);
+    // Read from the file itself, as a killed app would leave it.
+    const auto ints =
+        engine::Json::Parse(engine::Files::ReadText(engine::SaveFile::PathOf("settings.json"))).At("ints");
+    EXPECT_EQ(ints.At("WobbletonSprigsS2.LevelProgress").AsInt(), 1);
+    EXPECT_EQ(ints.At("WobbletonSprigsS2.Level 1").AsInt(), 3);
+}
+
+TEST_F(Progress, ErasesOnlyThisGamesKeys) {
+    StoredProgress::SaveScore("Level 1", 1, 3);
+    StoredSettings::SetInt(StoredProgress::Key("Audio"), 0);
+    StoredSettings::SetInt("OtherGame.LevelProgress", 7);
+    StoredSettings::SetString("WobbletonSprigs.Team", "123");  // another game whose prefix starts alike
+
+    StoredProgress::EraseAll();
+    Restart();
+    EXPECT_EQ(StoredProgress::LoadProgress(), 0);
+    EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Level 1")));
+    EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Audio")));
+    EXPECT_EQ(StoredSettings::GetInt("OtherGame.LevelProgress"), 7);
+    EXPECT_EQ(StoredSettings::GetString("WobbletonSprigs.Team"), "123");
+}
+
+}  // namespace
+}  // namespace LaneDefence

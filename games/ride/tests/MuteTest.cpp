@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "games/ride/Register.h"
+#include "games/ride/audio/AudioManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace QBTrundleLine {
+namespace {
+
+using namespace engine;
+
+class Mute : public testing::Test, public rig::TestEngine {
+protected:
+    Mute() : TestEngine({RegisterAudio, Register}) {}
+
+    AudioManager& audio = SceneObject::Create("Audio Manager").AddComponent<AudioManager>();
+};
+
+TEST_F(Mute, FadesTheMasterVolumeOutAndIn) {
+    audio.ToggleMute(true, 0.5f);
+    RunFor(0.25f);
+    EXPECT_NEAR(Audio::Volume(), 0.5f, 0.04f);
+    RunFor(0.3f);
+    EXPECT_EQ(Audio::Volume(), 0);
+
+    audio.ToggleMute(false, 0.5f);
+    EXPECT_EQ(Audio::Volume(), 0);
+    RunFor(0.6f);
+    EXPECT_GE(Audio::Volume(), 1);
+    EXPECT_LT(Audio::Volume(), 1.04f);
+}
+
+TEST_F(Mute, ANewToggleEndsTheFadeThatStillRuns) {
+    audio.ToggleMute(false, 0.5f);
+    RunFor(0.25f);
+    ASSERT_NEAR(Audio::Volume(), 0.5f, 0.04f);
+    audio.ToggleMute(true, 0.5f);  // from 0.5, down by 1 a second
+    RunFor(0.25f);
+    EXPECT_NEAR(Audio::Volume(), 0.25f, 0.04f) << "no fade-in left to push it up again";
+    RunFor(0.3f);
+    EXPECT_EQ(Audio::Volume(), 0);
+
+    audio.ToggleMute(true, 0.5f);
+    Step(3);
+    audio.ToggleMute(false, 0.5f);
+    RunFor(0.6f);
+    const float unmuted = Audio::Volume();
+    EXPECT_GE(unmuted, 1);
+    RunFor(1);
+    EXPECT_EQ(Audio::Volume(), unmuted);
+}
+
+TEST_F(Mute, LeavesTheMasterVolumeWholeForTheNextGame) {
+    audio.ToggleMute(true, 0.5f);
+    RunFor(0.6f);
+    ASSERT_EQ(Audio::Volume(), 0);
+    CleanUp();
+    EXPECT_EQ(Audio::Volume(), 1);
+
+    AudioManager& next = SceneObject::Create("Audio Manager").AddComponent<AudioManager>();
+    next.ToggleMute(true, 0.5f);
+    RunFor(0.2f);
+    CleanUp();  // mid-fade
+    RunFor(1);
+    EXPECT_EQ(Audio::Volume(), 1);
+}
+
+}  // namespace
+}  // namespace QBTrundleLine

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "games/ride/Register.h"
+#include "games/ride/global/PlayerProgress.h"
+#include "games/ride/ui/PurchasePanel.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace QBTrundleLine {
+namespace {
+
+using namespace engine;
+
+class Progress : public testing::Test, public rig::TestEngine {
+protected:
+    Progress() : TestEngine({Register}) {}
+
+    PlayerProgress& Fresh() { return SceneObject::Create("Game Manager").AddComponent<PlayerProgress>(); }
+    static std::string Stored() { return StoredSettings::GetString(PlayerProgress::kDefaultKey); }
+};
+
+TEST_F(Progress, StoresTheWholeRecordUnderTheGamesKeyAndReadsItBackAfterARestart) {
+    PlayerProgress& progress = Fresh();
+    EXPECT_FALSE(progress.Load());
+    EXPECT_TRUE(log.Has("There is no saved data to load."));
+    progress.data.highscore = 14;
+    progress.data.points = 12;
+    progress.data.cookies.uiTutorialShown = progress.data.cookies.trayTutorialShown = true;
+    progress.Purchase("Tree", 5);
+    progress.Purchase("Bench", 3);
+    EXPECT_EQ(Stored(),
+              R"({"version":0,"playAs":"","points":4,"highscore":14,"cookies":{"arPlacementMessage":false,)"
+              R"("isMuted":false,"uiTutorialShown":true,"trayTutorialShown":true,"joystickNum":1},)"
+              R"("unlockedItems":[{"unlocked":true,"itemName":"Tree"},{"unlocked":true,"itemName":"Bench"}]})");
+
+    Restart();
+    PlayerProgress& again = Fresh();
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(ToJson(again.data).Dump(), Stored());
+    EXPECT_TRUE(again.data.IsUnlocked("Bench"));
+    EXPECT_FALSE(again.data.IsUnlocked("Swing"));
+    EXPECT_FALSE(again.IsOutdated());
+}
+
+TEST_F(Progress, FillsMissingKeysWithDefaultsAndTellsAnOldRecord) {
+    const struct {
+        const char* text;
+        int joystickNum;
+        bool outdated;
+    } cases[] = {{R"({"version":2,"points":3,"cookies":{"isMuted":true}})", 1, false},
+                 {R"({"version":1,"cookies":{"joystickNum":0}})", 0, true},
+                 {R"({"points":3})", 1, true}};
+    for (auto [text, joystickNum, outdated] : cases) {
+        StoredSettings::SetString(PlayerProgress::kDefaultKey, text);
+        PlayerProgress& progress = Fresh();
+        progress.currentVersion = 2;
+        ASSERT_TRUE(progress.Load()) << text;
+        EXPECT_EQ(progress.data.cookies.joystickNum, joystickNum) << text;
+        EXPECT_EQ(progress.IsOutdated(), outdated) << text;
+    }
+}
+
+TEST_F(Progress, SetsADamagedRecordAsideRatherThanWritingOverIt) {
+    log.ExpectError("QBTrundleLine_PlayerProgress cannot be read");
+    const char* const damaged = R"({"version":1,"points":"lots"})";
+    StoredSettings::SetString(PlayerProgress::kDefaultKey, damaged);
+    PlayerProgress& progress = Fresh();
+    progress.data.points = 2;
+    EXPECT_FALSE(progress.Load());
+    EXPECT_EQ(progress.data.points, 2) << "the scene's record of a new player";
+    progress.Save();
+    EXPECT_EQ(StoredSettings::GetString("QBTrundleLine_PlayerProgress.damaged"), damaged);
+}
+
+TEST_F(Progress, APanelBuysOnceHoweverOftenItsButtonsArePressedWhileItCloses) {
+    PlayerProgress& progress = Fresh();
+    progress.data.points = 12;
+    PurchasePanel& panel = SceneObject::Create("Purchase Panel").AddComponent<PurchasePanel>();
+    const Ref<PurchasePanel> shown = panel;
+    panel.CreatePurchasePanel(5);
+    int closed = 0, killed = 0;
+    panel.wasConfirmed.Add(progress, [&] { progress.Purchase("Tree", panel.price); });
+    panel.wasClosed.Add(progress, [&] { ++closed; });
+    panel.wasKilled.Add(progress, [&] { ++killed; });
+    panel.Confirm();
+    panel.Confirm();
+    panel.Decline();
+    Step();
+    EXPECT_EQ(progress.data.points, 7);
+    ASSERT_EQ(progress.data.unlockedItems.size(), 1u);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(shown);
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"("points":7)"));
+
+    PurchasePanel& declined = SceneObject::Create("Purchase Panel").AddComponent<PurchasePanel>();
+    declined.wasConfirmed.Add(progress, [&] { progress.Purchase("Bench", 1); });
+    declined.Decline();
+    declined.Confirm();
+    Step();
+    EXPECT_EQ(progress.data.points, 7) << "a declined panel buys nothing";
+}
+
+}  // namespace
+}  // namespace QBTrundleLine
