@@ -5,6 +5,7 @@
 
 #include "games/towerdefence/data/SaveManager.h"
 #include "platform/storage/SaveFile.h"
+#include "testing/fixture/FullDisk.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Kz9Tower {
@@ -73,6 +74,21 @@ TEST_F(Save, ARelaunchReadsTheProgress) {
     EXPECT_EQ(save->GetLevelData(1)->NextState(), UNLOCKED);
     EXPECT_EQ(save->GetChallengeState(1, 0), Level::ChallengeState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->NextState(), NEW_UNLOCK);
+}
+
+TEST_F(Save, AWriteThatFailsLeavesTheLastSaveWhole) {
+    Open();
+    save->RegisterLevelClear(1, 2);
+    save->SetTrophyLevel(0, 1);
+    test.log.AllowError("");
+    {
+        rig::FullDisk full;
+        save->PassedTutorialLevel1();  // Saves, and cannot.
+    }
+    Open();
+    EXPECT_EQ(save->GetLevelData(1)->numStars, 2);
+    EXPECT_FALSE(save->GetTutorialLevel1());
+    EXPECT_THAT(Files(), ElementsAre("save.dat"));
 }
 
 TEST_F(Save, ADamagedOrForeignFileIsSetAsideAndTheGameStartsFresh) {
