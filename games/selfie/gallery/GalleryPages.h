@@ -15,8 +15,8 @@ struct GalleryPages {
     static constexpr int kFacesPerPage = 6;
     static constexpr int kMaxFacePages = 6;
 
-    /// Pages that `photoCount` photos fill, capped at `kMaxPhotoPages`. The gallery recounts after every delete, so
-    /// no pip or arrow is left for a page that has emptied.
+    /// Pages that `photoCount` photos fill, capped at `kMaxPhotoPages`. Count again after every delete, before the
+    /// pips are rebuilt, so that no pip or arrow is left for a page that has emptied.
     static int PhotoPageCount(int photoCount);
     /// True when `photoCount` is more than the capped page count can show.
     static bool PhotoPagesCapped(int photoCount);

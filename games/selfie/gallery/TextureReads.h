@@ -13,6 +13,7 @@ namespace Selfie {
 ///
 /// Each `Start` begins a run with its own slots and counts. A worker writes only into the run that queued it, so a
 /// worker of a stopped or restarted run finishes into state that nobody reads any more, and its result is dropped.
+/// The queue's owner joins its workers at clean-up; a run left behind needs nothing of this object.
 ///
 ///     reads.Start(paths, ReadFile, [&](auto job) { pool.Queue(std::move(job)); });
 ///     if (auto files = reads.Finished()) DecodeInto(textures, *files);  // Each frame, on the main thread.
@@ -35,6 +36,7 @@ public:
     /// files left out. Absent while reads are outstanding or when no run is going. A run reports once.
     std::optional<std::vector<Bytes>> Finished();
 
+    /// The current run's counts so far; 0 once it has reported or stopped.
     int Loaded() const;
     int Failed() const;
 
