@@ -5,14 +5,16 @@
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/editions/Edition.h"
 #include "games/portals/global/PlayerProgress.h"
+#include "games/portals/utilities/Analytics.h"
 
 namespace Portals {
 
 void Register(engine::TypeRegistry& types) {
-    types.Add<AudioManager, Cookies, PlayerProgress, SaveData, UnlockItemData, WorldProgressData>();
+    types.Add<AnalyticsMode, AudioManager, Cookies, PlayerProgress, SaveData, UnlockItemData, WorldProgressData>();
     for (const Edition& edition : Editions()) {
         const std::string prefix = std::string(edition.name) + ".";
-        types.Alias<AudioManager>(prefix + "Audio.AudioManager")
+        types.Alias<AnalyticsMode>(prefix + "AnalyticsMode")
+            .Alias<AudioManager>(prefix + "Audio.AudioManager")
             .Alias<Cookies>(prefix + "Cookies")
             .Alias<PlayerProgress>(prefix + "PlayerProgress")
             .Alias<SaveData>(prefix + "SaveData")
