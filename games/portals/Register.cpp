@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/portals/audio/AudioManager.h"
+#include "games/portals/content/WorldData.h"
 #include "games/portals/editions/Edition.h"
 #include "games/portals/global/PlayerProgress.h"
 #include "games/portals/utilities/Analytics.h"
@@ -10,16 +11,24 @@
 namespace Portals {
 
 void Register(engine::TypeRegistry& types) {
-    types.Add<AnalyticsMode, AudioManager, Cookies, PlayerProgress, SaveData, UnlockItemData, WorldProgressData>();
+    types.Add<AnalyticsMode, AudioManager, CollectibleData, Cookies, HiddenData, Images, InteractableData,
+              PlayerProgress, Rounds, SaveData, SurpriseDelightData, TrophyData, UnlockItemData, WorldData,
+              WorldProgressData>();
     for (const Edition& edition : Editions()) {
         const std::string prefix = std::string(edition.name) + ".";
         types.Alias<AnalyticsMode>(prefix + "AnalyticsMode")
             .Alias<AudioManager>(prefix + "Audio.AudioManager")
-            .Alias<Cookies>(prefix + "Cookies")
-            .Alias<PlayerProgress>(prefix + "PlayerProgress")
-            .Alias<SaveData>(prefix + "SaveData")
-            .Alias<UnlockItemData>(prefix + "UnlockItemData")
-            .Alias<WorldProgressData>(prefix + "WorldProgressData");
+            .Alias<CollectibleData>(prefix + "ScriptableObjects.CollectibleData")
+            .Alias<Cookies>(prefix + "Global.Cookies")
+            .Alias<HiddenData>(prefix + "ScriptableObjects.HiddenData")
+            .Alias<InteractableData>(prefix + "ScriptableObjects.InteractableData")
+            .Alias<SurpriseDelightData>(prefix + "ScriptableObjects.SurpriseDelightData")
+            .Alias<TrophyData>(prefix + "ScriptableObjects.TrophyData")
+            .Alias<WorldData>(prefix + "ScriptableObjects.WorldData")
+            .Alias<PlayerProgress>(prefix + "Global.PlayerProgress")
+            .Alias<SaveData>(prefix + "Global.SaveData")
+            .Alias<UnlockItemData>(prefix + "Global.UnlockItemData")
+            .Alias<WorldProgressData>(prefix + "Global.WorldProgressData");
     }
 }
 
