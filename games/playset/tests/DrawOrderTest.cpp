@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/playset/rules/DrawOrder.h"
+
+namespace Playset {
+namespace {
+
+TEST(DrawOrder, LayersRankBackgroundMidgroundForegroundAndOthersBelowAll) {
+    const struct {
+        std::int32_t a, b;
+        int compared;
+    } cases[] = {
+        {kBackgroundLayerId, kMidgroundLayerId, -1},
+        {kForegroundLayerId, kMidgroundLayerId, 1},
+        {kMidgroundLayerId, kMidgroundLayerId, 0},
+        {12345, kBackgroundLayerId, -1},
+        {12345, 678, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CompareLayer(c.a, c.b), c.compared) << c.a << " vs " << c.b;
+}
+
+TEST(DrawOrder, HeightBasedOrderRisesBelowTheMiddle) {
+    const std::pair<float, int> cases[] = {{4, 0}, {9, 0}, {3.95f, 0}, {3.5f, 5}, {0, 40}, {-1.05f, 50}};
+    for (const auto [y, order] : cases) EXPECT_EQ(OrderBasedOnY(y), order) << y;
+}
+
+TEST(DrawOrder, YSortRunsFromTheLowestLayerAndWithinItFromBackToFront) {
+    const std::vector<SortKey> keys{
+        {kMidgroundLayerId, 1.0f},    // 0: near the front
+        {kBackgroundLayerId, -3.0f},  // 1: a background prop, lower than everything yet drawn first
+        {kMidgroundLayerId, 2.5f},    // 2: further back
+        {kForegroundLayerId, 5.0f},   // 3
+        {kMidgroundLayerId, -0.5f},   // 4: nearest
+    };
+    const YSortResult sorted = YSort(keys);
+    EXPECT_EQ(sorted.order, (std::vector<std::size_t>{1, 2, 0, 4, 3}));
+    EXPECT_TRUE(sorted.nudges.empty());
+}
+
+TEST(DrawOrder, TiesKeepTheirListOrderAndTheLaterMovesDownOnce) {
+    // Three equal bottoms and one other: without moving anything while comparing, the run keeps its order and each
+    // later member is moved down one step further than the one behind it.
+    std::vector<SortKey> keys{
+        {kMidgroundLayerId, 1}, {kMidgroundLayerId, 2}, {kMidgroundLayerId, 1}, {kMidgroundLayerId, 1}};
+    const YSortResult first = YSort(keys);
+    EXPECT_EQ(first.order, (std::vector<std::size_t>{1, 0, 2, 3}));
+    EXPECT_EQ(first.nudges, (std::vector<std::pair<std::size_t, int>>{{2, 1}, {3, 2}}));
+
+    for (const auto [index, steps] : first.nudges) keys[index].bottom -= kTieNudge * float(steps);
+    const YSortResult next = YSort(keys);
+    EXPECT_EQ(next.order, first.order);
+    EXPECT_TRUE(next.nudges.empty());
+}
+
+TEST(DrawOrder, PinnedObjectsKeepTheirPlaceThroughSorts) {
+    const struct {
+        const char* what;
+        std::vector<std::string> sorted;
+        std::vector<std::pair<std::string, std::size_t>> pins;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"pinned in the middle", {"a", "trampoline", "b", "c"}, {{"trampoline", 3}}, {"a", "b", "c", "trampoline"}},
+        {"pinned last stays last", {"z", "a", "b"}, {{"z", 2}}, {"a", "b", "z"}},
+        {"pinned past a shrunk list goes to the end", {"z", "a"}, {{"z", 7}}, {"a", "z"}},
+        {"only a pinned object", {"z"}, {{"z", 0}}, {"z"}},
+        {"a pin that left the list", {"a", "b"}, {{"gone", 0}}, {"a", "b"}},
+    };
+    for (auto c : cases) {
+        RestorePins<std::string>(c.sorted, c.pins);
+        EXPECT_EQ(c.sorted, c.expected) << c.what;
+    }
+}
+
+TEST(DrawOrder, HeldObjectsTakeTheOrdersRightAfterTheirHolder) {
+    // A holder whose first and third attach points hold something, then the next free object.
+    OrderPass pass;
+    const int holder = pass.OrderFree(0);
+    const int first = pass.OrderHeld(holder, 1);
+    const int third = pass.OrderHeld(holder, 2);
+    const int next = pass.OrderFree(0);
+    EXPECT_EQ((std::vector{holder, first, third, next}), (std::vector{0, 1, 2, 3}));
+    EXPECT_EQ(pass.OrderFree(10), 14);
+}
+
+}  // namespace
+}  // namespace Playset
