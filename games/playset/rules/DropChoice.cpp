@@ -35,4 +35,21 @@ std::optional<std::size_t> ChooseDropTarget(std::span<const DropCandidate> candi
     return chosen;
 }
 
+std::optional<std::size_t> ChooseAttachPoint(std::span<const DropCandidate> points) {
+    std::optional<std::size_t> chosen;
+    bool chosenIsCharacter = false;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const DropCandidate& p = points[i];
+        if (p.carriedByObject || !p.accepts) continue;
+        const bool nearer = p.distance < bestDistance;
+        const bool takes = p.ownedByCharacter ? (!chosenIsCharacter || nearer) : (!chosenIsCharacter && nearer);
+        if (!takes) continue;
+        chosen = i;
+        chosenIsCharacter = p.ownedByCharacter;
+        bestDistance = p.distance;
+    }
+    return chosen;
+}
+
 }  // namespace Playset

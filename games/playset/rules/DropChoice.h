@@ -21,4 +21,9 @@ struct DropCandidate {
 /// below -1 are never chosen.
 std::optional<std::size_t> ChooseDropTarget(std::span<const DropCandidate> candidates, bool charactersFirst);
 
+/// The attach point of an object holder that a released holdable, wearable or clothing prop goes to, among those
+/// under it: a character's point first, then the nearest (ties: the earlier). Priority and the point test play no
+/// part here; points of the prop itself or of what it carries are passed over.
+std::optional<std::size_t> ChooseAttachPoint(std::span<const DropCandidate> points);
+
 }  // namespace Playset

@@ -69,5 +69,26 @@ TEST(DropChoice, CharactersFirstThenPriorityThenDistance) {
     for (const auto& c : cases) EXPECT_EQ(ChooseDropTarget(c.targets, c.charactersFirst), c.chosen) << c.what;
 }
 
+TEST(DropChoice, AttachPointsGoToACharacterFirstThenTheNearest) {
+    DropCandidate refuses = Target(0, 0.1f, true);
+    refuses.accepts = false;
+    DropCandidate ownHand = Target(0, 0.1f, true);
+    ownHand.carriedByObject = true;
+
+    const struct {
+        const char* what;
+        std::vector<DropCandidate> points;
+        std::optional<std::size_t> chosen;
+    } cases[] = {
+        {"nearest prop point, priority ignored", {Target(9, 2), Target(0, 1)}, 1},
+        {"a far hand beats a near prop point", {Target(0, 0.1f), Target(0, 3, true)}, 1},
+        {"a near prop point after a hand is passed over", {Target(0, 3, true), Target(0, 0.1f)}, 0},
+        {"the nearer of two hands", {Target(0, 3, true), Target(0, 2, true), Target(0, 2, true)}, 1},
+        {"refusing and own points", {refuses, ownHand, Target(0, 5)}, 2},
+        {"nothing", {}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ChooseAttachPoint(c.points), c.chosen) << c.what;
+}
+
 }  // namespace
 }  // namespace Playset

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/playset/rules/DrawOrder.h"
+#include "games/playset/rules/PinList.h"
 
 namespace Playset {
 namespace {
@@ -84,6 +85,41 @@ TEST(DrawOrder, HeldObjectsTakeTheOrdersRightAfterTheirHolder) {
     const int next = pass.OrderFree(0);
     EXPECT_EQ((std::vector{holder, first, third, next}), (std::vector{0, 1, 2, 3}));
     EXPECT_EQ(pass.OrderFree(10), 14);
+}
+
+TEST(PinList, PinsEndWhenAFingerTakesTheObjectOrTheLifetimeHasPassed) {
+    PinList<std::string> pins;
+    EXPECT_TRUE(pins.Add("ball", 1.0f));
+    EXPECT_TRUE(pins.Add("duck"));
+    EXPECT_TRUE(pins.Add("hoop", 0.5f));
+    std::string held;
+    const auto isHeld = [&](const std::string& object) { return object == held; };
+
+    EXPECT_TRUE(pins.Update(0.4f, isHeld).empty());
+    EXPECT_FALSE(pins.Add("ball", 1.0f)) << "pinning again only restarts the lifetime";
+    const auto hoop = pins.Update(0.1f, isHeld);  // the hoop reaches its lifetime exactly
+    ASSERT_EQ(hoop.size(), 1u);
+    EXPECT_EQ(hoop[0].object, "hoop");
+    EXPECT_FALSE(hoop[0].dueToSelected);
+
+    EXPECT_TRUE(pins.Update(0.6f, isHeld).empty()) << "the ball's lifetime began again at 0.4";
+    held = "duck";
+    const auto duck = pins.Update(100, isHeld);
+    ASSERT_EQ(duck.size(), 2u);
+    EXPECT_EQ(duck[0].object, "ball");
+    EXPECT_EQ(duck[1].object, "duck");
+    EXPECT_TRUE(duck[1].dueToSelected);
+    EXPECT_EQ(pins.Contains("duck"), -1);
+}
+
+TEST(PinList, RemovingAndFindingEntries) {
+    PinList<int> pins;
+    pins.Add(7);
+    pins.Add(8);
+    EXPECT_EQ(pins.Contains(8), 1);
+    EXPECT_TRUE(pins.Remove(7));
+    EXPECT_FALSE(pins.Remove(7));
+    EXPECT_EQ(pins.Contains(8), 0);
 }
 
 }  // namespace
