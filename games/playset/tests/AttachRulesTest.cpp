@@ -4,6 +4,7 @@
 
 #include "games/playset/rules/AttachGeometry.h"
 #include "games/playset/rules/ContainerFilter.h"
+#include "games/playset/rules/HeldFacing.h"
 
 namespace Playset {
 namespace {
@@ -88,6 +89,29 @@ TEST(AttachGeometry, AttachedObjectsHoldPointSitsOnTheSnappingPointAtZeroDepth) 
     EXPECT_EQ(at.x, 1.75f);
     EXPECT_EQ(at.y, 3.5f);
     EXPECT_EQ(at.z, 0.0f);
+}
+
+TEST(HeldFacing, APropInAHandFacesAndGripsByTheSideItIsOn) {
+    const engine::Vec2 grip{0.3f, -0.1f}, mirrored{-0.3f, -0.1f};
+    const struct {
+        const char* what;
+        bool character, flipped;
+        Hand hand;
+        HeldFacing facing;
+        engine::Vec2 offset;
+    } cases[] = {
+        {"right hand, facing right", true, false, Hand::Right, HeldFacing::Right, grip},
+        {"left hand, facing right", true, false, Hand::Left, HeldFacing::Left, mirrored},
+        {"right hand, flipped", true, true, Hand::Right, HeldFacing::Left, mirrored},
+        {"left hand, flipped", true, true, Hand::Left, HeldFacing::Right, grip},
+        {"on the head", true, true, Hand::None, HeldFacing::Holder, grip},
+        {"a flipped cart", false, true, Hand::None, HeldFacing::Left, grip},
+        {"a cart", false, false, Hand::None, HeldFacing::Right, grip},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FacingWhileHeld(c.character, c.flipped, c.hand), c.facing) << c.what;
+        EXPECT_EQ(HoldOffsetWhileHeld(grip, c.character, c.flipped, c.hand), c.offset) << c.what;
+    }
 }
 
 }  // namespace
