@@ -6,6 +6,9 @@
 
 #include "games/playset/rules/DrawOrder.h"
 #include "games/playset/rules/PinList.h"
+#include "games/playset/rules/SortList.h"
+
+#include <map>
 
 namespace Playset {
 namespace {
@@ -85,6 +88,44 @@ TEST(DrawOrder, HeldObjectsTakeTheOrdersRightAfterTheirHolder) {
     const int next = pass.OrderFree(0);
     EXPECT_EQ((std::vector{holder, first, third, next}), (std::vector{0, 1, 2, 3}));
     EXPECT_EQ(pass.OrderFree(10), 14);
+}
+
+TEST(SortList, RegistrationRefusesAttachedAndListedObjectsAndUnpins) {
+    SortList<std::string> list;
+    EXPECT_FALSE(list.RegisterFree("hat", /*attached=*/true));
+    EXPECT_TRUE(list.RegisterFree("ball", false));
+    EXPECT_FALSE(list.RegisterFree("ball", false));
+    EXPECT_FALSE(list.Pin("hat")) << "only listed objects are pinned";
+    EXPECT_TRUE(list.Pin("ball"));
+    EXPECT_FALSE(list.Pin("ball"));
+    EXPECT_TRUE(list.DeregisterHeld("ball"));
+    EXPECT_TRUE(list.IsPinned("ball")) << "a held object keeps its pin";
+    EXPECT_TRUE(list.RegisterFree("ball", false));
+    EXPECT_FALSE(list.IsPinned("ball"));
+    EXPECT_FALSE(list.DeregisterHeld("hat"));
+}
+
+TEST(SortList, SortsByDepthKeepsPinsAndForgetsDestroyedObjects) {
+    std::map<std::string, float> bottom{{"tree", 3}, {"ball", 1}, {"duck", 2}, {"hoop", 0}};
+    const auto keyOf = [&](const std::string& name) { return SortKey{kMidgroundLayerId, bottom.at(name)}; };
+    SortList<std::string> list;
+    for (const char* name : {"tree", "ball", "duck", "hoop"}) list.RegisterFree(name, false);
+    list.Pin("tree");  // pinned at the front of the list, though it would sort there anyway
+    list.Pin("hoop");  // pinned at index 3
+    bottom["tree"] = -5;
+    bottom["hoop"] = 9;
+    EXPECT_TRUE(list.Sort(keyOf).empty());
+    EXPECT_EQ(list.objects(), (std::vector<std::string>{"tree", "duck", "ball", "hoop"}));
+
+    list.Forget("tree");  // destroyed while pinned
+    bottom.erase("tree");
+    list.Sort(keyOf);
+    EXPECT_EQ(list.objects(), (std::vector<std::string>{"duck", "ball", "hoop"}));
+    EXPECT_FALSE(list.IsPinned("tree"));
+
+    bottom["duck"] = 1;  // now level with the ball
+    const auto nudges = list.Sort(keyOf);
+    EXPECT_EQ(nudges, (std::vector<std::pair<std::string, int>>{{"ball", 1}}));
 }
 
 TEST(PinList, PinsEndWhenAFingerTakesTheObjectOrTheLifetimeHasPassed) {
