@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/portals/audio/AudioManager.h"
+#include "games/portals/content/ObjectReference.h"
 #include "games/portals/content/WorldData.h"
 #include "games/portals/editions/Edition.h"
 #include "games/portals/global/PlayerProgress.h"
@@ -22,6 +23,8 @@ void Register(engine::TypeRegistry& types) {
             .Alias<Cookies>(prefix + "Global.Cookies")
             .Alias<HiddenData>(prefix + "ScriptableObjects.HiddenData")
             .Alias<InteractableData>(prefix + "ScriptableObjects.InteractableData")
+            .Alias<ItemSlotReference>(prefix + "ItemSlotReference")
+            .Alias<ObjectReference>(prefix + "ObjectReference")
             .Alias<SurpriseDelightData>(prefix + "ScriptableObjects.SurpriseDelightData")
             .Alias<TrophyData>(prefix + "ScriptableObjects.TrophyData")
             .Alias<WorldData>(prefix + "ScriptableObjects.WorldData")
