@@ -25,18 +25,18 @@ Owned<GraphTask> TaskSpec::Make() const {
     return task;
 }
 
-void Codec<TaskSpec>::Read(TaskSpec& spec, const Json& json, Reader&) {
-    spec = {};
+void Codec<TaskSpec>::Read(TaskSpec& plan, const Json& json, Reader&) {
+    plan = {};
     if (json.IsNull()) return;
-    spec.type = json.At("type").AsString();
-    spec.fields = json;
-    spec.fields.Remove("type");
+    plan.type = json.At("type").AsString();
+    plan.fields = json;
+    plan.fields.Remove("type");
 }
 
-Json Codec<TaskSpec>::Write(const TaskSpec& spec) {
-    if (spec.type.empty()) return {};
-    Json json = {{"type", spec.type}};
-    return json.Merge(spec.fields);
+Json Codec<TaskSpec>::Write(const TaskSpec& plan) {
+    if (plan.type.empty()) return {};
+    Json json = {{"type", plan.type}};
+    return json.Merge(plan.fields);
 }
 
 void FlowNode::Describe(Type<FlowNode>& type) {
@@ -69,9 +69,9 @@ void FlowGraph::OnLoad() {
     };
     if (!start.empty() && IndexOf(start) < 0)
         Log::Error("The flow graph \"{}\" starts at no node \"{}\"", name(), start);
-    for (const auto& [slot, spec] : blackboard) {
+    for (const auto& [slot, plan] : blackboard) {
         try {
-            ReadSlotValue(spec.kind, spec.value);
+            ReadSlotValue(plan.kind, plan.value);
         } catch (const std::exception& failure) {
             Log::Error("The flow graph \"{}\", slot \"{}\": {}", name(), slot, failure.what());
         }

@@ -22,8 +22,8 @@ struct TaskSpec {
 
 template <>
 struct Codec<TaskSpec> {
-    static void Read(TaskSpec& spec, const Json& json, Reader& reader);
-    static Json Write(const TaskSpec& spec);
+    static void Read(TaskSpec& plan, const Json& json, Reader& reader);
+    static Json Write(const TaskSpec& plan);
     static void Copy(TaskSpec& to, const TaskSpec& from, Remap) { to = from; }
 };
 

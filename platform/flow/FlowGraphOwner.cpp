@@ -14,8 +14,8 @@ constexpr int kMaxStepsInAFrame = 256;
 }  // namespace
 
 GraphRun::GraphRun(FlowGraph& graph, TaskContext context) : graph(graph), context(std::move(context)) {
-    for (const auto& [name, spec] : graph.blackboard) {
-        this->context.blackboard->Declare(name, ReadSlotValue(spec.kind, spec.value));
+    for (const auto& [name, plan] : graph.blackboard) {
+        this->context.blackboard->Declare(name, ReadSlotValue(plan.kind, plan.value));
     }
     Enter(graph.StartIndex());
 }

@@ -28,9 +28,9 @@ int InitBoardLayout(bool resetBoard) {
     const bool firstLoad = resetBoard || !layout || layout->Count() == 0;
     if (firstLoad) layout = &PartyBoardLayout::Create();
 
-    std::vector<SquareSpec> specs;
-    for (const engine::Ref<BoardSquareParams>& square : squares) specs.push_back(square->Spec());
-    layout->LoadLayout(specs, static_cast<int>(props.size()));
+    std::vector<SquareSpec> plans;
+    for (const engine::Ref<BoardSquareParams>& square : squares) plans.push_back(square->Plan());
+    layout->LoadLayout(plans, static_cast<int>(props.size()));
     for (int id = 0; id < static_cast<int>(props.size()); ++id) {
         BoardProp& prop = *props[static_cast<std::size_t>(id)];
         prop.SetInfo(id, layout->PropStatus(id));

@@ -49,17 +49,17 @@ std::string_view GetButtonModel(SquareType type) {
     }
 }
 
-BoardSquareInfo::BoardSquareInfo(int id, const SquareSpec& spec)
+BoardSquareInfo::BoardSquareInfo(int id, const SquareSpec& plan)
     : m_squareId(id),
-      m_lastSquare(spec.lastSquare),
-      m_squareType(spec.type),
-      m_nextSquaresIds(spec.nextSquares),
-      m_surpriseId(spec.surpriseId),
-      m_squareObj(spec.transform),
-      m_position(spec.position),
-      m_gemValue(spec.gemValue),
-      m_skipBigGem(spec.skipBigGem),
-      m_routes(spec.routes) {}
+      m_lastSquare(plan.lastSquare),
+      m_squareType(plan.type),
+      m_nextSquaresIds(plan.nextSquares),
+      m_surpriseId(plan.surpriseId),
+      m_squareObj(plan.transform),
+      m_position(plan.position),
+      m_gemValue(plan.gemValue),
+      m_skipBigGem(plan.skipBigGem),
+      m_routes(plan.routes) {}
 
 BoardSquareInfo BoardSquareInfo::CopyOf(const BoardSquareInfo& reference) {
     BoardSquareInfo copy;
@@ -74,18 +74,18 @@ BoardSquareInfo BoardSquareInfo::CopyOf(const BoardSquareInfo& reference) {
     return copy;
 }
 
-void BoardSquareInfo::LoadSquareInfo(const SquareSpec& spec) {
+void BoardSquareInfo::LoadSquareInfo(const SquareSpec& plan) {
     m_playersInside.clear();
     m_playerPositions.fill(kNoSlot);
-    m_squareObj = spec.transform;
-    m_position = spec.position;
+    m_squareObj = plan.transform;
+    m_position = plan.position;
     // No item is of use in the last round.
     if (Global::Shared().currentGameTurns == 1 && m_squareType == SquareType::ITEM) {
         m_squareType = SquareType::BLUE;
         m_gemValue = kPlainBlueValue;
     }
     // The scene has the model of the type that it authored; the square may have become another since.
-    if (GetButtonModel(spec.type) != GetButtonModel(m_squareType)) ChangeButtonModel(m_squareType);
+    if (GetButtonModel(plan.type) != GetButtonModel(m_squareType)) ChangeButtonModel(m_squareType);
 }
 
 void BoardSquareInfo::PlayVfx(std::string_view name) {

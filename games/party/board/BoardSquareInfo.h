@@ -53,12 +53,12 @@ public:
     static constexpr int kHiddenValue = 10;    ///< Gems of a hidden square.
     static constexpr int kPlainBlueValue = 3;  ///< Gems of a blue square made from a hidden or item square.
 
-    BoardSquareInfo(int id, const SquareSpec& spec);
+    BoardSquareInfo(int id, const SquareSpec& plan);
     /// A stand-in for a swap: the content and the scene binding of `reference`, with no links and no occupants.
     static BoardSquareInfo CopyOf(const BoardSquareInfo& reference);
 
     /// Binds the record to a freshly loaded scene. On the last round an item square becomes blue.
-    void LoadSquareInfo(const SquareSpec& spec);
+    void LoadSquareInfo(const SquareSpec& plan);
     void Update(float dt);
 
     // Links.

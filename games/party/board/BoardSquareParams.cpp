@@ -76,8 +76,8 @@ void BoardSquareParams::CreateWaypoints() {
     }
 }
 
-SquareSpec BoardSquareParams::Spec() const {
-    SquareSpec spec{.type = m_squareType,
+SquareSpec BoardSquareParams::Plan() const {
+    SquareSpec plan{.type = m_squareType,
                     .gemValue = m_gemValue,
                     .lastSquare = m_lastSquare,
                     .skipBigGem = m_skipBigGem,
@@ -86,17 +86,17 @@ SquareSpec BoardSquareParams::Spec() const {
                     .transform = transform()};
     for (const engine::Ref<engine::SceneObject>& next : m_nextSquares) {
         const engine::Ref<BoardSquareParams> params = next ? next->GetComponent<BoardSquareParams>() : nullptr;
-        if (params) spec.nextSquares.push_back(params->m_squareId);
+        if (params) plan.nextSquares.push_back(params->m_squareId);
     }
-    if (!curve) return spec;
+    if (!curve) return plan;
     for (const engine::Ref<BoardBezierRoute>& route : roots) {
         std::array<engine::Vec3, 4> points{};
         for (std::size_t w = 0; route && w < points.size(); ++w) {
             if (route->waypoints[w]) points[w] = route->waypoints[w]->position();
         }
-        spec.routes.push_back(points);
+        plan.routes.push_back(points);
     }
-    return spec;
+    return plan;
 }
 
 void BoardSquareLineRendererController::Describe(engine::Type<BoardSquareLineRendererController>& type) {

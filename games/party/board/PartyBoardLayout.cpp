@@ -38,11 +38,11 @@ void PartyBoardLayout::LoadLayout(const std::vector<SquareSpec>& squares, int pr
 
 void PartyBoardLayout::Build(const std::vector<SquareSpec>& squares, int propCount) {
     m_propsActive.assign(static_cast<std::size_t>(std::max(propCount, 0)), false);
-    for (const SquareSpec& spec : squares) {
+    for (const SquareSpec& plan : squares) {
         const int id = Count();
-        m_layout.push_back(std::make_unique<BoardSquareInfo>(id, spec));
-        if (spec.type == SquareType::BIGGEM) m_bigGemId = id;
-        if (spec.type == SquareType::START) m_startId = id;
+        m_layout.push_back(std::make_unique<BoardSquareInfo>(id, plan));
+        if (plan.type == SquareType::BIGGEM) m_bigGemId = id;
+        if (plan.type == SquareType::START) m_startId = id;
     }
     for (const std::unique_ptr<BoardSquareInfo>& square : m_layout) square->RegisterAsPreviousSquare();
 }

@@ -12,7 +12,7 @@ namespace QEL::PartyBoard {
 /// props, while the minigames replace the board scene. Also moves the big gem and the hidden square.
 ///
 ///     PartyBoardLayout& layout = PartyBoardLayout::Create();
-///     layout.LoadLayout(specs, propCount);
+///     layout.LoadLayout(plans, propCount);
 ///     layout.SpawnHiddenSquare();
 class PartyBoardLayout {
 public:

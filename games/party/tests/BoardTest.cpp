@@ -13,24 +13,24 @@ using enum SquareType;
 
 /// A ring of squares in the order given, the last one flagged, each 1 apart on x.
 std::vector<SquareSpec> Ring(std::initializer_list<SquareType> types) {
-    std::vector<SquareSpec> specs;
+    std::vector<SquareSpec> plans;
     const int count = static_cast<int>(types.size());
     for (SquareType type : types) {
-        const int id = static_cast<int>(specs.size());
-        specs.push_back({.type = type,
+        const int id = static_cast<int>(plans.size());
+        plans.push_back({.type = type,
                          .gemValue = type == RED ? -3 : 3,
                          .nextSquares = {(id + 1) % count},
                          .lastSquare = id == count - 1,
                          .position = {static_cast<float>(id), 0, 0}});
     }
-    return specs;
+    return plans;
 }
 
 class Board : public PartyTest {
 protected:
-    PartyBoardLayout& Load(const std::vector<SquareSpec>& specs) {
+    PartyBoardLayout& Load(const std::vector<SquareSpec>& plans) {
         PartyBoardLayout& layout = PartyBoardLayout::Create();
-        layout.LoadLayout(specs, 0);
+        layout.LoadLayout(plans, 0);
         return layout;
     }
     PartyModeManager& party = PartyModeManager::Create(4);
@@ -113,10 +113,10 @@ TEST_F(Board, ExchangedSquaresTakeTheHiddenSquareAndTheBigGemWithThem) {
 
 TEST_F(Board, PlacesTheBigGemWithinReachOfTheStartAndThenAwayFromItself) {
     // START, then nine blue squares; the big gem waits on the last one.
-    std::vector<SquareSpec> specs = Ring({START, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BIGGEM});
+    std::vector<SquareSpec> plans = Ring({START, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BIGGEM});
     std::set<int> firstPlaces;
     for (int draw = 0; draw < 40; ++draw) {
-        PartyBoardLayout& fresh = Load(specs);
+        PartyBoardLayout& fresh = Load(plans);
         ASSERT_TRUE(fresh.SpawnBigGem(1, 3, 5, 5, true));
         firstPlaces.insert(fresh.bigGemId());
         EXPECT_EQ(fresh.GetSquare(9)->Type(), BLUE);
@@ -125,14 +125,14 @@ TEST_F(Board, PlacesTheBigGemWithinReachOfTheStartAndThenAwayFromItself) {
     // More than three squares after the start, and at most five.
     EXPECT_THAT(firstPlaces, UnorderedElementsAre(4, 5));
 
-    PartyBoardLayout& later = Load(specs);
+    PartyBoardLayout& later = Load(plans);
     later.GetSquare(2)->AddPlayerInside(0, false);
     EXPECT_TRUE(later.SpawnBigGem(1, 2, 3, 0, false));
     // Two squares ahead of player 0, and three ahead of the old big gem, counted back along the links.
     EXPECT_GE(later.bigGemId(), 4);
     EXPECT_LE(later.bigGemId(), 8);
     // Nowhere is far enough: nothing moves.
-    PartyBoardLayout& crowded = Load(specs);
+    PartyBoardLayout& crowded = Load(plans);
     EXPECT_FALSE(crowded.SpawnBigGem(1, 50, 50, 0, false));
     EXPECT_EQ(crowded.bigGemId(), 9);
 }

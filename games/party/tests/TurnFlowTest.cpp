@@ -79,16 +79,16 @@ class Turns : public PartyTest {
 protected:
     Turns() {
         Achievements::Create(SaveManager::Create());
-        std::vector<SquareSpec> specs;
+        std::vector<SquareSpec> plans;
         for (int id = 0; id < 12; ++id) {
-            specs.push_back({.type = id == 0    ? SquareType::START
+            plans.push_back({.type = id == 0    ? SquareType::START
                                      : id == 11 ? SquareType::BIGGEM
                                                 : SquareType::BLUE,
                              .gemValue = 3,
                              .nextSquares = {(id + 1) % 12},
                              .lastSquare = id == 11});
         }
-        PartyBoardLayout::Create().LoadLayout(specs, 0);
+        PartyBoardLayout::Create().LoadLayout(plans, 0);
         for (int player = 0; player < 4; ++player) Item(player, ItemType::None);
         global().partyOrder = {2, 0, 3, 1};
     }
