@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <vector>
+
+#include "games/party/minigames/balloon/BalloonPump.h"
+#include "games/party/minigames/common/TopScore.h"
+#include "games/party/minigames/gemroulette/CannonAim.h"
+#include "games/party/minigames/shell/ShellRules.h"
+
+namespace QEL {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+TEST(PartyTopScore, EveryHighestScoreWinsAndPointsAreDistinct) {
+    const struct {
+        std::vector<int> scores, winners, points;
+    } cases[] = {
+        {{3, 5, 1, 5}, {1, 3}, {3, 5, 1}},
+        {{0, 0, 0, 0}, {0, 1, 2, 3}, {0}},
+        {{9, 2, 2, 7}, {0}, {9, 2, 7}},
+        {{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto result = ResolveTopScore(c.scores);
+        EXPECT_THAT(result.winners, ElementsAreArray(c.winners));
+        EXPECT_THAT(result.points, ElementsAreArray(c.points));
+    }
+}
+
+TEST(PartyShell, FindsTheTablePositionAndThePickedShell) {
+    for (const auto& [x, position] : std::array<std::pair<float, int>, 5>{
+             {{-3.75f, 0}, {-1.25f, 1}, {1.25f, 2}, {3.75f, 3}, {1.1f, 2}}})
+        EXPECT_EQ(Shell::TablePositionAt(x), position) << x;
+
+    // Shell identities 0 to 3, after swaps that left them in another order on the table.
+    const std::array<float, 4> shells{1.25f, -3.75f, 3.75f, -1.25f};
+    EXPECT_EQ(Shell::PickedShell(shells, -3.75f), 1);
+    EXPECT_EQ(Shell::PickedShell(shells, 3.5f), 2);
+    EXPECT_EQ(Shell::PickedShell(shells, 0), -1);  // mid-swing, nothing under the arrow
+}
+
+TEST(PartyShell, ABotAimsAtTheShellThatHidesItsTokenWhenPickingBegins) {
+    const Shell::ShellAITuning tuning;  // winChance 0.25, 1 to 3 extra turns
+    const struct {
+        int own;
+        double aim;
+        int other, cycles;
+        bool winner;
+        int target, taps;
+    } cases[] = {
+        // Aiming right follows the token's shell wherever the swaps left it, not the bot's slot.
+        {2, 0.25, 0, 1, true, 2, 6},
+        {3, 0.10, 1, 3, true, 3, 15},
+        // Otherwise one of the three other positions.
+        {2, 0.26, 0, 1, false, 0, 4},
+        {2, 0.90, 1, 2, false, 1, 9},
+        {2, 0.90, 2, 1, false, 3, 7},
+        {0, 0.90, 0, 1, false, 1, 5},
+        // Turns outside the tuning's bounds are held to them.
+        {1, 0.00, 0, 7, true, 1, 13},
+    };
+    for (const auto& c : cases) {
+        const auto plan = Shell::PlanShellBot(tuning, c.own, c.aim, c.other, c.cycles);
+        EXPECT_EQ(plan.winner, c.winner) << c.own << " " << c.aim;
+        EXPECT_EQ(plan.target, c.target) << c.own << " " << c.aim;
+        EXPECT_EQ(plan.taps, c.taps) << c.own << " " << c.aim;
+        EXPECT_NE(plan.winner, plan.target != c.own);
+    }
+}
+
+TEST(PartyShell, ABotWaitsMoreThanHalfASecondBetweenTaps) {
+    const struct {
+        int taps;
+        double r, wait;
+    } cases[] = {{10, 0.9, 0.9}, {10, 0.5, 1.0}, {10, 0.0, 0.5}, {20, 0.3, 0.6}, {4, 0.99, 0.896}};
+    for (const auto& [taps, r, wait] : cases) EXPECT_DOUBLE_EQ(Shell::NextShellTapWait(taps, r), wait) << taps << r;
+}
+
+TEST(PartyGemRoulette, AimsAcrossTheRingAndReadsAFullTurnAsZero) {
+    std::vector<int> ring;
+    for (int angle = 0; angle < 360; angle += 30) ring.push_back(angle);
+    const struct {
+        float rotation, euler;
+        int angle, cannon;
+    } cases[] = {
+        {0, 0, 120, 4},
+        {7.4f, 30, 150, 5},     // 7.4 rounds to 0
+        {22.5f, 0, 150, 5},     // 22.5 rounds to 30 (halves to even: 1.5 → 2), then 150
+        {40, 200, 0, 0},        // 360 mod 360
+        {20, 215, 0, 0},        // 355 rounds up to a full turn: the cannon at 0
+        {10, 220, 0, 0},        // 345, halfway, to even: 360, the cannon at 0
+        {0, 200, 330, 11},
+        {0, -150, -30, -1},     // a negative remainder matches no cannon
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GemRoulette::TargetAngle(c.rotation, c.euler), c.angle) << c.rotation << " " << c.euler;
+        EXPECT_EQ(GemRoulette::CannonAtAngle(ring, c.rotation, c.euler), c.cannon) << c.rotation << " " << c.euler;
+    }
+}
+
+using Balloon::BalloonPump;
+using Release = BalloonPump::Release;
+using Warning = BalloonPump::Warning;
+
+Release HoldFor(BalloonPump& pump, float seconds, float frame = 0.05f) {
+    bool burst = false;
+    pump.Press();
+    for (float held = 0; held + 1e-4f < seconds && !burst; held += frame) pump.Step(frame, burst);
+    return burst ? Release::Burst : pump.OnRelease();
+}
+
+void WaitForNextBalloon(BalloonPump& pump) {
+    bool burst = false;
+    while (pump.Waiting()) pump.Step(0.1f, burst);
+}
+
+TEST(PartyBalloon, ScoresTheHeldTime) {
+    const Balloon::BalloonTuning tuning;
+    const struct {
+        float held;
+        int points;
+    } cases[] = {{0.1f, 3}, {1, 33}, {2, 67}, {2.9f, 98}};
+    for (const auto& [held, points] : cases) EXPECT_EQ(Balloon::BalloonPoints(tuning, held), points) << held;
+
+    BalloonPump pump(tuning);
+    EXPECT_EQ(HoldFor(pump, 1), Release::Scored);
+    EXPECT_EQ(pump.ScoreToAdd(), 33);
+    EXPECT_TRUE(pump.Waiting());
+    EXPECT_FALSE(pump.Press()) << "a press during the wait is ignored";
+    WaitForNextBalloon(pump);
+    EXPECT_EQ(HoldFor(pump, 2), Release::Scored);
+    EXPECT_EQ(pump.Score(), 33 + 67);
+}
+
+TEST(PartyBalloon, WarnsTwiceAndBurstsAtTheLongestHold) {
+    Balloon::BalloonTuning tuning;
+    tuning.scoreExploded = -5;
+    BalloonPump pump(tuning);
+    ASSERT_TRUE(pump.Press());
+    std::vector<std::pair<int, Warning>> warnings;
+    bool burst = false;
+    for (int frame = 1; frame <= 40 && !burst; ++frame) {
+        const Warning warning = pump.Step(0.125f, burst);
+        if (warning != Warning::None) warnings.emplace_back(frame, warning);
+        if (burst) {
+            EXPECT_EQ(frame, 24);
+        }
+    }
+    EXPECT_TRUE(burst);
+    EXPECT_THAT(warnings, ElementsAre(std::pair{12, Warning::First}, std::pair{20, Warning::Second}));
+    EXPECT_EQ(pump.Score(), -5);
+    EXPECT_FALSE(pump.Holding());
+    EXPECT_EQ(pump.OnRelease(), Release::Ignored) << "the finger lifted after the burst spends nothing more";
+}
+
+TEST(PartyBalloon, AReleaseInThePressFrameEndsTheHoldAndSpendsNothing) {
+    const Balloon::BalloonTuning tuning;
+    BalloonPump pump(tuning);
+    ASSERT_TRUE(pump.Press());
+    EXPECT_EQ(pump.OnRelease(), Release::Ignored);
+    EXPECT_FALSE(pump.Holding());
+    EXPECT_FALSE(pump.Waiting());
+    bool burst = false;
+    for (int frame = 0; frame < 100; ++frame) pump.Step(0.05f, burst);
+    EXPECT_FALSE(burst) << "the balloon must not inflate on its own";
+    EXPECT_EQ(pump.TimeHolding(), 0);
+}
+
+TEST(PartyBalloon, AShortReleaseTurnsTheMachineAndKeepsItsTime) {
+    const Balloon::BalloonTuning tuning;
+    BalloonPump pump(tuning);
+    EXPECT_EQ(HoldFor(pump, 0.05f), Release::Short);
+    EXPECT_TRUE(pump.Waiting());
+    EXPECT_EQ(pump.Score(), 0);
+    EXPECT_FLOAT_EQ(pump.TimeHolding(), 0.05f);
+    WaitForNextBalloon(pump);
+    EXPECT_EQ(HoldFor(pump, 0.05f), Release::Scored) << "the short time carries over into the next press";
+    EXPECT_EQ(pump.ScoreToAdd(), 3);
+}
+
+}  // namespace
+}  // namespace QEL
