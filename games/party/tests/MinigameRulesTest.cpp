@@ -6,6 +6,7 @@
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
+#include "games/party/minigames/gemshop/HopRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
 
 namespace QEL {
@@ -183,3 +184,94 @@ TEST(PartyBalloon, AShortReleaseTurnsTheMachineAndKeepsItsTime) {
 
 }  // namespace
 }  // namespace QEL
+
+namespace QEL::GemsHop {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Direction> Directions(const std::vector<HopBoard::Target>& targets) {
+    std::vector<Direction> out;
+    for (const auto& t : targets) out.push_back(t.direction);
+    return out;
+}
+
+TEST(PartyGemsHop, OffersTheFreeNeighboursInArrowOrder) {
+    HopBoard board(5, 5);
+    const struct {
+        Platform at;
+        std::vector<Direction> free;
+    } cases[] = {
+        {{0, 0}, {UP, RIGHT}},
+        {{4, 4}, {DOWN, LEFT}},
+        {{2, 2}, {DOWN, LEFT, UP, RIGHT}},
+        {{4, 0}, {LEFT, UP}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Directions(board.FreeNeighbours(c.at)), c.free) << c.at.x << "," << c.at.z;
+
+    board.SetTaken({2, 1}, true);
+    board.SetTaken({3, 2}, true);
+    EXPECT_THAT(Directions(board.FreeNeighbours({2, 2})), ElementsAre(LEFT, UP));
+}
+
+TEST(PartyGemsHop, KeepsTheLightOnAFreeDirectionAndLightsNothingWhenBoxedIn) {
+    HopBoard board(5, 5);
+    HopArrows arrows;
+    arrows.SetTargets(board.FreeNeighbours({2, 2}));
+    EXPECT_EQ(arrows.Lit(), DOWN);
+    arrows.Advance();
+    arrows.Advance();
+    EXPECT_EQ(arrows.Lit(), UP);
+
+    // Another player lands on the left: the lit direction stays lit.
+    board.SetTaken({1, 2}, true);
+    arrows.SetTargets(board.FreeNeighbours({2, 2}));
+    EXPECT_EQ(arrows.Lit(), UP);
+    EXPECT_EQ(arrows.PressTarget(), (Platform{2, 3}));
+
+    // Up is taken now: the light goes on to the next free arrow, right.
+    board.SetTaken({2, 3}, true);
+    arrows.SetTargets(board.FreeNeighbours({2, 2}));
+    EXPECT_EQ(arrows.Lit(), RIGHT);
+
+    // Boxed in: nothing lit, the light does not move and a press has nowhere to go.
+    board.SetTaken({3, 2}, true);
+    board.SetTaken({2, 1}, true);
+    arrows.SetTargets(board.FreeNeighbours({2, 2}));
+    arrows.Advance();
+    EXPECT_EQ(arrows.Lit(), std::nullopt);
+    EXPECT_EQ(arrows.PressTarget(), std::nullopt);
+    EXPECT_FALSE(LeadsToGem(DOWN, arrows.Lit())) << "nothing lit leads nowhere";
+
+    // Down frees up: from the arrow lit last (right) the light wraps round to down.
+    board.SetTaken({2, 1}, false);
+    arrows.SetTargets(board.FreeNeighbours({2, 2}));
+    EXPECT_EQ(arrows.Lit(), DOWN);
+    EXPECT_TRUE(LeadsToGem(DOWN, arrows.Lit()));
+    EXPECT_FALSE(LeadsToGem(-1, arrows.Lit()));
+}
+
+TEST(PartyGemsHop, HeadsForTheNearestGemAlongXFirst) {
+    const struct {
+        Platform from;
+        std::vector<Platform> gems;
+        int direction;
+    } cases[] = {
+        {{2, 2}, {{2, 3}}, UP},
+        {{2, 2}, {{4, 4}, {2, 1}}, DOWN},
+        {{2, 2}, {{4, 4}}, RIGHT},           // diagonal: along x first
+        {{2, 2}, {{0, 0}}, LEFT},
+        {{2, 2}, {{3, 2}, {1, 2}}, LEFT},    // same distance: the later gem
+        {{2, 2}, {{2, 2}}, -1},              // standing on it
+        {{2, 2}, {}, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DirectionToNearestGem(c.from, c.gems, -1), c.direction);
+}
+
+TEST(PartyGemsHop, ATouchedPlayerHopsBackOrStaysBeforeItsFirstHop) {
+    EXPECT_EQ(BounceTarget(Platform{1, 0}, {2, 0}), (Platform{1, 0}));
+    EXPECT_EQ(BounceTarget(std::nullopt, {0, 0}), (Platform{0, 0}));
+}
+
+}  // namespace
+}  // namespace QEL::GemsHop
