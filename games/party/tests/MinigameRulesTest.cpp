@@ -7,6 +7,8 @@
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemshop/HopRules.h"
+#include "games/party/minigames/gemshop/Lightning.h"
+#include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
 #include "games/party/minigames/shell/ShellRules.h"
 
 namespace QEL {
@@ -275,3 +277,76 @@ TEST(PartyGemsHop, ATouchedPlayerHopsBackOrStaysBeforeItsFirstHop) {
 
 }  // namespace
 }  // namespace QEL::GemsHop
+
+namespace QEL::GemsHop {
+namespace {
+
+TEST(PartyGemsHopLightning, StrikesMoreOftenAsTheTimeRunsDown) {
+    const StrikeTimes times{3, 2, 1};
+    const struct {
+        float remaining, interval;
+    } cases[] = {{60, 3}, {59.9f, 3}, {40, 3}, {39.9f, 2}, {20, 2}, {19.9f, 1}, {0, 1}, {-0.1f, 3}, {61, 3}};
+    for (const auto& [remaining, interval] : cases)
+        EXPECT_EQ(StrikeInterval(times, remaining, 60), interval) << remaining;
+}
+
+TEST(PartyGemsHopLightning, ArmsTheNextStrikeEvenWhenEveryLightningIsInUse) {
+    const StrikeTimes times{0.5f, 0.25f, 0.125f};
+    StrikeTimer timer(0.5f);
+    LightningPool pool(2);
+    std::vector<int> strikeFrames;
+    int skipped = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        if (!timer.Step(times, 0.125f, 50, 60)) continue;
+        strikeFrames.push_back(frame);
+        if (!pool.Take()) ++skipped;
+    }
+    // 0.5 s at 0.125 s a frame, then the strike in the frame after: every fifth frame, with none held back.
+    EXPECT_THAT(strikeFrames, testing::ElementsAre(5, 10, 15, 20, 25, 30));
+    EXPECT_EQ(skipped, 4);
+    EXPECT_EQ(pool.Idle(), 0);
+
+    // Strikes that end while the in-use list is walked go back to the pool in turn.
+    for (int lightning : pool.InUse()) pool.Recycle(lightning);
+    EXPECT_EQ(pool.Idle(), 2);
+    EXPECT_TRUE(pool.InUse().empty());
+    EXPECT_EQ(pool.Take(), 0) << "the last one back goes out first";
+}
+
+}  // namespace
+}  // namespace QEL::GemsHop
+
+namespace QEL::Moonstruck {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(PartyMoonstruck, GivesPlacesByArrivalAndTheRestByPositionWhenTheLastHumanArrives) {
+    const std::array<float, 4> depth{1, 5, 3, 2};
+    const struct {
+        int humans;
+        std::vector<int> arrivals;
+        std::array<int, 4> scores, places;
+        bool allPlaced;
+    } cases[] = {
+        // One human: a bot first, then the human closes the places by how far each has come.
+        {1, {2, 0}, {1, 6, 10, 3}, {2, 1, 3, 0}, true},
+        // Bots arriving in the same step just after the last human take nothing.
+        {1, {2, 0, 3, 1}, {1, 6, 10, 3}, {2, 1, 3, 0}, true},
+        // Two humans: the first human to arrive takes a place; the second closes them.
+        {2, {1, 3, 0}, {1, 10, 3, 6}, {1, 3, 2, 0}, true},
+        {2, {1, 1, 3}, {0, 10, 0, 6}, {1, 3, 2, 0}, false},
+        // Four humans: every one must arrive; a second arrival of a finished player counts nothing.
+        {4, {3, 0, 0, 2, 1}, {6, 1, 3, 10}, {3, 0, 2, 1}, true},
+    };
+    for (const auto& c : cases) {
+        MoonstruckPlaces places({10, 6, 3, 1}, c.humans);
+        for (int slot : c.arrivals) places.Arrive(slot, depth);
+        EXPECT_EQ(places.scores(), c.scores) << c.humans << " humans, " << c.arrivals.size() << " arrivals";
+        EXPECT_EQ(places.places(), c.places) << c.humans << " humans, " << c.arrivals.size() << " arrivals";
+        EXPECT_EQ(places.AllPlaced(), c.allPlaced);
+    }
+}
+
+}  // namespace
+}  // namespace QEL::Moonstruck
