@@ -9,6 +9,7 @@
 #include "games/party/minigames/gemshop/HopRules.h"
 #include "games/party/minigames/gemshop/Lightning.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
+#include "games/party/minigames/obstacle/ObstacleBot.h"
 #include "games/party/minigames/shell/ShellRules.h"
 
 namespace QEL {
@@ -350,3 +351,49 @@ TEST(PartyMoonstruck, GivesPlacesByArrivalAndTheRestByPositionWhenTheLastHumanAr
 
 }  // namespace
 }  // namespace QEL::Moonstruck
+
+namespace QEL::ObstacleCourse {
+namespace {
+
+TEST(PartyObstacleBot, StopsByTheHazardsChance) {
+    const ObstacleBotTuning tuning;
+    const struct {
+        HazardType type;
+        float r;
+        bool stops;
+    } cases[] = {
+        {HazardType::Door, 0.6f, true},    {HazardType::Door, 0.61f, false}, {HazardType::Fall, 0.4f, true},
+        {HazardType::Fall, 0.41f, false},  {HazardType::Spikes, 0.5f, true}, {HazardType::Spikes, 0.51f, false},
+        {HazardType::None, 0.0f, true},    {HazardType::None, 0.01f, false},
+    };
+    for (const auto& [type, r, stops] : cases) {
+        ObstacleBotWait wait;
+        EXPECT_EQ(wait.Check(tuning, type, r), stops) << static_cast<int>(type) << " " << r;
+        EXPECT_EQ(wait.Waiting(), stops);
+    }
+}
+
+TEST(PartyObstacleBot, RunsOnATenthOfASecondAfterTheHazardOpensWhateverTheStep) {
+    const ObstacleBotTuning tuning;
+    const struct {
+        float step;
+        int steps;  // from the step that sees the hazard open to the one that runs on
+    } cases[] = {{0.05f, 2}, {0.02f, 5}, {0.1f, 1}, {0.03f, 4}, {0.016f, 7}};
+    for (const auto& [step, steps] : cases) {
+        ObstacleBotWait wait;
+        ASSERT_TRUE(wait.Check(tuning, HazardType::Door, 0));
+        EXPECT_FALSE(wait.Step(step, false));
+        int taken = 0;
+        bool runs = false;
+        while (!runs && taken < 50) {
+            runs = wait.Step(step, true);
+            ++taken;
+        }
+        EXPECT_EQ(taken, steps) << step;
+        EXPECT_FALSE(wait.Waiting()) << step;
+        EXPECT_FALSE(wait.Step(step, true)) << "it runs on once";
+    }
+}
+
+}  // namespace
+}  // namespace QEL::ObstacleCourse
