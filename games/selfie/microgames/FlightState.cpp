@@ -1,0 +1,44 @@
+#include "games/selfie/microgames/FlightState.h"
+
+namespace Selfie {
+
+bool FlightState::Init() {
+    ended = false;
+    if (!ready) return startPending = true, false;
+    StartFlight();
+    return true;
+}
+
+void FlightState::StartFlight() {
+    active = true;
+    hasDeactivated = true;
+    startPending = false;
+}
+
+void FlightState::Fail() {
+    if (!Flies()) return;
+    ended = true;
+    EndSequence();
+}
+
+void FlightState::EndSequence() {
+    hasDeactivated = true;
+    ready = false;
+}
+
+void FlightState::TransitionOver() {
+    ready = true;
+    if (startPending) StartFlight();
+}
+
+bool FlightState::StepFrame() {
+    if (Flies()) {
+        hasDeactivated = false;
+        return false;
+    }
+    if (hasDeactivated) return false;
+    EndSequence();
+    return true;
+}
+
+}  // namespace Selfie

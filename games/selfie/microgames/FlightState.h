@@ -1,0 +1,33 @@
+#pragma once
+
+namespace Selfie {
+
+/// When the flying microgame flies. A flight runs from its start until the third cloud hit or the exit; after a
+/// fail it stays ended, also once the final score has shown for its wait, until the next `Init` starts a flight.
+class FlightState {
+public:
+    /// `Init`: true when the flight starts at once; otherwise it starts when `TransitionOver` is called.
+    bool Init();
+    void Fail();
+    /// The framework's exit: the end sequence plays on the next frame.
+    void Exit() { active = false; }
+    /// The wait after an end sequence, or before a flight that `Init` deferred, is over.
+    void TransitionOver();
+
+    bool Flies() const { return active && ready && !ended; }
+    /// One frame: true when the flight stopped without its end sequence, which is to play now.
+    bool StepFrame();
+    bool Ended() const { return ended; }
+
+private:
+    void StartFlight();
+    void EndSequence();
+
+    bool active = false;
+    bool ready = true;           ///< No start or end transition is running.
+    bool hasDeactivated = true;  ///< The current flight's end sequence has played.
+    bool ended = false;          ///< Failed: nothing flies until the next `Init`.
+    bool startPending = false;
+};
+
+}  // namespace Selfie

@@ -1,0 +1,225 @@
+#include "games/towerdefence/data/SaveManager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "frameworks/pavo/app/AppLog.h"
+#include "platform/storage/SaveFile.h"
+
+namespace Korvane::Kz9Tower::Game::Data {
+namespace {
+
+constexpr int kStoryChallenges = 2;
+constexpr int kEndlessLevel = 13;
+const std::vector<int> kFirstTowerHelp = {0, 8};
+
+}  // namespace
+
+void Level::Describe(engine::Type<Level>& type) {
+    type.Field("numStars", &Level::numStars)
+        .Field("state", &Level::state)
+        .Field("nextState", &Level::nextState)
+        .Field("challenges", &Level::challenges);
+}
+
+Level::Level(int stars, int challengeCount)
+    : numStars(stars), challenges(static_cast<std::size_t>(challengeCount), ChallengeState::LOCKED) {}
+
+void Level::SetNextState(std::optional<LevelState> pending) {
+    if (pending && *pending == state) return;
+    nextState = pending;
+}
+
+void Level::UnlockChallenge(int index) {
+    if (index < 0 || index >= static_cast<int>(challenges.size())) return;
+    ChallengeState& challenge = challenges[static_cast<std::size_t>(index)];
+    if (challenge == ChallengeState::LOCKED) challenge = ChallengeState::UNLOCKED;
+}
+
+void Level::UnlockChallenges() {
+    for (int i = 0; i < static_cast<int>(challenges.size()); ++i) UnlockChallenge(i);
+}
+
+bool Level::IsChallengeUnlocked(int index) const {
+    return index >= 0 && index < static_cast<int>(challenges.size()) &&
+           challenges[static_cast<std::size_t>(index)] != ChallengeState::LOCKED;
+}
+
+int Level::GetChallengeStars() const {
+    return static_cast<int>(std::ranges::count(challenges, ChallengeState::COMPLETE));
+}
+
+void SaveObject::Describe(engine::Type<SaveObject>& type) {
+    type.Field("levels", &SaveObject::levels)
+        .Field("endless", &SaveObject::endless)
+        .Field("towersUnlocked", &SaveObject::towersUnlocked)
+        .Field("enemiesUnlocked", &SaveObject::enemiesUnlocked)
+        .Field("trophies", &SaveObject::trophies)
+        .Field("bugsDefeated", &SaveObject::bugsDefeated)
+        .Field("protocolsUsed", &SaveObject::protocolsUsed)
+        .Field("lastEndlessWave", &SaveObject::lastEndlessWave)
+        .Field("tutorialLevel1", &SaveObject::tutorialLevel1)
+        .Field("dataVersion", &SaveObject::dataVersion);
+}
+
+SaveObject SaveObject::Fresh() {
+    SaveObject fresh;
+    fresh.levels.assign(NUM_LEVELS, Level(0, kStoryChallenges));
+    fresh.endless = Level(0, 0);
+    fresh.towersUnlocked = kFirstTowerHelp;
+    fresh.trophies.assign(NUM_TROPHIES, -1);
+    fresh.dataVersion = CURRENT_VERSION;
+    return fresh;
+}
+
+Level* SaveObject::GetLevel(int number) {
+    if (number < 1 || number > static_cast<int>(levels.size())) return nullptr;
+    return &levels[static_cast<std::size_t>(number - 1)];
+}
+
+const Level* SaveObject::GetLevel(int number) const { return const_cast<SaveObject*>(this)->GetLevel(number); }
+
+bool SaveObject::IsLevelCleared(int number) const {
+    const Level* level = GetLevel(number);
+    return level && level->numStars > 0;
+}
+
+int SaveObject::GetLastLevelUnlocked() const {
+    const auto fresh = std::ranges::find(levels, Level::LevelState::NEW_UNLOCK, &Level::state);
+    if (fresh != levels.end()) return static_cast<int>(fresh - levels.begin()) + 1;
+    if (!levels.empty() && levels.front().NextState() == Level::LevelState::NEW_UNLOCK) return 1;
+    return endless.state != Level::LevelState::LOCKED ? kEndlessLevel : NUM_LEVELS;
+}
+
+void SaveObject::UnlockEnemy(int kind) {
+    if (std::ranges::find(enemiesUnlocked, kind) == enemiesUnlocked.end()) enemiesUnlocked.push_back(kind);
+}
+
+void SaveObject::UnlockTower(int helpId) {
+    if (std::ranges::find(towersUnlocked, helpId) == towersUnlocked.end()) towersUnlocked.push_back(helpId);
+}
+
+}  // namespace Korvane::Kz9Tower::Game::Data
+
+namespace Kz9Tower {
+
+using Pavo::AppLog;
+
+SaveManager::SaveManager() {
+    BecomeInstance();
+    const std::optional<SaveObject> saved = Load(SAVE_FILE_NAME);
+    if (saved && saved->dataVersion == DATA_VERSION && saved->levels.size() == NUM_LEVELS &&
+        saved->trophies.size() == SaveObject::NUM_TROPHIES) {
+        m_data = *saved;
+        return;
+    }
+    // Another version may be one that a later build reads: it is kept, as a damaged one is.
+    if (saved)
+        engine::SaveFile::SetAside(SAVE_FILE_NAME,
+                                   fmt::format("its data version is {}, not {}", saved->dataVersion, DATA_VERSION));
+    ResetData();
+}
+
+std::optional<SaveObject> SaveManager::Load(std::string_view fileName) {
+    AppLog::Info("Loading save data");
+    const engine::Saved<SaveObject> saved = engine::SaveFile::ReadBinary<SaveObject>(fileName);
+    AppLog::WarnIf(saved.state == engine::SaveState::Damaged, "Saved data corrupted or out of date. Resetting.");
+    return saved.record;
+}
+
+void SaveManager::Save(const SaveObject& record, std::string_view fileName) {
+    AppLog::Info("Writing save data");
+    engine::SaveFile::WriteBinary(fileName, record);
+}
+
+void SaveManager::ResetData() {
+    m_data = SaveObject::Fresh();
+    StoryLevel(1).SetNextState(LevelState::NEW_UNLOCK);
+    Save();
+}
+
+Level& SaveManager::StoryLevel(int number) {
+    Level* level = m_data.GetLevel(number);
+    AppLog::Assert(level != nullptr, fmt::format("No level {}", number));
+    return *level;
+}
+
+ChallengeState SaveManager::GetChallengeState(int number, int index) const {
+    return const_cast<SaveManager*>(this)->StoryLevel(number).challenges.at(static_cast<std::size_t>(index));
+}
+
+int SaveManager::GetTotalStars() const {
+    int total = 0;
+    for (const Level& level : m_data.levels) total += level.numStars + level.GetChallengeStars();
+    return total;
+}
+
+bool SaveManager::EndlessAvailable() const {
+    const Level& endless = m_data.endless;
+    return endless.IsInState(LevelState::NEW_UNLOCK) || endless.IsInState(LevelState::UNLOCKED);
+}
+
+void SaveManager::RegisterLevelClear(int number, int stars) {
+    Level& level = StoryLevel(number);
+    level.numStars = stars;  // A replay may lower them.
+    if (level.state == LevelState::NEW_UNLOCK)
+        if (Level* next = m_data.GetLevel(number + 1)) next->SetNextState(LevelState::NEW_UNLOCK);
+    level.SetNextState(LevelState::UNLOCKED);
+    level.UnlockChallenge(0);
+    UpdateEndlessState();
+    Save();
+}
+
+void SaveManager::RegisterChallengeClear(int number, int index) {
+    Level* level = m_data.GetLevel(number);
+    if (!level) return;
+    level->challenges.at(static_cast<std::size_t>(index)) = ChallengeState::COMPLETE;
+    level->UnlockChallenge(index + 1);
+    UpdateEndlessState();
+    Save();
+}
+
+void SaveManager::UpdateEndlessState() {
+    Level& endless = m_data.endless;
+    if (endless.state != LevelState::UNLOCKED && GetTotalStars() >= ENDLESS_UNLOCK_STARS) {
+        endless.SetNextState(LevelState::UNLOCKED);
+        return;
+    }
+    if (EndlessAvailable() || StoryLevel(NUM_LEVELS).numStars == 0) return;
+    endless.SetNextState(LevelState::NEW_UNLOCK);
+}
+
+void SaveManager::PassedTutorialLevel1() {
+    m_data.tutorialLevel1 = true;
+    Save();
+}
+
+void SaveManager::UnlockTowers(const std::vector<int>& helpIds) {
+    for (int id : helpIds) UnlockTower(id);
+}
+
+void SaveManager::ClearLevels(int highest, bool withChallenges) {
+    for (int number = 1; number < highest; ++number) {
+        Level& level = StoryLevel(number);
+        level.state = LevelState::UNLOCKED;
+        level.SetNextState(std::nullopt);
+        level.numStars = 3;
+        if (withChallenges) std::ranges::fill(level.challenges, ChallengeState::COMPLETE);
+    }
+    StoryLevel(highest).state = LevelState::NEW_UNLOCK;
+}
+
+void SaveManager::UnlockAllLevels(int highest) {
+    for (int number = 2; number < highest; ++number) {
+        Level& level = StoryLevel(number);
+        level.numStars = 0;
+        level.state = LevelState::UNLOCKED;
+        level.SetNextState(std::nullopt);
+        level.challenges.at(0) = ChallengeState::UNLOCKED;
+    }
+    StoryLevel(1).SetNextState(LevelState::UNLOCKED);
+    StoryLevel(highest).state = LevelState::NEW_UNLOCK;
+    m_data.endless.state = LevelState::UNLOCKED;
+}
+
+}  // namespace Kz9Tower

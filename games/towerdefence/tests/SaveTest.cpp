@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "games/towerdefence/data/SaveManager.h"
+#include "platform/storage/SaveFile.h"
+#include "testing/fixture/FullDisk.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Kz9Tower {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using enum LevelState;
+
+class Save : public ::testing::Test {
+protected:
+    SaveManager& Open() {
+        if (save) save->Free();
+        return save.emplace();
+    }
+    /// Every file in the game's folder, the save and anything set aside.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        const auto folder = std::filesystem::path(engine::SaveFile::PathOf(SaveManager::SAVE_FILE_NAME)).parent_path();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return names;
+    }
+    /// The level as the map leaves it after showing its pending state.
+    void ShowOnMap(int number) {
+        Level& level = *save->GetLevelData(number);
+        if (level.NextState()) level.state = *level.NextState();
+        level.SetNextState(std::nullopt);
+    }
+    void ClearAll(int stars, int challengesEach) {
+        for (int n = 1; n <= SaveManager::NUM_LEVELS; ++n) {
+            save->RegisterLevelClear(n, stars);
+            for (int c = 0; c < challengesEach; ++c) save->RegisterChallengeClear(n, c);
+        }
+    }
+
+    rig::TestEngine test;
+    std::optional<SaveManager> save;
+};
+
+TEST_F(Save, AFreshStartWritesTheGamesOwnFileAtOnce) {
+    const SaveObject& data = Open().data();
+    EXPECT_TRUE(engine::SaveFile::Exists("towerdefence/save.dat"));
+    EXPECT_FALSE(engine::SaveFile::Exists("save.dat"));
+    EXPECT_THAT(Files(), ElementsAre("save.dat"));  // Written through a draft, which is renamed away.
+    EXPECT_EQ(data.levels.front().state, LOCKED);
+    EXPECT_EQ(data.levels.front().NextState(), NEW_UNLOCK);
+    EXPECT_EQ(save->GetLastLevelUnlocked(), 1);
+    EXPECT_THAT(data.towersUnlocked, ElementsAre(0, 8));
+    EXPECT_EQ(data.lastEndlessWave, -1);
+    EXPECT_THAT(data.trophies, ElementsAre(-1, -1, -1, -1, -1, -1));
+    EXPECT_THAT(data.levels[4].challenges, Each(Level::ChallengeState::LOCKED));
+    EXPECT_EQ(data.dataVersion, 14);
+}
+
+TEST_F(Save, ARelaunchReadsTheProgress) {
+    Open();
+    ShowOnMap(1);
+    save->RegisterLevelClear(1, 3);
+    save->PassedTutorialLevel1();
+    Open();
+    EXPECT_TRUE(save->GetTutorialLevel1());
+    EXPECT_EQ(save->GetLevelData(1)->numStars, 3);
+    EXPECT_EQ(save->GetLevelData(1)->NextState(), UNLOCKED);
+    EXPECT_EQ(save->GetChallengeState(1, 0), Level::ChallengeState::UNLOCKED);
+    EXPECT_EQ(save->GetLevelData(2)->NextState(), NEW_UNLOCK);
+}
+
+TEST_F(Save, AWriteThatFailsLeavesTheLastSaveWhole) {
+    Open();
+    save->RegisterLevelClear(1, 2);
+    save->SetTrophyLevel(0, 1);
+    test.log.AllowError("");
+    {
+        rig::FullDisk full;
+        save->PassedTutorialLevel1();  // Saves, and cannot.
+    }
+    Open();
+    EXPECT_EQ(save->GetLevelData(1)->numStars, 2);
+    EXPECT_FALSE(save->GetTutorialLevel1());
+    EXPECT_THAT(Files(), ElementsAre("save.dat"));
+}
+
+TEST_F(Save, ADamagedOrForeignFileIsSetAsideAndTheGameStartsFresh) {
+    Open();
+    save->PassedTutorialLevel1();
+    save->Free();
+    save.reset();
+    {
+        std::ofstream damaged(engine::SaveFile::PathOf(SaveManager::SAVE_FILE_NAME),
+                              std::ios::binary | std::ios::trunc);
+        damaged << "not a save";
+    }
+    test.log.AllowError("");
+    Open();
+    EXPECT_FALSE(save->GetTutorialLevel1());
+    EXPECT_EQ(Files().size(), 2u);
+    EXPECT_TRUE(test.log.Has("Saved data corrupted or out of date. Resetting."));
+
+    SaveObject older = SaveObject::Fresh();
+    older.dataVersion = 13;
+    older.tutorialLevel1 = true;
+    SaveManager::Save(older, SaveManager::SAVE_FILE_NAME);
+    Open();
+    EXPECT_FALSE(save->GetTutorialLevel1());
+    EXPECT_EQ(save->data().dataVersion, 14);
+    EXPECT_EQ(Files().size(), 3u);
+}
+
+TEST_F(Save, AFirstClearOpensTheNextLevelAndAReplaySetsTheStarsOnly) {
+    Open();
+    for (int n = 1; n <= 3; ++n) {
+        save->GetLevelData(n)->state = NEW_UNLOCK;
+        if (n < 3) save->RegisterLevelClear(n, 3), ShowOnMap(n), ShowOnMap(n + 1);
+    }
+    save->RegisterLevelClear(3, 2);
+    const Level& third = *save->GetLevelData(3);
+    EXPECT_EQ(third.numStars, 2);
+    EXPECT_EQ(third.NextState(), UNLOCKED);
+    EXPECT_TRUE(third.IsChallengeUnlocked(0));
+    EXPECT_FALSE(third.IsChallengeUnlocked(1));
+    EXPECT_EQ(save->GetLevelData(4)->NextState(), NEW_UNLOCK);
+    EXPECT_EQ(save->GetLastLevelUnlocked(), 3);
+
+    ShowOnMap(3);
+    ShowOnMap(4);
+    save->GetLevelData(4)->SetNextState(std::nullopt);
+    save->RegisterLevelClear(3, 1);  // A replay may lower the stars.
+    EXPECT_EQ(save->GetLevelData(3)->numStars, 1);
+    EXPECT_EQ(save->GetLevelData(4)->NextState(), std::nullopt);
+    EXPECT_EQ(save->GetLevelData(4)->state, NEW_UNLOCK);
+}
+
+TEST_F(Save, ChallengesOpenOneAfterAnotherAndCountAsStars) {
+    Open();
+    save->RegisterLevelClear(5, 3);
+    save->RegisterChallengeClear(5, 0);
+    EXPECT_EQ(save->GetChallengeState(5, 1), Level::ChallengeState::UNLOCKED);
+    save->RegisterChallengeClear(5, 1);  // There is no third to open.
+    EXPECT_THAT(save->GetLevelData(5)->challenges, Each(Level::ChallengeState::COMPLETE));
+    EXPECT_EQ(save->GetTotalStars(), 5);
+    save->RegisterChallengeClear(13, 0);  // Ignored.
+    EXPECT_EQ(save->GetTotalStars(), 5);
+}
+
+TEST_F(Save, EndlessShowsAfterLevelTwelveAndOpensAtFiftyStars) {
+    const struct {
+        int stars, challengesEach;
+        std::optional<LevelState> pending;
+    } cases[] = {
+        {3, 0, NEW_UNLOCK},  // 36 stars: shown, locked.
+        {3, 2, UNLOCKED},    // 60.
+        {2, 2, NEW_UNLOCK},  // 48: two short.
+        {1, 0, NEW_UNLOCK},
+    };
+    for (const auto& [stars, challengesEach, pending] : cases) {
+        Open().ResetData();
+        ClearAll(stars, challengesEach);
+        EXPECT_EQ(save->GetEndlessData().NextState(), pending) << stars << " stars, " << challengesEach;
+        EXPECT_TRUE(save->EndlessAvailable());
+        EXPECT_FALSE(save->EndlessUnlocked());
+    }
+
+    // Fifty before level 12 is cleared: straight to open.
+    Open().ResetData();
+    for (int n = 1; n <= 11; ++n) {
+        save->RegisterLevelClear(n, 3);
+        save->RegisterChallengeClear(n, 0);
+        save->RegisterChallengeClear(n, 1);
+    }
+    EXPECT_EQ(save->GetTotalStars(), 55);
+    EXPECT_EQ(save->GetEndlessData().NextState(), UNLOCKED);
+}
+
+TEST_F(Save, APendingStateEqualToTheStateLeavesTheEarlierOne) {
+    Level level(0, 2);
+    level.state = UNLOCKED;
+    level.SetNextState(NEW_UNLOCK);
+    level.SetNextState(UNLOCKED);
+    EXPECT_EQ(level.NextState(), NEW_UNLOCK);
+    EXPECT_TRUE(level.IsInState(NEW_UNLOCK));
+    EXPECT_TRUE(level.IsInState(UNLOCKED));
+    EXPECT_FALSE(level.IsInState(LOCKED));
+    level.UnlockChallenge(5);
+    EXPECT_FALSE(level.IsChallengeUnlocked(5));
+    level.UnlockChallenges();
+    EXPECT_TRUE(level.IsChallengeUnlocked(1));
+}
+
+TEST_F(Save, DeveloperShortcutsAndUnlockLists) {
+    Open().ClearLevels(4, true);
+    EXPECT_EQ(save->GetLevelData(3)->numStars, 3);
+    EXPECT_EQ(save->GetLevelData(4)->state, NEW_UNLOCK);
+    EXPECT_EQ(save->GetLastLevelUnlocked(), 4);
+    EXPECT_EQ(save->GetTotalStars(), 15);
+
+    save->ResetData();
+    save->UnlockAllLevels(12);
+    EXPECT_EQ(save->GetLevelData(2)->numStars, 0);
+    EXPECT_EQ(save->GetChallengeState(2, 0), Level::ChallengeState::UNLOCKED);
+    EXPECT_EQ(save->GetLevelData(1)->NextState(), UNLOCKED);
+    EXPECT_TRUE(save->EndlessUnlocked());
+    EXPECT_EQ(save->GetLastLevelUnlocked(), 12);  // Level 12 is new.
+
+    save->UnlockEnemy(3);
+    save->UnlockEnemy(3);
+    save->UnlockTowers({8, 2});
+    EXPECT_THAT(save->GetUnlockedEnemies(), ElementsAre(3));
+    EXPECT_THAT(save->GetUnlockedTowers(), ElementsAre(0, 8, 2));
+}
+
+}  // namespace
+}  // namespace Kz9Tower
