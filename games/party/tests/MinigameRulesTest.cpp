@@ -6,6 +6,7 @@
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
+#include "games/party/minigames/gemroulette/CannonRing.h"
 #include "games/party/minigames/gemshop/HopRules.h"
 #include "games/party/minigames/gemshop/Lightning.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
@@ -397,3 +398,40 @@ TEST(PartyObstacleBot, RunsOnATenthOfASecondAfterTheHazardOpensWhateverTheStep) 
 
 }  // namespace
 }  // namespace QEL::ObstacleCourse
+
+namespace QEL::GemRoulette {
+namespace {
+
+using engine::Vec3;
+
+/// Four cannons on a ring of radius 5, each facing the centre: east, north, west, south.
+CannonRing FourCannons() {
+    return CannonRing({{{5, 0, 0}, {-1, 0, 0}}, {{0, 0, 5}, {0, 0, -1}}, {{-5, 0, 0}, {1, 0, 0}}, {{0, 0, -5}, {0, 0, 1}}});
+}
+
+TEST(PartyGemRoulette, ABallLingeringAtATakenCannonGoesOnToAnother) {
+    CannonRing ring = FourCannons();
+    ring.Load(0, 2);
+    const struct {
+        int cannon, stay;
+        CannonRing::Stay what;
+    } cases[] = {
+        {0, 74, CannonRing::Stay::Wait},
+        {0, 75, CannonRing::Stay::Retarget},  // occupied: its player keeps it
+        {2, 74, CannonRing::Stay::Wait},
+        {2, 75, CannonRing::Stay::Load},
+    };
+    for (const auto& [cannon, stay, what] : cases) EXPECT_EQ(ring.OnStay(cannon, stay), what) << cannon << " " << stay;
+
+    // A ball heading east into the taken cannon turns back across the ring to the empty one facing it.
+    EXPECT_EQ(ring.Retarget({4, 0, 0}, {1, 0, 0}, 0), 2);
+    // With the west one taken too, no empty cannon lies behind the ball: the nearest of all.
+    ring.Load(2, 1);
+    EXPECT_EQ(ring.Retarget({4, 0, 1}, {1, 0, 0}, 0), 0);
+    EXPECT_EQ(CannonRing({}).Retarget({0, 0, 0}, {1, 0, 0}, 3), 3);
+    // A ball at rest has no heading to turn away from.
+    EXPECT_EQ(ring.ClosestCannon({0, 0, 4}, {0, 0, 0}, true), -1);
+}
+
+}  // namespace
+}  // namespace QEL::GemRoulette
