@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
@@ -435,3 +436,30 @@ TEST(PartyGemRoulette, ABallLingeringAtATakenCannonGoesOnToAnother) {
 
 }  // namespace
 }  // namespace QEL::GemRoulette
+
+namespace QEL::Balloon {
+namespace {
+
+TEST(PartyBalloonBot, HoldsByBandOfTheScoreScale) {
+    const BalloonBotTuning bot;
+    const BalloonTuning tuning;
+    const struct {
+        std::vector<float> draws;
+        float hold;
+    } cases[] = {
+        {{0.13f}, 3.2f},                           // bursts on purpose
+        {{0.5f, 0.02f, 0.4f}, 90.0f * 2.9f / 98},  // 81 + 0.5 × 18
+        {{0.5f, 0.5f, 0.15f, 0.9f}, 80.0f * 2.9f / 98},         // 71 + 1 × 9
+        {{0.5f, 0.5f, 0.5f, 0.2f, 0.0f}, 61.9f * 2.9f / 98},    // 61 + 0.1 × 9
+        {{0.5f, 0.5f, 0.5f, 0.5f, 0.4f}, 30.5f * 2.9f / 98},    // 1 + 0.5 × 59
+    };
+    for (const auto& c : cases) {
+        std::size_t next = 0;
+        const auto draw = [&] { return c.draws.at(next++); };
+        EXPECT_NEAR(BalloonBotHoldTime(bot, tuning, draw), c.hold, 1e-5f) << c.draws.size() << " draws";
+        EXPECT_EQ(next, c.draws.size());
+    }
+}
+
+}  // namespace
+}  // namespace QEL::Balloon
