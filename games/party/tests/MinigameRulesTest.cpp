@@ -85,6 +85,27 @@ TEST(PartyShell, ABotWaitsMoreThanHalfASecondBetweenTaps) {
     for (const auto& [taps, r, wait] : cases) EXPECT_DOUBLE_EQ(Shell::NextShellTapWait(taps, r), wait) << taps << r;
 }
 
+TEST(PartyShell, SwapsTheHumansTokensMostOften) {
+    const std::array<int, 4> tokenShell{2, 0, 3, 1};
+    const struct {
+        int humans, lastFirst, random, first;
+    } firsts[] = {{1, 3, 1, 2}, {2, 3, 1, 2}, {1, 0, 1, 1}, {2, 0, 3, 0}};
+    for (const auto& [humans, lastFirst, random, first] : firsts)
+        EXPECT_EQ(Shell::FirstShellToSwap(humans, lastFirst, tokenShell, random), first) << humans << " " << lastFirst;
+
+    const struct {
+        int first, lastSecond;
+        std::array<double, 4> draws;
+        std::vector<int> candidates;
+    } seconds[] = {
+        {0, 2, {0.9, 0.9, 0.29, 0.9}, {1, 3}},  // the last second shell drawn below 0.3 sits out
+        {0, 2, {0.9, 0.9, 0.3, 0.9}, {1, 2, 3}},
+        {2, 2, {0.0, 0.0, 0.0, 0.0}, {0, 1, 3}},
+    };
+    for (const auto& c : seconds)
+        EXPECT_EQ(Shell::SecondShellCandidates(c.first, c.lastSecond, c.draws), c.candidates) << c.first;
+}
+
 TEST(PartyGemRoulette, AimsAcrossTheRingAndReadsAFullTurnAsZero) {
     std::vector<int> ring;
     for (int angle = 0; angle < 360; angle += 30) ring.push_back(angle);

@@ -25,6 +25,22 @@ double NextShellTapWait(int tapsLeft, double r) {
     return wait <= 0.5 ? wait + 0.5 : wait;
 }
 
+int FirstShellToSwap(int humans, int lastSelectedFirst, std::span<const int, kTablePositions> tokenShell,
+                     int randomShell) {
+    if (lastSelectedFirst != 0) return tokenShell[0];
+    return humans > 1 ? tokenShell[1] : randomShell;
+}
+
+std::vector<int> SecondShellCandidates(int first, int lastSelectedSecond, std::span<const double, kTablePositions> draws) {
+    std::vector<int> candidates;
+    for (int shell = 0; shell < kTablePositions; ++shell) {
+        if (shell == first) continue;
+        if (shell == lastSelectedSecond && draws[static_cast<std::size_t>(shell)] < kRepeatSecondChance) continue;
+        candidates.push_back(shell);
+    }
+    return candidates;
+}
+
 int PickedShell(std::span<const float> shellX, float arrowX) {
     for (std::size_t shell = 0; shell < shellX.size(); ++shell)
         if (std::abs(shellX[shell] - arrowX) <= kPickReach) return static_cast<int>(shell);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace QEL::Shell {
 
@@ -32,6 +33,18 @@ ShellBotPlan PlanShellBot(const ShellAITuning& tuning, int ownPosition, double a
 
 /// Seconds to a bot's next tap with `tapsLeft` taps to go and a draw `r` in [0, 1): never half a second or less.
 double NextShellTapWait(int tapsLeft, double r);
+
+/// The first shell of a swap. The humans' tokens are moved far more often: slot 0's while the last first shell was
+/// not shell 0, else slot 1's with two humans or `randomShell` with one. `tokenShell` holds the shell that hides
+/// each slot's token.
+int FirstShellToSwap(int humans, int lastSelectedFirst, std::span<const int, kTablePositions> tokenShell,
+                     int randomShell);
+
+inline constexpr double kRepeatSecondChance = 0.3;  ///< Of leaving out the last second shell from the draw.
+
+/// The shells that may be the second of a swap: every shell but `first`, and the last second shell only when its
+/// draw in `draws` (one per shell, by identity) is at least `kRepeatSecondChance`.
+std::vector<int> SecondShellCandidates(int first, int lastSelectedSecond, std::span<const double, kTablePositions> draws);
 
 /// The shell that an arrow at `arrowX` picks: the first, by identity, within `kPickReach` of it; -1 for none.
 int PickedShell(std::span<const float> shellX, float arrowX);
