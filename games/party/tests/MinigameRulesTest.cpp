@@ -294,6 +294,31 @@ TEST(PartyGemsHop, HeadsForTheNearestGemAlongXFirst) {
     for (const auto& c : cases) EXPECT_EQ(DirectionToNearestGem(c.from, c.gems, -1), c.direction);
 }
 
+TEST(PartyGemsHop, AnIdlePlayerCallsAStrikeAndTheLightMovesOnByTheClock) {
+    HopClock clock(1, 0.5f);  // 1 s idle, the light every 0.5 s; frames of 0.25 s
+    std::vector<int> strikes, lights;
+    for (int frame = 1; frame <= 12; ++frame) {
+        const auto tick = clock.Step(0.25f);
+        if (tick.strike) strikes.push_back(frame);
+        if (tick.moveLight) lights.push_back(frame);
+    }
+    EXPECT_THAT(strikes, ElementsAre(5, 10));
+    EXPECT_THAT(lights, ElementsAre(1, 4, 7, 10));
+
+    // A player that keeps hopping never strikes itself, and the light stays a full period after each landing.
+    HopClock hopper(1, 0.5f);
+    strikes.clear();
+    lights.clear();
+    for (int frame = 1; frame <= 12; ++frame) {
+        const auto tick = hopper.Step(0.25f);
+        if (tick.strike) strikes.push_back(frame);
+        if (tick.moveLight) lights.push_back(frame);
+        if (frame % 2 == 0) hopper.Landed();
+    }
+    EXPECT_TRUE(strikes.empty());
+    EXPECT_THAT(lights, ElementsAre(1));
+}
+
 TEST(PartyGemsHop, ATouchedPlayerHopsBackOrStaysBeforeItsFirstHop) {
     EXPECT_EQ(BounceTarget(Platform{1, 0}, {2, 0}), (Platform{1, 0}));
     EXPECT_EQ(BounceTarget(std::nullopt, {0, 0}), (Platform{0, 0}));

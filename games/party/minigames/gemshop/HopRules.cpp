@@ -58,6 +58,28 @@ std::optional<Platform> HopArrows::PressTarget() const {
     return m_targets[static_cast<std::size_t>(m_index)].platform;
 }
 
+HopClock::Tick HopClock::Step(float s) {
+    Tick tick;
+    if (m_timerOnPlatform > 0) {
+        m_timerOnPlatform -= s;
+    } else {
+        tick.strike = true;
+        m_timerOnPlatform = m_maxTimeOnAPlatform;
+    }
+    if (m_timer > 0) {
+        m_timer -= s;
+    } else {
+        tick.moveLight = true;
+        m_timer = m_timeToChangeArrow;
+    }
+    return tick;
+}
+
+void HopClock::Landed() {
+    m_timer = m_timeToChangeArrow;
+    m_timerOnPlatform = m_maxTimeOnAPlatform;
+}
+
 int DirectionToNearestGem(Platform from, std::span<const Platform> gems, int previous) {
     if (gems.empty()) return -1;
     // Nearest first; of two at the same distance, the later in the list.

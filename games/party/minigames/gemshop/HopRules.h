@@ -63,6 +63,31 @@ private:
     std::optional<Direction> m_lastLit;  ///< The arrow last lit, kept while no direction is free.
 };
 
+/// A player's two clocks at rest on a platform: the idle time before a strike falls on its own platform, and the
+/// light moving on. Neither runs while the player is stunned, in the air, holding or finished.
+class HopClock {
+public:
+    HopClock(float maxTimeOnAPlatform, float timeToChangeArrow)
+        : m_maxTimeOnAPlatform(maxTimeOnAPlatform), m_timeToChangeArrow(timeToChangeArrow),
+          m_timerOnPlatform(maxTimeOnAPlatform) {}
+
+    struct Tick {
+        bool strike = false;     ///< A strike onto the player's own platform.
+        bool moveLight = false;  ///< The light moves on to the next free direction.
+    };
+    /// A frame of `s` seconds at rest.
+    Tick Step(float s);
+    /// A landing, and a stun: the idle time starts again; a landing also keeps the light for a full period.
+    void Landed();
+    void Stunned() { m_timerOnPlatform = m_maxTimeOnAPlatform; }
+
+private:
+    float m_maxTimeOnAPlatform;
+    float m_timeToChangeArrow;
+    float m_timerOnPlatform;
+    float m_timer = 0;  ///< Until the light moves on; it moves in the first idle frame.
+};
+
 /// The direction of the first step from `from` towards the nearest of `gems`; `previous` when that step is not
 /// along a board axis, and -1 when the player stands on the gem or there is none.
 int DirectionToNearestGem(Platform from, std::span<const Platform> gems, int previous);
