@@ -6,6 +6,7 @@
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "games/party/minigames/common/TopScore.h"
+#include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
 #include "games/party/minigames/gemshop/HopRules.h"
@@ -509,3 +510,53 @@ TEST(PartyBalloonBot, HoldsByBandOfTheScoreScale) {
 
 }  // namespace
 }  // namespace QEL::Balloon
+
+namespace QEL::CountReact {
+namespace {
+
+TEST(PartyCountReact, SizesTheRingByPhaseAndBotsReactAtOrNearTheCount) {
+    const CountReactTuning tuning;
+    const struct {
+        int round, frogs;
+    } rounds[] = {{1, 12}, {3, 12}, {4, 14}, {6, 14}, {7, 16}, {9, 16}};
+    for (const auto& [round, frogs] : rounds) EXPECT_EQ(FrogsInRound(tuning, round), frogs) << round;
+
+    const CountReactBotTuning bot;
+    const struct {
+        int inside, target;
+        float r;
+        bool reacts;
+    } counts[] = {{5, 5, 0.99f, true}, {6, 5, 0.99f, true}, {4, 5, 0.3f, true}, {4, 5, 0.31f, false},
+                  {3, 5, 0.1f, true},  {3, 5, 0.11f, false}, {2, 5, 0.0f, false}};
+    for (const auto& [inside, target, r, reacts] : counts)
+        EXPECT_EQ(BotReacts(bot, inside, target, r), reacts) << inside << "/" << target << " " << r;
+}
+
+TEST(PartyCountReact, TheFirstRightTapScoresAndAWrongOneLocksOut) {
+    const CountReactTuning tuning;
+    CountReactRound round(tuning);
+    using Tap = CountReactRound::Tap;
+    EXPECT_EQ(round.OnTap(1, 4, 5), Tap::Wrong);
+    EXPECT_EQ(round.OnTap(1, 5, 5), Tap::Ignored) << "locked out for a second";
+    round.LockOut(2, 0.4f);
+    EXPECT_EQ(round.OnTap(2, 5, 5), Tap::Ignored) << "a bot tapping within its lock-out";
+    round.Step(0.5f);
+    EXPECT_EQ(round.OnTap(2, 5, 5), Tap::Right);
+    EXPECT_EQ(round.OnTap(0, 5, 5), Tap::Ignored) << "the same frame's second right tap";
+    EXPECT_FALSE(round.Step(1.5f));
+    EXPECT_TRUE(round.Step(0.5f)) << "the next round two seconds later";
+    round.Begin();
+    EXPECT_EQ(round.OnTap(1, 5, 5), Tap::Right);
+    EXPECT_THAT(round.scores(), ElementsAre(0, 1, 1, 0));
+
+    for (int i = 0; i < 2; ++i) {
+        round.Step(kRoundHold);
+        round.Begin();
+        round.OnTap(2, 3, 3);
+    }
+    EXPECT_TRUE(round.GameOver());
+    EXPECT_THAT(ResolveTopScore(round.scores()).winners, ElementsAre(2));
+}
+
+}  // namespace
+}  // namespace QEL::CountReact
