@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Playset {
+
+/// One named fill level of a fillable: shown as filled or not, filled by objects whose name contains one of its texts.
+struct FillLevel {
+    bool filled = false;
+    std::vector<std::string> requirements;
+
+    /// Whether some requirement is contained in `name`, ignoring case. False for no requirements.
+    bool CheckRequirements(std::string_view name) const;
+};
+
+/// What an object's name picks from a list of levels.
+struct FillMatch {
+    bool matched = false;
+    std::optional<std::size_t> level;  ///< None with a match of an empty list.
+};
+
+/// An empty list matches with no level chosen; otherwise the first level that is not filled and whose requirements
+/// hold for `name`.
+FillMatch MatchFillLevel(std::span<const FillLevel> levels, std::string_view name);
+
+/// Fills `chosen`; unless several may be filled at once, empties the other levels of the same list. Returns the
+/// levels that changed, filled or emptied, in list order, so that their events play; a level already in the wanted
+/// state is left alone.
+std::vector<std::size_t> ApplyFill(std::span<FillLevel> levels, std::size_t chosen, bool canHaveMultipleFilled);
+
+}  // namespace Playset

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Portals {
+
+/// How the hub gives a door back its size when it hides the others.
+enum class DoorScaleRestore {
+    UniformFromX,  ///< A uniform scale built from the x of the scale the door had at creation.
+    WholeScale,    ///< The whole scale the door had at creation.
+    Untouched,     ///< Left as it was: a door shown again grows to the scale it had when hidden.
+};
+
+/// A scale that differs between AR play and play on the screen's stage.
+struct PlayScale {
+    float ar;
+    float nonAR;
+
+    float For(bool isAR) const { return isAR ? ar : nonAR; }
+};
+
+/// Everything in which the editions of the adventure differ while sharing one implementation. Content, scenes and the
+/// save id come with each edition's bundles; these are the differences that live in code.
+struct Edition {
+    std::string_view name;               ///< The namespace under which the edition's scenes name the classes.
+    PlayScale foundItemScale;            ///< The item that flies from a spot to the counter.
+    PlayScale viewingScale;              ///< The trophy copy shown up close.
+    float coinForceUp;                   ///< Relative upward force of an empty spot's coin burst.
+    float coinBurstScale;                ///< The scale the coin burst grows to.
+    float trophyRoomDollyDepth;          ///< Camera rig depth after a double tap on the Trophy Room's door.
+    float worldDollyDepth;               ///< The same for a world's door.
+    float onboardingFirstLineDelay;      ///< Seconds from the guide's onboarding start to its first scripted line.
+    std::string_view firstTreasureLine;  ///< Said at the first real find of an onboarding visit.
+    std::string_view welcomeSlideLine;   ///< The welcome line that slides the companion in and out by itself; empty
+                                         ///< where the guide has no companion picture.
+    std::string_view newTrophyBanner;    ///< The Trophy Room's banner for one newly shown trophy.
+    std::string_view newTrophiesBanner;  ///< ... and for several.
+    bool chattersInTrophyRoom;           ///< The guide says random lines in the Trophy Room too.
+    bool spinPlaysSound;                 ///< The spin of a found item plays one of the collect sounds.
+    DoorScaleRestore doorScaleRestore;
+    float hintFadeSeconds;  ///< The double-tap hint fades out over this; 0 hides it at once.
+};
+
+/// The camera rig goes back to this depth when it leaves a door, in every edition.
+inline constexpr float kLobbyDollyDepth = -22.53f;
+
+const Edition& ReferenceEdition();
+std::span<const Edition> Editions();
+/// The edition of that name; the reference edition for a name that none has.
+const Edition& EditionNamed(std::string_view name);
+
+}  // namespace Portals

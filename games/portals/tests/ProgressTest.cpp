@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/Register.h"
+#include "games/portals/global/PlayerProgress.h"
+#include "games/portals/rounds/RoundTally.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Portals {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kKey = "Portals_KLO_PlayerProgress";
+
+class Progress : public testing::Test, public rig::TestEngine {
+protected:
+    Progress() : TestEngine({Register}) {}
+
+    PlayerProgress& Fresh(std::string id = "Portals_KLO") {
+        PlayerProgress& progress = SceneObject::Create("GameManager").AddComponent<PlayerProgress>();
+        progress.StoredPrefsIdString = std::move(id);
+        return progress;
+    }
+    static std::string Stored() { return StoredSettings::GetString(kKey); }
+};
+
+TEST_F(Progress, StoresTheRecordInDeclarationOrderAndReadsItBackAfterARestart) {
+    PlayerProgress& progress = Fresh();
+    EXPECT_FALSE(progress.Load());
+    EXPECT_FALSE(progress.Load());
+    EXPECT_EQ(log.Count("There is no saved data to load."), 2) << "every load without a key warns again";
+    EXPECT_FALSE(StoredSettings::Has(kKey)) << "a first start stores nothing until a change is saved";
+
+    progress.data.version = 3;
+    progress.data.cookies.isMuted = true;
+    EXPECT_TRUE(progress.data.Unlock("Shell"));
+    EXPECT_FALSE(progress.data.Unlock("Shell"));
+    EXPECT_FALSE(progress.data.Unlock(SaveData::kNothing));
+    progress.data.WorldOrNew("World 1").roundProgress = 1;
+    progress.Save();
+    EXPECT_EQ(Stored(), R"({"version":3,"cookies":{"arPlacementMessage":false,"isMuted":true,"justWorld1":true,)"
+                        R"("puckLstLimited":true,"onBoarding":true,"viewedNonARHelp":false,"viewedARHelp":false,)"
+                        R"("isWendleTappable":false,"tappedDoorOnce":false,"enteredOceanWorld":false},)"
+                        R"("unlockedItems":[{"itemName":"Shell","wasShown":false}],)"
+                        R"("worldProgressData":[{"worldName":"World 1","roundProgress":1,"portraitProgress":0,)"
+                        R"("lastPortraitProgress":0,"itemProgress":0,"worldComplete":false}]})");
+
+    Restart();
+    PlayerProgress& again = Fresh();
+    again.currentVersion = 3;
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(ToJson(again.data).Dump(), Stored());
+    EXPECT_TRUE(again.data.HasPlayedWorld("World 1"));
+    EXPECT_FALSE(again.data.HasPlayedWorld("Trophy Room"));
+    EXPECT_FALSE(again.IsOutdated());
+}
+
+TEST_F(Progress, TellsARecordToWipeByItsVersion) {
+    const struct {
+        const char* text;
+        bool outdated;
+    } cases[] = {{R"({"version":2})", false},
+                 {R"({"version":5,"cookies":{"justWorld1":false}})", false},
+                 {R"({"version":1})", true},
+                 {R"({"cookies":{"isMuted":true}})", true}};
+    for (auto [text, outdated] : cases) {
+        StoredSettings::SetString(kKey, text);
+        PlayerProgress& progress = Fresh();
+        progress.currentVersion = 2;
+        ASSERT_TRUE(progress.Load()) << text;
+        EXPECT_EQ(progress.IsOutdated(), outdated) << text;
+    }
+    EXPECT_FALSE(Fresh().IsOutdated()) << "nothing loaded: the scene's record is used as it is";
+}
+
+TEST_F(Progress, TreatsAnUnreadableRecordAsNoneAndKeepsItAside) {
+    for (const char* damaged : {R"({"version":1,"cookies":{"isMuted":"yes"}})", "[1,2]", "{\"version\":"}) {
+        StoredSettings::SetString(kKey, damaged);
+        PlayerProgress& progress = Fresh();
+        progress.data.cookies.viewedARHelp = true;
+        EXPECT_FALSE(progress.Load()) << damaged;
+        EXPECT_TRUE(progress.data.cookies.viewedARHelp) << "the scene's record stays: " << damaged;
+        EXPECT_FALSE(progress.IsOutdated()) << "nothing was read, so nothing is wiped: " << damaged;
+        EXPECT_TRUE(log.Has("Portals_KLO_PlayerProgress cannot be read")) << damaged;
+
+        progress.Save();
+        EXPECT_EQ(StoredSettings::GetString("Portals_KLO_PlayerProgress.damaged"), damaged);
+        StoredSettings::Delete("Portals_KLO_PlayerProgress.damaged");
+    }
+}
+
+TEST_F(Progress, DeletesOnlyItsOwnEditionsRecord) {
+    StoredSettings::SetString("Portals_RPSN_PlayerProgress", "{}");
+    StoredSettings::SetString("Launcher_PlayerProgress", "{}");
+    PlayerProgress& progress = Fresh();
+    progress.Save();
+    progress.DeleteAll();
+    EXPECT_FALSE(StoredSettings::Has(kKey));
+    EXPECT_TRUE(log.Has("delete called."));
+    EXPECT_TRUE(StoredSettings::Has("Portals_RPSN_PlayerProgress"));
+    EXPECT_TRUE(StoredSettings::Has("Launcher_PlayerProgress"));
+}
+
+TEST_F(Progress, WithoutASaveIdLogsAnErrorAndUsesTheBareSuffix) {
+    log.ExpectError("Must have a custom value for string StoredPrefsIdString.");
+    PlayerProgress& progress = Fresh("");
+    Step();
+    progress.Save();
+    EXPECT_TRUE(StoredSettings::Has("_PlayerProgress"));
+}
+
+TEST_F(Progress, AFindSavedAtActivationSurvivesAStopBeforeItsItemLands) {
+    PlayerProgress& progress = Fresh();
+    RoundTally tally = RoundTally::Begin(progress.data, "World 1", 2, 2);
+    progress.Save();
+    tally.Find(progress.data, "Shell", true);
+    progress.Save();
+
+    Restart();
+    PlayerProgress& again = Fresh();
+    ASSERT_TRUE(again.Load());
+    ASSERT_TRUE(again.data.World("World 1"));
+    EXPECT_EQ(again.data.World("World 1")->itemProgress, 1);
+    EXPECT_TRUE(again.data.IsUnlocked("Shell"));
+    EXPECT_EQ(RoundTally::Begin(again.data, "World 1", 2, 2).itemCount(), 1) << "the next visit resumes at one";
+}
+
+}  // namespace
+}  // namespace Portals

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/rounds/RoundTally.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Portals {
+namespace {
+
+using Count = FindRecord::Count;
+
+// The round messages go through the container's log.
+class Rounds : public testing::Test, public rig::TestEngine {
+protected:
+    Rounds() : TestEngine({}) {}
+
+    SaveData data;
+};
+
+TEST_F(Rounds, ThreeRoundCompletionsFinishAWorldAndTheLastRoundStaysCurrent) {
+    const struct {
+        int round, portrait;
+        bool complete;
+        const char* message;
+    } visits[] = {{1, 1, false, "increment world round"},
+                  {1, 2, false, "there are no more rounds"},
+                  {1, 3, true, "there are no more rounds"},
+                  {1, 3, true, "there are no more rounds"}};
+    int visit = 0;
+    for (auto [round, portrait, complete, message] : visits) {
+        RoundTally tally = RoundTally::Begin(data, "World 1", 2, 2);
+        const std::string item = "Item " + std::to_string(visit++);
+        EXPECT_EQ(tally.Find(data, item + "a", true).count, Count::Counted);
+        EXPECT_EQ(data.World("World 1")->itemProgress, 1);
+        const FindRecord last = tally.Find(data, item + "b", true);
+        EXPECT_EQ(last.count, Count::RoundComplete);
+        EXPECT_EQ(last.itemCount, 2);
+
+        const WorldProgressData& entry = *data.World("World 1");
+        EXPECT_EQ(entry.itemProgress, 0) << "visit " << visit;
+        EXPECT_EQ(entry.roundProgress, round) << "visit " << visit;
+        EXPECT_EQ(entry.portraitProgress, portrait) << "visit " << visit;
+        EXPECT_EQ(entry.worldComplete, complete) << "visit " << visit;
+        EXPECT_TRUE(log.Has(message)) << "visit " << visit;
+    }
+    EXPECT_EQ(data.unlockedItems.size(), 8u);
+}
+
+TEST_F(Rounds, CountsOnlySpawnedItemsAndNothingBeyondTheTarget) {
+    RoundTally tally = RoundTally::Begin(data, "World 1", 2, 3);
+    const struct {
+        const char* name;
+        bool spawns, unlocked;
+        Count count;
+        int itemCount;
+    } finds[] = {{"Nothing!", false, false, Count::None, 0}, {"Feather", false, true, Count::None, 0},
+                 {"Shell", true, true, Count::Counted, 1},   {"Shell", true, false, Count::RoundComplete, 2},
+                 {"Pearl", true, true, Count::None, 2},      {"Nothing!", false, false, Count::None, 2}};
+    for (auto [name, spawns, unlocked, count, itemCount] : finds) {
+        const FindRecord record = tally.Find(data, name, spawns);
+        EXPECT_EQ(record.unlocked, unlocked) << name;
+        EXPECT_EQ(record.count, count) << name;
+        EXPECT_EQ(record.itemCount, itemCount) << name;
+    }
+    const WorldProgressData& entry = *data.World("World 1");
+    EXPECT_EQ(entry.itemProgress, 0) << "a find past the target starts no new round count";
+    EXPECT_EQ(entry.roundProgress, 1) << "and no second round end";
+    EXPECT_EQ(entry.portraitProgress, 1);
+    EXPECT_EQ(data.unlockedItems.size(), 3u) << "Feather, Shell and Pearl";
+}
+
+TEST_F(Rounds, AFindCountsForItsOwnWorldWhenAnotherIsSetUpBeforeItLands) {
+    RoundTally world = RoundTally::Begin(data, "World 1", 2, 2);
+    world.Find(data, "Shell", true);
+    RoundTally trophyRoom = RoundTally::Begin(data, "Trophy Room", 0, 0);
+    EXPECT_EQ(data.World("World 1")->itemProgress, 1);
+    EXPECT_EQ(data.World("Trophy Room")->itemProgress, 0);
+    EXPECT_EQ(trophyRoom.itemCount(), 0);
+    EXPECT_EQ(trophyRoom.Find(data, "Crown", true).count, Count::None) << "a world without rounds counts nothing";
+
+    // A load in between replaces the record; the visit still counts into the world's entry of the new one.
+    SaveData reloaded = data;
+    EXPECT_EQ(world.Find(reloaded, "Pearl", true).count, Count::RoundComplete);
+    EXPECT_EQ(reloaded.World("World 1")->portraitProgress, 1);
+}
+
+TEST_F(Rounds, AResumedVisitStartsFromTheSavedCount) {
+    data.WorldOrNew("World 1").itemProgress = 2;
+    RoundTally tally = RoundTally::Begin(data, "World 1", 3, 2);
+    EXPECT_EQ(tally.itemCount(), 2);
+    EXPECT_EQ(tally.Find(data, "Shell", true).count, Count::RoundComplete);
+    EXPECT_EQ(data.worldProgressData.size(), 1u) << "set-up makes no second entry";
+}
+
+}  // namespace
+}  // namespace Portals
