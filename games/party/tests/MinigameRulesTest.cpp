@@ -7,6 +7,7 @@
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
+#include "games/party/minigames/fishing/FishingTaps.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
 #include "games/party/minigames/gemshop/HopRules.h"
@@ -560,3 +561,66 @@ TEST(PartyCountReact, TheFirstRightTapScoresAndAWrongOneLocksOut) {
 
 }  // namespace
 }  // namespace QEL::CountReact
+
+namespace QEL::Fishing {
+namespace {
+
+using testing::ElementsAre;
+using Tap = FishingTaps::Tap;
+
+TEST(PartyFishing, TheFirstTapInTheBiteTakesTheFishAndLateOnesSpoilTheRound) {
+    const FishingTuning tuning;
+    const struct {
+        CatchType type;
+        std::array<int, 4> scores;
+    } cases[] = {{CatchType::NormalFish, {1, 0, 0, 0}}, {CatchType::BigFish, {2, 0, 0, 0}}};
+    for (const auto& c : cases) {
+        FishingTaps taps(tuning);
+        taps.BeginRound(c.type);
+        taps.SetPhase(FishingPhase::Bite);
+        EXPECT_EQ(taps.OnTap(0), Tap::InBite);
+        EXPECT_EQ(taps.OnTap(1), Tap::InBite);
+        EXPECT_TRUE(taps.Spoiled(1)) << "too late: the fish is taken";
+        EXPECT_EQ(taps.OnTap(1), Tap::Ignored);
+        taps.Step(1);
+        EXPECT_EQ(taps.OnTap(0), Tap::InBite) << "the catcher's own second tap only costs a lock-out";
+        EXPECT_FALSE(taps.Spoiled(0));
+        EXPECT_EQ(taps.scores(), c.scores);
+    }
+}
+
+TEST(PartyFishing, AFakeCostsItsFirstTapperAndNobodyElse) {
+    FishingTuning tuning;
+    FishingTaps taps(tuning);
+    taps.BeginRound(CatchType::NormalFish);
+    taps.SetPhase(FishingPhase::Bite);
+    taps.OnTap(2);  // slot 2 has 1 point
+    taps.BeginRound(CatchType::FakeOut);
+    taps.SetPhase(FishingPhase::Hint);
+    EXPECT_EQ(taps.OnTap(3), Tap::Wrong);
+    EXPECT_FALSE(taps.Spoiled(3)) << "a tap during a fake's hint only costs the lock-out";
+    taps.SetPhase(FishingPhase::Bite);
+    EXPECT_EQ(taps.OnTap(2), Tap::InBite);
+    EXPECT_EQ(taps.OnTap(0), Tap::InBite);
+    EXPECT_FALSE(taps.Spoiled(0));
+    EXPECT_TRUE(taps.Spoiled(2));
+    EXPECT_EQ(taps.OnTap(3), Tap::Ignored) << "still locked out";
+    EXPECT_THAT(taps.scores(), ElementsAre(0, 0, 0, 0));
+
+    // A score never goes below 0; a tap during a real fish's hint spoils the round.
+    taps.BeginRound(CatchType::FakeOut);
+    taps.Step(1);
+    EXPECT_EQ(taps.OnTap(1), Tap::InBite);
+    EXPECT_EQ(taps.scores()[1], 0);
+    taps.BeginRound(CatchType::BigFish);
+    taps.SetPhase(FishingPhase::Hint);
+    taps.Step(1);
+    EXPECT_EQ(taps.OnTap(0), Tap::Wrong);
+    EXPECT_TRUE(taps.Spoiled(0));
+    taps.SetPhase(FishingPhase::Bite);
+    taps.Step(1);
+    EXPECT_EQ(taps.OnTap(0), Tap::Ignored);
+}
+
+}  // namespace
+}  // namespace QEL::Fishing
