@@ -7,6 +7,7 @@
 #include "games/party/minigames/balloon/BalloonPump.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
+#include "games/party/minigames/dive/DiveRules.h"
 #include "games/party/minigames/fishing/FishingTaps.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
@@ -624,3 +625,48 @@ TEST(PartyFishing, AFakeCostsItsFirstTapperAndNobodyElse) {
 
 }  // namespace
 }  // namespace QEL::Fishing
+
+namespace QEL::Dive {
+namespace {
+
+TEST(PartyDive, SpawnsByChanceAndBotsDiveAtOnceOrLate) {
+    const struct {
+        float r;
+        HazardKind kind;
+    } spawns[] = {{0, HazardKind::Wave},      {0.25f, HazardKind::Wave},      {0.26f, HazardKind::Moving},
+                  {0.5f, HazardKind::Moving}, {0.51f, HazardKind::EveryLane}, {0.99f, HazardKind::EveryLane}};
+    for (const auto& [r, kind] : spawns) EXPECT_EQ(SpawnKind(0.25f, 0.25f, r), kind) << r;
+
+    const DiveBotTuning tuning;
+    const struct {
+        double r;
+        float r2;
+        bool now;
+        float wait;
+    } warnings[] = {{0.26, 0.5f, true, 0}, {0.25, 0, false, 0.4f}, {0.1, 1, false, 1.6f}, {0.0, 0.5f, false, 1.0f}};
+    for (const auto& c : warnings) {
+        DiveBot bot;
+        EXPECT_EQ(bot.OnWarning(tuning, c.r, c.r2), c.now) << c.r;
+        EXPECT_FLOAT_EQ(bot.timer(), c.wait) << c.r;
+        if (c.now) continue;
+        int steps = 0;
+        while (!bot.Step(0.1f) && steps < 100) ++steps;
+        EXPECT_NEAR((steps + 1) * 0.1f, c.wait, 0.1f) << "dives once its wait is over";
+        EXPECT_FALSE(bot.Step(0.1f)) << "and only once";
+    }
+}
+
+TEST(PartyDive, AHitOnTheSurfaceCostsALifeUntilNoneAreLeft) {
+    DiveLives swimmer(3);
+    EXPECT_FALSE(swimmer.Hit(true)) << "diving under it";
+    EXPECT_TRUE(swimmer.Hit(false));
+    EXPECT_TRUE(swimmer.Hit(false));
+    EXPECT_FALSE(swimmer.Out());
+    EXPECT_TRUE(swimmer.Hit(false));
+    EXPECT_TRUE(swimmer.Out());
+    EXPECT_FALSE(swimmer.Hit(false));
+    EXPECT_EQ(swimmer.lives(), 0);
+}
+
+}  // namespace
+}  // namespace QEL::Dive
