@@ -9,6 +9,7 @@
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
 #include "games/party/minigames/fishing/FishingTaps.h"
+#include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
 #include "games/party/minigames/gemshop/HopRules.h"
@@ -670,3 +671,80 @@ TEST(PartyDive, AHitOnTheSurfaceCostsALifeUntilNoneAreLeft) {
 
 }  // namespace
 }  // namespace QEL::Dive
+
+namespace QEL::Kayak {
+namespace {
+
+/// Steps until the tap window opens, at most 10 s of 0.05 s frames.
+void WaitForWindow(KayakStrokes& kayak, float r = 0) {
+    for (int frame = 0; frame < 200 && !kayak.CanTap(); ++frame) kayak.Step(0.05f, r);
+}
+
+TEST(PartyKayak, AStreakRaisesTheSpeedAndAMissDropsItByHowLongTheStreakWas) {
+    const KayakTuning tuning;
+    const struct {
+        int goodStrokes;
+        float speed, afterMiss;
+    } cases[] = {{1, 10, 7.5f}, {2, 20, 7.5f}, {3, 30, 5}, {5, 50, 5}, {7, 50, 5}};
+    for (const auto& c : cases) {
+        KayakStrokes kayak(tuning);
+        kayak.StartTapTimer(0);
+        for (int i = 0; i < c.goodStrokes; ++i) {
+            WaitForWindow(kayak);
+            ASSERT_TRUE(kayak.CanTap());
+            kayak.CountTap(false, false);
+        }
+        EXPECT_EQ(kayak.CurrentSpeed(), c.speed) << c.goodStrokes;
+        EXPECT_EQ(kayak.TapCount(), std::min(c.goodStrokes, 5));
+        kayak.CountTap(false, false);  // between windows
+        EXPECT_EQ(kayak.CurrentSpeed(), c.afterMiss) << c.goodStrokes;
+        EXPECT_EQ(kayak.TapCount(), 0);
+    }
+}
+
+TEST(PartyKayak, WaitsByTheStreakMissesAnUntappedWindowAndRecoversAtTwenty) {
+    const KayakTuning tuning;
+    KayakStrokes kayak(tuning);
+    const struct {
+        int streak;
+        float r, wait;
+    } waits[] = {{0, 1, 2.0f}, {0, 0.5f, 1.25f}, {3, 1, 1.25f}, {5, 1, 0.5f}};
+    for (const auto& [streak, r, wait] : waits) {
+        KayakStrokes k(tuning);
+        k.StartTapTimer(0);
+        for (int i = 0; i < streak; ++i) {
+            WaitForWindow(k);
+            k.CountTap(false, false);
+        }
+        k.StartTapTimer(r);
+        EXPECT_FLOAT_EQ(k.tapTimer(), wait) << streak << " " << r;
+    }
+
+    kayak.StartTapTimer(0);
+    WaitForWindow(kayak);
+    kayak.CountTap(false, false);
+    WaitForWindow(kayak);
+    for (int frame = 0; frame < 6; ++frame) kayak.Step(0.05f, 0);  // the 0.25 s window runs out
+    EXPECT_FALSE(kayak.CanTap());
+    EXPECT_EQ(kayak.TapCount(), 0);
+    EXPECT_EQ(kayak.CurrentSpeed(), 7.5f);
+
+    kayak.CountTap(true, true);  // fallen behind the pack
+    EXPECT_TRUE(kayak.InRecovery());
+    EXPECT_EQ(kayak.CurrentSpeed(), 20);
+    kayak.CountTap(false, false);
+    EXPECT_EQ(kayak.CurrentSpeed(), 20) << "taps are ignored in the recovery";
+    kayak.EndRecovery();
+    EXPECT_EQ(kayak.CurrentSpeed(), 30);
+    EXPECT_EQ(kayak.TapCount(), 3);
+
+    const struct {
+        int streak;
+        float r;
+        bool good;
+    } bots[] = {{0, 0.6f, true}, {0, 0.61f, false}, {4, 0.15f, true}, {9, 0.15f, true}, {9, 0.16f, false}};
+    for (const auto& [streak, r, good] : bots) EXPECT_EQ(BotStrokeSucceeds(tuning, streak, r), good) << streak;
+}
+
+}  // namespace
+}  // namespace QEL::Kayak
