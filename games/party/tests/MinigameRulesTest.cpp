@@ -5,6 +5,7 @@
 
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
+#include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
@@ -748,3 +749,56 @@ TEST(PartyKayak, WaitsByTheStreakMissesAnUntappedWindowAndRecoversAtTwenty) {
 
 }  // namespace
 }  // namespace QEL::Kayak
+
+namespace QEL::Bakery {
+namespace {
+
+TEST(PartyBakery, FillsTheWheelWithEveryIngredientTwiceAndNoRepeatAtTheEndsOrTheJoin) {
+    const struct {
+        std::vector<int> draws, order;
+    } cases[] = {
+        // The ends repeat (4 and 4): place 0 swaps with place 1.
+        {{4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1}, {1, 4, 2, 3, 0, 0, 1, 2, 3, 4}},
+        // A first-half swap with place 5 crosses the join, and places 7 and 8 end both 1: place 7 swaps with 2.
+        {{5, 5, 2, 3, 4, 7, 8, 7, 8, 9, 2}, {0, 0, 1, 3, 4, 2, 3, 2, 1, 4}},
+    };
+    for (const auto& c : cases) {
+        std::size_t next = 0;
+        const auto scripted = [&](int min, int max) {
+            const int r = c.draws.at(next++);
+            EXPECT_TRUE(r >= min && r <= max) << r << " outside " << min << " to " << max;
+            return r;
+        };
+        EXPECT_EQ(WheelOrder(5, scripted), c.order);
+        EXPECT_EQ(next, c.draws.size());
+    }
+
+    // Whatever the draws, every ingredient stays on the wheel twice.
+    std::uint32_t seed = 7;
+    const auto lcg = [&](int min, int max) {
+        seed = seed * 1664525u + 1013904223u;
+        return min + static_cast<int>(seed % static_cast<std::uint32_t>(max - min + 1));
+    };
+    for (int round = 0; round < 20; ++round) {
+        std::vector<int> sorted = WheelOrder(8, lcg);
+        std::ranges::sort(sorted);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], i / 2);
+    }
+}
+
+TEST(PartyBakery, TakesEachIngredientOfTheRecipeOnceWhateverItsCase) {
+    Recipe recipe({"Flour", "egg", "Egg"});
+    EXPECT_TRUE(recipe.Take("EGG"));
+    EXPECT_TRUE(recipe.Take("egg"));
+    EXPECT_FALSE(recipe.Take("Egg")) << "both eggs are on the tray";
+    EXPECT_FALSE(recipe.Take("sugar"));
+    EXPECT_FALSE(recipe.Complete());
+    EXPECT_TRUE(recipe.Take("flour"));
+    EXPECT_TRUE(recipe.Complete());
+    recipe.Reset();
+    EXPECT_FALSE(recipe.Complete());
+    EXPECT_TRUE(recipe.Take("egg"));
+}
+
+}  // namespace
+}  // namespace QEL::Bakery
