@@ -10,6 +10,7 @@
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
 #include "games/party/minigames/fishing/FishingTaps.h"
+#include "games/party/minigames/gates/GateCounts.h"
 #include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
@@ -802,3 +803,42 @@ TEST(PartyBakery, TakesEachIngredientOfTheRecipeOnceWhateverItsCase) {
 
 }  // namespace
 }  // namespace QEL::Bakery
+
+namespace QEL::Gates {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(PartyGates, BallsChangeTheCountsAndACountBelowOnePutsItsPlayerOut) {
+    GateCounts gates(3);
+    const struct {
+        int slot, value;
+        bool out;
+        int count;
+    } balls[] = {{0, 1, false, 4}, {1, -2, false, 1}, {1, -1, true, 0}, {1, 5, false, 5},
+                 {1, -9, false, 0},  // already out: counted, but out only once
+                 {2, -3, true, 0}};
+    for (const auto& [slot, value, out, count] : balls) {
+        EXPECT_EQ(gates.AddScore(slot, value), out) << slot << " " << value;
+        EXPECT_EQ(gates.scores()[static_cast<std::size_t>(slot)], count) << slot << " " << value;
+    }
+    EXPECT_EQ(gates.alivePlayers(), 2);
+    EXPECT_FALSE(gates.Over(10));
+    EXPECT_TRUE(gates.Over(0));
+    gates.AddScore(3, -3);
+    EXPECT_TRUE(gates.Over(10)) << "one player left";
+    EXPECT_THAT(ResolveTopScore(gates.scores()).winners, ElementsAre(0));
+}
+
+TEST(PartyGates, SpeedsUpOneStageAFrameOnceEachMomentHasPassed) {
+    const std::array<float, 3> moments{0, 20, 40};
+    const struct {
+        int current;
+        float elapsed;
+        int next;
+    } cases[] = {{0, 20, 0}, {0, 20.1f, 1}, {0, 50, 1}, {1, 50, 2}, {2, 59, 2}};
+    for (const auto& [current, elapsed, next] : cases) EXPECT_EQ(NextSpeedStage(moments, current, elapsed), next);
+}
+
+}  // namespace
+}  // namespace QEL::Gates
