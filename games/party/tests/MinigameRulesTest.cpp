@@ -3,19 +3,19 @@
 #include <array>
 #include <vector>
 
+#include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
-#include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
 #include "games/party/minigames/fishing/FishingTaps.h"
 #include "games/party/minigames/gates/GateCounts.h"
-#include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/gemroulette/CannonAim.h"
 #include "games/party/minigames/gemroulette/CannonRing.h"
 #include "games/party/minigames/gemshop/HopRules.h"
 #include "games/party/minigames/gemshop/Lightning.h"
+#include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
 #include "games/party/minigames/obstacle/ObstacleBot.h"
 #include "games/party/minigames/shell/ShellRules.h"
@@ -43,8 +43,8 @@ TEST(PartyTopScore, EveryHighestScoreWinsAndPointsAreDistinct) {
 }
 
 TEST(PartyShell, FindsTheTablePositionAndThePickedShell) {
-    for (const auto& [x, position] : std::array<std::pair<float, int>, 5>{
-             {{-3.75f, 0}, {-1.25f, 1}, {1.25f, 2}, {3.75f, 3}, {1.1f, 2}}})
+    for (const auto& [x, position] :
+         std::array<std::pair<float, int>, 5>{{{-3.75f, 0}, {-1.25f, 1}, {1.25f, 2}, {3.75f, 3}, {1.1f, 2}}})
         EXPECT_EQ(Shell::TablePositionAt(x), position) << x;
 
     // Shell identities 0 to 3, after swaps that left them in another order on the table.
@@ -119,14 +119,12 @@ TEST(PartyGemRoulette, AimsAcrossTheRingAndReadsAFullTurnAsZero) {
         float rotation, euler;
         int angle, cannon;
     } cases[] = {
-        {0, 0, 120, 4},
-        {7.4f, 30, 150, 5},     // 7.4 rounds to 0
-        {22.5f, 0, 150, 5},     // 22.5 rounds to 30 (halves to even: 1.5 → 2), then 150
-        {40, 200, 0, 0},        // 360 mod 360
-        {20, 215, 0, 0},        // 355 rounds up to a full turn: the cannon at 0
-        {10, 220, 0, 0},        // 345, halfway, to even: 360, the cannon at 0
-        {0, 200, 330, 11},
-        {0, -150, -30, -1},     // a negative remainder matches no cannon
+        {0, 0, 120, 4},     {7.4f, 30, 150, 5},  // 7.4 rounds to 0
+        {22.5f, 0, 150, 5},                      // 22.5 rounds to 30 (halves to even: 1.5 → 2), then 150
+        {40, 200, 0, 0},                         // 360 mod 360
+        {20, 215, 0, 0},                         // 355 rounds up to a full turn: the cannon at 0
+        {10, 220, 0, 0},                         // 345, halfway, to even: 360, the cannon at 0
+        {0, 200, 330, 11},  {0, -150, -30, -1},  // a negative remainder matches no cannon
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GemRoulette::TargetAngle(c.rotation, c.euler), c.angle) << c.rotation << " " << c.euler;
@@ -289,12 +287,10 @@ TEST(PartyGemsHop, HeadsForTheNearestGemAlongXFirst) {
         std::vector<Platform> gems;
         int direction;
     } cases[] = {
-        {{2, 2}, {{2, 3}}, UP},
-        {{2, 2}, {{4, 4}, {2, 1}}, DOWN},
-        {{2, 2}, {{4, 4}}, RIGHT},           // diagonal: along x first
-        {{2, 2}, {{0, 0}}, LEFT},
-        {{2, 2}, {{3, 2}, {1, 2}}, LEFT},    // same distance: the later gem
-        {{2, 2}, {{2, 2}}, -1},              // standing on it
+        {{2, 2}, {{2, 3}}, UP},    {{2, 2}, {{4, 4}, {2, 1}}, DOWN},
+        {{2, 2}, {{4, 4}}, RIGHT},                                    // diagonal: along x first
+        {{2, 2}, {{0, 0}}, LEFT},  {{2, 2}, {{3, 2}, {1, 2}}, LEFT},  // same distance: the later gem
+        {{2, 2}, {{2, 2}}, -1},                                       // standing on it
         {{2, 2}, {}, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(DirectionToNearestGem(c.from, c.gems, -1), c.direction);
@@ -416,9 +412,9 @@ TEST(PartyObstacleBot, StopsByTheHazardsChance) {
         float r;
         bool stops;
     } cases[] = {
-        {HazardType::Door, 0.6f, true},    {HazardType::Door, 0.61f, false}, {HazardType::Fall, 0.4f, true},
-        {HazardType::Fall, 0.41f, false},  {HazardType::Spikes, 0.5f, true}, {HazardType::Spikes, 0.51f, false},
-        {HazardType::None, 0.0f, true},    {HazardType::None, 0.01f, false},
+        {HazardType::Door, 0.6f, true},   {HazardType::Door, 0.61f, false}, {HazardType::Fall, 0.4f, true},
+        {HazardType::Fall, 0.41f, false}, {HazardType::Spikes, 0.5f, true}, {HazardType::Spikes, 0.51f, false},
+        {HazardType::None, 0.0f, true},   {HazardType::None, 0.01f, false},
     };
     for (const auto& [type, r, stops] : cases) {
         ObstacleBotWait wait;
@@ -459,7 +455,8 @@ using engine::Vec3;
 
 /// Four cannons on a ring of radius 5, each facing the centre: east, north, west, south.
 CannonRing FourCannons() {
-    return CannonRing({{{5, 0, 0}, {-1, 0, 0}}, {{0, 0, 5}, {0, 0, -1}}, {{-5, 0, 0}, {1, 0, 0}}, {{0, 0, -5}, {0, 0, 1}}});
+    return CannonRing(
+        {{{5, 0, 0}, {-1, 0, 0}}, {{0, 0, 5}, {0, 0, -1}}, {{-5, 0, 0}, {1, 0, 0}}, {{0, 0, -5}, {0, 0, 1}}});
 }
 
 TEST(PartyGemRoulette, ABallLingeringAtATakenCannonGoesOnToAnother) {
@@ -499,11 +496,11 @@ TEST(PartyBalloonBot, HoldsByBandOfTheScoreScale) {
         std::vector<float> draws;
         float hold;
     } cases[] = {
-        {{0.13f}, 3.2f},                           // bursts on purpose
-        {{0.5f, 0.02f, 0.4f}, 90.0f * 2.9f / 98},  // 81 + 0.5 × 18
-        {{0.5f, 0.5f, 0.15f, 0.9f}, 80.0f * 2.9f / 98},         // 71 + 1 × 9
-        {{0.5f, 0.5f, 0.5f, 0.2f, 0.0f}, 61.9f * 2.9f / 98},    // 61 + 0.1 × 9
-        {{0.5f, 0.5f, 0.5f, 0.5f, 0.4f}, 30.5f * 2.9f / 98},    // 1 + 0.5 × 59
+        {{0.13f}, 3.2f},                                      // bursts on purpose
+        {{0.5f, 0.02f, 0.4f}, 90.0f * 2.9f / 98},             // 81 + 0.5 × 18
+        {{0.5f, 0.5f, 0.15f, 0.9f}, 80.0f * 2.9f / 98},       // 71 + 1 × 9
+        {{0.5f, 0.5f, 0.5f, 0.2f, 0.0f}, 61.9f * 2.9f / 98},  // 61 + 0.1 × 9
+        {{0.5f, 0.5f, 0.5f, 0.5f, 0.4f}, 30.5f * 2.9f / 98},  // 1 + 0.5 × 59
     };
     for (const auto& c : cases) {
         std::size_t next = 0;
@@ -531,7 +528,7 @@ TEST(PartyCountReact, SizesTheRingByPhaseAndBotsReactAtOrNearTheCount) {
         int inside, target;
         float r;
         bool reacts;
-    } counts[] = {{5, 5, 0.99f, true}, {6, 5, 0.99f, true}, {4, 5, 0.3f, true}, {4, 5, 0.31f, false},
+    } counts[] = {{5, 5, 0.99f, true}, {6, 5, 0.99f, true},  {4, 5, 0.3f, true}, {4, 5, 0.31f, false},
                   {3, 5, 0.1f, true},  {3, 5, 0.11f, false}, {2, 5, 0.0f, false}};
     for (const auto& [inside, target, r, reacts] : counts)
         EXPECT_EQ(BotReacts(bot, inside, target, r), reacts) << inside << "/" << target << " " << r;
@@ -815,8 +812,8 @@ TEST(PartyGates, BallsChangeTheCountsAndACountBelowOnePutsItsPlayerOut) {
         int slot, value;
         bool out;
         int count;
-    } balls[] = {{0, 1, false, 4}, {1, -2, false, 1}, {1, -1, true, 0}, {1, 5, false, 5},
-                 {1, -9, false, 0},  // already out: counted, but out only once
+    } balls[] = {{0, 1, false, 4}, {1, -2, false, 1}, {1, -1, true, 0},
+                 {1, 5, false, 5}, {1, -9, false, 0},  // already out: counted, but out only once
                  {2, -3, true, 0}};
     for (const auto& [slot, value, out, count] : balls) {
         EXPECT_EQ(gates.AddScore(slot, value), out) << slot << " " << value;

@@ -8,7 +8,8 @@ float BalloonBotHoldTime(const BalloonBotTuning& bot, const BalloonTuning& tunin
     const struct {
         float chance;
         int low, high;
-    } bands[] = {{bot.chance4, bot.limit3, bot.limit4}, {bot.chance3, bot.limit2, bot.limit3},
+    } bands[] = {{bot.chance4, bot.limit3, bot.limit4},
+                 {bot.chance3, bot.limit2, bot.limit3},
                  {bot.chance2, bot.limit1, bot.limit2}};
     float low = 1;
     float span = static_cast<float>(bot.limit1 - 2);

@@ -3,8 +3,7 @@
 namespace QEL::Balloon {
 
 int BalloonPoints(const BalloonTuning& tuning, float held) {
-    const float perSecond =
-        static_cast<float>(tuning.scoreMax - tuning.scoreMin) / (tuning.timeMax - tuning.timeMin);
+    const float perSecond = static_cast<float>(tuning.scoreMax - tuning.scoreMin) / (tuning.timeMax - tuning.timeMin);
     return static_cast<int>(held * perSecond);
 }
 

@@ -4,11 +4,11 @@ namespace QEL::Balloon {
 
 /// The scoring part of the balloon-explosion tuning on "Params". Seconds throughout.
 struct BalloonTuning {
-    float timeMin = 0.1f;   ///< Shortest hold that scores.
-    float timeMax = 3;      ///< Hold at which the balloon bursts.
-    float warnTime = 1.5f;  ///< Hold of the first warning.
-    float warnTime2 = 2.5f; ///< Hold of the second warning.
-    int scoreExploded = 0;  ///< Points for a burst balloon.
+    float timeMin = 0.1f;    ///< Shortest hold that scores.
+    float timeMax = 3;       ///< Hold at which the balloon bursts.
+    float warnTime = 1.5f;   ///< Hold of the first warning.
+    float warnTime2 = 2.5f;  ///< Hold of the second warning.
+    int scoreExploded = 0;   ///< Points for a burst balloon.
     int scoreMax = 99;
     int scoreMin = 1;
 };

@@ -12,7 +12,8 @@ struct DiveBotTuning {
 /// What comes towards the swimmers at a spawn.
 enum class HazardKind { Wave, Moving, EveryLane };
 
-/// The kind of a spawn for a draw `r` in [0, 1): waves, then a moving hazard in one lane, by their chances; else a hazard in every lane.
+/// The kind of a spawn for a draw `r` in [0, 1): waves, then a moving hazard in one lane, by their chances; else a
+/// hazard in every lane.
 HazardKind SpawnKind(float waveChance, float movingHazardChance, float r);
 
 /// A bot warned of a coming hazard: it dives at once, or late when it fails.

@@ -17,7 +17,8 @@ bool GateCounts::AddScore(int slot, int value) {
 
 int NextSpeedStage(std::span<const float> momentsForSpeedChange, int current, float elapsed) {
     const int stages = static_cast<int>(momentsForSpeedChange.size());
-    if (current < stages - 1 && elapsed > momentsForSpeedChange[static_cast<std::size_t>(current + 1)]) return current + 1;
+    if (current < stages - 1 && elapsed > momentsForSpeedChange[static_cast<std::size_t>(current + 1)])
+        return current + 1;
     return current;
 }
 

@@ -9,10 +9,12 @@ HopBoard::HopBoard(int columns, int rows)
     : m_columns(columns), m_rows(rows), m_taken(static_cast<std::size_t>(columns * rows), false) {}
 
 std::vector<HopBoard::Target> HopBoard::FreeNeighbours(Platform p) const {
-    const Target around[] = {{DOWN, {p.x, p.z - 1}}, {LEFT, {p.x - 1, p.z}}, {UP, {p.x, p.z + 1}}, {RIGHT, {p.x + 1, p.z}}};
+    const Target around[] = {
+        {DOWN, {p.x, p.z - 1}}, {LEFT, {p.x - 1, p.z}}, {UP, {p.x, p.z + 1}}, {RIGHT, {p.x + 1, p.z}}};
     std::vector<Target> free;
     for (const Target& t : around) {
-        const bool onBoard = t.platform.x >= 0 && t.platform.x < m_columns && t.platform.z >= 0 && t.platform.z < m_rows;
+        const bool onBoard =
+            t.platform.x >= 0 && t.platform.x < m_columns && t.platform.z >= 0 && t.platform.z < m_rows;
         if (onBoard && !Taken(t.platform)) free.push_back(t);
     }
     return free;

@@ -68,7 +68,8 @@ private:
 class HopClock {
 public:
     HopClock(float maxTimeOnAPlatform, float timeToChangeArrow)
-        : m_maxTimeOnAPlatform(maxTimeOnAPlatform), m_timeToChangeArrow(timeToChangeArrow),
+        : m_maxTimeOnAPlatform(maxTimeOnAPlatform),
+          m_timeToChangeArrow(timeToChangeArrow),
           m_timerOnPlatform(maxTimeOnAPlatform) {}
 
     struct Tick {

@@ -40,7 +40,8 @@ void KayakStrokes::EndRecovery() {
 
 void KayakStrokes::StartTapTimer(float r) {
     m_canTap = false;
-    const auto share = static_cast<std::size_t>(std::clamp(m_tapCount, 0, static_cast<int>(m_tuning.tapVarFreq.size()) - 1));
+    const auto share =
+        static_cast<std::size_t>(std::clamp(m_tapCount, 0, static_cast<int>(m_tuning.tapVarFreq.size()) - 1));
     m_tapTimer = m_tuning.tapMinFreq + r * m_tuning.tapVarFreq[share];
 }
 

@@ -31,7 +31,8 @@ int FirstShellToSwap(int humans, int lastSelectedFirst, std::span<const int, kTa
     return humans > 1 ? tokenShell[1] : randomShell;
 }
 
-std::vector<int> SecondShellCandidates(int first, int lastSelectedSecond, std::span<const double, kTablePositions> draws) {
+std::vector<int> SecondShellCandidates(int first, int lastSelectedSecond,
+                                       std::span<const double, kTablePositions> draws) {
     std::vector<int> candidates;
     for (int shell = 0; shell < kTablePositions; ++shell) {
         if (shell == first) continue;

@@ -44,7 +44,8 @@ inline constexpr double kRepeatSecondChance = 0.3;  ///< Of leaving out the last
 
 /// The shells that may be the second of a swap: every shell but `first`, and the last second shell only when its
 /// draw in `draws` (one per shell, by identity) is at least `kRepeatSecondChance`.
-std::vector<int> SecondShellCandidates(int first, int lastSelectedSecond, std::span<const double, kTablePositions> draws);
+std::vector<int> SecondShellCandidates(int first, int lastSelectedSecond,
+                                       std::span<const double, kTablePositions> draws);
 
 /// The shell that an arrow at `arrowX` picks: the first, by identity, within `kPickReach` of it; -1 for none.
 int PickedShell(std::span<const float> shellX, float arrowX);
