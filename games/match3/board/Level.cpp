@@ -1,5 +1,7 @@
 #include "games/match3/board/Level.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <optional>
@@ -25,7 +27,8 @@ public:
     int Int(const Json& value, std::string_view place, int min, int max) const {
         if (!value.IsNumber()) Fail(place, "expected a whole number");
         const double number = value.AsDouble();
-        if (number != static_cast<double>(static_cast<std::int64_t>(number)) || number < min || number > max)
+        // The range comes first, so that no number is turned into an integer it does not fit.
+        if (!(number >= min && number <= max) || number != std::trunc(number))
             Fail(place, fmt::format("expected a whole number from {} to {}", min, max));
         return static_cast<int>(number);
     }

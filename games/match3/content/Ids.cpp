@@ -7,8 +7,9 @@ namespace {
 
 /// Names of an enumeration whose members run from `first` without gaps.
 std::string NameIn(std::span<const std::string_view> names, int first, int value) {
-    const int at = value - first;
-    if (at < 0 || at >= static_cast<int>(names.size())) return std::to_string(value);
+    // Content may hold any number, so the distance is taken wider than an int.
+    const long long at = static_cast<long long>(value) - first;
+    if (at < 0 || at >= static_cast<long long>(names.size())) return std::to_string(value);
     return std::string(names[static_cast<std::size_t>(at)]);
 }
 

@@ -315,6 +315,8 @@ TEST(Level, NamesTheFileAndThePlaceOfAFault) {
          "Levels/4.json: limit: a level has either \"moves\" or \"seconds\""},
         {fileWith(R"(["r g b", ". . .", "r g b"])", R"("moves": -1)"),
          "Levels/4.json: moves: expected a whole number from 1 to 999"},
+        {fileWith(R"(["r g b", ". . .", "r g b"])", R"("moves": 3e38)"),
+         "Levels/4.json: moves: expected a whole number from 1 to 999"},
         {fileWith(R"(["r g b", ". . .", "r g b"])", R"("moves": 5, "boosters": ["ember", "hammer"])"),
          "Levels/4.json: boosters 2: unknown booster \"hammer\""},
         {"{\"id\": ", "Levels/4.json: text: "},

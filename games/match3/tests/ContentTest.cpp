@@ -114,6 +114,7 @@ TEST(ContentFile, ANonContentTextFillsNothing) {
     EXPECT_TRUE(tables.Load("{}")) << "every list may be missing";
     EXPECT_EQ(NameOf(LocationId::QUENDRY_PLAZA), "QUENDRY_PLAZA");
     EXPECT_EQ(NameOf(static_cast<PoseId>(12)), "12");
+    EXPECT_EQ(NameOf(static_cast<LocationId>(2147483647)), "2147483647") << "content may hold any number";
 }
 
 TEST(HotspotIds, AreBuiltFromTheLocationsName) {
