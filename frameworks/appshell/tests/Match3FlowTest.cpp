@@ -95,6 +95,19 @@ TEST(Match3Flow, AFailedDownloadRecordsNothingAndEndsItsWait) {
     EXPECT_EQ(AssetBundleUtility::GetPlatformName(), "Android");
 }
 
+TEST(Match3Flow, ItsStubLoadsTheManifestAndTheTableAndThenTheFirstScene) {
+    rig::Rig rig(Register);
+    content::Game game = Match3();
+    content::Bundle& stubs = game.AddBundle(std::string(kPrefix) + "entry");
+    game.MainScene(stubs, "Entry").Add("Stub").With(Type("StubLoader"), {{"sceneName", InitData::HOME_SCENE}});
+    rig.Launch(game);
+    rig.RunUntilShown("Home");
+    VarnelBundleManager& bundles = VarnelBundleManager::Instance(App::Of("Varnel"));
+    EXPECT_TRUE(bundles.IsManifestLoaded());
+    EXPECT_TRUE(bundles.IsSceneToBundleLoaded());
+    EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "home"));
+}
+
 TEST(Match3Flow, APlayButtonOpensAgainWhenTheDataBundleFails) {
     rig::Rig rig(Register);
     UseHooks("Varnel", {});
