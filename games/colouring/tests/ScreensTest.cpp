@@ -1,0 +1,30 @@
+#include "games/colouring/tests/Book.h"
+#include "testing/rig/ScreenSizes.h"
+
+namespace VelmoraColoring {
+namespace {
+
+struct ColouringScreens : testing::TestWithParam<engine::Vec2> {
+    Book book{rig::ScreenOf(GetParam())};
+};
+
+TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
+    book.OpenPage("Page_abc2");
+    rig::ExpectWholeAndApart(book.rig, {"BackButton", "DoneButton", "ToolButton", "UndoButton", "WandButton",
+                                        "EraserButton", "RegionToggle", "ZoomToggle", "ColorButton", "Swatch"});
+
+    book.TapPage(0.5f, 0.1f);
+    book.rig.Tap("DoneButton");
+    book.rig.Tap("DoneYes");
+    book.rig.RunUntilScene("Gallery");
+    book.rig.RunUntilShown("Slot1");
+    book.rig.Tap("Slot1");
+    book.rig.RunUntilShown("EditButton");
+    rig::ExpectWholeAndApart(book.rig,
+                             {"Slot1", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ColouringScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+}  // namespace
+}  // namespace VelmoraColoring
