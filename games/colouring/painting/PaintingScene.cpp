@@ -589,9 +589,8 @@ void PaintingScene::ToggleCBNButton() {
     if (!colorByNumbersOverlay) return;
     const bool shown = !colorByNumbersOverlay->activeSelf();
     colorByNumbersOverlay->SetActive(shown);
-    if (!cbnToggleButton) return;
-    if (const Ref<Image> graphic = cbnToggleButton->GetComponent<Image>())
-        graphic->color = shown ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
+    if (cbnToggleButton && cbnToggleButton->targetGraphic)
+        cbnToggleButton->targetGraphic->color = shown ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
 }
 
 void PaintingScene::PrintCBNRegions() {
