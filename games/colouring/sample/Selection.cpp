@@ -54,14 +54,17 @@ Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
 void AddSelection(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_propertyselection");
     bundle.Add("abc_tile", Tile("🎨", kYellow, 256))
-        .Add("abc_background",
-             Backdrop(kSky, kCream, 1280, 720)
-                 .Draw(Rainbow(kRainbowRadius, kRainbowBand), {0, kRainbowFeet + kRainbowRadius / 2}));
+        .Add("abc_background", Backdrop(kSky, kCream, 1280, 720))
+        .Add("abc_rainbow", Rainbow(kRainbowRadius, kRainbowBand));
     bundle.Add("busy", Emoji("⏳", 96)).Add("gallery_icon", Emoji("🖼️", 96)).Add("reset_icon", Emoji("🔄", 96));
     Scene& scene = bundle.AddScene("PropertySelection");
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("UICanvas"));
-    canvas.Add(Node("Backgrounds").Stretch()).Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch());
+    // The sky stretches to any screen; the rainbow keeps its shape and its place over the tile.
+    canvas.Add(Node("Backgrounds").Stretch())
+        .Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch())
+        .Add(ui::Image("Rainbow", "abc_rainbow", 2 * kRainbowRadius, kRainbowRadius)
+                 .At(0, kRainbowFeet + kRainbowRadius / 2));
     canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 0).At(0, 80));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));

@@ -8,6 +8,13 @@ struct ColouringScreens : testing::TestWithParam<engine::Vec2> {
     Book book{rig::ScreenOf(GetParam())};
 };
 
+TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
+    book.rig.Launch("colouring");
+    book.rig.RunUntilScene("PropertySelection");
+    book.rig.RunFor(1);
+    rig::ExpectWholeAndApart(book.rig, {"Rainbow", "Title", "GalleryButton", "ResetButton", "MuteButton", "Version"});
+}
+
 TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.OpenPage("Page_abc2");
     rig::ExpectWholeAndApart(book.rig, {"BackButton", "DoneButton", "ToolButton", "UndoButton", "WandButton",
