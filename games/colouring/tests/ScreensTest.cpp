@@ -17,6 +17,7 @@ TEST_P(ColouringScreens, TheFirstScreensRainbowAndButtonsLieWholeAndApart) {
 
 TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.OpenPage("Page_abc2");
+    book.rig.Screenshot(fmt::format("colouring-painting-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(book.rig, {"BackButton", "DoneButton", "ToolButton", "UndoButton", "WandButton",
                                         "EraserButton", "RegionToggle", "ZoomToggle", "ColorButton", "Swatch"});
 
@@ -27,6 +28,7 @@ TEST_P(ColouringScreens, ThePaintingsControlsAndAPaintingShownWholeLieApart) {
     book.rig.RunUntilShown("Slot1");
     book.rig.Tap("Slot1");
     book.rig.RunUntilShown("EditButton");
+    book.rig.Screenshot(fmt::format("colouring-zoomed-{}x{}", GetParam().x, GetParam().y));
     rig::ExpectWholeAndApart(book.rig,
                              {"Slot1", "EditButton", "DeleteButton", "SaveToPhotosButton", "GalleryBack", "CloseItem"});
 }
