@@ -358,7 +358,8 @@ Node Swatch() {
 }
 
 Node CameraPanel() {
-    Node panel = ui::Panel("CameraUI", 700, 520);
+    // It opens from the tool panel, and covers it whole, so that one close button shows.
+    Node panel = ui::Panel("CameraUI", 940, 540).At(kToolPanelPlace);
     panel.Add(ui::RawImage("LiveImage", 560, 315).At(0, 60).With("AspectRatioFitter", {{"aspectMode", 2}}));
     panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -180));
     panel.Add(
