@@ -184,6 +184,13 @@ void AddHud(SampleGame& sample) {
         .Clip("mcCharacter", "cell_base", kNested + Vec2{0, -50})
         .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{34, -84})
         .PlainButton("mcGuiButton", Picture(100, 100), kNested + Vec2{0, -50});
+    std::vector<Art> landmarks;
+    for (const char* landmark : {"🗼", "🏰", "⛪", "🌉", "🏛️", "🗿", "🎡", "⛲", "🌳", "🏠", "🚉", "⚓"})
+        landmarks.push_back(Emoji(landmark, 110));
+    clips.Flipbook("gui_hud_hint_landmarks", landmarks);
+    screens.Add("mcGuiHint", {.stopFrame = 1, .finishFrame = 0})
+        .Panel(kNested + Vec2{0, -50}, {170, 170}, kCream)
+        .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested + Vec2{0, -50});
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
