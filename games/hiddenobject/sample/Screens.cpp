@@ -197,8 +197,9 @@ void AddHud(SampleGame& sample) {
         .Content("mcGuiPause", {-740, 290})
         .AtSide()
         .Content("mcGuiTime", {0, 440});
+    // Four cells of a mini-game's strip, 150 apart.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
-        .Panel(kNested + Vec2{0, -210}, {160, 520}, engine::Color{1, 1, 1, 0.85f})
+        .Panel(kNested + Vec2{0, -290}, {160, 680}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
     AddBar(clips, "minigame_time", 50, {420, 30}, kOrange);
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})

@@ -176,6 +176,7 @@ TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
         for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
             OpenMiniGame(type);
             EXPECT_GT(GuiMiniGame::Instance()->game()->hudMinigame()->clock()->totalTime(), 0) << type;
+            if (!win) rig.Screenshot("hiddenobject-minigame-" + std::to_string(type));
             if (win) WinMiniGame(rig);
             for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
             ASSERT_FALSE(GuiMiniGame::Instance()) << "type " << type;
@@ -378,6 +379,11 @@ TEST_F(Level, ShowsACellsLandmarkBubbleForTwoSecondsAndSendsItAwayWhenAnotherOpe
     EXPECT_NEAR(msUntil([&] { return !first.toolTips; }), 200, 20);
     panel->OnStartSlide();
     EXPECT_FALSE(second.toolTips->activeDelete);
+
+    rig.RunFor(1);
+    panel->itemList().back()->OnCreateToolTips();
+    rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-tooltip");
 
     // None in a mini-game.
     OpenMiniGame(2);
