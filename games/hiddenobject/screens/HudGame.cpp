@@ -264,6 +264,11 @@ void GuiContentPanel::OnCreate() {
     ShowCounterTexts();
 }
 
+void GuiContentPanel::OnUIPress(GuiControl& control, EventData eventData) {
+    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
+    SScreen::OnUIPress(control, eventData);
+}
+
 void GuiContentPanel::ShowCounterTexts() {
     const bool all = countHidden == MAX_HIDDEN;
     if (const auto text = Control(*this, "mcGuiTextHidden")) text->SetAlpha(all ? 0 : 1);

@@ -120,6 +120,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
     void ShowCounterTexts();
     void OnUpdateSlide(Pavo::Interpolate& tween);
     void OnCompletedSlide(Pavo::Interpolate& tween);
