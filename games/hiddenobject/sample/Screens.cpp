@@ -212,10 +212,10 @@ void AddPauseAndHelp(ScreenSet& screens) {
     screens.AddPopup("mcGuiPopupsPause", {620, 460}, kMenuTiming)
         .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
         .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
-        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-150, -120})
-        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {0, -120})
-        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {150, -120})
-        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {270, -120});
+        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-195, -120})
+        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {-65, -120})
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {65, -120})
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {195, -120});
     screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenuTiming)
         .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
@@ -250,7 +250,7 @@ void AddChecklist(ScreenSet& screens) {
         .Clip("mcGuiBg", "checklist_bg")
         .Panel({0, 0}, {900, 620}, kCream)
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle)
-        .Content("mcGuiContent", {0, 20})
+        .Content("mcGuiContent", {0, -10})
         .Content("mcGuiContentQH", {300, -420})
         .Button("uiqh_52", IconFace("⭐", kYellow, 64), {-390, -240})
         .Content("mcFxClick", {-390, -240})

@@ -396,9 +396,11 @@ TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     OpenLevel();
     rig.Tap("mcGuiBtnPause");
     WaitFor("mcGuiBtnResume");
+    rig.Screenshot("hiddenobject-pause");
     EXPECT_TRUE(GuiGame::Instance()->popup().As<GuiPopupPause>());
     rig.Tap("mcGuiBtnHelp");
     WaitFor("mcGuiScrollL");
+    rig.Screenshot("hiddenobject-help");
     const auto help = [] { return GuiGame::Instance()->popup().As<GuiPopupHelp>(); };
     ASSERT_TRUE(help());
     rig.Tap("mcGuiScrollL");  // Back from the first page is the last.
@@ -411,6 +413,7 @@ TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     WaitFor("mcGuiBtnHome");
     rig.Tap("mcGuiBtnHome");
     WaitFor("mcGuiBtnNo");
+    rig.Screenshot("hiddenobject-quit");
     rig.Tap("mcGuiBtnNo");  // Not leaving: the pause comes back, over the level.
     WaitFor("mcGuiBtnResume");
     rig.Tap("mcGuiBtnHome");
@@ -555,6 +558,8 @@ TEST_F(Level, EndsALevelAndShowsTheEndOfTheGameOnADevelopersKeys) {
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-endgame");
     EXPECT_FALSE(Global::Current().cheatForceShowEndGame);
 }
 
