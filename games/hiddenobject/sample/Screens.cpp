@@ -110,7 +110,7 @@ void AddMenu(SampleGame& sample) {
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290})
         .InCorner()
         .Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel)
-        .Button("uiqh_49", IconFace("⭐", kYellow, 64), {560, 290})
+        .Button("uiqh_49", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Content("mcFxClick", {560, 290})
         .Content("mcFxPanel", {330, -200});
@@ -151,7 +151,7 @@ void AddMetamap(SampleGame& sample) {
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
         .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {420, -150})
-        .Button("uiqh_50", IconFace("⭐", kYellow, 64), {560, 290})
+        .Button("uiqh_50", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Content("mcFxClick_50", {560, 290})
         .Content("mcFxPanel", {420, -20});
@@ -252,7 +252,7 @@ void AddChecklist(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle)
         .Content("mcGuiContent", {0, -10})
         .Content("mcGuiContentQH", {300, -420})
-        .Button("uiqh_52", IconFace("⭐", kYellow, 64), {-390, -240})
+        .Button("uiqh_52", Emoji("⭐", 72), {-390, -240})
         .Content("mcFxClick", {-390, -240})
         .Content("mcFxPanel", {300, -250});
     screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})
