@@ -1,22 +1,38 @@
 #include "games/ride/Register.h"
 
 #include "games/ride/audio/AudioManager.h"
+#include "games/ride/content/ContentData.h"
+#include "games/ride/global/GameManager.h"
 #include "games/ride/global/PlayerProgress.h"
+#include "games/ride/global/SceneController.h"
+#include "games/ride/race/RaceTimerController.h"
+#include "games/ride/race/ScoreController.h"
 #include "games/ride/ui/PurchasePanel.h"
 #include "games/ride/ui/ToggleDriveControls.h"
+#include "games/ride/utilities/Movers.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleDrive.h"
+#include "games/ride/world/PicnicItems.h"
+#include "games/ride/world/WorldController.h"
+#include "games/ride/world/WorldObjects.h"
 #include "platform/storage/StoredRecords.h"
 
 namespace QBTrundleLine {
 
 void Register(engine::TypeRegistry& types) {
     types.Add<AudioManager, ComboJoystickLeft, Cookies, JoystickLeft, JoystickRight, PlayerProgress, PurchasePanel,
-              SaveData, SingleJoystick, ToggleDriveControls, UnlockItemData, VehicleButtonController,
+              SaveData, SingleJoystick, Sound, ToggleDriveControls, UnlockItemData, VehicleButtonController,
               VehicleComboController, VehicleController, VehicleDrive, VehicleJoystickController,
               VehicleLightsController, VehicleSingleJoystickController>();
+    types.Add<ContentData, PlaceableObjectData, VehicleData, WorldData, GameManager, LoadSceneButton>();
+    types.Add<AddToLocalPosition, BoostTrigger, Ground, HotDogStandController, KeepKinematic, MoveToTarget,
+              PicnicCollectableItem, PicnicItemSpawner, Resetable, RotatingObsticle, StartingLineController,
+              WorldBaseObject, WorldController>();
+    types.Add<ChangedPointsIconController, Countdown, PointCounterController, RaceTimerController, ScoreController,
+              StartRaceModalController>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
-        .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController");
+        .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
+        .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");
     engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Setting, .name = PlayerProgress::kDefaultKey});
 }
 

@@ -1,18 +1,61 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Single.h"
 
 namespace QBTrundleLine {
 
-/// The game's sound service. Its fades run on unscaled time.
-class AudioManager final : public engine::Component {
+/// One entry of the manager's lists, found by its exact name.
+struct Sound {
+    static void Describe(engine::Type<Sound>& type);
+
+    std::string name;
+    engine::Ref<engine::AudioClip> clip;
+    float volume = 1;
+    float volumeVariance = 0;  ///< The width of the random spread about `volume`.
+    float pitch = 1;
+    float pitchVariance = 0;
+    bool loop = false;
+    engine::Ref<engine::AudioSource> source;  ///< The player that last played it.
+};
+
+/// The game's sound service, kept across scenes: effects overlap on one player, voice has its own, and music plays
+/// on the first of two music players. A name that is not in its list plays nothing. Its fades run on unscaled time.
+class AudioManager final : public engine::Component, public engine::Single<AudioManager> {
 public:
     static void Describe(engine::Type<AudioManager>& type);
 
+    /// The scene's manager, or a silent one made on first use.
+    static AudioManager& Instance();
+
+    static constexpr float kNoOverride = -1;
+
+    void PlayMusic(std::string_view musicName);
+    void SetMusicVolume(float volume);
+    void PlaySFX(std::string_view soundName);
+    void StopSFX();
+    void SetSFXVolume(float volume);
+    void PlayVO(std::string_view soundName, float volumeOverride);
     /// Fades the master volume out (true) or in (false) over `ease` seconds, through the studio's shared mute. A new
     /// call replaces a fade that still runs; the fades of music and voice are left alone. The clean-up puts the master
     /// volume back on exit.
     void ToggleMute(bool val, float ease);
+    void StopAllAudio();
+
+    std::vector<Sound> sounds, voices, music;
+
+private:
+    void OnCreate() override;
+    static Sound* Find(std::vector<Sound>& list, std::string_view name);
+    static float Spread(float value, float variance);
+
+    engine::Ref<engine::AudioSource> musicSource, musicSource2, sfxSource, voSource;
 };
 
 }  // namespace QBTrundleLine
