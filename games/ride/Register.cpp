@@ -1,14 +1,21 @@
 #include "games/ride/Register.h"
 
 #include "games/ride/audio/AudioManager.h"
+#include "games/ride/camera/Cameras.h"
 #include "games/ride/content/ContentData.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/global/PlayerProgress.h"
 #include "games/ride/global/SceneController.h"
+#include "games/ride/placement/Placement.h"
+#include "games/ride/play/PlayController.h"
 #include "games/ride/race/RaceTimerController.h"
 #include "games/ride/race/ScoreController.h"
+#include "games/ride/tray/TrayController.h"
+#include "games/ride/ui/Hud.h"
+#include "games/ride/ui/Menus.h"
 #include "games/ride/ui/PurchasePanel.h"
 #include "games/ride/ui/ToggleDriveControls.h"
+#include "games/ride/ui/Tutorials.h"
 #include "games/ride/utilities/Movers.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleDrive.h"
@@ -30,6 +37,12 @@ void Register(engine::TypeRegistry& types) {
               WorldBaseObject, WorldController>();
     types.Add<ChangedPointsIconController, Countdown, PointCounterController, RaceTimerController, ScoreController,
               StartRaceModalController>();
+    types.Add<CameraFacingBillboard, CameraFollowController, CameraPinchZoom, CameraPositionRestraints,
+              ClearPanelController, GodViewCameraRig, HudController, OffScreenDirectionIndicator,
+              PlaceableObjectController, PlaceableObjectManager, PlaceableOverlap, PlayController,
+              ResetWorldPanelController, SelectionCanvasController, TrayController, TrayItem, TutorialTrayController,
+              TutorialUI, TutorialUIController, WorldSelectionController>();
+    types.Add<HomeController, MenuController, MenuNavigation, PauseController, PlayerProgressResetButton>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");

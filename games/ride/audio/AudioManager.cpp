@@ -89,6 +89,21 @@ void AudioManager::StopSFX() { sfxSource->Stop(); }
 
 void AudioManager::SetSFXVolume(float volume) { sfxSource->volume = volume; }
 
+Ref<AudioSource> AudioManager::PlayClipInstantiated(std::string_view soundName, float volumeOverride, bool autoPlay,
+                                                    SceneObject& host) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return nullptr;
+    AudioSource& player = host.AddComponent<AudioSource>();
+    player.playOnAwake = false;
+    sound->source = player;
+    player.SetClip(sound->clip);
+    player.loop = sound->loop;
+    player.volume = volumeOverride > kNoOverride ? volumeOverride : Spread(sound->volume, sound->volumeVariance);
+    player.pitch = Spread(sound->pitch, sound->pitchVariance);
+    if (autoPlay) player.Play();
+    return player;
+}
+
 void AudioManager::PlayVO(std::string_view soundName, float volumeOverride) {
     const Sound* const sound = Find(voices, soundName);
     if (!sound) {

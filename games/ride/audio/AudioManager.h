@@ -41,6 +41,10 @@ public:
     void PlaySFX(std::string_view soundName);
     void StopSFX();
     void SetSFXVolume(float volume);
+    /// A player of its own for the sound, on `host`, which owns it and takes it along when it goes. Absent for a name
+    /// that is not in the list.
+    engine::Ref<engine::AudioSource> PlayClipInstantiated(std::string_view soundName, float volumeOverride,
+                                                          bool autoPlay, engine::SceneObject& host);
     void PlayVO(std::string_view soundName, float volumeOverride);
     /// Fades the master volume out (true) or in (false) over `ease` seconds, through the studio's shared mute. A new
     /// call replaces a fade that still runs; the fades of music and voice are left alone. The clean-up puts the master
