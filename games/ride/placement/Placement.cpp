@@ -248,7 +248,7 @@ void WorldSelectionController::SelectPlaceableObject(PlaceableObjectController& 
     for (const Ref<SceneObject>& marker : {rotateImage, disableImage}) {
         if (!marker) continue;
         marker->transform().SetLocalPosition({at.x, at.y + kMarkerLift, at.z});
-        marker->transform().SetLocalScale(Vec3(objectController.rotateImageScale));
+        marker->transform().SetLocalScale(Vec3::One * objectController.rotateImageScale);
     }
     StartRoutine(AddEditComponents(objectController), "AddEditComponents");
     objectController.DisableColliders();

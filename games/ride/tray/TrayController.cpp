@@ -299,7 +299,8 @@ void TrayController::PlaceStartLineInTray() {
     if (!trayItem || !startTrayItemSlot) return;
     TrayItem& item = Clone(*trayItem, *startTrayItemSlot);
     item.transform().SetLocalPosition({});
-    if (item.trayItemImage) item.trayItemImage->transform().SetLocalScale(Vec3(kStartLineScale));
+    if (item.trayItemImage)
+        item.trayItemImage->transform().SetLocalScale({kStartLineScale, kStartLineScale, kStartLineScale});
     item.pointerDownDelay = pointerDownDelay;
     item.selectCheckTarget = selectCheckTarget;
     item.selectSpeed = selectSpeed;
