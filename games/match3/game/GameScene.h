@@ -4,6 +4,8 @@
 
 #include "games/match3/board/Board.h"
 #include "games/match3/entry/LevelRules.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -44,6 +46,10 @@ public:
     engine::Ref<BaseScene> m_baseScene;                            ///< Opens the win, lose and earn-coins popups.
     std::vector<engine::Ref<engine::SceneObject>> boosterButtons;  ///< By booster; hidden where the level has none.
     std::vector<engine::Ref<engine::Text>> boosterTexts;  ///< By booster: its name from the content, and the stock.
+    engine::Ref<engine::Text> boosterHintText;            ///< What the armed booster does, and how to use it.
+    engine::Ref<engine::AudioSource> m_musicSource;
+    engine::Ref<engine::AudioSource> m_sfxSource;  ///< Plays "CoinsPopButton" when a booster is bought.
+    engine::Ref<engine::AudioClip> m_coinsPopButton;
 
 private:
     void OnStart() override;

@@ -32,7 +32,7 @@ protected:
 };
 
 /// A scene with a stack of popups, each loaded from the game's bundles when it is asked for.
-class BaseScene final : public engine::Component {
+class BaseScene : public engine::Component {
 public:
     static void Describe(engine::Type<BaseScene>& type);
 
@@ -47,6 +47,12 @@ private:
     engine::Routine Open(std::string path, std::function<void(Popup&)> opened);
 
     std::vector<engine::Ref<Popup>> popups;
+};
+
+/// The scene class of the first studio location, which is a plain scene base.
+class Brisas_Starter_Castle final : public BaseScene {
+public:
+    static void Describe(engine::Type<Brisas_Starter_Castle>& type) { type.Base<BaseScene>(); }
 };
 
 /// Before a level: its number and goals, and the play button into the game scene.
