@@ -178,8 +178,8 @@ void GameScene::OpenLosePopup() {
     if (!level) return;
     if (played) played->End();
     if (!m_baseScene) return;
-    m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id](Popup& popup) {
-        if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id);
+    m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id, goals = GoalsTextOf(*level)](Popup& popup) {
+        if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id, goals);
     });
 }
 

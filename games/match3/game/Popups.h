@@ -6,6 +6,7 @@
 
 #include "games/match3/board/Level.h"
 #include "platform/core/Event.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -55,7 +56,9 @@ public:
     static void Describe(engine::Type<Brisas_Starter_Castle>& type) { type.Base<BaseScene>(); }
 };
 
-/// Before a level: its number and goals, and the play button into the game scene.
+/// Before a level: its number, its goals and the play button into the game scene. A goal of a colour or of treasure
+/// is an element under the goal group; a score goal shows in the score group, or in the score-only item when it is
+/// the level's only goal, and the play button stands where levels with or without a score goal want it.
 class StartGamePopup final : public Popup {
 public:
     static void Describe(engine::Type<StartGamePopup>& type);
@@ -64,9 +67,21 @@ public:
     void OnPlayButtonPressed();
 
     engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> goalsText;
+    engine::Ref<engine::SceneObject> goalPrefab;  ///< An element with a picture and a label for the amount.
+    engine::Ref<engine::SceneObject> goalGroup;
+    engine::Ref<engine::SceneObject> scoreGoalGroup;
+    engine::Ref<engine::Text> scoreGoalAmountText;
+    engine::Ref<engine::SceneObject> scoreGoalOnlyItem;
+    engine::Ref<engine::Text> scoreGoalOnlyItemText;
+    engine::Ref<engine::SceneObject> playButton;
+    engine::Ref<engine::SceneObject> playButtonPositionScore, playButtonPositionNoScore;  ///< Markers.
+    std::vector<engine::Ref<engine::Sprite>> goalPictures;                                ///< By colour.
+    engine::Ref<engine::Sprite> collectablePicture;
     engine::Ref<SceneTransition> transition;
     int numLevel = 0;
+
+private:
+    void ShowGoals(const Level& level);
 };
 
 /// After a won level: the level, the score, what it paid and the new totals.
@@ -82,7 +97,8 @@ public:
 class LosePopup final : public Popup {
 public:
     static void Describe(engine::Type<LosePopup>& type);
-    void Show(int level);
+    /// The level's number and, when it is known, its goals.
+    void Show(int level, const std::string& goals = {});
 
     engine::Ref<engine::Text> loseText;
 };
@@ -104,6 +120,8 @@ class GoToMatch3 final : public engine::Component {
 public:
     static constexpr const char* LEVELS_PATH_PREFIX = "Levels/";
     static constexpr const char* GAME_POPUP_PATH = "Popups/StartGamePopup";
+    static constexpr const char* ALERT_POPUP_PATH = "Popups/AlertPopup";  ///< No alert popup is opened.
+    static constexpr const char* CURRENT_LEVEL = "current_level";         ///< Not stored: the save holds the level.
 
     static void Describe(engine::Type<GoToMatch3>& type);
 

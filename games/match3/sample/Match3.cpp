@@ -99,6 +99,64 @@ Node BackToLocation(std::string name, std::string_view caption) {
     return button;
 }
 
+/// The colours of the pieces, in the order that levels number them.
+constexpr struct {
+    const char* name;
+    const char* emoji;
+    engine::Color color;
+} kPieces[] = {{"piece_red", "🍓", {0.95f, 0.45f, 0.45f, 1}}, {"piece_orange", "🍊", {1, 0.7f, 0.35f, 1}},
+               {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},  {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
+               {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
+
+/// Before a level: its number, a picture and an amount for each goal of pieces or treasure, the score to reach, and
+/// the play button, which stands lower when there is a score to show.
+Node StartPopup(content::Bundle& bundle) {
+    Json pictures = Json::Array();
+    for (const auto& piece : kPieces) {
+        const std::string name = std::string("goal_") + piece.name;
+        bundle.Add(name, Tile(piece.emoji, piece.color, 96));
+        pictures.Add("@" + name);
+    }
+    bundle.Add("goal_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}, 96)).Add("goal_score", Emoji("🏅", 96));
+    Node goal("GoalItem");
+    goal.Size(110, 130).Add(ui::Image("GoalPicture", "goal_treasure", 80, 80)).At(0, 20);
+    goal.Add(ui::Label("GoalAmount", "0", 32)).At(0, -45);
+    bundle.AddTemplate(std::move(goal.Inactive()));
+
+    Node popup = ui::Shade("StartGamePopup");
+    Node& panel = popup.Add(ui::Panel("StartPanel", 620, 520));
+    panel.Add(ui::Title("StartTitle", "Ready?", 56)).At(0, 205);
+    panel.Add(ui::Label("PopupLevelText", "Level", 44)).At(0, 135);
+    panel.Add(ui::Row("GoalGroup", {}, 20)).Size(560, 130).At(0, 40);
+    panel.Add(Node("ScoreGoalGroup").Size(400, 60).At(0, -50))
+        .Holding({ui::Icon("ScoreIcon", "goal_score", 56).At(-90, 0), ui::Label("ScoreGoalText", "0", 38).At(30, 0)})
+        .Inactive();
+    panel.Add(Node("ScoreGoalOnly").Size(400, 120).At(0, 40))
+        .Holding({ui::Icon("ScoreOnlyIcon", "goal_score", 96).At(-110, 0),
+                  ui::Label("ScoreGoalOnlyText", "0", 48).At(40, 0)})
+        .Inactive();
+    panel.Add(Node("PlaceWithScore").Size(10, 10).At(-120, -170));
+    panel.Add(Node("PlaceWithoutScore").Size(10, 10).At(-120, -110));
+    panel.Add(ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed")).Size(230, 84))
+        .At(-120, -170)
+        .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}});
+    panel.Add(ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange).Size(230, 84)).At(140, -170);
+    popup.With("Varnel.Game.Popups.StartGamePopup", {{"levelText", "PopupLevelText"},
+                                                     {"goalPrefab", "@GoalItem"},
+                                                     {"goalGroup", "GoalGroup"},
+                                                     {"scoreGoalGroup", "ScoreGoalGroup"},
+                                                     {"scoreGoalAmountText", "ScoreGoalText"},
+                                                     {"scoreGoalOnlyItem", "ScoreGoalOnly"},
+                                                     {"scoreGoalOnlyItemText", "ScoreGoalOnlyText"},
+                                                     {"playButton", "StartPlay"},
+                                                     {"playButtonPositionScore", "PlaceWithScore"},
+                                                     {"playButtonPositionNoScore", "PlaceWithoutScore"},
+                                                     {"goalPictures", pictures},
+                                                     {"collectablePicture", "@goal_treasure"},
+                                                     {"transition", "StartPlay"}});
+    return popup;
+}
+
 void AddPermanent(Game& game) {
     content::Bundle& permanent = game.AddBundle(BundleName("permanently_loaded"));
     permanent
@@ -113,15 +171,7 @@ void AddPermanent(Game& game) {
                   {"m_values", Json::Array({{{"m_name", BundleName("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
                                             {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText("Assets/Game Data/CmsData.json", kContent);
-    Node popup =
-        ui::Dialog("StartGamePopup", "Ready?",
-                   {ui::Label("PopupLevelText", "Level", 44), ui::Paragraph("PopupGoalsText", "", 440, 120, 34),
-                    ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed"))
-                        .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}}),
-                    ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange)});
-    popup.With("Varnel.Game.Popups.StartGamePopup",
-               {{"levelText", "PopupLevelText"}, {"goalsText", "PopupGoalsText"}, {"transition", "StartPlay"}});
-    permanent.AddTemplate(std::move(popup));
+    permanent.AddTemplate(StartPopup(permanent));
 
     Node win = ui::Dialog("WinPopup", "You did it!",
                           {ui::Paragraph("WinText", "", 460, 220, 34), BackToLocation("Continue", "Continue")});
@@ -189,13 +239,6 @@ void AddTutorial(Node& canvas) {
 
 void AddGame(Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("gamescene"));
-    constexpr struct {
-        const char* name;
-        const char* emoji;
-        engine::Color color;
-    } kPieces[] = {{"piece_red", "🍓", {0.95f, 0.45f, 0.45f, 1}}, {"piece_orange", "🍊", {1, 0.7f, 0.35f, 1}},
-                   {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},  {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
-                   {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
     Json pieces = Json::Array();
     for (const auto& piece : kPieces) {
         bundle.Add(piece.name, Tile(piece.emoji, piece.color));

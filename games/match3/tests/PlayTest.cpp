@@ -66,9 +66,15 @@ void TapTheFirstTask(rig::Rig& rig) {
     rig.Tap("TaskItem(Clone)");
 }
 
-void WinTheLevel(rig::Rig& rig) {
+/// Level 1 from the studio's puzzle button: its only goal is a score.
+void WinTheFirstLevel(rig::Rig& rig) {
     rig.Tap("Match3Button");
     rig.RunUntilShown("StartPlay");
+    EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 1");
+    EXPECT_TRUE(rig.IsShown("ScoreGoalOnly"));
+    EXPECT_EQ(rig.TextOf("ScoreGoalOnlyText"), "300");
+    EXPECT_FALSE(rig.IsShown("GoalItem(Clone)"));
+    rig.Screenshot("match3-start");
     rig.Tap("StartPlay");
     rig.RunUntilScene("GameScene");
     rig.RunUntilShown("Board");
@@ -124,7 +130,7 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.RunUntilHidden("NoCurrencyPopup");
 
     // Level 1, won by swaps, pays the spells.
-    WinTheLevel(rig);
+    WinTheFirstLevel(rig);
     EXPECT_EQ(Save().Match3Level(), 2);
     EXPECT_EQ(Save().Spells(), 2);
     const int coins = Save().Coins();
@@ -206,7 +212,11 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig.Tap("Match3Button");
     rig.RunUntilShown("StartPlay");
     EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 2");
-    EXPECT_EQ(rig.TextOf("PopupGoalsText"), "12 red\nscore 600");
+    EXPECT_EQ(rig.TextOf("GoalItem(Clone)/GoalAmount"), "12");
+    EXPECT_EQ(rig.TextOf("ScoreGoalText"), "600");
+    EXPECT_FALSE(rig.IsShown("ScoreGoalOnly"));
+    EXPECT_EQ(rig.PositionOf("StartPlay").y, rig.PositionOf("PlaceWithScore").y);
+    rig.Screenshot("match3-start-level2");
     rig.Tap("StartPlay");
     rig.RunUntilShown("Board");
     rig.Screenshot("match3-tutorial");
