@@ -39,6 +39,7 @@ Quillstep::AppHooks ContentHooks() {
     hooks.isTaskActive = [](const std::string& taskId) { return Content().tasks.IsActive(taskId); };
     hooks.isHotspotUnlockable = [](const std::string& id) { return Content().tasks.IsUnlockable(id); };
     hooks.locationAt = [](int index) { return static_cast<int>(Content().locationOrder.GetLocation(index)); };
+    hooks.locationName = [](int location) { return NameOf(static_cast<LocationId>(location)); };
     return hooks;
 }
 

@@ -5,6 +5,7 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
+#include "games/match3/characters/CharacterController.h"
 #include "games/match3/dialogues/DialoguePopupController.h"
 #include "games/match3/game/GameScene.h"
 #include "games/match3/hub/LocationSelectionUI.h"
@@ -95,6 +96,11 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig.RunFor(1.5f);
     EXPECT_EQ(rig.TextOf("LeftSpeaker/Name"), "VESKA");
     rig.Screenshot("match3-prologue");
+    // The speaker takes the line's pose on the animator's first layer and its face on the second.
+    const engine::Animator& veska = rig.Find<engine::Animator>("LeftCharacter");
+    EXPECT_EQ(veska.CurrentState(CharacterController::POSE_ANIMATION_LAYER).tag, "HANDS_GESTURE");
+    EXPECT_EQ(veska.CurrentState(CharacterController::FACE_ANIMATION_LAYER).tag, "EXCITED");
+    EXPECT_EQ(rig.Find<engine::Animator>("RightCharacter").CurrentState(0).tag, "IDLE");
     EXPECT_THAT(ReadDialogue(rig), testing::ElementsAre(testing::StartsWith("Welcome to Quendry Plaza"),
                                                         testing::StartsWith("My studio looks so dull"),
                                                         testing::StartsWith("Win puzzles to earn spells")));
