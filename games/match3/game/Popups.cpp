@@ -37,7 +37,14 @@ std::string GoalsTextOf(const Level& level) {
 }
 
 void Popup::Describe(engine::Type<Popup>& type) {
-    type.Field("onOpen", &Popup::onOpen).Field("onClose", &Popup::onClose).Method("Close", &Popup::Close);
+    type.Field("onOpen", &Popup::onOpen)
+        .Field("onClose", &Popup::onClose)
+        .Field("animator", &Popup::animator)
+        .Method("Close", &Popup::Close);
+}
+
+void Popup::OnCreate() {
+    if (!animator) animator = GetComponent<engine::Animator>();
 }
 
 void Popup::Close() {
@@ -45,7 +52,26 @@ void Popup::Close() {
         parentScene->ClosePopup(*this);
         return;
     }
+    CloseAndDestroy();
+}
+
+void Popup::CloseAndDestroy() {
+    if (std::exchange(closing, true)) return;
     onClose.Raise();
+    if (!animator || !animator->HasState(CLOSE_STATE) || !object().IsActive()) {
+        Destroy(object());
+        return;
+    }
+    StartRoutine(PlayCloseThenDestroy());
+}
+
+engine::Routine Popup::PlayCloseThenDestroy() {
+    animator->Play(CLOSE_STATE);
+    co_await engine::NextFrame();
+    co_await engine::Until([this] {
+        const engine::StateInfo state = animator ? animator->CurrentState() : engine::StateInfo{};
+        return !animator || state.name != CLOSE_STATE || state.normalizedTime >= 1;
+    });
     Destroy(object());
 }
 
@@ -85,8 +111,7 @@ engine::Routine BaseScene::Open(std::string path, std::function<void(Popup&)> op
 
 void BaseScene::ClosePopup(Popup& popup) {
     std::erase_if(popups, [&](const engine::Ref<Popup>& open) { return !open || &*open == &popup; });
-    popup.onClose.Raise();
-    Destroy(popup.object());
+    popup.CloseAndDestroy();
 }
 
 void StartGamePopup::Describe(engine::Type<StartGamePopup>& type) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/match3/board/Level.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Event.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -17,19 +18,31 @@ namespace Match3 {
 class BaseScene;
 class SceneTransition;
 
-/// A popup that a scene opened: it tells when it opens and closes, and closes through its scene.
+/// A popup that a scene opened: it tells when it opens and closes, closes through its scene, and plays its "Close"
+/// animation, when its animator has one, before it goes.
 class Popup : public engine::Component {
 public:
+    static constexpr const char* CLOSE_STATE = "Close";
+
     static void Describe(engine::Type<Popup>& type);
 
     void Close();
+    /// Tells that it closes, then goes once its "Close" animation has played. A second call does nothing.
+    void CloseAndDestroy();
 
     engine::Event<> onOpen;
     engine::Event<> onClose;
-    engine::Ref<BaseScene> parentScene;  ///< Absent for a popup placed in the scene by hand.
+    engine::Ref<BaseScene> parentScene;      ///< Absent for a popup placed in the scene by hand.
+    engine::Ref<engine::Animator> animator;  ///< Its own object's when the scene names none.
 
 protected:
+    void OnCreate() override;
     void OnStart() override { onOpen.Raise(); }
+
+private:
+    engine::Routine PlayCloseThenDestroy();
+
+    bool closing = false;
 };
 
 /// A scene with a stack of popups, each loaded from the game's bundles when it is asked for.

@@ -2,6 +2,7 @@
 
 #include "games/match3/sample/SampleParts.h"
 #include "tools/content/Game.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
@@ -124,7 +125,7 @@ Node StartPopup(content::Bundle& bundle) {
     bundle.AddTemplate(std::move(goal.Inactive()));
 
     Node popup = ui::Shade("StartGamePopup");
-    Node& panel = popup.Add(ui::Panel("StartPanel", 620, 520));
+    Node& panel = popup.Add(ui::Panel("Panel", 620, 520));
     panel.Add(ui::Title("StartTitle", "Ready?", 56)).At(0, 205);
     panel.Add(ui::Label("PopupLevelText", "Level", 44)).At(0, 135);
     panel.Add(ui::Row("GoalGroup", {}, 20)).Size(560, 130).At(0, 40);
@@ -171,20 +172,25 @@ void AddPermanent(Game& game) {
                   {"m_values", Json::Array({{{"m_name", BundleName("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
                                             {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText("Assets/Game Data/CmsData.json", kContent);
-    permanent.AddTemplate(StartPopup(permanent));
+    // Every popup grows in, and shrinks away as it closes.
+    const std::string animator = Graph("PopupAnimator")
+                                     .State("Open", Clip::Grow(0.2f, "Panel"))
+                                     .State("Close", Clip::Shrink(0.25f, "Panel"))
+                                     .AddTo(permanent);
+    const auto animated = [&](Node popup) { return std::move(popup.With("Animator", {{"graph", animator}})); };
+    permanent.AddTemplate(animated(StartPopup(permanent)));
 
     Node win = ui::Dialog("WinPopup", "You did it!",
                           {ui::Paragraph("WinText", "", 460, 220, 34), BackToLocation("Continue", "Continue")});
-    permanent.AddTemplate(std::move(win.With("Varnel.Game.Popups.WinPopup", {{"winText", "WinText"}})));
-    Node lose =
-        ui::Dialog("LosePopup", "Out of moves", {ui::Label("LoseText", "", 36), BackToLocation("LoseBack", "Back")});
-    permanent.AddTemplate(std::move(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
+    permanent.AddTemplate(animated(win.With("Varnel.Game.Popups.WinPopup", {{"winText", "WinText"}})));
+    Node lose = ui::Dialog("LosePopup", "Out of moves",
+                           {ui::Paragraph("LoseText", "", 460, 160, 34), BackToLocation("LoseBack", "Back")});
+    permanent.AddTemplate(animated(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
     Node earn =
         ui::Dialog("EarnCoinsPopup", "More coins",
                    {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
                     ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
-    permanent.AddTemplate(
-        std::move(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
+    permanent.AddTemplate(animated(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
     for (int level = 1; level <= static_cast<int>(std::size(kLevels)); ++level)
         permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), kLevels[level - 1]);
 }

@@ -37,6 +37,12 @@ int PlayUntilTheEnd(rig::Rig& rig) {
     return swaps;
 }
 
+/// Waits until the popup that holds the object has grown in.
+void RunUntilPopupShows(rig::Rig& rig, const std::string& object) {
+    rig.RunUntilShown(object);
+    rig.RunFor(0.3f);
+}
+
 /// Taps through the dialogue that shows, line by line, and gives the lines that it showed.
 std::vector<std::string> ReadDialogue(rig::Rig& rig) {
     std::vector<std::string> lines;
@@ -70,7 +76,7 @@ void TapTheFirstTask(rig::Rig& rig) {
 /// Level 1 from the studio's puzzle button: its only goal is a score.
 void WinTheFirstLevel(rig::Rig& rig) {
     rig.Tap("Match3Button");
-    rig.RunUntilShown("StartPlay");
+    RunUntilPopupShows(rig, "StartPlay");
     EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 1");
     EXPECT_TRUE(rig.IsShown("ScoreGoalOnly"));
     EXPECT_EQ(rig.TextOf("ScoreGoalOnlyText"), "300");
@@ -81,7 +87,7 @@ void WinTheFirstLevel(rig::Rig& rig) {
     rig.RunUntilShown("Board");
     if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
     EXPECT_GT(PlayUntilTheEnd(rig), 0);
-    rig.RunUntilShown("WinText");
+    RunUntilPopupShows(rig, "WinText");
 }
 
 TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
@@ -216,7 +222,7 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     rig.Tap("Play");
     EnterTheStudio(rig);
     rig.Tap("Match3Button");
-    rig.RunUntilShown("StartPlay");
+    RunUntilPopupShows(rig, "StartPlay");
     EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 2");
     EXPECT_EQ(rig.TextOf("GoalItem(Clone)/GoalAmount"), "12");
     EXPECT_EQ(rig.TextOf("ScoreGoalText"), "600");
@@ -248,7 +254,7 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
 
     // With no stock and no coins, the switch opens the earn-coins popup.
     rig.Tap("SwitchBooster");
-    rig.RunUntilShown("NumCoinsText");
+    RunUntilPopupShows(rig, "NumCoinsText");
     EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");
     rig.Tap("EarnCoinsClose");
     rig.RunUntilHidden("NumCoinsText");
