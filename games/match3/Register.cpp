@@ -60,6 +60,7 @@ void Register(engine::TypeRegistry& types) {
     types.Alias<WinPopup>("Varnel.Game.Popups.WinPopup");
     types.Alias<LosePopup>("Varnel.Game.Popups.LosePopup");
     types.Alias<EarnCoinsPopup>("Varnel.Game.Popups.EarnCoinsPopup");
+    types.Add<SettingsPopup>().Alias<SettingsPopup>("Varnel.Game.Popups.SettingsPopup");
     types.Alias<GoToMatch3>("Com.Quillstep.Varnel.GoToMatch3");
     types.Alias<Popup>("Varnel.Core.Popup");
     types.Alias<BaseScene>("Varnel.Core.BaseScene");

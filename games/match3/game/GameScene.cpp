@@ -60,6 +60,7 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
 
         .Method("CheckEndGame", &GameScene::CheckEndGame)
         .Method("OpenLosePopup", &GameScene::OpenLosePopup)
+        .Method("OpenSettingsPopup", &GameScene::OpenSettingsPopup)
         .Method("AutoWin", &GameScene::AutoWin);
 }
 
@@ -181,6 +182,10 @@ void GameScene::OpenLosePopup() {
     m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id, goals = GoalsTextOf(*level)](Popup& popup) {
         if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id, goals);
     });
+}
+
+void GameScene::OpenSettingsPopup() {
+    if (m_baseScene) m_baseScene->OpenPopup(SETTINGS_POPUP, {});
 }
 
 void GameScene::AutoWin() {

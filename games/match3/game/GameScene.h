@@ -24,6 +24,7 @@ public:
     /// After the pieces have settled, each second of a timed level, and from the forced win.
     void CheckEndGame();
     void OpenLosePopup();
+    void OpenSettingsPopup();
     /// The forced win of the developer button.
     void AutoWin();
     void OnTurn(const Turn& turn);
@@ -42,6 +43,7 @@ public:
     static constexpr const char* WIN_POPUP = "Popups/WinPopup";
     static constexpr const char* LOSE_POPUP = "Popups/LosePopup";
     static constexpr const char* EARN_COINS_POPUP = "Popups/EarnCoinsPopup";
+    static constexpr const char* SETTINGS_POPUP = "Popups/SettingsPopup";
 
     engine::Ref<BaseScene> m_baseScene;                            ///< Opens the win, lose and earn-coins popups.
     std::vector<engine::Ref<engine::SceneObject>> boosterButtons;  ///< By booster; hidden where the level has none.

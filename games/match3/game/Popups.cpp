@@ -190,6 +190,15 @@ void LosePopup::Show(int level, const std::string& goals) {
         loseText->text = goals.empty() ? fmt::format("Level {}", level) : fmt::format("Level {}\n{}", level, goals);
 }
 
+void SettingsPopup::Describe(engine::Type<SettingsPopup>& type) {
+    type.Base<Popup>().Method("OnResetProgressButtonPressed", &SettingsPopup::OnResetProgressButtonPressed);
+}
+
+void SettingsPopup::OnResetProgressButtonPressed() {
+    Match3Manager::instance().lastSelectedLevel = 0;
+    VarnelSave().SetMatch3Level(1);
+}
+
 void EarnCoinsPopup::Describe(engine::Type<EarnCoinsPopup>& type) {
     type.Base<Popup>()
         .Field("numCoinsText", &EarnCoinsPopup::numCoinsText)

@@ -128,6 +128,13 @@ private:
     void OnStart() override;
 };
 
+/// The board's settings: a button that starts the match-3 progress again from level 1.
+class SettingsPopup final : public Popup {
+public:
+    static void Describe(engine::Type<SettingsPopup>& type);
+    void OnResetProgressButtonPressed();
+};
+
 /// The entry button of the hub or a developer scene.
 class GoToMatch3 final : public engine::Component {
 public:

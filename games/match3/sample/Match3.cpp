@@ -191,6 +191,11 @@ void AddPermanent(Game& game) {
                    {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
                     ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
     permanent.AddTemplate(animated(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
+    Node settings = ui::Dialog(
+        "SettingsPopup", "Settings",
+        {ui::Button("ResetProgress", "Start again", Call("SettingsPopup", "OnResetProgressButtonPressed"), kOrange),
+         ui::Button("SettingsClose", "OK", Call("SettingsPopup", "Close"))});
+    permanent.AddTemplate(animated(settings.With("Varnel.Game.Popups.SettingsPopup")));
     for (int level = 1; level <= static_cast<int>(std::size(kLevels)); ++level)
         permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), kLevels[level - 1]);
 }
@@ -303,6 +308,7 @@ void AddGame(Game& game) {
                  .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
         .At(-572, 175);
     side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(-572, 90);
+    side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(-572, 5);
     Node& cheer = side.Add(Node("Cheer").Size(130, 130).At(-572, -120));
     cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
     cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));

@@ -258,6 +258,14 @@ TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
     EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");
     rig.Tap("EarnCoinsClose");
     rig.RunUntilHidden("NumCoinsText");
+
+    // The settings start the puzzles again from level 1.
+    rig.Tap("SettingsButton");
+    RunUntilPopupShows(rig, "ResetProgress");
+    rig.Tap("ResetProgress");
+    EXPECT_EQ(Save().Match3Level(), 1);
+    rig.Tap("SettingsClose");
+    rig.RunUntilHidden("ResetProgress");
     rig.Exit();
 }
 
