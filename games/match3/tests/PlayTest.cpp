@@ -88,6 +88,7 @@ void WinTheFirstLevel(rig::Rig& rig) {
     if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
     EXPECT_GT(PlayUntilTheEnd(rig), 0);
     RunUntilPopupShows(rig, "WinText");
+    rig.Screenshot("match3-won");
 }
 
 TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
