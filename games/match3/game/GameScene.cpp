@@ -166,6 +166,10 @@ void GameScene::Win() {
     rules->RecordWin();
     if (rules->ConvertsMovesFirst()) played->ConvertRemainingMoves();
     const int coins = rules->PayWin();
+    if (const engine::Ref<Hud> hud = SceneUi::Hud()) {  // The counters beside the board show the new totals.
+        hud->UpdatePrimaryCurrency(0);
+        hud->UpdateSecondaryCurrency(0);
+    }
     const int spells = Match3Manager::instance().configuration.spellsPerMatch;
     if (gameBoard) gameBoard->Refresh();
     ShowState();

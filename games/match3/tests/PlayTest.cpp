@@ -11,6 +11,7 @@
 #include "games/match3/hub/LocationSelectionUI.h"
 #include "games/match3/location/Draggable.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/Scenes.h"
 #include "testing/rig/Rig.h"
 
 namespace Match3 {
@@ -118,6 +119,15 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0]->TitleText(), "BRISAS_STUDIO");
     EXPECT_TRUE(cards[1]->LockIcon->activeSelf()) << "the overlook waits for every other location";
+    rig.Tap("HubRight");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.Find<LocationSelectionUI>("Strip").LocationIndex(), 1);
+    rig.Tap(*cards[1]->LockButton);                                                // Locked: nothing happens,
+    rig.Find<LocationSelectionUI>("Strip").OnClickLocation(LocationId::OVERLOOK);  // whatever reaches the card.
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Scenes::Active().name(), "LocationHub");
+    rig.Tap("HubLeft");
+    rig.RunFor(1);
 
     // The studio's intro, two seconds in.
     EnterTheStudio(rig);
@@ -128,6 +138,7 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_EQ(rig.TextOf("RightSpeaker/Name"), "BRISA");
     EXPECT_EQ(ReadDialogue(rig).size(), 2u);
     EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_INTRO_UNLOCKED"));
+    EXPECT_TRUE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT"));
 
     // Five fireworks spend the five spells; the first task is then refused.
     EXPECT_EQ(Save().Spells(), 5);
@@ -135,6 +146,8 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_EQ(Save().Spells(), 0);
     EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "0");
     TapTheFirstTask(rig);
+    EXPECT_FALSE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT"));
+    EXPECT_TRUE(Save().IsTutorialComplete("TUTORIAL_TASK_BTN_PROMPT")) << "its prompt showed, and the tap took it";
     rig.RunUntilShown("NoCurrencyPopup");
     EXPECT_FALSE(rig.IsShown("TaskListPopup"));
     EXPECT_EQ(Save().Spells(), 0);
@@ -146,13 +159,18 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     WinTheFirstLevel(rig);
     EXPECT_EQ(Save().Match3Level(), 2);
     EXPECT_EQ(Save().Spells(), 2);
+    EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "2");
     const int coins = Save().Coins();
+    EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), std::to_string(coins));
     EXPECT_GT(coins, 0);
     rig.Tap("Continue");
     rig.RunUntilScene("BRISAS_STUDIO");
 
-    // Bought: its dialogue, then the window sparkles.
+    // Bought: its dialogue, then the window sparkles. This opening showed the spells prompt, and the puzzle prompt
+    // follows it.
     TapTheFirstTask(rig);
+    EXPECT_TRUE(Save().IsTutorialComplete("TUTORIAL_SPELLS_COUNTER"));
+    EXPECT_TRUE(rig.IsShown("TUTORIAL_PUZZLE_BTN_PROMPT"));
     EXPECT_THAT(ReadDialogue(rig), testing::ElementsAre(testing::StartsWith("Let's start with the window")));
     EXPECT_EQ(Save().Spells(), 1);
     rig.RunUntilShown("Hotspot1Sparkles");
