@@ -18,9 +18,10 @@ constexpr engine::Color kPlazaTop{0.62f, 0.82f, 0.98f, 1}, kPlazaBottom{0.98f, 0
 constexpr engine::Color kStudioTop{0.98f, 0.86f, 0.78f, 1}, kStudioBottom{0.8f, 0.62f, 0.5f, 1};
 constexpr float kPictureWidth = 1800;
 
-/// A scene whose canvas stands in front of its camera, so that effects in the world show over it.
-Node& CanvasOf(Scene& scene, float planeDistance = 10) {
-    scene.Add(Camera2D());
+/// A scene whose canvas stands in front of its camera, so that effects in the world show over it. The hub's strip
+/// measures touches in world units, so its camera shows one unit to a unit of the canvas.
+Node& CanvasOf(Scene& scene, float planeDistance = 10, float halfHeight = 5) {
+    scene.Add(Camera2D(halfHeight));
     return scene.Add(ui::CameraCanvas("Canvas", "Main Camera", ui::kLandscape, 0, planeDistance));
 }
 
@@ -197,7 +198,7 @@ void AddHub(content::Game& game) {
     bundle.AddTemplate(std::move(card.Inactive()));
 
     Scene& scene = bundle.AddScene("LocationHub");
-    Node& canvas = CanvasOf(scene, 100);
+    Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
     canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
     canvas.Add(ui::Title("HubTitle", "Where to?", 60)).At(0, 290);
     canvas.Add(Node("Strip").Size(640, 360).At(0, -10))

@@ -341,6 +341,11 @@ TEST(Match3, ThePictureAndTheHubStripStayWithinTheirLimits) {
     rig.RunUntilScene("LocationHub");
     rig.RunFor(0.5f);
     LocationSelectionUI& strip = rig.Find<LocationSelectionUI>("Strip");
+    // A finger that swipes three quarters of a card to the left centres the next card, and enters neither.
+    rig.Swipe(*strip.Cards().at(0)->LocationButton, {-300, 0}, 0.3f);
+    rig.RunFor(1);
+    ASSERT_EQ(engine::Scenes::Active().name(), "LocationHub");
+    EXPECT_EQ(strip.LocationIndex(), 1);
     const struct {
         int from;
         float widths;
