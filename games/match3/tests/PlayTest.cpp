@@ -113,6 +113,7 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
                                                         testing::StartsWith("My studio looks so dull"),
                                                         testing::StartsWith("Win puzzles to earn spells")));
     rig.RunUntilScene("LocationHub");
+    EXPECT_FALSE(Save().HasSeenStory("QUENDRY_PLAZA_INTRO_UNLOCKED")) << "the prologue plays on every visit";
     rig.RunFor(0.5f);
     rig.Screenshot("match3-hub");
     const auto& cards = rig.Find<LocationSelectionUI>("Strip").Cards();
@@ -186,6 +187,8 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_EQ(Save().GetHotspotChoice("BRISAS_STUDIO_HS1"), 2);
     EXPECT_THAT(ReadDialogue(rig),
                 testing::ElementsAre("What a lovely window!", testing::StartsWith("Now the door needs a sign")));
+    EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_HS1_COMPLETED"));
+    EXPECT_FALSE(Save().HasSeenStory("BRISAS_STUDIO_HS2_UNLOCKED")) << "a beat that follows in the same popup";
     EXPECT_TRUE(rig.IsShown("Hotspot1B"));
     EXPECT_FALSE(rig.IsShown("Hotspot1Init"));
 
