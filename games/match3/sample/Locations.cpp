@@ -211,8 +211,8 @@ void AddHub(content::Game& game) {
                {"m_audiosource", "Strip"},
                {"m_swipeclip", "@swipe"},
                {"m_clickSfx", "@click"}});
-    canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-560, -10);
-    canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(560, -10);
+    canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275);
+    canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275);
     canvas.Add(ui::RoundButton("HubHome", "<", Call("HubHome", "PerformTransition")))
         .At(-570, 300)
         .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}});
