@@ -191,6 +191,7 @@ TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     EXPECT_FALSE(Save().HasSeenStory("BRISAS_STUDIO_HS2_UNLOCKED")) << "a beat that follows in the same popup";
     EXPECT_TRUE(rig.IsShown("Hotspot1B"));
     EXPECT_FALSE(rig.IsShown("Hotspot1Init"));
+    EXPECT_FALSE(rig.IsShown("Hotspot1Sparkles")) << "the sparkles go a while after the menu opens";
 
     // The second task, and the outro.
     rig.Tap("TaskListButton");
