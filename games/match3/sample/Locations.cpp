@@ -17,6 +17,7 @@ using namespace content;
 constexpr engine::Color kPlazaTop{0.62f, 0.82f, 0.98f, 1}, kPlazaBottom{0.98f, 0.88f, 0.7f, 1};
 constexpr engine::Color kStudioTop{0.98f, 0.86f, 0.78f, 1}, kStudioBottom{0.8f, 0.62f, 0.5f, 1};
 constexpr float kPictureWidth = 1800;
+constexpr float kPictureHeight = 980;  ///< Taller than a sideways tablet's canvas, which is 960 units high.
 
 /// A scene whose canvas stands in front of its camera, so that effects in the world show over it. The hub's strip
 /// measures touches in world units, so its camera shows one unit to a unit of the canvas.
@@ -85,7 +86,7 @@ void AddHud(Node& canvas) {
     tasks.At(510, 205).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
     tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32).Inactive();
     // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
-    tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-290, 0);
+    tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
     tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
     hud.Add(ui::Untouchable(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f}))
                 .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
@@ -154,15 +155,15 @@ void AddChoiceMenu(Node& canvas, Scene& scene) {
 void AddPlaza(content::Game& game) {
     content::Bundle& bundle = game.AddBundle(BundleName("quendry_plaza"));
     AddCharacterArt(bundle);
-    bundle.Add("plaza", Backdrop(kPlazaTop, kPlazaBottom, 1600, 720)
-                            .Box({0, -300}, {1600, 120}, {0.85f, 0.78f, 0.65f, 1})
+    bundle.Add("plaza", Backdrop(kPlazaTop, kPlazaBottom, 1600, static_cast<int>(kPictureHeight))
+                            .Box({0, -370}, {1600, 260}, {0.85f, 0.78f, 0.65f, 1})
                             .Emoji("🏛️", {-360, 250}, 110)
                             .Emoji("⛲", {0, -180}, 200)
                             .Emoji("🌳", {-620, -150}, 260)
                             .Emoji("🎪", {560, -140}, 240));
     Scene& scene = bundle.AddScene("QUENDRY_PLAZA");
     Node& canvas = CanvasOf(scene);
-    Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, 720));
+    Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight));
     picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250);
     Node& characters = picture.Add(ui::Group("PlazaCharacters"));
     characters.Add(ui::Icon("PlazaVeska", "character_veska", 200)).At(-200, -120);
@@ -223,12 +224,13 @@ void AddStudio(content::Game& game) {
     AddCharacterArt(bundle);
     AddHotspotArt(bundle);
     bundle
-        .Add("studio", Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), 720)
-                           .Box({0, -290}, {kPictureWidth, 140}, {0.7f, 0.52f, 0.4f, 1})
-                           .Emoji("🎨", {-250, 220}, 100)
-                           .Emoji("🪴", {-720, -170}, 220)
-                           .Emoji("🖼️", {700, 120}, 160)
-                           .Emoji("🧶", {640, -220}, 120))
+        .Add("studio",
+             Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
+                 .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
+                 .Emoji("🎨", {-250, 220}, 100)
+                 .Emoji("🪴", {-720, -170}, 220)
+                 .Emoji("🖼️", {700, 120}, 160)
+                 .Emoji("🧶", {640, -220}, 120))
         .Add("icon_spell", Emoji("✨", 96))
         .Add("icon_coin", Emoji("🪙", 96))
         .Add("icon_trophy", Emoji("🏆", 96))
@@ -239,7 +241,7 @@ void AddStudio(content::Game& game) {
     Scene& scene = bundle.AddScene("BRISAS_STUDIO");
     Node& canvas = CanvasOf(scene);
 
-    Node& picture = canvas.Add(ui::Image("Picture", "studio", kPictureWidth, 720));
+    Node& picture = canvas.Add(ui::Image("Picture", "studio", kPictureWidth, kPictureHeight));
     picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220);
     picture.Add(Hotspot(1, "window", true, 190)).At(-330, 40);
     picture.Add(Hotspot(2, "door", false, 190)).At(300, -40);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
@@ -29,6 +31,8 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.RunUntilScene("BRISAS_STUDIO");
     rig.RunUntilShown("TaskListButton");
     rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton"});
+    const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
+    rig.Screenshot("match3-studio-" + shape);
     rig.Tap("Match3Button");
     rig.RunUntilShown("StartPlay");
     rig.RunFor(0.3f);
@@ -38,6 +42,7 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig.RunUntilShown("Board");
     rig::ExpectWholeAndApart(rig, {"CoinsCounter", "SpellsCounter", "HelpButton", "SettingsButton", "Cheer", "Board",
                                    "LevelText", "LimitText", "EmberBooster", "SwitchBooster", "ForceWin"});
+    rig.Screenshot("match3-board-" + shape);
     rig.Exit();
 }
 
