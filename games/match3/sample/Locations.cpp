@@ -72,18 +72,21 @@ void AddHotspotArt(content::Bundle& bundle) {
 
 void AddHud(Node& canvas) {
     Node& hud = canvas.Add(ui::Group("Hud"));
-    hud.Add(ui::RoundButton("BackButton", "<", Call("Back", "PerformTransition"))).At(-570, 300);
+    hud.Add(ui::RoundButton("BackButton", "<", Call("Back", "PerformTransition"))).Anchor(0, 1).At(70, -60);
     hud.Add(ui::Panel("SpellsCounter", 170, 70)
                 .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_spell", 48).At(-45, 0)}))
-        .At(-400, 300);
+        .Anchor(0, 1)
+        .At(240, -60);
     hud.Add(ui::Panel("CoinsCounter", 170, 70)
                 .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_coin", 48).At(-45, 0)}))
-        .At(-220, 300);
+        .Anchor(0, 1)
+        .At(420, -60);
     hud.Add(ui::Button("Match3Button", "Puzzle", Call("Match3Button", "OnButtonPressed"), kPurple).Size(220, 80))
-        .At(510, 300)
+        .Anchor(1, 1)
+        .At(-130, -60)
         .With("Com.Quillstep.Varnel.GoToMatch3", {{"m_baseScene", "Popups"}});
     Node& tasks = hud.Add(ui::Button("TaskListButton", "Tasks", Call("TaskList", "Open"), kOrange).Size(220, 80));
-    tasks.At(510, 205).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
+    tasks.Anchor(1, 1).At(-130, -155).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
     tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32).Inactive();
     // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
     tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
@@ -98,8 +101,8 @@ void AddHud(Node& canvas) {
         .At(0, 130)
         .Inactive();
     hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120);
-    hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).At(-360, 210);
-    hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).At(220, 300);
+    hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(280, -150);
+    hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60);
     hud.With(Type("Hud"), {{"m_backButton", "BackButton"},
                            {"m_match3Button", "Match3Button"},
                            {"m_taskListButton", "TaskListButton"},
