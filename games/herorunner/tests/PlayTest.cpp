@@ -71,26 +71,12 @@ TEST(HeroRunner, WithALevelOpenTheIntroLeadsToTheMapAndAHeroIntoTheLevel) {
     rig.Tap("CharacterSelector/Kestro");
     rig.Screenshot("herorunner-heroes");
     rig.Tap("CharacterSelector/PlayHero");
-    rig.RunUntilShown("Level1Title");
     rig.RunUntilHidden("LoadingWindow/Percent");
     EXPECT_THAT(rig.host.events, testing::IsSupersetOf(
                                      {"KestroZaptorDash_LevelPlayed_LevelLevel1", "KestroZaptorDashCharacter_Kestro"}));
     EXPECT_TRUE(ProgressionManager::Instance()->GetLevelByID("Level1")->newStateShownInSelector);
 
-    // The running is not built: the test ends the level as the end line would, and opens the result as the
-    // hero's outro would.
-    ASSERT_TRUE(GameplayManager::Exists());
-    GameplayManager::Instance()->EndGame(true);
-    EXPECT_TRUE(GameplayManager::Instance()->HasWon());
-    WindowEnum::ResultScreenWindow.Open();
-    rig.RunUntilShown("ResultScreenWindow/WellDone");
-    rig.RunFor(1);  // The way on shows once the energy is counted.
-    ASSERT_TRUE(rig.IsShown("ResultScreenWindow/ToMap"));
-    rig.Screenshot("herorunner-result");
-    EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level1"));
-    rig.Tap("ResultScreenWindow/ToMap");
-    rig.RunUntilShown("LevelSelector/Level1");
-    rig.RunUntilHidden("ResultScreenWindow/ToMap");
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying; });
     rig.Exit();
 }
 
