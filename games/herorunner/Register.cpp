@@ -20,9 +20,11 @@
 #include "games/herorunner/effects/SceneUtilities.h"
 #include "games/herorunner/effects/Shakers.h"
 #include "games/herorunner/effects/SimpleMovers.h"
+#include "games/herorunner/effects/WebWrapMaterials.h"
 #include "games/herorunner/gameplay/Breakables.h"
 #include "games/herorunner/gameplay/KestroUtils.h"
 #include "games/herorunner/gameplay/Objectives.h"
+#include "games/herorunner/gameplay/SinSpawner.h"
 #include "games/herorunner/hero/Inputs.h"
 #include "games/herorunner/hero/KestroAnimation.h"
 #include "games/herorunner/hero/KestroHealth.h"
@@ -33,6 +35,7 @@
 #include "games/herorunner/level/LevelManager.h"
 #include "games/herorunner/level/RoomObject.h"
 #include "games/herorunner/map/LevelSelector.h"
+#include "games/herorunner/tutorial/TutorialTrigger.h"
 #include "games/herorunner/ui/CharacterSelectorWindow.h"
 #include "games/herorunner/ui/HudWindow.h"
 #include "games/herorunner/ui/IntroWindow.h"
@@ -69,5 +72,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<CanistersObjectiveData, CoinsObjectiveData, ZaptorZorbersObjectiveData, ReachTheLineObjectiveData,
               ExampleObjectiveData>();
     types.Add<CanistersObjective, CoinsObjective, ZaptorZorbersObjective, ReachTheLineObjective, ExampleObjective>();
+    types.Add<TutorialTrigger, ObstacleTutorialTrigger, SinSpawner, CutsceneWebWrapMaterialManager,
+              UtilityPlayableDirectorController>();
     ProgressionManager::DeclareRecords();
 }

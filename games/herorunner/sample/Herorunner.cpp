@@ -149,12 +149,13 @@ void AddMain(Bundle& bundle) {
     AddHeroes(bundle);
     AddLevelWindows(bundle);
     AddRunData(bundle, "Level1Data");
+    AddTutorialData(bundle, "TutorialData");
     AddBossData(bundle, "BossData");
     bundle.AddData(
         "WindowReferences", "VYK.WindowReferences",
-        {{"m_DirectReferences",
-          Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow", "@LevelSelector", "@CharacterSelector",
-                       "@ResultScreenWindow", "@HudWindow", "@PausePopup", "@CountdownPopup", "@TryAgainPopup"})}});
+        {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow", "@LevelSelector",
+                                             "@CharacterSelector", "@ResultScreenWindow", "@HudWindow", "@PausePopup",
+                                             "@CountdownPopup", "@TryAgainPopup", "@TutorialWindow"})}});
     const auto level = [](std::string id, int order, std::string_view data = {}) {
         Json record{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
         if (!data.empty()) record.Set("data", "@" + std::string(data));
@@ -162,7 +163,7 @@ void AddMain(Bundle& bundle) {
     };
     bundle.AddData("GameData", "Kestro.GameData",
                    {{"intro", level("Intro", -1)},
-                    {"levels", Json::Array({level("Tutorial", 0), level("Level1", 1, "Level1Data"),
+                    {"levels", Json::Array({level("Tutorial", 0, "TutorialData"), level("Level1", 1, "Level1Data"),
                                             level("Boss", 2, "BossData")})}});
 
     Scene& launcher = bundle.AddScene("ApplicationLauncher");
@@ -203,16 +204,6 @@ void AddIntro(Bundle& bundle) {
     intro.Add("Gameplay").With("Kestro.GameplayManager", {{"introCutscene", "IntroCutscene"}});
 }
 
-/// A level scene that shows its name; play starts in it at once.
-void AddLevel(Bundle& bundle, const std::string& scene, std::string_view title) {
-    Scene& level = bundle.AddScene(scene);
-    level.Add(Camera2D(5, kNight));
-    Node& canvas = level.Add(ui::Canvas(scene + "Canvas"));
-    canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Title(scene + "Title", title, 64));
-    level.Add("Gameplay").With("Kestro.GameplayManager");
-}
-
 /// The map's own scene, under the level selector window.
 void AddNavigation(Bundle& bundle) {
     Scene& navigation = bundle.AddScene("Navigation");
@@ -244,7 +235,7 @@ void samples::Herorunner(content::Game& game) {
     general.AddTemplate(Soundbank(general, "Soundbank_General", beeps, false));
     AddMain(game.AddBundle("kestros2_main"));
     AddIntro(game.AddBundle("kestros2_intro"));
-    AddLevel(game.AddBundle("kestros2_tutorial"), "Tutorial", "Tutorial");
+    AddRunLevel(game.AddBundle("kestros2_tutorial"), "Tutorial");
     AddRunLevel(game.AddBundle("kestros2_level1"), "Level1");
     AddBossLevel(game.AddBundle("kestros2_boss"), "Boss");
     AddNavigation(game.AddBundle("kestros2_navigation"));

@@ -23,6 +23,8 @@ void AddHeroes(Bundle& bundle);
 void AddLevelWindows(Bundle& bundle);
 /// Level 1's rooms and tuning; `level` is the data's name.
 void AddRunData(Bundle& bundle, const std::string& level);
+/// The tutorial's lesson room, its tuning and the window whose hand shows the gesture.
+void AddTutorialData(Bundle& bundle, const std::string& level);
 /// The boss level's rooms and tuning.
 void AddBossData(Bundle& bundle, const std::string& level);
 /// A level scene that runs on its data; the boss level also holds the boss.

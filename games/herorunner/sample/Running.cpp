@@ -205,8 +205,8 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
 Node MeterBar(std::string name, std::string_view caption, engine::Color color, float anchor, float x, float y) {
     Node meter(name);
     meter.Anchor(anchor, 1).At(x, y);
-    meter.Add(ui::Box(name + "Card", 400, 100, engine::Color{kNight.r, kNight.g, kNight.b, 0.7f}, 20));
-    meter.Add(ui::Label(name + "Caption", caption, 28, engine::Color::White).At(0, 24));
+    meter.Add(ui::Box(name + "Card", 400, 100, engine::Color{1, 1, 1, 0.45f}, 20));
+    meter.Add(ui::Title(name + "Caption", caption, 30).At(0, 24));
     meter.Add(ui::Bar(name + "Bar", 0, color).At(0, -18));
     return meter;
 }
@@ -327,6 +327,35 @@ void AddRunData(Bundle& bundle, const std::string& level) {
                     {"boltsLostPerObstacle", 5},
                     {"boltsLostPerEnemy", 5},
                     {"musicBgm", "Music_Theme_01"}});
+}
+
+void AddTutorialData(Bundle& bundle, const std::string& level) {
+    // One lesson: to either side, past a barrier in the middle lane.
+    Node lesson = Room(bundle, "LessonRoom", 40, 0, kGrey);
+    lesson.Add(Gate("AvoidLesson", 12)).With("Kestro.TutorialTrigger", {{"inputDirection", 4}});
+    lesson.Add(Barrier(bundle, 0, 26));
+    bundle.AddTemplate(std::move(lesson));
+    bundle.AddData(level, "Kestro.LevelData",
+                   {{"levelRoomAmount", 1},
+                    {"isTutorialLevel", true},
+                    {"startingRoom", "@StartRoom"},
+                    {"endingRoom", "@EndRoom"},
+                    {"rooms", Json::Array({"@LessonRoom"})},
+                    {"terrainsPrefab", Json::Array({"@Buildings"})},
+                    {"boltMeterMax", 20},
+                    {"musicBgm", "Music_Theme_01"}});
+
+    Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
+    Node hand("Hand");
+    hand.At(0, 120).Add(ui::Title("HandHint", "Swipe to the side!", 60));
+    Graph graph("Hand");
+    graph.State("Hidden", Clip().Scale({{0, 0}}));
+    for (const char* lesson : {"Jump", "Avoid", "AvoidLeft", "AvoidRight", "Duck", "Tap"}) {
+        graph.State(std::string("Show") + lesson, Clip::Pulse(0.6f, 1.15f).Loop()).While(lesson);
+    }
+    graph.AttachTo(bundle, hand, {{"unscaled", true}});
+    window.Add(std::move(hand));
+    bundle.AddTemplate(std::move(window));
 }
 
 void AddBossData(Bundle& bundle, const std::string& level) {
