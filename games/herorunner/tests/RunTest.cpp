@@ -11,6 +11,7 @@
 #include "games/herorunner/hero/KestroMovement.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/LevelManager.h"
+#include "games/herorunner/tests/Levels.h"
 #include "platform/core/Application.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
@@ -19,44 +20,7 @@ namespace Kestro {
 namespace {
 
 using Lane = Player::KestroMovement::Lane;
-
-/// A progression in which every level up to `last` is open.
-void StoreProgression(int last) {
-    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
-    std::string levels;
-    const char* names[] = {"Tutorial", "Level1", "Boss"};
-    for (int i = 0; i <= last; ++i) {
-        levels += std::string(i ? "," : "") + R"({"levelName":")" + names[i] + R"(","newStateShownInSelector":true})";
-    }
-    engine::Files::WriteText(engine::Files::Join(saves, "ProgressionSave"),
-                             R"({"lastLevelUnlocked":)" + std::to_string(last) + R"(,"levels":[)" + levels + "]}");
-}
-
-Player::Kestro& Hero() { return *LevelManager::Instance()->Kestro; }
-float HeroZ() { return Hero().transform().position().z; }
-
-/// Title, map, the level's node and the first hero, until the hero runs.
-void PlayFromTheMap(rig::Rig& rig, const std::string& node) {
-    rig.Launch("herorunner");
-    rig.Tap("TitleWindow/Play");
-    rig.RunUntilShown("LevelSelector/" + node);
-    rig.RunFor(1.5f);
-    rig.Tap("LevelSelector/" + node);
-    rig.Tap("CharacterSelector/Kestro");
-    rig.Tap("CharacterSelector/PlayHero");
-    rig.RunUntil([] {
-        return LevelManager::Exists() && LevelManager::Instance()->Kestro && GameplayManager::Instance()->IsPlaying;
-    });
-}
-
-/// A quick stroke across the middle of the screen.
-void Swipe(rig::Rig& rig, engine::Vec2 pixels) { rig.Swipe(rig.ScreenPoint(0.5f, 0.4f), pixels); }
-
-void RunTo(rig::Rig& rig, float z) {
-    rig.RunUntil([z] { return HeroZ() >= z; });
-}
-
-constexpr engine::Vec2 kRight{260, 0}, kLeft{-260, 0}, kUp{0, 220};
+using namespace Levels;
 
 TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig::Rig rig(Register);
