@@ -281,11 +281,13 @@ void Zaptor::EnterHurt() {
     }
     const int wrap = WEBWRAP_COUNT++;
     if (wrap >= 0 && wrap < std::ssize(FX_WRAP_TRIGGERS)) SetTrigger(FX_WRAP_TRIGGERS[wrap]);
-    // The hurt animation's end.
-    if (health > 0) {
-        AudioUtils::Play(AudioEnum::VO_Zaptor_Angry);
-        sm.SetState(attack);
-    }
+    OnHurtAnimEnd();
+}
+
+void Zaptor::OnHurtAnimEnd() {
+    if (health <= 0) return;
+    AudioUtils::Play(AudioEnum::VO_Zaptor_Angry);
+    sm.SetState(attack);
 }
 
 void Zaptor::EnterFinalBlow() {

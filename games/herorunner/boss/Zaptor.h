@@ -60,7 +60,11 @@ public:
                                 *FX_HURT_BY_KESTRO_TRIGGER = "FX_Hurt_Kestro",
                                 *FX_HURT_BY_TORVEL_TRIGGER = "FX_Hurt_Torvel",
                                 *FX_HURT_BY_NIMBRA_TRIGGER = "FX_Hurt_Nimbra";
-    static constexpr std::array<const char*, 4> FX_WRAP_TRIGGERS = {"Wrap1", "Wrap2", "Wrap3", "Wrap4"};
+    static constexpr const char *FX_WRAP_1_TRIGGER = "Wrap1", *FX_WRAP_2_TRIGGER = "Wrap2",
+                                *FX_WRAP_3_TRIGGER = "Wrap3", *FX_WRAP_4_TRIGGER = "Wrap4";
+    /// By the count of hurts before.
+    static constexpr std::array<const char*, 4> FX_WRAP_TRIGGERS = {FX_WRAP_1_TRIGGER, FX_WRAP_2_TRIGGER,
+                                                                    FX_WRAP_3_TRIGGER, FX_WRAP_4_TRIGGER};
     static constexpr float WEBCANISTER_HEIGHT = 0, ZAPTORPROJECTILE_HEIGHT = 0.75f;
     static constexpr float SMOOTH_POS = 0.25f, SMOOTH_LOOKAT = 0.25f;
 
@@ -105,6 +109,7 @@ private:
     void UpdateAttack();
     void ExitAttack();
     void EnterHurt();
+    void OnHurtAnimEnd();
     void EnterFinalBlow();
     void EnterOutro();
     void OnIntroCutsceneCompleted();
