@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "games/herorunner/Register.h"
+#include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/Zaptor.h"
+#include "games/herorunner/gameplay/Breakables.h"
 #include "games/herorunner/hero/KestroAnimation.h"
 #include "games/herorunner/hero/KestroHealth.h"
+#include "games/herorunner/hero/KestroMagnet.h"
 #include "games/herorunner/hero/KestroMovement.h"
 #include "games/herorunner/hero/KestroWebSling.h"
 #include "games/herorunner/tests/Levels.h"
@@ -153,6 +157,48 @@ TEST(Hero, SwingsOnItsWebsBetweenTheBobsLimitsUntilTheSwingStops) {
     rig.Exit();
 }
 
+/// A pick-up or a breakable of the hero's layer, made in play.
+engine::SceneObject& Piece(const std::string& name, engine::Vec3 at) {
+    engine::SceneObject& piece = engine::SceneObject::Create(name);
+    piece.SetLayer(engine::Layers::Named("Interactable"));
+    piece.transform().SetPosition(at);
+    piece.AddComponent<engine::SphereCollider>().radius = 0.5f;
+    return piece;
+}
+
+engine::SceneObject& Pickup(const std::string& kind, engine::Vec3 at) {
+    engine::SceneObject& pickup = Piece(kind, at);
+    pickup.SetTag("Collectible");
+    pickup.AddComponent<Collectible>([&](Collectible& made) { made.type = kind; });
+    pickup.SetActive(true);  // Made after the level's end room, it switched itself off.
+    return pickup;
+}
+
+TEST(Hero, AZaptorOrberTurnsOnAMagnetThatPullsInNearbyCoinsAndAnOrbHurts) {
+    rig::Rig rig(Register);
+    StandInLevel1(rig);
+    const engine::Vec3 at = Hero().transform().position();
+    Pickup("ZaptorOrber", at);
+    rig.RunFor(0.1f);
+    EXPECT_EQ(Hero().ZaptorOrbers, 1);
+    EXPECT_TRUE(Hero().KestroMagnet->IsEnable());
+    EXPECT_TRUE(ProgressionManager::Instance()->IsZaptorzorberTutorialDone());
+    // Within the magnet's 3 units but out of the hero's reach: it flies in and is taken.
+    engine::SceneObject& coin = Pickup("Coin", at + engine::Vec3{2.5f, 0, 0});
+    rig.RunFor(1);
+    EXPECT_FALSE(coin.IsActive());
+    EXPECT_EQ(Hero().HealthModule->TotalCollectedBolts, 1);
+
+    Hero().HealthModule->GiveBolts(9);
+    engine::SceneObject& orb = Piece("Orb", at);
+    orb.AddComponent<Destructible>();  // An orb by default: the hero is hurt, the orb stays.
+    orb.SetActive(true);
+    rig.RunFor(0.1f);
+    EXPECT_EQ(Hero().HealthModule->Bolts, 5);
+    EXPECT_TRUE(orb.IsActive());
+    rig.Exit();
+}
+
 /// A target for the web ball that does nothing when hit.
 class Dummy final : public engine::Component, public ITargetable {
 public:
@@ -215,6 +261,35 @@ TEST(Tutorial, OnlyTheHeroStartsALessonAndOnlyOnce) {
     rig.RunFor(1);
     EXPECT_FALSE(lesson.IsTutoStarted());
     EXPECT_EQ(engine::Time::Scale(), 1);
+    rig.Exit();
+}
+
+TEST(Boss, TakesTenHitsThenTheFinalBlowAndIgnoresWhatComesAfter) {
+    rig::Rig rig(Register);
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    rig.RunUntilShown("HudWindow/BossGauge");
+    Zaptor& boss = *LevelManager::Instance()->Zaptor;
+    boss.data->damageReceivePerAttack = 10;
+    std::vector<float> healths;
+    int finalBlows = 0;
+    boss.OnHurt.Add(boss, [&](float health) { healths.push_back(health); });
+    boss.FinalBlowStarted.Add(boss, [&] { ++finalBlows; });
+    for (int i = 0; i < 9; ++i) {
+        boss.Hit("Projectile", false);
+        rig.Step(2);
+        EXPECT_EQ(boss.CurrentState(), Zaptor::attack) << i;  // Each hurt leads straight to a new attack.
+    }
+    EXPECT_EQ(boss.WEBWRAP_COUNT, 9);
+    boss.Hit("Player", true);
+    rig.Step(2);
+    EXPECT_EQ(boss.CurrentState(), Zaptor::finalBlow);
+    boss.Hit("Projectile", false);
+    boss.ForceDeath();
+    rig.Step(2);
+    EXPECT_THAT(healths, testing::ElementsAre(90, 80, 70, 60, 50, 40, 30, 20, 10, 0));
+    EXPECT_EQ(finalBlows, 1);
+    EXPECT_TRUE(rig.IsShown("HudWindow/MeterTap"));
     rig.Exit();
 }
 
