@@ -13,6 +13,7 @@
 #include "games/herorunner/level/LevelManager.h"
 #include "games/herorunner/tests/Levels.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
@@ -90,6 +91,27 @@ TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
     EXPECT_FALSE(WindowEnum::ResultScreenWindow.IsOpen());
     rig.Tap("TryAgainPopup/Leave");
     rig.RunUntilShown("LevelSelector/Level1");
+    rig.Exit();
+}
+
+TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.Tap("HudWindow/Pause");
+    rig.RunUntilShown("PausePopup/Resume");
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(GameplayManager::Instance()->InPause());
+    const float z = HeroZ();
+    rig.Screenshot("herorunner-pause");
+    rig.Tap("PausePopup/Resume");
+    rig.RunUntilShown("CountdownPopup/Ready");
+    EXPECT_EQ(HeroZ(), z);
+    rig.RunUntilHidden("CountdownPopup/Ready");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(GameplayManager::Instance()->InPause());
+    EXPECT_GT(HeroZ(), z);
     rig.Exit();
 }
 
