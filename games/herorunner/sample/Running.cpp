@@ -314,8 +314,22 @@ void AddRunData(Bundle& bundle, const std::string& level) {
     const Node canister = Canister(bundle);
     bundle.AddTemplate(Node(coin).Inactive());
     AddRooms(bundle, coin, canister);
+    // Two objectives: every web canister, and the finish reached with Kestro.
+    constexpr int kKestroAchievement = 1, kCanisterAchievement = 3;
+    bundle.AddTemplate(Node("CanistersObjective").With("Kestro.CanistersObjective").Inactive());
+    bundle.AddTemplate(Node("ReachTheLineObjective").With("Kestro.ReachTheLineObjective").Inactive());
+    bundle.AddData(level + "Canisters", "Kestro.CanistersObjectiveData",
+                   {{"objectivePrefab", "@CanistersObjective"},
+                    {"objectiveText", "Take every web canister"},
+                    {"objectiveName", kCanisterAchievement}});
+    bundle.AddData(level + "WithKestro", "Kestro.ReachTheLineObjectiveData",
+                   {{"objectivePrefab", "@ReachTheLineObjective"},
+                    {"objectiveText", "Reach the finish with Kestro"},
+                    {"objectiveName", kKestroAchievement},
+                    {"neededCharacterIndex", 0}});
     bundle.AddData(level, "Kestro.LevelData",
                    {{"levelRoomAmount", 2},
+                    {"objectives", Json::Array({"@" + level + "Canisters", "@" + level + "WithKestro"})},
                     {"startingRoom", "@StartRoom"},
                     {"endingRoom", "@EndRoom"},
                     {"rooms", Json::Array({"@CoinRoom", "@CrateRoom"})},

@@ -21,6 +21,7 @@ namespace Kestro {
 namespace {
 
 using Lane = Player::KestroMovement::Lane;
+using Achievement = ProgressionSave::AchievementName;
 using namespace Levels;
 
 TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
@@ -51,6 +52,8 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     Swipe(rig, kLeft);
     RunTo(rig, 87);
     EXPECT_EQ(Hero().WebCanisters, 1);
+    rig.Step();  // Every canister of the level: that objective is done, and saved.
+    EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
     Swipe(rig, kLeft);
     EXPECT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
     rig.RunUntilShown("ResultScreenWindow/WellDone");
@@ -62,12 +65,19 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig.Screenshot("herorunner-result");
     EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level1"));
     EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Boss"));
+    // The finish reached with Kestro, once the result is open.
+    EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Kestro));
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    EXPECT_THAT(engine::Files::ReadText(engine::Files::Join(saves, "ProgressionSave")),
+                testing::HasSubstr(R"("lastLevelUnlocked":2)"));
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(saves, "ProgressionSave.backup")));
 
     rig.Tap("ResultScreenWindow/ToMap");
     rig.RunUntilShown("LevelSelector/Level2");
     rig.RunUntilHidden("ResultScreenWindow/ToMap");
     rig.Relaunch();
     EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Boss"));
+    EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
     rig.Exit();
 }
 
