@@ -180,11 +180,30 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     end.Add(Gate("EndRoomEntered", 4)).With("Kestro.KestroTag", {{"tagType", "EndRoomEntered"}});
     end.Add(Gate("FinishLine", 20)).Tag("Ending");
     Model arch;
-    for (const float x : {-kLane * 1.5f, kLane * 1.5f}) arch.Add(Primitive::Box, kRed, {x, 2.5f, 20}, {0.6f, 5, 0.6f});
+    for (const float x : {-kLane * 1.5f, kLane * 1.5f}) arch.Add(Primitive::Box, kRed, {x, 4.5f, 20}, {0.6f, 9, 0.6f});
     for (int i = 0; i < 12; ++i) {
-        arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 5, 20}, {1, 1, 0.4f});
+        arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
     end.Add(ModelNode(bundle, "FinishArch", arch));
+    // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
+    Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
+                                                                       {"torveln", "TorvelFigure"},
+                                                                       {"nimbra", "NimbraFigure"},
+                                                                       {"spot1", "Spot1"},
+                                                                       {"spot2", "Spot2"}});
+    figures.Add("Spot1").At(-kLane, 0, 26).Rotated(0, 180, 0);
+    figures.Add("Spot2").At(kLane, 0, 26).Rotated(0, 180, 0);
+    for (const auto& [name, color] : kHeroes) {
+        Node figure = Puppet(bundle, std::string(name) + "Figure", color);
+        Graph(std::string(name) + "Figure")
+            .State("Idle")
+            .State("Wait", Clip::Wiggle(1, 5).Loop())
+            .OnTrigger("Waiting")
+            .State("Cheer", Clip::Pulse(0.5f, 1.15f).Loop())
+            .OnTrigger("Finish")
+            .AttachTo(bundle, figure);
+        figures.Add(std::move(figure));
+    }
     bundle.AddTemplate(std::move(end));
 
     Model sides;

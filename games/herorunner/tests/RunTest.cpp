@@ -56,8 +56,15 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
     Swipe(rig, kLeft);
     EXPECT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
+    rig.RunUntil([] { return GameplayManager::Instance()->HasEnded(); });
+    rig.RunFor(1.5f);
+    rig.Screenshot("herorunner-finish");
     rig.RunUntilShown("ResultScreenWindow/WellDone");
     EXPECT_TRUE(GameplayManager::Instance()->HasWon());
+    // Kestro ran; the other two wait at the end room's spots.
+    EXPECT_FALSE(rig.Find("KestroFigure").IsActive());
+    EXPECT_EQ(rig.Find("TorvelFigure").transform().parent()->object().name(), "Spot1");
+    EXPECT_EQ(rig.Find("NimbraFigure").transform().parent()->object().name(), "Spot2");
     const int collected = Hero().HealthModule->TotalCollectedBolts;
     EXPECT_EQ(collected, 5 + 5 + 3 + 5);  // Middle, right, the crate's, left.
     rig.RunUntilShown("ResultScreenWindow/ToMap");
