@@ -3,6 +3,7 @@
 #include "games/herorunner/Register.h"
 #include "games/herorunner/app/Progression.h"
 #include "games/herorunner/boss/Zaptor.h"
+#include "games/herorunner/cameras/KestroCamera.h"
 #include "games/herorunner/gameplay/Breakables.h"
 #include "games/herorunner/hero/KestroAnimation.h"
 #include "games/herorunner/hero/KestroHealth.h"
@@ -157,6 +158,22 @@ TEST(Hero, SwingsOnItsWebsBetweenTheBobsLimitsUntilTheSwingStops) {
     rig.Exit();
 }
 
+TEST(Camera, FollowsSidewaysOnlyWithinItsBoxAndHoldsItsHeightThroughAJump) {
+    rig::Rig rig(Register);
+    StandInLevel1(rig);
+    KestroCamera& camera = *Hero().KestroCamera;
+    Hero().MovementModule->OnPrimaryTouchSwipe(Direction::right, false);
+    rig.RunFor(2);
+    EXPECT_NEAR(camera.transform().position().x, 0.5f, 0.01f);  // The hero at 4, the box half a unit wide.
+    const float height = camera.WantedCameraHeight();
+    Hero().MovementModule->OnPrimaryTouchSwipe(Direction::up, false);
+    rig.RunFor(0.3f);
+    EXPECT_GT(Hero().transform().position().y, 2);
+    EXPECT_FALSE(camera.LockHeightToTarget());
+    EXPECT_EQ(camera.WantedCameraHeight(), height);
+    rig.Exit();
+}
+
 /// A pick-up or a breakable of the hero's layer, made in play.
 engine::SceneObject& Piece(const std::string& name, engine::Vec3 at) {
     engine::SceneObject& piece = engine::SceneObject::Create(name);
@@ -196,6 +213,19 @@ TEST(Hero, AZaptorOrberTurnsOnAMagnetThatPullsInNearbyCoinsAndAnOrbHurts) {
     rig.RunFor(0.1f);
     EXPECT_EQ(Hero().HealthModule->Bolts, 5);
     EXPECT_TRUE(orb.IsActive());
+    rig.Exit();
+}
+
+TEST(Hero, ALevelShowsNoMoreZaptorOrbersThanItsMeterHolds) {
+    rig::Rig rig(Register);
+    StandInLevel1(rig);
+    LevelManager& level = *LevelManager::Instance();
+    level.LevelData->zaptorSorberMeterMax = 2;
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(Pickup("ZaptorOrber", {-4, 0, 200.f + float(i)}).IsActive());
+    EXPECT_THAT(shown, testing::ElementsAre(true, true, false, false));
+    EXPECT_EQ(level.ZaptorOrberSpawnedAmount, 2);
+    EXPECT_FALSE(level.CanSpawnZaptorOrber());
     rig.Exit();
 }
 
