@@ -1,5 +1,6 @@
 #include "games/ride/Register.h"
 
+#include "games/ride/ar/ArPlacement.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/camera/Cameras.h"
 #include "games/ride/content/ContentData.h"
@@ -43,6 +44,7 @@ void Register(engine::TypeRegistry& types) {
               ResetWorldPanelController, SelectionCanvasController, TrayController, TrayItem, TutorialTrayController,
               TutorialUI, TutorialUIController, WorldSelectionController>();
     types.Add<HomeController, MenuController, MenuNavigation, PauseController, PlayerProgressResetButton>();
+    types.Add<ARPlacingModalController, ARScaleModal, ARTapToPlaceObject, PlaceMessageUIController>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");

@@ -1,5 +1,6 @@
 #include "games/ride/sample/Content.h"
 #include "tools/content/Clip.h"
+#include "tools/content/Devices.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
@@ -118,6 +119,48 @@ void AddCanvas(Bundle& bundle, Scene& scene) {
         .With(Our("TutorialTrayController"), {{"trayItems", "@PageTrayItems"}, {"panWorld", "@PagePanWorld"}});
 }
 
+/// The AR rig, with the flow that places the world on the floor and sizes it. The play controller wakes it when the
+/// phone has AR.
+Node ArPlay() {
+    Node ar("AR");
+    ar.Add(ArRig());
+    ar.Add(Shape("Pin", engine::Primitive::Cylinder, kYellow, {0.6f, 0.02f, 0.6f}));
+    Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
+    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160)).Add(ui::Label("Text", "Look at the floor around you", 40));
+    canvas.Add(ui::Group("TapToPlace"))
+        .With("CanvasGroup")
+        .With(Our("PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
+        .Holding({ui::Label("TapOn", "Tap to put the world here", 44, kGreen).At(0, -150),
+                  ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
+    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
+    canvas.Add(ui::Group("ARIntro"))
+        .With(Our("ARPlacingModalController"))
+        .Holding(
+            {ui::Shade("Dim"),
+             ui::Panel("Board", 700, 300)
+                 .Holding(
+                     {ui::Paragraph("Text", "Your world can sit on a real floor or table.", 620, 120, 40).At(0, 50),
+                      ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
+    canvas.Add(ui::Group("ARScale"))
+        .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
+        .Holding(
+            {ui::Panel("Board", 700, 280)
+                 .At(0, -200)
+                 .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
+                           ui::Slider("Size", 1).Set("Slider", {{"minValue", 0.25f}, {"maxValue", 2}, {"value", 1}}),
+                           ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
+    ar.Add("ARPlacement")
+        .With(Our("ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
+                                          {"tapToPlaceMessage", "TapToPlace"},
+                                          {"arCanvas", "ARCanvas"},
+                                          {"arMessage", "ARMessage"},
+                                          {"skipARButton", "SkipAR"},
+                                          {"aRPlacementModal", "ARIntro"},
+                                          {"aRScaleModal", "ARScale"},
+                                          {"offScreenDirectionIndicator", "Arrow"}});
+    return ar.Inactive();
+}
+
 }  // namespace
 
 void AddPlay(Bundle& bundle) {
@@ -127,7 +170,8 @@ void AddPlay(Bundle& bundle) {
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());
     Node& rig = scene.Add("GodView");
-    rig.Add(Camera3D({0, 9, -8}, {0, 0, kLineAhead}));
+    // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
+    rig.Add(Camera3D({0, 9, -8}, {0, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
     rig.With("DragToMove", {{"keepsHeight", true}, {"sensitivity", -1}}).With("TwistToRotate");
     rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
                                        {"trayController", "Tray"},
@@ -136,9 +180,9 @@ void AddPlay(Bundle& bundle) {
                                        {"twistRotateAxis", "GodView"}});
     scene.Add("ExploreCamera")
         .At(0, 3, -6)
-        .With("Camera", {{"backgroundColor", kSky}, {"depth", 1}})
+        .With("Camera", {{"backgroundColor", kSky}, {"depth", 1}, {"enabled", false}})
         .With(Our("CameraFollowController"));
-    scene.Add("AR").Inactive();
+    scene.Add(ArPlay());
     scene.Add(Box("KeepMarker", kGreen, {2, 0.05f, 2})).Inactive();
     scene.Add(Box("BlockMarker", kRed, {2, 0.05f, 2})).Inactive();
     AddCanvas(bundle, scene);
@@ -154,6 +198,7 @@ void AddPlay(Bundle& bundle) {
                                                    {"worldSelectionController", "Selection"},
                                                    {"exploreCamera", "ExploreCamera"},
                                                    {"noARCamera", "Main Camera"},
+                                                   {"arCamera", "ArCamera"},
                                                    {"noARCameraRig", "GodView"},
                                                    {"ar", "AR"},
                                                    {"uiControlsToShow", "DriveControls"},

@@ -21,8 +21,8 @@ protected:
     static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
     static std::string Stored() { return StoredSettings::GetString(PlayerProgress::kDefaultKey); }
 
-    void OpenPlay() {
-        phone().supportsAr = false;
+    void OpenPlay(bool withAr) {
+        phone().supportsAr = withAr;
         rig.Launch("ride");
         rig.Screenshot("ride-home");
         rig.Tap("Play");
@@ -33,7 +33,20 @@ protected:
         rig.Step(2);
         rig.Tap("Select");  // the meadow
         rig.RunUntilScene("Play");
-        rig.RunUntil([&] { return rig.log.Has("AR is not supported"); });
+        rig.RunUntil([&] { return rig.log.Has(withAr ? "AR is supported!" : "AR is not supported"); });
+    }
+    /// Looks down at the simulated floor, taps where the pin shows, and keeps the size.
+    void PlaceWorldOnTheFloor() {
+        phone().pitch = 40;
+        rig.RunUntilShown("Ok");
+        rig.Tap("Ok");
+        rig.RunUntilShown("TapOn");
+        rig.Screenshot("ride-ar-pin");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        rig.RunUntilShown("Done");
+        rig.Screenshot("ride-ar-scale");
+        rig.Tap("Done");
+        phone().pitch = 12;  // the crosshair then meets the ground beyond the car
     }
     void TapThroughTutorial(int pages) {
         for (int page = 0; page < pages; ++page) {
@@ -44,9 +57,9 @@ protected:
         }
     }
     /// Holds the tray's starting line until its ring is full, and keeps it where it lands.
-    void PlaceStartingLine() {
+    void PlaceStartingLine(int trayPages) {
         rig.Tap("Expand");
-        TapThroughTutorial(2);
+        TapThroughTutorial(trayPages);
         rig.Screenshot("ride-tray");
         rig.Hold("StartSlot", 1.6f);
         rig.RunUntilShown("Keep");
@@ -72,9 +85,9 @@ protected:
 };
 
 TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
-    OpenPlay();
+    OpenPlay(false);
     TapThroughTutorial(4);
-    PlaceStartingLine();
+    PlaceStartingLine(2);
     DriveTheRace();
     const int score = std::stoi(rig.TextOf("Score"));
     EXPECT_GE(score, 2) << "the strip of items lies ahead of the line";
@@ -99,6 +112,16 @@ TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
 
     rig.Relaunch();
     EXPECT_EQ(Stored(), stored);
+}
+
+TEST_F(Ride, RacesTheSameWayOnTheFloorOfTheRoom) {
+    OpenPlay(true);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    PlaceStartingLine(1);
+    DriveTheRace();
+    EXPECT_GE(std::stoi(rig.TextOf("Score")), 1);
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"("arPlacementMessage":true)"));
 }
 
 }  // namespace
