@@ -116,11 +116,17 @@ TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
 
 TEST_F(Ride, RacesTheSameWayOnTheFloorOfTheRoom) {
     OpenPlay(true);
+    // Before the world stands, only the modes are set: no camera is taken and nothing is told of a change.
+    const PlayController& play = rig.Find<PlayController>();
+    EXPECT_EQ(play.currentCameraMode, CameraMode::GodView);
+    EXPECT_EQ(play.currentEditMode, EditMode::On);
+    EXPECT_FALSE(play.currentCamera);
     PlaceWorldOnTheFloor();
     TapThroughTutorial(4);
     PlaceStartingLine(1);
     DriveTheRace();
     EXPECT_GE(std::stoi(rig.TextOf("Score")), 1);
+    EXPECT_EQ(play.currentCamera, play.exploreCamera) << "a race starts with the chasing camera";
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("arPlacementMessage":true)"));
 }
 
