@@ -1,5 +1,6 @@
 #include "games/ride/Register.h"
 
+#include "games/ride/ar/ArExtras.h"
 #include "games/ride/ar/ArPlacement.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/camera/Cameras.h"
@@ -21,6 +22,7 @@
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleDrive.h"
 #include "games/ride/world/PicnicItems.h"
+#include "games/ride/world/SkyItemParent.h"
 #include "games/ride/world/WorldController.h"
 #include "games/ride/world/WorldObjects.h"
 #include "platform/storage/StoredRecords.h"
@@ -44,7 +46,9 @@ void Register(engine::TypeRegistry& types) {
               ResetWorldPanelController, SelectionCanvasController, TrayController, TrayItem, TutorialTrayController,
               TutorialUI, TutorialUIController, WorldSelectionController>();
     types.Add<HomeController, MenuController, MenuNavigation, PauseController, PlayerProgressResetButton>();
-    types.Add<ARPlacingModalController, ARScaleModal, ARTapToPlaceObject, PlaceMessageUIController>();
+    types.Add<ARDetection, ARPinSpriteSetter, ARPlacingModalController, ARScaleDebugControls, ARScaleModal,
+              ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
+              PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");

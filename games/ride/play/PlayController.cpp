@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "games/ride/ar/ArExtras.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/global/SceneController.h"
@@ -313,13 +314,19 @@ void PlayController::TrayHasExpanded() {
     ShowDriveControls(false);
     if (hudController) hudController->HideAllNavButtons();
     ShowPointCounter(true);
-    SetActive(arSliderVerticle, true);
+    if (const Ref<ARScaleModalVerticle> slider =
+            arSliderVerticle ? arSliderVerticle->GetComponent<ARScaleModalVerticle>() : nullptr) {
+        slider->Show();
+    }
     ShowIndicator(false);
     if (currentCameraMode == CameraMode::Explore) SetCamera(CameraMode::GodView, true);
     if (!Progress().cookies.trayTutorialShown && tutorialTray) tutorialTray->ShowTutorial(TutorialTrayType::TrayItems);
 }
 
-void PlayController::TrayHasCollapseStarted() { SetActive(arSliderVerticle, false); }
+void PlayController::TrayHasCollapseStarted() {
+    if (!arSliderVerticle) return;
+    if (const Ref<ARScaleModalVerticle> slider = arSliderVerticle->GetComponent<ARScaleModalVerticle>()) slider->Hide();
+}
 
 void PlayController::TrayHasCollapsed() {
     if (!worldSelectionController || !worldSelectionController->currentlySelected) {

@@ -150,6 +150,17 @@ void ScoreController::Close(const Event<>& then) {
     }
 }
 
+void ScoreTestImplementation::Describe(Type<ScoreTestImplementation>& type) {
+    type.Field("scoreGO", &ScoreTestImplementation::scoreGO).Field("score", &ScoreTestImplementation::score);
+}
+
+void ScoreTestImplementation::OnEnable() {
+    if (!scoreGO || std::exchange(wasEnabled, true)) return;
+    ScoreController& panel = Clone(*scoreGO, Placement{{}, Vec3{}, Quat::Identity});
+    panel.transform().SetParent(transform(), Keep::Local);
+    panel.InitScorePanel(score);
+}
+
 void PointCounterController::Describe(Type<PointCounterController>& type) {
     type.Field("pointText", &PointCounterController::pointText)
         .Field("changedPointsIconTemplate", &PointCounterController::changedPointsIconTemplate)

@@ -47,6 +47,19 @@ private:
     bool closing = false;
 };
 
+/// A stand that shows the score panel with a set score, to look at it alone.
+class ScoreTestImplementation final : public engine::Component {
+public:
+    static void Describe(engine::Type<ScoreTestImplementation>& type);
+
+    engine::Ref<ScoreController> scoreGO;  ///< The template.
+    int score = 0;
+
+private:
+    void OnEnable() override;
+    bool wasEnabled = false;
+};
+
 /// The HUD's count of points, with a "+3" or "-5" icon for each change.
 class PointCounterController final : public engine::Component {
 public:

@@ -6,6 +6,7 @@
 #include "games/ride/global/SceneController.h"
 #include "games/ride/play/PlayController.h"
 #include "platform/core/Random.h"
+#include "platform/scene/RectTransform.h"
 
 namespace QBTrundleLine {
 
@@ -298,6 +299,36 @@ void PauseController::SetDriveControls(int modeNum) {
     if (const Ref<PlayController> play = PlayController::Instance(); play && play->toggleDriveControls) {
         play->toggleDriveControls->SetMode(modeNum);
     }
+}
+
+void HelpPanel::Describe(Type<HelpPanel>& type) {
+    type.Field("scrollSnap", &HelpPanel::scrollSnap)
+        .Field("previousButton", &HelpPanel::previousButton)
+        .Field("nextButton", &HelpPanel::nextButton);
+}
+
+void HelpPanel::OnUpdate() {
+    if (!scrollSnap) return;
+    currentPageIndex = scrollSnap->currentPage();
+    if (previousButton) previousButton->SetInteractable(currentPageIndex > 0);
+    if (nextButton) nextButton->SetInteractable(currentPageIndex < scrollSnap->pageCount() - 1);
+}
+
+void PanelWidthAdjuster::Describe(Type<PanelWidthAdjuster>& type) {
+    type.Method("SizePanel", [](PanelWidthAdjuster& adjuster, int count) { adjuster.SizePanel(count, 0); });
+}
+
+void PanelWidthAdjuster::OnCreate() {
+    if (const Ref<HorizontalLayoutGroup> row = GetComponent<HorizontalLayoutGroup>()) {
+        panelSpacing = static_cast<int>(row->spacing);
+    }
+}
+
+void PanelWidthAdjuster::SizePanel(int panelItemCount, float panelItemWidth) {
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    const int each = panelSpacing + static_cast<int>(panelItemWidth);
+    rect->SetSize({static_cast<float>(panelItemCount * each), rect->size().y});
 }
 
 }  // namespace QBTrundleLine

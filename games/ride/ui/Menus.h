@@ -8,6 +8,8 @@
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace QBTrundleLine {
@@ -103,6 +105,32 @@ private:
     void OnEnable() override;
     void ShowMute();
     void CheckControls(int mode);
+};
+
+/// The help pages of the pause panel, paged through with two arrows.
+class HelpPanel final : public engine::Component {
+public:
+    static void Describe(engine::Type<HelpPanel>& type);
+
+    engine::Ref<engine::PagedScrollView> scrollSnap;
+    engine::Ref<engine::Button> previousButton, nextButton;
+    int currentPageIndex = 0;
+
+private:
+    void OnUpdate() override;
+};
+
+/// Sizes the tray's row to its items.
+class PanelWidthAdjuster final : public engine::Component {
+public:
+    static void Describe(engine::Type<PanelWidthAdjuster>& type);
+
+    void SizePanel(int panelItemCount, float panelItemWidth);
+
+    int panelSpacing = 0;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace QBTrundleLine
