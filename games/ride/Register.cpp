@@ -4,6 +4,7 @@
 #include "games/ride/ar/ArPlacement.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/camera/Cameras.h"
+#include "games/ride/camerapermissions/CameraPermissions.h"
 #include "games/ride/content/ContentData.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/global/PlayerProgress.h"
@@ -49,6 +50,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<ARDetection, ARPinSpriteSetter, ARPlacingModalController, ARScaleDebugControls, ARScaleModal,
               ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
+    types.Add<CameraPermissionsController, CamPermissions>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");
