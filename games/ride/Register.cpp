@@ -50,7 +50,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<ARDetection, ARPinSpriteSetter, ARPlacingModalController, ARScaleDebugControls, ARScaleModal,
               ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
-    types.Add<CameraPermissionsController, CamPermissions>();
+    types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");

@@ -1,8 +1,11 @@
 #include "games/ride/audio/AudioManager.h"
 
+#include <utility>
+
 #include "container/Debug.h"
 #include "frameworks/studio/audio/MasterMute.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
 namespace QBTrundleLine {
@@ -24,9 +27,11 @@ void AudioManager::Describe(Type<AudioManager>& type) {
     type.Field("sounds", &AudioManager::sounds)
         .Field("voices", &AudioManager::voices)
         .Field("music", &AudioManager::music)
-        .Method("PlayMusic", &AudioManager::PlayMusic)
+        .Method("PlayMusic", [](AudioManager& audio, const std::string& name) { audio.PlayMusic(name); })
         .Method("SetMusicVolume", &AudioManager::SetMusicVolume)
-        .Method("PlaySFX", &AudioManager::PlaySFX)
+        .Method("PlaySFX", [](AudioManager& audio, const std::string& name) { audio.PlaySFX(name); })
+        .Method("StopMusic", &AudioManager::StopMusic)
+        .Method("StopVO", &AudioManager::StopVO)
         .Method("StopSFX", &AudioManager::StopSFX)
         .Method("SetSFXVolume", &AudioManager::SetSFXVolume)
         .Method("StopAllAudio", &AudioManager::StopAllAudio);
@@ -70,6 +75,101 @@ void AudioManager::PlayMusic(std::string_view musicName) {
     musicSource->Play();
 }
 
+float AudioManager::VolumeOf(const Sound& sound, float volumeOverride) {
+    return volumeOverride > kNoOverride ? volumeOverride : Spread(sound.volume, sound.volumeVariance);
+}
+
+namespace {
+
+/// Each frame while `elapsed` stays within `seconds`, hands on the share of the way; `elapsed` counts unscaled time.
+template <class Step>
+Routine Fade(float seconds, Step step) {
+    for (float elapsed = 0; elapsed <= seconds; elapsed += Time::UnscaledDelta()) {
+        step(elapsed / seconds);
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
+void AudioManager::PlayMusicWithFade(std::string_view musicName, float transitionTime) {
+    const Sound* const sound = Find(music, musicName);
+    if (!sound) {
+        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+        return;
+    }
+    StartRoutine(FadeMusic(*sound, transitionTime), "MusicFade");
+}
+
+Routine AudioManager::FadeMusic(Sound sound, float seconds) {
+    const Ref<AudioSource> player = ActiveMusic();
+    if (!player->IsPlaying()) player->Play();
+    co_await Fade(seconds, [player](float share) { player->volume = 1 - share; });
+    player->Stop();
+    player->loop = sound.loop;
+    player->SetClip(sound.clip);
+    player->Play();
+    co_await Fade(seconds, [player](float share) { player->volume = share; });
+}
+
+void AudioManager::PlayMusicWithCrossFade(std::string_view musicName, float transitionTime) {
+    const Sound* const sound = Find(music, musicName);
+    if (!sound) {
+        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+        return;
+    }
+    const Ref<AudioSource> from = ActiveMusic();
+    firstMusicSourceIsActive = !firstMusicSourceIsActive;
+    const Ref<AudioSource> to = ActiveMusic();
+    to->loop = sound->loop;
+    to->SetClip(sound->clip);
+    to->Play();
+    StartRoutine(CrossFade(from, to, *sound, transitionTime), "MusicCrossFade");
+}
+
+Routine AudioManager::CrossFade(Ref<AudioSource> from, Ref<AudioSource> to, Sound sound, float seconds) {
+    if (!from->IsPlaying()) from->Play();
+    to->Stop();
+    to->loop = sound.loop;
+    to->SetClip(sound.clip);
+    to->Play();
+    co_await Fade(seconds, [from, to](float share) {
+        from->volume = 1 - share;
+        to->volume = share;
+    });
+    from->Stop();
+}
+
+void AudioManager::StopMusic(float transitionTime) {
+    if (transitionTime == 0) {
+        musicSource->Stop();
+        musicSource2->Stop();
+        return;
+    }
+    StartRoutine(FadeOutMusic(transitionTime), "MusicStop");
+}
+
+Routine AudioManager::FadeOutMusic(float seconds) {
+    if (seconds > 0) {
+        co_await Fade(seconds, [this](float share) {
+            musicSource->volume = 1 - share;
+            musicSource2->volume = 1 - share;
+        });
+    }
+    for (const Ref<AudioSource>& player : {musicSource, musicSource2}) {
+        player->Stop();
+        player->volume = 0;
+    }
+    co_await NextFrame();
+}
+
+void AudioManager::StopVO(float transitionTime) { StartRoutine(FadeOutVoice(transitionTime), "VoiceStop"); }
+
+Routine AudioManager::FadeOutVoice(float seconds) {
+    co_await Fade(seconds, [this](float share) { voSource->volume = 1 - share; });
+    voSource->Stop();
+}
+
 void AudioManager::SetMusicVolume(float volume) {
     musicSource->volume = volume;
     musicSource2->volume = volume;
@@ -81,6 +181,26 @@ void AudioManager::PlaySFX(std::string_view soundName) {
     sound->source = sfxSource;
     sfxSource->loop = sound->loop;
     sfxSource->volume = sound->volume;
+    sfxSource->pitch = Spread(sound->pitch, sound->pitchVariance);
+    sfxSource->PlayOneShot(sound->clip);
+}
+
+void AudioManager::PlaySFX(std::string_view soundName, bool ignoreListenerPause) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return;
+    sound->source = sfxSource;
+    sfxSource->ignoreListenerPause = ignoreListenerPause;
+    sfxSource->loop = sound->loop;
+    sfxSource->pitch = Spread(sound->pitch, sound->pitchVariance);
+    sfxSource->PlayOneShot(sound->clip);
+}
+
+void AudioManager::PlaySFX(std::string_view soundName, float volumeOverride) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return;
+    sound->source = sfxSource;
+    sfxSource->loop = sound->loop;
+    sfxSource->volume = VolumeOf(*sound, volumeOverride);
     sfxSource->pitch = Spread(sound->pitch, sound->pitchVariance);
     sfxSource->PlayOneShot(sound->clip);
 }
@@ -98,7 +218,7 @@ Ref<AudioSource> AudioManager::PlayClipInstantiated(std::string_view soundName, 
     sound->source = player;
     player.SetClip(sound->clip);
     player.loop = sound->loop;
-    player.volume = volumeOverride > kNoOverride ? volumeOverride : Spread(sound->volume, sound->volumeVariance);
+    player.volume = VolumeOf(*sound, volumeOverride);
     player.pitch = Spread(sound->pitch, sound->pitchVariance);
     if (autoPlay) player.Play();
     return player;
@@ -110,7 +230,7 @@ void AudioManager::PlayVO(std::string_view soundName, float volumeOverride) {
         Debug::LogWarning(fmt::format("VO Sound: {} not found!", soundName));
         return;
     }
-    voSource->volume = volumeOverride > kNoOverride ? volumeOverride : Spread(sound->volume, sound->volumeVariance);
+    voSource->volume = VolumeOf(*sound, volumeOverride);
     voSource->pitch = Spread(sound->pitch, sound->pitchVariance);
     voSource->loop = sound->loop;
     voSource->SetClip(sound->clip);
@@ -121,6 +241,24 @@ void AudioManager::ToggleMute(bool val, float ease) { Studio::MasterMute::Toggle
 
 void AudioManager::StopAllAudio() {
     for (const Ref<AudioSource>& player : FindComponents<AudioSource>()) player->Stop();
+}
+
+void AudioPlayback::Describe(engine::Type<AudioPlayback>& type) {
+    type.Field("type", &AudioPlayback::type).Field("audioName", &AudioPlayback::audioName);
+}
+
+void AudioPlayback::OnEnable() {
+    if (std::exchange(wasEnabled, true)) return;
+    AudioManager& audio = AudioManager::Instance();
+    switch (type) {
+        case Type::SFX: audio.PlaySFX(audioName); break;
+        case Type::VO: audio.PlayVO(audioName, AudioManager::kNoOverride); break;
+        case Type::Music: audio.PlayMusic(audioName); break;
+    }
+}
+
+void AudioManagerBridgeController::Describe(engine::Type<AudioManagerBridgeController>& type) {
+    type.Method("PlaySFX", &AudioManagerBridgeController::PlaySFX);
 }
 
 }  // namespace QBTrundleLine
