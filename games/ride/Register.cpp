@@ -22,6 +22,7 @@
 #include "games/ride/utilities/Movers.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleDrive.h"
+#include "games/ride/vehicle/VehicleExtras.h"
 #include "games/ride/world/PicnicItems.h"
 #include "games/ride/world/SkyItemParent.h"
 #include "games/ride/world/WorldController.h"
@@ -50,7 +51,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<ARDetection, ARPinSpriteSetter, ARPlacingModalController, ARScaleDebugControls, ARScaleModal,
               ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
-    types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions>();
+    types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions,
+              SteeringWheelAnimationController, VehicleAudioController>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");

@@ -21,7 +21,7 @@ void AddCar(Bundle& bundle) {
     Node car("BoxCar");
     Vehicle(car, kCarSize, {{"rideHeight", 0.45f}});
     car.With(Our("VehicleDrive"), {{"throttleInput", "Vertical"}, {"vehicleLightsController", "."}});
-    car.With(Our("VehicleLightsController"), {{"breakLights", "BrakeLights"}});
+    car.With(Our("VehicleLightsController"), {{"breakLights", "BrakeLights"}}).With(Our("VehicleAudioController"));
     for (const char* scheme : {"VehicleSingleJoystickController", "VehicleComboController", "VehicleJoystickController",
                                "VehicleButtonController"}) {
         car.With(Our(scheme));
@@ -124,7 +124,7 @@ Node AudioManager() {
     return Node("AudioManager")
         .With(Our("AudioManager"),
               {{"sounds", List({sound("Beep", "beep"), sound("Boop", "go"), sound("Collectable", "pop"),
-                                sound("Button Main", "pop"), sound("Item Unlocked", "go")})},
+                                sound("Car Horn", "beep"), sound("Button Main", "pop"), sound("Item Unlocked", "go")})},
                {"music", List({{{"name", "meadow"}, {"clip", "tune"}, {"loop", true}, {"volume", 0.4f}},
                                {{"name", "race"}, {"clip", "tune"}, {"loop", true}, {"volume", 0.6f}}})}});
 }
