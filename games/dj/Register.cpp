@@ -1,13 +1,26 @@
 #include "games/dj/Register.h"
 
 #include "games/dj/effects/EffectControl.h"
+#include "games/dj/effects/EffectPanel.h"
 #include "games/dj/flow/GameManager.h"
+#include "games/dj/hud/GameplayHUD.h"
+#include "games/dj/intro/Avatars.h"
+#include "games/dj/menus/SongPanel.h"
 #include "games/dj/music/AudioOut.h"
+#include "games/dj/music/LoopButton.h"
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/panels/Panels.h"
+#include "games/dj/requests/AudienceRequestUI.h"
 #include "games/dj/session/SessionRecorder.h"
 
 void Dj::Register(engine::TypeRegistry& types) {
     using Recorder = SessionRecorder;
-    types.Add<AudioOut, EffectControl, GameManager, LoopManager, Recorder::LoopVolumes, Recorder::SessionSample,
-              Recorder::PlayOneshot, Recorder::SongChangeRequest, Recorder::SessionData>();
+    types.Add<AudioLoop, SongData, AudienceRequestData, RequestScoreZone, LevelData, UnlockItem, Unlock,
+              StoryProgression, Unlocks, LoopIconMap::LoopTypeIcon, LoopIconMap, CharacterIconMap::CharacterIcon,
+              CharacterIconMap, DJAvatar, AvatarList, Scratcher>();
+    types.Add<AudioOut, EffectControl, EffectPanel, GameManager, StageReferences, GameplayHUD, LoopButton, LoopManager,
+              AudienceRequestUI, IntroPanel, PauseMenu, ResultsPanel, UnlockPanelItem, UnlockPanel, EndGamePanel,
+              SongPanel, SongButton, AvatarButton>();
+    types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
+              Recorder::SessionData>();
 }

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include <cctype>
+
+#include "games/dj/effects/EffectPanel.h"
 #include "games/dj/music/LoopManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Toggle.h"
 
 namespace Dj {
 namespace {
@@ -27,6 +31,12 @@ void EffectControl::Describe(engine::Type<EffectControl>& type) {
         .Field("m_effectMinY", &EffectControl::m_effectMinY)
         .Field("m_effectMaxX", &EffectControl::m_effectMaxX)
         .Field("m_effectMaxY", &EffectControl::m_effectMaxY)
+        .Field("m_locked", &EffectControl::m_locked)
+        .Field("m_effectPanelBackground", &EffectControl::m_effectPanelBackground)
+        .Field("m_footerBlockInput", &EffectControl::m_footerBlockInput)
+        .Method("DisableEffectMode", &EffectControl::DisableEffectMode)
+        .Method("StartEffect", &EffectControl::StartEffect)
+        .Method("EndEffect", &EffectControl::EndEffect)
         .Method("ToggleEffectMode", &EffectControl::ToggleEffectMode)
         .Method("StartLooper", &EffectControl::StartLooper)
         .Method("EndLooper", &EffectControl::EndLooper);
@@ -34,16 +44,62 @@ void EffectControl::Describe(engine::Type<EffectControl>& type) {
 
 void EffectControl::Initialize(LoopManager& loopManager) { loops = loopManager; }
 
+void EffectControl::Initialize(LoopManager& loopManager, const std::vector<UnlockItem>& allUnlocks,
+                               EffectPanel& effectPanel) {
+    loops = loopManager;
+    panel = effectPanel;
+    effectPanel.AddEffectPanelBG(m_name, m_effectPanelBackground);
+    const bool unlocked = std::ranges::any_of(allUnlocks, [this](const UnlockItem& item) {
+        return item.m_unlockType == UnlockType::FX && item.m_value == m_name;
+    });
+    if (m_locked) m_locked->SetActive(!unlocked);
+}
+
 void EffectControl::ToggleEffectMode(bool on) {
-    if (!loops) return;
+    if (!loops || IsLocked()) return;
     if (on) {
         loops->SetMode(LoopManager::ControlMode::Effects);
-        if (m_fxType == EffectType::MIXER_CONTROL) RouteThrough(m_effectMixer);
+        Enable();
         return;
     }
     SetInUse(false);
-    if (m_fxType == EffectType::MIXER_CONTROL) RouteThrough(m_baseMixer);
     loops->SetMode(LoopManager::ControlMode::Loops);
+    Disable();
+}
+
+void EffectControl::DisableEffectMode() {
+    if (const engine::Ref<engine::Toggle> toggle = object().GetComponent<engine::Toggle>()) {
+        toggle->SetIsOn(false);
+        return;
+    }
+    ToggleEffectMode(false);
+}
+
+void EffectControl::Enable() {
+    if (m_fxType == EffectType::MIXER_CONTROL) RouteThrough(m_effectMixer);
+    loops->SetActiveEffect(*this);
+    if (panel) {
+        panel->UpdatePanelBG();
+        if (m_fxType == EffectType::MIXER_CONTROL) panel->PlaceMarkerAt(MarkerFractions());
+    }
+    if (m_footerBlockInput) m_footerBlockInput->SetActive(true);
+}
+
+void EffectControl::Disable() {
+    if (m_fxType == EffectType::MIXER_CONTROL) RouteThrough(m_baseMixer);
+    if (loops->ActiveEffect() == this) loops->SetActiveEffect({});
+    if (panel) panel->UpdatePanelBG();
+    if (m_footerBlockInput) m_footerBlockInput->SetActive(false);
+}
+
+engine::Vec2 EffectControl::MarkerFractions() const {
+    const auto fraction = [this](const std::string& name, float low, float high) {
+        if (!activeMixer || !Names(name) || high == low) return 0.0f;
+        const float value =
+            std::clamp(activeMixer->GetValue(name).value_or(0), std::min(low, high), std::max(low, high));
+        return (value - low) / (high - low);
+    };
+    return {fraction(m_paramXName, m_effectMinX, m_effectMaxX), fraction(m_paramYName, m_effectMinY, m_effectMaxY)};
 }
 
 void EffectControl::RouteThrough(engine::Ref<engine::AudioMixer> mixer) {
@@ -77,6 +133,16 @@ void EffectControl::EndLooper() {
     if (!loops || m_fxType != EffectType::LOOPER || !inUse) return;
     looper.End(*loops);
     SetInUse(false);
+}
+
+void EffectControl::StartScratcher(engine::Vec2 screenPosition) {
+    if (m_fxType != EffectType::SCRATCHPAD) return;
+    SetInUse(true);
+    scratch.Start(screenPosition);
+}
+
+void EffectControl::UpdateScratcher(engine::Vec2 screenPosition) {
+    if (m_fxType == EffectType::SCRATCHPAD && panel) scratch.Update(screenPosition, panel->GetScratcher());
 }
 
 void EffectControl::SetInUse(bool value) {

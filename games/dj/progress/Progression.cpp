@@ -10,8 +10,6 @@
 namespace Dj {
 namespace {
 
-constexpr std::array<std::string_view, 4> kStageNames{"ZellasRoom", "Restuarant", "Holi", "GrooveHall"};
-
 int StarCount(const StarsOf& stars, const LevelData& level) { return stars(level.m_name).value_or(0); }
 
 std::string_view Trim(std::string_view text) {

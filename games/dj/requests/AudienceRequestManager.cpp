@@ -37,7 +37,8 @@ void AudienceRequestManager::UpdateRequests(const LoopManager& loops, float fram
         if (!slot.request->IsFulfilled()) continue;
         slot.success = true;
         slot.state = RequestSlot::State::FEEDBACK;
-        if (onSuccess) onSuccess(slot, slot.CurrentScore(scoreZones));
+        slot.points = slot.CurrentScore(scoreZones);
+        if (onSuccess) onSuccess(slot, slot.points);
     }
     RunTimers(frameSeconds);
 }
@@ -66,10 +67,18 @@ void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
 
 void AudienceRequestManager::RunTimers(float frameSeconds) {
     for (RequestSlot& slot : slots) {
+        if (slot.state == RequestSlot::State::FEEDBACK) {
+            slot.feedbackElapsed += frameSeconds;
+            if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) slot = RequestSlot{};
+            continue;
+        }
         if (slot.state != RequestSlot::State::WAITING || slot.lifetime <= 0) continue;
         slot.elapsed += frameSeconds;
-        // A request that runs out costs nothing; its slot is free for the next one.
-        if (slot.elapsed >= slot.lifetime) slot = RequestSlot{};
+        // A request that runs out costs nothing: it shows its failure, and its slot is then free for the next one.
+        if (slot.elapsed > slot.lifetime) {
+            slot.elapsed = slot.lifetime;
+            slot.state = RequestSlot::State::FEEDBACK;
+        }
     }
 }
 

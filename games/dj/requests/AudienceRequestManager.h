@@ -15,6 +15,8 @@ class LoopManager;
 /// zone that the timer has reached.
 struct RequestSlot {
     enum class State { Hidden, WAITING, FEEDBACK };
+    /// How long a success or a failure is shown before the slot is free again.
+    static constexpr float REQUEST_FEEDBACK_SECONDS = 0.5f;
 
     bool Busy() const { return state != State::Hidden; }
     int CurrentScore(const std::vector<RequestScoreZone>& zones) const {
@@ -26,6 +28,8 @@ struct RequestSlot {
     float lifetime = 0;  ///< Seconds; a request with none left never runs its timer.
     float elapsed = 0;
     bool success = false;
+    float feedbackElapsed = 0;
+    int points = 0;  ///< What a success earned.
 };
 
 /// Issues a story level's requests at their places in the song, into the first free slots, and reports each one
@@ -47,6 +51,7 @@ public:
     void UpdateRequests(const LoopManager& loops, float frameSeconds);
     /// A slot ends its feedback and is free again.
     void Release(int slot) { slots.at(slot) = RequestSlot{}; }
+    const std::vector<RequestScoreZone>& ScoreZones() const { return scoreZones; }
 
     const std::vector<RequestSlot>& Slots() const { return slots; }
 
