@@ -3,8 +3,12 @@
 #include "games/dj/effects/EffectControl.h"
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/flow/GameManager.h"
+#include "games/dj/gallery/SessionGallery.h"
 #include "games/dj/hud/GameplayHUD.h"
 #include "games/dj/intro/Avatars.h"
+#include "games/dj/intro/IntroSequence.h"
+#include "games/dj/menus/LevelSelectGrid.h"
+#include "games/dj/menus/MainMenu.h"
 #include "games/dj/menus/SongPanel.h"
 #include "games/dj/music/AudioOut.h"
 #include "games/dj/music/LoopButton.h"
@@ -20,7 +24,8 @@ void Dj::Register(engine::TypeRegistry& types) {
               CharacterIconMap, DJAvatar, AvatarList, Scratcher>();
     types.Add<AudioOut, EffectControl, EffectPanel, GameManager, StageReferences, GameplayHUD, LoopButton, LoopManager,
               AudienceRequestUI, IntroPanel, PauseMenu, ResultsPanel, UnlockPanelItem, UnlockPanel, EndGamePanel,
-              SongPanel, SongButton, AvatarButton>();
+              SongPanel, SongButton, AvatarButton, MainMenu, LevelSelectGrid, LevelSelectGridElement, IntroSequence,
+              DJNameSpinner, SessionGallery, GalleryButton, GallerySelectPanel>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
               Recorder::SessionData>();
 }

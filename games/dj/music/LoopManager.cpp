@@ -83,6 +83,7 @@ std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLo
         engine::Ref<LoopButton> button;
         if (m_loopButtonPrefab && panel) {
             engine::SceneObject& made = engine::Clone(*m_loopButtonPrefab, panel->transform());
+            made.SetName(audioLoop.name + " Button");
             made.SetActive(true);
             button = made.GetComponent<LoopButton>();
             if (button) button->Init(*this, audioLoop, static_cast<int>(built.size()), locked);

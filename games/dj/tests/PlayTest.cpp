@@ -1,0 +1,186 @@
+// The sample played by touches from its title to its results, with what the speaker, the save and the host get.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "frameworks/appshell/Register.h"
+#include "games/dj/Register.h"
+#include "games/dj/music/LoopManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioTap.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+
+namespace Dj {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kSongRate = 22'050;  // the sample's clips
+constexpr int kSongBar = 2 * kSongRate;
+constexpr int kFrameSamples = 800;  // of the output, at 48 kHz and 60 frames a second
+constexpr int kEase = 256;          // a volume change glides over this many output samples
+
+/// The left channel of what the speaker got since the tap began.
+std::vector<float> Left(engine::AudioTap& tap) {
+    const std::vector<float> stereo = tap.Take();
+    std::vector<float> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+    return left;
+}
+
+std::optional<int> FirstSound(const std::vector<float>& samples) {
+    for (int i = 0; i < static_cast<int>(samples.size()); ++i)
+        if (samples[i] != 0) return i;
+    return std::nullopt;
+}
+
+/// Taps a loop and measures in the mixed output where it was first heard, as a song position of the click track.
+/// It must be silent until the next bar start, and heard from the first frame after it.
+int TapAndHearOnTheBar(rig::Rig& rig, const std::string& button) {
+    const LoopManager& loops = rig.Find<LoopManager>();
+    engine::AudioTap tap;
+    const int start = loops.ClickTrack().timeSamples();
+    rig.Tap(button);
+    rig.RunFor(2.5f);
+    const std::vector<float> heard = Left(tap);
+    const int nextBar = (start / kSongBar + 1) * kSongBar;
+    const double outputPerSong = engine::Audio::OutputSampleRate() / static_cast<double>(kSongRate);
+    const auto onset = static_cast<int>((nextBar - start) * outputPerSong);
+    const std::optional<int> first = FirstSound(heard);
+    EXPECT_TRUE(first.has_value()) << button << " is never heard";
+    if (!first) return -1;
+    EXPECT_GE(*first, onset) << "heard before the bar start";
+    EXPECT_LE(*first, onset + kFrameSamples + kEase) << "heard later than the first frame after the bar start";
+    return nextBar;
+}
+
+std::string SaveFile(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/Save.json"); }
+
+std::vector<std::string> SessionFiles(rig::Rig& rig) {
+    std::vector<std::string> files;
+    const std::filesystem::path folder = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().string());
+    return files;
+}
+
+TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSameBars) {
+    rig::Rig rig({Quillstep::Register, Register});
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Screenshot("dj-title");
+    rig.Tap("Play");
+
+    // The first run: two slides, a name, an avatar, and the closing slide.
+    rig.RunUntilShown("SlideZellaNext");
+    rig.Screenshot("dj-intro-zella");
+    rig.Tap("SlideZellaNext");
+    rig.Tap("SlideFarloNext");
+    rig.RunUntilShown("NextLeft");
+    rig.Tap("NextLeft");
+    EXPECT_EQ(rig.TextOf("NameConfirm"), "You are DJ Disco Fox!");
+    rig.Screenshot("dj-intro-name");
+    rig.Tap("SlideNameNext");
+    rig.Tap("Avatar avatar_cat");
+    rig.Screenshot("dj-intro-avatar");
+    rig.Tap("SlideAvatarNext");
+    rig.Tap("SlideAllSetNext");
+
+    // The intro card of the first level, which sends no level event.
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Warm Up");
+    EXPECT_EQ(rig.TextOf("GoalText"), "300");
+    rig.Screenshot("dj-intro-card");
+    rig.Tap("IntroCard");
+
+    // A drum request comes a second into the song; drums tapped in are heard from the next bar.
+    rig.RunUntilShown("Request1");
+    rig.Screenshot("dj-request");
+    const int liveBar = TapAndHearOnTheBar(rig, "Loop Boom Button");
+    rig.RunFor(1.2f);
+    EXPECT_EQ(rig.TextOf("RequestCount"), "1");
+    EXPECT_EQ(rig.TextOf("ScoreText"), "300") << "fulfilled in its first zone";
+
+    // An effect by touch: the filter's panel takes the finger, and a touch beside it turns it off again.
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    rig.Screenshot("dj-filter");
+    rig.Drag(rig.ScreenPoint(0.3f, 0.45f), rig.ScreenPoint(0.6f, 0.55f));
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Effects);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops);
+
+    // The song ends the level: three stars, and what they unlocked.
+    rig.RunUntilShown("Exit", 15);
+    EXPECT_EQ(rig.TextOf("ResultScoreText"), "300 / 300");
+    EXPECT_TRUE(rig.IsShown("ResultStar3"));
+    EXPECT_EQ(rig.TextOf("UnlockSongs"), "1 Song");
+    EXPECT_EQ(rig.TextOf("UnlockVenues"), "1 Venue");
+    rig.Screenshot("dj-unlocks");
+    rig.Tap("CloseUnlocks");
+    rig.Screenshot("dj-results");
+    rig.Tap("SaveSession");
+    ASSERT_EQ(SessionFiles(rig).size(), 1u);
+    const engine::Json save = engine::Json::Parse(engine::Files::ReadText(SaveFile(rig)));
+    EXPECT_TRUE(save["m_playerCompletedIntro"].BoolOr(false));
+    EXPECT_EQ(save["m_djName"].StringOr(""), "DJ Disco Fox");
+    EXPECT_EQ(save["m_djAvatarName"].StringOr(""), "avatar_cat");
+    EXPECT_EQ(save["m_highScoresKeys"][0].StringOr(""), "Warm Up");
+    EXPECT_EQ(save["m_highScoresValues"][0].IntOr(0), 3);
+    EXPECT_THAT(rig.host.events, Not(Contains("Tunzel_Level_1")));
+
+    // The second level, quit from the pause menu.
+    rig.Tap("Exit");
+    rig.RunUntilShown("Level2");
+    rig.Screenshot("dj-level-select");
+    rig.Tap("Level2");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Level_2"));
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
+    rig.Tap("IntroCard");
+    rig.Tap("PauseButton");
+    rig.Screenshot("dj-pause");
+    rig.Tap("Quit");
+    rig.RunUntilShown("Back");
+    rig.Tap("Back");
+
+    // The gallery replays the saved jam: its drums come in on the same bar of the song.
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Gallery"));
+    rig.RunUntilShown("Session 1");
+    rig.Tap("Session 1");
+    EXPECT_EQ(rig.TextOf("SessionLevel"), "Warm Up");
+    rig.Screenshot("dj-gallery");
+    rig.Tap("PlaySession");
+    rig.RunUntilShown("TapToStart");
+    rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
+    engine::AudioTap tap;
+    rig.Tap("IntroCard");
+    const LoopManager& replay = rig.Find<LoopManager>();
+    int replayBar = -1;
+    for (int frame = 0; frame < 6 * 60 && replayBar < 0; ++frame) {
+        const int before = replay.SampleTime();
+        rig.Step();
+        if (FirstSound(Left(tap))) replayBar = before / kSongBar * kSongBar + (before % kSongBar ? kSongBar : 0);
+    }
+    EXPECT_EQ(replayBar, liveBar) << "the replayed drums begin on the bar where they were played";
+    rig.RunUntilShown("Exit", 15);
+    rig.Tap("Exit");
+    rig.RunUntilShown("Session 1");
+
+    rig.Relaunch();
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Performance");
+}
+
+}  // namespace
+}  // namespace Dj
