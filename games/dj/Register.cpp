@@ -1,5 +1,7 @@
 #include "games/dj/Register.h"
 
+#include "frameworks/appshell/Register.h"
+
 #include "games/dj/effects/EffectControl.h"
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/flow/GameManager.h"
@@ -19,6 +21,7 @@
 
 void Dj::Register(engine::TypeRegistry& types) {
     using Recorder = SessionRecorder;
+    Quillstep::Register(types);  // the app's shell: its stub, splash, title, loading screen and save
     types.Add<AudioLoop, SongData, AudienceRequestData, RequestScoreZone, LevelData, UnlockItem, Unlock,
               StoryProgression, Unlocks, LoopIconMap::LoopTypeIcon, LoopIconMap, CharacterIconMap::CharacterIcon,
               CharacterIconMap, DJAvatar, AvatarList, Scratcher>();

@@ -218,7 +218,8 @@ void GameManager::ShowAvatar(const StageReferences* stage) {
     const std::string saved = SaveGame::IsLoaded() ? SaveGame::SaveData().m_djAvatarName : std::string();
     const engine::Ref<DJAvatar> avatar = m_avatars ? m_avatars->Find(saved) : nullptr;
     if (!avatar || !stage || !stage->m_avatarImage) {
-        Debug::LogError("No match for avatar name: " + saved);
+        // A child who skipped the avatar slide has none: the stage keeps its picture.
+        Debug::LogWarning("No match for avatar name: " + saved);
         return;
     }
     stage->m_avatarImage->sprite = avatar->m_icon;

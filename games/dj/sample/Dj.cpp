@@ -613,6 +613,7 @@ void AddGame(Game& game, const Bundle& shared) {
 namespace samples {
 
 void Dj(Game& game) {
+    game.Listed("A DJ game: loops on the beat, effects and the crowd's requests");
     Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
     AddSounds(shared);
     AddPictures(shared);

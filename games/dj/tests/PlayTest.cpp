@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "frameworks/appshell/Register.h"
 #include "games/dj/Register.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
@@ -69,7 +68,7 @@ std::vector<std::string> SessionFiles(rig::Rig& rig) {
 }
 
 TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSameBars) {
-    rig::Rig rig({Quillstep::Register, Register});
+    rig::Rig rig(Register);
     rig.Launch("dj");
     rig.Tap("Start");
     rig.RunUntilShown("Play");
