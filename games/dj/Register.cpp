@@ -24,7 +24,7 @@ void Dj::Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);  // the app's shell: its stub, splash, title, loading screen and save
     types.Add<AudioLoop, SongData, AudienceRequestData, RequestScoreZone, LevelData, UnlockItem, Unlock,
               StoryProgression, Unlocks, LoopIconMap::LoopTypeIcon, LoopIconMap, CharacterIconMap::CharacterIcon,
-              CharacterIconMap, DJAvatar, AvatarList, Scratcher>();
+              CharacterIconMap, DJAvatar, AvatarList, Scratcher, EndlessRequestSettings>();
     types.Add<AudioOut, EffectControl, EffectPanel, GameManager, StageReferences, GameplayHUD, LoopButton, LoopManager,
               AudienceRequestUI, IntroPanel, PauseMenu, ResultsPanel, UnlockPanelItem, UnlockPanel, EndGamePanel,
               SongPanel, SongButton, AvatarButton, MainMenu, LevelSelectGrid, LevelSelectGridElement, IntroSequence,

@@ -83,6 +83,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Field("m_avatars", &GameManager::m_avatars)
         .Field("m_scoreZones", &GameManager::m_scoreZones)
         .Field("m_scorePerFailure", &GameManager::m_scorePerFailure)
+        .Field("m_endlessRequests", &GameManager::m_endlessRequests)
         .Field("m_songs", &GameManager::m_songs)
         .Field("m_debugLevelData", &GameManager::m_debugLevelData)
         .Field("m_pauseMenu", &GameManager::m_pauseMenu)
@@ -177,6 +178,7 @@ void GameManager::StartScene() {
     } else {
         Begin(*m_loopManager, chosenLevel, chosen->mode);
     }
+    if (mode == GameplayTypeEnum::Endless) requests.SetEndless(m_endlessRequests, SongLoopTypes());
     if (m_hud) m_hud->Initialize(mode);
     const StageReferences* stage = nullptr;
     for (const engine::Ref<engine::SceneObject>& object : m_stages) {
@@ -361,7 +363,20 @@ void GameManager::ShowSongSelection() { SetShown(m_songPanel, true); }
 
 void GameManager::SelectSong(const SongData& song) {
     SetShown(m_songPanel, false);
-    if (loops && ChooseSong(*loops, recorder, song)) TunzelAnalytics::SelectSong(song.analyticsName);
+    const engine::Ref<GameManager> self = *this;
+    const auto changed = [self](const SongData& now) {
+        if (self) self->OnSongChange(now);
+    };
+    if (loops && ChooseSong(*loops, recorder, song, changed)) TunzelAnalytics::SelectSong(song.analyticsName);
+}
+
+void GameManager::OnSongChange(const SongData&) { requests.OnSongChange(SongLoopTypes()); }
+
+std::vector<AudioLoopType> GameManager::SongLoopTypes() const {
+    std::vector<AudioLoopType> types;
+    if (loops)
+        for (const LoopManager::LoopTypeSet& set : loops->LoopSets()) types.push_back(set.type);
+    return types;
 }
 
 void GameManager::OnRequestSuccess(int points) {
@@ -414,7 +429,8 @@ void GameManager::OnUpdate() {
             timeRemaining += frame;
         }
         if (m_hud) m_hud->UpdateTime(timeRemaining);
-        if (mode == GameplayTypeEnum::Story && state == GameState::GAMEPLAY) requests.UpdateRequests(*loops, frame);
+        const bool requested = mode == GameplayTypeEnum::Story || mode == GameplayTypeEnum::Endless;
+        if (requested && state == GameState::GAMEPLAY) requests.UpdateRequests(*loops, frame);
     }
     for (std::size_t i = 0; i < m_requestSlots.size() && i < requests.Slots().size(); ++i)
         if (m_requestSlots[i]) m_requestSlots[i]->Show(requests.Slots()[i], requests.ScoreZones());

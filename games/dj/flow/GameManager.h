@@ -86,6 +86,8 @@ public:
     void OnRequestSuccess(int points);
     void OnSuccessFeedbackComplete(int points);
     void OnRequestFailure();
+    /// The song has changed on its bar: endless requests draw from its loops.
+    void OnSongChange(const SongData& song);
 
     GameState State() const { return state; }
     int Score() const { return score; }
@@ -103,6 +105,7 @@ public:
     engine::Ref<AvatarList> m_avatars;
     std::vector<RequestScoreZone> m_scoreZones;
     int m_scorePerFailure = 100;
+    EndlessRequestSettings m_endlessRequests;
     std::vector<SongData> m_songs;
     LevelData m_debugLevelData;
     engine::Ref<PauseMenu> m_pauseMenu;
@@ -132,6 +135,7 @@ private:
     void ReturnToMenu();
     void Leave(const std::string& scene);
     std::vector<UnlockItem> UnlockedNow() const;
+    std::vector<AudioLoopType> SongLoopTypes() const;
 
     engine::Ref<LoopManager> loops;
     LevelData level;

@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "frameworks/appshell/util/ShuffleBag.h"
 #include "games/dj/requests/AudienceRequest.h"
 #include "games/dj/requests/RequestTiming.h"
+#include "platform/core/Type.h"
 
 namespace Dj {
 
@@ -32,6 +35,22 @@ struct RequestSlot {
     int points = 0;  ///< What a success earned.
 };
 
+/// How the endless mode makes up its requests: the ranges of their lifetimes, of the pauses between them and of
+/// their counts and times, and the types to draw from.
+struct EndlessRequestSettings {
+    static void Describe(engine::Type<EndlessRequestSettings>& type);
+
+    float m_minRequestTimer = 5, m_maxRequestTimer = 10;
+    float m_minWaitTimer = 5, m_maxWaitTimer = 10;
+    int m_minCueLoops = 2, m_maxCueLoops = 4;  ///< The upper end is left out.
+    int m_minPlayLoops = 2, m_maxPlayLoops = 4;
+    float m_minEffectTime = 1, m_maxEffectTime = 4;
+    /// At least one of the play, number and cue types: effect and stop requests wait for a loop that plays.
+    std::vector<RequestTypeEnum> m_endlessModeRequestTypes{RequestTypeEnum::PlayLoopType, RequestTypeEnum::NumLoops,
+                                                           RequestTypeEnum::CueLoops, RequestTypeEnum::AudioFX,
+                                                           RequestTypeEnum::StopLoopType};
+};
+
 /// Issues a story level's requests at their places in the song, into the first free slots, and reports each one
 /// that is fulfilled while it waits.
 class AudienceRequestManager {
@@ -44,6 +63,10 @@ public:
     void SetRequestHandler(SuccessHandler success) { onSuccess = std::move(success); }
     /// Live requests are made once here, and keep their progress when the song comes round again.
     void SetLevelData(const std::vector<AudienceRequestData>& records);
+    /// Outside the story, requests are made up at random, one whenever a slot is free and a pause has run out.
+    void SetEndless(EndlessRequestSettings settings, const std::vector<AudioLoopType>& songLoopTypes);
+    /// The song's loop types feed the endless play requests.
+    void OnSongChange(const std::vector<AudioLoopType>& songLoopTypes);
 
     void LoopStarted(AudioLoopType type);
     void LoopStopped(AudioLoopType type);
@@ -58,6 +81,7 @@ public:
 private:
     RequestSlot* FindFreeSlot();
     void IssueStoryRequests(const LoopManager& loops);
+    void IssueEndlessRequest(const LoopManager& loops, float frameSeconds);
     void RunTimers(float frameSeconds);
 
     std::vector<RequestSlot> slots;
@@ -65,6 +89,11 @@ private:
     std::vector<RequestScoreZone> scoreZones;
     SuccessHandler onSuccess;
     int previousSampleTime = -1;
+    std::optional<EndlessRequestSettings> endless;
+    float waitTimer = 1;  ///< Seconds of free-slot time before the first endless request.
+    Quillstep::ShuffleBag<AudioLoopType> loopTypeShuffle;
+    Quillstep::ShuffleBag<RequestTypeEnum> requestTypeShuffle;
+    Quillstep::ShuffleBag<CharacterEnum> characterShuffle;
 };
 
 }  // namespace Dj

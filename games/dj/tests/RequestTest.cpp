@@ -164,5 +164,40 @@ TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReach
     EXPECT_EQ(earned, (std::vector<int>{300, 200}));
 }
 
+TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}, {"hit", clip, AudioLoopType::HIT, true}}});
+    AudienceRequestManager manager(1);
+    EndlessRequestSettings settings;
+    settings.m_minWaitTimer = settings.m_maxWaitTimer = 2;
+    settings.m_minRequestTimer = settings.m_maxRequestTimer = 3;
+    // Effect and stop requests are passed over while nothing plays, so the bag moves on to the play request.
+    settings.m_endlessModeRequestTypes = {RequestTypeEnum::AudioFX, RequestTypeEnum::StopLoopType,
+                                          RequestTypeEnum::PlayLoopType};
+    manager.SetEndless(settings, {AudioLoopType::DRUMS, AudioLoopType::HIT});
+    const auto update = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) manager.UpdateRequests(loops, 1 / 60.0f);
+    };
+    update(0.9f);
+    EXPECT_FALSE(manager.Slots()[0].Busy()) << "the first request comes after a second";
+    update(0.2f);
+    const RequestSlot& slot = manager.Slots()[0];
+    ASSERT_TRUE(slot.Busy());
+    EXPECT_EQ(slot.request->RequestData().requestType, RequestTypeEnum::PlayLoopType);
+    EXPECT_EQ(slot.request->RequestData().requestParams, "DRUMS") << "a hit is never asked for outside the story";
+    EXPECT_EQ(slot.lifetime, 3);
+
+    update(3.6f);  // it runs out, and its failure shows for half a second
+    EXPECT_FALSE(manager.Slots()[0].Busy());
+    update(1.0f);
+    EXPECT_FALSE(manager.Slots()[0].Busy()) << "the pause runs only while a slot is free";
+    update(1.1f);
+    EXPECT_TRUE(manager.Slots()[0].Busy());
+}
+
 }  // namespace
 }  // namespace Dj
