@@ -7,12 +7,14 @@
 #include "games/dj/flow/GameManager.h"
 #include "games/dj/gallery/SessionGallery.h"
 #include "games/dj/hud/GameplayHUD.h"
+#include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/intro/Avatars.h"
 #include "games/dj/intro/IntroSequence.h"
 #include "games/dj/menus/LevelSelectGrid.h"
 #include "games/dj/menus/MainMenu.h"
 #include "games/dj/menus/SongPanel.h"
 #include "games/dj/music/AudioOut.h"
+#include "games/dj/music/BeatTracker.h"
 #include "games/dj/music/LoopButton.h"
 #include "games/dj/music/LoopManager.h"
 #include "games/dj/panels/Panels.h"
@@ -28,7 +30,8 @@ void Dj::Register(engine::TypeRegistry& types) {
     types.Add<AudioOut, EffectControl, EffectPanel, GameManager, StageReferences, GameplayHUD, LoopButton, LoopManager,
               AudienceRequestUI, IntroPanel, PauseMenu, ResultsPanel, UnlockPanelItem, UnlockPanel, EndGamePanel,
               SongPanel, SongButton, AvatarButton, MainMenu, LevelSelectGrid, LevelSelectGridElement, IntroSequence,
-              DJNameSpinner, SessionGallery, GalleryButton, GallerySelectPanel>();
+              DJNameSpinner, SessionGallery, GalleryButton, GallerySelectPanel, HypeFeedback, BeatTracker, BeatAction,
+              AudioPins>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
               Recorder::SessionData>();
 }

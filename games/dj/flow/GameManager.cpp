@@ -15,8 +15,10 @@
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/flow/DjScenes.h"
 #include "games/dj/hud/GameplayHUD.h"
+#include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/intro/Avatars.h"
 #include "games/dj/menus/SongPanel.h"
+#include "games/dj/music/AudioOut.h"
 #include "games/dj/music/LoopManager.h"
 #include "games/dj/panels/Panels.h"
 #include "games/dj/requests/AudienceRequestUI.h"
@@ -31,6 +33,7 @@ using SaveGame = Quillstep::SaveGame<Quillstep::DronkleSaveData>;
 using Sessions = Quillstep::SessionFiles<SessionRecorder::SessionData>;
 
 constexpr int kMaxStars = 3;
+constexpr float kPlaybackHypeScale = 10;  ///< The mix's mean level is small: a replay's meters read ten times it.
 
 /// What the menus hand the game scene.
 struct ChosenGame {
@@ -95,6 +98,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Field("m_effectPanel", &GameManager::m_effectPanel)
         .Field("m_songButton", &GameManager::m_songButton)
         .Field("m_hud", &GameManager::m_hud)
+        .Field("m_hypeFeedback", &GameManager::m_hypeFeedback)
         .Field("m_stages", &GameManager::m_stages)
         .Field("m_fxButtons", &GameManager::m_fxButtons)
         .Field("m_requestSlots", &GameManager::m_requestSlots)
@@ -185,6 +189,7 @@ void GameManager::StartScene() {
         if (!object || !object->activeSelf()) continue;
         if (const engine::Ref<StageReferences> refs = object->GetComponent<StageReferences>()) stage = refs.Get();
     }
+    if (m_hypeFeedback) m_hypeFeedback->Initialize(stage);
     if (m_effectPanel) m_effectPanel->SetLoopManager(*m_loopManager);
     for (const engine::Ref<EffectControl>& effect : m_fxButtons)
         if (effect && m_effectPanel) effect->Initialize(*m_loopManager, m_allUnlocks, *m_effectPanel);
@@ -431,6 +436,14 @@ void GameManager::OnUpdate() {
         if (m_hud) m_hud->UpdateTime(timeRemaining);
         const bool requested = mode == GameplayTypeEnum::Story || mode == GameplayTypeEnum::Endless;
         if (requested && state == GameState::GAMEPLAY) requests.UpdateRequests(*loops, frame);
+    }
+    if (m_hypeFeedback) {
+        const engine::Ref<AudioOut> out = AudioOut::Instance();
+        if (mode != GameplayTypeEnum::Playback) {
+            m_hypeFeedback->UpdateScoreHype(scoreDisplay, scoreTarget);
+        } else if (out) {
+            m_hypeFeedback->UpdatePlaybackHype(out->OverallLevel() * kPlaybackHypeScale);
+        }
     }
     for (std::size_t i = 0; i < m_requestSlots.size() && i < requests.Slots().size(); ++i)
         if (m_requestSlots[i]) m_requestSlots[i]->Show(requests.Slots()[i], requests.ScoreZones());

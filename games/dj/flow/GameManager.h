@@ -23,6 +23,7 @@ class EffectControl;
 class EffectPanel;
 class EndGamePanel;
 class GameplayHUD;
+class HypeFeedback;
 class IntroPanel;
 class LoopManager;
 class PauseMenu;
@@ -35,8 +36,8 @@ class StageReferences final : public engine::Component {
 public:
     static void Describe(engine::Type<StageReferences>& type);
 
-    engine::Ref<engine::Image> m_avatarImage;  ///< Where the player's DJ avatar is shown; may be absent.
-    engine::Ref<engine::Image> m_hypeFill1, m_hypeFill2;
+    engine::Ref<engine::Image> m_avatarImage;             ///< Where the player's DJ avatar is shown; may be absent.
+    engine::Ref<engine::Image> m_hypeFill1, m_hypeFill2;  ///< The crowd's meters; either may be absent.
 };
 
 /// Runs one game in the game scene: intro, play and results, the clock, the score and its stars, and the session
@@ -117,6 +118,7 @@ public:
     engine::Ref<EffectPanel> m_effectPanel;
     engine::Ref<engine::SceneObject> m_songButton;
     engine::Ref<GameplayHUD> m_hud;
+    engine::Ref<HypeFeedback> m_hypeFeedback;
     std::vector<engine::Ref<engine::SceneObject>> m_stages;
     std::vector<engine::Ref<EffectControl>> m_fxButtons;
     std::vector<engine::Ref<AudienceRequestUI>> m_requestSlots;

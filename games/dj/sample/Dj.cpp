@@ -441,7 +441,12 @@ Node Stage(int index, std::string_view backdrop) {
     Node stage = ui::Group(name);
     stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
     stage.Add(ui::Icon(name + "Avatar", "round", 120).At(520, 40));
-    stage.With(Dj("StageReferences"), {{"m_avatarImage", name + "Avatar"}});
+    // The crowd's two meters stand upright at the sides of the stage.
+    stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).At(-590, -60));
+    stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).At(590, -140));
+    stage.With(Dj("StageReferences"), {{"m_avatarImage", name + "Avatar"},
+                                       {"m_hypeFill1", name + "HypeLeft/Fill"},
+                                       {"m_hypeFill2", name + "HypeRight/Fill"}});
     return stage;
 }
 
@@ -516,6 +521,7 @@ void AddGame(Game& game, const Bundle& shared) {
     scene.Add("Crowd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}});
     scene.Add("Cheer").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}, {"volume", 0.4}});
     scene.Add("Output").With(Dj("AudioOut"));
+    scene.Add("Hype").With(Dj("HypeFeedback"));
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(Stage(0, "stage_room"));
     canvas.Add(Stage(1, "stage_room")).Inactive();
@@ -535,11 +541,24 @@ void AddGame(Game& game, const Bundle& shared) {
     slots.Add(RequestSlot(1));
     header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-60, -40));
     header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(110, -110));
+    Node& beats = header.Add(ui::Group("BeatTracker"));
+    for (int beat = 0; beat < 4; ++beat)
+        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -165));
+    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -195));
+    beats.With(Dj("BeatTracker"), {{"m_beat0", "Beat0"},
+                                   {"m_beat1", "Beat1"},
+                                   {"m_beat2", "Beat2"},
+                                   {"m_beat3", "Beat3"},
+                                   {"m_barProgress", "BarProgress/Fill"},
+                                   {"m_loopManager", "Loops"}});
+    Node& pins = header.Add(ui::Group("LevelBars").At(0, -200));
+    pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
+    pins.With(Dj("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}, {"PinScale", 120}});
     header
         .Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal)
                  .Size(200, 70)
                  .Anchor(0, 1)
-                 .At(120, -190))
+                 .At(120, -260))
         .Inactive();
 
     canvas.Add(ui::Row("LoopPanel1", {}, 30).At(0, -20));
@@ -601,6 +620,7 @@ void AddGame(Game& game, const Bundle& shared) {
          {"m_effectPanel", "EffectPanel"},
          {"m_songButton", "SongButton"},
          {"m_hud", "HUD"},
+         {"m_hypeFeedback", "Hype"},
          {"m_stages", Json::Array({"Stage0", "Stage1", "Stage2", "Stage3"})},
          {"m_fxButtons", Json::Array({"FilterToggle", "LooperToggle", "ScratchToggle"})},
          {"m_requestSlots", Json::Array({"Request1", "Request2"})},
