@@ -6,9 +6,11 @@
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/flow/GameManager.h"
 #include "games/dj/gallery/SessionGallery.h"
+#include "games/dj/gallery/VenueGallery.h"
 #include "games/dj/hud/GameplayHUD.h"
 #include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/intro/Avatars.h"
+#include "games/dj/intro/Cutscenes.h"
 #include "games/dj/intro/IntroSequence.h"
 #include "games/dj/menus/LevelSelectGrid.h"
 #include "games/dj/menus/MainMenu.h"
@@ -17,6 +19,7 @@
 #include "games/dj/music/BeatTracker.h"
 #include "games/dj/music/LoopButton.h"
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/panels/HowToPlay.h"
 #include "games/dj/panels/Panels.h"
 #include "games/dj/requests/AudienceRequestUI.h"
 #include "games/dj/session/SessionRecorder.h"
@@ -31,7 +34,8 @@ void Dj::Register(engine::TypeRegistry& types) {
               AudienceRequestUI, IntroPanel, PauseMenu, ResultsPanel, UnlockPanelItem, UnlockPanel, EndGamePanel,
               SongPanel, SongButton, AvatarButton, MainMenu, LevelSelectGrid, LevelSelectGridElement, IntroSequence,
               DJNameSpinner, SessionGallery, GalleryButton, GallerySelectPanel, HypeFeedback, BeatTracker, BeatAction,
-              AudioPins>();
+              AudioPins, VenueGallery, VenueButton, CutsceneManager, CutsceneManager::Cutscene, CutsceneSlide,
+              TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
               Recorder::SessionData>();
 }

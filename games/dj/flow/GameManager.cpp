@@ -20,6 +20,7 @@
 #include "games/dj/menus/SongPanel.h"
 #include "games/dj/music/AudioOut.h"
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/panels/HowToPlay.h"
 #include "games/dj/panels/Panels.h"
 #include "games/dj/requests/AudienceRequestUI.h"
 #include "platform/core/PerLaunch.h"
@@ -96,6 +97,8 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Field("m_unlockPanel", &GameManager::m_unlockPanel)
         .Field("m_songPanel", &GameManager::m_songPanel)
         .Field("m_effectPanel", &GameManager::m_effectPanel)
+        .Field("m_htpPanel", &GameManager::m_htpPanel)
+        .Field("m_htpAccessPanel", &GameManager::m_htpAccessPanel)
         .Field("m_songButton", &GameManager::m_songButton)
         .Field("m_hud", &GameManager::m_hud)
         .Field("m_hypeFeedback", &GameManager::m_hypeFeedback)
@@ -109,6 +112,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Method("OnResume", &GameManager::OnResume)
         .Method("OnQuit", &GameManager::OnQuit)
         .Method("OnWinCheat", &GameManager::OnWinCheat)
+        .Method("OnHTPAccess", &GameManager::OnHTPAccess)
         .Method("OnSaveSession", &GameManager::OnSaveSession)
         .Method("SaveRecording", &GameManager::SaveRecording)
         .Method("OnResultsExit", &GameManager::OnResultsExit)
@@ -160,6 +164,7 @@ void GameManager::StartScene() {
     for (std::size_t i = 0; i < m_stages.size(); ++i)
         if (m_stages[i]) m_stages[i]->SetActive(static_cast<int>(i) == static_cast<int>(chosen->stage));
     if (SaveGame::IsLoaded()) SaveGame::SaveData().SetNewFlag(chosenLevel.m_name, false);
+    ShowLevelHowToPlay(chosenLevel.m_htpName);
 
     requests = AudienceRequestManager(static_cast<int>(m_requestSlots.size()));
     requests.SetScoreZones(m_scoreZones);
@@ -168,6 +173,7 @@ void GameManager::StartScene() {
     if (m_introPanel) m_introPanel->Initialize(chosenLevel.m_name, std::to_string(scoreTarget), chosen->mode);
     SetShown(m_unlockPanel, false);
     SetShown(m_songPanel, false);
+    if (m_htpAccessPanel && m_htpPanel) m_htpAccessPanel->Initialize(m_htpPanel->m_htpList);
     if (m_songPanel)
         m_songPanel->Initialize(
             m_songs,
@@ -206,8 +212,8 @@ void GameManager::HandOutCallbacks() {
     };
     if (m_pauseMenu) {
         m_pauseMenu->SetPauseMenuHandlers(call(&GameManager::OnPause), call(&GameManager::OnResume),
-                                          call(&GameManager::OnQuit), call(&GameManager::OnWinCheat), {},
-                                          call(&GameManager::OnSaveSession));
+                                          call(&GameManager::OnQuit), call(&GameManager::OnWinCheat),
+                                          call(&GameManager::OnHTPAccess), call(&GameManager::OnSaveSession));
     }
     requests.SetRequestHandler([self](const RequestSlot&, int points) {
         if (!self) return;
@@ -353,6 +359,13 @@ void GameManager::OnWinCheat() {
     StoreStars(level.m_name, kMaxStars);
     OnQuit();
 }
+
+void GameManager::ShowLevelHowToPlay(const std::string& page) {
+    if (IsBlank(page) || !m_htpPanel || !SaveGame::IsLoaded() || SaveGame::SaveData().GetHTPSeen(page)) return;
+    if (m_htpPanel->TriggerHTP(page)) SaveGame::SaveData().SetHTPSeen(page);
+}
+
+void GameManager::OnHTPAccess() { SetShown(m_htpAccessPanel, true); }
 
 void GameManager::OnSaveSession() {
     if (!loops || mode == GameplayTypeEnum::Playback) return;

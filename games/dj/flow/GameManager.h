@@ -23,6 +23,8 @@ class EffectControl;
 class EffectPanel;
 class EndGamePanel;
 class GameplayHUD;
+class HTPAccessPanel;
+class HTPPanel;
 class HypeFeedback;
 class IntroPanel;
 class LoopManager;
@@ -76,6 +78,7 @@ public:
     /// Freestyle ends with its results; the other modes leave the game, with the time scale running again.
     void OnQuit();
     void OnWinCheat();
+    void OnHTPAccess();
     void OnSaveSession();
     void SaveRecording() { OnSaveSession(); }
     void OnResultsExit() { ReturnToMenu(); }
@@ -116,6 +119,8 @@ public:
     engine::Ref<UnlockPanel> m_unlockPanel;
     engine::Ref<SongPanel> m_songPanel;
     engine::Ref<EffectPanel> m_effectPanel;
+    engine::Ref<HTPPanel> m_htpPanel;
+    engine::Ref<HTPAccessPanel> m_htpAccessPanel;
     engine::Ref<engine::SceneObject> m_songButton;
     engine::Ref<GameplayHUD> m_hud;
     engine::Ref<HypeFeedback> m_hypeFeedback;
@@ -132,6 +137,8 @@ private:
     void StartScene();
     void HandOutCallbacks();
     void ShowAvatar(const StageReferences* stage);
+    /// The level's page, the first time it is met.
+    void ShowLevelHowToPlay(const std::string& page);
     void EnterIntro();
     void EnterResults();
     void ReturnToMenu();

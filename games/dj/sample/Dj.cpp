@@ -78,7 +78,10 @@ void AddPictures(Bundle& bundle) {
                      {"lock", "🔒"},         {"new", "🆕"},         {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"},
                      {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},      {"round", "⚪"}};
     for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
-    bundle.Add("stage_room", Backdrop(kPurple, kPink)).Add("stage_hall", Backdrop(kInk, kPurple));
+    bundle.Add("stage_room", Backdrop(kPurple, kPink))
+        .Add("stage_diner", Backdrop(kOrange, kYellow))
+        .Add("stage_holi", Backdrop(kPink, kTeal))
+        .Add("stage_hall", Backdrop(kInk, kPurple));
 }
 
 Json Loop(std::string_view name, std::string_view clip, int type, std::string_view icon, engine::Color color,
@@ -123,8 +126,11 @@ Json DrumsRequest(int character) {
             {"m_endSample", 9 * kRate}};
 }
 
-Json Level(std::string_view name, Json song, int stage, std::string_view sprite, Json requests) {
+Json Level(std::string_view name, Json song, int stage, std::string_view sprite, Json requests,
+           std::string_view htp = "", std::string_view cutscene = "") {
     return {{"m_name", name},
+            {"m_htpName", htp},
+            {"m_cutsceneName", cutscene},
             {"m_timeLimitSeconds", kLevelSeconds},
             {"m_song", std::move(song)},
             {"m_starThreshold1", 100},
@@ -145,8 +151,10 @@ void AddData(Bundle& bundle) {
     constexpr int kSongItem = 0, kVenue = 2, kSampleItem = 3, kEffect = 4;
     bundle.AddData(
         "Progression", Dj("StoryProgression"),
-        {{"m_levels", Json::Array({Level("Warm Up", Sunrise(), 0, "level_warmup", Json::Array({DrumsRequest(0)})),
-                                   Level("Big Night", Moonlight(), 3, "level_night", Json::Array({DrumsRequest(3)}))})},
+        {{"m_levels",
+          Json::Array(
+              {Level("Warm Up", Sunrise(), 0, "level_warmup", Json::Array({DrumsRequest(0)}), "Loops"),
+               Level("Big Night", Moonlight(), 3, "level_night", Json::Array({DrumsRequest(3)}), "", "Night Comic")})},
          {"m_freestyleLevel", Level("Freestyle", Sunrise(), 0, "level_warmup", Json::Array())},
          {"m_endlessLevel", Level("Endless", Sunrise(), 0, "level_warmup", Json::Array())}});
     bundle.AddData(
@@ -248,7 +256,9 @@ void AddFirstRun(Game& game, const Bundle& shared) {
     canvas.Add(Slide("SlideAvatar", "", "Pick your look",
                      {ui::Row("AvatarRow", {std::move(avatarTemplate)}).At(0, 40),
                       ui::Icon("ChosenAvatar", "round", 100).At(0, -130)}));
-    canvas.Add(Slide("SlideAllSet", "disco", "You're all set. Let's play!"));
+    canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
+        .Child("SlideAllSetLine")
+        .With(Dj("TextReplacer"));
     scene.Add("Name").With(Dj("DJNameSpinner"), {{"m_djToggle", "DJPrefix"},
                                                  {"m_stringsLeft", Json::Array({"Beat", "Disco", "Groove"})},
                                                  {"m_stringsRight", Json::Array({"Fox", "Cat", "Owl"})},
@@ -325,9 +335,55 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
                                       {"m_audio", "Audio"},
                                       {"m_clickSFX", Asset("click")},
                                       {"m_gameScene", ScenePath("Game")},
-                                      {"m_cutsceneScene", ScenePath("Game")}});
+                                      {"m_cutsceneScene", ScenePath("Cutscene")}});
     Node back = ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280);
     canvas.Add(std::move(back.With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}})));
+}
+
+void AddVenues(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Venue");
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270));
+    Node venue = ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220).Inactive();
+    venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
+    venue.With(Dj("VenueButton"),
+               {{"m_gameScene", ScenePath("Game")},
+                {"m_venueSprites", Json::Array({Asset("stage_diner"), Asset("stage_holi"), Asset("stage_hall")})},
+                {"m_buttonImage", "VenueTemplate"},
+                {"m_button", "VenueTemplate"},
+                {"m_new", "VenueNew"}});
+    canvas.Add(ui::Row("Venues", {std::move(venue)}, 60));
+    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
+    scene.Add("Venues").With(Dj("VenueGallery"), {{"m_venueButton", "VenueTemplate"},
+                                                  {"m_venueParent", "Venues"},
+                                                  {"m_storyProgression", Asset("Progression")},
+                                                  {"m_unlocks", Asset("UnlockTable")}});
+}
+
+void AddCutscene(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Cutscene");
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kInk, kPurple));
+    Node& comic = canvas.Add(ui::Group("NightComic"));
+    const struct {
+        const char* face;
+        const char* line;
+    } kPanels[] = {{"face_zella", "Tonight is the big night!"}, {"face_farlo", "The whole hall is waiting for you."}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = fmt::format("Comic{}", i + 1);
+        Node& slide = comic.Add(ui::Group(name));
+        slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 120));
+        slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50));
+        slide.Add(ui::Button(name + "Next", "Next").At(0, -240));
+        slide.With(Dj("CutsceneSlide"), {{"m_nextButton", name + "Next"}});
+    }
+    scene.Add("Cutscenes")
+        .With(Dj("CutsceneManager"),
+              {{"m_cutscenes", Json::Array({{{"m_name", "Night Comic"}, {"m_cutsceneRoot", "NightComic"}}})},
+               {"m_debugCutscene", "Night Comic"},
+               {"m_gameScene", ScenePath("Game")}});
 }
 
 void AddGallery(Game& game, const Bundle& shared) {
@@ -467,6 +523,7 @@ void AddPanels(Node& canvas) {
     Node pause = ui::Dialog("PauseMenu", "Paused",
                             {ui::Button("Resume", "Resume", Call("PauseMenu", "ResumeGame")),
                              ui::Button("SaveFromPause", "Save jam", Call("PauseMenu", "SaveSession"), kBlue),
+                             ui::Button("HowTo", "How to play", Call("PauseMenu", "ShowHTPAccess"), kTeal),
                              ui::Button("Quit", "Quit", Call("PauseMenu", "QuitGame"), kOrange),
                              ui::Button("Win", "Win", Call("PauseMenu", "WinLevel"), kPurple)})
                      .Inactive();
@@ -511,6 +568,30 @@ void AddPanels(Node& canvas) {
                                      {"m_loopUnlocks", "UnlockLoops"}});
     canvas.Add(std::move(unlocks));
 
+    // How to play: the page's slides, copied into the overlay when it is shown.
+    Node& pages = canvas.Add(ui::Group("HowToPlaySlides")).Inactive();
+    const char* kPages[] = {"Tap a loop: it joins at the next bar.", "Answer the crowd before their time runs out!"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = fmt::format("HowToLoops{}", i + 1);
+        Node slide = ui::Panel(name, 700, 360);
+        slide.Add(ui::Paragraph(name + "Text", kPages[i], 600, 160, 40).At(0, 50));
+        slide.Add(ui::Button(name + "Next", "Got it", Call(name + "Next", "Advance")).At(0, -110))
+            .With(Dj("HTPAdvanceButton"));
+        pages.Add(std::move(slide));
+    }
+    Node htp = ui::Shade("HowToPlay").Inactive();
+    htp.With(Dj("HTPPanel"),
+             {{"m_htpList",
+               Json::Array({{{"m_name", "Loops"}, {"m_slides", Json::Array({"HowToLoops1", "HowToLoops2"})}}})}});
+    Node access = ui::Dialog("HowToPlayPages", "How to play", {}).Inactive();
+    Node pageButton = ui::Button("PageTemplate", "Page", Call(".", "OnClick"), kBlue).Inactive();
+    access.Child("Panel").Add(pageButton.With(Dj("HTPAccessButton")));
+    access.With(
+        Dj("HTPAccessPanel"),
+        {{"m_buttonPrefab", "PageTemplate"}, {"m_buttonParent", "HowToPlayPages/Panel"}, {"m_htpPanel", "HowToPlay"}});
+    canvas.Add(std::move(access));
+    canvas.Add(std::move(htp));
+
     Node endGame = ui::Shade("EndGamePanel").Inactive();
     endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64));
     canvas.Add(std::move(endGame.With(Dj("EndGamePanel"))));
@@ -524,8 +605,8 @@ void AddGame(Game& game, const Bundle& shared) {
     scene.Add("Hype").With(Dj("HypeFeedback"));
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(Stage(0, "stage_room"));
-    canvas.Add(Stage(1, "stage_room")).Inactive();
-    canvas.Add(Stage(2, "stage_room")).Inactive();
+    canvas.Add(Stage(1, "stage_diner")).Inactive();
+    canvas.Add(Stage(2, "stage_holi")).Inactive();
     canvas.Add(Stage(3, "stage_hall")).Inactive();
 
     Node& header = canvas.Add(ui::Group("Header"));
@@ -618,6 +699,8 @@ void AddGame(Game& game, const Bundle& shared) {
          {"m_unlockPanel", "UnlockPanel"},
          {"m_songPanel", "SongPanel"},
          {"m_effectPanel", "EffectPanel"},
+         {"m_htpPanel", "HowToPlay"},
+         {"m_htpAccessPanel", "HowToPlayPages"},
          {"m_songButton", "SongButton"},
          {"m_hud", "HUD"},
          {"m_hypeFeedback", "Hype"},
@@ -643,6 +726,8 @@ void Dj(Game& game) {
     AddMainMenu(game, shared);
     AddLevelSelect(game, shared);
     AddGallery(game, shared);
+    AddVenues(game, shared);
+    AddCutscene(game, shared);
     AddGame(game, shared);
 }
 

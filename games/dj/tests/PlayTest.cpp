@@ -88,9 +88,15 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Tap("Avatar avatar_cat");
     rig.Screenshot("dj-intro-avatar");
     rig.Tap("SlideAvatarNext");
+    rig.RunUntilShown("SlideAllSetNext");
+    EXPECT_EQ(rig.TextOf("SlideAllSetLine"), "You're all set, DJ Disco Fox!");
     rig.Tap("SlideAllSetNext");
 
     // The intro card of the first level, which sends no level event.
+    rig.RunUntilShown("HowToLoops1Next");
+    rig.Screenshot("dj-how-to-play");
+    rig.Tap("HowToLoops1Next");
+    rig.Tap("HowToLoops2Next");
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Warm Up");
     EXPECT_EQ(rig.TextOf("GoalText"), "300");
@@ -140,11 +146,21 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Screenshot("dj-level-select");
     rig.Tap("Level2");
     EXPECT_THAT(rig.host.events, Contains("Tunzel_Level_2"));
+    rig.RunUntilShown("Comic1Next");
+    rig.Screenshot("dj-cutscene");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
     rig.Tap("IntroCard");
     rig.Tap("PauseButton");
     rig.Screenshot("dj-pause");
+    rig.Tap("HowTo");
+    rig.RunUntilShown("Page Loops");
+    rig.Tap("Page Loops");
+    rig.Tap("HowToLoops1Next");
+    rig.Tap("HowToLoops2Next");
+    rig.RunUntilHidden("HowToPlay");
     rig.Tap("Quit");
     rig.RunUntilShown("Back");
     rig.Tap("Back");
