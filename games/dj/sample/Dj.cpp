@@ -293,9 +293,8 @@ void AddMainMenu(Game& game, const Bundle& shared) {
                          ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue),
                          ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal),
                          ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange)}));
-    // No venue screen yet: the free-play modes go straight to the game on their level's stage.
     scene.Add("MainMenu")
-        .With(Dj("MainMenu"), {{"m_venueScene", ScenePath("Game")},
+        .With(Dj("MainMenu"), {{"m_venueScene", ScenePath("Venue")},
                                {"m_levelSelectScene", ScenePath("LevelSelect")},
                                {"m_galleryScene", ScenePath("Gallery")},
                                {"m_audio", "Audio"},
@@ -356,10 +355,11 @@ void AddVenues(Game& game, const Bundle& shared) {
     canvas.Add(ui::Row("Venues", {std::move(venue)}, 60));
     canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
         .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
-    scene.Add("Venues").With(Dj("VenueGallery"), {{"m_venueButton", "VenueTemplate"},
-                                                  {"m_venueParent", "Venues"},
-                                                  {"m_storyProgression", Asset("Progression")},
-                                                  {"m_unlocks", Asset("UnlockTable")}});
+    scene.Add("VenueGallery")
+        .With(Dj("VenueGallery"), {{"m_venueButton", "VenueTemplate"},
+                                   {"m_venueParent", "Venues"},
+                                   {"m_storyProgression", Asset("Progression")},
+                                   {"m_unlocks", Asset("UnlockTable")}});
 }
 
 void AddCutscene(Game& game, const Bundle& shared) {

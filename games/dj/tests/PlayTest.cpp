@@ -197,5 +197,65 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.RunUntilShown("Performance");
 }
 
+/// The last sample that sounds, or none.
+std::optional<int> LastSound(const std::vector<float>& samples) {
+    for (int i = static_cast<int>(samples.size()) - 1; i >= 0; --i)
+        if (samples[i] != 0) return i;
+    return std::nullopt;
+}
+
+TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
+    rig::Rig rig(Register);
+    // A child who finished the intro and earned a star on the first level, which opens Freestyle, a song and a stage.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[1],)"
+                                            R"("m_playerCompletedIntro":true,"m_djName":"DJ Beat Fox"})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Freestyle");
+    rig.RunFor(0.3f);  // the locked modes have faded to their disabled look
+    rig.Screenshot("dj-main-menu");
+    rig.Tap("Freestyle");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Freestyle"));
+    rig.RunUntilShown("Holi");
+    rig.Screenshot("dj-venues");
+    rig.Tap("Holi");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_FALSE(rig.IsShown("GoalInfo")) << "a free jam has no goal";
+    rig.Tap("IntroCard");
+    rig.RunFor(1);  // the crowd's cheer at the card has ended
+
+    TapAndHearOnTheBar(rig, "Loop Walk Button");  // a bass that never fades to nothing, so its cut is sharp
+    rig.Tap("SongButton");
+    rig.RunUntilShown("Song Moonlight");
+    rig.Screenshot("dj-songs");
+    const LoopManager& loops = rig.Find<LoopManager>();
+    engine::AudioTap tap;
+    const int start = loops.ClickTrack().timeSamples();
+    rig.Tap("Song Moonlight");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Song_Moonlight"));
+    rig.RunFor(3);
+    ASSERT_EQ(rig.Find<LoopManager>().Song().name, "Moonlight");
+    // The old song's bass ends on the bar where the new song begins, silent until its loops are tapped in.
+    const int nextBar = (start / kSongBar + 1) * kSongBar;
+    const int changeBar = nextBar - start < kSongRate / 4 ? nextBar + kSongBar : nextBar;
+    const double outputPerSong = engine::Audio::OutputSampleRate() / static_cast<double>(kSongRate);
+    const std::optional<int> last = LastSound(Left(tap));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_NEAR(*last, (changeBar - start) * outputPerSong, 4);
+    TapAndHearOnTheBar(rig, "Loop Hop Button");
+
+    rig.Tap("PauseButton");
+    rig.Tap("Quit");
+    rig.RunUntilShown("Exit");
+    EXPECT_EQ(rig.TextOf("Results/Panel/Title"), "Freestyle over");
+    EXPECT_FALSE(rig.IsShown("ResultStars"));
+    rig.Tap("SaveSession");
+    EXPECT_EQ(SessionFiles(rig).size(), 1u);
+    rig.Tap("Exit");
+    rig.RunUntilShown("Gallery");
+}
+
 }  // namespace
 }  // namespace Dj
