@@ -283,6 +283,13 @@ void AddFirstRun(Game& game, const Bundle& shared) {
                                                   {"m_clickSFX", Asset("click")}});
 }
 
+/// A button that fades while it is locked.
+Node Lockable(Node button) {
+    const std::string name = button.name();
+    button.Set("Button", {{"targetGraphic", name}});
+    return button;
+}
+
 void AddMainMenu(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "MainMenu");
     scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
@@ -290,9 +297,9 @@ void AddMainMenu(Game& game, const Bundle& shared) {
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(ui::Menu("Menu", "Tunzel DJ",
                         {ui::Button("Performance", "Perform", Call("MainMenu", "LoadPerformanceMode")),
-                         ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue),
-                         ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal),
-                         ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange)}));
+                         Lockable(ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue)),
+                         Lockable(ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal)),
+                         Lockable(ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange))}));
     scene.Add("MainMenu")
         .With(Dj("MainMenu"), {{"m_venueScene", ScenePath("Venue")},
                                {"m_levelSelectScene", ScenePath("LevelSelect")},
@@ -307,7 +314,7 @@ void AddMainMenu(Game& game, const Bundle& shared) {
 
 Node LevelCell(int index, std::string_view title, std::string_view sprite) {
     const std::string name = fmt::format("Level{}", index + 1);
-    Node cell = ui::PictureButton(name, sprite, Call(".", "OnClick"), 200);
+    Node cell = Lockable(ui::PictureButton(name, sprite, Call(".", "OnClick"), 200));
     cell.Add(ui::Label(name + "Name", title, 32, kCream).At(0, -130));
     for (int star = 1; star <= 3; ++star)
         cell.Add(ui::Icon(fmt::format("{}Star{}", name, star), "star", 44).At(-60 + 60.0f * (star - 1), 120))
@@ -344,7 +351,7 @@ void AddVenues(Game& game, const Bundle& shared) {
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(kPurple, kPink));
     canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270));
-    Node venue = ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220).Inactive();
+    Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
     venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
     venue.With(Dj("VenueButton"),
                {{"m_gameScene", ScenePath("Game")},

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioTap.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
 
 namespace Dj {
@@ -216,6 +217,8 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.RunUntilShown("Freestyle");
     rig.RunFor(0.3f);  // the locked modes have faded to their disabled look
     rig.Screenshot("dj-main-menu");
+    EXPECT_FALSE(rig.Find<engine::Button>("Endless").interactable()) << "Endless needs a star on the last level";
+    EXPECT_FALSE(rig.Find<engine::Button>("Gallery").interactable()) << "no jam is saved yet";
     rig.Tap("Freestyle");
     EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Freestyle"));
     rig.RunUntilShown("Holi");
