@@ -35,7 +35,8 @@ void Dj::Register(engine::TypeRegistry& types) {
               SongPanel, SongButton, AvatarButton, MainMenu, LevelSelectGrid, LevelSelectGridElement, IntroSequence,
               DJNameSpinner, SessionGallery, GalleryButton, GallerySelectPanel, HypeFeedback, BeatTracker, BeatAction,
               AudioPins, VenueGallery, VenueButton, CutsceneManager, CutsceneManager::Cutscene, CutsceneSlide,
-              TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel>();
+              TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel,
+              ScoreFeedback>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
               Recorder::SessionData>();
 }

@@ -215,10 +215,10 @@ void GameManager::HandOutCallbacks() {
                                           call(&GameManager::OnQuit), call(&GameManager::OnWinCheat),
                                           call(&GameManager::OnHTPAccess), call(&GameManager::OnSaveSession));
     }
-    requests.SetRequestHandler([self](const RequestSlot&, int points) {
+    requests.SetRequestHandler([self](const RequestSlot& slot, int points) {
         if (!self) return;
         if (self->m_requestCheer) self->m_requestCheer->Play();
-        self->OnRequestSuccess(points);
+        self->OnRequestSuccess(points, self->SlotView(slot));
     });
     if (m_introPanel) m_introPanel->SetClickHandler(call(&GameManager::OnIntroClick));
     if (m_resultsPanel) {
@@ -397,11 +397,18 @@ std::vector<AudioLoopType> GameManager::SongLoopTypes() const {
     return types;
 }
 
-void GameManager::OnRequestSuccess(int points) {
+const engine::SceneObject* GameManager::SlotView(const RequestSlot& slot) const {
+    const auto& slots = requests.Slots();
+    for (std::size_t i = 0; i < slots.size() && i < m_requestSlots.size(); ++i)
+        if (&slots[i] == &slot && m_requestSlots[i]) return &m_requestSlots[i]->object();
+    return nullptr;
+}
+
+void GameManager::OnRequestSuccess(int points, const engine::SceneObject* requestUI) {
     score += points;
     if (!m_hud) return OnSuccessFeedbackComplete(points);
     const engine::Ref<GameManager> self = *this;
-    m_hud->SpawnRequestSuccessFeedback(points, [self](int landed) {
+    m_hud->SpawnRequestSuccessFeedback(requestUI, points, [self](int landed) {
         if (self) self->OnSuccessFeedbackComplete(landed);
     });
 }

@@ -87,7 +87,8 @@ public:
     void ShowSongSelection();
     /// A song picked in the song panel.
     void SelectSong(const SongData& song);
-    void OnRequestSuccess(int points);
+    /// A request was fulfilled in the slot shown by `requestUI`, which may be absent.
+    void OnRequestSuccess(int points, const engine::SceneObject* requestUI = nullptr);
     void OnSuccessFeedbackComplete(int points);
     void OnRequestFailure();
     /// The song has changed on its bar: endless requests draw from its loops.
@@ -145,6 +146,7 @@ private:
     void Leave(const std::string& scene);
     std::vector<UnlockItem> UnlockedNow() const;
     std::vector<AudioLoopType> SongLoopTypes() const;
+    const engine::SceneObject* SlotView(const RequestSlot& slot) const;
 
     engine::Ref<LoopManager> loops;
     LevelData level;

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 namespace Dj {
 namespace {
@@ -18,6 +20,14 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 
 }  // namespace
 
+void ScoreFeedback::Describe(engine::Type<ScoreFeedback>& type) {
+    type.Field("m_scoreText", &ScoreFeedback::m_scoreText);
+}
+
+void ScoreFeedback::Initialize(int score) {
+    if (m_scoreText) m_scoreText->text = std::to_string(score);
+}
+
 void GameplayHUD::Describe(engine::Type<GameplayHUD>& type) {
     type.Field("m_requestsParent", &GameplayHUD::m_requestsParent)
         .Field("m_footerParent", &GameplayHUD::m_footerParent)
@@ -27,6 +37,8 @@ void GameplayHUD::Describe(engine::Type<GameplayHUD>& type) {
         .Field("m_timeRemainingText", &GameplayHUD::m_timeRemainingText)
         .Field("m_totalScoreText", &GameplayHUD::m_totalScoreText)
         .Field("m_pauseButton", &GameplayHUD::m_pauseButton)
+        .Field("m_scoreFeedbackParent", &GameplayHUD::m_scoreFeedbackParent)
+        .Field("m_scoreFeedbackPrefab", &GameplayHUD::m_scoreFeedbackPrefab)
         .Method("SetHudActive", &GameplayHUD::SetHudActive)
         .Method("SetFooterActive", &GameplayHUD::SetFooterActive);
 }
@@ -79,12 +91,34 @@ void GameplayHUD::UpdateTime(float levelTimeSeconds) {
     m_previousSeconds = seconds;
 }
 
-void GameplayHUD::SpawnRequestSuccessFeedback(int scoreToAdd, std::function<void(int)> feedbackComplete) {
-    StartRoutine(FlyScore(scoreToAdd, std::move(feedbackComplete)));
+void GameplayHUD::SpawnRequestSuccessFeedback(const engine::SceneObject* requestUI, int scoreToAdd,
+                                              std::function<void(int)> feedbackComplete) {
+    engine::Ref<engine::SceneObject> score;
+    if (m_scoreFeedbackPrefab && m_scoreFeedbackParent) {
+        engine::SceneObject& made = engine::Clone(*m_scoreFeedbackPrefab, m_scoreFeedbackParent->transform());
+        made.SetActive(true);
+        if (const engine::Ref<engine::RectTransform> box = made.GetComponent<engine::RectTransform>(); box && requestUI)
+            box->SetAnchoredPosition(
+                m_scoreFeedbackParent->transform().InverseTransformPoint(requestUI->transform().position()).xy());
+        if (const engine::Ref<ScoreFeedback> label = made.GetComponent<ScoreFeedback>()) label->Initialize(scoreToAdd);
+        score = made;
+    }
+    StartRoutine(FlyScore(score, scoreToAdd, std::move(feedbackComplete)));
 }
 
-engine::Routine GameplayHUD::FlyScore(int points, std::function<void(int)> complete) {
-    co_await engine::Seconds(kFeedbackWaitSeconds + kFeedbackFlightSeconds + kFeedbackShrinkSeconds);
+engine::Routine GameplayHUD::FlyScore(engine::Ref<engine::SceneObject> score, int points,
+                                      std::function<void(int)> complete) {
+    co_await engine::Seconds(kFeedbackWaitSeconds);
+    if (score && m_totalScoreText && m_scoreFeedbackParent) {
+        const engine::Vec2 target =
+            m_scoreFeedbackParent->transform().InverseTransformPoint(m_totalScoreText->transform().position()).xy();
+        if (const engine::Ref<engine::RectTransform> box = score->GetComponent<engine::RectTransform>())
+            engine::Tween::AnchoredMove(*box, target, kFeedbackFlightSeconds).SetEase(engine::Ease::OutQuad);
+    }
+    co_await engine::Seconds(kFeedbackFlightSeconds);
+    if (score) engine::Tween::Scale(score->transform(), 0.0f, kFeedbackShrinkSeconds);
+    co_await engine::Seconds(kFeedbackShrinkSeconds);
+    if (score) engine::Destroy(*score);
     if (complete) complete(points);
 }
 

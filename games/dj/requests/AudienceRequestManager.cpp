@@ -100,7 +100,7 @@ void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
             const auto type = AudienceRequestFactory::ParseLoopType(data.requestParams);
             if (!type || std::ranges::find(playing, *type) == playing.end()) continue;
         }
-        *slot = RequestSlot{RequestSlot::State::WAITING, request,
+        *slot = RequestSlot{RequestSlot::State::INTRO, request,
                             RequestTiming::Lifetime(data.endSample, now, loops.SongFrequency()), 0, false};
     }
     previousSampleTime = now;
@@ -141,11 +141,18 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
     const int now = loops.SampleTime();
     std::shared_ptr<IAudienceRequest> request =
         AudienceRequestFactory::CreateRequest({characterShuffle.GetNext(), type, params, now, now});
-    if (request) *slot = RequestSlot{RequestSlot::State::WAITING, std::move(request), lifetime, 0, false};
+    if (request) *slot = RequestSlot{RequestSlot::State::INTRO, std::move(request), lifetime, 0, false};
 }
 
 void AudienceRequestManager::RunTimers(float frameSeconds) {
     for (RequestSlot& slot : slots) {
+        if (slot.state == RequestSlot::State::INTRO) {
+            slot.feedbackElapsed += frameSeconds;
+            if (slot.feedbackElapsed < RequestSlot::REQUEST_INTRO_SECONDS) continue;
+            slot.feedbackElapsed = 0;
+            slot.state = RequestSlot::State::WAITING;
+            continue;
+        }
         if (slot.state == RequestSlot::State::FEEDBACK) {
             slot.feedbackElapsed += frameSeconds;
             if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) slot = RequestSlot{};

@@ -17,7 +17,9 @@ class LoopManager;
 /// One place on screen for a request: it runs the request's timer, and a fulfilled request earns the score of the
 /// zone that the timer has reached.
 struct RequestSlot {
-    enum class State { Hidden, WAITING, FEEDBACK };
+    enum class State { Hidden, INTRO, WAITING, FEEDBACK };
+    /// How long a new request's arrival is shown before its timer runs.
+    static constexpr float REQUEST_INTRO_SECONDS = 0.2f;
     /// How long a success or a failure is shown before the slot is free again.
     static constexpr float REQUEST_FEEDBACK_SECONDS = 0.5f;
 
@@ -31,8 +33,8 @@ struct RequestSlot {
     float lifetime = 0;  ///< Seconds; a request with none left never runs its timer.
     float elapsed = 0;
     bool success = false;
-    float feedbackElapsed = 0;
-    int points = 0;  ///< What a success earned.
+    float feedbackElapsed = 0;  ///< Also counts the arrival.
+    int points = 0;             ///< What a success earned.
 };
 
 /// How the endless mode makes up its requests: the ranges of their lifetimes, of the pauses between them and of

@@ -4,12 +4,20 @@
 
 #include "games/dj/requests/AudienceRequestFactory.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 namespace Dj {
 namespace {
 
 constexpr engine::Color kSuccessTint{0, 1, 0, 1};
 constexpr engine::Color kFailureTint{1, 0, 0, 1};
+constexpr float kTintSeconds = 0.1f;
+constexpr float kArrivalScale = 1.5f;
+constexpr float kArrivalStepSeconds = 0.1f;
+constexpr engine::Vec3 kSuccessPunch{0.7f, 0.7f, 0};
+constexpr engine::Swing kSuccessSwing{16, 0.4f};  // 8 swings in its half second
+constexpr engine::Vec3 kFailureShake{100, 100, 0};
+constexpr engine::Swing kFailureSwing{20, 1};  // 10 shakes in its half second
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -88,6 +96,7 @@ void AudienceRequestUI::ShowRequest(const IAudienceRequest& request) {
 void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestScoreZone>& zones) {
     if (!slot.Busy() || !slot.request) {
         shown = nullptr;
+        animated = RequestSlot::State::Hidden;
         object().SetActive(false);
         return;
     }
@@ -96,6 +105,7 @@ void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestS
         shown = slot.request.get();
         ShowRequest(*slot.request);
     }
+    Animate(slot);
     const float share = slot.lifetime > 0 ? slot.elapsed / slot.lifetime : 0;
     if (m_timerFill) {
         m_timerFill->fillAmount = share;
@@ -104,10 +114,33 @@ void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestS
     }
     if (m_effectFill) m_effectFill->fillAmount = slot.request->EffectShare();
     if (m_loopCounterText) m_loopCounterText->text = std::to_string(slot.request->Count());
-    if (m_panel) {
-        m_panel->color = slot.state != RequestSlot::State::FEEDBACK ? engine::Color::White
-                         : slot.success                             ? kSuccessTint
-                                                                    : kFailureTint;
+}
+
+void AudienceRequestUI::Animate(const RequestSlot& slot) {
+    if (std::exchange(animated, slot.state) == slot.state) return;
+    engine::Tween::KillAll(transform(), true);
+    if (m_panel) engine::Tween::KillAll(*m_panel, true);
+    constexpr float kSeconds = RequestSlot::REQUEST_FEEDBACK_SECONDS;
+    switch (slot.state) {
+        case RequestSlot::State::INTRO:
+            if (m_panel) m_panel->color = engine::Color::White;
+            engine::Tween::Scale(transform(), kArrivalScale, kArrivalStepSeconds)
+                .SetEase(engine::Ease::InQuad)
+                .OnComplete(
+                    {this, [this] {
+                         engine::Tween::Scale(transform(), 1.0f, kArrivalStepSeconds).SetEase(engine::Ease::OutQuad);
+                     }});
+            break;
+        case RequestSlot::State::FEEDBACK:
+            if (m_panel) engine::Tween::Tint(*m_panel, slot.success ? kSuccessTint : kFailureTint, kTintSeconds);
+            if (slot.success) {
+                engine::Tween::PunchScale(transform(), kSuccessPunch, kSeconds, kSuccessSwing);
+            } else {
+                engine::Tween::ShakePosition(transform(), kFailureShake, kSeconds, kFailureSwing);
+            }
+            break;
+        case RequestSlot::State::WAITING:
+        case RequestSlot::State::Hidden: break;
     }
 }
 

@@ -59,8 +59,11 @@ public:
 
 private:
     void ShowRequest(const IAudienceRequest& request);
+    /// The arrival, the success and the failure, each played once as the slot enters its state.
+    void Animate(const RequestSlot& slot);
 
     const IAudienceRequest* shown = nullptr;
+    RequestSlot::State animated = RequestSlot::State::Hidden;
 };
 
 }  // namespace Dj

@@ -673,6 +673,10 @@ void AddGame(Game& game, const Bundle& shared) {
     songTemplate.With(Dj("SongButton"), {{"m_songName", "SongTemplate/Label"}, {"m_locked", "SongLock"}});
     songs.Child("Panel").Add(std::move(songTemplate));
     canvas.Add(std::move(songs.With(Dj("SongPanel"), {{"m_songButtonPrefab", "SongTemplate"}}).Inactive()));
+    Node& flying = canvas.Add(ui::Group("FlyingScores"));
+    flying.Add(ui::Title("FlyingScore", "0", 56))
+        .Inactive()
+        .With(Dj("ScoreFeedback"), {{"m_scoreText", "FlyingScore"}});
     AddPanels(canvas);
 
     scene.Add("Loops").With(Dj("LoopManager"), {{"m_bpm", 120},
@@ -688,7 +692,9 @@ void AddGame(Game& game, const Bundle& shared) {
                                               {"m_requestsCounterText", "RequestCount"},
                                               {"m_timeRemainingText", "TimeText"},
                                               {"m_totalScoreText", "ScoreText"},
-                                              {"m_pauseButton", "PauseButton"}});
+                                              {"m_pauseButton", "PauseButton"},
+                                              {"m_scoreFeedbackParent", "FlyingScores"},
+                                              {"m_scoreFeedbackPrefab", "FlyingScore"}});
     scene.Add("Game").With(
         Dj("GameManager"),
         {{"m_loopManager", "Loops"},

@@ -155,10 +155,12 @@ TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReach
 
     manager.LoopStarted(AudioLoopType::DRUMS);
     update(1);
-    ASSERT_EQ(earned, (std::vector<int>{300}));
+    EXPECT_TRUE(earned.empty()) << "a request is judged once its arrival has been shown";
+    update(12);
+    ASSERT_EQ(earned, (std::vector<int>{300})) << "the start during the arrival counts";
     EXPECT_EQ(slots[0].state, RequestSlot::State::FEEDBACK);
 
-    update(150);  // half the cue request's lifetime
+    update(138);  // half the cue request's lifetime, after its arrival
     loops.PlayLoopInSet(1);
     update(1);
     EXPECT_EQ(earned, (std::vector<int>{300, 200}));
@@ -191,7 +193,7 @@ TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {
     EXPECT_EQ(slot.request->RequestData().requestParams, "DRUMS") << "a hit is never asked for outside the story";
     EXPECT_EQ(slot.lifetime, 3);
 
-    update(3.6f);  // it runs out, and its failure shows for half a second
+    update(3.8f);  // it arrives, runs out, and its failure shows for half a second
     EXPECT_FALSE(manager.Slots()[0].Busy());
     update(1.0f);
     EXPECT_FALSE(manager.Slots()[0].Busy()) << "the pause runs only while a slot is free";
