@@ -12,6 +12,7 @@
 #include "games/dj/intro/Avatars.h"
 #include "games/dj/intro/Cutscenes.h"
 #include "games/dj/intro/IntroSequence.h"
+#include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/menus/LevelSelectGrid.h"
 #include "games/dj/menus/MainMenu.h"
 #include "games/dj/menus/SongPanel.h"
@@ -37,6 +38,8 @@ void Dj::Register(engine::TypeRegistry& types) {
               AudioPins, VenueGallery, VenueButton, CutsceneManager, CutsceneManager::Cutscene, CutsceneSlide,
               TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel,
               ScoreFeedback>();
+    types.Add<NameButton, SelectableImageComponents, LevelImage, SelectableImageAnimation, LevelImageHandler,
+              ImageSelectionUI>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,
               Recorder::SessionData>();
 }

@@ -30,4 +30,19 @@ void AvatarButton::OnClick() {
     if (m_buttonAction) m_buttonAction(*this);
 }
 
+void NameButton::Describe(engine::Type<NameButton>& type) {
+    type.Field("m_nameText", &NameButton::m_nameText).Method("OnClick", &NameButton::OnClick);
+}
+
+void NameButton::Setup(const std::string& name, std::function<void(NameButton&)> selected) {
+    if (m_nameText) m_nameText->text = name;
+    m_buttonAction = std::move(selected);
+}
+
+void NameButton::OnClick() {
+    if (m_buttonAction) m_buttonAction(*this);
+}
+
+std::string NameButton::DJName() const { return m_nameText ? m_nameText->text : std::string(); }
+
 }  // namespace Dj

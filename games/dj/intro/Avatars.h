@@ -8,6 +8,7 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Dj {
 
@@ -45,6 +46,21 @@ public:
 private:
     engine::Ref<DJAvatar> avatar;
     std::function<void(AvatarButton&)> m_buttonAction;
+};
+
+/// A button that offers one DJ name, for a screen that lists names.
+class NameButton final : public engine::Component {
+public:
+    static void Describe(engine::Type<NameButton>& type);
+
+    void Setup(const std::string& name, std::function<void(NameButton&)> selected);
+    void OnClick();
+    std::string DJName() const;
+
+    engine::Ref<engine::Text> m_nameText;
+
+private:
+    std::function<void(NameButton&)> m_buttonAction;
 };
 
 }  // namespace Dj

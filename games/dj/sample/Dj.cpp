@@ -342,6 +342,10 @@ void AddLevelSelect(Game& game, const Bundle& shared) {
                                       {"m_clickSFX", Asset("click")},
                                       {"m_gameScene", ScenePath("Game")},
                                       {"m_cutsceneScene", ScenePath("Cutscene")}});
+    canvas
+        .Add(
+            ui::Button("Swipe", "Swipe through", Call("Swipe", "LoadSceneOnClick"), kTeal).Size(260, 70).At(-420, -280))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("Carousel")}});
     Node back = ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280);
     canvas.Add(std::move(back.With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}})));
 }
@@ -391,6 +395,45 @@ void AddCutscene(Game& game, const Bundle& shared) {
               {{"m_cutscenes", Json::Array({{{"m_name", "Night Comic"}, {"m_cutsceneRoot", "NightComic"}}})},
                {"m_debugCutscene", "Night Comic"},
                {"m_gameScene", ScenePath("Game")}});
+}
+
+/// The story levels as large pictures side by side: swipe to move, tap the middle one to play.
+void AddCarousel(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Carousel");
+    scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 290));
+    canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
+    Node picture = ui::Untouchable(ui::Image("PictureTemplate", "", 320, 320)).Inactive();
+    picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
+    for (int star = 1; star <= 3; ++star)
+        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 220))
+            .Inactive();
+    picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
+    picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();
+    picture.With(Dj("SelectableImageComponents"), {{"m_image", "PictureTemplate"}})
+        .With(Dj("LevelImage"), {{"m_star1", "PictureStar1"},
+                                 {"m_star2", "PictureStar2"},
+                                 {"m_star3", "PictureStar3"},
+                                 {"m_text", "PictureName"},
+                                 {"m_levelLocked", "PictureLock"},
+                                 {"m_levelNew", "PictureNew"}})
+        .With(Dj("SelectableImageAnimation"));
+    Node& strip = canvas.Add(ui::Group("Strip").Size(320, 320));
+    strip.Add(std::move(picture));
+    strip.With(Dj("ImageSelectionUI"), {{"m_levelProgression", Asset("Progression")},
+                                        {"m_imageSetup", "Pictures"},
+                                        {"m_imageObjectPrefab", "PictureTemplate"},
+                                        {"m_centerButton", "CentreSlot"},
+                                        {"m_maxSwipeDistForTouch", 10},
+                                        {"m_audio", "Audio"},
+                                        {"m_swipeSFX", Asset("click")}});
+    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("LevelSelect")}});
+    scene.Add("Pictures")
+        .With(Dj("LevelImageHandler"),
+              {{"m_audio", "Audio"}, {"m_clickSFX", Asset("click")}, {"m_gameScene", ScenePath("Game")}});
 }
 
 void AddGallery(Game& game, const Bundle& shared) {
@@ -740,6 +783,7 @@ void Dj(Game& game) {
     AddLevelSelect(game, shared);
     AddGallery(game, shared);
     AddVenues(game, shared);
+    AddCarousel(game, shared);
     AddCutscene(game, shared);
     AddGame(game, shared);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "games/dj/Register.h"
+#include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
@@ -258,6 +259,29 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     EXPECT_EQ(SessionFiles(rig).size(), 1u);
     rig.Tap("Exit");
     rig.RunUntilShown("Gallery");
+}
+
+TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
+    rig::Rig rig(Register);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Swipe");
+    rig.RunUntilShown("Picture Warm Up");
+    EXPECT_TRUE(rig.IsShown("PictureStar2")) << "the first level shows its two stars";
+    rig.Swipe(rig.PositionOf("CentreSlot"), {-300, 0});
+    rig.RunFor(0.8f);
+    const ImageSelectionUI& strip = rig.Find<ImageSelectionUI>();
+    EXPECT_EQ(strip.ImageIndex(), 1) << "a drag to the left pulls in the next picture";
+    EXPECT_FALSE(strip.IsTransitioning());
+    rig.Screenshot("dj-carousel");
+    rig.Tap(rig.PositionOf("CentreSlot"));
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night") << "straight to the game, without its cutscene";
 }
 
 }  // namespace
