@@ -38,6 +38,7 @@ void Dj::Register(engine::TypeRegistry& types) {
               AudioPins, VenueGallery, VenueButton, CutsceneManager, CutsceneManager::Cutscene, CutsceneSlide,
               TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel,
               ScoreFeedback>();
+    types.Add<UnlockData, UnlockCMSData, LooperUI>();
     types.Add<NameButton, SelectableImageComponents, LevelImage, SelectableImageAnimation, LevelImageHandler,
               ImageSelectionUI>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,

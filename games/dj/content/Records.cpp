@@ -74,4 +74,14 @@ void StoryProgression::Describe(engine::Type<StoryProgression>& type) {
 
 void Unlocks::Describe(engine::Type<Unlocks>& type) { type.Field("m_unlocks", &Unlocks::m_unlocks); }
 
+void UnlockData::Describe(engine::Type<UnlockData>& type) {
+    type.Field("m_level", &UnlockData::m_level)
+        .Field("m_default", &UnlockData::m_default)
+        .Field("m_star1", &UnlockData::m_star1)
+        .Field("m_star2", &UnlockData::m_star2)
+        .Field("m_star3", &UnlockData::m_star3);
+}
+
+void UnlockCMSData::Describe(engine::Type<UnlockCMSData>& type) { type.Field("m_unlocks", &UnlockCMSData::m_unlocks); }
+
 }  // namespace Dj

@@ -36,6 +36,8 @@ void EffectControl::Describe(engine::Type<EffectControl>& type) {
         .Field("m_footerBlockInput", &EffectControl::m_footerBlockInput)
         .Method("DisableEffectMode", &EffectControl::DisableEffectMode)
         .Method("StartEffect", &EffectControl::StartEffect)
+        .Method("SetEffectMode", &EffectControl::SetEffectMode)
+        .Method("SetLoopMode", &EffectControl::SetLoopMode)
         .Method("EndEffect", &EffectControl::EndEffect)
         .Method("ToggleEffectMode", &EffectControl::ToggleEffectMode)
         .Method("StartLooper", &EffectControl::StartLooper)
@@ -56,12 +58,19 @@ void EffectControl::Initialize(LoopManager& loopManager, const std::vector<Unloc
 }
 
 void EffectControl::ToggleEffectMode(bool on) {
-    if (!loops || IsLocked()) return;
-    if (on) {
-        loops->SetMode(LoopManager::ControlMode::Effects);
-        Enable();
-        return;
-    }
+    if (IsLocked()) return;
+    if (on) return SetEffectMode();
+    SetLoopMode();
+}
+
+void EffectControl::SetEffectMode() {
+    if (!loops) return;
+    loops->SetMode(LoopManager::ControlMode::Effects);
+    Enable();
+}
+
+void EffectControl::SetLoopMode() {
+    if (!loops) return;
     SetInUse(false);
     loops->SetMode(LoopManager::ControlMode::Loops);
     Disable();
@@ -77,6 +86,13 @@ void EffectControl::DisableEffectMode() {
 
 void EffectControl::Enable() {
     if (m_fxType == EffectType::MIXER_CONTROL) RouteThrough(m_effectMixer);
+    if (panel) {
+        if (m_fxType == EffectType::LOOPER) {
+            panel->GetLooperUI().Show(-1);
+        } else {
+            panel->GetLooperUI().Hide();
+        }
+    }
     loops->SetActiveEffect(*this);
     if (panel) {
         panel->UpdatePanelBG();
@@ -125,8 +141,10 @@ void EffectControl::StartLooper() {
 }
 
 void EffectControl::UpdateLooper(float fingerX, float screenWidth) {
-    if (loops && inUse && m_fxType == EffectType::LOOPER)
-        looper.Update(*loops, Looper::QuadrantAt(fingerX, screenWidth));
+    if (!loops || !inUse || m_fxType != EffectType::LOOPER) return;
+    const int quadrant = Looper::QuadrantAt(fingerX, screenWidth);
+    if (panel) panel->GetLooperUI().Show(quadrant);
+    looper.Update(*loops, quadrant);
 }
 
 void EffectControl::EndLooper() {

@@ -39,6 +39,10 @@ public:
     void EndLooper();
     void StartEffect() { SetInUse(true); }
     void EndEffect() { SetInUse(false); }
+    /// As the toggle's on and off, without the toggle.
+    void SetEffectMode();
+    void SetLoopMode();
+    void EndScratcher() {}
     /// A new stroke: the next scratch always sounds.
     void StartScratcher(engine::Vec2 screenPosition);
     void UpdateScratcher(engine::Vec2 screenPosition);

@@ -16,6 +16,7 @@ namespace Dj {
 void EffectPanel::Describe(engine::Type<EffectPanel>& type) {
     type.Field("m_markerImagePrefab", &EffectPanel::m_markerImagePrefab)
         .Field("m_scratcher", &EffectPanel::m_scratcher)
+        .Field("m_looperUI", &EffectPanel::m_looperUI)
         .Method("DismissEffectPanel", &EffectPanel::DismissEffectPanel);
 }
 

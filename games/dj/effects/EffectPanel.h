@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "games/dj/effects/Looper.h"
 #include "games/dj/effects/Scratcher.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
@@ -41,9 +42,11 @@ public:
     /// The marker's place, as fractions of the panel from its bottom-left corner.
     void PlaceMarkerAt(engine::Vec2 fractions);
     const Scratcher& GetScratcher() const { return m_scratcher; }
+    const LooperUI& GetLooperUI() const { return m_looperUI; }
 
     engine::Ref<engine::SceneObject> m_markerImagePrefab;  ///< An inactive image, copied for each marker.
     Scratcher m_scratcher;
+    LooperUI m_looperUI;
 
 private:
     struct BeatMarker {

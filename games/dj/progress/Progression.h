@@ -44,10 +44,23 @@ public:
     static void Describe(engine::Type<StoryProgression>& type);
 };
 
+/// One story level's rules as the content source writes them: each list a comma-separated line of item names.
+struct UnlockData {
+    static void Describe(engine::Type<UnlockData>& type);
+    std::string m_level, m_default, m_star1, m_star2, m_star3;
+};
+struct UnlockCMSData {
+    static void Describe(engine::Type<UnlockCMSData>& type);
+    std::vector<UnlockData> m_unlocks;
+};
+
 /// The unlock rules, one or more for each story level.
 class Unlocks final : public engine::DataAsset {
 public:
     static void Describe(engine::Type<Unlocks>& type);
+
+    /// Replaces the rules by those of the import, in its order, each name given its type against `songs`.
+    void Populate(const UnlockCMSData& data, const std::vector<SongData>& songs);
 
     std::vector<Unlock> m_unlocks;
 };

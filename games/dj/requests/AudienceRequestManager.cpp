@@ -116,10 +116,7 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
     const float lifetime = engine::Random::Range(settings.m_minRequestTimer, settings.m_maxRequestTimer);
     const std::vector<AudioLoopType> playing = loops.GetActiveLoopTypesList();
     RequestTypeEnum type = requestTypeShuffle.GetNext();
-    const auto needsPlayingLoops = [](RequestTypeEnum t) {
-        return t == RequestTypeEnum::AudioFX || t == RequestTypeEnum::StopLoopType;
-    };
-    while (needsPlayingLoops(type) && playing.empty()) type = requestTypeShuffle.GetNext();
+    while (RequestTypeRequiresActiveLoops(type) && playing.empty()) type = requestTypeShuffle.GetNext();
     const AudioLoopType loopType =
         type == RequestTypeEnum::StopLoopType ? engine::Random::Pick(playing) : loopTypeShuffle.GetNext();
     std::string params;

@@ -79,6 +79,10 @@ public:
     const std::vector<RequestScoreZone>& ScoreZones() const { return scoreZones; }
 
     const std::vector<RequestSlot>& Slots() const { return slots; }
+    /// Effect and stop requests make sense only while a loop plays.
+    static bool RequestTypeRequiresActiveLoops(RequestTypeEnum type) {
+        return type == RequestTypeEnum::AudioFX || type == RequestTypeEnum::StopLoopType;
+    }
 
 private:
     RequestSlot* FindFreeSlot();

@@ -528,9 +528,18 @@ Node EffectPanel() {
         .Inactive();
     parent.Add(ui::Label("ScratchBackground", "Rub back and forth to scratch", 36, kCream).At(0, 118)).Inactive();
     parent.Add(ui::Untouchable(ui::Icon("MarkerTemplate", "round", 60))).Inactive();
+    // The looper's slices by the screen's quarters: a beat, a half, a quarter and an eighth.
+    const char* kSlices[] = {"Slice1", "Slice2", "Slice4", "Slice8"};
+    for (int i = 0; i < 4; ++i)
+        parent.Add(ui::Untouchable(ui::Box(kSlices[i], 230, 40, kYellow, 12)).At(-375 + 250.0f * i, -115)).Inactive();
     parent.Add("ScratchFwd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_fwd")}});
     parent.Add("ScratchBack").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_back")}});
     parent.With(Dj("EffectPanel"), {{"m_markerImagePrefab", "MarkerTemplate"},
+                                    {"m_looperUI",
+                                     {{"m_loopQuadrantFull", "Slice1"},
+                                      {"m_loopQuadrantHalf", "Slice2"},
+                                      {"m_loopQuadrantQuarter", "Slice4"},
+                                      {"m_loopQuadrantEighth", "Slice8"}}},
                                     {"m_scratcher",
                                      {{"m_scratchFastFwd", "ScratchFwd"},
                                       {"m_scratchSlowFwd", "ScratchFwd"},
