@@ -248,6 +248,20 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     const std::optional<int> last = LastSound(Left(tap));
     ASSERT_TRUE(last.has_value());
     EXPECT_NEAR(*last, (changeBar - start) * outputPerSong, 4);
+
+    // Over the new song's silence, the scratch pad sounds each time the stroke turns, and is quiet after.
+    rig.Tap("ScratchToggle");
+    rig.RunUntilShown("ScratchBackground");
+    engine::AudioTap scratches;
+    rig.DragThrough({rig.ScreenPoint(0.3f, 0.45f), rig.ScreenPoint(0.7f, 0.45f), rig.ScreenPoint(0.3f, 0.45f)}, 0.2f);
+    EXPECT_TRUE(FirstSound(Left(scratches)).has_value()) << "a scratch is heard";
+    rig.RunFor(0.5f);
+    Left(scratches);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(FirstSound(Left(scratches)).has_value()) << "and it stops when the finger has gone";
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
+
     TapAndHearOnTheBar(rig, "Loop Hop Button");
 
     rig.Tap("PauseButton");
