@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kCountdownSeconds = 10;
 constexpr engine::Color kCountdownColor{1, 0, 0, 1};
+constexpr engine::Vec3 kCountdownPunch{1.1f, 1.1f, 0};
+constexpr float kCountdownPunchSeconds = 0.1f;
+constexpr engine::Swing kCountdownSwing{100, 1};  // 10 swings in its tenth of a second
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -84,8 +87,11 @@ void GameplayHUD::UpdateTime(float levelTimeSeconds) {
     if (minutes == m_previousMinutes && seconds == m_previousSeconds) return;
     if (m_timeRemainingText) {
         m_timeRemainingText->text = TimeText(minutes, seconds);
-        if (minutes == 0 && seconds <= kCountdownSeconds && seconds < m_previousSeconds)
+        if (minutes == 0 && seconds <= kCountdownSeconds && seconds < m_previousSeconds) {
             m_timeRemainingText->color = kCountdownColor;
+            engine::Tween::PunchScale(m_timeRemainingText->transform(), kCountdownPunch, kCountdownPunchSeconds,
+                                      kCountdownSwing);
+        }
     }
     m_previousMinutes = minutes;
     m_previousSeconds = seconds;

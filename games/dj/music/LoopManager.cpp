@@ -8,7 +8,9 @@
 #include "games/dj/music/LoopButton.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 namespace Dj {
 namespace {
@@ -190,7 +192,25 @@ bool LoopManager::ScheduleNewSong(const SongData& newSong, double changeTime, So
         for (const Loop& loop : next.loops) loop.source->Pause();
     }
     pending = std::move(next);
+    StartRoutine(SlidePanels(changeTime));
     return true;
+}
+
+engine::Routine LoopManager::SlidePanels(double changeTime) {
+    const engine::Ref<engine::SceneObject> leaving = Panel(current), coming = Panel(Other());
+    if (!leaving || !coming || (m_playbackParent && m_playbackParent->activeSelf())) co_return;
+    const engine::Ref<engine::RectTransform> from = leaving->GetComponent<engine::RectTransform>();
+    const engine::Ref<engine::RectTransform> to = coming->GetComponent<engine::RectTransform>();
+    if (!from || !to) co_return;
+    panelHome = from->anchoredPosition();
+    // Game time, which stands still while the game is paused, as the music does.
+    const double wait = changeTime - SONG_LERP_TIME - engine::Audio::Clock();
+    if (wait > 0) co_await engine::Seconds(static_cast<float>(wait));
+    if (!to || !from) co_return;
+    coming->SetActive(true);
+    to->SetAnchoredPosition({panelHome.x - kPanelSlideDistance, panelHome.y});
+    engine::Tween::AnchoredMoveX(*from, panelHome.x + kPanelSlideDistance, SONG_LERP_TIME);
+    engine::Tween::AnchoredMoveX(*to, panelHome.x, SONG_LERP_TIME);
 }
 
 void LoopManager::ChangeOver() {
@@ -201,9 +221,21 @@ void LoopManager::ChangeOver() {
         if (loop.button) engine::Destroy(loop.button->object());
     }
     bpm = next.bpm;
-    if (Panel(current)) Panel(current)->SetActive(false);
+    if (const engine::Ref<engine::SceneObject> old = Panel(current)) {
+        old->SetActive(false);
+        if (const auto box = old->GetComponent<engine::RectTransform>()) {
+            engine::Tween::KillAll(*box, true);
+            box->SetAnchoredPosition(panelHome);
+        }
+    }
     current = Other();
-    if (Panel(current)) Panel(current)->SetActive(true);
+    if (const engine::Ref<engine::SceneObject> now = Panel(current)) {
+        now->SetActive(true);
+        if (const auto box = now->GetComponent<engine::RectTransform>()) {
+            engine::Tween::KillAll(*box, true);
+            box->SetAnchoredPosition(panelHome);
+        }
+    }
     song = next.song;
     loops = std::move(next.loops);
     GroupLoops();

@@ -26,6 +26,9 @@ class LoopManager final : public engine::Component {
 public:
     enum class ControlMode { Loops, Effects, None };
 
+    static constexpr double DSP_BUFFER_TIME = 0.25;  ///< Seconds: a scheduled start closer than this is skipped.
+    static constexpr float SONG_LERP_TIME = 0.25f;   ///< Seconds of the panels' slide at a song change.
+    static constexpr float kPanelSlideDistance = 700;
     static constexpr float LoopColorMultiple_Inactive = 0.7f;
     static constexpr float LoopColorMultiple_Active = 1.3f;
     static constexpr float LoopColorMultiple_Cued = 0.3f;
@@ -120,6 +123,8 @@ private:
     std::vector<Loop> BuildLoops(const std::vector<AudioLoop>& audioLoops, engine::Ref<engine::SceneObject> panel);
     engine::Ref<engine::SceneObject> Panel(int which) const { return which == 0 ? m_loopParent1 : m_loopParent2; }
     void ShowButtons(float deltaSeconds);
+    /// The coming song's panel slides in from the left as the old one leaves to the right, ending on the change.
+    engine::Routine SlidePanels(double changeTime);
     void GroupLoops();
     void StartWhenReady();
     void ReadSampleTime();
@@ -143,6 +148,7 @@ private:
     bool started = false;
     bool held = false;
     float beatTimer = 0;
+    engine::Vec2 panelHome;  ///< Where the panel of the song that plays stands.
     engine::Ref<EffectControl> activeEffect;
 };
 
