@@ -54,6 +54,8 @@ void LoopManager::Setup(const SongData& newSong, std::vector<UnlockItem> unlocke
     }
     song = newSong;
     current = 0;
+    if (Panel(current))
+        if (const auto box = Panel(current)->GetComponent<engine::RectTransform>()) panelHome = box->anchoredPosition();
     loops = BuildLoops(song.loops, Panel(current));
     if (song.bpm > 0) bpm = song.bpm;
     if (song.clickTrack) ClickTrack().SetClip(song.clickTrack);
@@ -202,7 +204,6 @@ engine::Routine LoopManager::SlidePanels(double changeTime) {
     const engine::Ref<engine::RectTransform> from = leaving->GetComponent<engine::RectTransform>();
     const engine::Ref<engine::RectTransform> to = coming->GetComponent<engine::RectTransform>();
     if (!from || !to) co_return;
-    panelHome = from->anchoredPosition();
     // Game time, which stands still while the game is paused, as the music does.
     const double wait = changeTime - SONG_LERP_TIME - engine::Audio::Clock();
     if (wait > 0) co_await engine::Seconds(static_cast<float>(wait));
