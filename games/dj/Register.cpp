@@ -4,6 +4,7 @@
 
 #include "games/dj/effects/EffectControl.h"
 #include "games/dj/effects/EffectPanel.h"
+#include "games/dj/effects/TrailLine.h"
 #include "games/dj/flow/GameManager.h"
 #include "games/dj/gallery/SessionGallery.h"
 #include "games/dj/gallery/VenueGallery.h"
@@ -38,7 +39,7 @@ void Dj::Register(engine::TypeRegistry& types) {
               AudioPins, VenueGallery, VenueButton, CutsceneManager, CutsceneManager::Cutscene, CutsceneSlide,
               TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel,
               ScoreFeedback>();
-    types.Add<UnlockData, UnlockCMSData, LooperUI>();
+    types.Add<UnlockData, UnlockCMSData, LooperUI, TrailLine>();
     types.Add<NameButton, SelectableImageComponents, LevelImage, SelectableImageAnimation, LevelImageHandler,
               ImageSelectionUI>();
     types.Add<Recorder::LoopVolumes, Recorder::SessionSample, Recorder::PlayOneshot, Recorder::SongChangeRequest,

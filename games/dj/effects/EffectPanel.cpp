@@ -1,6 +1,7 @@
 #include "games/dj/effects/EffectPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/dj/effects/EffectControl.h"
 #include "games/dj/music/LoopManager.h"
@@ -17,10 +18,14 @@ void EffectPanel::Describe(engine::Type<EffectPanel>& type) {
     type.Field("m_markerImagePrefab", &EffectPanel::m_markerImagePrefab)
         .Field("m_scratcher", &EffectPanel::m_scratcher)
         .Field("m_looperUI", &EffectPanel::m_looperUI)
+        .Field("m_lineRenderer", &EffectPanel::m_lineRenderer)
+        .Field("m_tangentMultiplier", &EffectPanel::m_tangentMultiplier)
+        .Field("m_lineIncrement", &EffectPanel::m_lineIncrement)
         .Method("DismissEffectPanel", &EffectPanel::DismissEffectPanel);
 }
 
 void EffectPanel::OnStart() {
+    if (m_lineRenderer) m_lineRenderer->object().SetActive(false);
     if (!m_markerImagePrefab) return;
     for (int i = 0; i < MARKER_IMAGE_COUNT; ++i) {
         engine::SceneObject& marker = engine::Clone(*m_markerImagePrefab, transform());
@@ -39,11 +44,14 @@ bool EffectPanel::Contains(engine::Vec2 screen) const {
     return box && engine::ScreenSpace::Contains(*box, screen, engine::ScreenSpace::CameraOf(object()));
 }
 
+std::optional<engine::Vec2> EffectPanel::LocalOf(engine::Vec2 screen) const {
+    return engine::ScreenSpace::ToLocal(transform(), screen, engine::ScreenSpace::CameraOf(object()));
+}
+
 void EffectPanel::UpdateFinger(engine::Vec2 screen) {
     const engine::Ref<engine::RectTransform> box = object().GetComponent<engine::RectTransform>();
     if (!box) return;
-    const std::optional<engine::Vec2> local =
-        engine::ScreenSpace::ToLocal(transform(), screen, engine::ScreenSpace::CameraOf(object()));
+    const std::optional<engine::Vec2> local = LocalOf(screen);
     if (!local) return;
     const engine::Rect area = box->rect();
     const engine::Vec2 clamped{std::clamp(local->x, area.x, area.xMax()),
@@ -68,6 +76,12 @@ void EffectPanel::OnPointerDown(const engine::PointerEvent& event) {
     m_dragging = true;
     m_mouseScreenPos = event.position;
     UpdateFinger(event.position);
+    m_p0 = LocalOf(event.position).value_or(m_mouseLocalPos);
+    m_trail.push_back({m_p0});
+    if (m_lineRenderer) {
+        m_lineRenderer->positions.clear();
+        m_lineRenderer->object().SetActive(true);
+    }
     switch (effect->m_fxType) {
         case EffectControl::EffectType::SCRATCHPAD: effect->StartScratcher(m_mouseScreenPos); break;
         case EffectControl::EffectType::LOOPER: effect->StartLooper(); break;
@@ -75,7 +89,12 @@ void EffectPanel::OnPointerDown(const engine::PointerEvent& event) {
     }
 }
 
-void EffectPanel::OnDrag(const engine::PointerEvent& event) { UpdateFinger(event.position); }
+void EffectPanel::OnDrag(const engine::PointerEvent& event) {
+    UpdateFinger(event.position);
+    // The start is not moved on: once the finger is that far from it, every drag adds a point.
+    const engine::Vec2 d = m_mouseLocalPos - m_p0;
+    if (std::sqrt(d.x * d.x + d.y * d.y) > m_lineIncrement) m_trail.push_back({m_mouseLocalPos});
+}
 
 void EffectPanel::OnPointerUp(const engine::PointerEvent&) {
     m_dragging = false;
@@ -115,7 +134,9 @@ void EffectPanel::OnUpdate() {
     const float delta = engine::Time::Delta();
     for (BeatMarker& marker : m_markers) marker.timer -= MARKER_DECAY_RATE * delta;
     std::erase_if(m_markers, [](const BeatMarker& marker) { return marker.timer <= 0; });
-    DrawMarkers();
+    for (BeatMarker& point : m_trail) point.timer -= TRAIL_DECAY_RATE * delta;
+    std::erase_if(m_trail, [](const BeatMarker& point) { return point.timer <= 0; });
+    DrawShapes();
     const engine::Ref<EffectControl> effect = Active();
     if (m_dragging && effect) {
         if (effect->m_fxType == EffectControl::EffectType::SCRATCHPAD) effect->UpdateScratcher(m_mouseScreenPos);
@@ -127,6 +148,18 @@ void EffectPanel::OnUpdate() {
     for (const engine::Touch& touch : engine::Input::Touches())
         outside |= touch.phase == engine::TouchPhase::Began && !Contains(touch.position);
     if (outside && !m_dragging) DismissEffectPanel();
+}
+
+void EffectPanel::DrawShapes() {
+    DrawMarkers();
+    DrawTrail();
+}
+
+void EffectPanel::DrawTrail() {
+    if (!m_lineRenderer) return;
+    std::vector<engine::Vec2> points;
+    for (const BeatMarker& point : m_trail) points.push_back(point.position);
+    m_lineRenderer->positions = TrailSpline(points, m_tangentMultiplier, m_lineIncrement);
 }
 
 void EffectPanel::DrawMarkers() {

@@ -528,6 +528,8 @@ Node EffectPanel() {
         .Inactive();
     parent.Add(ui::Label("ScratchBackground", "Rub back and forth to scratch", 36, kCream).At(0, 118)).Inactive();
     parent.Add(ui::Untouchable(ui::Icon("MarkerTemplate", "round", 60))).Inactive();
+    parent.Add(Node("Trail").Size(1000, 300).With(
+        "Dj.TrailLine", {{"color", kCream.WithAlpha(0.8f).ToHex()}, {"width", 10}, {"raycastTarget", false}}));
     // The looper's slices by the screen's quarters: a beat, a half, a quarter and an eighth.
     const char* kSlices[] = {"Slice1", "Slice2", "Slice4", "Slice8"};
     for (int i = 0; i < 4; ++i)
@@ -535,6 +537,7 @@ Node EffectPanel() {
     parent.Add("ScratchFwd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_fwd")}});
     parent.Add("ScratchBack").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_back")}});
     parent.With(Dj("EffectPanel"), {{"m_markerImagePrefab", "MarkerTemplate"},
+                                    {"m_lineRenderer", "Trail"},
                                     {"m_looperUI",
                                      {{"m_loopQuadrantFull", "Slice1"},
                                       {"m_loopQuadrantHalf", "Slice2"},

@@ -116,8 +116,10 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     // An effect by touch: the filter's panel takes the finger, and a touch beside it turns it off again.
     rig.Tap("FilterToggle");
     rig.RunUntilShown("FilterBackground");
+    rig.Press(rig.ScreenPoint(0.3f, 0.45f));
+    rig.MoveTo(rig.ScreenPoint(0.6f, 0.55f), 0.3f);
     rig.Screenshot("dj-filter");
-    rig.Drag(rig.ScreenPoint(0.3f, 0.45f), rig.ScreenPoint(0.6f, 0.55f));
+    rig.Release();
     EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Effects);
     rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
     rig.RunUntilHidden("EffectPanel");

@@ -4,6 +4,7 @@
 
 #include "games/dj/Register.h"
 #include "games/dj/effects/Scratcher.h"
+#include "games/dj/effects/TrailLine.h"
 #include "games/dj/hud/GameplayHUD.h"
 #include "games/dj/intro/IntroSequence.h"
 #include "games/dj/panels/Panels.h"
@@ -34,6 +35,15 @@ TEST(Hud, ShowsTheClockInMinutesAndTwoDigitSeconds) {
         const char* text;
     } cases[] = {{1, 5, "1m 05s"}, {0, 0, "0m 00s"}, {0, 10, "0m 10s"}, {12, 59, "12m 59s"}};
     for (auto [minutes, seconds, text] : cases) EXPECT_EQ(GameplayHUD::TimeText(minutes, seconds), text);
+}
+
+TEST(Trail, ASplineThroughTwoPointsTakesItsTangentsFromThemAndLeavesOutTheEnd) {
+    const std::vector<engine::Vec2> line = TrailSpline({{0, 0}, {10, 0}}, 0.5f, 5);
+    ASSERT_EQ(line.size(), 3u) << "a length of two increments gives three steps of a third";
+    EXPECT_FLOAT_EQ(line[0].x, 0);
+    EXPECT_FLOAT_EQ(line[1].x, 80.0f / 27);  // both tangents are half the segment
+    EXPECT_FLOAT_EQ(line[2].x, 190.0f / 27);
+    EXPECT_TRUE(TrailSpline({{0, 0}}, 0.5f, 5).empty()) << "one point draws no line";
 }
 
 TEST(Names, TheDjPrefixComesFromTheToggle) {
