@@ -63,6 +63,7 @@ void AddSounds(Bundle& bundle) {
         .Add("bass_walk", Bass({0, 3, 5, 7}))
         .Add("bass_hop", Bass({0, 0, 7, 5}))
         .Add("horn", Melody({12, 16, 19}, 0.12f))
+        .Add("menu_music", Music(8, 3))
         .Add("cheer", Noise(0.6f))
         .Add("click", Tone(880, 0.06f))
         .Add("scratch_fwd", Sweep(300, 900, 0.15f))
@@ -218,6 +219,10 @@ void AddStart(Game& game, const Bundle& shared) {
     splash.Add("Splash").With(Shell("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
 
     Scene& title = SceneOfItsOwn(game, shared, "Title");
+    // The menus' music plays on across their scenes until a game begins.
+    title.Add("MenuMusic")
+        .With("AudioSource", {{"clip", Asset("menu_music")}, {"loop", true}, {"volume", 0.5}})
+        .With(Shell("UIMusicPersistance"));
     title.Add("Title").With(Shell("TitleScreen"),
                             {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
     Node& canvas = title.Add(ui::Canvas());

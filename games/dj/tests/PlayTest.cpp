@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "frameworks/appshell/audio/UiAudio.h"
 #include "games/dj/Register.h"
 #include "games/dj/menus/LevelCarousel.h"
 #include "games/dj/music/LoopManager.h"
@@ -103,7 +104,10 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Warm Up");
     EXPECT_EQ(rig.TextOf("GoalText"), "300");
     rig.Screenshot("dj-intro-card");
+    EXPECT_TRUE(Quillstep::UIMusicPersistance::Instance()) << "the menus' music has played on into the game";
     rig.Tap("IntroCard");
+    rig.Step();
+    EXPECT_FALSE(Quillstep::UIMusicPersistance::Instance()) << "the play stops it";
 
     // A drum request comes a second into the song; drums tapped in are heard from the next bar.
     rig.RunUntilShown("Request1");
