@@ -712,6 +712,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(ui::Row("LoopPanel1", {}, 30).At(0, -20));
     canvas.Add(ui::Row("LoopPanel2", {}, 30).At(0, -20)).Inactive();
     canvas.Add(LoopButtonTemplate());
+    canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
 
     Node& footer = canvas.Add(ui::Group("Footer"));
     footer.Add(ui::Row("Effects",
@@ -744,7 +745,8 @@ void AddGame(Game& game, const Bundle& shared) {
                                                 {"m_loopParent1", "LoopPanel1"},
                                                 {"m_loopParent2", "LoopPanel2"},
                                                 {"m_beatCounterText", "BeatCounter"},
-                                                {"m_effectParent", "EffectPanel"}});
+                                                {"m_effectParent", "EffectPanel"},
+                                                {"m_playbackParent", "ReplayBanner"}});
     scene.Add("HUD").With(Dj("GameplayHUD"), {{"m_requestsParent", "RequestHolder"},
                                               {"m_footerParent", "Footer"},
                                               {"m_timeParent", "TimeHolder"},

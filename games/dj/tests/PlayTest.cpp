@@ -183,6 +183,8 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Screenshot("dj-gallery");
     rig.Tap("PlaySession");
     rig.RunUntilShown("TapToStart");
+    EXPECT_TRUE(rig.IsShown("ReplayBanner"));
+    EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";
     rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
     engine::AudioTap tap;
     rig.Tap("IntroCard");
@@ -194,6 +196,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
         if (FirstSound(Left(tap))) replayBar = before / kSongBar * kSongBar + (before % kSongBar ? kSongBar : 0);
     }
     EXPECT_EQ(replayBar, liveBar) << "the replayed drums begin on the bar where they were played";
+    rig.Screenshot("dj-replay");
     rig.RunUntilShown("Exit", 15);
     rig.Tap("Exit");
     rig.RunUntilShown("Session 1");
