@@ -209,7 +209,8 @@ void AddStart(Game& game, const Bundle& shared) {
     // The DJ app's stub waits for a tap, which has it load the splash.
     Node& stubCanvas = stub.Add(ui::Canvas());
     stubCanvas.Add(ui::Background(kPurple, kInk));
-    stubCanvas.Add(ui::Icon("StubBall", "disco", 200).At(0, 120));
+    stubCanvas.Add(ui::Icon("StubBall", "disco", 200).At(0, 160));
+    stubCanvas.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 10));
     stubCanvas.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -120));
     stub.Add("Stub").With(Shell("StubLoader"), {{"m_startupScene", "Splash"}});
 
@@ -679,15 +680,15 @@ void AddGame(Game& game, const Bundle& shared) {
     Node& header = canvas.Add(ui::Group("Header"));
     header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 12s", 44).Anchor(0, 1).At(110, -40));
     Node& score = header.Add(ui::Group("ScoreHolder"));
-    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-320, -40));
-    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-200, -40));
+    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-420, -45));
+    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-260, -45));
     Node& requests = header.Add(ui::Group("RequestHolder"));
-    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-200, -100));
-    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-90, -100));
+    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-420, -105));
+    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-260, -105));
     Node& slots = requests.Add(ui::Group("Slots").At(0, 240));
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
-    header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-60, -40));
+    header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
     header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(110, -110));
     Node& beats = header.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)

@@ -14,6 +14,7 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Dj {
 namespace {
@@ -306,6 +307,36 @@ TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig.RunUntilShown("TapToStart");
     EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night") << "straight to the game, without its cutscene";
 }
+
+}  // namespace
+}  // namespace Dj
+
+namespace Dj {
+namespace {
+
+struct GameScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    // The intro and the first level's page are behind the child.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Level1");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("dj-game-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"TimeText", "ScoreText", "RequestCount", "PauseButton", "Request1",
+                                   "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button",
+                                   "FilterToggle", "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
 
 }  // namespace
 }  // namespace Dj
