@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "games/dj/effects/EffectPanel.h"
+#include "games/dj/flow/DjScenes.h"
 #include "games/dj/music/LoopManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Toggle.h"
@@ -14,9 +15,7 @@ namespace {
 
 constexpr const char* kRootGroup = "Master";
 
-bool Names(const std::string& parameter) {
-    return std::ranges::any_of(parameter, [](unsigned char c) { return !std::isspace(c); });
-}
+bool Names(const std::string& parameter) { return !IsBlank(parameter); }
 
 }  // namespace
 

@@ -18,4 +18,7 @@ void LoadDjScene(const std::string& scenePath);
 /// The best stars of each level, as the save holds them.
 StarsOf SavedStars();
 
+/// Empty, or only white space: content leaves such names for "none".
+bool IsBlank(const std::string& text);
+
 }  // namespace Dj

@@ -46,10 +46,6 @@ struct ChosenGame {
 };
 engine::PerLaunch<ChosenGame> chosen;
 
-bool IsBlank(const std::string& text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
-
 /// The short date and time of a recording, as the invariant culture writes them: "12/20/2026" and "14:05".
 std::pair<std::string, std::string> ShortDateAndTime(std::chrono::system_clock::time_point now) {
     const auto day = std::chrono::floor<std::chrono::days>(now);

@@ -17,10 +17,6 @@ namespace {
 
 using SaveGame = Quillstep::SaveGame<Quillstep::DronkleSaveData>;
 
-bool IsBlank(const std::string& text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
-
 }  // namespace
 
 void CutsceneSlide::Describe(engine::Type<CutsceneSlide>& type) {

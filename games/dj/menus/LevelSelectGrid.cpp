@@ -19,10 +19,6 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-bool IsBlank(const std::string& text) {
-    return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c); });
-}
-
 }  // namespace
 
 void LevelSelectGridElement::Describe(engine::Type<LevelSelectGridElement>& type) {
