@@ -116,7 +116,11 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
     const float lifetime = engine::Random::Range(settings.m_minRequestTimer, settings.m_maxRequestTimer);
     const std::vector<AudioLoopType> playing = loops.GetActiveLoopTypesList();
     RequestTypeEnum type = requestTypeShuffle.GetNext();
-    while (RequestTypeRequiresActiveLoops(type) && playing.empty()) type = requestTypeShuffle.GetNext();
+    // Content that offers only effect and stop requests could keep this drawing for ever while nothing plays: after two
+    // passes of the bag, no request is made this time.
+    const int draws = 2 * static_cast<int>(requestTypeShuffle.Array().size());
+    for (int drawn = 0; RequestTypeRequiresActiveLoops(type) && playing.empty(); type = requestTypeShuffle.GetNext())
+        if (++drawn > draws) return;
     const AudioLoopType loopType =
         type == RequestTypeEnum::StopLoopType ? engine::Random::Pick(playing) : loopTypeShuffle.GetNext();
     std::string params;

@@ -199,6 +199,12 @@ TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {
     EXPECT_FALSE(manager.Slots()[0].Busy()) << "the pause runs only while a slot is free";
     update(1.1f);
     EXPECT_TRUE(manager.Slots()[0].Busy());
+
+    AudienceRequestManager effectsOnly(1);
+    settings.m_endlessModeRequestTypes = {RequestTypeEnum::AudioFX, RequestTypeEnum::StopLoopType};
+    effectsOnly.SetEndless(settings, {AudioLoopType::DRUMS});
+    for (int frame = 0; frame < 60 * 5; ++frame) effectsOnly.UpdateRequests(loops, 1 / 60.0f);
+    EXPECT_FALSE(effectsOnly.Slots()[0].Busy()) << "content with only effect and stop requests makes none, and goes on";
 }
 
 }  // namespace
