@@ -27,10 +27,10 @@ void GallerySelectPanel::Describe(engine::Type<GallerySelectPanel>& type) {
         .Method("PlayButtonSFX", &GallerySelectPanel::PlayButtonSFX);
 }
 
-void GallerySelectPanel::ShowSession(SessionRecorder::SessionData session, const LevelProgression& levels,
+void GallerySelectPanel::ShowSession(SessionRecorder::SessionData session, StoryProgression& levels,
                                      std::function<void(const SessionRecorder::SessionData&)> deleted) {
     m_session = std::move(session);
-    m_levels = &levels;
+    m_levels = levels;
     m_deleteCallback = std::move(deleted);
     if (m_levelName) m_levelName->text = m_session.m_levelName;
     if (m_date) m_date->text = m_session.m_recordDate;
@@ -63,10 +63,10 @@ void GalleryButton::Describe(engine::Type<GalleryButton>& type) {
     type.Method("SelectSession", &GalleryButton::SelectSession);
 }
 
-void GalleryButton::Initialize(std::string filePath, const LevelProgression& levels, GallerySelectPanel& panel,
+void GalleryButton::Initialize(std::string filePath, StoryProgression& levels, GallerySelectPanel& panel,
                                std::function<void(const SessionRecorder::SessionData&)> deleted) {
     m_sessionFilePath = std::move(filePath);
-    m_levels = &levels;
+    m_levels = levels;
     m_panel = panel;
     m_deleteCallback = std::move(deleted);
 }

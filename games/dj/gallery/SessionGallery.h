@@ -18,7 +18,7 @@ class GallerySelectPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<GallerySelectPanel>& type);
 
-    void ShowSession(SessionRecorder::SessionData session, const LevelProgression& levels,
+    void ShowSession(SessionRecorder::SessionData session, StoryProgression& levels,
                      std::function<void(const SessionRecorder::SessionData&)> deleted);
     /// Replays the session on its level's own stage; nothing happens when no level has its name any more.
     void OnPlay();
@@ -32,7 +32,7 @@ public:
 
 private:
     SessionRecorder::SessionData m_session;
-    const LevelProgression* m_levels = nullptr;  ///< The gallery's progression asset, which outlives the panel.
+    engine::Ref<StoryProgression> m_levels;
     std::function<void(const SessionRecorder::SessionData&)> m_deleteCallback;
 };
 
@@ -41,13 +41,13 @@ class GalleryButton final : public engine::Component {
 public:
     static void Describe(engine::Type<GalleryButton>& type);
 
-    void Initialize(std::string filePath, const LevelProgression& levels, GallerySelectPanel& panel,
+    void Initialize(std::string filePath, StoryProgression& levels, GallerySelectPanel& panel,
                     std::function<void(const SessionRecorder::SessionData&)> deleted);
     void SelectSession();
 
 private:
     std::string m_sessionFilePath;
-    const LevelProgression* m_levels = nullptr;
+    engine::Ref<StoryProgression> m_levels;
     engine::Ref<GallerySelectPanel> m_panel;
     std::function<void(const SessionRecorder::SessionData&)> m_deleteCallback;
 };

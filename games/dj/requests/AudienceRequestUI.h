@@ -62,7 +62,7 @@ private:
     /// The arrival, the success and the failure, each played once as the slot enters its state.
     void Animate(const RequestSlot& slot);
 
-    const IAudienceRequest* shown = nullptr;
+    const IAudienceRequest* shown = nullptr;  ///< Only compared, to notice a new request; never followed.
     RequestSlot::State animated = RequestSlot::State::Hidden;
 };
 
