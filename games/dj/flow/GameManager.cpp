@@ -73,7 +73,9 @@ void SetShown(const engine::Ref<Panel>& panel, bool shown) {
 void StageReferences::Describe(engine::Type<StageReferences>& type) {
     type.Field("m_avatarImage", &StageReferences::m_avatarImage)
         .Field("m_hypeFill1", &StageReferences::m_hypeFill1)
-        .Field("m_hypeFill2", &StageReferences::m_hypeFill2);
+        .Field("m_hypeFill2", &StageReferences::m_hypeFill2)
+        .Field("m_audienceAnimFront", &StageReferences::m_audienceAnimFront)
+        .Field("m_audienceAnimBack", &StageReferences::m_audienceAnimBack);
 }
 
 void GameManager::Describe(engine::Type<GameManager>& type) {

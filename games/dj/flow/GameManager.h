@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Image.h"
 
 namespace Dj {
@@ -40,6 +41,8 @@ public:
 
     engine::Ref<engine::Image> m_avatarImage;             ///< Where the player's DJ avatar is shown; may be absent.
     engine::Ref<engine::Image> m_hypeFill1, m_hypeFill2;  ///< The crowd's meters; either may be absent.
+    /// The front and back rows of the crowd, bobbing in loops; either may be absent.
+    engine::Ref<engine::TweenAnimation> m_audienceAnimFront, m_audienceAnimBack;
 };
 
 /// Runs one game in the game scene: intro, play and results, the clock, the score and its stars, and the session

@@ -15,6 +15,26 @@ void HypeFeedback::Describe(engine::Type<HypeFeedback>& type) {
 void HypeFeedback::Initialize(const StageReferences* stage) {
     fill1 = stage ? stage->m_hypeFill1 : nullptr;
     fill2 = stage ? stage->m_hypeFill2 : nullptr;
+    front = stage ? stage->m_audienceAnimFront : nullptr;
+    back = stage ? stage->m_audienceAnimBack : nullptr;
+    if (front) {
+        front->tween().OnUpdate(
+            {this, [this] { OnAudienceCycle(front, m_audienceFrontLoops, FrontEndFor(m_hypeFillAmount)); }});
+        front->object().SetActive(true);
+    }
+    if (back) {
+        back->tween().OnUpdate(
+            {this, [this] { OnAudienceCycle(back, m_audienceBackLoops, BackEndFor(m_hypeFillAmount)); }});
+        back->object().SetActive(true);
+    }
+}
+
+void HypeFeedback::OnAudienceCycle(const engine::Ref<engine::TweenAnimation>& row, int& seen, engine::Vec3 end) {
+    if (!row) return;
+    const engine::Tween tween = row->tween();
+    if (tween.CompletedLoops() <= seen) return;
+    seen = tween.CompletedLoops();
+    tween.ChangeEndValue(end);
 }
 
 float HypeFeedback::HypeOf(int score, int scoreTarget) {

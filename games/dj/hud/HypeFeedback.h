@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Image.h"
 
 namespace Dj {
@@ -26,11 +27,18 @@ public:
     /// The score's share of the target, from 0 to 0.95.
     static float HypeOf(int score, int scoreTarget);
 
+    /// Each cycle of the crowd's bobbing reaches further as the hype grows: the front row down, the back row up.
+    static engine::Vec3 FrontEndFor(float hype) { return {0, -15 * hype, 0}; }
+    static engine::Vec3 BackEndFor(float hype) { return {0, 34 + 20 * hype, 0}; }
+
 private:
     void SetFills(float amount);
+    void OnAudienceCycle(const engine::Ref<engine::TweenAnimation>& row, int& seen, engine::Vec3 end);
 
     engine::Ref<engine::Image> fill1, fill2;
+    engine::Ref<engine::TweenAnimation> front, back;
     float m_hypeFillAmount = 0;
+    int m_audienceFrontLoops = 0, m_audienceBackLoops = 0;
 };
 
 }  // namespace Dj

@@ -568,7 +568,28 @@ Node Stage(int index, std::string_view backdrop) {
     // The crowd's two meters stand upright at the sides of the stage.
     stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).At(-590, -60));
     stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).At(590, -140));
+    // Two rows of the crowd that bob in endless loops; the hype sets how far.
+    const struct {
+        const char* row;
+        float y;
+        float bob;
+    } kRows[] = {{"Back", -175, 34}, {"Front", -228, 0}};
+    for (const auto& row : kRows) {
+        const std::string rowName = name + "Crowd" + row.row;
+        Node& crowd = stage.Add(ui::Group(rowName).At(0, row.y));
+        for (int i = 0; i < (row.bob > 0 ? 8 : 9); ++i)
+            crowd.Add(ui::Icon(fmt::format("{}{}", rowName, i), i % 2 ? "face_farlo" : "face_kelby", 44)
+                          .At(-560 + 140.0f * i + (row.bob > 0 ? 70 : 0), 0));
+        crowd.With("TweenAnimation", {{"kind", 2},
+                                      {"value", Json::Array({0, row.bob, 0})},
+                                      {"relative", true},
+                                      {"duration", 0.5},
+                                      {"loops", -1},
+                                      {"loopType", 1}});
+    }
     stage.With(Dj("StageReferences"), {{"m_avatarImage", name + "Avatar"},
+                                       {"m_audienceAnimFront", name + "CrowdFront"},
+                                       {"m_audienceAnimBack", name + "CrowdBack"},
                                        {"m_hypeFill1", name + "HypeLeft/Fill"},
                                        {"m_hypeFill2", name + "HypeRight/Fill"}});
     return stage;
