@@ -741,7 +741,7 @@ void AddGame(Game& game, const Bundle& shared) {
                        {EffectToggle("FilterToggle", "Filter", 0,
                                      {{"m_effectMixer", Asset("FilterMixer")},
                                       {"m_paramXName", "Cutoff"},
-                                      {"m_effectMinX", 300},
+                                      {"m_effectMinX", 30},
                                       {"m_effectMaxX", 20'000}}),
                         EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
                         EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},

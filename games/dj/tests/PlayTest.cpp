@@ -1,6 +1,7 @@
 // The sample played by touches from its title to its results, with what the speaker, the save and the host get.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -209,6 +210,12 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.RunUntilShown("Performance");
 }
 
+float Rms(const std::vector<float>& samples) {
+    double sum = 0;
+    for (float sample : samples) sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
 /// The last sample that sounds, or none.
 std::optional<int> LastSound(const std::vector<float>& samples) {
     for (int i = static_cast<int>(samples.size()) - 1; i >= 0; --i)
@@ -241,6 +248,29 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.RunFor(1);  // the crowd's cheer at the card has ended
 
     TapAndHearOnTheBar(rig, "Loop Walk Button");  // a bass that never fades to nothing, so its cut is sharp
+
+    // The filter, set at the panel's left edge, takes the bass down; off again, the bass is as it was. Each
+    // measure is one whole bar, a whole turn of the loop.
+    const auto barLoudness = [&rig] {
+        engine::AudioTap bar;
+        rig.RunFor(2);
+        return Rms(Left(bar));
+    };
+    const float open = barLoudness();
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    // A finger that slides off the panel works it at the nearest edge, and the value stays when it lifts.
+    rig.Press(rig.ScreenPoint(0.2f, 0.45f));
+    rig.MoveTo(rig.ScreenPoint(0.02f, 0.45f), 0.2f);
+    rig.Release();
+    rig.RunFor(0.1f);
+    const float filtered = barLoudness();
+    EXPECT_LT(filtered, open * 0.5f) << "the low-pass at its lowest cuts the bass";
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
+    rig.RunFor(0.1f);
+    EXPECT_NEAR(barLoudness(), open, open * 0.01f) << "and lets go cleanly when it is off";
+
     rig.Tap("SongButton");
     rig.RunUntilShown("Song Moonlight");
     rig.Screenshot("dj-songs");
