@@ -315,6 +315,32 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.RunUntilShown("Gallery");
 }
 
+TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
+    rig::Rig rig(Register);
+    // Stars on the last level open the endless mode.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Endless");
+    ASSERT_TRUE(rig.Find<engine::Button>("Endless").interactable());
+    rig.Tap("Endless");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Endless"));
+    rig.Tap("Holi");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("GoalInfoText"), "Just keep jamming\nand taking requests");
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1", 3);  // the first request comes after a second of play
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("TimeText"), "0m 02s") << "the clock counts the time played";
+    EXPECT_TRUE(rig.IsShown("SongButton"));
+    rig.Tap("PauseButton");
+    rig.Tap("Quit");
+    rig.RunUntilShown("Performance");  // an endless game goes back to the main menu
+}
+
 TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
     rig::Rig rig(Register);
     engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
