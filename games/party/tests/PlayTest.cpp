@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/party/Register.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/SaveManager.h"
+#include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupAchievementUnlock.h"
+#include "games/party/gui/GuiPopupMinigameEnd.h"
+#include "games/party/gui/GuiPopupWinner.h"
+#include "games/party/gui/Hud.h"
+#include "testing/rig/Rig.h"
+
+namespace QEL::Gui {
+namespace {
+
+using testing::Contains;
+
+constexpr float kPatience = 60;
+
+std::string Current() {
+    const engine::Ref<Pavo::SScreenManager> router = Pavo::SApplication::guiManager();
+    return router ? router->currentScreenName() : "";
+}
+
+void RunUntilScreen(rig::Rig& rig, const std::string& id) {
+    for (int step = 0; step < 600 && Current() != id; ++step) rig.RunFor(0.1f);
+    ASSERT_EQ(Current(), id);
+}
+
+/// The popup on the game screen, of a class, or none.
+template <class T>
+engine::Ref<T> GamePopup() {
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    return game && game->popup() ? game->popup().As<T>() : nullptr;
+}
+
+/// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
+void PlayBoardToMinigame(rig::Rig& rig, int round) {
+    for (int step = 0; step < 2400 && Current() != GuiManager::SC_GAME && Current() != GuiManager::SC_LOADER; ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (!rig.IsShown(button)) continue;
+            if (round == 1 && std::string(button) == "mcGuiBtnSinglePlayer1") rig.Screenshot("party-board");
+            rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+    }
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+}
+
+/// The minigame's tutorial, then play: the human jumps now and then, until the results come.
+void PlayTimeJump(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Screenshot("party-tutorial");
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    bool shot = false;
+    for (int step = 0; step < 1800 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 7 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        // The first minigame completed earns a trophy, shown before the results.
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+        if (!shot && step == 80) {
+            rig.Screenshot("party-timejump");
+            shot = true;
+        }
+    }
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    ASSERT_TRUE(GamePopup<GuiPopupMinigameEnd>())
+        << "the minigame did not end; the game screen shows "
+        << (game && game->popup() ? game->popup()->className() : std::string("no popup"));
+}
+
+TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
+    rig::Rig rig(QEL::Register);
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("party-menu");
+    rig.Tap("mcGuiBtnPlay");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+    rig.RunFor(1);
+    rig.Screenshot("party-modes");
+    rig.Tap("mcGuiCollisionMode");
+    RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-setup");
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot1");
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-characters");
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("party-boards");
+    rig.Tap("mcGuiCollisionBoard");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-view");
+    rig.Tap("mcGuiBtnReady1");
+    RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+    EXPECT_THAT(rig.host.events, Contains("qel_Mode_Party"));
+    EXPECT_THAT(rig.host.events, Contains("qel_Mode_1Player"));
+    EXPECT_THAT(rig.host.events, Contains("qel_PartyRounds_2"));
+    EXPECT_THAT(rig.host.events, Contains("qel_Level_Tobbin"));
+    EXPECT_THAT(rig.host.events, Contains("qel_Character_Darva"));
+
+    for (int round = 1; round <= 2; ++round) {
+        PlayBoardToMinigame(rig, round);
+        PlayTimeJump(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        rig.Screenshot("party-results");
+        rig.Tap("mcGuiBtnCheck");
+        if (round == 1) RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+    }
+    // The awards, then the winner.
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupWinner>(); ++step) {
+        if (rig.IsShown("mcGuiBtnNext")) rig.Tap("mcGuiBtnNext");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupWinner>());
+    // Finishing a party earns a trophy, shown over the podium before home comes.
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-winner");
+    const int banked = SaveManager::instance()->GetGems();
+    EXPECT_GT(banked, 0);
+    rig.Tap("mcGuiBtnHome");
+    RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetGems(), banked);
+    EXPECT_TRUE(Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+}
+
+}  // namespace
+}  // namespace QEL::Gui
