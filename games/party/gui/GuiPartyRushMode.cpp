@@ -129,11 +129,11 @@ void ContainterCarousel::Free() {
     SScreen::Free();
 }
 
-GuiPartySwitchPlayer::GuiPartySwitchPlayer(GuiPartyRushMode& owner, int id, bool on)
+GuiPartySwitchPlayer::GuiPartySwitchPlayer(std::function<engine::Ref<GuiPartySwitchPlayer>(int)> other, int id, bool on)
     : SScreen("mcGuiContentBtnPlayer" + std::to_string(id) + "P"),
       idSwitch(id),
       stateSwitch(on ? ST_SWITCH_ON : ST_SWITCH_OFF),
-      m_guiParent(owner) {}
+      m_other(std::move(other)) {}
 
 void GuiPartySwitchPlayer::OnCreate() {
     SScreen::OnCreate();
@@ -152,8 +152,7 @@ void GuiPartySwitchPlayer::OnAnimation(int state) {
     if (state == stateSwitch) return;
     const bool on = state == ST_SWITCH_ON;
     SetAlpha(on ? 1 : 0.7f);
-    if (const engine::Ref<GuiPartySwitchPlayer> other =
-            m_guiParent ? m_guiParent->Switch(idSwitch == 1 ? 2 : 1) : nullptr)
+    if (const engine::Ref<GuiPartySwitchPlayer> other = m_other ? m_other(idSwitch == 1 ? 2 : 1) : nullptr)
         other->OnAnimation(ST_SWITCH_OFF);
     stateSwitch = state;
     isReady = false;
@@ -176,6 +175,7 @@ void GuiPartySwitchPlayer::Update(float dt) {
 void GuiPartySwitchPlayer::Free() {
     if (m_tween) m_tween->Free();
     m_tween = nullptr;
+    m_other = {};
     SScreen::Free();
 }
 
@@ -200,8 +200,8 @@ void GuiPartyRushMode::OnCreate() {
         },
         [this](engine::Vec2 at) { OnSwipeRelease(at); });
     for (int id = 1; id <= 2; ++id) {
-        engine::Owned<GuiPartySwitchPlayer>& toggle =
-            m_listSwitch.emplace_back(MakeScreen<GuiPartySwitchPlayer>(*this, id, id == global.numHumans));
+        engine::Owned<GuiPartySwitchPlayer>& toggle = m_listSwitch.emplace_back(
+            MakeScreen<GuiPartySwitchPlayer>([this](int other) { return Switch(other); }, id, id == global.numHumans));
         AddInto(*this, "mcGuiContSwitch" + std::to_string(id), *toggle);
     }
     m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});

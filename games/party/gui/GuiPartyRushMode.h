@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,7 +67,8 @@ public:
     static constexpr int ST_SWITCH_ON = 1, ST_SWITCH_OFF = 2;
     static constexpr float MAX_SCALE = 1.3f, MIN_SCALE = 1.0f;
 
-    GuiPartySwitchPlayer(GuiPartyRushMode& owner, int id, bool on);
+    /// `other` finds the toggle of the other id on the same screen.
+    GuiPartySwitchPlayer(std::function<engine::Ref<GuiPartySwitchPlayer>(int)> other, int id, bool on);
     void OnAnimation(int state);
     void Update(float dt) override;
     void Free() override;
@@ -79,7 +81,7 @@ private:
     void OnCreate() override;
     void ApplyScale(float scale);
 
-    engine::Ref<GuiPartyRushMode> m_guiParent;
+    std::function<engine::Ref<GuiPartySwitchPlayer>(int)> m_other;
     engine::Owned<Pavo::Interpolate> m_tween;
 };
 

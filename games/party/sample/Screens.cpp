@@ -62,6 +62,8 @@ void AddSharedClips(ClipFile& clips) {
     }
     clips.Flipbook("hearts", hearts);
     clips.Flipbook("minigame_pictures", {Emoji("⏱️", 200), Emoji("💎", 200), Emoji("🚪", 200)});
+    clips.Flipbook("minigame_icons", {Panel(160, 160, kYellow, 30).Emoji("⏱️", {0, 0}, 110),
+                                      Panel(160, 160, kYellow, 30).Emoji("💎", {0, 0}, 110)});
     clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
     clips.Flipbook("board_badges", {Picture(200, 120).Box({0, 0}, {200, 120}, kGreen, 20).Emoji("🏡", {0, 0}, 90)});
     clips.Flipbook("item_pictures",
@@ -69,6 +71,8 @@ void AddSharedClips(ClipFile& clips) {
     std::vector<Art> trophies;
     for (int i = 0; i < 10; ++i) trophies.push_back(Emoji(i % 2 ? "🏅" : "🏆", 180));
     clips.Flipbook("trophy_pictures", trophies);
+    trophies.push_back(Emoji("🔒", 180));
+    clips.Flipbook("trophy_cells", trophies);
     clips.Flipbook("help_pages",
                    {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
     clips.Flipbook("help_dots",
@@ -188,6 +192,45 @@ void AddMenus(SampleGame& sample) {
         .InCorner()
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
         .InCorner();
+    ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
+    free.Backdrop(kPink, kCream)
+        .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)
+        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
+        .Content("mcGuiContSwitch1", {-380, 110})
+        .Content("mcGuiContSwitch2", {-220, 110})
+        .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
+        .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f})
+        .Content("mcGuiContentSetup", {0, -80})
+        .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-400, -80})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {400, -80})
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner()
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
+        .InCorner();
+    screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
+    ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
+    trophies.Backdrop(kPurple, kPink).Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle);
+    for (int trophy = 0; trophy < 10; ++trophy)
+        trophies.Clip("mcGuiTrophy" + std::to_string(trophy + 1), "trophy_cells",
+                      {-360.f + 180 * static_cast<float>(trophy % 5), 110.f - 200 * static_cast<float>(trophy / 5)});
+    trophies.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner();
+    ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);
+    system.Backdrop(kInk, kBlue)
+        .Text("mcGuiTextTitle", "Launcher", {0, 300}, kWhiteTitle)
+        .Switch("mcGuiHumans1", IconFace("🙂"), IconFace("🙂", kYellow), {-100, 180})
+        .Switch("mcGuiHumans2", IconFace("👫"), IconFace("👫", kYellow), {100, 180})
+        .Button("mcGuiBtnLevel01", ButtonFace("Time Jump", kOrange, {260, 90}), {0, 20})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠"), {-440, -280})
+        .InCorner();
+    screens.Add("mcGuiMessageRushGames", kBanner)
+        .Panel({0, 0}, {700, 200}, kYellow)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 20}, {.size = 60, .box = {660, 90}})
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 20}, {.size = 60, .box = {660, 90}})
+        .Text("mcGuiTextRoundLeft", "Last one!", {0, -60}, kLabel)
+        .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 60})
+        .clip()
+        .Fill("mcGuiAlertFades", Color{1, 0.3f, 0.2f, 0.25f}, {700, 200}, {540, 360});
     screens.Add("mcGuiContentBase", kPanel).Content("mcGuiContent", kNested);
     screens.Add("mcGuiCarouselItem", kPanel)
         .Panel(kNested, {150, 150}, kYellow)
@@ -572,6 +615,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_AWARDS_INFO_02", "Landed on the most surprises"},
         {"STR_REP_AWARDS_INFO_03", "Landed on the most red squares"},
         {"STR_REP_PIZZA_TOTAL", "/N"},
+        {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     for (std::size_t i = 0; i < kCharacters.size(); ++i)
