@@ -123,12 +123,18 @@ engine::Owned<SScreen> GuiManager::MakeScreenFor(const std::string& id) {
         return ShowLoader(id, {{BundleNames::QEL::AB_GAME_COMMON_ASSETS}}, {"media_content"});
     }
     const bool elementsLoaded = IsLoaded({"media_elements"});
-    if (id == SC_SELECT_MODE || id == SC_PARTYRUSH_MODE) {
-        if (!elementsLoaded) {
-            return ShowLoader(id, {}, {"media_elements"});
-        }
+    if (id == SC_SELECT_MODE || id == SC_PARTYRUSH_MODE || id == SC_FREE_MODE || id == SC_TROPHIES ||
+        id == SC_METAMAP) {
+        if (!elementsLoaded) return ShowLoader(id, {}, {"media_elements"});
         if (id == SC_SELECT_MODE) return MakeScreen<GuiSelectMode>("mcGuiScreenSelectMode");
+        if (id == SC_FREE_MODE) return MakeScreen<GuiFreeMode>("mcGuiScreenSetUpMinigamesMode");
+        if (id == SC_TROPHIES) return MakeScreen<GuiTrophies>("mcGuiScreenAchievements");
+        if (id == SC_METAMAP) return MakeScreen<GuiMetamap>("mcGuiScreenSystem");
         return MakeScreen<GuiPartyRushMode>("mcGuiScreenSetUpPartyMode");
+    }
+    if (id == SC_RANDOM_GAME) {
+        if (IsLoaded({"media_gameplay"})) return MakeScreen<GuiRandomGame>("mcGuiPopupRoulette2P");
+        return ShowLoader(id, {}, {"media_gameplay"});
     }
     if (id == SC_SELECT_CHAR) {
         std::vector<std::string> bundles;
