@@ -9,7 +9,9 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiLoader.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPartyRushMode.h"
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
@@ -142,6 +144,96 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     EXPECT_EQ(SaveManager::instance()->GetGems(), banked);
     EXPECT_TRUE(Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+}
+
+/// From the title to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
+void OpenSetUp(rig::Rig& rig, int page) {
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Tap("mcGuiBtnPlay");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+    rig.RunFor(1);
+    for (int step = 1; step < page; ++step) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.5f);
+    }
+    rig.Tap("mcGuiCollisionMode");
+    RunUntilScreen(rig, page == 2 ? GuiManager::SC_FREE_MODE : GuiManager::SC_PARTYRUSH_MODE);
+    rig.RunFor(1.5f);
+}
+
+/// Set-up, character and the way into free mode's game.
+void ChooseFreeModeCharacter(rig::Rig& rig) {
+    OpenSetUp(rig, 2);
+    rig.Screenshot("party-free");
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot2");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+}
+
+TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    PlayTimeJump(rig);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-free-results");
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnCheck"));
+    rig.Tap("mcGuiBtnHome");
+    RunUntilScreen(rig, GuiManager::SC_FREE_MODE);
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_TimeJump", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+}
+
+TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
+    // A minigame that cannot load leads back to the menu; a menu that cannot load has nowhere to go back to.
+    {
+        rig::Rig rig(QEL::Register);
+        rig.log.AllowError("gameplay_mg_timejump_scene");
+        rig.server.Break("gameplay_mg_timejump_scene", rig::Fault::NotFound);
+        ChooseFreeModeCharacter(rig);
+        RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+        EXPECT_GE(std::ranges::count_if(rig.server.requests(),
+                                        [](const rig::ServedRequest& request) {
+                                            return request.path.find("gameplay_mg_timejump_scene") != std::string::npos;
+                                        }),
+                  GuiLoader::kMaxRetries + 1);
+    }
+    {
+        rig::Rig rig(QEL::Register);
+        rig.log.AllowError("gameplay_common_assets");
+        rig.server.Break("gameplay_common_assets", rig::Fault::NotFound);
+        rig.Launch("party");
+        rig.RunFor(20);
+        EXPECT_EQ(rig.TextOf("mcGuiLoading"), "Something is missing. Please try again later.");
+        EXPECT_FALSE(rig.IsShown("mcGuiBtnPlay"));
+    }
+}
+
+TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
+    rig::Rig rig(QEL::Register);
+    OpenSetUp(rig, 1);
+    rig.Tap("mcGuiBtnScrollRight");
+    rig.RunFor(0.05f);
+    const engine::Ref<GuiPartyRushMode> setup =
+        Pavo::SApplication::guiManager()->currentScreen().As<GuiPartyRushMode>();
+    ASSERT_TRUE(setup && setup->carousel()->displaceScroll) << "the ring should still be turning";
+    rig.Tap("mcGuiCondition2");
+    rig.RunFor(0.05f);
+    // Nothing stands in front yet: the gems are those of the slot that the ring turns to.
+    ASSERT_TRUE(setup->carousel()->displaceScroll);
+    EXPECT_EQ(Global::Shared().gemsSelected, 11);
+    EXPECT_EQ(Global::Shared().conditionSelected, Global::WIN_COND_GEMS);
+    rig.RunFor(1);
+    EXPECT_EQ(Global::Shared().gemsSelected, 11);
+    rig.Tap("mcGuiCondition1");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(Global::Shared().turnsSelected, 3);
 }
 
 }  // namespace
