@@ -16,6 +16,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
+#include "games/party/gui/UiStage.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
@@ -135,6 +136,8 @@ void Hud::OnCreate() {
         m_tween->OnCompleted = {this, &Hud::OnCompletedAnimation};
     }
     if (OnBoard()) ResetAfterRollDice();
+    // The board and some minigames show models in their popups and panels.
+    if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
     OnShowAlertGlow(false);
 }
 
@@ -421,6 +424,7 @@ void Hud::Update(float dt) {
 }
 
 void Hud::Free() {
+    if (OnBoard()) UiStage::Detach();
     if (m_fxPractice) {
         m_fxPractice->SetControlVisible("mcGuiTextPractice", false);
         m_fxPractice->isAwaitingDelete = true;

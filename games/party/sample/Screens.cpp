@@ -42,7 +42,8 @@ void AddSharedClips(ClipFile& clips) {
         clips.Still("gui_common_support_title_p" + n, Panel(300, 56, color, 28));
         clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
         clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
-        clips.Still("gui_common_color_fade_p" + n, Backdrop(color, kCream, 1200, 800));
+        clips.Still("gui_common_color_fade_p" + n,
+                    Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, 1200, 800));
     }
     std::vector<Art> faces;
     for (const Character& character : kCharacters) faces.push_back(Emoji(character.emoji, 140));
@@ -446,7 +447,7 @@ void AddBoardPopups(ScreenSet& screens) {
         .Text("mcGuiTextTitle", "Minigame!", {0, 220}, kTitle)
         .Clip("mcGuiBase", "minigame_pictures", {0, 40})
         .Clip("mcGuiArrowL", "arrow", {-260, 40})
-        .Clip("mcGuiArrowR", "arrow", {260, 40})
+        .Clip("mcGuiArrowR", "arrow_right", {260, 40})
         .Text("mcGuiTextNameGame", "STR_EMPTY", {0, -150}, {.size = 48, .box = {700, 70}})
         .Button("mcGuiBtnCheck", IconFace("✋", kYellow, 90), {300, -200});
 }

@@ -28,14 +28,14 @@ std::string Lower(std::string text) {
     return text;
 }
 
-/// A character as a figure: a body, a head and two eyes, facing -z.
+/// A character as a figure: a body, a head and two eyes, facing forward (+z).
 Node Figure(const std::string& name, Color color) {
     Node figure(name);
     figure.Add(Sphere("body", color, 0.8f).At(0, 0.4f, 0));
     Node head = Sphere("head", Lerp(color, kWhite, 0.35f), 0.6f);
     head.At(0, 1.05f, 0);
-    head.Add(Sphere("eyeL", kInk, 0.12f).At(-0.12f, 0.05f, -0.27f));
-    head.Add(Sphere("eyeR", kInk, 0.12f).At(0.12f, 0.05f, -0.27f));
+    head.Add(Sphere("eyeL", kInk, 0.12f).At(-0.12f, 0.05f, 0.27f));
+    head.Add(Sphere("eyeR", kInk, 0.12f).At(0.12f, 0.05f, 0.27f));
     figure.Add(std::move(head));
     return figure;
 }
@@ -103,7 +103,7 @@ void AddBoardAssets(content::Game& game) {
 void AddBoard(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_board_board_1_scene");
     Scene& scene = bundle.AddScene("Board1");
-    scene.Add(Sun());
+    scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {30, 30}));
     for (int i = 0; i < kSquares; ++i) {
         const SquareType type = i == 0       ? SquareType::START
@@ -137,7 +137,7 @@ void AddBoard(content::Game& game) {
 void AddTimeJump(content::Game& game) {
     Bundle& bundle = game.AddBundle("gameplay_mg_timejump_scene");
     Scene& scene = bundle.AddScene("TimeJump");
-    scene.Add(Sun());
+    scene.Add(Sun().Named("Light"));
     scene.Add(Ground("Ground", Lerp(kYellow, kCream, 0.5f), {20, 20}));
     scene.Add("Params").With("QEL.TimeJump.TimeJumpParams", {{"cycleTimer", 4}});
     Node ai("AI");
@@ -177,7 +177,14 @@ void AddTimeJump(content::Game& game) {
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
-    sample.bootScene().Add("SetUpParams").With("Korvane.QEL.Game.Gui.GuiSetupParams");
+    Scene& boot = sample.bootScene();
+    boot.Add("SetUpParams").With("Korvane.QEL.Game.Gui.GuiSetupParams");
+    // The camera and light of the interface's models: far above any world, drawn over it, and off until a screen
+    // with models turns them on.
+    boot.Add("UICamera")
+        .At(0, 500, 0)
+        .With("Camera", {{"orthographic", true}, {"orthographicSize", 5}, {"depth", 10}, {"clearMode", 3}});
+    boot.Add("UILight").At(0, 510, -10).Rotated(40, 0, 0).With("Light", {{"intensity", 0.45f}});
     AddEffects(sample, game);
     AddCharacters(game);
     AddBoardAssets(game);

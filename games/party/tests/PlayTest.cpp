@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/Register.h"
@@ -43,8 +45,26 @@ engine::Ref<T> GamePopup() {
 }
 
 /// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
+/// Takes a picture of the first popup of each kind that the game screen shows, a moment after it opens.
+class PopupPictures {
+public:
+    void Look(rig::Rig& rig) {
+        const engine::Ref<GuiGame> game = GuiGame::instance();
+        if (!game || !game->popup()) return;
+        const std::string name = game->popup()->className();
+        if (!seen.insert(name).second) return;
+        rig.RunFor(name == "GuiPopupDice" ? 1.6f : 0.8f);
+        rig.Screenshot("party-popup-" + name);
+    }
+
+private:
+    std::set<std::string> seen;
+};
+
 void PlayBoardToMinigame(rig::Rig& rig, int round) {
+    PopupPictures pictures;
     for (int step = 0; step < 2400 && Current() != GuiManager::SC_GAME && Current() != GuiManager::SC_LOADER; ++step) {
+        if (round == 1) pictures.Look(rig);
         for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
             if (!rig.IsShown(button)) continue;
             if (round == 1 && std::string(button) == "mcGuiBtnSinglePlayer1") rig.Screenshot("party-board");
@@ -123,7 +143,9 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
         if (round == 1) RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
     }
     // The awards, then the winner.
+    PopupPictures pictures;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupWinner>(); ++step) {
+        pictures.Look(rig);
         if (rig.IsShown("mcGuiBtnNext")) rig.Tap("mcGuiBtnNext");
         rig.RunFor(0.1f);
     }
