@@ -82,8 +82,12 @@ void AddSharedClips(ClipFile& clips) {
                     Picture(200, 30).Text("○ ○ ○ ○ ●", {0, 0}, 26)});
     clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
-    clips.Flipbook("arrow",
-                   {Emoji("◀️", 60), Emoji("◀️", 60), Emoji("◀️", 60), Emoji("◀️", 60), Emoji("◀️", 60), Emoji("⏹️", 60)});
+    // Arrows that point at the name as it spins, and stop on a square when it lands.
+    for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
+        std::vector<Art> frames(5, Emoji(emoji, 60));
+        frames.push_back(Emoji("⏹️", 60));
+        clips.Flipbook(name, frames);
+    }
     clips.Still("placeholder", Picture(8, 8));
     Pavo::sample::Clip& star = clips.AddClip("owned_mark");
     star.Add("star", Emoji("⭐", 60));

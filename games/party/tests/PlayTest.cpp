@@ -212,6 +212,41 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
 }
 
+TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
+    rig::Rig rig(QEL::Register);
+    OpenSetUp(rig, 3);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot3");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnReady1");
+    for (int round = 1; round <= 2; ++round) {
+        RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+        if (round == 1) {
+            rig.RunFor(3.5f);
+            rig.Screenshot("party-rush-roulette");
+        }
+        RunUntilScreen(rig, GuiManager::SC_GAME);
+        PlayTimeJump(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        rig.Tap("mcGuiBtnCheck");
+    }
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupWinner>());
+    for (const char* event : {"qel_Mode_Rush", "qel_Mode_1Player", "qel_Character_Oriel"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_THAT(rig.host.events, testing::Not(Contains("qel_PartyRounds_2")));
+    rig.Tap("mcGuiBtnHome");
+    RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+}
+
 TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
     // A minigame that cannot load leads back to the menu; a menu that cannot load has nowhere to go back to.
     {
