@@ -247,6 +247,32 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
 }
 
+TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    rig.RunFor(8);
+    rig.Screenshot("party-free-timejump");
+    const auto wheel = [&] { return rig.Find("TimeAndJumpWheel").transform().eulerAngles().y; };
+    const float turning = wheel();
+    rig.RunFor(0.5f);
+    ASSERT_NE(wheel(), turning) << "the wheel should turn before the pause";
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const float paused = wheel();
+    rig.RunFor(2);
+    rig.Screenshot("party-pause");
+    rig.RunFor(1);
+    EXPECT_EQ(wheel(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    rig.RunFor(0.5f);
+    EXPECT_NE(wheel(), paused);
+}
+
 TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
     // A minigame that cannot load leads back to the menu; a menu that cannot load has nowhere to go back to.
     {
