@@ -17,6 +17,8 @@
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
+#include "games/party/minigames/balloon/BalloonExplosionParams.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/screens/GuiSetupParams.h"
@@ -98,6 +100,11 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<TimeJumpPlayer>(types, "TimeJump", "TimeJumpPlayer");
     AddNamed<TimeJumpHazardTrigger>(types, "TimeJump", "TimeJumpHazardTrigger");
     AddNamed<TimeJumpAIHazardTrigger>(types, "TimeJump", "TimeJumpAIHazardTrigger");
+
+    using namespace Balloon;
+    AddNamed<BalloonExplosionParams>(types, "BalloonExplosion", "BalloonExplosionParams");
+    AddNamed<BalloonExplosionAIParams>(types, "BalloonExplosion", "BalloonExplosionAIParams");
+    AddNamed<BalloonExplosionPlayer>(types, "BalloonExplosion", "BalloonExplosionPlayer");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -52,8 +52,12 @@ Json Config() {
     return {
         {"settings", {{"MAX_DELTA_TIME", 50}, {"ZUVI_ID", "qel"}}},
         {"minigames",
-         Json::Array(
-             {Json{{"id", 1}, {"order", 1}, {"name", "TimeJump"}, {"analyticsId", "TimeJump"}, {"version", ""}}})},
+         Json::Array({Json{{"id", 1}, {"order", 1}, {"name", "TimeJump"}, {"analyticsId", "TimeJump"}, {"version", ""}},
+                      Json{{"id", 10},
+                           {"order", 10},
+                           {"name", "BalloonExplosion"},
+                           {"analyticsId", "Balloon"},
+                           {"version", ""}}})},
         {"characters", characters},
         {"boards", Json::Array({Json{{"sceneId", "Board1"},
                                      {"bundleId", "board_1"},

@@ -62,9 +62,15 @@ void AddSharedClips(ClipFile& clips) {
         hearts.push_back(row);
     }
     clips.Flipbook("hearts", hearts);
-    clips.Flipbook("minigame_pictures", {Emoji("⏱️", 200), Emoji("💎", 200), Emoji("🚪", 200)});
-    clips.Flipbook("minigame_icons", {Panel(160, 160, kYellow, 30).Emoji("⏱️", {0, 0}, 110),
-                                      Panel(160, 160, kYellow, 30).Emoji("💎", {0, 0}, 110)});
+    // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
+    std::vector<Art> pictures(17, Emoji("🎲", 200)),
+        minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
+    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{10, "🎈"}}) {
+        pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
+        minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
+    }
+    clips.Flipbook("minigame_pictures", pictures);
+    clips.Flipbook("minigame_icons", minigameIcons);
     clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
     clips.Flipbook("board_badges", {Picture(200, 120).Box({0, 0}, {200, 120}, kGreen, 20).Emoji("🏡", {0, 0}, 90)});
     clips.Flipbook("item_pictures",
@@ -82,6 +88,7 @@ void AddSharedClips(ClipFile& clips) {
                     Picture(200, 30).Text("○ ○ ○ ○ ●", {0, 0}, 26)});
     clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
+    clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
     // Arrows that point at the name as it spins, and stop on a square when it lands.
     for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
         std::vector<Art> frames(5, Emoji(emoji, 60));
@@ -350,6 +357,23 @@ void AddHuds(ScreenSet& screens) {
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
         .Clip("mcGuiCountdown", "countdown", {0, 60})
         .Content("mcGuiObjectiveHolder", {0, 200});
+    ScreenSketch& balloon = screens.Add("mcGuiHudBalloon", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        balloon.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Content("mcGuiContBallonP" + n, {x, 240})
+            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    }
+    balloon.Button("mcGuiBtnPlayer1", IconFace("🎈", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🎈", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🎈", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🎈", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
         screens.Add(name, kMessage)
             .Panel({0, 0}, {760, 170}, kCream)
@@ -591,6 +615,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_2", "Gem Roulette"},
         {"STR_REP_METAMAP_LEVEL_3", "Close the Gates"},
         {"STR_REP_TUTORIALS_INFO_1", "Tap to jump over the turning arm!"},
+        {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
+        {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_2", "Blue and red squares"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_3", "Items"},

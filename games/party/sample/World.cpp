@@ -174,6 +174,43 @@ void AddTimeJump(content::Game& game) {
     scene.Add(Camera3D({0, 9, -9}, {0, 0, 0}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The balloons: four machines of three stations, each with the balloon being pumped in front of its player.
+void AddBalloons(content::Game& game) {
+    Bundle& bundle = game.AddBundle("gameplay_mg_balloonexplosion_scene");
+    Scene& scene = bundle.AddScene("BalloonExplosion");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kSky, kCream, 0.5f), {24, 24}));
+    scene.Add("Params").With("QEL.Balloon.BalloonExplosionParams", {{"totalTime", 30}, {"scoreExploded", 0}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Balloon.BalloonExplosionAIParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        const float x = -4.5f + 3 * static_cast<float>(p - 1);
+        const Color color = kSlotColors[p - 1];
+        Node machine("MachineP" + std::to_string(p));
+        machine.At(x, 0, 1.5f);
+        machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
+        for (int station = 0; station < 3; ++station) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(station) / 3;
+            Node holder("Station" + std::to_string(station + 1));
+            holder.At(0.5f * std::sin(angle), 0.3f, -0.5f * std::cos(angle));
+            holder.Add(Sphere("balloon", Lerp(color, kWhite, 0.4f), 0.3f));
+            machine.Add(std::move(holder));
+        }
+        scene.Add(std::move(machine));
+        Node balloon("BalloonP" + std::to_string(p));
+        balloon.At(x, 1.2f, 0.6f);
+        Node container("BalloonContainer");
+        container.Add(Sphere("rubber", color, 1).At(0, 0.5f, 0));
+        balloon.Add(std::move(container));
+        balloon.Add(ParticleBurst(bundle, "FxBalloonExplode", kRed, 1.5f));
+        balloon.Add(ParticleBurst(bundle, "FxGemGet", kYellow, 1.5f));
+        scene.Add(std::move(balloon));
+        scene.Add("PlayerAvatarP" + std::to_string(p)).At(x, 0, -0.6f);
+    }
+    scene.Add(Camera3D({0, 5, -9}, {0, 1, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -190,6 +227,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBoardAssets(game);
     AddBoard(game);
     AddTimeJump(game);
+    AddBalloons(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -75,20 +75,28 @@ void PlayBoardToMinigame(rig::Rig& rig, int round) {
     RunUntilScreen(rig, GuiManager::SC_GAME);
 }
 
-/// The minigame's tutorial, then play: the human jumps now and then, until the results come.
-void PlayTimeJump(rig::Rig& rig) {
+/// The minigame's tutorial, then play until the results come: the human jumps now and then in the time-jump, and
+/// pumps each balloon for a second in the balloons.
+void PlayMinigame(rig::Rig& rig) {
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.Screenshot("party-tutorial");
     rig.Tap("mcGuiBtnReady1");
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     bool shot = false;
     for (int step = 0; step < 1800 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
-        if (step % 7 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (step % 7 == 0 && rig.IsShown("mcGuiBtnPlayer1")) {
+            if (Global::Shared().minigameId == Global::MINIGAME_BALLOONEXPLOSION) {
+                rig.Hold("mcGuiBtnPlayer1", 1);
+            } else {
+                rig.Tap("mcGuiBtnPlayer1");
+            }
+        }
         // The first minigame completed earns a trophy, shown before the results.
         if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
         rig.RunFor(0.1f);
         if (!shot && step == 80) {
-            rig.Screenshot("party-timejump");
+            rig.Screenshot(Global::Shared().minigameId == Global::MINIGAME_BALLOONEXPLOSION ? "party-balloons"
+                                                                                            : "party-timejump");
             shot = true;
         }
     }
@@ -136,7 +144,7 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
 
     for (int round = 1; round <= 2; ++round) {
         PlayBoardToMinigame(rig, round);
-        PlayTimeJump(rig);
+        PlayMinigame(rig);
         rig.RunUntilShown("mcGuiBtnCheck", kPatience);
         rig.Screenshot("party-results");
         rig.Tap("mcGuiBtnCheck");
@@ -201,7 +209,7 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     rig::Rig rig(QEL::Register);
     ChooseFreeModeCharacter(rig);
     RunUntilScreen(rig, GuiManager::SC_GAME);
-    PlayTimeJump(rig);
+    PlayMinigame(rig);
     rig.RunUntilShown("mcGuiBtnHome", kPatience);
     rig.Screenshot("party-free-results");
     EXPECT_FALSE(rig.IsShown("mcGuiBtnCheck"));
@@ -231,7 +239,7 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
             rig.Screenshot("party-rush-roulette");
         }
         RunUntilScreen(rig, GuiManager::SC_GAME);
-        PlayTimeJump(rig);
+        PlayMinigame(rig);
         rig.RunUntilShown("mcGuiBtnCheck", kPatience);
         rig.Tap("mcGuiBtnCheck");
     }
