@@ -193,9 +193,13 @@ void OpenSetUp(rig::Rig& rig, int page) {
     rig.RunFor(1.5f);
 }
 
-/// Set-up, character and the way into free mode's game.
-void ChooseFreeModeCharacter(rig::Rig& rig) {
+/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first.
+void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     OpenSetUp(rig, 2);
+    for (int turn = 0; turn < turns; ++turn) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.8f);
+    }
     rig.Screenshot("party-free");
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -253,6 +257,21 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     EXPECT_THAT(rig.host.events, testing::Not(Contains("qel_PartyRounds_2")));
     rig.Tap("mcGuiBtnHome");
     RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+}
+
+TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 1);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    EXPECT_EQ(Global::Shared().minigameId, Global::MINIGAME_BALLOONEXPLOSION);
+    PlayMinigame(rig);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-balloon-results");
+    EXPECT_THAT(rig.host.events, Contains("qel_Minigame_Balloon"));
+    // The human held each balloon for about a second, so each scored without bursting.
+    const BaseMinigame* balloons = BaseMinigame::instance();
+    ASSERT_TRUE(balloons && balloons->stats);
+    EXPECT_GT(balloons->stats->at(0), 0);
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
