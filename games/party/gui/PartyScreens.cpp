@@ -86,7 +86,10 @@ public:
     void OpenLastRoundsPopup() override { Open<GuiPopupLastsRounds>(); }
     void OpenDicePopup(int player, int turnNumber) override {
         PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
-        if (board && board->Player(player)) Open<GuiPopupDice>(*board, *board->Player(player), turnNumber);
+        if (!board || !board->Player(player)) return;
+        Open<GuiPopupDice>(*board, *board->Player(player), turnNumber);
+        // A bot's roll takes no presses; set after the popup that this one replaced has gone.
+        GuiPopupDice::isAi() = player >= Global::Shared().numHumans;
     }
     void OpenSetupOrder() override {
         const engine::Ref<GuiPopupRollingDice> message = Open<GuiPopupRollingDice>("mcGuiMessageRollingDice");
