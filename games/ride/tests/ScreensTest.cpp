@@ -5,9 +5,12 @@
 #include "games/ride/play/PlayController.h"
 #include "games/ride/ui/Hud.h"
 #include "games/ride/ui/Menus.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/devices/Register.h"
 #include "platform/render/Register.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -18,7 +21,7 @@ using namespace engine;
 
 class Screens : public testing::Test, public rig::TestEngine {
 protected:
-    Screens() : TestEngine({RegisterDevices, RegisterRender, RegisterUi, Register}) {
+    Screens() : TestEngine({RegisterAudio, RegisterDevices, RegisterRender, RegisterUi, Register}) {
         SceneObject& managerObject = SceneObject::Create("Game Manager");
         managerObject.AddComponent<PlayerProgress>();
         manager = managerObject.AddComponent<GameManager>();
@@ -89,6 +92,36 @@ TEST_F(Screens, TheMenuPagesWithinItsVehiclesAndShowsTheLastOneAgainAfterTheWorl
     EXPECT_EQ(menu.nameLabel->text, "Bus");
     menu.Select();
     EXPECT_EQ(menu.nameLabel->text, "Town") << "the world browsed last";
+}
+
+TEST_F(Screens, ThePauseMuteIsRememberedAndTheTenthTapWipesTheProgress) {
+    const auto pause = [] {
+        SceneObject& object = SceneObject::Create("Pause");
+        object.SetActive(false);
+        PauseController& controller = object.AddComponent<PauseController>();
+        controller.unmutedSpr = MakeAsset<Sprite>();
+        controller.mutedSpr = MakeAsset<Sprite>();
+        controller.muteBtn = SceneObject::Create("Mute").AddComponent<Image>();
+        object.SetActive(true);
+        return Ref<PauseController>(controller);
+    };
+    const Ref<PauseController> first = pause();
+    EXPECT_EQ(first->muteBtn->sprite, first->unmutedSpr);
+    first->Mute();
+    RunFor(0.6f);
+    EXPECT_EQ(Audio::Volume(), 0);
+    EXPECT_THAT(StoredSettings::GetString(PlayerProgress::kDefaultKey), testing::HasSubstr(R"("isMuted":true)"));
+    first->Back();
+    const Ref<PauseController> again = pause();
+    EXPECT_EQ(again->muteBtn->sprite, again->mutedSpr);
+
+    Scenes::AddBuiltIn({"Scenes/Home", Json::Parse(R"({"objects":[{"name":"Home Screen"}]})")});
+    PlayerProgressResetButton& reset = SceneObject::Create("Reset").AddComponent<PlayerProgressResetButton>();
+    for (int tap = 0; tap < 9; ++tap) reset.Tap();
+    EXPECT_TRUE(StoredSettings::Has(PlayerProgress::kDefaultKey));
+    reset.Tap();
+    EXPECT_FALSE(StoredSettings::Has(PlayerProgress::kDefaultKey));
+    RunUntil([] { return static_cast<bool>(SceneObject::Find("Home Screen")); });
 }
 
 }  // namespace
