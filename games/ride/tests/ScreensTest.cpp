@@ -124,5 +124,25 @@ TEST_F(Screens, ThePauseMuteIsRememberedAndTheTenthTapWipesTheProgress) {
     RunUntil([] { return static_cast<bool>(SceneObject::Find("Home Screen")); });
 }
 
+TEST_F(Screens, OnlyALongerTimeAwayThanAllowedSendsAnArPlayerHome) {
+    Scenes::AddBuiltIn({"Scenes/Home", Json::Parse(R"({"objects":[{"name":"Home Screen"}]})")});
+    PlayController& play = SceneObject::Create("Play").AddComponent<PlayController>();
+    RunUntil([&] { return log.Has("AR is supported!"); });
+    const auto away = [&](float seconds) {
+        play.ExitApplication();
+        RunFor(seconds);
+        play.EnterApplication();
+        Step();
+    };
+    away(5);
+    EXPECT_FALSE(log.Has("Too much time")) << "not allowed in this scene";
+    play.allowAppReset = true;
+    away(3.9f);
+    EXPECT_FALSE(log.Has("Too much time"));
+    away(4.2f);
+    RunUntil([] { return static_cast<bool>(SceneObject::Find("Home Screen")); });
+    EXPECT_TRUE(log.Has("Too much time spent outside of the app!! Resetting back to Home scene."));
+}
+
 }  // namespace
 }  // namespace QBTrundleLine
