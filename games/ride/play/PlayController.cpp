@@ -493,8 +493,9 @@ void ClearPanelController::CloseThen(void (ClearPanelController::*then)()) {
 
 void ClearPanelController::Cancel() {
     AudioManager::Instance().PlaySFX("Button Previous");
-    CloseThen(&ClearPanelController::RemovePlaced);
+    if (closing) return;
     placeableObjects.clear();
+    CloseThen(&ClearPanelController::RemovePlaced);
 }
 
 void ClearPanelController::Confirm() {

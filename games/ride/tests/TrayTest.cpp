@@ -3,7 +3,9 @@
 #include "games/ride/Register.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/placement/Placement.h"
+#include "games/ride/play/PlayController.h"
 #include "games/ride/tray/TrayController.h"
+#include "games/ride/world/WorldObjects.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/scene/Template.h"
@@ -133,6 +135,33 @@ TEST_F(Tray, AnObjectKeptOrDeletedAtOnceNeverGetsItsGestures) {
     RunFor(0.6f);
     EXPECT_TRUE(edited.GetComponent<DragToMove>());
     EXPECT_EQ(edited.GetComponent<TwistToRotate>()->axis, Vec3(0, -1, 0));
+}
+
+TEST_F(Tray, ClearingAllRemovesWhatWasPlacedAndKeepsTheWorldsOwn) {
+    const auto place = [](const char* name) {
+        return Ref<PlaceableObjectController>(SceneObject::Create(name).AddComponent<PlaceableObjectController>());
+    };
+    const Ref<PlaceableObjectController> placed = place("Placed"), own = place("Own"), spared = place("Spared");
+    own->object().AddComponent<WorldBaseObject>();
+    const auto modal = [] {
+        return Ref<ClearPanelController>(SceneObject::Create("Clear").AddComponent<ClearPanelController>());
+    };
+    const Ref<ClearPanelController> cancelled = modal();
+    Step();
+    cancelled->Cancel();
+    Step(2);
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(placed);
+
+    const Ref<ClearPanelController> confirmed = modal();
+    Step();
+    confirmed->Confirm();
+    confirmed->Confirm();
+    Step(2);
+    EXPECT_FALSE(confirmed);
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(spared);
+    EXPECT_TRUE(own);
 }
 
 }  // namespace
