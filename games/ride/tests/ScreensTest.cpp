@@ -144,5 +144,24 @@ TEST_F(Screens, OnlyALongerTimeAwayThanAllowedSendsAnArPlayerHome) {
     EXPECT_TRUE(log.Has("Too much time spent outside of the app!! Resetting back to Home scene."));
 }
 
+TEST_F(Screens, TwoCameraSwapsComeBackToTheGodViewTellingEachChangeOnce) {
+    manager->preferNoCamera = true;
+    PlayController& play = SceneObject::Create("Play").AddComponent<PlayController>();
+    play.exploreCamera = SceneObject::Create("Explore").AddComponent<Camera>();
+    play.noARCamera = SceneObject::Create("God View").AddComponent<Camera>();
+    play.SetCamera(CameraMode::GodView, false);
+    std::vector<CameraMode> told;
+    play.OnCameraModeChange.Add(play, [&](CameraMode mode) { told.push_back(mode); });
+    play.SwapCamera();
+    EXPECT_EQ(play.currentEditMode, EditMode::Off);
+    EXPECT_EQ(play.currentCamera, play.exploreCamera);
+    EXPECT_FALSE(play.noARCamera->enabled());
+    play.SwapCamera();
+    EXPECT_EQ(play.currentEditMode, EditMode::On);
+    EXPECT_EQ(play.currentCamera, play.noARCamera);
+    EXPECT_FALSE(play.exploreCamera->enabled());
+    EXPECT_THAT(told, testing::ElementsAre(CameraMode::Explore, CameraMode::GodView));
+}
+
 }  // namespace
 }  // namespace QBTrundleLine
