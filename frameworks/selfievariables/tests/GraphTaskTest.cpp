@@ -2,7 +2,9 @@
 
 #include "frameworks/selfievariables/Register.h"
 #include "frameworks/variables/values/Types.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Register.h"
+#include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
@@ -241,12 +243,19 @@ TEST_F(GraphTasks, ListTasksAppendWithoutEmptyingAndAStringArrayIsCopiedElementB
     EXPECT_EQ(writes, 4) << "the length, then each element";
 }
 
-TEST_F(GraphTasks, ADragOfTheAgentMovesItUnderTheFingerWhileTheGraphStaysOnTheNode) {
+TEST_F(GraphTasks, ADragBegunOnTheAgentIsHeardAndThenMovesItUnderTheFingerWhileTheGraphStaysOnTheNode) {
     content::Scene scene;
     content::Node& canvas = scene.Add(content::ui::Canvas());
-    canvas.Add(content::ui::Panel("Piece", 100, 100));
-    engine::FlowGraph& graph = Graph("Drag", {{"parent", {{"kind", "object"}}}},
-                                     {Action("follow", Task("SetPositionOnDrag", {{"parent", Slot("parent")}}))});
+    canvas.Add(content::ui::Panel("Piece", 100, 100)).With("Button");  // A button, so that the press lands on it.
+    engine::FlowGraph& graph =
+        Graph("Drag", content::Flow("Drag")
+                          .Slot("parent", "object")
+                          .Slot("pointer", "object")
+                          .Slot("pressed", "object")
+                          .Wait("begin", kKit + "CheckOnBeginDrag", {{"eventData", Slot("pointer")}})
+                          .Action("who", kKit + "GetLastPressFromEvent",
+                                  {{"eventData", Slot("pointer")}, {"gameObject", Slot("pressed")}})
+                          .Action("follow", kKit + "SetPositionOnDrag", {{"parent", Slot("parent")}}));
     test.Load(scene.ToJson());
     engine::FlowGraphOwner& owner = Run(graph, test.Find("Canvas/Piece"));
     owner.blackboard().Set("parent", test.Find("Canvas").GetComponent<engine::RectTransform>());
@@ -269,6 +278,38 @@ TEST_F(GraphTasks, ADragOfTheAgentMovesItUnderTheFingerWhileTheGraphStaysOnTheNo
     EXPECT_NEAR(where.center().x, to.x, 1);
     EXPECT_NEAR(where.center().y, to.y, 1);
     EXPECT_TRUE(owner.IsRunning()) << "the node never ends by itself";
+    EXPECT_EQ(owner.blackboard().Get<engine::Ref<engine::SceneObject>>("pressed").Get(), &test.Find("Canvas/Piece"));
+}
+
+TEST_F(GraphTasks, ARandomClipIsDrawnFromTheSharedGeneratorAndAnEmptyListPlaysNothing) {
+    std::vector<engine::Ref<engine::AudioClip>> clips;
+    for (const char* name : {"do", "re", "mi"}) clips.push_back(engine::AudioClip::Create(name, 4800, 1, 48000));
+    engine::FlowGraph& graph = Graph(
+        "Sound", content::Flow("Sound")
+                     .Slot("source", "object")
+                     .Slot("clips", "objects")
+                     .Action("play", kKit + "PlayRandomClipUsingSource",
+                             {{"audioSource", Slot("source")}, {"audioClips", Slot("clips")}, {"volume", 0.25f}}));
+    const auto play = [&](const engine::ObjectList& list) -> engine::AudioSource& {
+        auto& source = engine::SceneObject::Create("Speaker").AddComponent<engine::AudioSource>();
+        engine::FlowGraphOwner& owner = Run(graph);
+        owner.blackboard().Set("source", engine::Ref<engine::AudioSource>(source));
+        owner.blackboard().Set("clips", list);
+        test.Step();
+        return source;
+    };
+    const engine::ObjectList list(clips.begin(), clips.end());
+    engine::Random::Seed(7);
+    const engine::Ref<engine::AudioClip> expected = clips.at(static_cast<std::size_t>(engine::Random::Range(0, 3)));
+    engine::Random::Seed(7);
+    engine::AudioSource& source = play(list);
+    EXPECT_EQ(source.clip(), expected);
+    EXPECT_EQ(source.volume, 0.25f);
+    EXPECT_TRUE(source.IsPlaying());
+
+    engine::AudioSource& silent = play({});
+    EXPECT_FALSE(silent.clip());
+    EXPECT_FALSE(silent.IsPlaying());
 }
 
 }  // namespace
