@@ -61,7 +61,9 @@ void GameData::Level::Describe(engine::Type<Level>& type) {
 }
 
 void GameData::Describe(engine::Type<GameData>& type) {
-    type.Field("intro", &GameData::intro).Field("levels", &GameData::levels);
+    type.Field("intro", &GameData::intro)
+        .Field("levels", &GameData::levels)
+        .Field("tutorialPopup", &GameData::tutorialPopup);
 }
 
 const GameData::Level* GameData::GetLevel(std::string_view id) const {
