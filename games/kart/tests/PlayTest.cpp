@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "games/kart/Register.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/RailsGame.h"
+#include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/rig/Rig.h"
+
+namespace Zipwick {
+namespace {
+
+using testing::Contains;
+
+constexpr float kAtRest = 1;  ///< Seconds for a screen to come in.
+
+/// The first object of that name below `root`.
+engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
+    for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
+        engine::SceneObject& object = child->object();
+        if (object.name() == name) return object;
+        if (const auto found = Below(object, name)) return found;
+    }
+    return nullptr;
+}
+
+/// Drives the child's kart by the steering buttons only: the inner one is held while a bend pushes outwards.
+void DriveToTheFinish(rig::Rig& rig) {
+    bool holding = false;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        const auto race = RailsGame::instance();
+        if (!race || race->RaceOver()) break;
+        const auto player = race->Player();
+        const bool bend = race->RaceStarted() && player && player->SignedCurvePushSpeed() != 0;
+        if (bend != holding) {
+            bend ? rig.Press(player->SignedCurvePushSpeed() > 0 ? "mcUIStickDirectionalL" : "mcUIStickDirectionalR")
+                 : rig.Release();
+            holding = bend;
+        }
+        rig.Step(1);
+    }
+    if (holding) rig.Release();
+}
+
+class KartPlay : public testing::Test {
+protected:
+    void ToTheRace() {
+        rig.Launch("kart");
+        rig.RunUntilShown("mcGuiBtnPlay");
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-menu");
+        rig.Tap("mcGuiBtnPlay");
+        rig.RunUntilShown("mcGuiBtnRace");
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-modes");
+        rig.Tap("mcGuiBtnRace");
+        rig.RunUntilShown("mcGuiBtnNormal");
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-difficulty");
+        rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        rig.RunUntilShown("mcGuiBtnNext");
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-tracks");
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+    }
+
+    rig::Rig rig{Register};
+};
+
+TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
+    ToTheRace();
+    rig.Screenshot("kart-grid");
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    rig.RunFor(2);
+    rig.Screenshot("kart-race");
+    ASSERT_EQ(RailsGame::instance()->Vehicles().size(), 6u);
+
+    DriveToTheFinish(rig);
+    ASSERT_TRUE(RailsGame::instance()->RaceOver());
+    rig.RunUntilShown("mcGuiBtnNext", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-results");
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_SingleRace"));
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Track_Oval"));
+
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnMainmenu");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-options");
+    rig.Tap("mcGuiBtnMainmenu");
+    rig.RunUntilShown("mcGuiBtnRace", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay");
+
+    const SaveObject& saved = SaveManager::instance()->data();
+    EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
+    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins);
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
+}
+
+}  // namespace
+}  // namespace Zipwick
