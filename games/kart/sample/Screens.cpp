@@ -57,7 +57,7 @@ void AddMenus(ScreenSet& screens) {
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -23}, {.size = 46, .color = kShade, .box = {380, 60}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, -20}, {.size = 46, .color = kWhite, .box = {380, 60}})
         .Clip("mcGuiBadges", "race_badges", {0, 40});
-    screens.clips().Flipbook("race_badges", {Emoji("🏆", 56), Emoji("🏁", 56), Emoji("⏰", 56)});
+    screens.clips().Flipbook("race_badges", {Emoji("🏁", 56), Emoji("🏆", 56), Emoji("⏰", 56)});
 
     screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)

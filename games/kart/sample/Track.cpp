@@ -128,7 +128,7 @@ void AddCameras(Scene& scene) {
                          {"clearMode", 1},
                          {"cullingMask", 1 << kTrackLayer},
                          {"farClipPlane", 600}})
-        .With("Zipwick.GameCamera", {{"pitch", 14}, {"height", 5}, {"distance", 12}});
+        .With("Zipwick.GameCamera", {{"pitch", -16}, {"height", 4.5f}, {"distance", 11}});
     camera.Add(Node("UICamera").With("Camera", {{"depth", 1}, {"clearMode", 3}, {"cullingMask", ~(1 << kTrackLayer)}}));
     rig.Add(std::move(camera)).Inactive();
 }
