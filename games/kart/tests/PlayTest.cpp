@@ -44,7 +44,14 @@ void DriveToTheFinish(rig::Rig& rig) {
 
 class KartPlay : public testing::Test {
 protected:
+    /// From the first screen to the start of a free race on the only track.
     void ToTheRace() {
+        ToTheTracks();
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+    }
+
+    void ToTheTracks() {
         rig.Launch("kart");
         rig.RunUntilShown("mcGuiBtnPlay");
         rig.RunFor(kAtRest);
@@ -61,8 +68,6 @@ protected:
         rig.RunUntilShown("mcGuiBtnNext");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-tracks");
-        rig.Tap("mcGuiBtnNext");
-        rig.RunUntilShown("mcGuiBtnPause", 30);
     }
 
     rig::Rig rig{Register};
@@ -100,6 +105,32 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
+}
+
+TEST_F(KartPlay, PausesAndGoesOnByTouch) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-pause");
+    const float at = RailsGame::instance()->Player()->Distance();
+    rig.RunFor(1);
+    EXPECT_EQ(RailsGame::instance()->Player()->Distance(), at);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunFor(1);
+    EXPECT_FALSE(RailsGame::instance()->Paused());
+    EXPECT_NE(RailsGame::instance()->Player()->Distance(), at);
+}
+
+TEST_F(KartPlay, GoesBackToTheMenuWhenATracksBundleCannotBeFetched) {
+    rig.log.AllowError("zpw_gameplay_track_oval_scene");
+    rig.server.Break("zpw_gameplay_track_oval_scene", rig::Fault::NotFound);
+    ToTheTracks();
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnPlay", 60);
+    EXPECT_TRUE(rig.log.Has("The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded"));
+    EXPECT_FALSE(engine::SceneObject::Find("Waypoints"));
 }
 
 }  // namespace
