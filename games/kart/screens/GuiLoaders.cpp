@@ -69,14 +69,18 @@ void GuiLoader::Update(float dt) {
             if (!m_sceneLoadOp->allowActivation) {
                 m_sceneLoadOp->allowActivation = true;
                 m_sceneLoadOp->completed.Add(this, [this] {
-                    if (m_sceneLoadOp->scene) engine::Scenes::SetActive(*m_sceneLoadOp->scene);
-                    Route(m_nextScreen);
+                    if (m_sceneLoadOp->scene) OnSceneLoadComplete(*m_sceneLoadOp->scene);
                 });
             }
             return;
         default: break;
     }
     SScreen::Update(dt);
+}
+
+void GuiLoader::OnSceneLoadComplete(engine::Scene& scene) {
+    engine::Scenes::SetActive(scene);
+    Route(m_nextScreen);
 }
 
 void GuiLoader::Free() {

@@ -11,8 +11,9 @@ class AssetBundleLoadOperation;
 }
 
 namespace engine {
+class Scene;
 class SceneLoad;
-}
+}  // namespace engine
 
 namespace Zipwick {
 
@@ -38,6 +39,8 @@ public:
     void Update(float dt) override;
     void Free() override;
     void OnAssetsLoadComplete() override {}
+    /// Makes the scene active, and asks for the next screen.
+    virtual void OnSceneLoadComplete(engine::Scene& scene);
 
 private:
     void OnCreate() override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/bundles/BundleNames.h"
@@ -210,6 +212,8 @@ void GuiManager::AddDebugText(const std::string& text) {
     SetText(m_debugCanvas, "txtDebug", all);
     SetText(m_debugCanvas, "txtDebugS", all);
 }
+
+void GuiManager::UpdateFps(int fps) { SetText(m_debugCanvas, "txtFps", fmt::format("FPS {}", fps)); }
 
 void GuiManager::Update(float dt) {
     Tween::TickTweens(dt);

@@ -48,6 +48,7 @@ public:
     void GotoScreen(const std::string& id) override;
     void OnAssetsLoadComplete() override;
     void Update(float dt) override;
+    void UpdateFps(int fps) override;
     void Free() override;
 
     /// The computers' racers for a race of the player with `playerId`: distinct, drawn from those that may race.

@@ -1,10 +1,12 @@
 #include "games/kart/race/session/Hud.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/kart/race/input/VehicleInput.h"
@@ -15,6 +17,7 @@
 #include "games/kart/screens/GuiPopupPause.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
 namespace {
@@ -44,6 +47,10 @@ void Hud::OnCreate() {
     m_barFlags = GetControls<GuiClip>("mcGuiRacebarFlag\\d*$", true);
     for (const engine::Ref<GuiClip>& flag : m_barFlags) flag->GotoAndStop(1);
 
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && screen->canvasHud()) {
+        waterVignette = screen->canvasHud()->gameObject()->FindChild("WaterPanel");
+    }
+    ShowWaterVignette(false);
     if (const engine::Ref<Vehicle> player = race.Player()) lapDist.Value(player->Distance());
     for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) m_vehicles.push_back(vehicle.ref());
     for (int i = 0; i < kIcons; ++i) {
@@ -133,6 +140,15 @@ engine::Ref<GuiEffect> Hud::CreateMessage(const std::string& clipName, float sca
     const engine::Ref<GuiGame> screen = GuiGame::instance();
     if (!screen || !screen->canvasHud()) return nullptr;
     return CreateGuiEffect(clipName, *screen->canvasHud(), scale);
+}
+
+void Hud::OnMagicalDoorReached() {
+    if (std::exchange(m_magicalMessageDisplayed, true)) return;
+    CreateMessage("mcGuiMessageMagicalSecrets");
+}
+
+void Hud::ShowWaterVignette(bool show) {
+    if (waterVignette) waterVignette->SetActive(show);
 }
 
 void Hud::ShowCountdown() {

@@ -44,6 +44,9 @@ public:
     void ShowCountdown();
     void ShowTimeRecord(bool show);
     void Show(bool show) { SetVisible(show); }
+    /// The magic-secrets message, once a race.
+    void OnMagicalDoorReached();
+    void ShowWaterVignette(bool show);
 
     void OnPressLeft(bool drift);
     void OnPressRight(bool drift);
@@ -67,6 +70,8 @@ private:
     std::vector<engine::Ref<Pavo::GuiClip>> m_barFlags;
     std::vector<engine::Ref<Vehicle>> m_vehicles;  ///< As at the start: the child first, then the computers.
     CircularFloat lapDist;
+    engine::Ref<engine::SceneObject> waterVignette;  ///< May be absent.
+    bool m_magicalMessageDisplayed = false;
     Pavo::ActionManager actMan;
 };
 
