@@ -218,6 +218,8 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_SCREECH", Noise(0.4f)},         {"SND_COIN_6", Melody({12, 16})},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
+    for (int step = 1; step <= 6; ++step)
+        sample.AddSound("SND_COIN_" + std::to_string(step), Tone(660.f + 80.f * step, 0.08f));
     for (int count = 1; count < 5; ++count) {
         sample.AddSound("SND_INTRO_COUNT_" + std::to_string(count), Tone(440.f + 110.f * count, 0.1f));
     }

@@ -119,6 +119,28 @@ void AddScenery(Bundle& bundle, Scene& scene) {
     scene.Add(ModelNode(bundle, "Trees", trees)).Layer(kTrackLayer);
 }
 
+/// Rows of coins across the road on both straights, as markers for the race to turn into coins.
+void AddCoins(Bundle& bundle, Scene& scene) {
+    Model coin;
+    coin.Add(Primitive::Cylinder, kYellow, {}, {0.9f, 0.08f, 0.9f}, {90, 0, 0});
+    const std::string mesh = AddModel(bundle, "coin", coin);
+    Node& objects = scene.Add("TrackObjects");
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    const float rows[] = {15, 40, 185, 210, 235, 430, 455};  // lap distances, on the straights
+    for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
+        for (int lane = -2; lane <= 2; ++lane) {
+            Node& marker = objects.Add(fmt::format("Coin{}{}", row, lane + 2));
+            marker.With("Zipwick.EditorStaticObject", {{"splinePos", rows[row] / lap},
+                                                       {"horizontal", 2.2f * static_cast<float>(lane)},
+                                                       {"width", 1.2f},
+                                                       {"frontLength", 0.5f},
+                                                       {"backLength", 0.5f},
+                                                       {"type", 3}});
+            marker.Add(Node("Coin").At(0, 0.9f, 0).With("MeshRenderer", {{"mesh", mesh}}).Layer(kTrackLayer));
+        }
+    }
+}
+
 void AddCameras(Scene& scene) {
     Node& rig = scene.Add("CameraContainer");
     Node camera("VehicleCamera");
@@ -210,7 +232,7 @@ void AddTrack(Game& game) {
     Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
     AddWaypoints(scene);
     AddScenery(bundle, scene);
-    scene.Add("TrackObjects");
+    AddCoins(bundle, scene);
     scene.Add("FxContainer");
     scene.Add("SfxContainer");
     AddCameras(scene);

@@ -3,6 +3,7 @@
 #include "games/kart/Register.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
@@ -99,12 +100,14 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnPlay");
 
+    const int won = GuiEndLevel::Results().coins;
+    EXPECT_GT(won, 0);  // coins lie across the road on both straights
     const SaveObject& saved = SaveManager::instance()->data();
     EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
-    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins);
+    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins + won);
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
-    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
+    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
 }
 
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {

@@ -73,7 +73,7 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
       mode(mode),
       musicVolumeFactors{{ID_PAUSE_FACTOR, 1}, {ID_LAP_FACTOR, 1}, {ID_SUPERCHARGE_FACTOR, 1}, {ID_ENV_FACTOR, 1}} {
     BecomeInstance();
-    track = std::make_unique<Zipwick::Track>(config.VehicleCommon(), Global::Race().difficulty);
+    track = std::make_unique<Zipwick::Track>(config.VehicleCommon(), Global::Race().difficulty, static_cast<int>(mode));
     track->Load();
     LapMultiplierVariation = DataAiLapMultiplier::GetVariation();
     CreateVehicles();

@@ -15,6 +15,7 @@ class Transform;
 
 namespace Zipwick {
 
+class EditorStaticObject;
 class Interactable;
 class WaypointManager;
 struct DataVehicleCommon;
@@ -33,12 +34,14 @@ public:
     static constexpr float kDefaultWidth = 20;
     static constexpr float kDefaultWaterHeight = -500;
 
-    /// `common` outlives the track; `difficulty` picks its counter-steering in bends.
-    Track(const DataVehicleCommon& common, int difficulty);
+    /// `common` outlives the track; `difficulty` picks its counter-steering in bends, and with `mode` (a `RaceMode`)
+    /// the objects that the race keeps.
+    Track(const DataVehicleCommon& common, int difficulty, int mode = 0);
     ~Track() override;
 
-    /// Reads the waypoints of the scene object "Waypoints". Throws `engine::AbsentObject` without them: a track
-    /// cannot be raced without its lap.
+    /// Reads the waypoints of the scene object "Waypoints", and turns the markers below "TrackObjects" that belong to
+    /// the race into its objects. Throws `engine::AbsentObject` without waypoints: a track cannot be raced without
+    /// its lap.
     void Load();
     void Update(float deltaTime);
 
@@ -59,8 +62,14 @@ public:
     void DrawDebugGizmos();
 
 private:
+    std::vector<engine::Ref<EditorStaticObject>> KeptMarkers() const;
+    void InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>& markers);
+    std::unique_ptr<Interactable> Build(const EditorStaticObject& marker) const;
+    void FileStatic(std::unique_ptr<Interactable> object);
+
     const DataVehicleCommon& common;
     int difficulty;
+    int mode;
     float trackWidth = kDefaultWidth;
     float waterHeight = kDefaultWaterHeight;
     engine::Ref<WaypointManager> waypointManager;

@@ -7,6 +7,7 @@
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
@@ -99,7 +100,24 @@ void Vehicle::ResetState(bool viaWarp) {
     IsGliding(false);
     crashInvincibility.clear();
     StopScreech();
-    if (!viaWarp) lap = -1;
+    if (viaWarp) return;
+    lap = -1;
+    turboComp.AddCharge(TurboComponent::kStartingCharge);
+}
+
+void Vehicle::OnGetCoin() {
+    const int coins = 1;  // Two with the magical aura, which is not part of the race yet.
+    totalCoins += coins;
+    const bool wasFull = IsTurboFull();
+    turboComp.AddCharge(static_cast<float>(coins));
+    if (isPlayer) {
+        Pavo::SApplication::PlaySound(Global::CoinSound(wasFull ? 1 : static_cast<int>(turboComp.GetCurrCharge())));
+    }
+    const auto race = RailsGame::instance();
+    if (race && race->Camera() && race->Camera()->tgVehicle.Get() == this) {
+        if (const auto hud = race->Hud()) hud->SetCoins(totalCoins);
+    }
+    TouchedCoin = true;
 }
 
 float Vehicle::GetMaxSpeed() const {

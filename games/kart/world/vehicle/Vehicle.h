@@ -6,6 +6,7 @@
 
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/world/components/TurboComponent.h"
 #include "games/kart/world/track/RailAgent.h"
 
 namespace Zipwick {
@@ -70,6 +71,13 @@ public:
 
     /// Completed laps, minus the race distance from the finish line: negative before the first crossing.
     float TotalRaceDistance() const;
+    /// A coin taken: it counts, and fills the turbo meter.
+    void OnGetCoin();
+    bool IsTurboFull() const { return turboComp.IsFull(); }
+    const TurboComponent& Turbo() const { return turboComp; }
+    const DataVehicleCommon& Common() const { return common; }
+    bool TouchedCoin = false;
+
     float SignedCurvePushSpeed() const { return curvePushRemaining > 0 ? curvePushSpeed * curvePushSign : 0; }
     int Lap() const { return lap; }
     int RacePos = 0;
@@ -120,6 +128,7 @@ private:
     std::vector<std::pair<engine::Ref<Vehicle>, float>> crashInvincibility;  ///< Seconds left, by the other kart.
     std::vector<engine::Ref<engine::SceneObject>> frontWheels, backWheels;
     float wheelYaw = 0, wheelPitch = 0;
+    TurboComponent turboComp{*this};
 };
 
 }  // namespace Zipwick
