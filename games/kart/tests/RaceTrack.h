@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -28,7 +29,8 @@ inline engine::Json DrivingValues() {
 /// seen from above, each with the push factor `push`.
 class RaceTrack {
 public:
-    explicit RaceTrack(int count = 16, float radius = 100, float push = 1) {
+    /// `scenery` adds what else the track scene holds, before the track loads.
+    explicit RaceTrack(int count = 16, float radius = 100, float push = 1, const std::function<void()>& scenery = {}) {
         engine::Json values = kart.config.At("vehicleCommon");
         kart.config.Set("vehicleCommon", values.Merge(DrivingValues()));
         common.emplace(kart.Build());
@@ -49,6 +51,7 @@ public:
             manager.trackWidth = 10;
             manager.points = points;
         });
+        if (scenery) scenery();
         track = std::make_unique<Track>(common->VehicleCommon(), 0);
         track->Load();
     }
