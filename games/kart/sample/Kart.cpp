@@ -47,13 +47,13 @@ Json Vehicle(const Racer& racer, int index) {
             {"newDate", "01/01/2020"}};
 }
 
-Json Personality(const char* id, const char* skill, float speed, float curve) {
+Json Personality(const char* id, const char* skill, float speed, float curve, bool greedy = false) {
     return {{"id", id},           {"skill", skill},
             {"accel", 1},         {"maxSpeed", speed},
             {"handling", 1},      {"slip", 1},
             {"normalDrive", 1},   {"anticipateCurve", curve},
             {"boostPad", 0.5f},   {"conveyorBelt", 0.5f},
-            {"coin", 0.5f},       {"withFullTurbo", false},
+            {"coin", 0.5f},       {"withFullTurbo", greedy},
             {"puBox", 0.5f},      {"evade", 1},
             {"carAggression", 1}, {"carDefensiveness", 1}};
 }
@@ -183,7 +183,7 @@ Json Config() {
 Json Ai() {
     return {{"skill", Json::Array({Skill("sharp", 40, 0.3f), Skill("steady", 30, 0.5f), Skill("dreamy", 20, 0.8f)})},
             {"personality",
-             Json::Array({Personality("Pro", "sharp", 1.02f, 2), Personality("Challenging", "sharp", 1, 2),
+             Json::Array({Personality("Pro", "sharp", 1.02f, 2, true), Personality("Challenging", "sharp", 1, 2, true),
                           Personality("Decent", "steady", 0.97f, 1.5f), Personality("Newbie", "steady", 0.94f, 1),
                           Personality("Stupid", "dreamy", 0.9f, 0.5f)})},
             {"turbo", Json::Array({{{"distance", 0}, {"coins", 5}}, {{"distance", 50}, {"coins", 3}}})},

@@ -135,7 +135,7 @@ void AddCoins(Bundle& bundle, Scene& scene) {
                                                        {"width", 1.2f},
                                                        {"frontLength", 0.5f},
                                                        {"backLength", 0.5f},
-                                                       {"type", 3}});
+                                                       {"type", row % 2 ? 20 : 3}});  // 20: the computers see them
             marker.Add(Node("Coin").At(0, 0.9f, 0).With("MeshRenderer", {{"mesh", mesh}}).Layer(kTrackLayer));
         }
     }

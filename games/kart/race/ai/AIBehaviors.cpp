@@ -1,10 +1,12 @@
 #include "games/kart/race/ai/AIBehaviors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/kart/race/ai/AIInstance.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/track/Pickable.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/math/Color.h"
 
@@ -15,6 +17,8 @@ using Side = CircularFloat::Side;
 
 constexpr engine::Color kRoadAhead{1, 1, 1, 1};
 constexpr engine::Color kBeforeCurve{1, 0.92156863f, 0.015686275f, 1};
+constexpr engine::Color kCoinColor = kBeforeCurve;
+constexpr float kCoinHeight = 1;
 constexpr float kRoadAheadHeight = 10, kBeforeCurveHeight = 5;
 constexpr float kRoadAheadShare = 0.95f;
 
@@ -29,6 +33,11 @@ float NarrowingFor(float spare) {
     if (spare < 5) return 0.55f;
     if (spare < 10) return 0.35f;
     return 0.15f;
+}
+
+bool IsVisibleCoin(const Interactable& object) {
+    const auto* pickable = dynamic_cast<const Pickable*>(&object);
+    return pickable && pickable->AiVisible();
 }
 
 }  // namespace
@@ -111,6 +120,26 @@ bool BehaviorAnticipateCurve::OnUpdate(float, const std::vector<engine::Ref<Inte
     brain.AddInterest(this, zone, weight, true, false, ID_ANTICIPATE_CURVE, kBeforeCurve, kBeforeCurveHeight);
     nextCurveNode = curve;
     return false;
+}
+
+bool BehaviorCoin::WantsCoins() const { return withFullTurbo || !driver.Kart().IsTurboFull(); }
+
+bool BehaviorCoin::IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) {
+    return WantsCoins() &&
+           std::ranges::any_of(seen, [](const engine::Ref<Interactable>& o) { return o && IsVisibleCoin(*o); });
+}
+
+bool BehaviorCoin::OnUpdate(float, const std::vector<engine::Ref<Interactable>>& seen) {
+    if (!WantsCoins()) return true;
+    const Vehicle& kart = driver.Kart();
+    bool added = false;
+    for (const engine::Ref<Interactable>& object : seen) {
+        if (!object || !IsVisibleCoin(*object)) continue;
+        if (kart.LapDist().MinSignedDistance(object->LapFront()) <= -kart.backLength) continue;  // behind
+        driver.Brain().AddInterest(this, *object, weight, true, true, ID_COIN, kCoinColor, kCoinHeight);
+        added = true;
+    }
+    return !added;
 }
 
 }  // namespace Zipwick

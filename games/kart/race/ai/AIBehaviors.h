@@ -85,4 +85,20 @@ private:
     std::optional<int> nextCurveNode;
 };
 
+/// The coins ahead that the driver sees, while its turbo meter wants them.
+class BehaviorCoin final : public AIBehaviorContinuous {
+public:
+    BehaviorCoin(AIInstance& driver, float weight, bool withFullTurbo)
+        : AIBehaviorContinuous(driver), weight(weight), withFullTurbo(withFullTurbo) {}
+
+private:
+    bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
+    void OnStart(const std::vector<engine::Ref<Interactable>>&) override {}
+    bool OnUpdate(float elapsed, const std::vector<engine::Ref<Interactable>>& seen) override;
+    bool WantsCoins() const;
+
+    float weight;
+    bool withFullTurbo;  ///< Goes for coins even with a full meter.
+};
+
 }  // namespace Zipwick

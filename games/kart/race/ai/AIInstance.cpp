@@ -48,6 +48,10 @@ void AIInstance::CreateBehaviors() {
     if (personality.anticipateCurve > 0) {
         availableBehaviors.push_back(std::make_unique<BehaviorAnticipateCurve>(*this, personality.anticipateCurve));
     }
+    if (personality.coin > 0) {
+        availableBehaviors.push_back(
+            std::make_unique<BehaviorCoin>(*this, personality.coin, personality.withFullTurbo));
+    }
 }
 
 void AIInstance::ActivateTurbo() { inputHandler.turboInput = true; }
