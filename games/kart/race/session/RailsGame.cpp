@@ -148,7 +148,7 @@ void RailsGame::RestartVehicles() {
         kart.Init();
         kart.horizontal = 0;
         kart.Distance(goal - 2 - kart.frontLength);
-        kart.LocateSceneObject(true, true);
+        kart.RefreshVisuals(0);
         return;
     }
     const int count = static_cast<int>(vehicles.size());
@@ -164,7 +164,7 @@ void RailsGame::RestartVehicles() {
             kGridSpacing - kGridSpacing * static_cast<float>(col) + 0.625f - 1.25f * static_cast<float>(row);
         kart.Distance(goal - 8 + kGridRowDepth * static_cast<float>(1 - row) + static_cast<float>(2 - col) -
                       kart.frontLength);
-        kart.LocateSceneObject(true, true);
+        kart.RefreshVisuals(0);
     }
 }
 

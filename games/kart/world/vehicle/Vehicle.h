@@ -46,6 +46,8 @@ public:
             const DataVehicle& data, bool isPlayer, const UpgradeData& upgradeData);
 
     void Init() override;
+    /// Places the kart and its model's parts where it stands.
+    void RefreshVisuals(float deltaTime) override;
     /// Clears crashes, drifts and tricks; unless warped, the kart is also back before its first lap.
     void ResetState(bool viaWarp);
     void Update(float deltaTime) override;
@@ -103,7 +105,6 @@ protected:
     void HorizontalPushes(float deltaTime, float travelledDistance, float curvePushDistance) override;
     void OnLapComplete() override;
     void ModifyVertical(float value) override;
-    void RefreshVisuals(float deltaTime) override;
 
 private:
     void CollideWithWalls();
