@@ -71,11 +71,44 @@ void AddMenus(ScreenSet& screens) {
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
         .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 42, .color = kWhite, .box = {300, 56}});
     screens.AddPopup("mcGuiPopupDifficulty", {560, 560})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
         .Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}})
         .Content("mcGuiBtnEasy", {0, 90}, {320, 100})
         .Content("mcGuiBtnNormal", {0, -30}, {320, 100})
         .Content("mcGuiBtnHard", {0, -150}, {320, 100})
         .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {250, 250});
+}
+
+/// The help's pages: how to steer and race, then the power-up of the configuration.
+void AddHelp(ScreenSet& screens) {
+    const char* pages[] = {"👈", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
+    std::vector<Art> pictures;
+    for (const char* emoji : pages)
+        pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Emoji(emoji, {0, 0}, 140));
+    screens.clips().Flipbook("gui_help_tutorials", pictures);
+    screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
+    screens.AddPopup("mcGuiHelp", {760, 620})
+        .Text("mcTitle", "How to race", {0, 250}, {.size = 52, .box = {600, 70}})
+        .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 70})
+        .Text("mcGuiTextPUTitle", "STR_EMPTY", {0, 200}, {.size = 36, .color = kOrange, .box = {600, 50}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, -110}, {.size = 32, .box = {640, 90}})
+        .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {90, 90}), {-300, 70})
+        .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {90, 90}), {300, 70})
+        .Button("mcGuiBtnInstructions", ButtonFace("Racing", kTeal, {220, 80}), {-130, -230})
+        .Button("mcGuiBtnPowerups", ButtonFace("Power-ups", kTeal, {220, 80}), {130, -230})
+        .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {340, 270});
+    const char* infos[] = {"Hold the left button to steer left.",        "Hold the right button to steer right.",
+                           "Race three laps: the first to finish wins.", "Drive through coins to collect them.",
+                           "Finish in the first three to win.",          "The pause button stops the race."};
+    for (int page = 0; page < static_cast<int>(std::size(infos)); ++page) {
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_{:02}", page + 1), infos[page]);
+    }
+    for (int page = 1; page <= 2; ++page) {
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_TITLE_PU_{:02}", page),
+                       page == 1 ? "Power-up boxes" : "Hot dog");
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_PU_{:02}", page),
+                       page == 1 ? "Drive through a box to get a power-up." : "Throw it at the kart ahead.");
+    }
 }
 
 void AddTrackSelect(ScreenSet& screens) {
@@ -151,11 +184,12 @@ void AddMessages(ScreenSet& screens) {
 }
 
 void AddPopups(ScreenSet& screens) {
-    screens.AddPopup("mcGuiPopupPause", {480, 440})
+    screens.AddPopup("mcGuiPopupPause", {480, 520})
         .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
-        .Text("mcTitle", "Paused", {0, 150}, {.size = 60, .box = {400, 80}})
-        .Button("mcGuiBtnResume", "Go on", {0, 30}, kGreen)
-        .Button("mcGuiButtonHome", "Home", {0, -90}, kRed);
+        .Text("mcTitle", "Paused", {0, 180}, {.size = 60, .box = {400, 80}})
+        .Button("mcGuiBtnResume", "Go on", {0, 60}, kGreen)
+        .Button("mcGuiButtonHelp", "Help", {0, -40}, kBlue)
+        .Button("mcGuiButtonHome", "Home", {0, -140}, kRed);
     screens.AddPopup("mcGuiPopupConfirm", {660, 360})
         .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
         .Text("mcGuiTextTitle_s", "STR_EMPTY", {3, 97}, {.size = 52, .color = kShade, .box = {600, 70}})
@@ -236,6 +270,7 @@ void AddScreens(SampleGame& sample) {
     sample.screens.UseClipFile("media_elements");
     sample.Group("media_elements", common);
     AddTrackSelect(sample.screens);
+    AddHelp(sample.screens);
 
     sample.screens.UseClipFile("media_gameplay");
     sample.Group("media_gameplay", common);

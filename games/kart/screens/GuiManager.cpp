@@ -19,6 +19,7 @@
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiMainMenu.h"
+#include "games/kart/screens/GuiPopupHelp.h"
 #include "games/kart/screens/GuiSelectMode.h"
 #include "games/kart/screens/GuiTrackSelect.h"
 #include "platform/core/Strings.h"
@@ -122,6 +123,9 @@ void GuiManager::GotoScreen(const std::string& id) {
         // There is no character select yet: the saved racer races, and the way goes on as its buttons lead.
         const bool back = previous == SC_SEL_TRACK || previous == SC_SEL_CUP;
         return GotoScreen(back ? SC_SEL_MODE : SC_SEL_TRACK);
+    } else if (id == SC_HELP) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");
     } else if (id == SC_SEL_TRACK) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiTrackSelect>() : GroupLoader(id, "media_elements");

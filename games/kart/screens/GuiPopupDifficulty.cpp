@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTextButton.h"
+#include "platform/ui/EventTrigger.h"
 
 namespace Zipwick {
 namespace {
@@ -32,7 +34,15 @@ const Choice* ChoiceNamed(const std::string& control) {
 }  // namespace
 
 void GuiPopupDifficulty::OnCreate() {
-    if (ExistsControl("mcGuiBg")) SetControlInteractive("mcGuiBg", true);
+    // A tap on the background closes the popup without a press of its own.
+    if (ExistsControl("mcGuiBg")) {
+        if (const auto background = GetControl("mcGuiBg")->clip()) {
+            background->AddTriggerListener(engine::PointerEventType::PointerDown,
+                                           {this, [this](const engine::PointerEvent&) {
+                                                if (Accepts()) OnResumeScreen();
+                                            }});
+        }
+    }
     for (const Choice& choice : kChoices) {
         engine::Owned<GuiTextButton> button =
             MakeScreen<GuiTextButton>("mcGuiDifficulty", choice.textId, choice.controlId,

@@ -9,6 +9,7 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/GuiPopupHelp.h"
 
 namespace Zipwick {
 namespace {
@@ -68,6 +69,8 @@ void GuiPopupPause::OnPress(const std::string& controlName) {
     SApplication::PlaySound(Global::SND_UI_CLICK);
     if (controlName == "mcGuiBtnResume") {
         OnResumeScreen();
+    } else if (controlName == "mcGuiButtonHelp") {
+        AddPopup(MakeScreen<GuiPopupHelp>());
     } else if (controlName == "mcGuiButtonHome") {
         engine::Owned<GuiPopupConfirm> confirm =
             MakeScreen<GuiPopupConfirm>("mcGuiPopupConfirm", "STR_REP_POPUP_CONFIRM_TITLE", "STR_POPUP_CONFIRM_INFO");

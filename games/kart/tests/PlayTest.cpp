@@ -120,6 +120,16 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     const float at = RailsGame::instance()->Player()->Distance();
     rig.RunFor(1);
     EXPECT_EQ(RailsGame::instance()->Player()->Distance(), at);
+    rig.Tap("mcGuiButtonHelp");
+    rig.RunUntilShown("mcGuiBtnScrollR");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnScrollR");
+    rig.RunFor(0.5f);
+    rig.Screenshot("kart-help");
+    EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Hold the right button to steer right.");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiBtnScrollR");
+    rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnResume");
     rig.RunFor(1);
     EXPECT_FALSE(RailsGame::instance()->Paused());
