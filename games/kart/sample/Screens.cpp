@@ -64,8 +64,23 @@ void AddMenus(ScreenSet& screens) {
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
         .Content("mcGuiBtnFreeRace", {0, 0}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
-        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
+    screens.AddPopup("mcGuiPopupSettings", {520, 440})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
+        .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
+        .Button("mcGuiButtonReset", "Start again", {0, -110}, kRed)
+        .Button("mcGuiButtonBack", ButtonFace("X", kRed, {80, 80}), {230, 190});
 
+    // Also the pause's: the menus' content stays loaded.
+    screens.AddPopup("mcGuiPopupConfirm", {660, 360})
+        .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
+        .Text("mcGuiTextTitle_s", "STR_EMPTY", {3, 97}, {.size = 52, .color = kShade, .box = {600, 70}})
+        .Text("mcGuiTextTitle", "STR_EMPTY", {0, 100}, {.size = 52, .box = {600, 70}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, 20}, {.size = 32, .box = {600, 50}})
+        .Button("mcGuiBtnYes", "Yes", {-155, -90}, kGreen)
+        .Button("mcGuiBtnNo", "No", {155, -90}, kRed);
     screens.Add("mcGuiDifficulty")
         .Button("mcGuiBtnDiff", ButtonFace("", kTeal, {320, 100}), {})
         .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
@@ -190,13 +205,6 @@ void AddPopups(ScreenSet& screens) {
         .Button("mcGuiBtnResume", "Go on", {0, 60}, kGreen)
         .Button("mcGuiButtonHelp", "Help", {0, -40}, kBlue)
         .Button("mcGuiButtonHome", "Home", {0, -140}, kRed);
-    screens.AddPopup("mcGuiPopupConfirm", {660, 360})
-        .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
-        .Text("mcGuiTextTitle_s", "STR_EMPTY", {3, 97}, {.size = 52, .color = kShade, .box = {600, 70}})
-        .Text("mcGuiTextTitle", "STR_EMPTY", {0, 100}, {.size = 52, .box = {600, 70}})
-        .Text("mcGuiTextInfo", "STR_EMPTY", {0, 20}, {.size = 32, .box = {600, 50}})
-        .Button("mcGuiBtnYes", "Yes", {-155, -90}, kGreen)
-        .Button("mcGuiBtnNo", "No", {155, -90}, kRed);
 
     screens.Add("mcGuiBaseCharacterFR")
         .Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})

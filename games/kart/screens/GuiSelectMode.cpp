@@ -10,6 +10,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupDifficulty.h"
+#include "games/kart/screens/GuiPopupSettings.h"
 #include "games/kart/screens/GuiTextButton.h"
 #include "platform/scene/Scenes.h"
 
@@ -83,6 +84,8 @@ void GuiSelectMode::OnPress(const std::string& controlName) {
     } else if (controlName == "mcGuiBtnTimeTrial") {
         race.gameMode = RaceMode::Time;
         OnResumeScreen();
+    } else if (controlName == "mcGuiBtnSettings") {
+        AddPopup(MakeScreen<GuiPopupSettings>());
     } else if (controlName == "mcGuiBtnCharacter" || controlName == "mcGuiBtnLeaderboard" ||
                controlName == "mcGuiBtnBack") {
         OnResumeScreen();

@@ -110,6 +110,26 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
 }
 
+TEST_F(KartPlay, StartsAgainFromTheSettings) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnSettings");
+    rig.RunFor(kAtRest);
+    SaveManager::instance()->SetCoins(99);
+    rig.Tap("mcGuiBtnSettings");
+    rig.RunUntilShown("mcGuiButtonReset");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-settings");
+    rig.Tap("mcGuiButtonReset");
+    rig.RunUntilShown("mcGuiBtnYes");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnYes");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins);
+}
+
 TEST_F(KartPlay, PausesAndGoesOnByTouch) {
     ToTheRace();
     rig.RunUntil([] { return RailsGame::instance()->RaceStarted(); });
