@@ -6,6 +6,7 @@
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
+#include "games/kart/world/utils/Effect.h"
 #include "platform/storage/StoredRecords.h"
 
 namespace Zipwick {
@@ -14,7 +15,7 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Pavo::Profile::Zipwick();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     Pavo::Register(types, profile);
-    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject>();
+    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, Effect>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

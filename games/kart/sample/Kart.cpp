@@ -1,4 +1,5 @@
 #include "games/kart/sample/KartSample.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 
 namespace samples::kart {
@@ -237,6 +238,8 @@ void samples::Kart(Game& game) {
     AddStrings(sample.screens);
     AddScreens(sample);
     AddKarts(sample, game);
-    AddTrack(game);
+    content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
+    raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    AddTrack(game, raceCommon);
     sample.Finish();
 }

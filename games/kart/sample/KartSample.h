@@ -25,6 +25,7 @@ void AddStrings(Pavo::sample::ScreenSet& screens);
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddScreens(Pavo::sample::SampleGame& sample);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
-void AddTrack(content::Game& game);
+/// The track's bundle needs `raceCommon`, the effects that every race uses.
+void AddTrack(content::Game& game, content::Bundle& raceCommon);
 
 }  // namespace samples::kart

@@ -126,6 +126,15 @@ void AddHelp(ScreenSet& screens) {
     }
 }
 
+void AddNews(ScreenSet& screens) {
+    screens.AddPopup("mcGuiPopupMagicalSecrets", {620, 380})
+        .Text("mcTitle", "What's new", {0, 120}, {.size = 56, .box = {560, 80}})
+        .Image("mcNews",
+               Picture(400, 120).Emoji("🏁", {-120, 0}, 100).Emoji("🚗", {0, 0}, 100).Emoji("💰", {120, 0}, 100),
+               {0, 10})
+        .Text("mcWhatsNew", "Race the oval, and pick up the coins!", {0, -120}, {.size = 30, .box = {560, 50}});
+}
+
 void AddTrackSelect(ScreenSet& screens) {
     screens.clips().Flipbook("track_pictures", {Picture(520, 320)
                                                     .Box({0, 0}, {520, 320}, kGreen, 30)
@@ -223,6 +232,17 @@ void AddPopups(ScreenSet& screens) {
         .Text("mcGuiTxtExtraCoins", "STR_EMPTY", {-150, -225}, {.size = 30, .color = kGreen, .box = {260, 44}})
         .Image("mcGuiLight", Emoji("✨", 90), {200, -275})
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275});
+    screens.clips().Flipbook("trophies", {Emoji("🏆", 150), Emoji("⚡", 150), Emoji("💥", 150), Emoji("🚀", 150),
+                                          Emoji("👑", 150), Emoji("🌟", 150)});
+    screens.AddPopup("mcGuiPopupAchievementUnlock", {560, 460})
+        .Text("mcTitle", "A new trophy!", {0, 170}, {.size = 52, .box = {520, 70}})
+        .Clip("mcGuiAchievements", "trophies", {0, 20})
+        .Text("mcGuiTextName", "STR_EMPTY", {0, -150}, {.size = 40, .box = {520, 60}});
+    screens.clips().Flipbook("racer_faces", Faces(160));
+    screens.AddPopup("mcGuiPopupUnlockCharacter", {560, 460})
+        .Text("mcTitle", "A new racer!", {0, 170}, {.size = 52, .box = {520, 70}})
+        .Clip("mcGuiCharacter", "racer_faces", {0, 20})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, -150}, {.size = 36, .box = {520, 60}});
     screens.AddPopup("mcGuiPopupOptions", {520, 520})
         .Text("mcTitle", "What next?", {0, 200}, {.size = 56, .box = {480, 80}})
         .Button("mcGuiBtnRetry", "Again", {0, 80}, kGreen)
@@ -258,7 +278,13 @@ void AddStrings(ScreenSet& screens) {
                        std::to_string(place) + suffixes[place - 1]);
     }
     for (int i = 0; i < static_cast<int>(kRacers.size()); ++i) {
-        screens.String(fmt::format("STR_REP_COMMON_CHARACTER_{:02}", i + 1), kRacers[static_cast<std::size_t>(i)].name);
+        const std::string name = kRacers[static_cast<std::size_t>(i)].name;
+        screens.String(fmt::format("STR_REP_COMMON_CHARACTER_{:02}", i + 1), name);
+        screens.String(fmt::format("STR_REP_POPUP_NEWCHARACTER_INFO{:02}", i + 1), name + " joins the race!");
+    }
+    const char* trophies[] = {"First cup", "Wickedly fast", "Hit hard", "Booster", "All racers", "Legend"};
+    for (int i = 0; i < static_cast<int>(std::size(trophies)); ++i) {
+        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i]);
     }
 }
 
@@ -278,6 +304,7 @@ void AddScreens(SampleGame& sample) {
     sample.screens.UseClipFile("media_elements");
     sample.Group("media_elements", common);
     AddTrackSelect(sample.screens);
+    AddNews(sample.screens);
     AddHelp(sample.screens);
 
     sample.screens.UseClipFile("media_gameplay");

@@ -227,8 +227,9 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     }
 }
 
-void AddTrack(Game& game) {
+void AddTrack(Game& game, Bundle& raceCommon) {
     Bundle& bundle = game.AddBundle(fmt::format("zpw_gameplay_track_{}_scene", kTrackId));
+    bundle.DependsOn(raceCommon);
     Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
     AddWaypoints(scene);
     AddScenery(bundle, scene);

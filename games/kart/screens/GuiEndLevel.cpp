@@ -13,9 +13,11 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiPopupQuit.h"
+#include "games/kart/screens/MessagePopups.h"
 #include "platform/core/PerLaunch.h"
 
 namespace Zipwick {
@@ -83,21 +85,46 @@ void GuiEndLevel::ShowCoins(int extra) {
 
 void GuiEndLevel::BuildSequence() {
     const int coins = Results().coins;
-    actMan.AddSequence({
+    ActionList steps{
         std::make_shared<ObserverAction>([this] { return m_state == ST_MAINFRAME; }),
         std::make_shared<TweenAction>(
-            kCoinCountMs, TweenAction::TweenCallback{this,
-                                                     [this, coins](float t) {
-                                                         ShowCoins(static_cast<int>(
-                                                             std::ceil((1 - t) * static_cast<float>(coins))));
-                                                     }}),
-        std::make_shared<CallbackAction>(CallbackAction::CallbackDelegate{this,
-                                                                          [this] {
-                                                                              SetControlVisible(kNext, true);
-                                                                              SetControlVisible("mcGuiLight", true);
-                                                                          }},
-                                         0),
-    });
+            kCoinCountMs,
+            TweenAction::TweenCallback{this,
+                                       [this, coins](float t) {
+                                           ShowCoins(static_cast<int>(std::ceil((1 - t) * static_cast<float>(coins))));
+                                       }}),
+    };
+    // A cup shows its trophies at its own end; a free race shows them here, each until its popup is closed.
+    if (Global::Race().gameMode == RaceMode::Cup) {
+        actMan.AddSequence(std::move(steps));
+        return;
+    }
+    for (const TrophyManager::Announcement& step : TrophyManager::PlanAnnouncements()) {
+        if (step.kind == TrophyManager::Announcement::Kind::Reveal) {
+            steps.push_back(std::make_shared<CallbackAction>(
+                CallbackAction::CallbackDelegate{this,
+                                                 [this] {
+                                                     SetControlVisible(kNext, true);
+                                                     SetControlVisible("mcGuiLight", true);
+                                                 }},
+                0));
+            continue;
+        }
+        steps.push_back(std::make_shared<CallbackAction>(
+            CallbackAction::CallbackDelegate{this,
+                                             [this, step] {
+                                                 if (step.kind == TrophyManager::Announcement::Kind::Racer) {
+                                                     AddPopup(MakeScreen<GuiPopupCharUnlock>(step.racerGuiId));
+                                                 } else {
+                                                     TrophyManager::UnlockTrophy(step.trophy);  // saved first
+                                                     AddPopup(
+                                                         MakeScreen<GuiPopupTrophy>(static_cast<int>(step.trophy)));
+                                                 }
+                                             }},
+            static_cast<float>(step.delayMs)));
+        steps.push_back(std::make_shared<ObserverAction>([this] { return !m_popup; }));
+    }
+    actMan.AddSequence(std::move(steps));
 }
 
 void GuiEndLevel::Update(float dt) {

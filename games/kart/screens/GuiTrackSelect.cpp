@@ -13,6 +13,7 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/MessagePopups.h"
 #include "platform/core/Time.h"
 
 namespace Zipwick {
@@ -131,6 +132,27 @@ void GuiTrackSelect::OnTrackPress(int id) {
     trackItems[static_cast<std::size_t>(trackId)]->OnResumeScreen();
     m_lastControlClicked = "mcGuiTrack";
     OnResumeScreen();
+}
+
+// The first visit tells what is new.
+void GuiTrackSelect::OnStopScreen() {
+    MenuScreen::OnStopScreen();
+    const auto save = SaveManager::instance();
+    if (!save || save->NewContentId() != 0) return;
+    save->SetNewContentId(1);
+    save->Save();
+    AddPopup(MakeScreen<GuiPopupWhatIsNew>("mcGuiPopupMagicalSecrets"));
+}
+
+// The cards are hidden while a popup is open.
+engine::Ref<SScreen> GuiTrackSelect::AddPopup(engine::Owned<SScreen> popup) {
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetVisible(false);
+    return MenuScreen::AddPopup(std::move(popup));
+}
+
+void GuiTrackSelect::DropPopup() {
+    MenuScreen::DropPopup();
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetVisible(card->enabled);
 }
 
 void GuiTrackSelect::Update(float dt) {

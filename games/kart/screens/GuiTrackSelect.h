@@ -32,8 +32,11 @@ public:
     GuiTrackSelect() : MenuScreen("mcGuiScreenSelectTrack") {}
 
     void Update(float dt) override;
+    void OnStopScreen() override;
     void OnFinishScreen() override;
     void Free() override;
+    engine::Ref<Pavo::SScreen> AddPopup(engine::Owned<Pavo::SScreen> popup) override;
+    void DropPopup() override;
 
 private:
     void OnCreate() override;

@@ -3,7 +3,9 @@
 #include "games/kart/Register.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
@@ -66,7 +68,11 @@ protected:
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-difficulty");
         rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
-        rig.RunUntilShown("mcGuiBtnNext");
+        rig.RunUntilShown("mcWhatsNew");  // on the first visit only
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-news");
+        rig.Tap("mcWhatsNew");
+        rig.RunUntilHidden("mcWhatsNew");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-tracks");
     }
@@ -84,7 +90,13 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
 
     DriveToTheFinish(rig);
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
+    // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
+    rig.RunUntilShown("mcGuiAchievements", 30);
+    rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+    rig.Screenshot("kart-trophy");
+    rig.Tap("mcGuiAchievements");
     rig.RunUntilShown("mcGuiBtnNext", 30);
+    EXPECT_EQ(SaveManager::instance()->GetTrophy(static_cast<int>(TrophyManager::Trophy::AllRacers)), 1);
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-results");
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_SingleRace"));
