@@ -187,18 +187,19 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     Timeline("KartOutro").Show("Wait", 0, 2.4f).AttachTo(bundle, outro);
 }
 
-Node KartModel(Bundle& bundle, const Racer& racer) {
+/// A racer's kart, as the template `name`.
+Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
     Model body;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
         .Add(Primitive::Sphere, racer.color, {0, 1.25f, -0.3f}, {0.7f, 0.7f, 0.7f})
         .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
-    Node kart("kart_" + std::string(racer.id));
+    Node kart(name);
     Node& relativeX = kart.Add("RelativeX");
     Node& relativeY = relativeX.Add("RelativeY");
     Node& car = relativeY.Add("Car");
     Node& centre = car.Add("CarCenter");
-    centre.Add(ModelNode(bundle, std::string("MainModel"), body)).Layer(kTrackLayer);
+    centre.Add(ModelNode(bundle, name + "_body", body).Named("MainModel")).Layer(kTrackLayer);
     for (const auto& [name, x, z] : {std::tuple{"wheelF.L", -0.8f, 0.8f},
                                      {"wheelF.R", 0.8f, 0.8f},
                                      {"wheelB.L", -0.8f, -0.8f},
@@ -223,7 +224,8 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
         Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
         race.DependsOn(menu);
-        race.AddTemplate(KartModel(race, racer));
+        race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));
+        race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id)));  // the outro's copy
     }
 }
 

@@ -10,6 +10,7 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
+#include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/render/Camera.h"
@@ -137,10 +138,12 @@ void OutroManager::Start() {
         root->transform().Translate({std::clamp(horizontal, kLeftmostLane, kRightmostLane), 0, 0});
     }
     if (timeline) timeline->Play();
+    fakeVehicles = race.CreateFakeVehicles();
     if (const auto screen = GuiGame::instance()) screen->ShowMessage("mcGuiMessageFinish");
 }
 
-void OutroManager::Update(float /*deltaTime*/) {
+void OutroManager::Update(float deltaTime) {
+    for (const engine::Owned<FakeVehicle>& copy : fakeVehicles) copy->Update(deltaTime);
     if (phase != State::Cutscene || IsPlaying()) return;
     phase = State::EndLevel;
     if (const auto screen = GuiGame::instance()) screen->AddPopup(Pavo::MakeScreen<GuiEndLevel>());

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "platform/core/Owned.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -11,6 +14,7 @@ class TimelinePlayer;
 
 namespace Zipwick {
 
+class FakeVehicle;
 class RailsGame;
 struct DataVehicle;
 
@@ -80,6 +84,7 @@ public:
 private:
     const DataVehicle& racer;
     float horizontal;
+    std::vector<engine::Owned<FakeVehicle>> fakeVehicles;
     State phase = State::Cutscene;
 };
 

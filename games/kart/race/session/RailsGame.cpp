@@ -20,6 +20,8 @@
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/world/track/FakeVehicle.h"
+#include "games/kart/world/utils/Intervals.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -305,6 +307,42 @@ void RailsGame::OnRaceOver() {
     timelineManager = std::make_unique<OutroManager>(*this, player->Data(), player->horizontal);
     timelineManager->Start();
     ClearRaceElements();
+}
+
+std::vector<engine::Owned<FakeVehicle>> RailsGame::CreateFakeVehicles() {
+    constexpr float kPortion = 1.4f, kRoadEdge = 5.3f, kLeft = -3.55f, kRight = 6, kPlayerLeft = 2.325f,
+                    kPlayerRight = 0.1f, kLaneInset = 0.7f, kGap = 0.2f;
+    std::vector<engine::Owned<FakeVehicle>> copies;
+    const engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("OutroCutscene");
+    if (!player || !root) return copies;
+    Intervals free(kPortion);
+    free.Reset(-kRoadEdge, kRoadEdge);
+    const float h = std::clamp(player->horizontal, kLeft, kRight);
+    free.Remove(h - kPlayerLeft, h + kPlayerRight);
+    if (free.Count() == 0) return copies;
+    const float lane = free.Max(0) > h ? free.Min(0) + kLaneInset : free.Max(0) - kLaneInset;
+    const float lap = track->TotalLapDistance();
+    for (const engine::Owned<Vehicle>& kart : vehicles) {
+        if (kart->isPlayer) continue;
+        const std::string& id = kart->Data().vehicleId;
+        const auto model =
+            AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::GAME_KART, id, "endlevel_" + id);
+        if (!model) continue;
+        engine::SceneObject& copy = engine::Clone(*model);
+        copies.push_back(engine::MakeOwned<FakeVehicle>(track->rails(), copy, kart->halfWidth, kart->frontLength,
+                                                        kart->backLength, kart->Distance(), lane,
+                                                        kart->TotalRaceDistance() >= numLaps * lap));
+        copy.transform().SetParent(root->transform());
+    }
+    for (std::size_t i = 1; i < copies.size(); ++i) {
+        const FakeVehicle& prev = *copies[i - 1];
+        FakeVehicle& cur = *copies[i];
+        const float gap = prev.LapDist().Distance(cur.Distance(), CircularFloat::Side::LEFT);
+        const float room = prev.backLength + cur.frontLength + kGap;
+        if (gap < room) cur.Distance(prev.Distance() - room);
+        cur.LocateSceneObject(true, true);
+    }
+    return copies;
 }
 
 void RailsGame::ClearRaceElements() {

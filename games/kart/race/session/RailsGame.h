@@ -16,6 +16,7 @@
 namespace Zipwick {
 
 class AIInstance;
+class FakeVehicle;
 class ConfigZazuvIvadad;
 class GameCamera;
 class Hud;
@@ -67,6 +68,8 @@ public:
     void AddTemporaryObject(engine::Owned<Interactable> object);
     void SetMusicVolumeFactor(const std::string& id, float value);
     void RestartVehicles();
+    /// The computers' copies for the outro, under "OutroCutscene", in a lane beside the player, spaced out.
+    std::vector<engine::Owned<FakeVehicle>> CreateFakeVehicles();
     void EndCupSequence();
     Vehicle& GetActiveVehicle() const;
     void SwitchCameraTarget();
