@@ -184,6 +184,7 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     Node& outro = scene.Add("OutroCutscene").Add("outro").Inactive();
     outro.Add(CutsceneCamera("OutroCam", {-7, 4, 16}, {0, 1, 0}));
     outro.Add(Node("Wait"));
+    scene.Child("OutroCutscene").Add(Node("Car").At(-1.5f, 0, 4));  // where the racer's kart stands, past the line
     Timeline("KartOutro").Show("Wait", 0, 2.4f).AttachTo(bundle, outro);
 }
 

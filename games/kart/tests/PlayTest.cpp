@@ -92,7 +92,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
-    EXPECT_EQ(engine::SceneObject::Find("OutroCutscene")->transform().ChildCount(), 6);  // the cutscene and 5 copies
+    EXPECT_EQ(engine::SceneObject::Find("OutroCutscene")->transform().ChildCount(), 7);  // cutscene, "Car", 5 copies
     // Every racer of the sample can race from the start: the first race earns the trophy of all racers.
     rig.RunUntilShown("mcGuiAchievements", 30);
     rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/bundles/BundleTraits.h"
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -18,6 +20,14 @@
 
 namespace Zipwick {
 namespace {
+
+engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
+    for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
+        if (child->object().name() == name) return child->object();
+        if (auto found = Below(child->object(), name)) return found;
+    }
+    return nullptr;
+}
 
 engine::Ref<engine::Camera> HudCamera(const GameCamera& camera) {
     const engine::Transform& rig = camera.transform();
@@ -122,8 +132,22 @@ void IntroManager::Finish() {}
 
 // The outro.
 
-OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, float horizontal)
-    : TimelineManager(race), racer(racer), horizontal(horizontal) {}
+OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal)
+    : TimelineManager(race), racer(racer), place(place), horizontal(horizontal) {}
+
+// The racer's kart stands in the cutscene's part "Car"; a winner's, and Tolvy's, a little smaller.
+void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
+    const engine::Ref<engine::SceneObject> car = Below(root, "Car");
+    const auto prefab = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(Pavo::AssetType::GAME_KART,
+                                                                                  racer.vehicleId, racer.prefab);
+    if (!car || !prefab) return;
+    engine::SceneObject& model = engine::Clone(*prefab, car->transform());
+    model.transform().SetLocalPosition({});
+    model.transform().SetLocalRotation(engine::Quat::Identity);
+    if (place == 0 || model.name().find("Tolvy") != std::string::npos) {
+        model.transform().SetLocalScale(engine::Vec3::One * kWinnersScale);
+    }
+}
 
 void OutroManager::Start() {
     phase = State::Cutscene;
@@ -138,6 +162,7 @@ void OutroManager::Start() {
         root->transform().Translate({std::clamp(horizontal, kLeftmostLane, kRightmostLane), 0, 0});
     }
     if (timeline) timeline->Play();
+    if (root) PlaceRacersModel(*root);
     fakeVehicles = race.CreateFakeVehicles();
     if (const auto screen = GuiGame::instance()) screen->ShowMessage("mcGuiMessageFinish");
 }

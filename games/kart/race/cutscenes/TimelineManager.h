@@ -72,17 +72,22 @@ class OutroManager final : public TimelineManager {
 public:
     static constexpr float kLeftmostLane = -3.55f;
     static constexpr float kRightmostLane = 6;
+    static constexpr float kWinnersScale = 0.85f;
 
     enum class State { Cutscene, EndLevel };
 
-    OutroManager(RailsGame& race, const DataVehicle& racer, float horizontal);
+    /// `place` is the player's, from 0.
+    OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal);
 
     void Start() override;
     void Update(float deltaTime) override;
     void Finish() override {}
 
 private:
+    void PlaceRacersModel(engine::SceneObject& root);
+
     const DataVehicle& racer;
+    int place;
     float horizontal;
     std::vector<engine::Owned<FakeVehicle>> fakeVehicles;
     State phase = State::Cutscene;

@@ -304,7 +304,8 @@ void RailsGame::OnRaceOver() {
     });
 
     if (timelineManager) timelineManager->Finish();
-    timelineManager = std::make_unique<OutroManager>(*this, player->Data(), player->horizontal);
+    timelineManager =
+        std::make_unique<OutroManager>(*this, player->Data(), Global::Race().playerPlace, player->horizontal);
     timelineManager->Start();
     ClearRaceElements();
 }
