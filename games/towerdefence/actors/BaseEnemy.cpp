@@ -70,7 +70,7 @@ void BaseEnemy::Describe(engine::Type<BaseEnemy>& type) {
 
 void BaseEnemy::OnCreate() {
     BaseNavigator::OnCreate();
-    if (const engine::Ref<engine::Transform> bar = object().transform().Find("HealthBar")) {
+    if (const engine::Ref<engine::Transform> bar = Pavo::Common::FindChild(transform(), "HealthBar")) {
         if (const auto canvas = bar->object().GetComponent<engine::Canvas>()) {
             if (const engine::Ref<World> world = LevelWorld(); world && world->camera())
                 canvas->SetWorldCamera(world->camera()->Component());
@@ -80,7 +80,7 @@ void BaseEnemy::OnCreate() {
     skinRenderer = object().GetComponentInChildren<engine::SkinnedMeshRenderer>();
     if (skinRenderer) originalMaterial = skinRenderer->sharedMaterial();
     buffComp = std::make_unique<BuffComponent>(EffectsOnThis());
-    hitPosition = object().transform().Find("HitPosition");
+    hitPosition = Pavo::Common::FindChild(transform(), "HitPosition");
     if (!hitPosition) {
         Pavo::SApplication::Warn("Enemy did not have HitPosition on prefab.");
         engine::SceneObject& stand = object().AddChild("HitPosition");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/Constants.h"
@@ -71,7 +72,7 @@ void BaseTower::OnCreate() {
     mMultiAudioSources = object().GetOrAddComponent<Pavo::MultiAudioSource>();
     mMultiAudioSources->data.maxDistance = SOUND_MAX_DISTANCE;
     mMultiAudioSources->data.minDistance = SOUND_MIN_DISTANCE;
-    if (const engine::Ref<engine::Transform> found = transform().Find("Model")) InitModel(found->object());
+    if (const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(transform(), "Model")) InitModel(found->object());
 }
 
 void BaseTower::InitModel(engine::SceneObject& newModel) {
@@ -79,8 +80,8 @@ void BaseTower::InitModel(engine::SceneObject& newModel) {
     model->transform().SetParent(transform(), engine::Keep::Local);
     model->transform().SetLocalPosition({});
     model->transform().SetLocalRotation(engine::Quat::Identity);
-    rotatingBody = model->transform().Find("turret");
-    bulletSpawn = model->transform().Find("BulletSpawn");
+    rotatingBody = Pavo::Common::FindChild(model->transform(), "turret");
+    bulletSpawn = Pavo::Common::FindChild(model->transform(), "BulletSpawn");
     animator = model->GetComponentInChildren<engine::Animator>();
     BindBehaviours();
     PlayTowerSound(SND_CONSTRUCTING);

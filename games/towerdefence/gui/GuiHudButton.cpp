@@ -29,7 +29,10 @@ GuiHudButton::GuiHudButton(std::string clipName, std::string controlName, std::s
       cost(cost) {}
 
 void GuiHudButton::OnCreate() {
-    if (const auto button = GetControl("mcGuiBtn")) button->SetName(name);
+    if (const auto button = GetControl("mcGuiBtn")) {
+        button->SetName(name);
+        if (button->gameObject()) button->gameObject()->SetName(name);
+    }
     Refresh();
     SetCost(cost);
 }

@@ -33,13 +33,16 @@ void GoTo(const std::string& screen) {
 void SwapLook(engine::SceneObject& node, const char* look) {
     const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, look);
     if (!original) return;
+    engine::Vec3 place;
     if (node.transform().ChildCount() > 1) {
         engine::Transform& old = node.transform().Child(1);
+        place = old.localPosition();
         old.SetParent(nullptr);
         engine::Destroy(old.object());
     }
     engine::SceneObject& made = engine::Clone(*original, node.transform());
     made.transform().SetSiblingIndex(1);
+    made.transform().SetLocalPosition(place);
 }
 
 }  // namespace
@@ -104,6 +107,8 @@ void GuiMetamap::CreateButtons() {
                 if (self) self->OnLevelButtonClick(id);
             });
         if (node->ChildCount() > 0) button->SetParent(node->Child(0).object());
+        // Centred on its node: the layout's origin is the reference area's corner.
+        button->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());
         if (button->gameObject()) button->gameObject()->SetActive(false);
         SwitchButtonPrefab(*button, record->state, false);
         m_buttons.push_back(std::move(button));

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "games/towerdefence/Register.h"
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "testing/rig/Rig.h"
+
+namespace Kz9Tower {
+namespace {
+
+constexpr float kPatience = 60;
+
+rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
+
+/// Where a build point lies on the screen, through the level's camera.
+engine::Vec2 OnScreen(const char* point) {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    for (const engine::Ref<TowerPoint>& tower : world->towerPoints()) {
+        if (tower->object().name() != point) continue;
+        const engine::Vec3 at = world->camera()->Component()->WorldToScreenPoint(tower->transform().position());
+        return {at.x, at.y};
+    }
+    throw std::runtime_error("no build point " + std::string(point));
+}
+
+/// From the title to level 1 playing, by touches.
+void EnterLevelOne(rig::Rig& rig) {
+    rig.Launch("towerdefence");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-menu");
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-map");
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-intro");
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunFor(2);
+}
+
+TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.Screenshot("towerdefence-level");
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerBullet");
+    rig.Screenshot("towerdefence-menu-ring");
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunFor(4);
+    rig.Screenshot("towerdefence-built");
+    rig.Tap(OnScreen("PointEast"));
+    rig.RunUntilShown("towerLaser");
+    rig.Tap("towerLaser");
+    rig.Tap("towerLaser");
+    rig.RunFor(3);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Screenshot("towerdefence-wave");
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
+    rig.RunFor(4);
+    rig.Screenshot("towerdefence-won");
+    const int stars = Global::Current().stars;
+    EXPECT_GE(stars, 1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-map-after");
+    // The map has shown the progress: level 1 won, level 2 new; and it is saved.
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->IsLevelClear(1));
+    EXPECT_EQ(save->GetLevelData(1)->numStars, stars);
+    EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
+    EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
+    EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
+}
+
+TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-lost");
+    EXPECT_FALSE(SaveManager::instance()->IsLevelClear(1));
+    rig.Tap("mcGuiBtnRetry");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+}
+
+}  // namespace
+}  // namespace Kz9Tower
