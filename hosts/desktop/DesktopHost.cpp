@@ -47,7 +47,9 @@ engine::SdlInput::Window CurrentWindow() {
     engine::SdlInput::Window size;
     if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
         SDL_GetWindowSize(window, &size.width, &size.height);
-        SDL_GL_GetDrawableSize(window, &size.pixelWidth, &size.pixelHeight);
+        // The window may show the phone's screen scaled to fit the display: a touch lands on the screen's pixels.
+        size.pixelWidth = engine::Screen::Width();
+        size.pixelHeight = engine::Screen::Height();
     }
     return size;
 }

@@ -84,7 +84,10 @@ void AudioSystem::CleanUp() {
 }
 
 void AudioSystem::Count(Census& census) const {
-    if (const auto voices = static_cast<long>(mixer.voiceCount())) census["sounds"] += voices;
+    census["sounds"] += static_cast<long>(mixer.voiceCount());
+    census["mixer group sets"] += static_cast<long>(mixer.busesCount());
+    census["audio taps"] += static_cast<long>(mixer.tapCount());
+    census["audio thread taps"] += static_cast<long>(mixer.listenerCount());
 }
 
 }  // namespace engine

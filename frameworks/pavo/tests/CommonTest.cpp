@@ -202,6 +202,12 @@ TEST_F(Utilities, RingKeepsTheNewest) {
     for (char letter : std::string("abcde")) ring.Add(letter);
     EXPECT_EQ((std::string{ring[0], ring[1], ring[2], ring[3]}), "edcb");
     EXPECT_THAT([&] { ring[4]; }, ThrowsMessage<AssertionFailure>("Invalid index: 4 (Count = 4)"));
+
+    ring.Clear();
+    ring.Add('x');
+    EXPECT_EQ(ring.Count(), 1);
+    EXPECT_EQ(ring[0], 'x');
+    EXPECT_THAT([&] { ring[1]; }, ThrowsMessage<AssertionFailure>("Invalid index: 1 (Count = 1)"));
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ public:
         count = std::min(count + 1, capacity());
     }
 
-    void Clear() { *this = CircularBuffer(capacity()); }
+    /// Every slot goes back to its default.
+    void Clear() {
+        std::ranges::fill(buffer, T{});
+        lastIndex = -1;
+        count = 0;
+    }
 
 private:
     int capacity() const { return static_cast<int>(buffer.size()); }

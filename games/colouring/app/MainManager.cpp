@@ -11,6 +11,7 @@
 #include "games/colouring/files/FileManager.h"
 #include "games/colouring/paint/PageGeometry.h"
 #include "platform/core/Strings.h"
+#include "platform/core/math/Math.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 
@@ -209,8 +210,8 @@ Color32 MainManager::GetRegionColorOfPoint(Vec2 point) {
         selectedRegionColors ? selectedRegionColors->bitmap().pixels() : std::span<const Color32>{};
     const std::optional<int> index = PixelIndex(point, texWidth, texHeight);
     if (!index || *index >= static_cast<int>(pixels.size())) {
-        const int x = static_cast<int>(point.x + static_cast<float>(texWidth / 2));
-        const int y = static_cast<int>(point.y + static_cast<float>(texHeight / 2));
+        const std::int64_t x = Math::ToInt64(point.x + static_cast<float>(texWidth / 2));
+        const std::int64_t y = Math::ToInt64(point.y + static_cast<float>(texHeight / 2));
         Debug::LogWarning(fmt::format("PIXEL OUT OF RANGE: {}", x + texWidth * y));
         return {0, 0, 0, 0};
     }

@@ -9,6 +9,7 @@
 #include "games/colouring/painting/Colors.h"
 #include "games/colouring/painting/PaintingScene.h"
 #include "platform/core/Strings.h"
+#include "platform/core/math/Math.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -22,18 +23,6 @@ namespace {
 constexpr float kZoomedInBelow = 310;
 constexpr float kSwatchWidth = 53.5f;
 constexpr int kPlainSwatches = 8;
-
-std::optional<Color> ParseHtmlColor(std::string_view text) {
-    text = Strings::Trim(text);
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    unsigned value = 0;
-    for (char digit : text.substr(1)) {
-        const int d = std::isdigit(digit) ? digit - '0' : std::isxdigit(digit) ? std::tolower(digit) - 'a' + 10 : -1;
-        if (d < 0) return std::nullopt;
-        value = value * 16 + d;
-    }
-    return Color{((value >> 16) & 255) / 255.f, ((value >> 8) & 255) / 255.f, (value & 255) / 255.f, 1};
-}
 
 }  // namespace
 
@@ -62,8 +51,8 @@ void CBNElement::OnUpdate() {
 
 void CBNElement::SetRegionColor(const Texture& tex) {
     const Vec3 place = transform().position();
-    const int px = static_cast<int>(place.x + static_cast<float>(tex.width() / 2));
-    const int py = static_cast<int>(place.y + static_cast<float>(tex.height() / 2));
+    const int px = Math::ToInt(place.x + static_cast<float>(tex.width() / 2));
+    const int py = Math::ToInt(place.y + static_cast<float>(tex.height() / 2));
     region = RegionColorText(tex.bitmap().GetPixel(px, py));
     dataLoaded = true;
 }
@@ -202,7 +191,7 @@ void CBNScrollview::EnableColorbyNumbers(const std::string& cbnColors) {
         const Ref<ColorButton> button = cbnButtons[k] ? cbnButtons[k]->GetComponent<ColorButton>() : nullptr;
         if (!button) continue;
         // A colour that does not read keeps the swatch's own.
-        if (const std::optional<Color> color = ParseHtmlColor(parts[k])) button->UpdateColor(*color);
+        if (const std::optional<Color> color = Color::Parse(Strings::Trim(parts[k]))) button->UpdateColor(*color);
     }
     if (swipeIndicatorLeft) swipeIndicatorLeft->SetActive(n > kPlainSwatches);
 }

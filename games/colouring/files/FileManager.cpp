@@ -171,9 +171,16 @@ void FileManager::WriteWorkingImage(const std::string& page, const Texture& pict
 }
 
 void FileManager::LoadPrefillFileForEdit(const std::string& configName) {
+    if (!IsPlainFileName(configName)) return;
+    Files::MakeFolder(SavesPath());
     const std::string path = WorkingImagePath(configName);
     Debug::Log("LoadPrefillFileForEdit: " + path);
-    if (Files::Exists(path)) Files::Delete(path);
+    try {
+        if (Files::Exists(path)) Files::Delete(path);
+    } catch (const FileError& error) {
+        Debug::LogWarning(error.what());
+        return;
+    }
     Debug::Log("LoadPrefillFileForEdit deleted existing file");
     const Ref<Texture> tex = Resources::Load<Texture>("Textures/Prefill/" + configName);
     if (!tex) {
@@ -184,6 +191,7 @@ void FileManager::LoadPrefillFileForEdit(const std::string& configName) {
 }
 
 void FileManager::RenameFile(const std::string& filePath, const std::string& newName) {
+    if (!IsPlainFileName(newName)) return;
     const std::string name(Files::NameOf(filePath));
     const std::string target = Strings::Replace(filePath, name, newName);
     Files::Move(filePath, target);

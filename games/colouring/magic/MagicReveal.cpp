@@ -48,7 +48,7 @@ void MagicElement::RevealHighlight() {
     if (!highlight) return;
     highlight->SetActive(true);
     if (const Ref<TutorialManager> tutorial = TutorialManager::Instance()) {
-        tutorial->WandRegionActivated(highlight->transform().localPosition() + kHintOffset);
+        tutorial->WandRegionActivated(tutorial->HandPlaceOf(highlight->transform()) + kHintOffset);
     }
 }
 

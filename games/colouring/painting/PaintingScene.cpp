@@ -19,6 +19,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Timer.h"
 #include "platform/devices/Gallery.h"
+#include "platform/storage/Files.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Raycaster.h"
 
@@ -469,19 +470,31 @@ Owned<Texture> PaintingScene::RenderPicture() {
 }
 
 void PaintingScene::SavePainting() {
+    if (!SaveIntoGallery()) {
+        // Nothing is lost: the painting stays open, and Done can be tried again.
+        exiting = false;
+        if (colorByNumbersOverlay) colorByNumbersOverlay->SetActive(true);
+        if (doneConfirmation) HideUIItem(*doneConfirmation, 0.25f);
+        return;
+    }
+    Timer::After(0.3f, {this, &PaintingScene::ExitToGallery}, "ExitToGallery");
+}
+
+bool PaintingScene::SaveIntoGallery() {
     const Ref<MainManager> main = MainManager::Instance();
     const Ref<FileManager> files = FileManager::Instance();
     const Owned<Texture> picture = RenderPicture();
     // The working image is written before it moves into the gallery, so the gallery keeps this visit's painting.
-    if (camController) camController->SaveCanvas();
-    if (picture && main && files) {
-        const bool edits = !main->canvasSaveFile.empty() && main->canvasSaveFile != "prefill";
-        if (edits)
-            files->UpdateEditToGallery(*picture, main->gallerySaveFile, main->canvasSaveFile);
-        else if (canvasController)
-            files->SaveToGallery(*picture, canvasController->saveFilePath());
+    try {
+        if (camController) camController->SaveCanvas();
+    } catch (const FileError& error) {
+        Debug::LogWarning(std::string("The painting could not be saved: ") + error.what());
+        return false;
     }
-    Timer::After(0.3f, {this, &PaintingScene::ExitToGallery}, "ExitToGallery");
+    if (!picture || !main || !files) return true;
+    const bool edits = !main->canvasSaveFile.empty() && main->canvasSaveFile != "prefill";
+    if (edits) return files->UpdateEditToGallery(*picture, main->gallerySaveFile, main->canvasSaveFile);
+    return !canvasController || files->SaveToGallery(*picture, canvasController->saveFilePath());
 }
 
 void PaintingScene::ExitToGallery() {
@@ -543,9 +556,16 @@ void PaintingScene::PrepareToExit() {
         lineConfig->brush = nullptr;
         lineConfig->texture = nullptr;
     }
+    // The page takes no more paint in the frames before the scene goes.
+    BlockDrawing(true);
     currentBrush = defaultBrush = stampBrush = eraserBrush = tintableBrush = nullptr;
     tintableTexture = nullptr;
+    lineConfig = nullptr;
+    camController = nullptr;
+    canvasCamera = nullptr;
+    canvasController = nullptr;
     if (dataConfig) dataConfig->Clear();
+    dataConfig = nullptr;
     if (bucketGroup) bucketGroup->PrepareToExit();
     recentColors.clear();
     completedRegions.clear();
@@ -569,9 +589,8 @@ void PaintingScene::ToggleCBNButton() {
     if (!colorByNumbersOverlay) return;
     const bool shown = !colorByNumbersOverlay->activeSelf();
     colorByNumbersOverlay->SetActive(shown);
-    if (!cbnToggleButton) return;
-    if (const Ref<Image> graphic = cbnToggleButton->GetComponent<Image>())
-        graphic->color = shown ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
+    if (cbnToggleButton && cbnToggleButton->targetGraphic)
+        cbnToggleButton->targetGraphic->color = shown ? Color{1, 1, 1, 1} : Color{0, 0, 0, 0};
 }
 
 void PaintingScene::PrintCBNRegions() {

@@ -231,6 +231,9 @@ private:
     void ShowOnly(const engine::Ref<engine::SceneObject>& list);
     void PlaySound(const std::string& cue);
     void SetRegionTextureOnCanvas(bool on);
+    /// Writes the working image, then the gallery's files and record. False, with the painting kept open, when the
+    /// disk refuses.
+    bool SaveIntoGallery();
     engine::Routine SaveToCameraRoll();
     engine::Routine RestoreCamera(engine::Vec3 position, engine::Quat rotation, float halfHeight);
     std::string Page() const;

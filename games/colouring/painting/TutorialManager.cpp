@@ -10,6 +10,7 @@
 #include "platform/core/Timer.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
 
 namespace VelmoraColoring {
 
@@ -163,6 +164,17 @@ void TutorialManager::PlayHand(const std::string& state) {
     }
 }
 
+Vec3 TutorialManager::HandPlaceOf(const Transform& target) const {
+    Vec3 place = target.position();
+    if (!Canvas::Of(target.object()) && paintingScene && paintingScene->canvasCamera) {
+        const Vec3 screen = paintingScene->canvasCamera->WorldToScreenPoint(place);
+        place = {screen.x, screen.y, 0};  // An overlay canvas measures in screen pixels.
+    }
+    const Ref<Transform> space = tapHand ? tapHand->transform().parent() : nullptr;
+    if (space) place = space->InverseTransformPoint(place);
+    return {place.x, place.y, 0};
+}
+
 void TutorialManager::MoveHand(Vec3 to, void (TutorialManager::*then)()) {
     if (!tapHand) return;
     Tween move = Tween::LocalMove(tapHand->transform(), to, kHandMoveSeconds);
@@ -188,15 +200,12 @@ void TutorialManager::Activate(const std::string& step) {
     } else if (step == "choosepaint") {
         PlayHand("tutorialhandidle");
         Timer::After(1.3f, {this, &TutorialManager::ShowSparkle});
-        if (toolButton) {
-            const Vec3 spot = toolButton->transform().localPosition();
-            MoveHand({spot.x, spot.y, 0}, &TutorialManager::PlayTap);
-        }
+        if (toolButton) MoveHand(HandPlaceOf(toolButton->transform()), &TutorialManager::PlayTap);
     } else if (step == "closetools") {
         PlayHand("tutorialhandidle");
         toolIntroStepCount = 1;
         if (bucketButtonTarget)
-            MoveHand(bucketButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+            MoveHand(HandPlaceOf(bucketButtonTarget->transform()), &TutorialManager::DemonstrationTap);
     } else if (step == "zoomin") {
         Timer::CancelAll(*this);
         if (tapHand) Tween::KillAll(tapHand->transform());
@@ -262,9 +271,9 @@ void TutorialManager::PressTool() {
 void TutorialManager::MoveOn() {
     PlayHand("tutorialhandidle");
     if (toolIntroStepCount == 2 && brushButtonTarget) {
-        MoveHand(brushButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+        MoveHand(HandPlaceOf(brushButtonTarget->transform()), &TutorialManager::DemonstrationTap);
     } else if (toolIntroStepCount == 3 && stampButtonTarget) {
-        MoveHand(stampButtonTarget->transform().localPosition(), &TutorialManager::DemonstrationTap);
+        MoveHand(HandPlaceOf(stampButtonTarget->transform()), &TutorialManager::DemonstrationTap);
     }
 }
 

@@ -31,6 +31,10 @@ public:
     void BrushButtonPressed() {}
     void StampButtonPressed() {}
 
+    /// Where the tap hand stands over `target`, in the hand's own space: a control of the screen, or a thing on the
+    /// page as the canvas camera shows it. The hand's fixed spots are in that space too.
+    engine::Vec3 HandPlaceOf(const engine::Transform& target) const;
+
     /// The stored form of the states.
     std::string StoredStates() const;
     bool InProgress() const { return tutorialInProgress; }

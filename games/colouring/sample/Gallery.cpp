@@ -41,17 +41,21 @@ void AddGallery(Game& game) {
         items.Add(std::move(item));
         images.push_back(name);
     }
+    // Beside and under a painting shown at its full 870 x 540, not over it.
     canvas.Add(ui::Button("EditButton", "Edit", Call(kScene, "EditButtonPressed"), kBlue)
+                   .Size(180, 80)
                    .Anchor(1, 0)
-                   .At(-180, 160)
+                   .At(-100, 160)
                    .Inactive());
     canvas.Add(ui::Button("DeleteButton", "Delete", Call(kScene, "DeleteButtonPressed"), kOrange)
+                   .Size(180, 80)
                    .Anchor(1, 0)
-                   .At(-180, 60)
+                   .At(-100, 60)
                    .Inactive());
     canvas.Add(ui::Button("SaveToPhotosButton", "Save to photos", Call(kScene, "SaveToPhotosButtonPressed"), kGreen)
-                   .Anchor(0, 0)
-                   .At(180, 60));
+                   .Size(300, 70)
+                   .Anchor(0.5f, 0)
+                   .At(0, 45));
     canvas.Add(
         ui::RoundButton("GalleryBack", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
     canvas
@@ -59,9 +63,10 @@ void AddGallery(Game& game) {
                  .Anchor(1, 1)
                  .At(-70, -60))
         .With("GalleryItemCloseButton", {{"galleryItems", "GalleryItems"}});
+    // Between the title and the slots, clear of the buttons.
     canvas.Add(ui::Label("SpacePrompt", "Your gallery is full: delete a painting to make room", 30)
-                   .Anchor(0.5f, 0)
-                   .At(0, 40)
+                   .Anchor(0.5f, 1)
+                   .At(0, -145)
                    .Inactive());
     scene.Add(kScene).With(Our("GalleryScene"), {{"galleryImages", images},
                                                  {"editButton", "EditButton"},

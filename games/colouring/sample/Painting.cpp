@@ -10,14 +10,18 @@ namespace content::colouring {
 namespace {
 
 constexpr const char* kScene = "PaintingScene";
+constexpr engine::Vec2 kToolPanelPlace{60, 20};
+constexpr engine::Vec2 kTabRow{0, 160};  ///< In the tool panel.
+constexpr float kTabPlaces[] = {-250, -50, 150};
 const engine::Color kPaletteColours[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple, kPink, kInk};
 
 std::string At(std::string_view object, std::string_view type) { return std::string(object) + ":" + Our(type); }
 
 /// A round colour button of the panel; its third child is the number shown on colour-by-number pages.
 Node ColourSwatch(std::string name, engine::Color colour, std::string_view group) {
-    Node swatch = ui::Box(std::move(name), 70, 70, colour, 35).With("Button");
-    swatch.Add(ui::Box("Ring", 84, 84, kWhite, 42).Set("Image", {{"enabled", false}}));
+    Node swatch = ui::Box(std::move(name), 60, 60, colour, 30).With("Button");
+    // An outline, drawn over the swatch without hiding its colour.
+    swatch.Add(ui::Image("Ring", "swatch_ring", 76, 76).Set("Image", {{"enabled", false}}));
     swatch.Add(Node("Shine"));
     swatch.Add(ui::Label("Number", "", 28, kInk).Inactive());
     swatch.With(Our("ColorButton"), {{"highlight", "Ring"}, {"colorSwatch", "."}, {"buttonGroup", std::string(group)}});
@@ -52,10 +56,13 @@ void AddArt(Bundle& bundle) {
     const std::pair<const char*, const char*> icons[] = {
         {"tools_icon", "🖌️"},  {"colours_icon", "🎨"}, {"undo_icon", "↩️"},    {"wand_icon", "🪄"},
         {"region_icon", "🔲"}, {"zoom_icon", "🔍"},    {"bucket_icon", "🪣"}, {"brush_icon", "🖌️"},
-        {"stamp_icon", "⭐"},  {"water_icon", "💧"},   {"eraser_icon", "🧽"}, {"hand", "👆"},
-        {"pinch", "🤏"},       {"draw_hand", "✍️"},     {"crayon_icon", "🖍️"}, {"spread_icon", "🌊"},
-        {"finger_icon", "☝️"},  {"plasma_icon", "⚡"},  {"heart_icon", "💖"},  {"photo_icon", "📷"}};
+        {"stamp_icon", "⭐"},  {"water_icon", "💧"},   {"eraser_icon", "🧽"}, {"pinch", "🤏"},
+        {"draw_hand", "✍️"},    {"crayon_icon", "🖍️"},  {"spread_icon", "🌊"}, {"finger_icon", "☝️"},
+        {"plasma_icon", "⚡"}, {"heart_icon", "💖"},   {"photo_icon", "📷"}};
     for (const auto& [name, emoji] : icons) bundle.Add(name, Emoji(emoji, 128));
+    // The finger's tip lies at the middle of the picture: there the tutorial's hand points.
+    bundle.Add("swatch_ring", Picture(76, 76).Ring({}, 38, kInk, 6));
+    bundle.Add("hand", Picture(256, 256).Emoji("👆", {22, -60}, 136));
     bundle.Add("star", Emoji("⭐", 256)).Add("heart", Emoji("💖", 256));
     bundle.Add("dots", Picture(32, 32, kWhite).Disc({0, 0}, 9, {0.6f, 0.6f, 0.6f, 1}), {{"wrap", 0}});
     bundle.Add("dots_tint", Picture(32, 32, kWhite).Disc({0, 0}, 9, {0.3f, 0.3f, 0.3f, 1}), {{"wrap", 0}});
@@ -107,9 +114,9 @@ Node Controller() {
                                        {"pinchHand", "PinchHand"},
                                        {"pinchText", "PinchText"},
                                        {"toolButton", "ToolButton"},
-                                       {"brushButtonTarget", "BrushTab"},
-                                       {"bucketButtonTarget", "BucketTab"},
-                                       {"stampButtonTarget", "StampTab"}});
+                                       {"brushButtonTarget", "BrushTarget"},
+                                       {"bucketButtonTarget", "BucketTarget"},
+                                       {"stampButtonTarget", "StampTarget"}});
     const Json fields = {{"curtain", "Curtain"},
                          {"brushUI", "BrushUI"},
                          {"colorUI", "ColorUI"},
@@ -183,17 +190,19 @@ Node Emitting(Node control, std::vector<std::string> events) {
 }
 
 Node ColourPanel() {
-    Node panel = ui::Panel("ColorUI", 1100, 250).Anchor(0.5f, 0).At(0, 150);
-    Node& swatches = panel.Add(Node("Swatches").At(-60, 40).Size(8 * 90, 90));
+    // The franchise's palette lies where the tutorial's hand shows it, at (5, -200) from the middle of the screen.
+    Node panel = ui::Panel("ColorUI", 1100, 290).Anchor(0.5f, 0).At(0, 170);
+    // On a wide screen the scene shows the swatches half as large again: they still fit beside the water button.
+    Node& swatches = panel.Add(Node("Swatches").At(-90, 90).Size(8 * 70, 70));
     for (int i = 0; i < 8; ++i)
-        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches").At(-315 + 90 * i, 0));
+        swatches.Add(ColourSwatch(fmt::format("Colour{}", i), kPaletteColours[i], "Swatches").At(-245 + 70 * i, 0));
     swatches.With(Our("ColorButtonGroup"),
                   {{"messageParent", kScene}, {"defaultColorButton", "Colour0"}, {"blushButton", "WaterButton"}});
-    Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(450, 40);
+    Node water = ColourSwatch("WaterButton", kSky, "Swatches").At(415, 90);
     water.Add(ui::Icon("Drop", "water_icon", 50));
     water.On("Button", "onClick", Call(kScene, "EnableAquaBlush"));
     panel.Add(std::move(water));
-    Node& palettes = panel.Add(Node("Palettes").At(-200, -70).Size(600, 80));
+    Node& palettes = panel.Add(Node("Palettes").At(-200, -10).Size(600, 80));
     Node& content = palettes.Add(Node("PaletteContent"));
     Node franchise = ui::Box(std::string("Palette_") + kFranchise, 200, 70, kCream, 12).With("Button");
     franchise.Add(ui::Box("Glow", 210, 80, kYellow, 14).Inactive());
@@ -205,9 +214,9 @@ Node ColourPanel() {
                    {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
     franchise.On("Button", "onClick", Call(".", "SelectButtonPressed"));
     franchise = Emitting(std::move(franchise), {"FirstPage,openpalette"});
-    content.Add(std::move(franchise).At(-150, 0));
+    content.Add(std::move(franchise).At(205, 0));
     Node recent =
-        ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(100, 0);
+        ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(455, 0);
     recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
     recent.With(Our("PaletteSelectButton"),
                 {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
@@ -236,14 +245,15 @@ Node ColourPanel() {
 }
 
 Node ToolPanel() {
-    Node panel = ui::Panel("BrushUI", 900, 420).At(60, 20);
-    panel.Add(Tab("BrushTab", "Brush", "BrushButtonPressed").At(-250, 160));
-    panel.Add(Tab("BucketTab", "Bucket", "BucketButtonPressed").At(-50, 160));
-    panel.Add(Tab("StampTab", "Stamp", "StampButtonPressed").At(150, 160));
+    Node panel = ui::Panel("BrushUI", 900, 420).At(kToolPanelPlace);
+    panel.Add(Tab("BrushTab", "Brush", "BrushButtonPressed").At(kTabPlaces[0], kTabRow.y));
+    panel.Add(Tab("BucketTab", "Bucket", "BucketButtonPressed").At(kTabPlaces[1], kTabRow.y));
+    panel.Add(Tab("StampTab", "Stamp", "StampButtonPressed").At(kTabPlaces[2], kTabRow.y));
     // A chooser keeps its buttons three levels down, where the franchise's own buttons join them.
     const auto list = [](std::string name, std::string_view message, std::vector<Node> buttons,
                          std::string defaultButton) {
-        Node styles = Node(name).At(-350, 90).Size(600, 300).Pivot(0, 1).Anchor(0.5f, 0.5f);
+        // Two rows of buttons 150 apart, the first 100 below the top: both whole inside the panel.
+        Node styles = Node(name).At(-350, 120).Size(600, 320).Pivot(0, 1).Anchor(0.5f, 0.5f);
         Node& holder = styles.Add(Node("Scroll").Stretch())
                            .Add(Node("Viewport").Stretch())
                            .Add(Node("Buttons").Stretch().Pivot(0, 1));
@@ -284,16 +294,13 @@ Node ToolPanel() {
     sizes.Add(SizeButton("Large", "L", "LargeButtonPressed").At(-110, 0));
     sizes.Add(SizeButton("Medium", "M", "MediumButtonPressed").At(0, 0));
     sizes.Add(SizeButton("Small", "S", "SmallButtonPressed").At(110, 0));
-    Node eraser =
-        ui::PictureButton("EraserButton", "eraser_icon", Call(kScene, "EraserButtonPressed"), 100).At(360, 60);
-    eraser.Add(ui::Box("Highlight", 110, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
-    panel.Add(std::move(eraser));
-    Node photo = ui::PictureButton("PhotoButton", "photo_icon", Call("CameraUI", "SetActive", true), 90).At(360, -60);
+    Node photo = ui::PictureButton("PhotoButton", "photo_icon", Call("CameraUI", "SetActive", true), 90).At(360, 0);
     photo.Add(ui::Box("Ready", 20, 20, kGreen, 10).Anchor(1, 1).Inactive());
     photo.With(Our("PhotoButton"));
     panel.Add(std::move(photo));
-    panel.Add(
-        ui::RoundButton("CloseTools", "✕", Call(kScene, "ToolCloseButtonPressed"), kOrange).Anchor(1, 1).At(-30, -30));
+    panel.Add(Emitting(
+        ui::RoundButton("CloseTools", "✕", Call(kScene, "ToolCloseButtonPressed"), kOrange).Anchor(1, 1).At(-30, -30),
+        {"FirstPage,closetools"}));
     return panel.Inactive();
 }
 
@@ -308,26 +315,29 @@ Node EraserSizes() {
 
 Node SideBar() {
     Node bar = Node("SideBar").Anchor(0, 0.5f).At(80, 0).Size(140, 720);
-    bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 170),
+    bar.Add(Emitting(ui::PictureButton("ToolButton", "bucket_icon", Call(kScene, "ToolButtonPressed"), 96).At(0, 200),
                      {"FirstPage,choosepaint"}));
-    bar.Add(Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 96).At(0, 65),
-                     {"FirstPage,pickcolor"}));
-    Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, -35);
+    Node undo = ui::PictureButton("UndoButton", "undo_icon", Call("Page", "Undo"), 86).At(0, 100);
     undo.On("Button", "onClick", Call(kScene, "PlayUndoSound"));
     undo.On("Button", "onClick", Call(kScene, "UndoCBNState"));
     bar.Add(std::move(undo));
-    Node wand = ui::PictureButton("WandButton", "wand_icon", Call(kScene, "WandButtonPressed"), 86).At(0, -130);
+    Node wand = ui::PictureButton("WandButton", "wand_icon", Call(kScene, "WandButtonPressed"), 86).At(0, 10);
     wand.Add(ui::Box("Glow", 100, 100, {1, 1, 0.5f, 0.4f}, 50).Inactive());
     bar.Add(std::move(wand));
-    bar.Add(ui::PictureButton("RegionToggle", "region_icon", Call(kScene, "RegionTogglePressed"), 76).At(0, -220));
-    Node zoom = ui::PictureButton("ZoomToggle", "zoom_icon", Call(kScene, "ScaleButtonToggle"), 76).At(0, -300);
+    // The eraser sits on the bar, not in the tool panel: its sizes show while the page stays free to erase.
+    Node eraser = ui::PictureButton("EraserButton", "eraser_icon", Call(kScene, "EraserButtonPressed"), 80).At(0, -78);
+    eraser.Add(ui::Box("Highlight", 84, 8, kYellow, 4).Anchor(0.5f, 0).Set("Image", {{"enabled", false}}));
+    bar.Add(std::move(eraser));
+    bar.Add(ui::PictureButton("RegionToggle", "region_icon", Call(kScene, "RegionTogglePressed"), 76).At(0, -162));
+    Node zoom = ui::PictureButton("ZoomToggle", "zoom_icon", Call(kScene, "ScaleButtonToggle"), 76).At(0, -250);
     zoom.Add(Node("ZoomedOut"));
     bar.Add(std::move(zoom));
     return bar;
 }
 
 Node Swatch() {
-    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0, 0).At(230, 80);
+    // Below the page's bottom edge.
+    Node swatch = ui::Box("Swatch", 110, 110, kCream, 55).Anchor(0, 0).At(230, 58);
     swatch.Add(ui::Box("SwatchColour", 80, 80, kRed, 40));
     for (const auto& [name, icon] : {std::pair{"pattern_dots", "dots"},
                                      {"stamp_star", "star"},
@@ -348,7 +358,8 @@ Node Swatch() {
 }
 
 Node CameraPanel() {
-    Node panel = ui::Panel("CameraUI", 700, 520);
+    // It opens from the tool panel, and covers it whole, so that one close button shows.
+    Node panel = ui::Panel("CameraUI", 940, 540).At(kToolPanelPlace);
     panel.Add(ui::RawImage("LiveImage", 560, 315).At(0, 60).With("AspectRatioFitter", {{"aspectMode", 2}}));
     panel.Add(ui::Button("TakePhoto", "Take photo", Call("CameraUI", "CapturePhoto"), kGreen).At(-120, -180));
     panel.Add(
@@ -401,11 +412,16 @@ void AddPainting(Game& game) {
 
     Node& canvas = scene.Add(ui::Canvas("PaintingUI"));
     canvas.Add(ui::RoundButton("BackButton", "←", Call(kScene, "BackButtonPressed"), kOrange).Anchor(0, 1).At(70, -60));
+    // In the margin right of the page, which the centred view leaves 155 wide on a 16:9 screen.
     canvas.Add(ui::Button("DoneButton", "Done", Call(kScene, "DoneButtonPressed"), kGreen)
-                   .Size(200, 84)
+                   .Size(136, 80)
                    .Anchor(1, 1)
-                   .At(-130, -60));
+                   .At(-76, -60));
     canvas.Add(SideBar());
+    // Under the page, where the tutorial's hand shows it, at (-55, -285) from the middle of the screen.
+    canvas.Add(
+        Emitting(ui::PictureButton("ColorButton", "colours_icon", Call(kScene, "ColorButtonPressed"), 86).At(-55, -285),
+                 {"FirstPage,pickcolor"}));
     canvas.Add(Swatch());
     canvas.Add(Node("NumbersHolder").Anchor(1, 0).At(-90, 90))
         .Add(ui::RoundButton("NumbersToggle", "#", Call(kScene, "ToggleCBNButton"), kBlue));
@@ -422,7 +438,12 @@ void AddPainting(Game& game) {
     canvas.Add(Confirmation("DeleteConfirmation", "Leave this painting?",
                             {ui::Button("DeleteYes", "Yes", Call(kScene, "DeleteYesPressed")),
                              ui::Button("DeleteNo", "No", Call(kScene, "DeleteNoPressed"), kOrange)}));
-    canvas.Add(ui::Icon("TapHand", "hand", 110).Inactive());
+    // Where the tool panel's tabs stand once it is open: the hand heads there while the panel still springs open.
+    const engine::Vec2 tabs = kToolPanelPlace + kTabRow;
+    canvas.Add(Node("BrushTarget").At(tabs.x + kTabPlaces[0], tabs.y));
+    canvas.Add(Node("BucketTarget").At(tabs.x + kTabPlaces[1], tabs.y));
+    canvas.Add(Node("StampTarget").At(tabs.x + kTabPlaces[2], tabs.y));
+    canvas.Add(ui::Icon("TapHand", "hand", 200).Inactive());
     canvas.Add(ui::Icon("DrawHand", "draw_hand", 110).Inactive());
     canvas.Add(ui::Icon("PinchHand", "pinch", 130).Inactive());
     canvas.Add(ui::Label("PinchText", "Pinch to zoom!", 40).At(0, 200).Inactive());

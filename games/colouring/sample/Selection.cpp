@@ -8,6 +8,10 @@ namespace content::colouring {
 namespace {
 
 constexpr float kTileSize = 300;
+// The rainbow arches over the franchise tile, its feet behind the tile's upper half.
+constexpr float kRainbowRadius = 220;
+constexpr float kRainbowBand = 20;
+constexpr float kRainbowFeet = 100;
 
 /// A horizontal carousel whose content starts at the view's left edge, as the carousel lays its tiles out.
 Node Carousel(std::string name, std::vector<Node> tiles) {
@@ -25,6 +29,20 @@ Node Carousel(std::string name, std::vector<Node> tiles) {
     return view;
 }
 
+/// A whole rainbow arch, red outside, standing on the picture's bottom edge. The emoji font's rainbow is a corner
+/// of one that leaves the picture at its right, so it looked cut off over the franchise tile.
+Picture Rainbow(float outerRadius, float band) {
+    const engine::Color bands[] = {kRed, kOrange, kYellow, kGreen, kBlue, kPurple};
+    Picture arch(static_cast<int>(2 * outerRadius), static_cast<int>(outerRadius));
+    float radius = outerRadius;
+    for (const engine::Color& colour : bands) {
+        // Each band overlaps the next by a pixel, so that no sky shows between them.
+        arch.Ring({0, -outerRadius / 2}, radius, colour, band + 1);
+        radius -= band;
+    }
+    return arch;
+}
+
 Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
     Node tile = ui::Image(std::move(name), sprite, kTileSize, kTileSize).With("Button").With("Vexlo.CarouselItem");
     for (const auto& [type, fields] : extra.members()) tile.With(type, fields);
@@ -36,12 +54,17 @@ Node CarouselTile(std::string name, std::string_view sprite, Json extra = {}) {
 void AddSelection(Game& game) {
     Bundle& bundle = game.AddBundle("qrtnx_propertyselection");
     bundle.Add("abc_tile", Tile("🎨", kYellow, 256))
-        .Add("abc_background", Backdrop(kSky, kCream, 1280, 720).Emoji("🌈", {0, 200}, 220));
+        .Add("abc_background", Backdrop(kSky, kCream, 1280, 720))
+        .Add("abc_rainbow", Rainbow(kRainbowRadius, kRainbowBand));
     bundle.Add("busy", Emoji("⏳", 96)).Add("gallery_icon", Emoji("🖼️", 96)).Add("reset_icon", Emoji("🔄", 96));
     Scene& scene = bundle.AddScene("PropertySelection");
     scene.Add(Camera2D(5, kCream));
     Node& canvas = scene.Add(ui::Canvas("UICanvas"));
-    canvas.Add(Node("Backgrounds").Stretch()).Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch());
+    // The sky stretches to any screen; the rainbow keeps its shape and its place over the tile.
+    canvas.Add(Node("Backgrounds").Stretch())
+        .Add(ui::Image(kFranchise, "abc_background", 0, 0).Stretch())
+        .Add(ui::Image("Rainbow", "abc_rainbow", 2 * kRainbowRadius, kRainbowRadius)
+                 .At(0, kRainbowFeet + kRainbowRadius / 2));
     canvas.Add(ui::Title("Title", "Colour me in!", 64).Anchor(0.5f, 0).At(0, 80));
     Node& franchises = canvas.Add(Node("PropertyContainer").Stretch());
     Node& scroll = franchises.Add(Carousel("PropertyScrollView", {}));

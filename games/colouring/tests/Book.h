@@ -20,6 +20,9 @@ inline constexpr engine::Color32 kGreen{92, 184, 96, 255};  // The fourth colour
 
 /// Drives the sample by touches, and reads the page where the fingers go.
 struct Book {
+    Book() = default;
+    explicit Book(rig::RigOptions options) : rig(Register, options) {}
+
     rig::Rig rig{Register};
 
     /// `along` is the tile's place in the franchise's carousel: the finger slides it to the middle first.

@@ -9,6 +9,7 @@
 #include "games/colouring/tests/Book.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
+#include "testing/fixture/FullDisk.h"
 
 namespace VelmoraColoring {
 namespace {
@@ -90,6 +91,27 @@ TEST(ColouringFaults, ADoubleTapOnYesSavesOnce) {
     book.rig.Tap(book.OnPage(0.5f, 0.1f));
     PaintingScene& scene = book.rig.Find<PaintingScene>("PaintingScene");
     scene.DoneYesPressed();
+    scene.DoneYesPressed();
+    book.rig.RunUntilScene("Gallery");
+    EXPECT_EQ(GalleryEntries().size(), 1u);
+}
+
+TEST(ColouringFaults, APaintingThatCannotBeWrittenStaysOpenAndSavesOnTheNextTry) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.TapPage(0.5f, 0.1f);
+    PaintingScene& scene = book.rig.Find<PaintingScene>("PaintingScene");
+    {
+        const rig::FullDisk full;
+        scene.DoneYesPressed();
+        book.rig.RunFor(0.5f);
+    }
+    EXPECT_TRUE(book.rig.log.Has("The painting could not be saved"));
+    EXPECT_FALSE(scene.exiting) << "Done works again";
+    EXPECT_TRUE(GalleryEntries().empty());
+    book.rig.RunFor(1);
+    EXPECT_TRUE(book.rig.IsShown("Page")) << "still painting";
+
     scene.DoneYesPressed();
     book.rig.RunUntilScene("Gallery");
     EXPECT_EQ(GalleryEntries().size(), 1u);

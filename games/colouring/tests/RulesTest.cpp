@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "games/colouring/data/RegionTable.h"
 #include "games/colouring/files/GalleryEntry.h"
 #include "games/colouring/paint/BrushFilters.h"
@@ -51,8 +53,18 @@ TEST(PageGeometry, TestsEachAxisOnItsOwn) {
     const struct {
         engine::Vec2 point;
         std::optional<int> index;
-    } cases[] = {{{-2, -1}, 0},          {{1.9f, 0.9f}, 7},       {{-2.5f, 0}, 4},         {{2, 0}, std::nullopt},
-                 {{0, 1}, std::nullopt}, {{2, -1}, std::nullopt}, {{-3, 0}, std::nullopt}, {{0, -2}, std::nullopt}};
+    } cases[] = {{{-2, -1}, 0},
+                 {{1.9f, 0.9f}, 7},
+                 {{-2.5f, 0}, 4},
+                 {{2, 0}, std::nullopt},
+                 {{0, 1}, std::nullopt},
+                 {{2, -1}, std::nullopt},
+                 {{-3, 0}, std::nullopt},
+                 {{0, -2}, std::nullopt},
+                 // Far off the page, or no place at all: refused before any conversion to a whole number.
+                 {{1e30f, 0}, std::nullopt},
+                 {{0, -1e30f}, std::nullopt},
+                 {{std::nanf(""), 0}, std::nullopt}};
     for (const auto& [point, index] : cases) EXPECT_EQ(PixelIndex(point, 4, 2), index) << point.x << "," << point.y;
 }
 

@@ -85,13 +85,10 @@ TEST(ColouringTools, TheEraserRubsOutAStrokeAndItsFillSizeClearsARegion) {
     book.rig.Tap(book.OnPage(0.58f, 0.58f));
     ASSERT_EQ(book.PageAt(0.58f, 0.58f), kGreen);
 
-    book.rig.Tap("ToolButton");
-    book.rig.RunFor(0.6f);
     book.rig.Tap("EraserButton");
     book.rig.RunFor(0.6f);
     book.rig.Tap("EraseLarge");
-    book.rig.Tap("CloseTools");
-    book.rig.RunUntilHidden("BrushUI");
+    book.rig.RunUntilHidden("EraserSizeUI");
     book.rig.Press(book.OnPage(0.58f, 0.58f));
     book.rig.RunFor(0.3f);
     book.rig.MoveTo(book.OnPage(0.6f, 0.58f), 0.1f);
@@ -100,13 +97,10 @@ TEST(ColouringTools, TheEraserRubsOutAStrokeAndItsFillSizeClearsARegion) {
     EXPECT_EQ(book.PageAt(0.59f, 0.58f), kWhite);
     EXPECT_EQ(book.PageAt(0.32f, 0.35f), kGreen) << "far from the stroke the wall stays";
 
-    book.rig.Tap("ToolButton");
-    book.rig.RunFor(0.6f);
     book.rig.Tap("EraserButton");
     book.rig.RunFor(0.6f);
     book.rig.Tap("EraseFill");
-    book.rig.Tap("CloseTools");
-    book.rig.RunUntilHidden("BrushUI");
+    book.rig.RunUntilHidden("EraserSizeUI");
     book.rig.Tap(book.OnPage(0.32f, 0.35f));
     EXPECT_THAT(std::vector(book.canvas().backLayer().pixels().begin(), book.canvas().backLayer().pixels().end()),
                 testing::Not(testing::Contains(kGreen)));
@@ -272,6 +266,36 @@ TEST(ColouringTutorial, AFreshPageTeachesAndAPinchOffThePathPutsItOffUntilTheNex
     book.rig.Release(0);
     book.rig.RunFor(0.5f);
     EXPECT_EQ(engine::StoredSettings::GetString("TutorialSaveData"), "FirstPage,aborted");
+    EXPECT_FALSE(book.rig.IsShown("TapHand"));
+}
+
+/// Whether the tap hand's finger rests on the control.
+testing::AssertionResult HandOn(Book& book, const std::string& control) {
+    const engine::Vec2 hand = book.rig.PositionOf("TapHand"), target = book.rig.PositionOf(control);
+    if (std::abs(hand.x - target.x) < 2 && std::abs(hand.y - target.y) < 2) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the hand is at " << hand.x << "," << hand.y << ", " << control << " at "
+                                       << target.x << "," << target.y;
+}
+
+TEST(ColouringTutorial, TheHandShowsEachControlAndTheToolsItPresses) {
+    Book book;
+    book.OpenPage("Page_abc2");
+    book.rig.RunUntilShown("TapHand");
+    EXPECT_TRUE(HandOn(book, "ColorButton"));
+    book.rig.Tap("ColorButton");
+    book.rig.RunFor(0.6f);
+    book.rig.Tap("CloseColours");
+    book.rig.RunUntilHidden("ColorUI");
+    book.TapPage(0.5f, 0.3f);
+    book.rig.RunFor(1.5f);  // The hand moves for a second.
+    EXPECT_EQ(book.rig.Find<TutorialManager>("TutorialManager").CurrentStep(), "choosepaint");
+    EXPECT_TRUE(HandOn(book, "ToolButton"));
+
+    book.rig.Tap("ToolButton");
+    book.rig.RunFor(1.1f);
+    EXPECT_TRUE(HandOn(book, "BucketTab"));
+    book.rig.RunFor(4.5f);  // Two more moves and taps, and the hand goes 1.3 s after the third.
+    EXPECT_TRUE(book.rig.IsShown("StampStyles")) << "bucket, brush, then stamp were pressed";
     EXPECT_FALSE(book.rig.IsShown("TapHand"));
 }
 

@@ -201,10 +201,8 @@ void HiddenWaveManager::SelectCharacterSlots(int quantity) {
         Select(*slot, slot, names.front());
         names.erase(names.begin());
         ++selected;
-        if (selected < quantity && names.empty()) {
+        if (selected < quantity && selected == static_cast<int>(names.size()))
             AppLog::Error("NO more to [" + std::to_string(names.size()) + "] main Characters");
-            break;
-        }
     }
 }
 

@@ -31,6 +31,10 @@ constexpr float kCharacterWorldScale = 1.1f;
 constexpr float kShakeFromFrame = 35;
 constexpr int kShakeStrength = 6;
 constexpr float kWorldScale = 1.18f;
+/// Where the mini-game's world has its origin, in display coordinates: the middle of the screen beside the strip, so
+/// that the world grows about it. The HUD stays where it was.
+constexpr float kWorldCentreX = 570;
+constexpr float kWorldCentreY = 360;
 
 engine::PerLaunch<engine::Ref<GuiMiniGame>> running;
 
@@ -289,6 +293,8 @@ void GuiMiniGame::OnCreate() {
     const engine::Ref<GuiGame> level = GuiGame::Instance();
     m_game = engine::MakeOwned<MiniGame>(m_canvasGame.ref(), m_canvasHud.ref(), *level);
     m_game->OnInit();
+    if (m_clip) m_clip->SetPosition(kWorldCentreX, kWorldCentreY);
+    m_canvasHud->SetPosition(-kWorldCentreX, -kWorldCentreY);
     const float scale = Global::Current().miniGameType == MiniGame::TYPE_CHARACTER ? kCharacterWorldScale : kWorldScale;
     m_canvasGame->SetScale(scale);
     m_canvasEffects->SetScale(scale);

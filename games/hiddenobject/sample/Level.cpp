@@ -117,21 +117,25 @@ void AddCoverClips(ClipFile& clips) {
 }
 
 /// A mini-game's world: a market stall with object slots and three character slots; the shells have covers too.
+/// The mini-game screen puts the world's origin in the middle of the screen beside the strip, so points are given
+/// from the screen's top-left corner and moved by that much.
 void AddMiniGameMap(ClipFile& clips, int type) {
+    constexpr Vec2 kOrigin{570, 360};
     Pavo::sample::Clip& world = clips.AddClip("minigame2_" + std::to_string(type));
     Picture stall = Backdrop(kYellow, kCream, 1280, 720);
     stall.Box({0, -220}, {1280, 260}, engine::Color::Hex(0xB07A4A));
-    world.Add("background", {stall, {0, 0}});
+    world.Add("background", {stall, {0, 0}}, {.at = -kOrigin});
+    // Within what the zoom leaves beside the strip, and with room above each character for a lifted cover.
     const std::pair<const char*, Vec2> slots[] = {
-        {"HOZ04S_1", {150, 520}},   {"HOZ04S_2", {350, 600}},    {"HOZ04S_3", {560, 520}},
-        {"HOZ04S_4", {760, 600}},   {"HOZ04M_1", {300, 300}},    {"HOZ04M_2", {700, 330}},
-        {"CHZ04DNC_1", {950, 420}}, {"CHZ04DNC_2", {1100, 560}}, {"CHZ04DNC_3", {180, 250}},
+        {"HOZ04S_1", {160, 590}},   {"HOZ04S_2", {380, 590}},   {"HOZ04S_3", {580, 590}},
+        {"HOZ04S_4", {780, 590}},   {"HOZ04M_1", {380, 200}},   {"HOZ04M_2", {760, 200}},
+        {"CHZ04DNC_1", {920, 400}}, {"CHZ04DNC_2", {560, 420}}, {"CHZ04DNC_3", {200, 400}},
     };
     for (const auto& [name, at] : slots)
-        Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at);
+        Place(world, name, SlotMark(name[0] == 'C' ? kCharacterArt : ArtSize(name[5])), at - kOrigin);
     if (type != 4) return;
-    const Vec2 covers[] = {{950, 420}, {1100, 560}, {180, 250}};
-    for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i]);
+    const Vec2 covers[] = {{920, 400}, {560, 420}, {200, 400}};
+    for (int i = 0; i < 3; ++i) Place(world, "cover_" + std::to_string(i + 1), Emoji("🪣", 190), covers[i] - kOrigin);
 }
 
 }  // namespace

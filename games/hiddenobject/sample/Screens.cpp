@@ -110,7 +110,7 @@ void AddMenu(SampleGame& sample) {
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {-560, 290})
         .InCorner()
         .Text("mcGuiTxtCount", "STR_EMPTY", {330, -200}, kLabel)
-        .Button("uiqh_49", IconFace("⭐", kYellow, 64), {560, 290})
+        .Button("uiqh_49", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Content("mcFxClick", {560, 290})
         .Content("mcFxPanel", {330, -200});
@@ -151,7 +151,7 @@ void AddMetamap(SampleGame& sample) {
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {-560, 290})
         .InCorner()
         .Button("mcGuiBtnChecklist", IconFace("📖", kWhite, 96), {420, -150})
-        .Button("uiqh_50", IconFace("⭐", kYellow, 64), {560, 290})
+        .Button("uiqh_50", Emoji("⭐", 72), {560, 290})
         .InCorner()
         .Content("mcFxClick_50", {560, 290})
         .Content("mcFxPanel", {420, -20});
@@ -184,14 +184,22 @@ void AddHud(SampleGame& sample) {
         .Clip("mcCharacter", "cell_base", kNested + Vec2{0, -50})
         .Image("mcGuiCheck", Emoji("✅", 44), kNested + Vec2{34, -84})
         .PlainButton("mcGuiButton", Picture(100, 100), kNested + Vec2{0, -50});
+    std::vector<Art> landmarks;
+    for (const char* landmark : {"🗼", "🏰", "⛪", "🌉", "🏛️", "🗿", "🎡", "⛲", "🌳", "🏠", "🚉", "⚓"})
+        landmarks.push_back(Emoji(landmark, 110));
+    clips.Flipbook("gui_hud_hint_landmarks", landmarks);
+    screens.Add("mcGuiHint", {.stopFrame = 1, .finishFrame = 0})
+        .Panel(kNested + Vec2{0, -50}, {170, 170}, kCream)
+        .Clip("mcGuiItem", "gui_hud_hint_landmarks", kNested + Vec2{0, -50});
     screens.Add("mcGuiMiniHud", {.stopFrame = 1, .finishFrame = 0})
         .Content("mcGuiPanel", {740, 320})
         .AtSide()
         .Content("mcGuiPause", {-740, 290})
         .AtSide()
         .Content("mcGuiTime", {0, 440});
+    // Four cells of a mini-game's strip, 150 apart.
     screens.Add("mcGuiContentMinigamePanel", {.stopFrame = 1, .finishFrame = 0})
-        .Panel(kNested + Vec2{0, -210}, {160, 520}, engine::Color{1, 1, 1, 0.85f})
+        .Panel(kNested + Vec2{0, -290}, {160, 680}, engine::Color{1, 1, 1, 0.85f})
         .Content("mcGuiSlider", kNested + Vec2{0, 0});
     AddBar(clips, "minigame_time", 50, {420, 30}, kOrange);
     screens.Add("mcGuiContentHudTime", {.stopFrame = 1, .finishFrame = 0})
@@ -204,10 +212,10 @@ void AddPauseAndHelp(ScreenSet& screens) {
     screens.AddPopup("mcGuiPopupsPause", {620, 460}, kMenuTiming)
         .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
         .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
-        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-150, -120})
-        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {0, -120})
-        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {150, -120})
-        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {270, -120});
+        .Button("mcGuiBtnHelp", IconFace("❓", kWhite, 96), {-195, -120})
+        .Button("mcGuiBtnHome", IconFace("🏠", kWhite, 96), {-65, -120})
+        .Switch("mcGuiBtnMusic", IconFace("🎵"), IconFace("🔕"), {65, -120})
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {195, -120});
     screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenuTiming)
         .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 80}, {.size = 40, .box = {560, 120}})
         .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
@@ -242,9 +250,9 @@ void AddChecklist(ScreenSet& screens) {
         .Clip("mcGuiBg", "checklist_bg")
         .Panel({0, 0}, {900, 620}, kCream)
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 260}, kTitle)
-        .Content("mcGuiContent", {0, 20})
+        .Content("mcGuiContent", {0, -10})
         .Content("mcGuiContentQH", {300, -420})
-        .Button("uiqh_52", IconFace("⭐", kYellow, 64), {-390, -240})
+        .Button("uiqh_52", Emoji("⭐", 72), {-390, -240})
         .Content("mcFxClick", {-390, -240})
         .Content("mcFxPanel", {300, -250});
     screens.Add("mcGuiContentChecklist_1", {.stopFrame = 1, .finishFrame = 0})

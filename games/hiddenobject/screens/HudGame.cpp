@@ -17,6 +17,7 @@
 #include "games/hiddenobject/level/HiddenWorld.h"
 #include "games/hiddenobject/screens/GuiGame.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
+#include "games/hiddenobject/screens/GuiTooltips.h"
 #include "games/hiddenobject/screens/Sounds.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Image.h"
@@ -32,6 +33,7 @@ constexpr int kCellDelayMs = 300;
 constexpr int kSlideMs = 800;
 constexpr float kGaugeScale = 1.2f;
 constexpr float kSparkleEvery = 1800;
+constexpr float kTooltipShiftX = -120;
 constexpr const char* kCounter = "STR_REP_HIDDEN_TOBBIN_COUNTER";
 
 engine::Ref<GuiControl> Control(const SScreen& screen, std::string_view name) {
@@ -176,8 +178,25 @@ void GuiContentHud::ChangeObject(const std::string& item, engine::Color color) {
     if (const auto layer = m_character->clip()->GetLayer("oc")) layer->SetTint(color.r, color.g, color.b);
 }
 
-void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
+void GuiContentHud::OnCreateToolTips() {
     if (m_game->isMiniGame) return;
+    if (const auto panel = m_hud->panel()) panel->OnDestroyToolTips();
+    OnRemoveToolTips();
+    const engine::Ref<HiddenWorld> world = m_game->world();
+    toolTips = MakeScreen<GuiTooltips>(nameObject, world && world->info ? &*world->info : nullptr);
+    toolTips->SetX(toolTips->x() + kTooltipShiftX);
+    toolTips->OnAppear();
+    toolTips->SetParent(gameObject());
+    toolTips->SetParent(m_hud->gameObject(), true);
+}
+
+void GuiContentHud::OnRemoveToolTips() {
+    if (toolTips) toolTips->Free();
+    toolTips = nullptr;
+}
+
+void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
+    if (m_game->isMiniGame || toolTips) return;
     const auto panel = m_hud->panel();
     if (panel && panel->slider() && panel->slider()->IsBusy()) return;
     if (const auto tutorial = m_game->tutorials()) {
@@ -203,6 +222,10 @@ void GuiContentHud::OnUIPress(GuiControl& control, EventData eventData) {
 }
 
 void GuiContentHud::Update(float dt) {
+    if (toolTips && toolTips->isAwaitingDelete)
+        OnRemoveToolTips();
+    else if (toolTips)
+        toolTips->Update(dt);
     if (m_tween) m_tween->Update(dt);
     if (m_timeElapseCooldown > 0) {
         m_timeElapseCooldown -= dt;
@@ -218,6 +241,7 @@ void GuiContentHud::Update(float dt) {
 }
 
 void GuiContentHud::Free() {
+    OnRemoveToolTips();
     if (m_tween) m_tween->Free();
     m_tween = nullptr;
     if (m_clipCooldown) m_clipCooldown->Free();
@@ -238,6 +262,11 @@ void GuiContentPanel::OnCreate() {
     if (m_game->isMiniGame) return;
     OnLoadCount(countHidden);
     ShowCounterTexts();
+}
+
+void GuiContentPanel::OnUIPress(GuiControl& control, EventData eventData) {
+    SApplication::PlaySound(Sounds::HANDLE_SND_INTERFACE_BUTTON);
+    SScreen::OnUIPress(control, eventData);
 }
 
 void GuiContentPanel::ShowCounterTexts() {
@@ -299,7 +328,12 @@ void GuiContentPanel::CreateSlider() {
     m_slider->SetParent(strip ? strip->gameObject() : gameObject());
 }
 
-void GuiContentPanel::OnStartSlide() {}
+void GuiContentPanel::OnStartSlide() { OnDestroyToolTips(); }
+
+void GuiContentPanel::OnDestroyToolTips() {
+    for (const auto& cell : m_items)
+        if (cell && cell->toolTips && cell->toolTips->activeDelete) cell->toolTips->OnDisappear();
+}
 
 void GuiContentPanel::OnEndSlide() {
     if (m_game && !m_game->isMiniGame) {

@@ -21,6 +21,7 @@ namespace TrvHidden {
 
 class GuiContentPanel;
 class GuiContentPause;
+class GuiTooltips;
 class HiddenGame;
 class HudGame;
 
@@ -42,6 +43,9 @@ public:
     void OnCompleted();
     /// Shows another thing in this cell, unmarked and without a gauge.
     void ChangeObject(const std::string& item, engine::Color color);
+    /// A landmark bubble over the cell; any other cell's bubble leaves first. None in a mini-game.
+    void OnCreateToolTips();
+    void OnRemoveToolTips();
     void NeighborAction(float) override {}
     void Update(float dt) override;
     void Free() override;
@@ -52,6 +56,7 @@ public:
 
     std::string nameObject;
     bool isFound = false;
+    engine::Owned<GuiTooltips> toolTips;  ///< May be absent.
 
 private:
     void OnCreate() override;
@@ -104,6 +109,8 @@ public:
     virtual void CreateSlider();
     void OnStartSlide();
     void OnEndSlide();
+    /// Asks every cell's bubble that has not begun to leave to leave.
+    void OnDestroyToolTips();
     engine::Ref<GuiContentSlider> slider() const { return m_slider.ref(); }
     void Update(float dt) override;
     void Free() override;
@@ -113,6 +120,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
     void ShowCounterTexts();
     void OnUpdateSlide(Pavo::Interpolate& tween);
     void OnCompletedSlide(Pavo::Interpolate& tween);

@@ -3,6 +3,8 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiControl.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "games/hiddenobject/Global.h"
@@ -26,6 +28,7 @@
 #include "games/hiddenobject/screens/GuiManager.h"
 #include "games/hiddenobject/screens/GuiMetamap.h"
 #include "games/hiddenobject/screens/GuiPopupPause.h"
+#include "games/hiddenobject/screens/GuiTooltips.h"
 #include "games/hiddenobject/screens/GuiTrophy.h"
 #include "games/hiddenobject/screens/HudGame.h"
 #include "platform/audio/AudioSource.h"
@@ -173,6 +176,7 @@ TEST_F(Level, PlaysEachKindOfMiniGameToItsEndWonOrLostByTime) {
         for (int type = MiniGame::TYPE_PREPARATION; type <= MiniGame::TYPE_SHELLS; ++type) {
             OpenMiniGame(type);
             EXPECT_GT(GuiMiniGame::Instance()->game()->hudMinigame()->clock()->totalTime(), 0) << type;
+            if (!win) rig.Screenshot("hiddenobject-minigame-" + std::to_string(type));
             if (win) WinMiniGame(rig);
             for (int step = 0; step < 600 && GuiMiniGame::Instance(); ++step) rig.RunFor(0.1f);
             ASSERT_FALSE(GuiMiniGame::Instance()) << "type " << type;
@@ -340,13 +344,63 @@ TEST_F(Level, FillsAHintGaugeOverTheHintTimeAndFliesToTheItem) {
     EXPECT_EQ(camera->state(), GameCamera::ST_NONE);
 }
 
+TEST_F(Level, ShowsACellsLandmarkBubbleForTwoSecondsAndSendsItAwayWhenAnotherOpensOrTheStripSlides) {
+    OpenLevel();
+    const engine::Ref<GuiContentPanel> panel = GuiGame::Instance()->game()->hudGame()->panel();
+    GuiContentHud& first = *panel->itemList().at(0);
+    GuiContentHud& second = *panel->itemList().at(1);
+
+    first.OnCreateToolTips();
+    ASSERT_TRUE(first.toolTips);
+    const std::shared_ptr<Slot> slot = World()->info->FindSlotSelected(first.nameObject);
+    const engine::Ref<Pavo::GuiControl> landmark = first.toolTips->GetControl("mcGuiItem");
+    EXPECT_EQ(landmark->clip()->currentFrame() + 1, ZoneNumber(slot->zone)) << slot->zone;
+
+    // Pop-in 300 ms, a stay of 2 s, a shrink of 200 ms; the cell frees it at its next update.
+    const auto msUntil = [&](const auto& done) {
+        int ms = 0;
+        for (; !done() && ms < 5000; ms += 10) first.Update(10);
+        return ms;
+    };
+    first.Update(10);
+    first.Update(10);
+    EXPECT_LT(first.toolTips->canvas()->scaleX(), 0.5f);
+    EXPECT_NEAR(msUntil([&] { return !first.toolTips->activeDelete; }), 2300 - 20, 20);
+    EXPECT_NEAR(msUntil([&] { return first.toolTips->isAwaitingDelete; }), 200, 20);
+    first.Update(10);
+    EXPECT_FALSE(first.toolTips);
+
+    // A second bubble sends the first away at once, even during its pop-in; a slide of the strip sends every one.
+    first.OnCreateToolTips();
+    first.Update(100);
+    second.OnCreateToolTips();
+    EXPECT_FALSE(first.toolTips->activeDelete);
+    EXPECT_TRUE(second.toolTips->activeDelete);
+    EXPECT_NEAR(msUntil([&] { return !first.toolTips; }), 200, 20);
+    panel->OnStartSlide();
+    EXPECT_FALSE(second.toolTips->activeDelete);
+
+    rig.RunFor(1);
+    panel->itemList().back()->OnCreateToolTips();
+    rig.RunFor(0.5f);
+    rig.Screenshot("hiddenobject-tooltip");
+
+    // None in a mini-game.
+    OpenMiniGame(2);
+    const engine::Ref<GuiContentPanel> miniPanel = GuiMiniGame::Instance()->game()->hudMinigame()->panel();
+    miniPanel->itemList().at(0)->OnCreateToolTips();
+    EXPECT_FALSE(miniPanel->itemList().at(0)->toolTips);
+}
+
 TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     OpenLevel();
     rig.Tap("mcGuiBtnPause");
     WaitFor("mcGuiBtnResume");
+    rig.Screenshot("hiddenobject-pause");
     EXPECT_TRUE(GuiGame::Instance()->popup().As<GuiPopupPause>());
     rig.Tap("mcGuiBtnHelp");
     WaitFor("mcGuiScrollL");
+    rig.Screenshot("hiddenobject-help");
     const auto help = [] { return GuiGame::Instance()->popup().As<GuiPopupHelp>(); };
     ASSERT_TRUE(help());
     rig.Tap("mcGuiScrollL");  // Back from the first page is the last.
@@ -359,6 +413,7 @@ TEST_F(Level, PausesTheLevelForHelpAndLeavesItOnlyWhenTheChildSaysSo) {
     WaitFor("mcGuiBtnHome");
     rig.Tap("mcGuiBtnHome");
     WaitFor("mcGuiBtnNo");
+    rig.Screenshot("hiddenobject-quit");
     rig.Tap("mcGuiBtnNo");  // Not leaving: the pause comes back, over the level.
     WaitFor("mcGuiBtnResume");
     rig.Tap("mcGuiBtnHome");
@@ -503,6 +558,8 @@ TEST_F(Level, EndsALevelAndShowsTheEndOfTheGameOnADevelopersKeys) {
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnNext");
     rig.RunUntilShown("mcGuiTxtRetryTitle", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("hiddenobject-endgame");
     EXPECT_FALSE(Global::Current().cheatForceShowEndGame);
 }
 

@@ -65,9 +65,9 @@ TEST_F(DesktopHost, HoldsAScreenOfTheSizeAsked) {
     EXPECT_EQ(picture.height(), 2340);
 
     ASSERT_TRUE(Play("green --frames 5 --screenshot last.png --size 3000x6000")) << output;
-    const auto shrunk = engine::Bitmap::Decode(Files::ReadBytes(folder / "last.png"));
-    EXPECT_LT(shrunk.height(), 3000) << "a window larger than the display is made smaller";
-    EXPECT_NEAR(float(shrunk.height()) / float(shrunk.width()), 2, 0.01f) << "in proportion";
+    const auto large = engine::Bitmap::Decode(Files::ReadBytes(folder / "last.png"));
+    EXPECT_EQ(large.width(), 3000) << "a screen larger than the display keeps the phone's pixels, shown scaled";
+    EXPECT_EQ(large.height(), 6000);
 
     for (const std::string size : {"2340", "2340x", "x1080", "2340x1080x", "0x1080", "-5x1080", "99999x1080", "wide"}) {
         EXPECT_FALSE(Play("green --headless --size " + size)) << size;

@@ -123,6 +123,22 @@ std::size_t Mixer::voiceCount() const {
     return static_cast<std::size_t>(std::ranges::count_if(voices, isAlive) + std::ranges::count_if(newVoices, isAlive));
 }
 
+namespace {
+template <class T>
+std::size_t HeldElsewhere(const std::vector<std::shared_ptr<T>>& live, const std::vector<std::shared_ptr<T>>& added) {
+    const auto isHeld = [](const auto& item) { return item.use_count() > 1; };
+    return static_cast<std::size_t>(std::ranges::count_if(live, isHeld) + std::ranges::count_if(added, isHeld));
+}
+}  // namespace
+
+std::size_t Mixer::busesCount() const { return HeldElsewhere(buses, newBuses); }
+std::size_t Mixer::tapCount() const { return HeldElsewhere(taps, newTaps); }
+
+std::size_t Mixer::listenerCount() const {
+    // Listeners are added and removed at once, under the lock, so the list is exactly those that exist.
+    return listeners.size();
+}
+
 void Mixer::Render(std::span<float> output) {
     const std::scoped_lock lock(mutex);
     isCardThread = hasCard = true;

@@ -53,6 +53,10 @@ public:
     std::int64_t framesPlayed() const { return reportedFrames; }
     /// Voices that someone holds and that have not ended.
     std::size_t voiceCount() const;
+    /// Mixers' groups, taps and audio-thread listeners that someone holds: what a game's clean-up must let go of.
+    std::size_t busesCount() const;
+    std::size_t tapCount() const;
+    std::size_t listenerCount() const;
 
     void Render(std::span<float> output);
     /// Lets time pass unheard. Touches no sample unless there is a tap.

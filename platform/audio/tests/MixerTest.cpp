@@ -332,3 +332,35 @@ TEST_F(Mixing, RefusesBadValuesNamingThemAndTheCleanUpRestoresAll) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(MixerCensus, CountsTheGroupsAndTapsThatAreHeldUntilTheyAreLetGo) {
+    rig::TestEngine engine;
+    const Census before = Engine::TakeCensus();
+    {
+        Owned<AudioMixer> mixer = MakeOwned<AudioMixer>();
+        mixer->SetName("Deck");
+        mixer->groups = {{.name = "Master"}};
+        AudioSource& source = SceneObject::Create("Source").AddComponent<AudioSource>();
+        source.SetClip(ClipOf("level", std::vector<float>(kRate, 0.5f)));
+        source.output = mixer->FindGroups("Master").at(0);
+        source.Play();
+        AudioTap tap;
+        AudioThreadTap meter([](std::span<const float>, int) {});
+        engine.Step(2);
+
+        Census held = Engine::TakeCensus();
+        EXPECT_EQ(held["mixer group sets"], 1);
+        EXPECT_EQ(held["audio taps"], 1);
+        EXPECT_EQ(held["audio thread taps"], 1);
+        source.Stop();
+    }
+    engine.CleanUp();
+    engine.Step(2);
+    EXPECT_EQ(Engine::TakeCensus(), before);
+}
+
+}  // namespace
+}  // namespace engine

@@ -130,10 +130,10 @@ const ShaderValues::Entry* FindValue(std::string_view name, const DrawSetup& set
     return nullptr;
 }
 
-void BlitFramebuffer(const PixelBox& from, const PixelBox& to) {
+void BlitFramebuffer(const PixelBox& from, const PixelBox& to, GLenum filter = GL_NEAREST) {
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
-                      to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                      to.y + to.height, GL_COLOR_BUFFER_BIT, filter);
 }
 
 }  // namespace
@@ -193,8 +193,9 @@ void Device::Present(const Texture& picture) {
     const gl::Size window = context.windowSize();
     Uploaded(picture).BindForReading(context);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool isScaled = window.width != picture.width() || window.height != picture.height();
     BlitFramebuffer(PixelBox(Rect::MinMax({}, picture.size())),
-                    PixelBox({0, 0, float(window.width), float(window.height)}));
+                    PixelBox({0, 0, float(window.width), float(window.height)}), isScaled ? GL_LINEAR : GL_NEAREST);
     context.SwapBuffers();
 }
 

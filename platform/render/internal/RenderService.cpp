@@ -1,5 +1,8 @@
 #include "platform/render/internal/RenderService.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/assets/Bundle.h"
 #include "platform/core/Application.h"
 #include "platform/core/Guard.h"
@@ -124,12 +127,23 @@ void RenderService::OnPhase(Phase phase) {
     }
 }
 
+namespace {
+/// Whether a window of this size shows the screen undistorted, scaled, to within a pixel.
+bool HasShapeOf(gl::Size window, gl::Size screen) {
+    return std::abs(long(window.width) * screen.height - long(window.height) * screen.width) <=
+           std::max(screen.width, screen.height);
+}
+}  // namespace
+
 void RenderService::MatchWindow() {
-    gl::Size window = context().windowSize();
-    if (ScreenSize() != knownScreen && ScreenSize() != window) {
-        context().ResizeWindow(ScreenSize());
-        window = {};  // The display may not hold that size: the next frame takes whatever the window became.
-    } else if (window != knownWindow && window.width > 0 && window.height > 0) {
+    const gl::Size window = context().windowSize();
+    if (window.width <= 0 || window.height <= 0) return;
+    if (ScreenSize() != knownScreen) {
+        // A game turned the screen: the window takes its shape, as large as the display has room for. The screen
+        // keeps its pixels, as the phone's would, and the window shows them scaled.
+        if (!HasShapeOf(window, ScreenSize())) context().ResizeWindow(ScreenSize());
+    } else if (window != knownWindow && !HasShapeOf(window, ScreenSize())) {
+        // The user dragged the window to another shape, or the display could not hold the one asked for.
         Screen::Resize(window.width, window.height);
     }
     knownWindow = window;

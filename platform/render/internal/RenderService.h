@@ -53,7 +53,8 @@ public:
     int screenDrawCalls = 0;
 
 private:
-    /// The window follows the screen when a game turns it, and the screen follows the window when the user drags it.
+    /// The window follows the screen when a game turns it, and the screen follows the window when the user drags it
+    /// to another shape. A window of the screen's shape but another size shows the screen scaled.
     void MatchWindow();
     void DrawScenes();
     void DrawOnTop();

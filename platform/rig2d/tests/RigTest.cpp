@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Register.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/rig2d/LimbSolver2D.h"
@@ -105,6 +111,55 @@ TEST_F(Rigging, ASkinnedLimbBendsWithItsBones) {
     skin.triangles.push_back(99);
     log.ExpectError("Skin: its vertices, triangles and weights do not fit");
     EXPECT_EQ(Pixel(Graphics::ReadScreen(), 60, 50), Color32::From(Color::Black));
+}
+
+TEST_F(Rigging, ABentSkinMatchesTheSameShapeDrawnAsAPlainMesh) {
+    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 50;
+    camera.backgroundColor = Color::Black;
+    camera.transform().SetPosition({100, 50, -10});
+
+    // The bar of the test above, its forearm turned 30 degrees about the elbow at (80, 50).
+    const Arm arm = MakeArm({40, 50, 0}, 40);
+    SpriteSkin& skin = SceneObject::Create("Skin").AddComponent<SpriteSkin>();
+    skin.transform().SetPosition({40, 50, 0});
+    skin.sprite = Sprite::Create(*Texture::Create(8, 1, Color::Red), {}, {0, 0.5f}, 0.1f);
+    skin.vertices = {{0, -5}, {40, -5}, {40, 5}, {0, 5}, {80, -5}, {80, 5}};
+    skin.triangles = {0, 1, 2, 2, 3, 0, 1, 4, 5, 5, 2, 1};
+    skin.bones = {*arm.shoulder, *arm.elbow};
+    skin.boneIndices = std::vector<Vec4>(6, Vec4{0, 0, 0, 0});
+    skin.boneIndices[4] = skin.boneIndices[5] = {1, 0, 0, 0};
+    skin.boneWeights = std::vector<Vec4>(6, Vec4{1, 0, 0, 0});
+    skin.Rest();
+    arm.elbow->SetLocalEulerAngles({0, 0, 30});
+    const Bitmap skinned = Graphics::ReadScreen();
+    DestroyNow(skin.object());
+
+    // The reference: the corners worked out by hand, drawn by the plain mesh path.
+    const float cos30 = std::cos(std::numbers::pi_v<float> / 6), sin30 = 0.5f;
+    const auto turned = [&](float x, float y) {
+        return Vec3{80 + x * cos30 - y * sin30, 50 + x * sin30 + y * cos30, 0};
+    };
+    MeshData shape;
+    shape.positions = {{40, 45, 0}, {80, 45, 0}, {80, 55, 0}, {40, 55, 0}, turned(40, -5), turned(40, 5)};
+    shape.uvs = std::vector<Vec2>(6, Vec2{0.5f, 0.5f});
+    shape.submeshes = {{0, 2, 1, 2, 0, 3, 1, 5, 4, 5, 1, 2}};  // Clockwise, as the camera sees them.
+    MeshRenderer& reference = SceneObject::Create("Reference").AddComponent<MeshRenderer>();
+    reference.mesh = Mesh::Create(std::move(shape));
+    reference.SetSharedMaterial(Material::Create(Shader::kUnlit));
+    reference.sharedMaterial()->SetColor(Color::Red);
+    const Bitmap drawn = Graphics::ReadScreen();
+
+    int red = 0, differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            red += drawn.GetPixel(x, y) == Color32::From(Color::Red);
+            differing += drawn.GetPixel(x, y) != skinned.GetPixel(x, y);
+        }
+    }
+    EXPECT_GT(red, 700) << "the reference shows the whole bar";
+    EXPECT_LE(differing, 12) << "at most a few pixels along the edges, where rounding may differ";
 }
 
 TEST_F(Rigging, AResolverShowsTheSpriteOfItsCategoryAndLabel) {
