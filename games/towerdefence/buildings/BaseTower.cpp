@@ -72,7 +72,8 @@ void BaseTower::OnCreate() {
     mMultiAudioSources = object().GetOrAddComponent<Pavo::MultiAudioSource>();
     mMultiAudioSources->data.maxDistance = SOUND_MAX_DISTANCE;
     mMultiAudioSources->data.minDistance = SOUND_MIN_DISTANCE;
-    if (const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(transform(), "Model")) InitModel(found->object());
+    if (const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(transform(), "Model"))
+        InitModel(found->object());
 }
 
 void BaseTower::InitModel(engine::SceneObject& newModel) {

@@ -56,10 +56,17 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
     const Json tell = Json{};
     Graph("Tower" + prefab)
         .Int("state")
-        .State("Appear", Clip::Grow(0.4f, "turret")).Behaviour("Kz9Tower.TowerBehavior", tell).Then("Stand")
-        .State("Stand", Clip::Still(1)).Behaviour("Kz9Tower.TowerBehavior", tell)
-        .State("ShootIn", Clip::Pulse(0.12f, 1.08f, "turret")).Behaviour("Kz9Tower.TowerBehavior", tell).Then("ShootOut")
-        .State("ShootOut", Clip::Still(0.1f)).Behaviour("Kz9Tower.TowerBehavior", tell).Then("Stand")
+        .State("Appear", Clip::Grow(0.4f, "turret"))
+        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .Then("Stand")
+        .State("Stand", Clip::Still(1))
+        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .State("ShootIn", Clip::Pulse(0.12f, 1.08f, "turret"))
+        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .Then("ShootOut")
+        .State("ShootOut", Clip::Still(0.1f))
+        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .Then("Stand")
         .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
         .AttachTo(bundle, model);
     return tower;
@@ -120,7 +127,8 @@ void AddLevelScene(Bundle& bundle) {
     world.Add(Box("Path", kPath, {6, 0.05f, 62})).At(0, 0.03f, 2);
     world.Add(Box("Portal", kPurple, {8, 6, 1})).At(0, 3, 34);
     bundle.Add("scenery_trees", Emoji("🌳", 256)).Add("scenery_hill", Emoji("⛰️", 256));
-    for (const float x : {-30.f, -22.f, 24.f, 32.f}) world.Add(WorldSprite("Tree", "scenery_trees")).At(x, 4, 18).Scaled(8);
+    for (const float x : {-30.f, -22.f, 24.f, 32.f})
+        world.Add(WorldSprite("Tree", "scenery_trees")).At(x, 4, 18).Scaled(8);
     world.Add(WorldSprite("Hill", "scenery_hill")).At(0, 9, 44).Scaled(18);
     world.Add("EnemyContainer");
     world.Add("HpSheepContainer").At(0, 0, -28);
@@ -198,14 +206,16 @@ void AddAttackScene(Bundle& bundle) {
     Node win = Cutscene(bundle, "WinCutscene", 1);
     win.At(kStage);
     win.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kYellow}}).Named("AttackCamera"));
-    bundle.Add("win_art", Picture(512, 256).Emoji("🤖", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("🎉", {150, 0}, 160));
+    bundle.Add("win_art",
+               Picture(512, 256).Emoji("🤖", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("🎉", {150, 0}, 160));
     win.Add(WorldSprite("Scene", "win_art")).At(0, 2, 0).Scaled(2);
     listener.Add(std::move(win));
     listener.Add(EndLoop(bundle, "WinCutscene_loop", 0, kYellow, "🎉"));
     Node lose = Cutscene(bundle, "LoseCutscene", 1);
     lose.At(kStage);
     lose.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
-    bundle.Add("lose_art", Picture(512, 256).Emoji("🐛", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("💨", {150, 0}, 160));
+    bundle.Add("lose_art",
+               Picture(512, 256).Emoji("🐛", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("💨", {150, 0}, 160));
     lose.Add(WorldSprite("Scene", "lose_art")).At(0, 2, 0).Scaled(2);
     listener.Add(std::move(lose));
     listener.Add(Cutscene(bundle, "LoseCutsceneShort", 0.5f));

@@ -12,7 +12,7 @@ using engine::Vec2;
 constexpr Timing kMenuTiming{.stopFrame = 8, .finishFrame = 16};
 constexpr Timing kPopupTiming{.stopFrame = 10, .finishFrame = 18};
 constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
-constexpr int kBarFrames = 101;  ///< A frame for each percent, and one for nothing.
+constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
 constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
 const TextLook kTitle{.size = 64, .color = kInk, .box = {640, 90}};
 const TextLook kLabel{.size = 36, .color = kInk, .box = {520, 60}};
@@ -73,9 +73,9 @@ void AddHud(ScreenSet& screens) {
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540});
     // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
-    const std::pair<const char*, Vec2> directions[] = {
-        {"Down", {0, -150}}, {"Up", {0, 150}}, {"Left", {-150, 0}}, {"Right", {150, 0}},
-        {"LUpper", {-130, 130}}, {"RUpper", {130, 130}}};
+    const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},
+                                                       {"Left", {-150, 0}},     {"Right", {150, 0}},
+                                                       {"LUpper", {-130, 130}}, {"RUpper", {130, 130}}};
     for (const auto& [direction, towards] : directions) {
         const Vec2 side{-towards.y, towards.x};
         for (int slot = 0; slot < 4; ++slot) {
@@ -95,8 +95,10 @@ void AddHud(ScreenSet& screens) {
         .Panel(kNested + Vec2{0, -78}, {110, 40}, kInk)
         .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -78}, {.size = 28, .color = kYellow, .box = {110, 40}})
         .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}});
-    const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},  {"gui_hud_tower_laser", "🔦"},
-                                                         {"gui_hud_tower_bullet", "🔫"}, {"gui_hud_tower_sell", "💰"},
+    const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
+                                                         {"gui_hud_tower_laser", "🔦"},
+                                                         {"gui_hud_tower_bullet", "🔫"},
+                                                         {"gui_hud_tower_sell", "💰"},
                                                          {"gui_hud_tower_upgrade", "⬆️"}};
     const std::pair<const char*, engine::Color> looks[] = {
         {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
@@ -157,20 +159,21 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK, SND_PLAY_BUTTON, SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT, SND_UI_2STARS,
-                             SND_UI_3STARS, SND_MAP_TRANSITION, SND_LEVEL_LOSE, SND_LEVEL_WIN, SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND, SND_CONSTRUCTING, SND_LASER_FREEZE, SND_LASER_UNFREEZE,
-                             SND_WEAPON_DISABLE, SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN, SND_BUSH_MOVING, SND_PORTAL,
-                             SND_STEAL_SHEEP, SND_GORVIK_SCAN, SND_GORVIK_JETPACK, SND_EN_APPEAR, SND_EN_DISABLE_EXP,
-                             SND_EN_BED_FRENZY, "SND_SHOT", "SND_HIT"};
+    const char* effects[] = {
+        SND_CLICK,          SND_PLAY_BUTTON,    SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT, SND_UI_2STARS,
+        SND_UI_3STARS,      SND_MAP_TRANSITION, SND_LEVEL_LOSE,      SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
+        SND_MONEY_FOUND,    SND_CONSTRUCTING,   SND_LASER_FREEZE,    SND_LASER_UNFREEZE, SND_WEAPON_DISABLE,
+        SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,  SND_BUSH_MOVING,     SND_PORTAL,         SND_STEAL_SHEEP,
+        SND_GORVIK_SCAN,    SND_GORVIK_JETPACK, SND_EN_APPEAR,       SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
+        "SND_SHOT",         "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));
         pitch += 15;
     }
     int handle = 0;
-    for (const char* music : {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2],
-                              MUS_GAMEPLAY[3]})
+    for (const char* music :
+         {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2], MUS_GAMEPLAY[3]})
         sample.AddMusic(music, Music(4, handle++), 1);
 }
 

@@ -7,16 +7,24 @@ namespace {
 using engine::Json;
 
 Json Bullet(const char* prefab, int type) {
-    return {{"name", "bullet"},       {"prefab", prefab},     {"fxPrefab", ""},
-            {"soundId", "SND_SHOT"},  {"sfxHit", "SND_HIT"},  {"type", type},
+    return {{"name", "bullet"},
+            {"prefab", prefab},
+            {"fxPrefab", ""},
+            {"soundId", "SND_SHOT"},
+            {"sfxHit", "SND_HIT"},
+            {"type", type},
             {"params", Json::Array({1.5, 3, 0.5, ""})}};
 }
 
 Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet) {
-    return {{"name", name},         {"prefab", prefab},    {"targetType", 0},  {"type", type},
-            {"dmgType", damageType}, {"energyCost", cost},  {"fireRate", 2},    {"range", 16},
-            {"damage", damage},     {"activeTime", 3},     {"cooldownTime", 1}, {"bulletType", bullet},
-            {"idInfo", 0},          {"nextUpgrades", Json::Array()}, {"mods", Json::Array()}};
+    return {{"name", name},          {"prefab", prefab},
+            {"targetType", 0},       {"type", type},
+            {"dmgType", damageType}, {"energyCost", cost},
+            {"fireRate", 2},         {"range", 16},
+            {"damage", damage},      {"activeTime", 3},
+            {"cooldownTime", 1},     {"bulletType", bullet},
+            {"idInfo", 0},           {"nextUpgrades", Json::Array()},
+            {"mods", Json::Array()}};
 }
 
 Json Enemy() {
@@ -46,33 +54,53 @@ Json Enemy() {
 }
 
 Json Buff(const char* id, int group, int type) {
-    return {{"buffId", id},          {"rootBuffId", group}, {"type", type},     {"modifierId", "mod_speed"},
-            {"modifierValue", 0.5},  {"duration", 3000},    {"interval", 500},  {"fxName", ""},
+    return {{"buffId", id},         {"rootBuffId", group}, {"type", type},    {"modifierId", "mod_speed"},
+            {"modifierValue", 0.5}, {"duration", 3000},    {"interval", 500}, {"fxName", ""},
             {"fxScaling", 0}};
 }
 
 Json Item(int amount, int delay, int gap, bool closes) {
-    return {{"name", "bugs"},  {"enemyId", 0},    {"amount", amount},   {"delay", delay},
-            {"waveSeparator", closes ? 1 : 0}, {"sheep", 0}, {"energy", 0}, {"minSpawnDelay", gap},
+    return {{"name", "bugs"},
+            {"enemyId", 0},
+            {"amount", amount},
+            {"delay", delay},
+            {"waveSeparator", closes ? 1 : 0},
+            {"sheep", 0},
+            {"energy", 0},
+            {"minSpawnDelay", gap},
             {"maxSpawnDelay", gap + 1}};
 }
 
 Json Level() {
-    return {{"portal2Frame", 0},       {"levelId", 1},          {"hp", 10},          {"hpC1", 5},
-            {"hpC2", 3},               {"energy", 300},         {"energyC1", 200},   {"energyC2", 150},
-            {"enemyEnergyC1", 1},      {"enemyEnergyC2", 1},    {"challengeType1", 0}, {"challengeType2", 3},
-            {"towersAvailable", Json::Array({0, 2, 4})},         {"towersAvailableC1", Json::Array({0})},
-            {"towersAvailableC2", Json::Array({0})},             {"modsAvailable", Json::Array()},
-            {"modsAvailableC1", Json::Array()},                  {"modsAvailableC2", Json::Array()},
-            {"towerTutorials", Json::Array()},                   {"protocolsAvailable", Json::Array({0, 0, 0, 0})},
-            {"sheepFor3Stars", 10},    {"sheepFor2Stars", 7}};
+    return {{"portal2Frame", 0},
+            {"levelId", 1},
+            {"hp", 10},
+            {"hpC1", 5},
+            {"hpC2", 3},
+            {"energy", 300},
+            {"energyC1", 200},
+            {"energyC2", 150},
+            {"enemyEnergyC1", 1},
+            {"enemyEnergyC2", 1},
+            {"challengeType1", 0},
+            {"challengeType2", 3},
+            {"towersAvailable", Json::Array({0, 2, 4})},
+            {"towersAvailableC1", Json::Array({0})},
+            {"towersAvailableC2", Json::Array({0})},
+            {"modsAvailable", Json::Array()},
+            {"modsAvailableC1", Json::Array()},
+            {"modsAvailableC2", Json::Array()},
+            {"towerTutorials", Json::Array()},
+            {"protocolsAvailable", Json::Array({0, 0, 0, 0})},
+            {"sheepFor3Stars", 10},
+            {"sheepFor2Stars", 7}};
 }
 
 Json Game() {
     Json game = Json::Object();
-    for (const char* key : {"cooldownBombard", "bombardDamage", "cooldownFirewall", "firewallDamage", "firewallDuration",
-                            "sleepModeRadius", "cooldownSleepMode", "cooldownAirToAir", "towerDisableTime",
-                            "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
+    for (const char* key : {"cooldownBombard", "bombardDamage", "cooldownFirewall", "firewallDamage",
+                            "firewallDuration", "sleepModeRadius", "cooldownSleepMode", "cooldownAirToAir",
+                            "towerDisableTime", "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
         game.Set(key, 1);
     game.Set("cooldownScan", 5);
     game.Set("waveSkipEnergyBonus", 50);
@@ -93,27 +121,33 @@ Json Config() {
     towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1));
     towers.Add(Tower("laser", "TowerLaser1", 0, 2, 120, 12, 2));
-    return {{"game", Game()},
-            {"physics", physics},
-            {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 0)})},
-            {"towers", towers},
-            {"mods", Json::Array()},
-            {"modFusions", Json::Array()},
-            {"enemies", Json::Array({Enemy()})},
-            {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                                   Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
-            {"levels", Json::Array({Level()})},
-            {"camera", Json::Array({Json{{"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0},
-                                         {"yaw", 0}, {"pitch", 20}}})},
-            {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
-            {"enemyInfo", Json::Array()},
-            {"waves1", Json::Array({Item(3, 4000, 1500, true), Item(8, 6000, 1000, true)})}};
+    return {
+        {"game", Game()},
+        {"physics", physics},
+        {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 0)})},
+        {"towers", towers},
+        {"mods", Json::Array()},
+        {"modFusions", Json::Array()},
+        {"enemies", Json::Array({Enemy()})},
+        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
+                               Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
+        {"levels", Json::Array({Level()})},
+        {"camera",
+         Json::Array({Json{
+             {"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}}})},
+        {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
+        {"enemyInfo", Json::Array()},
+        {"waves1", Json::Array({Item(3, 4000, 1500, true), Item(8, 6000, 1000, true)})}};
 }
 
 Json Endless() {
     return {{"tier1", Json::Array({Item(2, 1000, 1000, true)})},
-            {"endlessWaves", Json::Array({Json{{"tierWeight", 1}, {"delay", 3000}, {"bothSpawnPoints", false},
-                                               {"bossType", -1}, {"bossHp", -1}, {"targets", 1}}})}};
+            {"endlessWaves", Json::Array({Json{{"tierWeight", 1},
+                                               {"delay", 3000},
+                                               {"bothSpawnPoints", false},
+                                               {"bossType", -1},
+                                               {"bossHp", -1},
+                                               {"targets", 1}}})}};
 }
 
 }  // namespace samples::towerdefence

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
-#include "games/towerdefence/buildings/BaseTower.h"
-#include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
