@@ -48,9 +48,19 @@ void EnterLevelOne(rig::Rig& rig) {
     rig.RunFor(2);
 }
 
+/// The level's camera.
+CameraController& LevelCamera() { return *GameKZ9::instance()->world()->camera(); }
+
 TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig::Rig rig = Upright();
     EnterLevelOne(rig);
+    // A swipe turns the world view round the level, and coasts on.
+    const float before = LevelCamera().CurrentAngle();
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
+    rig.RunFor(1);
+    EXPECT_NE(LevelCamera().CurrentAngle().Value(), before);
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {-300, 0}, 0.2f);
+    rig.RunFor(1.5f);
     rig.Screenshot("towerdefence-level");
     rig.Tap(OnScreen("PointWest"));
     rig.RunUntilShown("towerBullet");
