@@ -33,7 +33,8 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Register(types, profile);
 
     types.Add<QuadraticBezierCurve, Effect, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
-    types.Add<LandEnemy, BaseTower, BombTower, BaseBullet, ExplosiveBullet, GorvikActor, CameraController>();
+    types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
+              CameraController>();
     types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {

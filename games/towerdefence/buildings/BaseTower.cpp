@@ -140,7 +140,7 @@ void BaseTower::OnUpdate() {
         case State::DISABLED: DisabledUpdate(dt); break;
         case State::COOLDOWN:
             cooldownTimer = std::max(cooldownTimer - dt, 0.f);
-            if (cooldownTimer == 0) {
+            if (cooldownTimer == 0) {  // Out of the cooldown.
                 state = State::STANDBY;
                 GoToAnimation(AniState::CooldownOut);
                 timer = 0;
@@ -264,6 +264,14 @@ void BaseTower::UpdateOrientation(float dt, const engine::Transform& target) {
 void BaseTower::StartShootingSequence() {
     GoToAnimation(AniState::ShootIn);
     state = State::SHOOTING;
+}
+
+void BaseTower::OnEnterCooldown() {
+    state = State::COOLDOWN;
+    GoToAnimation(AniState::CooldownIn);
+    cooldownTimer = data->cooldownTime;
+    currTargets.clear();
+    PlayTowerSound(SND_ENTER_COOLDOWN);
 }
 
 void BaseTower::ShootTargets() {
@@ -411,6 +419,144 @@ engine::Ref<BaseEnemy> BaseTower::GetTarget(int index) const {
 }
 
 void BaseTower::OnDefeat() { engine::Destroy(object()); }
+
+void FocusLaserTower::InitModel(engine::SceneObject& newModel) {
+    BaseTower::InitModel(newModel);
+    towerCannon = Pavo::Common::FindChild(newModel.transform(), "cannon");
+}
+
+void FocusLaserTower::OnStart() {
+    BaseTower::OnStart();
+    if (const DataBullet* bullet = BulletData())
+        laserPrefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, bullet->prefabName);
+}
+
+void FocusLaserTower::OnDestroy() { ResetLaser(); }
+
+void FocusLaserTower::RegularUpdate(float dt) {
+    BaseTower::RegularUpdate(dt);
+    activeTime = std::max(activeTime - dt, 0.f);
+}
+
+bool FocusLaserTower::OnAnimationEnd(AniState value) {
+    if (!BaseTower::OnAnimationEnd(value)) return false;
+    if (value == AniState::ShootIn) {
+        inShootPosition = true;
+        if (mMultiAudioSources && !mMultiAudioSources->IsPlaying(SND_INIT_LASER)) PlayTowerSound(SND_INIT_LASER);
+    } else if (value == AniState::ShootLoop) {
+        inShootPosition = false;
+    }
+    return true;
+}
+
+void FocusLaserTower::StopShooting() {
+    GoToAnimation(AniState::ShootOut);
+    state = State::STANDBY;
+}
+
+void FocusLaserTower::ShootingUpdate(float dt) {
+    UpdateTargetStatus();
+    UpdateLaser();
+    if (m_ceasefire) {
+        ResetShootingState();
+        return StopShooting();
+    }
+    if (currTargets.empty() || !currTargets.front()) {
+        ResetShootingState();
+        SearchTarget();
+        if (currTargets.empty()) return StopShooting();
+    }
+    const engine::Ref<BaseEnemy> target = currTargets.front();
+    if (target->HitPosition()) UpdateOrientation(dt, *target->HitPosition());
+    if (activeTime >= data->activeTime) return OnEnterCooldown();
+    if ((rotatingBody && !lockedOn) || !inShootPosition) {
+        activeTime = std::max(activeTime - dt, 0.f);
+        return;
+    }
+    EnableHitFx(true);
+    if (!laser) {
+        if (const DataBullet* bullet = BulletData(); bullet && mMultiAudioSources)
+            mMultiAudioSources->PlaySound(bullet->soundId, true);
+        CreateLaser();
+    }
+    target->OnHit(object(), Damage() * dt, data->damageType, false);
+    activeTime += dt;
+}
+
+void FocusLaserTower::UpdateLaser() {
+    const engine::Ref<BaseEnemy> target = GetTarget(0);
+    if (!target || !target->HitPosition() || (rotatingBody && !lockedOn) || !bulletSpawn) return ResetLaser();
+    const engine::Vec3 from = bulletSpawn->position(), to = target->HitPosition()->position();
+    for (const engine::Ref<engine::LineRenderer>& line : laserRenderers)
+        if (line) line->positions = {from, to};
+    if (laserHitFx) laserHitFx->transform().SetPosition(to);
+}
+
+void FocusLaserTower::CreateLaser() {
+    if (!laser && laserPrefab) {
+        laser = engine::Clone(*laserPrefab, {.position = engine::Vec3{}, .rotation = engine::Quat::Identity});
+        laserRenderers = laser->GetComponentsInChildren<engine::LineRenderer>();
+    }
+    UpdateLaser();
+}
+
+void FocusLaserTower::EnableHitFx(bool enable) {
+    const DataBullet* bullet = BulletData();
+    const engine::Ref<World> world = LevelWorld();
+    if (enable) {
+        if (laserHitFx || !bullet || !world) return;
+        const engine::Ref<BaseEnemy> target = GetTarget(0);
+        const engine::Vec3 at =
+            target && target->HitPosition() ? target->HitPosition()->position() : transform().position();
+        laserHitFx = world->CreateEffect(bullet->fxPrefabName, at, nullptr, true, 1, -1);
+        if (bulletSpawn)
+            laserGlowFx = world->CreateEffect(bullet->prefabName + "Glow", {}, bulletSpawn->object(), true, 1, -1);
+        return;
+    }
+    if (laserHitFx) laserHitFx->Delete(2.5f);
+    if (laserGlowFx) laserGlowFx->Delete(2);
+    laserHitFx = nullptr;
+    laserGlowFx = nullptr;
+}
+
+void FocusLaserTower::ResetLaser() {
+    if (laser) engine::Destroy(*laser);
+    laser = nullptr;
+    laserRenderers.clear();
+    EnableHitFx(false);
+    if (const DataBullet* bullet = BulletData(); bullet && mMultiAudioSources)
+        mMultiAudioSources->StopSound(bullet->soundId);
+}
+
+void FocusLaserTower::ResetShootingState() {
+    currTargets.clear();
+    ResetLaser();
+    lockedOn = false;
+}
+
+void FocusLaserTower::OnEnterCooldown() {
+    BaseTower::OnEnterCooldown();
+    activeTime = 0;
+    UpdateLaser();
+}
+
+void FocusLaserTower::OnTargetLeaveRange(BaseEnemy&) { EnableHitFx(false); }
+
+void FocusLaserTower::OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff) {
+    BaseTower::OnTowerDisable(value, std::move(specialBuff));
+    if (value && state == State::DISABLED) {
+        inShootPosition = false;
+        ResetShootingState();
+    }
+}
+
+void FocusLaserTower::CeaseFire(bool cease) {
+    m_ceasefire = cease;
+    if (!cease) return;
+    currTargets.clear();
+    ResetLaser();
+    if (inShootPosition) GoToAnimation(AniState::ShootOut);
+}
 
 void TowerBehavior::OnStateEnter(engine::Animator&, const engine::StateInfo& state) {
     if (!tower) return;

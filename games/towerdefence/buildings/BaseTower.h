@@ -10,12 +10,14 @@
 #include "games/towerdefence/data/Records.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/StateBehaviour.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/scene/Component.h"
 
 namespace Kz9Tower {
 
 class BaseEnemy;
 class BaseBullet;
+class Effect;
 class TowerPoint;
 
 /// A tower on a build point. It holds the enemies in range and in sight, turns its turret to the first, and fires on
@@ -108,7 +110,8 @@ protected:
     bool IsValidTarget(const BaseEnemy& enemy, float rangeScale) const;
     bool IsWithinRange(const BaseEnemy& enemy, float rangeScale) const;
     virtual void StartShootingSequence();
-    void ShootTargets();
+    virtual void ShootTargets();
+    virtual void OnEnterCooldown();
     virtual void ShootTarget(BaseEnemy& target);
     virtual void OnTargetChange(const std::vector<engine::Ref<BaseEnemy>>& newTargets);
     virtual void OnTargetLeaveRange(BaseEnemy&) {}
@@ -150,6 +153,43 @@ protected:
 class BombTower final : public BaseTower {
 public:
     static void Describe(engine::Type<BombTower>& type) { type.Base<BaseTower>(); }
+};
+
+/// The laser: a continuous beam that hurts its target every frame it is locked on, and overheats after the row's
+/// `activeTime` of firing, to cool down for its `cooldownTime`.
+class FocusLaserTower final : public BaseTower {
+public:
+    static void Describe(engine::Type<FocusLaserTower>& type) { type.Base<BaseTower>(); }
+
+    void CeaseFire(bool cease) override;
+    bool OnAnimationEnd(AniState value) override;
+    float ActiveTime() const { return activeTime; }
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    void InitModel(engine::SceneObject& model) override;
+    void RegularUpdate(float dt) override;
+    void ShootingUpdate(float dt) override;
+    void ShootTargets() override {}
+    void OnEnterCooldown() override;
+    void OnTargetLeaveRange(BaseEnemy& target) override;
+    void OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff) override;
+    void UpdateLaser();
+    void CreateLaser();
+    void EnableHitFx(bool enable);
+    void ResetLaser();
+    void ResetShootingState();
+    void StopShooting();
+
+    bool inShootPosition = false;
+    engine::Ref<engine::SceneObject> laser;
+    std::vector<engine::Ref<engine::LineRenderer>> laserRenderers;
+    engine::Ref<engine::SceneObject> laserPrefab;
+    engine::Ref<Effect> laserHitFx;
+    engine::Ref<Effect> laserGlowFx;
+    float activeTime = 0;
+    engine::Ref<engine::Transform> towerCannon;
 };
 
 /// On the tower model's animator states: tells the tower which state began or ended.

@@ -88,8 +88,9 @@ engine::Ref<BaseEnemy> FactoryEnemy::Create(int enemyId, const engine::Transform
 }
 
 BaseTower& FactoryTower::CreateTowerComponent(engine::SceneObject& object, const DataTower& row) {
+    if (row.type == DataTower::TowerType::FOCUS_LASER) return object.AddComponent<FocusLaserTower>();
     const bool explosive = row.dataBullet && row.dataBullet->type == DataBullet::BulletType::SPLASH;
-    if (row.type == DataTower::TowerType::SINGLE_SHOT && explosive) return object.AddComponent<BombTower>();
+    if (explosive) return object.AddComponent<BombTower>();
     return object.AddComponent<BaseTower>();
 }
 

@@ -41,8 +41,9 @@ Node Cutscene(Bundle& bundle, const std::string& name, float seconds) {
     return container;
 }
 
-/// A tower's model: a base, a turret that turns, and the animator whose states drive the tower.
-Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji) {
+/// A tower's model: a base, a turret that turns, and the animator whose states drive the tower. A laser holds its beam
+/// in a loop, and cools down.
+Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false) {
     const std::string badge = prefab + "_badge";
     bundle.Add(badge, Emoji(emoji, 128));
     Node tower(prefab);
@@ -53,22 +54,37 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
     turret.Add(Box("Barrel", kInk, {0.5f, 0.5f, 2})).At(0, 0.2f, 1.4f);
     turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
     model.Add(WorldSprite("Badge", badge)).At(0, 4.6f, 0).Scaled(2);
-    const Json tell = Json{};
-    Graph("Tower" + prefab)
-        .Int("state")
+    constexpr const char* kTell = "Kz9Tower.TowerBehavior";
+    Graph graph("Tower" + prefab);
+    graph.Int("state")
         .State("Appear", Clip::Grow(0.4f, "turret"))
-        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .Behaviour(kTell)
         .Then("Stand")
         .State("Stand", Clip::Still(1))
-        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .Behaviour(kTell)
         .State("ShootIn", Clip::Pulse(0.12f, 1.08f, "turret"))
-        .Behaviour("Kz9Tower.TowerBehavior", tell)
-        .Then("ShootOut")
+        .Behaviour(kTell)
+        .Then(laser ? "ShootLoop" : "ShootOut")
         .State("ShootOut", Clip::Still(0.1f))
-        .Behaviour("Kz9Tower.TowerBehavior", tell)
+        .Behaviour(kTell)
         .Then("Stand")
-        .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
-        .AttachTo(bundle, model);
+        .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)});
+    if (laser) {
+        graph.State("ShootLoop", Clip::Pulse(0.3f, 1.04f, "turret").Loop())
+            .Behaviour(kTell)
+            .State("CooldownIn", Clip::Still(0.1f))
+            .Behaviour(kTell)
+            .Then("CooldownLoop")
+            .State("CooldownLoop", Clip::Still(0.5f).Loop())
+            .Behaviour(kTell)
+            .State("CooldownOut", Clip::Still(0.1f))
+            .Behaviour(kTell)
+            .Then("Stand")
+            .Transition("ShootLoop", "ShootOut", {Graph::Equals("state", 5)})
+            .Transition("ShootLoop", "CooldownIn", {Graph::Equals("state", 10)})
+            .Transition("CooldownLoop", "CooldownOut", {Graph::Equals("state", 12)});
+    }
+    graph.AttachTo(bundle, model);
     return tower;
 }
 
@@ -108,10 +124,13 @@ void AddTemplates(Bundle& common) {
 
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
-    common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦"));
+    common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
     common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
     common.AddTemplate(Bullet("BulletBomb", kInk, 1));
-    common.AddTemplate(Bullet("BulletBeam", kPink, 0.5f));
+    Node beam("BulletBeam");
+    beam.Add("Line").With("LineRenderer",
+                          {{"startWidth", 0.5f}, {"endWidth", 0.3f}, {"startColor", kPink}, {"endColor", kYellow}});
+    common.AddTemplate(std::move(beam));
 }
 
 /// Level 1: a path from the portal to the sheep, with two build points beside it.

@@ -120,11 +120,11 @@ Json Config() {
     towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 150, 14, 0));
     towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1));
-    towers.Add(Tower("laser", "TowerLaser1", 0, 2, 120, 12, 2));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2));
     return {
         {"game", Game()},
         {"physics", physics},
-        {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 0)})},
+        {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
         {"towers", towers},
         {"mods", Json::Array()},
         {"modFusions", Json::Array()},
