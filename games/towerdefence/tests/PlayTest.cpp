@@ -8,7 +8,9 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "platform/core/Screen.h"
 #include "testing/rig/Rig.h"
 
 namespace Kz9Tower {
@@ -96,6 +98,22 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
     EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
+}
+
+TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    InputManager& input = *GameKZ9::instance()->inputManager();
+    const engine::Vec2 screen = engine::Screen::Size();
+    const struct {
+        float x;
+        float impulse;
+    } cases[] = {{screen.x / 2, 0}, {screen.x - 150, 1000}, {screen.x - 151, 0}, {150, -1000}, {151, 0}};
+    for (const auto& c : cases) {
+        input.momentumImpulse = 0;
+        input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
+        EXPECT_EQ(input.momentumImpulse, c.impulse) << "x " << c.x;
+    }
 }
 
 TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
