@@ -17,6 +17,7 @@
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiPopupPause.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -309,6 +310,10 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
         if (waves) waves->StartWave();
         ShowWaveAlert(false);
         if (level.tutorial) level.tutorial->OnStartedWave();
+    } else if (name == "mcGuiBtnPause") {
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance())
+            screen->AddPopup(Pavo::MakeScreen<GuiPopupPause>());
+        if (level.game) level.game->SetPaused(true);
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));

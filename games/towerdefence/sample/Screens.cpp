@@ -70,7 +70,8 @@ void AddHud(ScreenSet& screens) {
         .Button("mcGuiBtnAlert", ButtonFace("Next wave", kRed, {260, 90}), {200, -540})
         .Clip("mcGuiWaveFill", "hud_wave_fill", {200, -600})
         .Clip("mcGuiScanBar", "hud_scan_bar", {0, 0})
-        .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540});
+        .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490});
     // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
     const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},
@@ -128,6 +129,18 @@ void AddEndScreens(ScreenSet& screens) {
     win.Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -280})
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -280})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
+    screens.AddPopup("mcGuiPopupPause", {560, 560}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
+        .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {-150, -120})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {0, -120})
+        .Button("mcGuiBtnSound", IconFace("🔊", kWhite, 90), {150, -120});
+    for (const auto& [clip, question] :
+         {std::pair{"mcGuiPopupConfirm", "Start the level again?"}, std::pair{"mcGuiPopupQuit", "Leave the level?"}})
+        screens.AddPopup(clip, {560, 400}, kPopupTiming)
+            .Text("mcGuiTxtTitle", question, {0, 90}, {.size = 44, .color = kInk, .box = {480, 120}})
+            .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -90})
+            .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -90});
     screens.AddPopup("mcGuiPopupTryAgain", {620, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
         .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
@@ -159,20 +172,35 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,
-                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,
-                             SND_UI_2STARS,       SND_UI_3STARS,
-                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,
-                             SND_LEVEL_WIN,       SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,     SND_CONSTRUCTING,
-                             SND_INIT_LASER,      SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,
-                             SND_ENTER_COOLDOWN,  SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,     SND_PORTAL,
-                             SND_STEAL_SHEEP,     SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,  SND_EN_APPEAR,
-                             SND_EN_DISABLE_EXP,  SND_EN_BED_FRENZY,
-                             "SND_SHOT",          "SND_HIT"};
+    const char* effects[] = {SND_CLICK,
+                             SND_PLAY_BUTTON,
+                             SND_UI_PAUSE,
+                             SND_UI_DANGER_ALERT,
+                             SND_UI_SHEEP_COUNT,
+                             SND_UI_2STARS,
+                             SND_UI_3STARS,
+                             SND_MAP_TRANSITION,
+                             SND_LEVEL_LOSE,
+                             SND_LEVEL_WIN,
+                             SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,
+                             SND_CONSTRUCTING,
+                             SND_INIT_LASER,
+                             SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,
+                             SND_WEAPON_DISABLE,
+                             SND_ENTER_COOLDOWN,
+                             SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,
+                             SND_PORTAL,
+                             SND_STEAL_SHEEP,
+                             SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,
+                             SND_EN_APPEAR,
+                             SND_EN_DISABLE_EXP,
+                             SND_EN_BED_FRENZY,
+                             "SND_SHOT",
+                             "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

@@ -79,6 +79,15 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.Screenshot("towerdefence-wave");
     rig.Tap("mcGuiBtnAlert");
+    // A pause holds the level; playing on lets it go.
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-pause");
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilHidden("mcGuiBtnPlay");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
     rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
     rig.RunFor(4);
     rig.Screenshot("towerdefence-won");
