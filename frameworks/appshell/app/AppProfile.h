@@ -47,6 +47,8 @@ struct AppHooks {
     std::function<bool(const std::string& hotspotId)> isHotspotUnlockable;
     /// The location at a place of the content's location order.
     std::function<int(int index)> locationAt;
+    /// A location's name, as the game's enumeration spells it. Without it, locations go by number.
+    std::function<std::string(int location)> locationName;
     // The selfie app's unlock table, for the developer cheats.
     std::function<std::vector<UnlockPackageView>()> unlockPackages;
     /// Unlocks in memory every brand that the table has locked.

@@ -207,11 +207,17 @@ std::shared_ptr<BundleLoadWait> VarnelBundleManager::LoadAssetBundleAndDependenc
     return wait;
 }
 
-void VarnelBundleManager::Forget(const std::string& name) {
+void VarnelBundleManager::Forget(const std::string& bundleName) {
+    const std::string name = bundleName;  // `bundleName` may be the key that is erased.
     const auto found = m_loadedAssetBundles.find(name);
     if (found == m_loadedAssetBundles.end()) return;
     const Ref<Bundle> bundle = found->second;
     m_loadedAssetBundles.erase(name);
+    // A bundle that the container loaded (the stub's, the platform's) leaves through it, so that its list stays true.
+    if (bundle && AssetBundleManagement::GetLoadedAssetBundle(name) == bundle) {
+        AssetBundleManagement::UnloadAssetBundle(name, true);
+        return;
+    }
     if (bundle) bundle->Unload(true);
 }
 

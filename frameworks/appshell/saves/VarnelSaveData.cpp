@@ -77,7 +77,8 @@ void VarnelSaveData::SetLocationComplete(int location, bool complete) {
 }
 
 void VarnelSaveData::SetLocation(int location) {
-    Debug::Log("set location: " + std::to_string(location));
+    const auto& name = Hooks().locationName;
+    Debug::Log("set location: " + (name ? name(location) : std::to_string(location)));
     Location = location;
     VarnelWriteSaveDataToDisk::WriteData();
 }

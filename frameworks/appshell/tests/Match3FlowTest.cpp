@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "container/AssetBundleManagement.h"
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/VarnelBundleManager.h"
 #include "frameworks/appshell/flow/VarnelFlow.h"
@@ -68,6 +69,11 @@ TEST(Match3Flow, StartsFromItsContentAndSaveAndChangesSceneOneAtATime) {
     EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "home"));
     EXPECT_TRUE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "permanently_loaded"));
     EXPECT_FALSE(bundles.IsAssetBundleLoaded(LoadingScreenManager::LOADING_SCENE_BUNDLE));
+    // The stub's bundle, which the container loaded, is gone from the container's list too.
+    using OrvantContainer::AssetBundles::AssetBundleManagement;
+    EXPECT_FALSE(bundles.IsAssetBundleLoaded(std::string(kPrefix) + "stub"));
+    for (const std::string& name : AssetBundleManagement::GetLoadedAssetBundleNames())
+        EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded(name)) << name << " is listed but gone";
     EXPECT_FALSE(rig.IsShown("Loading"));
     EXPECT_EQ(loading.currentScene(), InitData::HOME_SCENE);
     EXPECT_EQ(loading.previousScene(), "");

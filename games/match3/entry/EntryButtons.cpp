@@ -3,9 +3,16 @@
 #include "frameworks/appshell/flow/VarnelFlow.h"
 #include "games/match3/entry/Match3Manager.h"
 #include "games/match3/entry/VarnelSave.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Text.h"
 
 namespace Match3 {
+
+void LoadSceneThroughLoadingScreen(const std::string& path) {
+    Quillstep::LoadingScreenManager::Instance(Quillstep::App::Of(Quillstep::VarnelSaveData::kApp)).LoadScene(path);
+}
+
+bool ActiveSceneIs(std::string_view name) { return engine::Scenes::Active().name() == name; }
 
 void SceneTransition::Describe(engine::Type<SceneTransition>& type) {
     type.Field("scene", &SceneTransition::scene)
@@ -14,9 +21,7 @@ void SceneTransition::Describe(engine::Type<SceneTransition>& type) {
         .Method("PerformTransition", &SceneTransition::PerformTransition);
 }
 
-void SceneTransition::PerformTransition() {
-    Quillstep::LoadingScreenManager::Instance(Quillstep::App::Of("Varnel")).LoadScene(ScenePathOf(scene));
-}
+void SceneTransition::PerformTransition() { LoadSceneThroughLoadingScreen(ScenePathOf(scene)); }
 
 void ContinueMatch3::Describe(engine::Type<ContinueMatch3>& type) {
     type.Field("m_transition", &ContinueMatch3::m_transition)

@@ -1,6 +1,8 @@
 #include "games/match3/game/GameBoard.h"
 
+#include "games/match3/characters/Match3CharacterController.h"
 #include "games/match3/game/GameScene.h"
+#include "games/match3/location/SmallComponents.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Match3 {
@@ -19,6 +21,7 @@ void GameBoard::Describe(engine::Type<GameBoard>& type) {
         .Field("specials", &GameBoard::specials)
         .Field("collectable", &GameBoard::collectable)
         .Field("colourBomb", &GameBoard::colourBomb)
+        .Field("m_match3Character", &GameBoard::m_match3Character)
         .Method("OnCellTapped", &GameBoard::OnCellTapped);
 }
 
@@ -67,6 +70,8 @@ void GameBoard::Refresh() {
 void GameBoard::OnCellTapped(int index) {
     Board* shown = Current();
     if (!shown || index < 0) return;
+    const engine::Ref<engine::Image> tile = CellImage(index);
+    if (!tile || !tile->GetComponent<TileTag>()) return;  // Only tiles take a swap.
     const Cell cell{index % columns, index / columns};
     if (!shown->Playable(cell) || shown->ended()) return;
     if (const std::optional<Booster> booster = scene->armedBooster()) {
@@ -90,7 +95,9 @@ void GameBoard::OnCellTapped(int index) {
     const Cell from = *std::exchange(selected, std::nullopt);
     const std::optional<Turn> turn = shown->Swap(from, cell);
     Refresh();
-    if (turn) scene->OnTurn(*turn);
+    if (!turn) return;
+    if (m_match3Character) m_match3Character->ReactTo(*turn);
+    scene->OnTurn(*turn);
 }
 
 }  // namespace Match3

@@ -11,6 +11,7 @@
 namespace Match3 {
 
 class GameScene;
+class Match3CharacterController;
 
 /// Shows a board on a grid of cell images laid out in the scene, row by row from the top, and takes swaps as two
 /// taps on neighbouring cells. Cells beyond the level's size, and holes, are hidden.
@@ -30,6 +31,7 @@ public:
     std::vector<engine::Ref<engine::Sprite>> specials;  ///< Row, column, wrapped, colour bomb.
     engine::Ref<engine::Sprite> collectable;
     engine::Ref<engine::Sprite> colourBomb;
+    engine::Ref<Match3CharacterController> m_match3Character;  ///< May be absent: then nobody cheers.
 
 private:
     engine::Ref<engine::Image> CellImage(int index) const;

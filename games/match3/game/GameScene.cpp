@@ -9,6 +9,8 @@
 #include "games/match3/game/GameBoard.h"
 #include "games/match3/game/LevelFiles.h"
 #include "games/match3/game/Popups.h"
+#include "games/match3/hud/Hud.h"
+#include "games/match3/hud/SceneUi.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
@@ -31,9 +33,13 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
-/// The content's text ids of each booster's name.
+/// The content's text ids of each booster's name, what it does, and how to use it.
 constexpr const char* kBoosterNameIds[] = {"EMBER_BOOSTER_NAME", "SWITCH_BOOSTER_NAME", "WAND_BOOSTER_NAME",
                                            "STAFF_BOOSTER_NAME"};
+constexpr const char* kBoosterTextIds[] = {"EMBER_BOOSTER_TEXT", "SWITCH_BOOSTER_TEXT", "WAND_BOOSTER_TEXT",
+                                           "STAFF_BOOSTER_TEXT"};
+constexpr const char* kBoosterHintIds[] = {"EMBER_BOOSTER_HINT", "SWITCH_BOOSTER_HINT", "WAND_BOOSTER_HINT",
+                                           "STAFF_BOOSTER_HINT"};
 
 }  // namespace
 
@@ -46,10 +52,15 @@ void GameScene::Describe(engine::Type<GameScene>& type) {
         .Field("m_baseScene", &GameScene::m_baseScene)
         .Field("boosterButtons", &GameScene::boosterButtons)
         .Field("boosterTexts", &GameScene::boosterTexts)
+        .Field("boosterHintText", &GameScene::boosterHintText)
+        .Field("m_musicSource", &GameScene::m_musicSource)
+        .Field("m_sfxSource", &GameScene::m_sfxSource)
+        .Field("CoinsPopButton", &GameScene::m_coinsPopButton)
         .Method("ArmBooster", &GameScene::ArmBooster)
 
         .Method("CheckEndGame", &GameScene::CheckEndGame)
         .Method("OpenLosePopup", &GameScene::OpenLosePopup)
+        .Method("OpenSettingsPopup", &GameScene::OpenSettingsPopup)
         .Method("AutoWin", &GameScene::AutoWin);
 }
 
@@ -74,6 +85,10 @@ void GameScene::OnStart() {
 }
 
 void GameScene::ShowBoosters() {
+    const UiStringsData& texts = Content().uiStrings;
+    SetText(boosterHintText, armed ? texts.getUiString(kBoosterTextIds[static_cast<int>(*armed)]) + "\n" +
+                                         texts.getUiString(kBoosterHintIds[static_cast<int>(*armed)])
+                                   : std::string());
     for (int booster = 0; booster < static_cast<int>(std::size(kBoosterNameIds)); ++booster) {
         const bool allowed = level && level->Allows(static_cast<Booster>(booster));
         if (booster < static_cast<int>(boosterButtons.size()) && boosterButtons[static_cast<std::size_t>(booster)])
@@ -93,8 +108,12 @@ void GameScene::ArmBooster(int booster) {
     if (!level->Allows(kind)) return;
     if (armed == kind) {
         armed.reset();
-    } else if (VarnelSave().GetBoosterAmount(booster) > 0 || BuyBooster(kind)) {
+    } else if (VarnelSave().GetBoosterAmount(booster) > 0) {
         armed = kind;
+    } else if (BuyBooster(kind)) {
+        armed = kind;
+        if (m_sfxSource && m_coinsPopButton) m_sfxSource->PlayOneShot(m_coinsPopButton);
+        if (const engine::Ref<Hud> hud = SceneUi::Hud()) hud->UpdateSecondaryCurrency(0);
     } else if (m_baseScene) {
         m_baseScene->OpenPopup(EARN_COINS_POPUP, {});
     }
@@ -147,6 +166,10 @@ void GameScene::Win() {
     rules->RecordWin();
     if (rules->ConvertsMovesFirst()) played->ConvertRemainingMoves();
     const int coins = rules->PayWin();
+    if (const engine::Ref<Hud> hud = SceneUi::Hud()) {  // The counters beside the board show the new totals.
+        hud->UpdatePrimaryCurrency(0);
+        hud->UpdateSecondaryCurrency(0);
+    }
     const int spells = Match3Manager::instance().configuration.spellsPerMatch;
     if (gameBoard) gameBoard->Refresh();
     ShowState();
@@ -160,9 +183,13 @@ void GameScene::OpenLosePopup() {
     if (!level) return;
     if (played) played->End();
     if (!m_baseScene) return;
-    m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id](Popup& popup) {
-        if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id);
+    m_baseScene->OpenPopup(LOSE_POPUP, [id = level->id, goals = GoalsTextOf(*level)](Popup& popup) {
+        if (auto* lose = dynamic_cast<LosePopup*>(&popup)) lose->Show(id, goals);
     });
+}
+
+void GameScene::OpenSettingsPopup() {
+    if (m_baseScene) m_baseScene->OpenPopup(SETTINGS_POPUP, {});
 }
 
 void GameScene::AutoWin() {

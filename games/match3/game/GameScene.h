@@ -4,6 +4,8 @@
 
 #include "games/match3/board/Board.h"
 #include "games/match3/entry/LevelRules.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -22,6 +24,7 @@ public:
     /// After the pieces have settled, each second of a timed level, and from the forced win.
     void CheckEndGame();
     void OpenLosePopup();
+    void OpenSettingsPopup();
     /// The forced win of the developer button.
     void AutoWin();
     void OnTurn(const Turn& turn);
@@ -40,10 +43,15 @@ public:
     static constexpr const char* WIN_POPUP = "Popups/WinPopup";
     static constexpr const char* LOSE_POPUP = "Popups/LosePopup";
     static constexpr const char* EARN_COINS_POPUP = "Popups/EarnCoinsPopup";
+    static constexpr const char* SETTINGS_POPUP = "Popups/SettingsPopup";
 
     engine::Ref<BaseScene> m_baseScene;                            ///< Opens the win, lose and earn-coins popups.
     std::vector<engine::Ref<engine::SceneObject>> boosterButtons;  ///< By booster; hidden where the level has none.
     std::vector<engine::Ref<engine::Text>> boosterTexts;  ///< By booster: its name from the content, and the stock.
+    engine::Ref<engine::Text> boosterHintText;            ///< What the armed booster does, and how to use it.
+    engine::Ref<engine::AudioSource> m_musicSource;
+    engine::Ref<engine::AudioSource> m_sfxSource;  ///< Plays "CoinsPopButton" when a booster is bought.
+    engine::Ref<engine::AudioClip> m_coinsPopButton;
 
 private:
     void OnStart() override;

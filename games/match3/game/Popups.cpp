@@ -10,7 +10,9 @@
 #include "games/match3/entry/Match3Manager.h"
 #include "games/match3/entry/VarnelSave.h"
 #include "games/match3/game/LevelFiles.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 
 namespace Match3 {
 namespace {
@@ -35,7 +37,14 @@ std::string GoalsTextOf(const Level& level) {
 }
 
 void Popup::Describe(engine::Type<Popup>& type) {
-    type.Field("onOpen", &Popup::onOpen).Field("onClose", &Popup::onClose).Method("Close", &Popup::Close);
+    type.Field("onOpen", &Popup::onOpen)
+        .Field("onClose", &Popup::onClose)
+        .Field("animator", &Popup::animator)
+        .Method("Close", &Popup::Close);
+}
+
+void Popup::OnCreate() {
+    if (!animator) animator = GetComponent<engine::Animator>();
 }
 
 void Popup::Close() {
@@ -43,7 +52,26 @@ void Popup::Close() {
         parentScene->ClosePopup(*this);
         return;
     }
+    CloseAndDestroy();
+}
+
+void Popup::CloseAndDestroy() {
+    if (std::exchange(closing, true)) return;
     onClose.Raise();
+    if (!animator || !animator->HasState(CLOSE_STATE) || !object().IsActive()) {
+        Destroy(object());
+        return;
+    }
+    StartRoutine(PlayCloseThenDestroy());
+}
+
+engine::Routine Popup::PlayCloseThenDestroy() {
+    animator->Play(CLOSE_STATE);
+    co_await engine::NextFrame();
+    co_await engine::Until([this] {
+        const engine::StateInfo state = animator ? animator->CurrentState() : engine::StateInfo{};
+        return !animator || state.name != CLOSE_STATE || state.normalizedTime >= 1;
+    });
     Destroy(object());
 }
 
@@ -83,14 +111,23 @@ engine::Routine BaseScene::Open(std::string path, std::function<void(Popup&)> op
 
 void BaseScene::ClosePopup(Popup& popup) {
     std::erase_if(popups, [&](const engine::Ref<Popup>& open) { return !open || &*open == &popup; });
-    popup.onClose.Raise();
-    Destroy(popup.object());
+    popup.CloseAndDestroy();
 }
 
 void StartGamePopup::Describe(engine::Type<StartGamePopup>& type) {
     type.Base<Popup>()
         .Field("levelText", &StartGamePopup::levelText)
-        .Field("goalsText", &StartGamePopup::goalsText)
+        .Field("goalPrefab", &StartGamePopup::goalPrefab)
+        .Field("goalGroup", &StartGamePopup::goalGroup)
+        .Field("scoreGoalGroup", &StartGamePopup::scoreGoalGroup)
+        .Field("scoreGoalAmountText", &StartGamePopup::scoreGoalAmountText)
+        .Field("scoreGoalOnlyItem", &StartGamePopup::scoreGoalOnlyItem)
+        .Field("scoreGoalOnlyItemText", &StartGamePopup::scoreGoalOnlyItemText)
+        .Field("playButton", &StartGamePopup::playButton)
+        .Field("playButtonPositionScore", &StartGamePopup::playButtonPositionScore)
+        .Field("playButtonPositionNoScore", &StartGamePopup::playButtonPositionNoScore)
+        .Field("goalPictures", &StartGamePopup::goalPictures)
+        .Field("collectablePicture", &StartGamePopup::collectablePicture)
         .Field("transition", &StartGamePopup::transition)
         .Field("numLevel", &StartGamePopup::numLevel)
         .Method("LoadLevelData", &StartGamePopup::LoadLevelData)
@@ -100,8 +137,37 @@ void StartGamePopup::Describe(engine::Type<StartGamePopup>& type) {
 void StartGamePopup::LoadLevelData(int level) {
     numLevel = level;
     if (levelText) levelText->text = Content().uiStrings.getUiString("LEVEL") + " " + std::to_string(level);
-    const std::optional<Level> record = LoadLevel(level);
-    if (goalsText) goalsText->text = record ? GoalsTextOf(*record) : "";
+    if (const std::optional<Level> record = LoadLevel(level)) ShowGoals(*record);
+}
+
+void StartGamePopup::ShowGoals(const Level& level) {
+    if (goalGroup) {
+        for (const engine::Ref<engine::SceneObject>& old : engine::Descendants(*goalGroup)) {
+            if (old && old->parent() == goalGroup) engine::DestroyNow(old);
+        }
+    }
+    const auto score = std::ranges::find(level.goals, Goal::Kind::Score, &Goal::kind);
+    const bool hasScore = score != level.goals.end();
+    const bool scoreOnly = hasScore && level.goals.size() == 1;
+    for (const Goal& goal : level.goals) {
+        if (goal.kind == Goal::Kind::Score || !goalPrefab || !goalGroup) continue;
+        engine::SceneObject& element = engine::Clone(*goalPrefab, goalGroup->transform());
+        element.SetActive(true);
+        if (const auto picture = element.GetComponentInChildren<engine::Image>(engine::Inactive::Include)) {
+            const bool byColour = goal.kind == Goal::Kind::Colour && goal.colour >= 0 &&
+                                  goal.colour < static_cast<int>(goalPictures.size());
+            picture->sprite = byColour ? goalPictures[static_cast<std::size_t>(goal.colour)] : collectablePicture;
+        }
+        if (const auto amount = element.GetComponentInChildren<engine::Text>(engine::Inactive::Include))
+            amount->text = std::to_string(goal.amount);
+    }
+    SetShown(scoreGoalGroup, hasScore && !scoreOnly);
+    SetShown(scoreGoalOnlyItem, scoreOnly);
+    const std::string target = hasScore ? std::to_string(score->amount) : std::string();
+    if (scoreGoalAmountText) scoreGoalAmountText->text = target;
+    if (scoreGoalOnlyItemText) scoreGoalOnlyItemText->text = target;
+    const engine::Ref<engine::SceneObject>& place = hasScore ? playButtonPositionScore : playButtonPositionNoScore;
+    if (playButton && place) playButton->rect().SetAnchoredPosition(place->rect().anchoredPosition());
 }
 
 void StartGamePopup::OnPlayButtonPressed() {
@@ -119,8 +185,18 @@ void WinPopup::Show(int level, int score, int coins, int spells) {
 
 void LosePopup::Describe(engine::Type<LosePopup>& type) { type.Base<Popup>().Field("loseText", &LosePopup::loseText); }
 
-void LosePopup::Show(int level) {
-    if (loseText) loseText->text = fmt::format("Level {}", level);
+void LosePopup::Show(int level, const std::string& goals) {
+    if (loseText)
+        loseText->text = goals.empty() ? fmt::format("Level {}", level) : fmt::format("Level {}\n{}", level, goals);
+}
+
+void SettingsPopup::Describe(engine::Type<SettingsPopup>& type) {
+    type.Base<Popup>().Method("OnResetProgressButtonPressed", &SettingsPopup::OnResetProgressButtonPressed);
+}
+
+void SettingsPopup::OnResetProgressButtonPressed() {
+    Match3Manager::instance().lastSelectedLevel = 0;
+    VarnelSave().SetMatch3Level(1);
 }
 
 void EarnCoinsPopup::Describe(engine::Type<EarnCoinsPopup>& type) {

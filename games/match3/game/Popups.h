@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "games/match3/board/Level.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Event.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -16,23 +18,35 @@ namespace Match3 {
 class BaseScene;
 class SceneTransition;
 
-/// A popup that a scene opened: it tells when it opens and closes, and closes through its scene.
+/// A popup that a scene opened: it tells when it opens and closes, closes through its scene, and plays its "Close"
+/// animation, when its animator has one, before it goes.
 class Popup : public engine::Component {
 public:
+    static constexpr const char* CLOSE_STATE = "Close";
+
     static void Describe(engine::Type<Popup>& type);
 
     void Close();
+    /// Tells that it closes, then goes once its "Close" animation has played. A second call does nothing.
+    void CloseAndDestroy();
 
     engine::Event<> onOpen;
     engine::Event<> onClose;
-    engine::Ref<BaseScene> parentScene;  ///< Absent for a popup placed in the scene by hand.
+    engine::Ref<BaseScene> parentScene;      ///< Absent for a popup placed in the scene by hand.
+    engine::Ref<engine::Animator> animator;  ///< Its own object's when the scene names none.
 
 protected:
+    void OnCreate() override;
     void OnStart() override { onOpen.Raise(); }
+
+private:
+    engine::Routine PlayCloseThenDestroy();
+
+    bool closing = false;
 };
 
 /// A scene with a stack of popups, each loaded from the game's bundles when it is asked for.
-class BaseScene final : public engine::Component {
+class BaseScene : public engine::Component {
 public:
     static void Describe(engine::Type<BaseScene>& type);
 
@@ -49,7 +63,15 @@ private:
     std::vector<engine::Ref<Popup>> popups;
 };
 
-/// Before a level: its number and goals, and the play button into the game scene.
+/// The scene class of the first studio location, which is a plain scene base.
+class Brisas_Starter_Castle final : public BaseScene {
+public:
+    static void Describe(engine::Type<Brisas_Starter_Castle>& type) { type.Base<BaseScene>(); }
+};
+
+/// Before a level: its number, its goals and the play button into the game scene. A goal of a colour or of treasure
+/// is an element under the goal group; a score goal shows in the score group, or in the score-only item when it is
+/// the level's only goal, and the play button stands where levels with or without a score goal want it.
 class StartGamePopup final : public Popup {
 public:
     static void Describe(engine::Type<StartGamePopup>& type);
@@ -58,9 +80,21 @@ public:
     void OnPlayButtonPressed();
 
     engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Text> goalsText;
+    engine::Ref<engine::SceneObject> goalPrefab;  ///< An element with a picture and a label for the amount.
+    engine::Ref<engine::SceneObject> goalGroup;
+    engine::Ref<engine::SceneObject> scoreGoalGroup;
+    engine::Ref<engine::Text> scoreGoalAmountText;
+    engine::Ref<engine::SceneObject> scoreGoalOnlyItem;
+    engine::Ref<engine::Text> scoreGoalOnlyItemText;
+    engine::Ref<engine::SceneObject> playButton;
+    engine::Ref<engine::SceneObject> playButtonPositionScore, playButtonPositionNoScore;  ///< Markers.
+    std::vector<engine::Ref<engine::Sprite>> goalPictures;                                ///< By colour.
+    engine::Ref<engine::Sprite> collectablePicture;
     engine::Ref<SceneTransition> transition;
     int numLevel = 0;
+
+private:
+    void ShowGoals(const Level& level);
 };
 
 /// After a won level: the level, the score, what it paid and the new totals.
@@ -76,7 +110,8 @@ public:
 class LosePopup final : public Popup {
 public:
     static void Describe(engine::Type<LosePopup>& type);
-    void Show(int level);
+    /// The level's number and, when it is known, its goals.
+    void Show(int level, const std::string& goals = {});
 
     engine::Ref<engine::Text> loseText;
 };
@@ -93,11 +128,20 @@ private:
     void OnStart() override;
 };
 
+/// The board's settings: a button that starts the match-3 progress again from level 1.
+class SettingsPopup final : public Popup {
+public:
+    static void Describe(engine::Type<SettingsPopup>& type);
+    void OnResetProgressButtonPressed();
+};
+
 /// The entry button of the hub or a developer scene.
 class GoToMatch3 final : public engine::Component {
 public:
     static constexpr const char* LEVELS_PATH_PREFIX = "Levels/";
     static constexpr const char* GAME_POPUP_PATH = "Popups/StartGamePopup";
+    static constexpr const char* ALERT_POPUP_PATH = "Popups/AlertPopup";  ///< No alert popup is opened.
+    static constexpr const char* CURRENT_LEVEL = "current_level";         ///< Not stored: the save holds the level.
 
     static void Describe(engine::Type<GoToMatch3>& type);
 

@@ -1,9 +1,6 @@
 #include "games/match3/hotspots/HotspotIdGenerator.h"
 
 namespace Match3 {
-namespace {
-
-/// Every location, in the order of its value read as unsigned: `NONE` (-1) comes last.
 std::vector<LocationId> LocationsInUnsignedOrder() {
     std::vector<LocationId> locations;
     for (int location = static_cast<int>(LocationId::BRISAS_STUDIO);
@@ -12,8 +9,6 @@ std::vector<LocationId> LocationsInUnsignedOrder() {
     locations.push_back(LocationId::NONE);
     return locations;
 }
-
-}  // namespace
 
 std::string HotspotIdGenerator::CreateHotspotId(LocationId location, int hotspot) {
     return NameOf(location) + HOTSPOT_PREFIX + std::to_string(hotspot);

@@ -7,6 +7,9 @@
 
 namespace Match3 {
 
+/// Every location, in the order of its value read as unsigned: `NONE` (-1) comes last.
+std::vector<LocationId> LocationsInUnsignedOrder();
+
 /// Hotspot ids key the save's choices, the task table and, with a suffix, the dialogues: "BRISAS_STUDIO_HS3".
 struct HotspotIdGenerator {
     static constexpr int kFirstHotspot = 1, kLastHotspot = 5;

@@ -1,29 +1,77 @@
 #include <fmt/format.h>
 
+#include "games/match3/sample/SampleParts.h"
 #include "tools/content/Game.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
 #include "tools/content/Widgets.h"
 
 namespace {
 
 using namespace content;
+using namespace match3sample;
 using engine::Json;
 
-constexpr const char* kPrefix = "vlmo_mirrowkin_match_three_";
 constexpr int kColumns = 7;
 constexpr float kCellSize = 84;
 
-std::string Bundle(std::string_view name) { return kPrefix + std::string(name); }
-std::string Type(std::string_view type) { return "Com.Quillstep.Varnel." + std::string(type); }
-
-// A first garden plaza: what the texts and the level label need.
+// A prologue in the plaza, and the studio's story: two tasks, the second unlocked by the first.
 constexpr const char* kContent = R"({
   "m_exportDate": "sample",
-  "m_locationOrder": [{"m_location": 8, "m_order": 0, "m_mainCharacter": 0, "m_unlockCost": 0}],
+  "m_locationOrder": [{"m_location": 0, "m_order": 0, "m_mainCharacter": 1, "m_unlockCost": 0},
+                      {"m_location": 7, "m_order": 1, "m_mainCharacter": 0, "m_unlockCost": 10}],
+  "m_dialogue": [
+    {"m_line": "Welcome to Quendry Plaza! The whole town is getting ready for the festival.", "m_lineNo": 1,
+     "m_speaker": 0, "m_moodId": 2, "m_poseId": 1, "m_taskId": "QUENDRY_PLAZA_INTRO", "m_interactionType": 0},
+    {"m_line": "My studio looks so dull. Will you help me brighten it up?", "m_lineNo": 2,
+     "m_speaker": 1, "m_moodId": 3, "m_poseId": 4, "m_taskId": "QUENDRY_PLAZA_INTRO", "m_interactionType": 0},
+    {"m_line": "Win puzzles to earn spells, then spend them on tasks. Let's go!", "m_lineNo": 3,
+     "m_speaker": 0, "m_moodId": 0, "m_poseId": 3, "m_taskId": "QUENDRY_PLAZA_INTRO", "m_interactionType": 0},
+    {"m_line": "This is my studio. It needs some love!", "m_lineNo": 1,
+     "m_speaker": 1, "m_moodId": 1, "m_poseId": 1, "m_taskId": "BRISAS_STUDIO_INTRO", "m_interactionType": 0},
+    {"m_line": "Open your task list to see what to do first.", "m_lineNo": 2,
+     "m_speaker": 0, "m_moodId": 0, "m_poseId": 2, "m_taskId": "BRISAS_STUDIO_INTRO", "m_interactionType": 0},
+    {"m_line": "Let's start with the window. Tap it to choose a decoration!", "m_lineNo": 1,
+     "m_speaker": 1, "m_moodId": 2, "m_poseId": 1, "m_taskId": "BRISAS_STUDIO_HS1", "m_interactionType": 2},
+    {"m_line": "What a lovely window!", "m_lineNo": 1,
+     "m_speaker": 1, "m_moodId": 2, "m_poseId": 3, "m_taskId": "BRISAS_STUDIO_HS1", "m_interactionType": 1},
+    {"m_line": "Now the door needs a sign. Look in your task list.", "m_lineNo": 1,
+     "m_speaker": 0, "m_moodId": 0, "m_poseId": 1, "m_taskId": "BRISAS_STUDIO_HS2", "m_interactionType": 0},
+    {"m_line": "My studio is beautiful again. Thank you!", "m_lineNo": 1,
+     "m_speaker": 1, "m_moodId": 2, "m_poseId": 4, "m_taskId": "BRISAS_STUDIO_OUTRO", "m_interactionType": 1},
+    {"m_line": "Quest complete! On to the next place.", "m_lineNo": 2,
+     "m_speaker": 0, "m_moodId": 2, "m_poseId": 3, "m_taskId": "BRISAS_STUDIO_OUTRO", "m_interactionType": 1}],
+  "m_taskDescriptions": [
+    {"m_locationId": 0, "m_taskId": "BRISAS_STUDIO_HS1", "m_unlockRequirements": [],
+     "m_text": "Decorate the window", "m_cost": 1, "m_active": true},
+    {"m_locationId": 0, "m_taskId": "BRISAS_STUDIO_HS2", "m_unlockRequirements": ["BRISAS_STUDIO_HS1"],
+     "m_text": "Hang a sign on the door", "m_cost": 1, "m_active": true}],
+  "m_hotspotChoiceArt": [{"m_choiceId": "BRISAS_STUDIO_HS1_TASK1_a", "m_filepath": "window_A"},
+                         {"m_choiceId": "BRISAS_STUDIO_HS1_TASK1_b", "m_filepath": "window_B"},
+                         {"m_choiceId": "BRISAS_STUDIO_HS1_TASK1_c", "m_filepath": "window_C"}],
   "m_uiStrings": [{"m_stringId": "LEVEL", "m_line": "Level"}, {"m_stringId": "PLAY", "m_line": "Play"},
-                  {"m_stringId": "EMBER_BOOSTER_NAME", "m_line": "Ember"}, {"m_stringId": "SWITCH_BOOSTER_NAME", "m_line": "Switch"},
-                  {"m_stringId": "WAND_BOOSTER_NAME", "m_line": "Wand"}, {"m_stringId": "STAFF_BOOSTER_NAME", "m_line": "Staff"}]
+                  {"m_stringId": "TASKS_TITLE", "m_line": "Tasks"},
+                  {"m_stringId": "NO_SPELLS", "m_line": "You need more spells! Win a puzzle to earn some."},
+                  {"m_stringId": "HOTSPOT_TAP_TUTORIAL", "m_line": "Tap the sparkles to decorate!"},
+                  {"m_stringId": "HOTSPOT_PANNING_TUTORIAL", "m_line": "Drag the picture to look around."},
+                  {"m_stringId": "TUTORIAL_TASK_BTN_PROMPT", "m_line": "Tap a task to start it."},
+                  {"m_stringId": "TUTORIAL_TASK_LIST_BTN_PROMPT", "m_line": "Your tasks are here!"},
+                  {"m_stringId": "TUTORIAL_SPELLS_COUNTER", "m_line": "Tasks cost spells."},
+                  {"m_stringId": "TUTORIAL_PUZZLE_BTN_PROMPT", "m_line": "Play puzzles to earn spells!"},
+                  {"m_stringId": "EMBER_BOOSTER_NAME", "m_line": "Ember"},
+                  {"m_stringId": "EMBER_BOOSTER_TEXT", "m_line": "Burns the pieces around one."},
+                  {"m_stringId": "EMBER_BOOSTER_HINT", "m_line": "Tap a piece."},
+                  {"m_stringId": "SWITCH_BOOSTER_NAME", "m_line": "Switch"},
+                  {"m_stringId": "SWITCH_BOOSTER_TEXT", "m_line": "Swaps two pieces for free."},
+                  {"m_stringId": "SWITCH_BOOSTER_HINT", "m_line": "Tap two neighbours."},
+                  {"m_stringId": "WAND_BOOSTER_NAME", "m_line": "Wand"},
+                  {"m_stringId": "WAND_BOOSTER_TEXT", "m_line": "Clears every piece of one colour."},
+                  {"m_stringId": "WAND_BOOSTER_HINT", "m_line": "Tap a colour."},
+                  {"m_stringId": "STAFF_BOOSTER_NAME", "m_line": "Staff"},
+                  {"m_stringId": "STAFF_BOOSTER_TEXT", "m_line": "Clears a row and a column."},
+                  {"m_stringId": "STAFF_BOOSTER_HINT", "m_line": "Tap where they cross."}]
 })";
 
 // Three levels: a plain start, one with holes and ready specials, and a timed hunt for treasure.
@@ -45,49 +93,115 @@ const char* kLevels[] = {
         "stars": [500, 1000, 1500], "collectableChance": 0.04, "boosters": ["wand", "staff"]})",
 };
 
+/// A button that goes back to the location that the child came from.
+Node BackToLocation(std::string name, std::string_view caption) {
+    Node button = ui::Button(name, caption, Call(name, "GoToCurrentLocation"));
+    button.With("Varnel.Core.SceneTransition").With(Type("GoToLocation"), {{"Transition", "."}});
+    return button;
+}
+
+/// The colours of the pieces, in the order that levels number them.
+constexpr struct {
+    const char* name;
+    const char* emoji;
+    engine::Color color;
+} kPieces[] = {{"piece_red", "🍓", {0.95f, 0.45f, 0.45f, 1}}, {"piece_orange", "🍊", {1, 0.7f, 0.35f, 1}},
+               {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},  {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
+               {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
+
+/// Before a level: its number, a picture and an amount for each goal of pieces or treasure, the score to reach, and
+/// the play button, which stands lower when there is a score to show.
+Node StartPopup(content::Bundle& bundle) {
+    Json pictures = Json::Array();
+    for (const auto& piece : kPieces) {
+        const std::string name = std::string("goal_") + piece.name;
+        bundle.Add(name, Tile(piece.emoji, piece.color, 96));
+        pictures.Add("@" + name);
+    }
+    bundle.Add("goal_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}, 96)).Add("goal_score", Emoji("🏅", 96));
+    Node goal("GoalItem");
+    goal.Size(110, 130).Add(ui::Image("GoalPicture", "goal_treasure", 80, 80)).At(0, 20);
+    goal.Add(ui::Label("GoalAmount", "0", 32)).At(0, -45);
+    bundle.AddTemplate(std::move(goal.Inactive()));
+
+    Node popup = ui::Shade("StartGamePopup");
+    Node& panel = popup.Add(ui::Panel("Panel", 620, 520));
+    panel.Add(ui::Title("StartTitle", "Ready?", 56)).At(0, 205);
+    panel.Add(ui::Label("PopupLevelText", "Level", 44)).At(0, 135);
+    panel.Add(ui::Row("GoalGroup", {}, 20)).Size(560, 130).At(0, 40);
+    panel.Add(Node("ScoreGoalGroup").Size(400, 60).At(0, -50))
+        .Holding({ui::Icon("ScoreIcon", "goal_score", 56).At(-90, 0), ui::Label("ScoreGoalText", "0", 38).At(30, 0)})
+        .Inactive();
+    panel.Add(Node("ScoreGoalOnly").Size(400, 120).At(0, 40))
+        .Holding({ui::Icon("ScoreOnlyIcon", "goal_score", 96).At(-110, 0),
+                  ui::Label("ScoreGoalOnlyText", "0", 48).At(40, 0)})
+        .Inactive();
+    panel.Add(Node("PlaceWithScore").Size(10, 10).At(-120, -170));
+    panel.Add(Node("PlaceWithoutScore").Size(10, 10).At(-120, -110));
+    panel.Add(ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed")).Size(230, 84))
+        .At(-120, -170)
+        .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}});
+    panel.Add(ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange).Size(230, 84)).At(140, -170);
+    popup.With("Varnel.Game.Popups.StartGamePopup", {{"levelText", "PopupLevelText"},
+                                                     {"goalPrefab", "@GoalItem"},
+                                                     {"goalGroup", "GoalGroup"},
+                                                     {"scoreGoalGroup", "ScoreGoalGroup"},
+                                                     {"scoreGoalAmountText", "ScoreGoalText"},
+                                                     {"scoreGoalOnlyItem", "ScoreGoalOnly"},
+                                                     {"scoreGoalOnlyItemText", "ScoreGoalOnlyText"},
+                                                     {"playButton", "StartPlay"},
+                                                     {"playButtonPositionScore", "PlaceWithScore"},
+                                                     {"playButtonPositionNoScore", "PlaceWithoutScore"},
+                                                     {"goalPictures", pictures},
+                                                     {"collectablePicture", "@goal_treasure"},
+                                                     {"transition", "StartPlay"}});
+    return popup;
+}
+
 void AddPermanent(Game& game) {
-    content::Bundle& permanent = game.AddBundle(Bundle("permanently_loaded"));
+    content::Bundle& permanent = game.AddBundle(BundleName("permanently_loaded"));
     permanent
         .AddData("SceneToBundle", Type("SceneToBundle"),
-                 {{"m_keys", Json::Array({"Assets/Scenes/__HomeScene.orvant", "Assets/Scenes/GameScene.orvant"})},
-                  {"m_values", Json::Array({Bundle("home"), Bundle("gamescene")})}})
+                 {{"m_keys", Json::Array({"Assets/Scenes/__HomeScene.orvant", "Assets/Scenes/GameScene.orvant",
+                                          "Assets/Scenes/QUENDRY_PLAZA.orvant", "Assets/Scenes/LocationHub.orvant",
+                                          "Assets/Scenes/BRISAS_STUDIO.orvant"})},
+                  {"m_values", Json::Array({BundleName("home"), BundleName("gamescene"), BundleName("quendry_plaza"),
+                                            BundleName("locationhub"), BundleName("brisas_studio")})}})
         .AddData("AssetBundleLibrary", Type("AssetBundleLibrary"),
-                 {{"m_keys", Json::Array({Bundle("permanently_loaded"), "Android"})},
-                  {"m_values", Json::Array({{{"m_name", Bundle("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
+                 {{"m_keys", Json::Array({BundleName("permanently_loaded"), "Android"})},
+                  {"m_values", Json::Array({{{"m_name", BundleName("permanently_loaded")}, {"m_isAlwaysLoaded", true}},
                                             {{"m_name", "Android"}, {"m_isAlwaysLoaded", true}}})}})
         .AddText("Assets/Game Data/CmsData.json", kContent);
-    Node popup =
-        ui::Dialog("StartGamePopup", "Ready?",
-                   {ui::Label("PopupLevelText", "Level", 44), ui::Paragraph("PopupGoalsText", "", 440, 120, 34),
-                    ui::Button("StartPlay", "Play", Call("StartGamePopup", "OnPlayButtonPressed"))
-                        .With("Varnel.Core.SceneTransition", {{"scene", "GameScene"}}),
-                    ui::Button("NotNow", "Not now", Call("StartGamePopup", "Close"), kOrange)});
-    popup.With("Varnel.Game.Popups.StartGamePopup",
-               {{"levelText", "PopupLevelText"}, {"goalsText", "PopupGoalsText"}, {"transition", "StartPlay"}});
-    permanent.AddTemplate(std::move(popup));
+    // Every popup grows in, and shrinks away as it closes.
+    const std::string animator = Graph("PopupAnimator")
+                                     .State("Open", Clip::Grow(0.2f, "Panel"))
+                                     .State("Close", Clip::Shrink(0.25f, "Panel"))
+                                     .AddTo(permanent);
+    const auto animated = [&](Node popup) { return std::move(popup.With("Animator", {{"graph", animator}})); };
+    permanent.AddTemplate(animated(StartPopup(permanent)));
 
     Node win = ui::Dialog("WinPopup", "You did it!",
-                          {ui::Paragraph("WinText", "", 460, 220, 34),
-                           ui::Button("Continue", "Continue", Call("Continue", "PerformTransition"))
-                               .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})});
-    permanent.AddTemplate(std::move(win.With("Varnel.Game.Popups.WinPopup", {{"winText", "WinText"}})));
-    Node lose = ui::Dialog(
-        "LosePopup", "Out of moves",
-        {ui::Label("LoseText", "", 36), ui::Button("Home", "Home", Call("Home", "PerformTransition"))
-                                            .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}})});
-    permanent.AddTemplate(std::move(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
+                          {ui::Paragraph("WinText", "", 460, 220, 34), BackToLocation("Continue", "Continue")});
+    permanent.AddTemplate(animated(win.With("Varnel.Game.Popups.WinPopup", {{"winText", "WinText"}})));
+    Node lose = ui::Dialog("LosePopup", "Out of moves",
+                           {ui::Paragraph("LoseText", "", 460, 160, 34), BackToLocation("LoseBack", "Back")});
+    permanent.AddTemplate(animated(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
     Node earn =
         ui::Dialog("EarnCoinsPopup", "More coins",
                    {ui::Label("EarnCoinsHint", "Win levels to earn coins", 34), ui::Label("NumCoinsText", "0", 40),
                     ui::Button("EarnCoinsClose", "OK", Call("EarnCoinsPopup", "OnBuyButtonPressed"))});
-    permanent.AddTemplate(
-        std::move(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
+    permanent.AddTemplate(animated(earn.With("Varnel.Game.Popups.EarnCoinsPopup", {{"numCoinsText", "NumCoinsText"}})));
+    Node settings = ui::Dialog(
+        "SettingsPopup", "Settings",
+        {ui::Button("ResetProgress", "Start again", Call("SettingsPopup", "OnResetProgressButtonPressed"), kOrange),
+         ui::Button("SettingsClose", "OK", Call("SettingsPopup", "Close"))});
+    permanent.AddTemplate(animated(settings.With("Varnel.Game.Popups.SettingsPopup")));
     for (int level = 1; level <= static_cast<int>(std::size(kLevels)); ++level)
         permanent.AddText(fmt::format("Assets/Match3/Levels/{}.json", level), kLevels[level - 1]);
 }
 
 void AddStub(Game& game) {
-    content::Bundle& stub = game.AddBundle(Bundle("stub"));
+    content::Bundle& stub = game.AddBundle(BundleName("stub"));
     Scene& scene = stub.AddScene("Stub");
     game.MainScene(stub, "Stub");
     scene.Add(Camera2D());
@@ -99,27 +213,43 @@ void AddStub(Game& game) {
 }
 
 void AddHome(Game& game) {
-    Scene& scene = game.AddBundle(Bundle("home")).AddScene("__HomeScene");
+    Scene& scene = game.AddBundle(BundleName("home")).AddScene("__HomeScene");
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.55f, 0.8f, 0.95f, 1}, kCream));
     canvas.Add(ui::Title("Name", "Mirrow Garden", 72)).At(0, 180);
     canvas.Add(ui::Label("LevelLabel", "Level", 40)).At(-40, 40);
     canvas.Add(ui::Label("CurrentLevel", "1", 40)).At(60, 40).With("Com.Quillstep.Varnel.UpdatePlayButtonLevel");
-    canvas.Add(ui::Button("Play", "Play", Call("Play", "OnButtonPressed")).At(0, -80))
-        .With("Com.Quillstep.Varnel.GoToMatch3", {{"m_baseScene", "Home"}});
-    scene.Add("Home").With("Varnel.Core.BaseScene", {{"canvas", "Canvas"}});
+    canvas.Add(ui::Button("Play", "Play", Call("Play", "HandlePlayButtonClick")).At(0, -80))
+        .With(Type("HandlePlayButton"));
+}
+
+/// The match-3 tutorial: two pages, which open by themselves on the first level, and again from the help button.
+void AddTutorial(Node& canvas) {
+    Node& popup = canvas.Add(ui::Shade("Match3Tutorial"));
+    Node& panel = popup.Add(ui::Panel("TutorialPanel", 640, 400));
+    panel.Add(ui::Title("TutorialTitle", "How to play", 48)).At(0, 140);
+    panel
+        .Add(ui::Paragraph("TutorialPage1", "Swap two neighbouring pieces to line up three or more of a colour.", 540,
+                           150, 34))
+        .At(0, 10);
+    panel
+        .Add(ui::Paragraph("TutorialPage2", "Line up four or five, or cross two lines, to make special pieces!", 540,
+                           150, 34))
+        .At(0, 10)
+        .Inactive();
+    panel.Add(ui::RoundButton("TutorialLeft", "<", Call("Match3Tutorial", "Page", -1))).At(-250, -140).Inactive();
+    panel.Add(ui::RoundButton("TutorialRight", ">", Call("Match3Tutorial", "Page", 1))).At(250, -140);
+    panel.Add(ui::Button("TutorialQuit", "OK", Call("Match3Tutorial", "OnQuit")).Size(200, 80)).At(0, -140);
+    popup.With(Type("TutorialPopupController"),
+               {{"m_quit", "TutorialQuit"},
+                {"m_pageLeft", "TutorialLeft"},
+                {"m_pageRight", "TutorialRight"},
+                {"m_tutorialImages", Json::Array({"TutorialPage1", "TutorialPage2"})}});
 }
 
 void AddGame(Game& game) {
-    content::Bundle& bundle = game.AddBundle(Bundle("gamescene"));
-    constexpr struct {
-        const char* name;
-        const char* emoji;
-        engine::Color color;
-    } kPieces[] = {{"piece_red", "🍓", {0.95f, 0.45f, 0.45f, 1}}, {"piece_orange", "🍊", {1, 0.7f, 0.35f, 1}},
-                   {"piece_yellow", "🌼", {1, 0.92f, 0.45f, 1}},  {"piece_green", "🍀", {0.55f, 0.85f, 0.5f, 1}},
-                   {"piece_blue", "💧", {0.5f, 0.7f, 1, 1}},      {"piece_purple", "🍇", {0.75f, 0.55f, 0.95f, 1}}};
+    content::Bundle& bundle = game.AddBundle(BundleName("gamescene"));
     Json pieces = Json::Array();
     for (const auto& piece : kPieces) {
         bundle.Add(piece.name, Tile(piece.emoji, piece.color));
@@ -127,11 +257,23 @@ void AddGame(Game& game) {
     }
     bundle.Add("mark_row", Emoji("↔️", 64)).Add("mark_column", Emoji("↕️", 64)).Add("mark_wrapped", Emoji("💥", 64));
     bundle.Add("piece_bomb", Tile("🌈", {1, 1, 1, 1})).Add("piece_treasure", Tile("🎁", {0.9f, 0.8f, 0.6f, 1}));
+    bundle.Add("bg_studio", Backdrop({0.98f, 0.86f, 0.78f, 1}, {0.8f, 0.62f, 0.5f, 1}))
+        .Add("bg_plaza", Backdrop({0.62f, 0.82f, 0.98f, 1}, {0.98f, 0.88f, 0.7f, 1}))
+        .Add("coins_pop", Melody({7, 12}))
+        .Add("icon_spell", Emoji("✨", 96))
+        .Add("icon_coin", Emoji("🪙", 96));
+    AddCharacterArt(bundle);
 
     Scene& scene = bundle.AddScene("GameScene");
     scene.Add(Camera2D());
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(ui::Background(engine::Color{0.45f, 0.65f, 0.9f, 1}, engine::Color{0.75f, 0.9f, 0.8f, 1}));
+    // Behind the board, the picture of the location that the child came from.
+    Node& backgrounds = canvas.Add(ui::Group("Backgrounds"));
+    backgrounds.Add(ui::Untouchable(ui::Image("BRISAS_STUDIO", "bg_studio", 1280, 720)).Stretch()).Inactive();
+    backgrounds.Add(ui::Untouchable(ui::Image("QUENDRY_PLAZA", "bg_plaza", 1280, 720)).Stretch()).Inactive();
+    backgrounds.With(Type("UpdateBackgroundToLocation"),
+                     {{"m_backgrounds", Json::Array({"BRISAS_STUDIO", "QUENDRY_PLAZA"})}});
     Node& grid =
         canvas.Add(ui::Box("Board", kColumns * kCellSize + 16, kColumns * kCellSize + 16, {1, 1, 1, 0.35f}, 16))
             .At(-200, 0);
@@ -142,7 +284,8 @@ void AddGame(Game& game) {
         const std::string cell = fmt::format("Cell{}", index), mark = fmt::format("Mark{}", index);
         Node& button =
             grid.Add(ui::PictureButton(cell, "piece_red", Call("Board", "OnCellTapped", index), kCellSize - 6))
-                .At(x, y);
+                .At(x, y)
+                .With(Type("TileTag"));
         button.Add(ui::Untouchable(ui::Image(mark, "mark_row", 40, 40)).At(22, -22)).Inactive();
         cells.Add(cell);
         marks.Add(mark);
@@ -153,7 +296,24 @@ void AddGame(Game& game) {
                                                {"pieces", pieces},
                                                {"specials", Json::Array({"mark_row", "mark_column", "mark_wrapped"})},
                                                {"collectable", "piece_treasure"},
-                                               {"colourBomb", "piece_bomb"}});
+                                               {"colourBomb", "piece_bomb"},
+                                               {"m_match3Character", "Cheer"}});
+
+    // Beside the board: the counters, and the location's main character, who cheers combos and long lines.
+    Node& side = canvas.Add(ui::Group("GameHud"));
+    side.Add(ui::Panel("CoinsCounter", 124, 64)
+                 .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_coin", 40).At(-34, 0)}))
+        .At(-572, 250);
+    side.Add(ui::Panel("SpellsCounter", 124, 64)
+                 .Holding({ui::Label("Count", "0", 30).At(18, 0), ui::Icon("Icon", "icon_spell", 40).At(-34, 0)}))
+        .At(-572, 175);
+    side.Add(ui::RoundButton("HelpButton", "?", Call("Match3Tutorial", "ShowTutorial"))).At(-572, 90);
+    side.Add(ui::RoundButton("SettingsButton", "=", Call("Game", "OpenSettingsPopup"), kPurple)).At(-572, 5);
+    Node& cheer = side.Add(Node("Cheer").Size(130, 130).At(-572, -120));
+    cheer.Add(Character(bundle, "CheerVeska", "character_veska", 0, 130));
+    cheer.Add(Character(bundle, "CheerBrisa", "character_brisa", 1, 130));
+    cheer.With(Type("Match3CharacterController"), {{"m_characters", Json::Array({"CheerVeska", "CheerBrisa"})}});
+    side.With(Type("Hud"), {{"m_coinsCounter", "CoinsCounter"}, {"m_spellsCounter", "SpellsCounter"}});
 
     Node& hud = canvas.Add(ui::Panel("Hud", 380, 660)).At(410, 0);
     hud.Add(ui::Label("LevelText", "Level", 44)).At(0, 280);
@@ -170,9 +330,13 @@ void AddGame(Game& game) {
         boosterButtons.Add(name);
         boosterTexts.Add(name + "/Label");
     }
+    hud.Add(ui::Paragraph("BoosterHint", "", 340, 70, 26)).At(0, -200);
     hud.Add(ui::Button("ForceWin", "Win", Call("ForceWin", "OnButtonClicked"), kOrange).Size(200, 64).At(0, -270))
         .With("Varnel.Game.Common.AutoWin", {{"gameScene", "Game"}});
 
+    AddTutorial(canvas);
+    scene.Add("Ui").With(Type("SceneUi"), {{"m_hud", "GameHud"}});
+    scene.Add("Effects").With("AudioSource", {{"playOnAwake", false}});
     scene.Add("Popups").With("Varnel.Core.BaseScene", {{"canvas", "Canvas"}});
     scene.Add("Game").With("Varnel.Game.Scenes.GameScene", {{"gameBoard", "Board"},
                                                             {"levelText", "LevelText"},
@@ -181,7 +345,10 @@ void AddGame(Game& game) {
                                                             {"goalsText", "GoalsText"},
                                                             {"m_baseScene", "Popups"},
                                                             {"boosterButtons", boosterButtons},
-                                                            {"boosterTexts", boosterTexts}});
+                                                            {"boosterTexts", boosterTexts},
+                                                            {"boosterHintText", "BoosterHint"},
+                                                            {"m_sfxSource", "Effects"},
+                                                            {"CoinsPopButton", "@coins_pop"}});
 }
 
 }  // namespace
@@ -192,4 +359,7 @@ void samples::Match3(content::Game& game) {
     AddStub(game);
     AddHome(game);
     AddGame(game);
+    AddPlaza(game);
+    AddHub(game);
+    AddStudio(game);
 }

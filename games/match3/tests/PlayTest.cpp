@@ -5,13 +5,22 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "games/match3/Register.h"
+#include "games/match3/characters/CharacterController.h"
+#include "games/match3/dialogues/DialoguePopupController.h"
 #include "games/match3/game/GameScene.h"
+#include "games/match3/hub/LocationSelectionUI.h"
+#include "games/match3/location/Draggable.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scenes.h"
 #include "testing/rig/Rig.h"
 
 namespace Match3 {
 namespace {
 
 constexpr int kColumns = 7;
+constexpr int kStudio = static_cast<int>(LocationId::BRISAS_STUDIO);
+
+Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData(); }
 
 std::string CellName(Cell cell) { return fmt::format("Cell{}", cell.y * kColumns + cell.x); }
 
@@ -29,58 +38,236 @@ int PlayUntilTheEnd(rig::Rig& rig) {
     return swaps;
 }
 
-TEST(Match3, WinsTheFirstLevelBySwapsAndKeepsTheRewardAcrossLaunches) {
+/// Waits until the popup that holds the object has grown in.
+void RunUntilPopupShows(rig::Rig& rig, const std::string& object) {
+    rig.RunUntilShown(object);
+    rig.RunFor(0.3f);
+}
+
+/// Taps through the dialogue that shows, line by line, and gives the lines that it showed.
+std::vector<std::string> ReadDialogue(rig::Rig& rig) {
+    std::vector<std::string> lines;
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1.5f);  // The characters and the box slide in.
+    // A dialogue that leads to another scene stays on its last line while the scene changes.
+    while (rig.IsShown("DialogueText") && (lines.empty() || lines.back() != rig.TextOf("DialogueText"))) {
+        lines.push_back(rig.TextOf("DialogueText"));
+        rig.Tap("Continue");
+        rig.RunFor(0.1f);
+    }
+    return lines;
+}
+
+/// From the hub into the studio, by its card.
+void EnterTheStudio(rig::Rig& rig) {
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    rig.Tap(*rig.Find<LocationSelectionUI>("Strip").Cards().at(0)->LocationButton);
+    rig.RunUntilScene("BRISAS_STUDIO");
+}
+
+/// The first task of the studio's list.
+void TapTheFirstTask(rig::Rig& rig) {
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskItem(Clone)");
+    rig.RunFor(0.6f);  // The list slides in.
+    rig.Tap("TaskItem(Clone)");
+}
+
+/// Level 1 from the studio's puzzle button: its only goal is a score.
+void WinTheFirstLevel(rig::Rig& rig) {
+    rig.Tap("Match3Button");
+    RunUntilPopupShows(rig, "StartPlay");
+    EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 1");
+    EXPECT_TRUE(rig.IsShown("ScoreGoalOnly"));
+    EXPECT_EQ(rig.TextOf("ScoreGoalOnlyText"), "300");
+    EXPECT_FALSE(rig.IsShown("GoalItem(Clone)"));
+    rig.Screenshot("match3-start");
+    rig.Tap("StartPlay");
+    rig.RunUntilScene("GameScene");
+    rig.RunUntilShown("Board");
+    if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
+    EXPECT_GT(PlayUntilTheEnd(rig), 0);
+    RunUntilPopupShows(rig, "WinText");
+    rig.Screenshot("match3-won");
+}
+
+TEST(Match3, PlaysFromThePrologueToTheStudiosOutroAndKeepsItAcrossLaunches) {
     rig::Rig rig(Match3::Register);
     rig.Launch("match3");
     rig.RunUntilShown("Play");
-    EXPECT_EQ(rig.TextOf("CurrentLevel"), "1");
     rig.Screenshot("match3-home");
-    rig.Tap("Play");
-    rig.RunUntilShown("PopupLevelText");
-    EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 1");
-    EXPECT_EQ(rig.TextOf("PopupGoalsText"), "score 300");
-    rig.Screenshot("match3-start");
-    rig.Tap("NotNow");
-    rig.RunUntilHidden("PopupLevelText");
-    rig.Tap("Play");
-    rig.RunUntilShown("StartPlay");
-    rig.Tap("StartPlay");
-    rig.RunUntilShown("Board");
-    EXPECT_EQ(rig.TextOf("LevelText"), "Level 1");
-    EXPECT_EQ(rig.TextOf("LimitText"), "20 moves");
-    rig.Screenshot("match3-board");
 
-    auto& save = Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData();
-    const int spells = save.Spells();
-    EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 0");
-    EXPECT_FALSE(rig.IsShown("WandBooster")) << "level 1 allows only the ember and the switch";
-    rig.Tap("EmberBooster");
-    rig.RunUntilShown("NumCoinsText");  // No stock, and no coins to buy one.
-    EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");
-    rig.Tap("EarnCoinsClose");
-    rig.RunUntilHidden("NumCoinsText");
-    EXPECT_GT(PlayUntilTheEnd(rig), 0);
-    rig.RunUntilShown("WinText");
-    rig.Screenshot("match3-won");
-    EXPECT_EQ(save.Match3Level(), 2);
-    EXPECT_EQ(save.Spells(), spells + 1);
-    EXPECT_EQ(save.Coins(), rig.Find<GameScene>("Game").board()->state().score / 100);
+    // The prologue plays at once, every line, and leads to the hub.
+    rig.Tap("Play");
+    rig.RunUntilShown("DialogueText");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(rig.TextOf("LeftSpeaker/Name"), "VESKA");
+    rig.Screenshot("match3-prologue");
+    // The speaker takes the line's pose on the animator's first layer and its face on the second.
+    const engine::Animator& veska = rig.Find<engine::Animator>("LeftCharacter");
+    EXPECT_EQ(veska.CurrentState(CharacterController::POSE_ANIMATION_LAYER).tag, "HANDS_GESTURE");
+    EXPECT_EQ(veska.CurrentState(CharacterController::FACE_ANIMATION_LAYER).tag, "EXCITED");
+    EXPECT_EQ(rig.Find<engine::Animator>("RightCharacter").CurrentState(0).tag, "IDLE");
+    EXPECT_THAT(ReadDialogue(rig), testing::ElementsAre(testing::StartsWith("Welcome to Quendry Plaza"),
+                                                        testing::StartsWith("My studio looks so dull"),
+                                                        testing::StartsWith("Win puzzles to earn spells")));
+    rig.RunUntilScene("LocationHub");
+    EXPECT_FALSE(Save().HasSeenStory("QUENDRY_PLAZA_INTRO_UNLOCKED")) << "the prologue plays on every visit";
+    rig.RunFor(0.5f);
+    rig.Screenshot("match3-hub");
+    const auto& cards = rig.Find<LocationSelectionUI>("Strip").Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->TitleText(), "BRISAS_STUDIO");
+    EXPECT_TRUE(cards[1]->LockIcon->activeSelf()) << "the overlook waits for every other location";
+    rig.Tap("HubRight");
+    rig.RunFor(1);
+    EXPECT_EQ(rig.Find<LocationSelectionUI>("Strip").LocationIndex(), 1);
+    rig.Tap(*cards[1]->LockButton);                                                // Locked: nothing happens,
+    rig.Find<LocationSelectionUI>("Strip").OnClickLocation(LocationId::OVERLOOK);  // whatever reaches the card.
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Scenes::Active().name(), "LocationHub");
+    rig.Tap("HubLeft");
+    rig.RunFor(1);
 
+    // The studio's intro, two seconds in.
+    EnterTheStudio(rig);
+    EXPECT_EQ(Save().Location, kStudio);
+    EXPECT_FALSE(rig.IsShown("DialogueText"));
+    rig.RunFor(2.5f);
+    rig.Screenshot("match3-intro");
+    EXPECT_EQ(rig.TextOf("RightSpeaker/Name"), "BRISA");
+    EXPECT_EQ(ReadDialogue(rig).size(), 2u);
+    EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_INTRO_UNLOCKED"));
+    EXPECT_TRUE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT"));
+
+    // Five fireworks spend the five spells; the first task is then refused.
+    EXPECT_EQ(Save().Spells(), 5);
+    for (int firework = 0; firework < 5; ++firework) rig.Tap("StudioSign");
+    EXPECT_EQ(Save().Spells(), 0);
+    EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "0");
+    TapTheFirstTask(rig);
+    EXPECT_FALSE(rig.IsShown("TUTORIAL_TASK_LIST_BTN_PROMPT"));
+    EXPECT_TRUE(Save().IsTutorialComplete("TUTORIAL_TASK_BTN_PROMPT")) << "its prompt showed, and the tap took it";
+    rig.RunUntilShown("NoCurrencyPopup");
+    EXPECT_FALSE(rig.IsShown("TaskListPopup"));
+    EXPECT_EQ(Save().Spells(), 0);
+    rig.Screenshot("match3-no-spells");
+    rig.Tap("NoCurrencyOk");
+    rig.RunUntilHidden("NoCurrencyPopup");
+
+    // Level 1, won by swaps, pays the spells.
+    WinTheFirstLevel(rig);
+    EXPECT_EQ(Save().Match3Level(), 2);
+    EXPECT_EQ(Save().Spells(), 2);
+    EXPECT_EQ(rig.TextOf("SpellsCounter/Count"), "2");
+    const int coins = Save().Coins();
+    EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), std::to_string(coins));
+    EXPECT_GT(coins, 0);
     rig.Tap("Continue");
-    rig.RunUntilShown("Play");
-    EXPECT_EQ(rig.TextOf("CurrentLevel"), "2");
+    rig.RunUntilScene("BRISAS_STUDIO");
 
-    // Level 2 with the coins of level 1: an ember bought and burnt, moves untouched.
-    save.SetCoins(100);
+    // Bought: its dialogue, then the window sparkles. This opening showed the spells prompt, and the puzzle prompt
+    // follows it.
+    TapTheFirstTask(rig);
+    EXPECT_TRUE(Save().IsTutorialComplete("TUTORIAL_SPELLS_COUNTER"));
+    EXPECT_TRUE(rig.IsShown("TUTORIAL_PUZZLE_BTN_PROMPT"));
+    EXPECT_THAT(ReadDialogue(rig), testing::ElementsAre(testing::StartsWith("Let's start with the window")));
+    EXPECT_EQ(Save().Spells(), 1);
+    rig.RunUntilShown("Hotspot1Sparkles");
+    EXPECT_EQ(rig.TextOf("HotspotTutorial/Text"), "Tap the sparkles to decorate!");
+    rig.Screenshot("match3-sparkles");
+
+    // Choose 2: the curtains, and the chain of dialogues to the door's task.
+    rig.Tap("Hotspot1Init");
+    rig.RunUntilShown("ChoiceMenu");
+    rig.Tap("Option2");
+    rig.Screenshot("match3-choice");
+    rig.Tap("ConfirmChoice");
+    EXPECT_EQ(Save().GetHotspotChoice("BRISAS_STUDIO_HS1"), 2);
+    EXPECT_THAT(ReadDialogue(rig),
+                testing::ElementsAre("What a lovely window!", testing::StartsWith("Now the door needs a sign")));
+    EXPECT_TRUE(Save().HasSeenStory("BRISAS_STUDIO_HS1_COMPLETED"));
+    EXPECT_FALSE(Save().HasSeenStory("BRISAS_STUDIO_HS2_UNLOCKED")) << "a beat that follows in the same popup";
+    EXPECT_TRUE(rig.IsShown("Hotspot1B"));
+    EXPECT_FALSE(rig.IsShown("Hotspot1Init"));
+    EXPECT_FALSE(rig.IsShown("Hotspot1Sparkles")) << "the sparkles go a while after the menu opens";
+
+    // The second task, and the outro.
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskNew");
+    rig.RunFor(0.6f);
+    EXPECT_EQ(rig.TextOf("TaskText"), "Hang a sign on the door");
+    rig.Tap("TaskItem(Clone)");
+    rig.RunUntilShown("Hotspot2Sparkles");
+    EXPECT_EQ(Save().Spells(), 0);
+    rig.Tap("Hotspot2Init");
+    EXPECT_EQ(Save().GetHotspotChoice("BRISAS_STUDIO_HS2"), 1);
+    EXPECT_TRUE(Save().IsLocationComplete(kStudio));
+    EXPECT_THAT(ReadDialogue(rig), testing::ElementsAre(testing::StartsWith("My studio is beautiful again"),
+                                                        testing::StartsWith("Quest complete!")));
+    rig.RunUntilShown("QuestComplete");
+    EXPECT_FALSE(rig.IsShown("TaskListButton"));
+    EXPECT_FALSE(rig.IsShown("CoinsCounter")) << "coins show on the board only";
+    const DialoguePopupController& popup = *DialoguePopupController::Instance();
+    EXPECT_FALSE(popup.HasDialogueToShow("BRISAS_STUDIO_HS2", HotspotInteractionType::UNLOCKED))
+        << "a finished location plays its outro only";
+    rig.Screenshot("match3-outro");
+
+    // What the save holds, read again by a new launch.
+    rig.Relaunch();
+    rig.RunUntilShown("Play");
+    EXPECT_EQ(Save().Match3Level(), 2);
+    EXPECT_EQ(Save().Coins(), coins);
+    EXPECT_EQ(Save().Spells(), 0);
+    EXPECT_EQ(Save().GetHotspotChoice("BRISAS_STUDIO_HS1"), 2);
+    EXPECT_EQ(Save().GetHotspotChoice("BRISAS_STUDIO_HS2"), 1);
+    EXPECT_TRUE(Save().IsLocationComplete(kStudio));
+    EXPECT_TRUE(Save().IsTutorialComplete("HAS_SEEN_PROLOGUE"));
+    EXPECT_EQ(rig.TextOf("CurrentLevel"), "2");
     rig.Tap("Play");
-    rig.RunUntilShown("StartPlay");
-    EXPECT_EQ(rig.TextOf("PopupGoalsText"), "12 red\nscore 600");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.Find<LocationSelectionUI>("Strip").Cards().at(0)->QuestComplete->activeSelf());
+    rig.Screenshot("match3-hub-done");
+    rig.Exit();
+}
+
+TEST(Match3, BuysABoosterOnTheBoardAndBurnsIt) {
+    rig::Rig rig(Match3::Register);
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    // A child who has seen the prologue and the studio's intro, on level 2 with a hundred coins.
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    Save().SetMatch3Level(2);
+    Save().SetCoins(100);
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+    rig.Tap("Match3Button");
+    RunUntilPopupShows(rig, "StartPlay");
+    EXPECT_EQ(rig.TextOf("PopupLevelText"), "Level 2");
+    EXPECT_EQ(rig.TextOf("GoalItem(Clone)/GoalAmount"), "12");
+    EXPECT_EQ(rig.TextOf("ScoreGoalText"), "600");
+    EXPECT_FALSE(rig.IsShown("ScoreGoalOnly"));
+    EXPECT_EQ(rig.PositionOf("StartPlay").y, rig.PositionOf("PlaceWithScore").y);
+    rig.Screenshot("match3-start-level2");
     rig.Tap("StartPlay");
     rig.RunUntilShown("Board");
+    rig.Screenshot("match3-tutorial");
+    rig.Tap("TutorialRight");
+    EXPECT_TRUE(rig.IsShown("TutorialPage2"));
+    EXPECT_FALSE(rig.IsShown("TutorialRight"));
+    rig.Tap("TutorialQuit");
+    rig.RunUntilHidden("Match3Tutorial");
     EXPECT_EQ(rig.TextOf("LevelText"), "Level 2");
+    EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "100");
+    EXPECT_TRUE(rig.IsShown("CoinsCounter"));
+
     rig.Tap("EmberBooster");
     EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "> Ember 3");
-    EXPECT_EQ(save.Coins(), 0);
+    EXPECT_EQ(rig.TextOf("CoinsCounter/Count"), "0");
+    EXPECT_EQ(rig.TextOf("BoosterHint"), "Burns the pieces around one.\nTap a piece.");
     rig.Tap("Cell24");
     rig.RunFor(0.2f);
     EXPECT_EQ(rig.TextOf("EmberBooster/Label"), "Ember 2");
@@ -88,11 +275,100 @@ TEST(Match3, WinsTheFirstLevelBySwapsAndKeepsTheRewardAcrossLaunches) {
     EXPECT_NE(rig.TextOf("ScoreText"), "0");
     rig.Screenshot("match3-level2");
 
-    const int coins = save.Coins();
-    rig.Relaunch();
+    // With no stock and no coins, the switch opens the earn-coins popup.
+    rig.Tap("SwitchBooster");
+    RunUntilPopupShows(rig, "NumCoinsText");
+    EXPECT_EQ(rig.TextOf("NumCoinsText"), "0");
+    rig.Tap("EarnCoinsClose");
+    rig.RunUntilHidden("NumCoinsText");
+
+    // The settings start the puzzles again from level 1.
+    rig.Tap("SettingsButton");
+    RunUntilPopupShows(rig, "ResetProgress");
+    rig.Tap("ResetProgress");
+    EXPECT_EQ(Save().Match3Level(), 1);
+    rig.Tap("SettingsClose");
+    rig.RunUntilHidden("ResetProgress");
+    rig.Exit();
+}
+
+/// A child who has seen the prologue and the studio's intro, with the spells given.
+void EnterTheStudioWith(rig::Rig& rig, int spells) {
+    rig.Launch("match3");
     rig.RunUntilShown("Play");
-    EXPECT_EQ(rig.TextOf("CurrentLevel"), "2");
-    EXPECT_EQ(Quillstep::SaveGame<Quillstep::VarnelSaveData>::SaveData().Coins(), coins);
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().StoryBeatCompletion["BRISAS_STUDIO_INTRO_UNLOCKED"] = true;
+    Save().SetSpells(spells);
+    rig.Tap("Play");
+    EnterTheStudio(rig);
+}
+
+TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFireworks) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 0);
+
+    // Opened again while it slides out: it ends open, not hidden by the slide out.
+    rig.Tap("TaskListButton");
+    rig.RunFor(0.8f);
+    rig.Tap("CloseTasks");
+    rig.RunFor(0.15f);
+    rig.Tap("TaskListButton");
+    rig.RunFor(1.5f);
+    EXPECT_TRUE(rig.IsShown("TaskListPopup"));
+    EXPECT_EQ(rig.Find("TaskListPopup").rect().anchoredPosition().x, 0);
+    rig.Tap("CloseTasks");
+    rig.RunUntilHidden("TaskListPopup");
+
+    // A firework without spells opens the no-currency popup over a list that was never made; its button closes it.
+    rig.Tap("StudioSign");
+    rig.RunUntilShown("NoCurrencyPopup");
+    EXPECT_EQ(Save().Spells(), 0);
+    rig.Tap("NoCurrencyOk");
+    rig.RunUntilHidden("NoCurrencyPopup");
+    EXPECT_FALSE(rig.IsShown("TaskListPopup"));
+    rig.Exit();
+}
+
+TEST(Match3, ThePictureAndTheHubStripStayWithinTheirLimits) {
+    rig::Rig rig(Match3::Register);
+    EnterTheStudioWith(rig, 5);
+    const Draggable& picture = rig.Find<Draggable>("Picture");
+    ASSERT_GT(picture.m_maxDeltaX, 0);
+    rig.Swipe("StudioSign", {-3000, 0}, 0.3f);
+    EXPECT_EQ(rig.Find("Picture").transform().localPosition().x, -picture.m_maxDeltaX);
+    rig.Swipe("StudioSign", {6000, 0}, 0.3f);
+    EXPECT_EQ(rig.Find("Picture").transform().localPosition().x, picture.m_maxDeltaX);
+    EXPECT_EQ(Save().Spells(), 5) << "a drag launches no firework";
+
+    // Swipes on the hub's strip, in widths of the centred card.
+    rig.Tap("BackButton");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    LocationSelectionUI& strip = rig.Find<LocationSelectionUI>("Strip");
+    // A finger that swipes three quarters of a card to the left centres the next card, and enters neither.
+    rig.Swipe(*strip.Cards().at(0)->LocationButton, {-300, 0}, 0.3f);
+    rig.RunFor(1);
+    ASSERT_EQ(engine::Scenes::Active().name(), "LocationHub");
+    EXPECT_EQ(strip.LocationIndex(), 1);
+    const struct {
+        int from;
+        float widths;
+        int to;
+        bool glides;
+    } swipes[] = {
+        {0, 0.3f, 0, false}, {0, 0.45f, 0, true}, {0, 1.6f, 1, true}, {1, -0.6f, 0, true}, {0, -1.0f, 0, true}};
+    for (const auto& [from, widths, to, glides] : swipes) {
+        strip.SetLocationIndex(from);
+        rig.RunFor(1);
+        const engine::Vec3 start = strip.transform().position();
+        strip.StartTouch({0, 0, 0});
+        strip.EndTouch({-widths * strip.m_centerImageWidth, 0, 0});
+        EXPECT_EQ(strip.IsTransitioning(), glides) << widths << " widths";
+        rig.RunFor(1);
+        EXPECT_EQ(strip.LocationIndex(), to) << widths << " widths";
+        EXPECT_FALSE(strip.IsTransitioning());
+        if (!glides) EXPECT_EQ(strip.transform().position().x, start.x);
+    }
     rig.Exit();
 }
 

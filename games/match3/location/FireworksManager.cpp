@@ -1,0 +1,44 @@
+#include "games/match3/location/FireworksManager.h"
+
+#include "games/match3/entry/VarnelSave.h"
+#include "games/match3/hud/Hud.h"
+#include "games/match3/hud/SceneUi.h"
+#include "games/match3/tasks/TaskListController.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+
+namespace Match3 {
+
+void FireworksManager::Describe(engine::Type<FireworksManager>& type) {
+    type.Field("m_fireworks", &FireworksManager::m_fireworks)
+        .Field("m_sfx", &FireworksManager::m_sfx)
+        .Field("m_camera", &FireworksManager::m_camera)
+        .Method("OnSceneTap", static_cast<void (FireworksManager::*)()>(&FireworksManager::OnSceneTap));
+}
+
+void FireworksManager::OnSceneTap() { OnSceneTap(engine::Input::MousePosition()); }
+
+void FireworksManager::OnSceneTap(engine::Vec2 screen) {
+    if (VarnelSave().Spells() < 1) {
+        if (const engine::Ref<TaskListController> list = SceneUi::TaskList()) list->ShowCurrencyPopup();
+        return;
+    }
+    const engine::Vec3 point{screen.x, screen.y, 0};
+    PlayFirework(m_camera ? m_camera->ScreenToWorldPoint(point) : point);
+}
+
+void FireworksManager::PlayFirework(engine::Vec3 position) {
+    if (!m_fireworks.empty()) {
+        if (const engine::Ref<engine::ParticleSystem> firework = engine::Random::Pick(m_fireworks)) {
+            engine::Transform& place = firework->transform();
+            place.SetPosition({position.x, position.y, place.position().z});
+            firework->Play();
+        }
+    }
+    if (!m_sfx.empty()) {
+        if (const engine::Ref<engine::AudioSource> sound = engine::Random::Pick(m_sfx)) sound->Play();
+    }
+    if (const engine::Ref<Hud> hud = SceneUi::Hud()) hud->UpdatePrimaryCurrency(-1);
+}
+
+}  // namespace Match3

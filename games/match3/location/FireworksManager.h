@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/PointerEvent.h"
+
+namespace Match3 {
+
+/// A tap on the location's picture launches a firework where it lands, for one spell. Without a spell it opens the
+/// task list's no-currency popup instead.
+class FireworksManager final : public engine::Component, public engine::PointerClickHandler {
+public:
+    static void Describe(engine::Type<FireworksManager>& type);
+
+    /// At the pointer's place on the screen.
+    void OnSceneTap();
+    void OnSceneTap(engine::Vec2 screen);
+    /// One firework and one sound, picked at random, and a spell spent.
+    void PlayFirework(engine::Vec3 position);
+
+    std::vector<engine::Ref<engine::ParticleSystem>> m_fireworks;
+    std::vector<engine::Ref<engine::AudioSource>> m_sfx;
+    engine::Ref<engine::Camera> m_camera;
+
+private:
+    void OnPointerClick(const engine::PointerEvent& event) override { OnSceneTap(event.position); }
+};
+
+}  // namespace Match3

@@ -1,0 +1,288 @@
+#include <fmt/format.h>
+
+#include "games/match3/sample/SampleParts.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Media.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Widgets.h"
+
+namespace match3sample {
+namespace {
+
+using namespace content;
+
+constexpr engine::Color kPlazaTop{0.62f, 0.82f, 0.98f, 1}, kPlazaBottom{0.98f, 0.88f, 0.7f, 1};
+constexpr engine::Color kStudioTop{0.98f, 0.86f, 0.78f, 1}, kStudioBottom{0.8f, 0.62f, 0.5f, 1};
+constexpr float kPictureWidth = 1800;
+constexpr float kPictureHeight = 980;  ///< Taller than a sideways tablet's canvas, which is 960 units high.
+
+/// A scene whose canvas stands in front of its camera, so that effects in the world show over it. The hub's strip
+/// measures touches in world units, so its camera shows one unit to a unit of the canvas.
+Node& CanvasOf(Scene& scene, float planeDistance = 10, float halfHeight = 5) {
+    scene.Add(Camera2D(halfHeight));
+    return scene.Add(ui::CameraCanvas("Canvas", "Main Camera", ui::kLandscape, 0, planeDistance));
+}
+
+/// A prompt that any tap dismisses: it lets the tap through to what lies below.
+Node Prompt(std::string id, float width = 380) {
+    return ui::Untouchable(ui::Panel(std::move(id), width, 90, {1, 0.95f, 0.55f, 1}))
+        .Holding({ui::Paragraph("Text", "", width - 30, 76, 28)})
+        .Inactive();
+}
+
+Node Hotspot(int number, const std::string& prefix, bool hasChoices, float size) {
+    const std::string name = fmt::format("Hotspot{}", number);
+    Node hotspot(name);
+    hotspot.Size(size, size);
+    hotspot.Add(ui::Image(name + "Init", prefix + "_init", size, size));
+    for (const char* choice : {"A", "B", "C"})
+        hotspot.Add(ui::Image(name + choice, prefix + "_" + choice, size, size)).Inactive();
+    hotspot.Add(ui::Icon(name + "Sparkles", "sparkles", size * 0.9f))
+        .With("Animator", {{"graph", "@Twinkle"}})
+        .Inactive();
+    hotspot.With(Type("HotspotTask"),
+                 {{"Init", name + "Init"}, {"ChoiceA", name + "A"}, {"ChoiceB", name + "B"}, {"ChoiceC", name + "C"}});
+    hotspot.With(Type("HotspotController"), {{"m_hotspotId", number},
+                                             {"HasChoices", hasChoices},
+                                             {"HideInitSprite", true},
+                                             {"Task", "."},
+                                             {"m_sparkles", name + "Sparkles"},
+                                             {"m_audiosource", "Transformation"},
+                                             {"m_transformationSFX", "@transform"}});
+    hotspot.With(Type("OnHotspotOptionTouch"), {{"hotspot", "."}});
+    return hotspot;
+}
+
+void AddHotspotArt(content::Bundle& bundle) {
+    const struct {
+        const char* name;
+        const char* emoji;
+        engine::Color color;
+    } kArt[] = {{"window_init", "🪟", {0.85f, 0.85f, 0.88f, 1}}, {"window_A", "🌻", {1, 0.9f, 0.5f, 1}},
+                {"window_B", "🎀", {1, 0.75f, 0.85f, 1}},        {"window_C", "🏮", {1, 0.6f, 0.45f, 1}},
+                {"door_init", "🚪", {0.8f, 0.7f, 0.6f, 1}},      {"door_A", "🪧", {0.7f, 0.9f, 0.6f, 1}},
+                {"door_B", "🪧", {0.7f, 0.9f, 0.6f, 1}},         {"door_C", "🪧", {0.7f, 0.9f, 0.6f, 1}}};
+    for (const auto& art : kArt) bundle.Add(art.name, Tile(art.emoji, art.color, 192));
+    bundle.Add("sparkles", Emoji("✨", 192));
+    Graph("Twinkle").State("Twinkle", Clip::Pulse(0.6f, 1.2f).Loop()).AddTo(bundle);
+}
+
+void AddHud(Node& canvas) {
+    Node& hud = canvas.Add(ui::Group("Hud"));
+    hud.Add(ui::RoundButton("BackButton", "<", Call("Back", "PerformTransition"))).Anchor(0, 1).At(70, -60);
+    hud.Add(ui::Panel("SpellsCounter", 170, 70)
+                .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_spell", 48).At(-45, 0)}))
+        .Anchor(0, 1)
+        .At(240, -60);
+    hud.Add(ui::Panel("CoinsCounter", 170, 70)
+                .Holding({ui::Label("Count", "0", 36).At(25, 0), ui::Icon("Icon", "icon_coin", 48).At(-45, 0)}))
+        .Anchor(0, 1)
+        .At(420, -60);
+    hud.Add(ui::Button("Match3Button", "Puzzle", Call("Match3Button", "OnButtonPressed"), kPurple).Size(220, 80))
+        .Anchor(1, 1)
+        .At(-130, -60)
+        .With("Com.Quillstep.Varnel.GoToMatch3", {{"m_baseScene", "Popups"}});
+    Node& tasks = hud.Add(ui::Button("TaskListButton", "Tasks", Call("TaskList", "Open"), kOrange).Size(220, 80));
+    tasks.Anchor(1, 1).At(-130, -155).On("Button", "onClick", Call("TaskListButton", "OnTaskListButtonPressed"));
+    tasks.Add(ui::Icon("NewIcon", "new_mark", 44)).At(100, 32).Inactive();
+    // Its own prompt goes with the button: hidden while a dialogue hides the HUD.
+    tasks.Add(Prompt("TUTORIAL_TASK_LIST_BTN_PROMPT", 330)).At(-60, -95);
+    tasks.With(Type("ShowHUDTutorial"), {{"m_tutorialPrompts", Json::Array({"TUTORIAL_TASK_LIST_BTN_PROMPT"})}});
+    hud.Add(ui::Untouchable(ui::Panel("HotspotTutorial", 520, 80, {1, 1, 1, 0.92f}))
+                .Holding({ui::Paragraph("Text", "", 490, 66, 28)}))
+        .At(0, -300)
+        .Inactive();
+    hud.Add(ui::Untouchable(ui::Panel("QuestComplete", 460, 90, {1, 0.85f, 0.35f, 1}))
+                .Holding({ui::Icon("Trophy", "icon_trophy", 64).At(-160, 0),
+                          ui::Label("Text", "Quest complete!", 40).At(30, 0)}))
+        .At(0, 130)
+        .Inactive();
+    hud.Add(Prompt("TUTORIAL_TASK_BTN_PROMPT", 360)).At(20, 120);
+    hud.Add(Prompt("TUTORIAL_SPELLS_COUNTER", 360)).Anchor(0, 1).At(280, -150);
+    hud.Add(Prompt("TUTORIAL_PUZZLE_BTN_PROMPT", 340)).Anchor(1, 1).At(-430, -60);
+    hud.With(Type("Hud"), {{"m_backButton", "BackButton"},
+                           {"m_match3Button", "Match3Button"},
+                           {"m_taskListButton", "TaskListButton"},
+                           {"m_coinsCounter", "CoinsCounter"},
+                           {"m_spellsCounter", "SpellsCounter"},
+                           {"m_hotspotTutorial", "HotspotTutorial"},
+                           {"m_newIcon", "NewIcon"},
+                           {"m_questComplete", "QuestComplete"}});
+}
+
+void AddTaskList(content::Bundle& bundle, Node& canvas) {
+    Node item = ui::Button("TaskItem", "", Call(".", "OnButtonClicked"), kCream).Size(400, 96);
+    item.Add(ui::Paragraph("TaskText", "", 270, 80, 28)).At(-50, 0);
+    item.Add(ui::Icon("TaskSpell", "icon_spell", 40)).At(118, 0);
+    item.Add(ui::Label("TaskCost", "0", 34)).At(160, 0);
+    item.Add(ui::Icon("TaskNew", "new_mark", 40)).At(185, 36);
+    item.With(Type("TaskListItemController"),
+              {{"m_taskDescriptionText", "TaskText"}, {"m_taskCostText", "TaskCost"}, {"m_newIcon", "TaskNew"}});
+    bundle.AddTemplate(std::move(item.Inactive()));
+
+    Node& group = canvas.Add(ui::Group("PopupGroup"));
+    Node& panel = group.Add(ui::Panel("TaskListPopup", 440, 600)).Anchor(0, 0.5f).Pivot(0, 0.5f).At(0, -20).Inactive();
+    panel.Add(ui::Label("TaskListTitle", "TASKS_TITLE", 40)).At(0, 250).With(Type("UiString"));
+    panel.Add(ui::Column("Tasks", {}, 16)).Size(420, 440).At(0, -10);
+    panel.Add(ui::RoundButton("CloseTasks", "X", Call("TaskList", "Close"), kOrange)).At(180, 250);
+    group
+        .Add(ui::Panel("NoCurrencyPopup", 560, 300)
+                 .Holding({ui::Paragraph("NoCurrencyText", "NO_SPELLS", 500, 140, 32).At(0, 45).With(Type("UiString")),
+                           ui::Button("NoCurrencyOk", "OK", Call("TaskList", "Close")).At(0, -85)}))
+        .Inactive();
+}
+
+void AddChoiceMenu(Node& canvas, Scene& scene) {
+    Node& menu = canvas.Add(ui::Panel("ChoiceMenu", 760, 210)).At(0, -240).Inactive();
+    Json options = Json::Array();
+    for (int option = 1; option <= 3; ++option) {
+        const std::string name = fmt::format("Option{}", option);
+        menu.Add(ui::PictureButton(name, "window_A", Call("HotspotHud", "OnClickSelection", option), 150))
+            .At(-260 + 170 * (option - 1), 0);
+        options.Add(name);
+    }
+    menu.Add(ui::Button("ConfirmChoice", "OK", Call("HotspotHud", "OnClickConfirm")).Size(170, 90)).At(270, 0);
+    scene.Add("HotspotHud")
+        .With(Type("HotspotHud"), {{"m_choiceMenu", "ChoiceMenu"},
+                                   {"m_menuChoices", options},
+                                   {"m_menuChoiceImages", options},
+                                   {"m_confirmButton", "ConfirmChoice"},
+                                   {"m_objectsToHide", Json::Array({"BackButton"})}});
+}
+
+}  // namespace
+
+void AddPlaza(content::Game& game) {
+    content::Bundle& bundle = game.AddBundle(BundleName("quendry_plaza"));
+    AddCharacterArt(bundle);
+    bundle.Add("plaza", Backdrop(kPlazaTop, kPlazaBottom, 1600, static_cast<int>(kPictureHeight))
+                            .Box({0, -370}, {1600, 260}, {0.85f, 0.78f, 0.65f, 1})
+                            .Emoji("🏛️", {-360, 250}, 110)
+                            .Emoji("⛲", {0, -180}, 200)
+                            .Emoji("🌳", {-620, -150}, 260)
+                            .Emoji("🎪", {560, -140}, 240));
+    Scene& scene = bundle.AddScene("QUENDRY_PLAZA");
+    Node& canvas = CanvasOf(scene);
+    Node& picture = canvas.Add(ui::Image("Picture", "plaza", 1600, kPictureHeight));
+    picture.Add(ui::Title("PlazaSign", "Quendry Plaza", 60)).At(0, 250);
+    Node& characters = picture.Add(ui::Group("PlazaCharacters"));
+    characters.Add(ui::Icon("PlazaVeska", "character_veska", 200)).At(-200, -120);
+    characters.Add(ui::Icon("PlazaBrisa", "character_brisa", 200)).At(200, -120);
+    picture.With(Type("Draggable"),
+                 {{"m_characters", "PlazaCharacters"}, {"m_sizeRefTransform", "Canvas"}, {"m_bgTransform", "."}});
+    AddDialogue(bundle, scene, canvas, "LocationHub");
+}
+
+void AddHub(content::Game& game) {
+    content::Bundle& bundle = game.AddBundle(BundleName("locationhub"));
+    bundle.Add("card_studio", Backdrop(kStudioTop, kStudioBottom, 360, 240).Emoji("🎨", {0, 0}, 150))
+        .Add("card_overlook",
+             Backdrop({0.55f, 0.6f, 0.9f, 1}, {0.95f, 0.75f, 0.85f, 1}, 360, 240).Emoji("🔭", {0, 0}, 150))
+        .Add("lock", Emoji("🔒", 128))
+        .Add("done", Emoji("✅", 128))
+        .Add("swipe", Sweep(500, 700, 0.12f))
+        .Add("click", Tone(660, 0.08f));
+    Node card("LocationCard");
+    card.Size(640, 360);
+    card.Add(ui::PictureButton("CardPicture", "card_studio", {}, 360).Size(360, 240)).At(0, 30);
+    card.Add(ui::Title("CardTitle", "", 40)).At(0, -130);
+    card.Add(ui::Box("LockButton", 360, 240, {0, 0, 0, 0.45f})).At(0, 30).Inactive();
+    card.Add(ui::Icon("LockIcon", "lock", 110)).At(0, 30).Inactive();
+    card.Add(ui::Icon("QuestComplete", "done", 90)).At(160, 130).Inactive();
+    card.With(Type("LocationImageComponents"), {{"m_image", "CardPicture"},
+                                                {"m_title", "CardTitle"},
+                                                {"LocationButton", "CardPicture"},
+                                                {"LockIcon", "LockIcon"},
+                                                {"LockButton", "LockButton"},
+                                                {"QuestComplete", "QuestComplete"}});
+    card.With(Type("LocationImageAnimation"));
+    bundle.AddTemplate(std::move(card.Inactive()));
+
+    Scene& scene = bundle.AddScene("LocationHub");
+    Node& canvas = CanvasOf(scene, 100, ui::kLandscape.y / 2);
+    canvas.Add(ui::Background({0.6f, 0.8f, 0.95f, 1}, {0.85f, 0.95f, 0.8f, 1}));
+    canvas.Add(ui::Title("HubTitle", "Where to?", 60)).At(0, 290);
+    canvas.Add(Node("Strip").Size(640, 360).At(0, -10))
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Type("LocationSelectionUI"),
+              {{"m_LocationObjects", Json::Array({{{"m_location", 0}, {"m_sprite", "@card_studio"}},
+                                                  {{"m_location", 7}, {"m_sprite", "@card_overlook"}}})},
+               {"m_LocationImagePrefab", "@LocationCard"},
+               {"m_camera", "Main Camera"},
+               {"m_audiosource", "Strip"},
+               {"m_swipeclip", "@swipe"},
+               {"m_clickSfx", "@click"}});
+    canvas.Add(ui::RoundButton("HubLeft", "<", Call("Strip", "CycleIP", -1), kOrange)).At(-110, -275);
+    canvas.Add(ui::RoundButton("HubRight", ">", Call("Strip", "CycleIP", 1), kOrange)).At(110, -275);
+    canvas.Add(ui::RoundButton("HubHome", "<", Call("HubHome", "PerformTransition")))
+        .At(-570, 300)
+        .With("Varnel.Core.SceneTransition", {{"scene", "__HomeScene"}});
+}
+
+void AddStudio(content::Game& game) {
+    content::Bundle& bundle = game.AddBundle(BundleName("brisas_studio"));
+    AddCharacterArt(bundle);
+    AddHotspotArt(bundle);
+    bundle
+        .Add("studio",
+             Backdrop(kStudioTop, kStudioBottom, static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight))
+                 .Box({0, -365}, {kPictureWidth, 250}, {0.7f, 0.52f, 0.4f, 1})
+                 .Emoji("🎨", {-250, 220}, 100)
+                 .Emoji("🪴", {-720, -170}, 220)
+                 .Emoji("🖼️", {700, 120}, 160)
+                 .Emoji("🧶", {640, -220}, 120))
+        .Add("icon_spell", Emoji("✨", 96))
+        .Add("icon_coin", Emoji("🪙", 96))
+        .Add("icon_trophy", Emoji("🏆", 96))
+        .Add("new_mark", Emoji("❗", 96))
+        .Add("transform", Melody({0, 4, 7, 12}))
+        .Add("pop1", Sweep(300, 1200, 0.3f))
+        .Add("pop2", Sweep(400, 1500, 0.3f));
+    Scene& scene = bundle.AddScene("BRISAS_STUDIO");
+    Node& canvas = CanvasOf(scene);
+
+    Node& picture = canvas.Add(ui::Image("Picture", "studio", kPictureWidth, kPictureHeight));
+    picture.Add(ui::Title("StudioSign", "Brisa's Studio", 56)).At(40, 220);
+    picture.Add(Hotspot(1, "window", true, 190)).At(-330, 40);
+    picture.Add(Hotspot(2, "door", false, 190)).At(300, -40);
+    Node& characters = picture.Add(ui::Group("StudioCharacters"));
+    characters.Add(ui::Icon("StudioBrisa", "character_brisa", 170)).At(-20, -200);
+    picture.With(Type("Draggable"),
+                 {{"m_characters", "StudioCharacters"}, {"m_sizeRefTransform", "Canvas"}, {"m_bgTransform", "."}});
+    picture.With(Type("FireworksManager"), {{"m_fireworks", Json::Array({"Firework1", "Firework2"})},
+                                            {"m_sfx", Json::Array({"Pop1", "Pop2"})},
+                                            {"m_camera", "Main Camera"}});
+    scene.Add(ParticleBurst(bundle, "Firework1", kYellow, 1.6f, {{"playOnEnable", false}})).At(0, 0, -1);
+    scene.Add(ParticleBurst(bundle, "Firework2", kPink, 1.6f, {{"playOnEnable", false}})).At(0, 0, -1);
+    scene.Add(SoundSource("Pop1", "pop1")).Set("AudioSource", {{"playOnAwake", false}});
+    scene.Add(SoundSource("Pop2", "pop2")).Set("AudioSource", {{"playOnAwake", false}});
+    scene.Add(SoundSource("Transformation")).Set("AudioSource", {{"playOnAwake", false}});
+
+    AddHud(canvas);
+    AddTaskList(bundle, canvas);
+    AddChoiceMenu(canvas, scene);
+    AddDialogue(bundle, scene, canvas);
+
+    scene.Add("Glossary").With(Type("HotspotGlossary"), {{"Hotspots", Json::Array({"Hotspot1", "Hotspot2"})}});
+    scene.Add("TaskList")
+        .With(Type("TaskListController"), {{"m_taskPrefab", "@TaskItem"},
+                                           {"m_taskParent", "Tasks"},
+                                           {"m_noCurrencyPopup", "NoCurrencyPopup"},
+                                           {"m_popupGroup", "PopupGroup"},
+                                           {"m_taskListPopup", "TaskListPopup"},
+                                           {"m_glossary", "Glossary"},
+                                           {"m_tweenDuration", 0.5f}});
+    scene.Add("Ui").With(Type("SceneUi"), {{"m_hud", "Hud"},
+                                           {"m_hotspotHud", "HotspotHud"},
+                                           {"m_taskList", "TaskList"},
+                                           {"m_tutorialPrompts",
+                                            Json::Array({"TUTORIAL_TASK_BTN_PROMPT", "TUTORIAL_TASK_LIST_BTN_PROMPT",
+                                                         "TUTORIAL_SPELLS_COUNTER", "TUTORIAL_PUZZLE_BTN_PROMPT"})}});
+    scene.Add("Back").With("Varnel.Core.SceneTransition", {{"scene", "LocationHub"}});
+    scene.Add("Popups").With(Type("Brisas_Starter_Castle"), {{"canvas", "Canvas"}});
+}
+
+}  // namespace match3sample

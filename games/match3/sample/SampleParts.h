@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/content/Game.h"
+
+// What the match-3 sample's scenes share: the bundle names, the names of the game's types, the dialogue popup and
+// the characters who speak in it.
+namespace match3sample {
+
+using content::Json;
+using content::Node;
+
+inline constexpr const char* kPrefix = "vlmo_mirrowkin_match_three_";
+
+inline std::string BundleName(std::string_view name) { return kPrefix + std::string(name); }
+inline std::string Type(std::string_view type) { return "Com.Quillstep.Varnel." + std::string(type); }
+
+/// Adds the two speakers' pictures and their animator to the bundle.
+void AddCharacterArt(content::Bundle& bundle);
+/// A posable character: its picture, its animator graph of a pose and a face layer, and its controller.
+Node Character(content::Bundle& bundle, std::string name, std::string_view picture, int id, float size);
+
+/// The dialogue popup over `canvas`, and its controller as the scene's root "Dialogue". `nextScene` is where the
+/// prologue's dialogue leads; empty elsewhere.
+void AddDialogue(content::Bundle& bundle, content::Scene& scene, Node& canvas, std::string_view nextScene = {});
+
+void AddPlaza(content::Game& game);
+void AddHub(content::Game& game);
+void AddStudio(content::Game& game);
+
+}  // namespace match3sample
