@@ -68,7 +68,11 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
         .State("ShootOut", Clip::Still(0.1f))
         .Behaviour(kTell)
         .Then("Stand")
-        .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)});
+        .State("Upgrade", Clip::Pulse(0.4f, 1.2f, "turret"))
+        .Behaviour(kTell)
+        .Then("Stand")
+        .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
+        .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)});
     if (laser) {
         graph.State("ShootLoop", Clip::Pulse(0.3f, 1.04f, "turret").Loop())
             .Behaviour(kTell)
@@ -103,7 +107,7 @@ void AddTemplates(Bundle& common) {
     common.Add("face_robot", Emoji("🤖", 128));
     hero.Add(WorldSprite("Face", "face_robot")).At(0, 0.2f, -0.9f).Scaled(1.6f);
     hero.Add(Box("Box", kOrange, {1.5f, 1.5f, 1.5f})).At(0, -2, 0).Inactive();
-    TriggerSphere(hero, 1.6f);
+    TriggerSphere(hero, 1);
     common.AddTemplate(std::move(hero));
 
     Node sheep("HpSheep");
@@ -176,10 +180,11 @@ void AddLevelScene(Bundle& bundle) {
     TriggerSphere(sphere, 14);
 
     Node& camera = scene.Add(Camera3D({0, 62, -104}, {0, 0, -4}).Named("GameplayCamera"));
-    camera.Add(Curve("IntroCurve", {-14, -8, 10}, {-8, -3, 14}, {0, -5, 16}));
-    camera.Add(Curve("OutroCurve", {0, -5, 16}, {8, -3, 14}, {14, -8, 10}));
-    camera.Add(Curve("AccessibleCurve", {0, -5, 16}, {0, -5, 18}, {0, -5, 20}));
-    camera.Add(Curve("PointCurve", {-10, -5, 16}, {0, -4, 17}, {10, -5, 16}));
+    // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
+    camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));
+    camera.Add(Curve("OutroCurve", {9, -7, 16}, {14, -5, 14}, {20, -12, 10}));
+    camera.Add(Curve("AccessibleCurve", {9, -7, 16}, {9, -7, 18}, {9, -7, 20}));
+    camera.Add(Curve("PointCurve", {6, -7, 16}, {9, -6, 17}, {12, -7, 16}));
 
     Node& rail = scene.Add("Rail_Camera");
     rail.Add("Bone_Camera").At(-15, 30, -45);

@@ -16,14 +16,15 @@ Json Bullet(const char* prefab, int type) {
             {"params", Json::Array({1.5, 3, 0.5, ""})}};
 }
 
-Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet) {
+Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet,
+           Json upgrades = Json::Array()) {
     return {{"name", name},          {"prefab", prefab},
             {"targetType", 0},       {"type", type},
             {"dmgType", damageType}, {"energyCost", cost},
             {"fireRate", 2},         {"range", 16},
             {"damage", damage},      {"activeTime", 3},
             {"cooldownTime", 1},     {"bulletType", bullet},
-            {"idInfo", 0},           {"nextUpgrades", Json::Array()},
+            {"idInfo", 0},           {"nextUpgrades", std::move(upgrades)},
             {"mods", Json::Array()}};
 }
 
@@ -84,7 +85,7 @@ Json Level() {
             {"enemyEnergyC2", 1},
             {"challengeType1", 0},
             {"challengeType2", 3},
-            {"towersAvailable", Json::Array({0, 2, 4})},
+            {"towersAvailable", Json::Array({0, 1, 2, 4})},
             {"towersAvailableC1", Json::Array({0})},
             {"towersAvailableC2", Json::Array({0})},
             {"modsAvailable", Json::Array()},
@@ -116,8 +117,8 @@ Json Config() {
     Json physics = Json::Array();
     for (int layer = 0; layer < 16; ++layer) physics.Add(Json::Object());
     Json towers = Json::Array();
-    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0));
-    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 150, 14, 0));
+    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, Json::Array({1})));
+    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0));
     towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1));
     towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2));

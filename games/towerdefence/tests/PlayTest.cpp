@@ -20,13 +20,14 @@ constexpr float kPatience = 60;
 
 rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
 
-/// Where a build point lies on the screen, through the level's camera.
-engine::Vec2 OnScreen(const char* point) {
+/// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
+engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
     const engine::Ref<World> world = game ? game->world() : nullptr;
     for (const engine::Ref<TowerPoint>& tower : world->towerPoints()) {
         if (tower->object().name() != point) continue;
-        const engine::Vec3 at = world->camera()->Component()->WorldToScreenPoint(tower->transform().position());
+        const engine::Vec3 at =
+            world->camera()->Component()->WorldToScreenPoint(tower->transform().position() + offset);
         return {at.x, at.y};
     }
     throw std::runtime_error("no build point " + std::string(point));
@@ -107,6 +108,43 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
     EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
+}
+
+/// The tower on a build point, or none.
+engine::Ref<BaseTower> TowerOn(const char* point) {
+    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
+        if (tower->object().name() == point) return tower->CurrentTower();
+    return nullptr;
+}
+
+TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerBullet");
+    rig.Tap("towerBullet");
+    EXPECT_EQ(game.Energy(), 300);  // The first tap only chooses.
+    rig.Tap("towerBullet");
+    rig.RunUntil([] { return static_cast<bool>(TowerOn("PointWest")); }, kPatience);
+    EXPECT_EQ(game.Energy(), 200);  // Paid as the tower is placed.
+    rig.RunFor(1);
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerUpgrade");
+    rig.Tap("towerUpgrade");
+    rig.Tap("towerUpgrade");
+    EXPECT_EQ(game.Energy(), 150);  // An upgrade is paid at once.
+    rig.RunUntil([] { return TowerOn("PointWest") && TowerOn("PointWest")->Data().energyCost == 50; }, kPatience);
+    rig.RunFor(1);
+    EXPECT_EQ(TowerOn("PointWest")->GetSellValue(), 90);  // 60 % of both rows' costs.
+    // The hero hovers over the point he built on: a tap beside him reaches the point.
+    rig.Tap(OnScreen("PointWest", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerSell");
+    rig.Tap("towerSell");
+    rig.Tap("towerSell");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(TowerOn("PointWest"));
+    EXPECT_GE(game.Energy(), 240);
 }
 
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
