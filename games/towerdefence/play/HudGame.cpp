@@ -18,6 +18,7 @@
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiPopupPause.h"
+#include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -314,6 +315,11 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
         if (const engine::Ref<GuiGame> screen = GuiGame::instance())
             screen->AddPopup(Pavo::MakeScreen<GuiPopupPause>());
         if (level.game) level.game->SetPaused(true);
+    } else if (name == "mcGuiBtnZoom") {
+        const engine::Ref<InputManager> input = level.game ? level.game->inputManager() : nullptr;
+        if (input && level.camera && level.camera->CurrentMode() == CameraController::Mode::POINT &&
+            !(level.tutorial && level.tutorial->DialogActive()) && !input->CloseActiveMenus(true))
+            input->ProcessZoomOut(std::nullopt);
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));

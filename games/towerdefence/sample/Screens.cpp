@@ -71,7 +71,8 @@ void AddHud(ScreenSet& screens) {
         .Clip("mcGuiWaveFill", "hud_wave_fill", {200, -600})
         .Clip("mcGuiScanBar", "hud_scan_bar", {0, 0})
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490});
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
+        .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490});
     // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
     const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},

@@ -80,6 +80,12 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.Screenshot("towerdefence-wave");
     rig.Tap("mcGuiBtnAlert");
+    // The builds zoomed the camera in on the rail; the zoom button takes it back to the whole level.
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT);
+    rig.Tap("mcGuiBtnZoom");
+    for (int step = 0; step < 40 && LevelCamera().CurrentMode() != CameraController::Mode::WORLD; ++step)
+        rig.RunFor(0.25f);
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
     // A pause holds the level; playing on lets it go.
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
