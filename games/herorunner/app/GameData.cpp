@@ -1,5 +1,7 @@
 #include "games/herorunner/app/GameData.h"
 
+#include "games/herorunner/app/ObjectiveData.h"
+
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
 #include "frameworks/vyk/audio/AudioValue.h"
@@ -44,7 +46,8 @@ void LevelData::Describe(engine::Type<LevelData>& type) {
         .Field("BuildingWindowGlowColor", &LevelData::BuildingWindowGlowColor)
         .Field("StreetGlowColor", &LevelData::StreetGlowColor)
         .Field("HorizonGlowColor", &LevelData::HorizonGlowColor)
-        .Field("musicBgm", &LevelData::musicBgm);
+        .Field("musicBgm", &LevelData::musicBgm)
+        .Field("objectives", &LevelData::objectives);
 }
 
 const VYK::AudioValue* LevelData::MusicBgm() const { return VYK::AudioEnumTemplate::GetValue(musicBgm); }
