@@ -86,6 +86,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     for (int step = 0; step < 40 && LevelCamera().CurrentMode() != CameraController::Mode::WORLD; ++step)
         rig.RunFor(0.25f);
     EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
+    rig.Screenshot("towerdefence-zoomed-out");
     // A pause holds the level; playing on lets it go.
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
