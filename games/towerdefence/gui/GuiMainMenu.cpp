@@ -5,6 +5,7 @@
 #include "frameworks/pavo/gui/GuiContainer.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/gui/GuiSoundButton.h"
 
 namespace Kz9Tower {
 namespace {
@@ -27,6 +28,15 @@ void GuiMainMenu::OnCreate() {
         holder->canvas()->AddChild(*image);
         logos.push_back(std::move(image));
     }
+}
+
+engine::Owned<Pavo::GuiControl> GuiMainMenu::CreateCustomControlContainer(const std::string& name,
+                                                                          const engine::Json& data,
+                                                                          Pavo::DisplayObject& container, float,
+                                                                          float) {
+    engine::Owned<Pavo::GuiOnOffButtonState> button = MakeSoundButton(name, data, container);
+    if (button) button->OnPointerClick = {this, &GuiMainMenu::OnUIPress};
+    return button;
 }
 
 void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/sound/SoundManager.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/gui/GuiSoundButton.h"
 
 namespace Kz9Tower {
 namespace {
@@ -44,6 +45,15 @@ void GuiPopupConfirm::OnFinishScreen() {
     // Dropping frees this popup: nothing of it is used after.
     if (parentScreen) parentScreen->DropPopup();
     if (callback) callback(yes);
+}
+
+engine::Owned<Pavo::GuiControl> GuiPopupPause::CreateCustomControlContainer(const std::string& name,
+                                                                            const engine::Json& data,
+                                                                            Pavo::DisplayObject& container, float,
+                                                                            float) {
+    engine::Owned<Pavo::GuiOnOffButtonState> button = MakeSoundButton(name, data, container);
+    if (button) button->OnPointerClick = {this, &GuiPopupPause::OnUIPress};
+    return button;
 }
 
 void GuiPopupPause::OnCreate() {

@@ -28,6 +28,9 @@ public:
 
 private:
     void OnCreate() override;
+    engine::Owned<Pavo::GuiControl> CreateCustomControlContainer(const std::string& name, const engine::Json& data,
+                                                                 Pavo::DisplayObject& container, float x,
+                                                                 float y) override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void OnFinishScreen() override;
     void Confirm(const char* clip, std::string next);

@@ -1,4 +1,5 @@
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/gui/GuiSoundButton.h"
 #include "games/towerdefence/sample/Content.h"
 #include "tools/content/Samples.h"
 
@@ -27,6 +28,14 @@ void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, eng
                            .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
 }
 
+/// The sound button's description, with its two clip families: sound on, and sound off.
+engine::Json SoundButton(ScreenSet& screens, const std::string& screen, int side) {
+    const std::string family = screen + ".mcGuiBtnSound";
+    AddButtonClips(screens.clips(), family + ".on", IconFace("🔊", kWhite, side));
+    AddButtonClips(screens.clips(), family + ".off", IconFace("🔇", kWhite, side));
+    return engine::Json{{"type", Kz9Tower::kSoundButtonKind}, {"onLink", family + ".on"}, {"offLink", family + ".off"}};
+}
+
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
@@ -39,7 +48,7 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Image("mcGuiTitleArt", Emoji("🐑", 260), {0, 280})
         .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
-        .Button("mcGuiBtnSound", IconFace("🔊", kWhite, 96), {260, -500});
+        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
 }
 
 void AddMap(ScreenSet& screens) {
@@ -135,7 +144,7 @@ void AddEndScreens(ScreenSet& screens) {
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {-150, -120})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {0, -120})
-        .Button("mcGuiBtnSound", IconFace("🔊", kWhite, 90), {150, -120});
+        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiPopupPause", 90), {150, -120}, {90, 90});
     for (const auto& [clip, question] :
          {std::pair{"mcGuiPopupConfirm", "Start the level again?"}, std::pair{"mcGuiPopupQuit", "Leave the level?"}})
         screens.AddPopup(clip, {560, 400}, kPopupTiming)

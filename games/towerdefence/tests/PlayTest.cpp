@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -168,6 +169,35 @@ TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
         input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
         EXPECT_EQ(input.momentumImpulse, c.impulse) << "x " << c.x;
     }
+}
+
+TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn) {
+    rig::Rig rig = Upright();
+    rig.Launch("towerdefence");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSound");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+    EXPECT_TRUE(Pavo::SApplication::GetMuteFx());
+    rig.Screenshot("towerdefence-menu-muted");
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtn", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunFor(2);
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    // The popup's button opens on its muted face; a tap gives the sound back.
+    rig.Screenshot("towerdefence-pause-muted");
+    rig.Tap("mcGuiBtnSound");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(Pavo::SApplication::GetMuteBg());
+    EXPECT_FALSE(Pavo::SApplication::GetMuteFx());
 }
 
 TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
