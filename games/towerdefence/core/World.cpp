@@ -312,7 +312,15 @@ void World::OnWavesSpawned() {
     if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->OnEnemyDefeated();
 }
 
-void World::IntroduceEnemy(int) {}  // The help popups of new enemies are not part of this game yet.
+void World::IntroduceEnemy(int enemyId) {
+    // Only the first thirteen kinds have a card.
+    constexpr int kLastIntroduced = 12;
+    if (enemyId < 0 || enemyId > kLastIntroduced ||
+        std::ranges::find(introducedEnemies, enemyId) != introducedEnemies.end())
+        return;
+    introducedEnemies.push_back(enemyId);
+    if (const auto hud = Hud()) hud->ShowEnemyTutAlert(enemyId);
+}
 
 void World::HideSheep() {
     if (m_hotspotManager) m_hotspotManager->AddSheep();

@@ -15,8 +15,10 @@
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
+#include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiActionsMenu.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiPopupEnemyInfo.h"
 #include "games/towerdefence/gui/GuiPopupPause.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
@@ -38,7 +40,7 @@ constexpr float kScanBarMs = 2500;
 constexpr int kPercentFrames = 100;
 constexpr const char* kWaveFill = "mcGuiWaveFill";
 
-struct Level {
+struct LevelParts {
     engine::Ref<GameKZ9> game = GameKZ9::instance();
     engine::Ref<World> world = game ? game->world() : nullptr;
     engine::Ref<CameraController> camera = world ? world->camera() : nullptr;
@@ -148,6 +150,19 @@ void HudGame::ShowAlert(AlertType type, bool show) {
     if (ExistsControl(AlertControl(type))) SetControlVisible(AlertControl(type), show);
 }
 
+void HudGame::ShowEnemyTutAlert(int idEnemy) {
+    m_tutEnemyId = idEnemy;
+    const char* alert = AlertControl(AlertType::TUT_ENEMY);
+    if (ExistsControl(alert))
+        if (const auto clip = GetControl(alert).As<Pavo::GuiClip>()) {
+            const std::string picture =
+                "gui_hud_alert_enemy" + std::to_string(GUID_ENEMY_MAP.at(static_cast<std::size_t>(idEnemy)));
+            if (Pavo::SApplication::ExistsAnimation(picture)) clip->SetClip(picture);
+        }
+    ShowAlert(AlertType::TUT_ENEMY, true);
+    if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->UnlockEnemy(idEnemy);
+}
+
 void HudGame::ShowNewSpawnAlert() {
     ShowFloating("mcGuiMessagesWarningSpawnpoint", 0, std::nullopt, 1);
     Pavo::SApplication::PlaySound(SND_UI_DANGER_ALERT, 1);
@@ -169,7 +184,7 @@ void HudGame::ShowFloating(const std::string& clip, int value, std::optional<eng
     if (!effect) return;
     for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>("mcGuiText"))
         text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
-    const Level level;
+    const LevelParts level;
     if (worldPosition && level.camera && level.camera->Component() && effect->gameObject()) {
         const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(*worldPosition);
         effect->gameObject()->transform().SetLocalPosition(GetPositionInCanvas({screen.x, screen.y}));
@@ -222,7 +237,7 @@ void HudGame::ShowActionsMenu(engine::Vec2 screenPosition, int type) {
 
 void HudGame::HideActionsMenu() {
     if (m_menuPopup) m_menuPopup->SetEnabled(false);
-    const Level level;
+    const LevelParts level;
     if (level.tutorial) {
         level.tutorial->OnTowerBuildDeselected();
         level.tutorial->OnTowerUpgradeDeselected();
@@ -241,7 +256,7 @@ void HudGame::UpdateActionsMenuPos() {
     const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
                                           : selTower    ? selTower->GetTowerPoint()
                                                         : nullptr;
-    const Level level;
+    const LevelParts level;
     if (!point || !point->TowerSlot() || !level.camera || !level.camera->Component() || !m_menuPopup) return;
     const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(point->TowerSlot()->position());
     if (m_menuPopup->gameObject())
@@ -250,7 +265,7 @@ void HudGame::UpdateActionsMenuPos() {
 
 void HudGame::OnPressTowerButton(int towerId) {
     Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
-    const Level level;
+    const LevelParts level;
     if (!selTowerPoint) return;
     if (level.world && level.world->gorvik()) level.world->gorvik()->GoBuildTower(*selTowerPoint, towerId);
     HideActionsMenu();
@@ -258,7 +273,7 @@ void HudGame::OnPressTowerButton(int towerId) {
 
 void HudGame::OnPressSellTower() {
     Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
-    const Level level;
+    const LevelParts level;
     const engine::Ref<BaseTower> tower = selTower;
     if (!tower) return;
     const engine::Ref<TowerPoint> point = tower->GetTowerPoint();
@@ -276,7 +291,7 @@ void HudGame::OnPressSellTower() {
 
 void HudGame::OnPressUpgradeTower() {
     Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
-    const Level level;
+    const LevelParts level;
     const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
     if (point && level.world && level.world->gorvik()) level.world->gorvik()->GoUpgradeTower(*point, 0);
     selTower = nullptr;
@@ -298,7 +313,7 @@ void HudGame::OnWaveEnd() {
 void HudGame::OnClickControl(Pavo::GuiControl& control) {
     SScreen::OnClickControl(control);
     Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    const Level level;
+    const LevelParts level;
     const std::string& name = control.name();
     if (name == "mcGuiBtnAlert") {
         if (level.tutorial && !level.tutorial->ProcessNextWave()) return;
@@ -320,6 +335,11 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
         if (input && level.camera && level.camera->CurrentMode() == CameraController::Mode::POINT &&
             !(level.tutorial && level.tutorial->DialogActive()) && !input->CloseActiveMenus(true))
             input->ProcessZoomOut(std::nullopt);
+    } else if (name == AlertControl(AlertType::TUT_ENEMY)) {
+        ShowAlert(AlertType::TUT_ENEMY, false);
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && m_tutEnemyId >= 0)
+            screen->AddPopup(Pavo::MakeScreen<GuiPopupEnemyInfo>(m_tutEnemyId));
+        if (level.game) level.game->SetPaused(true);
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));

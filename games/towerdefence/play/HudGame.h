@@ -45,6 +45,9 @@ public:
     void ShowDangerAlert() { ShowAlert(AlertType::DANGER, true); }
     void HideDangerAlert() { ShowAlert(AlertType::DANGER, false); }
     void ShowNewSpawnAlert();
+    /// A new kind of enemy is on its way: its alert opens its card. The save marks it as seen.
+    void ShowEnemyTutAlert(int idEnemy);
+    int TutEnemyId() const { return m_tutEnemyId; }
 
     void QueueEnergyObtainFx(int value) { guiFxQueue.push_back(value); }
     void CreateSheepObtainEffect(int value);
@@ -96,6 +99,7 @@ private:
     engine::Ref<BaseTower> selTower;
     Pavo::TimerComponent timerComp;
     std::deque<int> guiFxQueue;  ///< Energy gains still to show, one a frame.
+    int m_tutEnemyId = -1;
 };
 
 }  // namespace Kz9Tower

@@ -81,7 +81,8 @@ void AddHud(ScreenSet& screens) {
         .Clip("mcGuiScanBar", "hud_scan_bar", {0, 0})
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
-        .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490});
+        .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
+        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420});
     // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
     const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},
@@ -139,6 +140,20 @@ void AddEndScreens(ScreenSet& screens) {
     win.Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -280})
         .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -280})
         .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
+    // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
+    AddBar(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
+    screens.clips().Still("gui_hud_tut_enemy_01", Emoji("🐞", 160));
+    screens.AddPopup("mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
+        .Clip("mcGuiEnemyImg", "gui_hud_tut_enemy_01", {0, 170})
+        .Text("mcGuiTxtHardnessD", "Toughness", {-120, 50}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Clip("mcGuiTxtHardness", "tut_enemy_rating", {130, 50})
+        .Text("mcGuiTxtSpeedD", "Speed", {-120, -20}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Clip("mcGuiTxtSpeed", "tut_enemy_rating", {130, -20})
+        .Text("mcGuiTxtDefenseD", "Weak to", {-120, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
     screens.AddPopup("mcGuiPopupPause", {560, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
@@ -174,6 +189,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_03", "Bullets"},
         {"STR_HUD_TOWER_LABEL_04", "Bombs"},
         {"STR_HUD_TOWER_LABEL_05", "Laser"},
+        {"STR_TUT_TITLE_ENEMY1", "A bug!"},
+        {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
+        {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* areas[] = {"The meadow", "The hills", "The mountain", "The endless field"};
@@ -182,35 +200,14 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,
-                             SND_PLAY_BUTTON,
-                             SND_UI_PAUSE,
-                             SND_UI_DANGER_ALERT,
-                             SND_UI_SHEEP_COUNT,
-                             SND_UI_2STARS,
-                             SND_UI_3STARS,
-                             SND_MAP_TRANSITION,
-                             SND_LEVEL_LOSE,
-                             SND_LEVEL_WIN,
-                             SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,
-                             SND_CONSTRUCTING,
-                             SND_INIT_LASER,
-                             SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,
-                             SND_WEAPON_DISABLE,
-                             SND_ENTER_COOLDOWN,
-                             SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,
-                             SND_PORTAL,
-                             SND_STEAL_SHEEP,
-                             SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,
-                             SND_EN_APPEAR,
-                             SND_EN_DISABLE_EXP,
-                             SND_EN_BED_FRENZY,
-                             "SND_SHOT",
-                             "SND_HIT"};
+    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,    SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT, SND_UI_2STARS,      SND_UI_3STARS,
+                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,     SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,     SND_CONSTRUCTING,   SND_INIT_LASER,     SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE, SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,     SND_PORTAL,         SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,  SND_EN_APPEAR,      SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
+                             "SND_SHOT",          "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

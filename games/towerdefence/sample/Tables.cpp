@@ -60,7 +60,7 @@ Json Buff(const char* id, int group, int type) {
             {"fxScaling", 0}};
 }
 
-Json Item(int amount, int delay, int gap, bool closes) {
+Json Item(int amount, int delay, int gap, bool closes, int introduces = -1) {
     return {{"name", "bugs"},
             {"enemyId", 0},
             {"amount", amount},
@@ -69,7 +69,8 @@ Json Item(int amount, int delay, int gap, bool closes) {
             {"sheep", 0},
             {"energy", 0},
             {"minSpawnDelay", gap},
-            {"maxSpawnDelay", gap + 1}};
+            {"maxSpawnDelay", gap + 1},
+            {"tutEnemyId", introduces}};
 }
 
 Json Level() {
@@ -137,8 +138,9 @@ Json Config() {
          Json::Array({Json{
              {"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}}})},
         {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
-        {"enemyInfo", Json::Array()},
-        {"waves1", Json::Array({Item(3, 4000, 1500, true), Item(8, 6000, 1000, true)})}};
+        {"enemyInfo",
+         Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
+        {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})}};
 }
 
 Json Endless() {

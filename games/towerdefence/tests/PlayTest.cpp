@@ -200,6 +200,27 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     EXPECT_FALSE(Pavo::SApplication::GetMuteFx());
 }
 
+TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(0));
+    rig.Tap("mcGuiAlertEnemy");
+    rig.RunUntilShown("mcGuiBtnClose");
+    EXPECT_FALSE(rig.IsShown("mcGuiAlertEnemy"));
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-enemy-card");
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnClose");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
+    rig.RunUntilHidden("mcGuiBtnClose");
+    // The bugs of the wave after are the same kind: no second alert.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("mcGuiAlertEnemy"));
+}
+
 TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig::Rig rig = Upright();
     EnterLevelOne(rig);
