@@ -23,6 +23,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/core/PerLaunch.h"
@@ -91,6 +92,7 @@ void GameKZ9::Reset() {
     m_inputCon = std::make_unique<Pavo::InputControl>(*m_inputMan);
     if (m_hud && m_canvasHud) m_hud->SetParent(m_canvasHud->gameObject());
     mScanState = 0;
+    m_infoPopupMan = engine::MakeOwned<InfoPopupManager>(Global::Current().level);
     m_tutorial = MakeTutorial();
     sleepTimer = 0;
     m_world = engine::MakeOwned<World>();
@@ -125,6 +127,7 @@ void GameKZ9::Update(float dt) {
         m_hudGame->SetScanCoolDownProgress(timerComp.GetTimerProgress(TM_SCAN_COOLDOWN));
     if (m_inputCon) m_inputCon->Update(dt / 1000);
     if (m_inputMan) m_inputMan->Update();
+    if (m_infoPopupMan) m_infoPopupMan->Update(dt);
     if (m_tutorial) m_tutorial->Update(dt);
     if (sleepTimer > 0) sleepTimer -= engine::Time::Delta();
     if (m_world) m_world->Update(dt);
@@ -290,6 +293,7 @@ void GameKZ9::OnStart() {
     }
     if (m_world && m_world->hpManager()) m_world->hpManager()->ShowSheep(true);
     if (m_world && m_world->gorvik()) m_world->gorvik()->StartLevel();
+    if (m_infoPopupMan) m_infoPopupMan->Start();
     if (m_tutorial) m_tutorial->Start();
 }
 
@@ -321,6 +325,8 @@ void GameKZ9::Free() {
     timerComp.Free();
     if (m_tutorial) m_tutorial->Free();
     m_tutorial = nullptr;
+    if (m_infoPopupMan) m_infoPopupMan->Free();
+    m_infoPopupMan = nullptr;
     if (m_dialogueHud) m_dialogueHud->Free();
     m_dialogueHud = nullptr;
     if (m_world) m_world->Free();

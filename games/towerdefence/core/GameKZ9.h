@@ -15,6 +15,7 @@ namespace Kz9Tower {
 class GuiHudDialogue;
 class HudGame;
 class InputManager;
+class InfoPopupManager;
 class Tutorial;
 class World;
 
@@ -96,6 +97,7 @@ private:
     Pavo::TimerComponent timerComp;
     bool cutscenePlaying = false;
     int mScanState = 0;  ///< 0 ready, 1 scanning, 2 cooling down.
+    engine::Owned<InfoPopupManager> m_infoPopupMan;
     engine::Owned<Tutorial> m_tutorial;
     bool m_frozen = false;
     Pavo::ActionManager actionMan;

@@ -22,6 +22,7 @@
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/waves/WaveManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
@@ -313,13 +314,7 @@ void World::OnWavesSpawned() {
 }
 
 void World::IntroduceEnemy(int enemyId) {
-    // Only the first thirteen kinds have a card.
-    constexpr int kLastIntroduced = 12;
-    if (enemyId < 0 || enemyId > kLastIntroduced ||
-        std::ranges::find(introducedEnemies, enemyId) != introducedEnemies.end())
-        return;
-    introducedEnemies.push_back(enemyId);
-    if (const auto hud = Hud()) hud->ShowEnemyTutAlert(enemyId);
+    if (const engine::Ref<InfoPopupManager> popups = InfoPopupManager::instance()) popups->ShowNewEnemyInfo(enemyId);
 }
 
 void World::HideSheep() {

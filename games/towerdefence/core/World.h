@@ -119,7 +119,6 @@ private:
     engine::Ref<DangerZone> m_dangerZone;
     std::vector<engine::Ref<engine::ParticleSystem>> spawnPortalFxs;
     std::vector<engine::Ref<engine::SceneObject>> spawnPortals;
-    std::vector<int> introducedEnemies;  ///< Each kind is introduced once a level.
 };
 
 }  // namespace Kz9Tower

@@ -154,6 +154,12 @@ void AddEndScreens(ScreenSet& screens) {
         .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
         .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
         .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
+    screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
+    screens.AddPopup("mcGuiPopupTutTower", {600, 640}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
+        .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
+        .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -60}, kLabel)
+        .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -210});
     screens.AddPopup("mcGuiPopupPause", {560, 560}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
         .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
@@ -190,6 +196,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_04", "Bombs"},
         {"STR_HUD_TOWER_LABEL_05", "Laser"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
+        {"STR_TITLE_TOWER_0", "The bullet tower"},
+        {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };

@@ -92,7 +92,7 @@ Json Level() {
             {"modsAvailable", Json::Array()},
             {"modsAvailableC1", Json::Array()},
             {"modsAvailableC2", Json::Array()},
-            {"towerTutorials", Json::Array()},
+            {"towerTutorials", Json::Array({0})},
             {"protocolsAvailable", Json::Array({0, 0, 0, 0})},
             {"sheepFor3Stars", 10},
             {"sheepFor2Stars", 7}};

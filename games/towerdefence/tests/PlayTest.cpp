@@ -49,7 +49,15 @@ void EnterLevelOne(rig::Rig& rig) {
     rig.RunFor(1);
     rig.Screenshot("towerdefence-intro");
     rig.Tap("mcGuiBtnSkip");
-    rig.RunFor(2);
+    // Until level 1 is cleared, its start brings the bullet tower's card over the paused level.
+    rig.RunUntilShown("mcGuiBtnOk", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-tower-card");
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnOk");
+    rig.RunUntilHidden("mcGuiBtnOk");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
+    rig.RunFor(1);
 }
 
 /// The level's camera.
@@ -116,6 +124,19 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
     EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
+    // A cleared level starts without the cards of its towers.
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnOk"));
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
 }
 
 /// The tower on a build point, or none.
@@ -188,7 +209,10 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnSkip");
-    rig.RunFor(2);
+    rig.RunUntilShown("mcGuiBtnOk", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnOk");
+    rig.RunUntilHidden("mcGuiBtnOk");
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(1);
