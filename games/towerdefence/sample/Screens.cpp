@@ -53,12 +53,12 @@ void AddLoaderAndMenu(SampleGame& sample) {
 
 void AddMap(ScreenSet& screens) {
     screens.Add("mcGuiHudMetamap", kMenuTiming)
-        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {0, 540}, {.size = 56, .color = kWhite, .box = {600, 80}})
-        .Text("mcGuiTxtCounter", "STR_EMPTY", {220, 440}, kCounter)
-        .Image("mcGuiStarIcon", Emoji("⭐", 56), {100, 440})
+        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
+        .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520});
     screens.Add("mcGuiHudMetamapNumber", kStill)
-        .Button("mcGuiBtn", IconFace("🛡️", kYellow, 120), kNested + Vec2{0, 0})
+        .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
         .Text("mcGuiTxtNumberLock", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 60, .color = kRed, .box = {100, 70}});
 }
