@@ -22,11 +22,18 @@ std::vector<Art> Faces(int size) {
 }
 
 /// A control's text and its shadow, which the game sets together.
+/// Where a control of the HUD stays when the screen is not of the reference's shape.
+enum class Edge { None, Corner };
+
 ScreenSketch& TextWithShadow(ScreenSketch& screen, const std::string& name, const std::string& shadow, Vec2 at,
-                             const TextLook& look) {
+                             const TextLook& look, Edge edge = Edge::None) {
     TextLook dark = look;
     dark.color = kShade;
-    return screen.Text(shadow, "STR_EMPTY", at + Vec2{3, -3}, dark).Text(name, "STR_EMPTY", at, look);
+    screen.Text(shadow, "STR_EMPTY", at + Vec2{3, -3}, dark);
+    if (edge == Edge::Corner) screen.InCorner();
+    screen.Text(name, "STR_EMPTY", at, look);
+    if (edge == Edge::Corner) screen.InCorner();
+    return screen;
 }
 
 void AddLoader(ScreenSet& screens) {
@@ -166,29 +173,33 @@ void AddHud(ScreenSet& screens) {
     clips.Flipbook("racebar_faces", Faces(48));
     clips.Flipbook("racebar_flag", {Emoji("🚩", 44), Emoji("🏁", 44)});
 
+    // The HUD lies along the screen's edges, so that on an upright phone or a tablet it stays off the road.
     ScreenSketch& hud = screens.Add("mcGuiHud", {.stopFrame = 2, .finishFrame = 0});
-    hud.Image("mcGuiBasePlace", Panel(170, 120, kShade, 30), {-540, 270});
+    hud.Image("mcGuiBasePlace", Panel(170, 120, kShade, 30), {-540, 270}).InCorner();
     TextWithShadow(hud, "mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS", {-565, 265},
-                   {.size = 84, .color = kWhite, .box = {110, 100}});
+                   {.size = 84, .color = kWhite, .box = {110, 100}}, Edge::Corner);
     TextWithShadow(hud, "mcGuiTxtPlaceNumber1", "mcGuiTxtPlaceNumber11", {-490, 290},
-                   {.size = 34, .color = kWhite, .box = {70, 44}});
+                   {.size = 34, .color = kWhite, .box = {70, 44}}, Edge::Corner);
     hud.Image("mcGuiRacebar", Panel(static_cast<int>(kBarWidth) + 24, 30, kShade, 15),
-              {kBarLeft + kBarWidth / 2, kBarY});
-    hud.Clip("mcGuiRacebarFill", "racebar_fill", {kBarLeft, kBarY});
+              {kBarLeft + kBarWidth / 2, kBarY})
+        .AtTopOrBottom();
+    hud.Clip("mcGuiRacebarFill", "racebar_fill", {kBarLeft, kBarY}).AtTopOrBottom();
     for (int lap = 1; lap <= 3; ++lap) {
-        hud.Clip(fmt::format("mcGuiRacebarFlag{}", lap), "racebar_flag",
-                 {kBarLeft + kBarWidth * lap / 3.f, kBarY + 36});
+        hud.Clip(fmt::format("mcGuiRacebarFlag{}", lap), "racebar_flag", {kBarLeft + kBarWidth * lap / 3.f, kBarY + 36})
+            .AtTopOrBottom();
     }
     for (int i = 1; i <= 8; ++i)
-        hud.Clip(fmt::format("mcGuiRacebarCharacter{:02}", i), "racebar_faces", {kBarLeft, kBarY - 34});
-    TextWithShadow(hud, "mcGuiTxtCoins", "mcGuiTxtCoinsS", {420, 300}, {.size = 36, .color = kWhite, .box = {200, 50}});
-    hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240});
-    TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}});
-    hud.Clip("mcGuiPowerups", "racebar_flag", {480, -120});
-    hud.Button("mcGuiBtnPowerup", IconFace("🎁", kYellow), {480, -120});
-    hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300});
-    hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230});
-    hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230});
+        hud.Clip(fmt::format("mcGuiRacebarCharacter{:02}", i), "racebar_faces", {kBarLeft, kBarY - 34}).AtTopOrBottom();
+    TextWithShadow(hud, "mcGuiTxtCoins", "mcGuiTxtCoinsS", {420, 300}, {.size = 36, .color = kWhite, .box = {200, 50}},
+                   Edge::Corner);
+    hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240}).InCorner();
+    TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}},
+                   Edge::Corner);
+    hud.Clip("mcGuiPowerups", "racebar_flag", {480, -120}).AtSide();
+    hud.Button("mcGuiBtnPowerup", IconFace("🎁", kYellow), {480, -120}).AtSide();
+    hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
+    hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
+    hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
 }
 
 void AddMessages(ScreenSet& screens) {

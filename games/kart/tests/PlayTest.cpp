@@ -9,6 +9,7 @@
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
 
 namespace Zipwick {
 namespace {
@@ -47,6 +48,8 @@ void DriveToTheFinish(rig::Rig& rig) {
 
 class KartPlay : public testing::Test {
 protected:
+    explicit KartPlay(rig::RigOptions screen = {}) : rig{Register, screen} {}
+
     /// From the first screen to the start of a free race on the only track.
     void ToTheRace() {
         ToTheTracks();
@@ -77,7 +80,7 @@ protected:
         rig.Screenshot("kart-tracks");
     }
 
-    rig::Rig rig{Register};
+    rig::Rig rig;
 };
 
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
@@ -180,6 +183,30 @@ TEST_F(KartPlay, GoesBackToTheMenuWhenATracksBundleCannotBeFetched) {
     EXPECT_TRUE(rig.log.Has("The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded"));
     EXPECT_FALSE(engine::SceneObject::Find("Waypoints"));
 }
+
+/// The race's HUD at shapes other than the reference's.
+class KartHud : public KartPlay, public testing::WithParamInterface<engine::Vec2> {
+protected:
+    KartHud() : KartPlay(rig::ScreenOf(GetParam())) {}
+};
+
+// Centred as laid out, the steering buttons sat in the middle of an upright phone, over the karts.
+TEST_P(KartHud, LiesAlongTheScreensEdges) {
+    ToTheRace();
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-hud");
+    const std::vector<std::string> corners{"mcGuiBasePlace", "mcGuiBtnPause", "mcUIStickDirectionalL",
+                                           "mcUIStickDirectionalR"};
+    rig::ExpectWholeAndApart(rig, corners);
+    const float height = engine::Screen::Size().y, nearEdge = height * 0.1f;
+    for (const std::string& name : corners) {
+        const engine::Rect area = rig::InkedArea(rig.Find(name));
+        EXPECT_LT(std::min(area.y, height - area.yMax()), nearEdge) << name << " is far from the top and the bottom";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, KartHud, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{2048, 1536}),
+                         rig::SizeName);
 
 }  // namespace
 }  // namespace Zipwick
