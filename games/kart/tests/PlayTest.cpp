@@ -190,7 +190,7 @@ protected:
     KartHud() : KartPlay(rig::ScreenOf(GetParam())) {}
 };
 
-// Centred as laid out, the steering buttons sat in the middle of an upright phone, over the karts.
+// Centred as laid out, the HUD left a band empty at the top of a tablet, and its steering buttons sat on the road.
 TEST_P(KartHud, LiesAlongTheScreensEdges) {
     ToTheRace();
     rig.RunFor(kAtRest);
@@ -205,7 +205,7 @@ TEST_P(KartHud, LiesAlongTheScreensEdges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, KartHud, testing::Values(engine::Vec2{720, 1280}, engine::Vec2{2048, 1536}),
+INSTANTIATE_TEST_SUITE_P(Shapes, KartHud, testing::Values(engine::Vec2{2048, 1536}, engine::Vec2{2732, 2048}),
                          rig::SizeName);
 
 }  // namespace
