@@ -41,6 +41,14 @@ Node Cutscene(Bundle& bundle, const std::string& name, float seconds) {
     return container;
 }
 
+/// A cutscene over the level. The level's own camera is off while it plays, so it brings one of its own: from behind
+/// the sheep, up the path to the mountain that the bugs come from.
+Node LevelCutscene(Bundle& bundle, const std::string& name, float seconds) {
+    Node cutscene = Cutscene(bundle, name, seconds);
+    cutscene.Add(Camera3D({0, 24, -70}, {0, 0, 0}, {{"backgroundColor", kSky}}).Named("CutsceneCamera"));
+    return cutscene;
+}
+
 /// A tower's model: a base, a turret that turns, and the animator whose states drive the tower. A laser holds its beam
 /// in a loop, and cools down.
 Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false) {
@@ -201,11 +209,11 @@ void AddLevelScene(Bundle& bundle) {
     listener.With("Kz9Tower.GameplayListener",
                   {{"cutscenes", Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
                                               "ChallengeIntroCutscene", "WinCutscene"})}});
-    listener.Add(Cutscene(bundle, "EnterLevelCutscene_1", 1));
-    listener.Add(Cutscene(bundle, "EnterLevelCutscene_loop", 2));
-    listener.Add(Cutscene(bundle, "EnterLevelCutscene_2", 0.5f));
-    listener.Add(Cutscene(bundle, "ChallengeIntroCutscene", 1));
-    listener.Add(Cutscene(bundle, "WinCutscene", 1.5f));
+    listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_1", 1));
+    listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_loop", 2));
+    listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_2", 0.5f));
+    listener.Add(LevelCutscene(bundle, "ChallengeIntroCutscene", 1));
+    listener.Add(LevelCutscene(bundle, "WinCutscene", 1.5f));
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.

@@ -146,6 +146,23 @@ engine::Ref<BaseTower> TowerOn(const char* point) {
     return nullptr;
 }
 
+// The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
+TEST(TowerDefence, TheIntroShowsTheMeadow) {
+    rig::Rig rig = Upright();
+    rig.Launch("towerdefence");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-intro");
+    const engine::Color32 middle = rig.PixelAt(engine::Screen::Size() * 0.5f);
+    EXPECT_GT(std::max({middle.r, middle.g, middle.b}), 40) << "the intro is black";
+}
+
 TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig::Rig rig = Upright();
     EnterLevelOne(rig);
