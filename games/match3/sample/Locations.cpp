@@ -124,10 +124,11 @@ void AddTaskList(content::Bundle& bundle, Node& canvas) {
     bundle.AddTemplate(std::move(item.Inactive()));
 
     Node& group = canvas.Add(ui::Group("PopupGroup"));
-    Node& panel = group.Add(ui::Panel("TaskListPopup", 440, 600)).Anchor(0, 0.5f).Pivot(0, 0.5f).At(0, -20).Inactive();
-    panel.Add(ui::Label("TaskListTitle", "TASKS_TITLE", 40)).At(0, 250).With(Type("UiString"));
-    panel.Add(ui::Column("Tasks", {}, 16)).Size(420, 440).At(0, -10);
-    panel.Add(ui::RoundButton("CloseTasks", "X", Call("TaskList", "Close"), kOrange)).At(180, 250);
+    // Below the back button and the spells, which stay in sight while the list is open.
+    Node& panel = group.Add(ui::Panel("TaskListPopup", 440, 540)).Anchor(0, 0.5f).Pivot(0, 0.5f).At(0, -60).Inactive();
+    panel.Add(ui::Label("TaskListTitle", "TASKS_TITLE", 40)).At(0, 215).With(Type("UiString"));
+    panel.Add(ui::Column("Tasks", {}, 16)).Size(420, 400).At(0, -30);
+    panel.Add(ui::RoundButton("CloseTasks", "X", Call("TaskList", "Close"), kOrange)).At(180, 215);
     group
         .Add(ui::Panel("NoCurrencyPopup", 560, 300)
                  .Holding({ui::Paragraph("NoCurrencyText", "NO_SPELLS", 500, 140, 32).At(0, 45).With(Type("UiString")),

@@ -33,6 +33,13 @@ TEST_P(Screens, TheStudioAndTheBoardKeepTheirControlsWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "StudioSign", "Match3Button", "TaskListButton"});
     const std::string shape = fmt::format("{}x{}", GetParam().x, GetParam().y);
     rig.Screenshot("match3-studio-" + shape);
+    rig.Tap("TaskListButton");
+    rig.RunUntilShown("TaskListPopup");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"BackButton", "SpellsCounter", "TaskListPopup"});
+    rig.Screenshot("match3-tasks-" + shape);
+    rig.Tap("CloseTasks");
+    rig.RunUntilHidden("TaskListPopup");
     rig.Tap("Match3Button");
     rig.RunUntilShown("StartPlay");
     rig.RunFor(0.3f);
