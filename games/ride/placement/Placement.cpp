@@ -336,9 +336,9 @@ void PlaceableObjectManager::OnUpdate() {
         trayController->allowPlacement = false;
         return;
     }
-    placementPosition = hit->point;
+    placementPose.position = hit->point;
     placementPoseIsValid = true;
-    placementRotation = HeadingOf(*play->currentCamera);
+    placementPose.rotation = HeadingOf(*play->currentCamera);
     trayController->allowPlacement = placementPoseIsValid;
 }
 
@@ -351,7 +351,7 @@ void PlaceableObjectManager::TrayHasPlacedItem(TrayItem& trayItem) {
     const PlaceableObjectData& data = *trayItem.placeableObjectData;
     Debug::Log(data.name + " selected");
     trayController->Collapse();
-    objectToPlace = Clone(*data.template_, Placement{{}, placementPosition, placementRotation});
+    objectToPlace = Clone(*data.template_, Placement{{}, placementPose.position, placementPose.rotation});
     const Ref<PlaceableObjectController> placed = objectToPlace->GetComponent<PlaceableObjectController>();
     if (placed) placed->DisableColliders();
     if (data.name == kStartLineName) {

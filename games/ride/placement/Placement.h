@@ -4,6 +4,7 @@
 
 #include "games/ride/tray/TrayController.h"
 #include "platform/core/Event.h"
+#include "platform/devices/ar/ArTracking.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Component.h"
@@ -110,8 +111,7 @@ public:
     void TrayHasPlacedItem(TrayItem& trayItem);
 
     engine::Ref<engine::SceneObject> objectToPlace;
-    engine::Vec3 placementPosition;
-    engine::Quat placementRotation;
+    engine::Pose placementPose;  ///< Where the next object goes, and which way it faces.
     bool placementPoseIsValid = false;
     engine::Ref<TrayController> trayController;
     engine::Ref<WorldSelectionController> worldSelectionController;
