@@ -208,8 +208,9 @@ void WorldSelectionController::UpdateMarkers() {
     if (disableImage) disableImage->SetActive(isColliding);
     if (selectionCanvas) isColliding ? selectionCanvas->DisablePlacement() : selectionCanvas->EnablePlacement();
     const Vec3 at = currentlySelected->transform().position();
+    const Ref<SceneObject> level = rotateImage ? rotateImage : disableImage;
     for (const Ref<SceneObject>& marker : {rotateImage, disableImage}) {
-        if (marker) marker->transform().SetPosition({at.x, rotateImage->transform().position().y, at.z});
+        if (marker) marker->transform().SetPosition({at.x, level->transform().position().y, at.z});
     }
 }
 

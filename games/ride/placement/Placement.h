@@ -12,6 +12,9 @@
 
 namespace QBTrundleLine {
 
+/// Tells whether an object has just been selected (true) or let go (false).
+using EventBool = engine::Event<bool>;
+
 /// Counts what a lifted object overlaps, and whether it stands over ground.
 class PlaceableOverlap final : public engine::Component {
 public:
@@ -83,7 +86,7 @@ public:
     void DeleteObject();
 
     bool isColliding = false;
-    engine::Event<bool> isSelected;
+    EventBool isSelected;
     engine::Ref<engine::SceneObject> rotateImage, disableImage;
     engine::Ref<SelectionCanvasController> selectionCanvas;
     float rotationSpeed = -1;
