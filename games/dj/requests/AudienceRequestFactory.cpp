@@ -175,9 +175,12 @@ std::unique_ptr<IAudienceRequest> CreateRequest(const AudienceRequestData& data)
     std::unique_ptr<IAudienceRequest> request;
     switch (type) {
         case RequestTypeEnum::PlayLoopType:
+            if (const auto loopType = ParseLoopType(param))
+                request = std::make_unique<Request_PlayLoopType>(data, *loopType);
+            break;
         case RequestTypeEnum::StopLoopType:
             if (const auto loopType = ParseLoopType(param))
-                request = std::make_unique<Request_LoopType>(data, *loopType, type == RequestTypeEnum::StopLoopType);
+                request = std::make_unique<Request_StopLoopType>(data, *loopType);
             break;
         case RequestTypeEnum::NumLoops:
             if (const auto count = ParseInt(param)) request = std::make_unique<Request_NumLoops>(data, *count);

@@ -74,7 +74,8 @@ void AudienceRequestManager::UpdateRequests(const LoopManager& loops, float fram
     }
     for (RequestSlot& slot : slots) {
         if (slot.state != RequestSlot::State::WAITING) continue;
-        slot.request->Update(loops, frameSeconds);
+        // A request with no time left never runs its own step; only loop events can still satisfy it.
+        if (slot.lifetime > 0) slot.request->Update(loops, frameSeconds);
         if (!slot.request->IsFulfilled()) continue;
         slot.success = true;
         slot.state = RequestSlot::State::FEEDBACK;
@@ -123,6 +124,8 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
         if (++drawn > draws) return;
     const AudioLoopType loopType =
         type == RequestTypeEnum::StopLoopType ? engine::Random::Pick(playing) : loopTypeShuffle.GetNext();
+    // Drawn before the parameter, so that one seed always gives the same run of requests.
+    const CharacterEnum character = characterShuffle.GetNext();
     std::string params;
     switch (type) {
         case RequestTypeEnum::PlayLoopType:
@@ -141,7 +144,7 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
     }
     const int now = loops.SampleTime();
     std::shared_ptr<IAudienceRequest> request =
-        AudienceRequestFactory::CreateRequest({characterShuffle.GetNext(), type, params, now, now});
+        AudienceRequestFactory::CreateRequest({character, type, params, now, now});
     if (request) *slot = RequestSlot{RequestSlot::State::INTRO, std::move(request), lifetime, 0, false};
 }
 

@@ -90,7 +90,7 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
         ASSERT_EQ(recorder.Session().m_songChangeRequests.size(), 1u);
         EXPECT_EQ(recorder.Session().m_songChangeRequests[0].m_songName, "two");
         EXPECT_EQ(recorder.Session().m_playOneshots.size(), 1u);
-        const engine::Json stored = engine::ToJson(recorder.Finish(manager));
+        const engine::Json stored = engine::ToJson(recorder.SessionForSaving(manager));
         saved = engine::FromJson<SessionRecorder::SessionData>(stored);
         live = Left(tap);
         engine::Destroy(manager.object());
