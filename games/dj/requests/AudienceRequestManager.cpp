@@ -76,13 +76,16 @@ void AudienceRequestManager::UpdateRequests(const LoopManager& loops, float fram
         if (slot.state != RequestSlot::State::WAITING) continue;
         // A request with no time left never runs its own step; only loop events can still satisfy it.
         if (slot.lifetime > 0) slot.request->Update(loops, frameSeconds);
-        if (!slot.request->IsFulfilled()) continue;
-        slot.success = true;
-        slot.state = RequestSlot::State::FEEDBACK;
-        slot.points = slot.CurrentScore(scoreZones);
-        if (onSuccess) onSuccess(slot, slot.points);
+        if (slot.request->IsFulfilled()) RequestCompleteSuccess(slot);
     }
     RunTimers(frameSeconds);
+}
+
+void AudienceRequestManager::RequestCompleteSuccess(RequestSlot& slot) {
+    slot.success = true;
+    slot.state = RequestSlot::State::FEEDBACK;
+    slot.points = slot.CurrentScore(scoreZones);
+    if (onSuccess) onSuccess(slot, slot.points);
 }
 
 void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
@@ -101,8 +104,7 @@ void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
             const auto type = AudienceRequestFactory::ParseLoopType(data.requestParams);
             if (!type || std::ranges::find(playing, *type) == playing.end()) continue;
         }
-        *slot = RequestSlot{RequestSlot::State::INTRO, request,
-                            RequestTiming::Lifetime(data.endSample, now, loops.SongFrequency()), 0, false};
+        slot->InitializeRequest(request, RequestTiming::Lifetime(data.endSample, now, loops.SongFrequency()));
     }
     previousSampleTime = now;
 }
@@ -145,7 +147,7 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
     const int now = loops.SampleTime();
     std::shared_ptr<IAudienceRequest> request =
         AudienceRequestFactory::CreateRequest({character, type, params, now, now});
-    if (request) *slot = RequestSlot{RequestSlot::State::INTRO, std::move(request), lifetime, 0, false};
+    if (request) slot->InitializeRequest(std::move(request), lifetime);
 }
 
 void AudienceRequestManager::RunTimers(float frameSeconds) {

@@ -23,6 +23,10 @@ struct RequestSlot {
     /// How long a success or a failure is shown before the slot is free again.
     static constexpr float REQUEST_FEEDBACK_SECONDS = 0.5f;
 
+    /// A free slot takes a request: it arrives now, and then has `requestTime` seconds to be fulfilled.
+    void InitializeRequest(std::shared_ptr<IAudienceRequest> shown, float requestTime) {
+        *this = RequestSlot{State::INTRO, std::move(shown), requestTime};
+    }
     bool Busy() const { return state != State::Hidden; }
     int CurrentScore(const std::vector<RequestScoreZone>& zones) const {
         return RequestTiming::ScoreAt(zones, elapsed, lifetime);
@@ -86,6 +90,8 @@ public:
 
 private:
     RequestSlot* FindFreeSlot();
+    /// The slot shows its success, and its request earns the score of the zone that its timer has reached.
+    void RequestCompleteSuccess(RequestSlot& slot);
     void IssueStoryRequests(const LoopManager& loops);
     void IssueEndlessRequest(const LoopManager& loops, float frameSeconds);
     void RunTimers(float frameSeconds);

@@ -105,7 +105,7 @@ void SessionRecorder::ApplyDueSamples(LoopManager& manager, int now) {
         if (samples[i].m_songIndex != *songIndex) continue;
         if (now < samples[i].m_sampleTime) break;
         playbackIndex = i;
-        manager.ApplyVolumes(samples[i].m_loopVolumes.m_volumes);
+        manager.ApplyRecordingSample(samples[i].m_loopVolumes.m_volumes);
     }
 }
 

@@ -166,6 +166,35 @@ TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReach
     EXPECT_EQ(earned, (std::vector<int>{300, 200}));
 }
 
+TEST_F(Requests, ARequestWithNoTimeLeftNeverFailsAndOnlyLoopEventsCanSatisfyIt) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}}});
+    AudienceRequestManager manager(2);
+    manager.SetScoreZones({{0, {}, 300}});
+    std::vector<CharacterEnum> satisfied;
+    manager.SetRequestHandler(
+        [&](const RequestSlot& slot, int) { satisfied.push_back(slot.request->RequestData().character); });
+    // Both run out on the sample where they are issued.
+    manager.SetLevelData({{CharacterEnum::ZELLA, RequestTypeEnum::PlayLoopType, "DRUMS", 0, 0},
+                          {CharacterEnum::KELBY, RequestTypeEnum::NumLoops, "1", 0, 0}});
+    const auto update = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            manager.UpdateRequests(loops, 1 / 60.0f);
+        }
+    };
+    update(1);
+    manager.LoopStarted(AudioLoopType::DRUMS);
+    update(5 * 60);
+    EXPECT_EQ(satisfied, (std::vector<CharacterEnum>{CharacterEnum::ZELLA})) << "the count is judged only at its step";
+    EXPECT_EQ(manager.Slots()[1].state, RequestSlot::State::WAITING) << "no timer runs, so it never fails";
+    EXPECT_EQ(manager.Slots()[1].request->Count(), 1);
+}
+
 TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {
     LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
     const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);

@@ -56,7 +56,7 @@ TEST_F(Sessions, RecordingsIgnoreSmallDriftAndKeepRealChanges) {
         std::size_t samples;
     } steps[] = {{0.0005f, 1}, {0.002f, 2}, {0.0025f, 2}};
     for (auto [volume, samples] : steps) {
-        manager.ApplyVolumes({volume, 0, 0});
+        manager.ApplyRecordingSample({volume, 0, 0});
         recorder.UpdateRecording(manager);
         EXPECT_EQ(recorder.Session().m_samples.size(), samples) << volume;
     }
