@@ -161,7 +161,10 @@ void AudienceRequestManager::RunTimers(float frameSeconds) {
         }
         if (slot.state == RequestSlot::State::FEEDBACK) {
             slot.feedbackElapsed += frameSeconds;
-            if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) slot = RequestSlot{};
+            if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) {
+                slot = RequestSlot{};
+                slot.state = RequestSlot::State::DONE;
+            }
             continue;
         }
         if (slot.state != RequestSlot::State::WAITING || slot.lifetime <= 0) continue;

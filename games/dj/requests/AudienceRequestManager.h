@@ -14,10 +14,13 @@ namespace Dj {
 
 class LoopManager;
 
+/// A slot is free before its first request (`NONE`) and after each one (`DONE`).
+enum class AudienceRequestState { NONE, INTRO, WAITING, FEEDBACK, DONE };
+
 /// One place on screen for a request: it runs the request's timer, and a fulfilled request earns the score of the
 /// zone that the timer has reached.
 struct RequestSlot {
-    enum class State { Hidden, INTRO, WAITING, FEEDBACK };
+    using State = AudienceRequestState;
     /// How long a new request's arrival is shown before its timer runs.
     static constexpr float REQUEST_INTRO_SECONDS = 0.2f;
     /// How long a success or a failure is shown before the slot is free again.
@@ -27,12 +30,12 @@ struct RequestSlot {
     void InitializeRequest(std::shared_ptr<IAudienceRequest> shown, float requestTime) {
         *this = RequestSlot{State::INTRO, std::move(shown), requestTime};
     }
-    bool Busy() const { return state != State::Hidden; }
+    bool Busy() const { return state != State::NONE && state != State::DONE; }
     int CurrentScore(const std::vector<RequestScoreZone>& zones) const {
         return RequestTiming::ScoreAt(zones, elapsed, lifetime);
     }
 
-    State state = State::Hidden;
+    State state = State::NONE;
     std::shared_ptr<IAudienceRequest> request;
     float lifetime = 0;  ///< Seconds; a request with none left never runs its timer.
     float elapsed = 0;
