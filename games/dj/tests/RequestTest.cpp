@@ -30,15 +30,18 @@ TEST(RequestText, AnswersEachFaultWithItsMessages) {
     } cases[] = {
         {"   ", "Request data is null or empty", format},
         {"KELBY CueLoops 3", "keyword REQ not found", format},
-        {"BOB REQ CueLoops 3", "Character name not valid: BOB", "Character names: " + Factory::CharacterNames()},
+        {"BOB REQ CueLoops 3", "Character name not valid: BOB",
+         "Character names: " + Factory::GetEnumValuesString<CharacterEnum>()},
         {"KELBY REQ   ", "Request type start not found", format},
-        {"KELBY request 3", "Request type not valid: uest", "Request types: " + Factory::RequestTypeNames()},
+        {"KELBY request 3", "Request type not valid: uest",
+         "Request types: " + Factory::GetEnumValuesString<RequestTypeEnum>()},
         {"KELBY REQ CueLoops 0", "Loop number should be greater than 0: 0", ""},
         {"KELBY REQ NumLoops -2", "Loop number should be greater than 0: -2", ""},
         {"KELBY REQ NumLoops 2.5", "Request parameter should be a number: 2.5", ""},
         {"KELBY REQ AudioFX soon", "Request parameter should be a number: soon", ""},
         {"KELBY REQ AudioFX 0", "Effect time should be greater than 0: 0", ""},
-        {"KELBY REQ StopLoopType kazoo", "Loop type not valid: kazoo", "Loop types: " + Factory::LoopTypeNames()},
+        {"KELBY REQ StopLoopType kazoo", "Loop type not valid: kazoo",
+         "Loop types: " + Factory::GetEnumValuesString<AudioLoopType>()},
         {"KELBY REQ PlaySample x", "Request type is not supported yet: PlaySample",
          "Request type is not supported yet: PlaySample"},
     };
@@ -48,7 +51,7 @@ TEST(RequestText, AnswersEachFaultWithItsMessages) {
         EXPECT_EQ(errorShort, c.errorShort) << c.text;
         EXPECT_EQ(errorLong, c.errorLong) << c.text;
     }
-    EXPECT_EQ(Factory::CharacterNames().substr(0, 12), "ZELLA\nFARLO\n");
+    EXPECT_EQ(Factory::GetEnumValuesString<CharacterEnum>().substr(0, 12), "ZELLA\nFARLO\n");
 }
 
 struct Requests : testing::Test, rig::TestEngine {
