@@ -289,6 +289,7 @@ void GameManager::EnterIntro() {
     if (m_hud) {
         m_hud->UpdateRequestCounter(requestCounter);
         m_hud->UpdateScore(scoreDisplay);
+        m_hud->UpdateTime(timeRemaining);  // the intro card shows how long the game will last
     }
     SetShown(m_introPanel, true);
     SetShown(m_resultsPanel, false);

@@ -243,7 +243,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(Stage(3, "stage_hall")).Inactive();
 
     Node& header = canvas.Add(ui::Group("Header"));
-    header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 12s", 44).Anchor(0, 1).At(110, -40));
+    header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44).Anchor(0, 1).At(110, -40));
     Node& score = header.Add(ui::Group("ScoreHolder"));
     score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-420, -45));
     score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-260, -45));
