@@ -37,7 +37,8 @@ void Analytics(Game& game) {
                                                     {"GameEventField", "GameEvent"},
                                                     {"EventSummaryText", "Summary"}})
         .With("OSTRIN.AnalyticsTest.SendEvent", {{"SendEventButton", "Send"}, {"EventSummary", "."}});
-    Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48).At(-230, -320).Inactive().With("CanvasGroup")), TweenKind::Fade, 0,
+    // Under the ready-made buttons, clear of the form.
+    Tweens(canvas.Add(ui::Title("Sent", "Sent!", 48).At(360, -290).Inactive().With("CanvasGroup")), TweenKind::Fade, 0,
            0.5f, {{"delay", 1.5f}});
     canvas
         .Add(ui::Column("ReadyMade", {ReadyMade("Start", "Fruit Fair", "Episode 1", "Start", kBlue),

@@ -24,6 +24,7 @@ TEST(Analytics, SendsTypedAndReadyMadeEvents) {
     EXPECT_FALSE(rig.IsShown("Sent"));
     rig.Tap("Send");
     EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that it was sent";
+    rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade", "Sent"});
     rig.RunUntilHidden("Sent", 4);
     rig.Tap("Quit");
     EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that a ready-made event was sent";
