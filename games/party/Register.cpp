@@ -1,5 +1,7 @@
 #include "games/party/Register.h"
 
+#include "frameworks/pavo/Profile.h"
+#include "frameworks/pavo/Register.h"
 #include "games/party/board/BigTechCapsule.h"
 #include "games/party/board/BoardBezierPath.h"
 #include "games/party/board/BoardCamera.h"
@@ -9,12 +11,20 @@
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Cheats.h"
+#include "games/party/core/GameData.h"
+#include "games/party/core/Global.h"
 #include "games/party/core/MinigameCamera.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
+#include "games/party/core/SaveManager.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
+#include "games/party/minigames/balloon/BalloonExplosionParams.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "games/party/utils/BezierPath.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoredRecords.h"
 
 namespace QEL {
 namespace {
@@ -31,9 +41,36 @@ void AddBoardType(engine::TypeRegistry& types, const char* name) {
     AddNamed<T>(types, "PartyBoard", name);
 }
 
+/// What the framework's bundle names depend on: the minigame, the board and the characters of this match.
+Pavo::BundleChoices Choices() {
+    const GlobalState& global = Global::Shared();
+    Pavo::BundleChoices choices{.minigameId = global.minigameId,
+                                .boardSelected = global.boardSelected,
+                                .avatar = {global.avatar.begin(), global.avatar.end()}};
+    if (!Settings::Exists()) return choices;
+    for (const DataBoard& board : Settings::gameData().boards()) choices.boardBundleIds.push_back(board.bundleId);
+    for (const DataCharacter& character : Settings::gameData().characters())
+        choices.characterNames.push_back(character.name);
+    return choices;
+}
+
+void WriteForeignSave() {
+    SaveObject foreign(SaveManager::DATA_VERSION + 1, Global::Shared().TOTAL_MINIGAMES);
+    foreign.PrepareToSave();
+    engine::SaveFile::WriteBinary(SaveManager::SAVE_FILE_NAME, foreign);
+}
+
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
+    Pavo::Profile profile = Pavo::Profile::QEL();
+    profile.game.makeRouter = [] { return engine::MakeOwned<Gui::GuiManager>(); };
+    profile.game.bundleChoices = Choices;
+    Pavo::Register(types, profile);
+    types.Add<SaveObject>();
+    engine::StoredRecords::Declare(
+        {.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = WriteForeignSave});
+
     using namespace PartyBoard;
     AddNamed<GuiSetupParams>(types, "Gui", "GuiSetupParams");
     AddNamed<Cheats>(types, "Demo", "Cheats");
@@ -63,6 +100,11 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<TimeJumpPlayer>(types, "TimeJump", "TimeJumpPlayer");
     AddNamed<TimeJumpHazardTrigger>(types, "TimeJump", "TimeJumpHazardTrigger");
     AddNamed<TimeJumpAIHazardTrigger>(types, "TimeJump", "TimeJumpAIHazardTrigger");
+
+    using namespace Balloon;
+    AddNamed<BalloonExplosionParams>(types, "BalloonExplosion", "BalloonExplosionParams");
+    AddNamed<BalloonExplosionAIParams>(types, "BalloonExplosion", "BalloonExplosionAIParams");
+    AddNamed<BalloonExplosionPlayer>(types, "BalloonExplosion", "BalloonExplosionPlayer");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -22,6 +22,8 @@ public:
     /// The length of all loops, without the delay. Infinite for endless loops.
     double totalDuration() const;
     bool IsAlive() const { return !killed && target; }
+    /// The loops played to their end; the last one counts once the tween is complete.
+    int CompletedLoops() const { return complete ? loops : LoopAt(position); }
 
     /// Moves the playhead by a frame's time, in the direction of play.
     void Advance(double seconds);

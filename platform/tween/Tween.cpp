@@ -70,6 +70,16 @@ Tween Tween::SetRelative(bool relative) const {
     return *this;
 }
 
+Tween Tween::ChangeEndValue(const Value& goal) const {
+    if (const auto live = Live<ValuePlayback>()) live->ChangeEndValue(goal);
+    return *this;
+}
+
+int Tween::CompletedLoops() const {
+    const auto live = Controllable();
+    return live ? live->CompletedLoops() : 0;
+}
+
 Tween Tween::From() const {
     if (const auto live = Live<ValuePlayback>()) live->Reverse();
     return *this;

@@ -129,6 +129,10 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;  ///< Or `kForever`.
     /// The goal is an offset from the start value.
     Tween SetRelative(bool relative = true) const;
+    /// A new goal for a tween of a number, vector or colour, also while it runs: its start and its length stay.
+    Tween ChangeEndValue(const Value& goal) const;
+    /// The loops that it has played to their end: 0 during the first.
+    int CompletedLoops() const;
     /// Jumps to the goal now, and tweens back to the present value.
     Tween From() const;
     /// Jumps to `start` now, and tweens to the goal. For a vector, a number stands for every component.

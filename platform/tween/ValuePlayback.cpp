@@ -59,6 +59,14 @@ void ValuePlayback::FindEnds() {
     hasEnds = true;
 }
 
+void ValuePlayback::ChangeEndValue(const Value& value) {
+    goal = ComponentsOf(value);
+    if (!hasEnds) return;
+    Vec4& towards = reversed ? start : end;
+    const Vec4& from = reversed ? end : start;
+    towards = relative ? from + goal : goal;
+}
+
 void ValuePlayback::JumpToStart() {
     FindEnds();
     Write(start);

@@ -15,6 +15,8 @@ public:
     void Reverse();
     void StartFrom(const Value& value);
     void SetRelative(bool value);
+    /// A new goal; where it started and how long it takes stay.
+    void ChangeEndValue(const Value& value);
 
     double duration() const override { return seconds; }
     void ForgetStartValues() override;

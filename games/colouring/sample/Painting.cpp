@@ -218,6 +218,7 @@ Node ColourPanel() {
     Node recent =
         ui::Button("Recent", "Recent", Call("Recent", "SelectButtonPressed"), kOrange).Size(180, 64).At(455, 0);
     recent.Add(ui::Box("Glow", 190, 8, kYellow, 4).Anchor(0.5f, 0).Inactive());
+    recent.Child("Label").At(0, 9);  // Above the row of recent colours along the bottom.
     recent.With(Our("PaletteSelectButton"),
                 {{"paintingScene", kScene}, {"highlight", "Glow"}, {"buttonGroup", "Palettes"}});
     // The recent colours show as small swatches of its own on the button.

@@ -6,6 +6,30 @@
 #include "games/dj/music/LoopManager.h"
 
 namespace Dj {
+
+void LooperUI::Describe(engine::Type<LooperUI>& type) {
+    type.Field("m_loopQuadrantFull", &LooperUI::m_loopQuadrantFull)
+        .Field("m_loopQuadrantHalf", &LooperUI::m_loopQuadrantHalf)
+        .Field("m_loopQuadrantQuarter", &LooperUI::m_loopQuadrantQuarter)
+        .Field("m_loopQuadrantEighth", &LooperUI::m_loopQuadrantEighth);
+}
+
+void LooperUI::Show(int quadrant) const {
+    constexpr float kChosen = 1, kOthers = 0.5f;
+    const engine::Ref<engine::Image> images[] = {m_loopQuadrantFull, m_loopQuadrantHalf, m_loopQuadrantQuarter,
+                                                 m_loopQuadrantEighth};
+    const engine::Color color = m_loopQuadrantFull ? m_loopQuadrantFull->color : engine::Color::White;
+    for (int i = 0; i < 4; ++i) {
+        if (!images[i]) continue;
+        images[i]->object().SetActive(true);
+        images[i]->color = color.WithAlpha(i == quadrant ? kChosen : kOthers);
+    }
+}
+
+void LooperUI::Hide() const {
+    for (const auto& image : {m_loopQuadrantFull, m_loopQuadrantHalf, m_loopQuadrantQuarter, m_loopQuadrantEighth})
+        if (image) image->object().SetActive(false);
+}
 namespace {
 
 int ClipSamples(const engine::AudioSource& source) { return source.clip() ? source.clip()->samples() : 0; }

@@ -4,10 +4,23 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
+#include "platform/ui/Image.h"
 
 namespace Dj {
 
 class LoopManager;
+
+/// The four images that show the looper's slice: a whole beat, a half, a quarter and an eighth.
+struct LooperUI {
+    static void Describe(engine::Type<LooperUI>& type);
+
+    /// Each in the colour of the whole-beat image; the one of the finger's quarter whole, the others half seen.
+    void Show(int quadrant) const;
+    void Hide() const;
+
+    engine::Ref<engine::Image> m_loopQuadrantFull, m_loopQuadrantHalf, m_loopQuadrantQuarter, m_loopQuadrantEighth;
+};
 
 /// While the finger is down, every audible loop repeats a slice of itself: one beat at the left quarter of the
 /// screen, then a half, a quarter and an eighth. On release the loops return to where they would have been.

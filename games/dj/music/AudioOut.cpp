@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/PerLaunch.h"
+
 namespace Dj {
+namespace {
+
+engine::PerLaunch<engine::Ref<AudioOut>> instance;
+
+}  // namespace
+
+engine::Ref<AudioOut> AudioOut::Instance() { return *instance; }
+
+void AudioOut::OnCreate() { *instance = *this; }
 
 void AudioOut::Describe(engine::Type<AudioOut>& type) { type.Field("m_numberOfSamples", &AudioOut::sampleCount); }
 

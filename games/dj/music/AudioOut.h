@@ -18,6 +18,8 @@ public:
     static constexpr int kMaxSamples = 64;
 
     static void Describe(engine::Type<AudioOut>& type);
+    /// The one of the scene, which the level bars and the replay's hype read; may be absent.
+    static engine::Ref<AudioOut> Instance();
 
     /// Picks `picked.size()` values at floor(step × (i + 1)), step = length / (count + 1), so that neither end of
     /// the buffer is taken; returns their mean, a signed average rather than a loudness.
@@ -30,6 +32,7 @@ public:
     int sampleCount = 10;  ///< Values picked per buffer, up to `kMaxSamples`.
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Listen(std::span<const float> mix);

@@ -3,15 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/dj/effects/EffectPanel.h"
 #include "games/dj/music/BarClock.h"
+#include "games/dj/music/LoopButton.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 namespace Dj {
+namespace {
+
+constexpr float kBeatFontSize = 65;
+constexpr float kPulseSeconds = 0.25f;
+constexpr float kPulseGrowth = 0.15f;
+
+}  // namespace
 
 void LoopManager::Describe(engine::Type<LoopManager>& type) {
     type.Field("m_bpm", &LoopManager::defaultBpm)
+        .Field("m_loopButtonPrefab", &LoopManager::m_loopButtonPrefab)
+        .Field("m_loopParent1", &LoopManager::m_loopParent1)
+        .Field("m_loopParent2", &LoopManager::m_loopParent2)
+        .Field("m_beatCounterText", &LoopManager::m_beatCounterText)
+        .Field("m_effectParent", &LoopManager::m_effectParent)
+        .Field("m_playbackParent", &LoopManager::m_playbackParent)
         .Method("PauseLoops", &LoopManager::PauseLoops)
         .Method("ResumeLoops", &LoopManager::ResumeLoops)
         .Method("Stop", &LoopManager::Stop);
@@ -31,12 +48,16 @@ void LoopManager::OnCreate() {
 void LoopManager::Setup(const SongData& newSong, std::vector<UnlockItem> unlocked) {
     unlockedItems = std::move(unlocked);
     bpm = defaultBpm;
-    for (const Loop& loop : loops)
+    for (const Loop& loop : loops) {
         if (loop.source) engine::Destroy(loop.source->object());
+        if (loop.button) engine::Destroy(loop.button->object());
+    }
     song = newSong;
-    loops = BuildLoops(song.loops);
-    if (song.bpm > 0) bpm = song.bpm;
     current = 0;
+    if (Panel(current))
+        if (const auto box = Panel(current)->GetComponent<engine::RectTransform>()) panelHome = box->anchoredPosition();
+    loops = BuildLoops(song.loops, Panel(current));
+    if (song.bpm > 0) bpm = song.bpm;
     if (song.clickTrack) ClickTrack().SetClip(song.clickTrack);
     GroupLoops();
     started = false;
@@ -49,7 +70,8 @@ void LoopManager::SetLoopHandlers(LoopHandler started, LoopHandler stopped, Loop
     oneShotStarted = std::move(oneShot);
 }
 
-std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLoop>& audioLoops) {
+std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLoop>& audioLoops,
+                                                       engine::Ref<engine::SceneObject> panel) {
     std::vector<Loop> built;
     for (const AudioLoop& audioLoop : audioLoops) {
         engine::AudioSource& source = object().AddChild(audioLoop.name).AddComponent<engine::AudioSource>();
@@ -61,8 +83,16 @@ std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLo
             return (item.m_unlockType == UnlockType::Loop || item.m_unlockType == UnlockType::Sample) &&
                    item.m_value == audioLoop.name;
         };
-        built.push_back(
-            {audioLoop, source, !audioLoop.unlockedByDefault && std::ranges::none_of(unlockedItems, opens)});
+        const bool locked = !audioLoop.unlockedByDefault && std::ranges::none_of(unlockedItems, opens);
+        engine::Ref<LoopButton> button;
+        if (m_loopButtonPrefab && panel) {
+            engine::SceneObject& made = engine::Clone(*m_loopButtonPrefab, panel->transform());
+            made.SetName(audioLoop.name + " Button");
+            made.SetActive(true);
+            button = made.GetComponent<LoopButton>();
+            if (button) button->Init(*this, audioLoop, static_cast<int>(built.size()), locked);
+        }
+        built.push_back({audioLoop, source, locked, button});
     }
     return built;
 }
@@ -149,8 +179,8 @@ double LoopManager::GetDSPTimeForSongChange() const {
 
 bool LoopManager::ScheduleNewSong(const SongData& newSong, double changeTime, SongHandler changed) {
     if (pending || newSong.name == song.name) return false;
-    PendingSong next{newSong, changeTime, newSong.bpm > 0 ? newSong.bpm : bpm, BuildLoops(newSong.loops),
-                     std::move(changed)};
+    PendingSong next{newSong, changeTime, newSong.bpm > 0 ? newSong.bpm : bpm,
+                     BuildLoops(newSong.loops, Panel(Other())), std::move(changed)};
     engine::AudioSource& nextClick = *clickTracks[Other()];
     if (newSong.clickTrack) nextClick.SetClip(newSong.clickTrack);
     for (const Loop& loop : next.loops)
@@ -164,15 +194,49 @@ bool LoopManager::ScheduleNewSong(const SongData& newSong, double changeTime, So
         for (const Loop& loop : next.loops) loop.source->Pause();
     }
     pending = std::move(next);
+    StartRoutine(SlidePanels(changeTime));
     return true;
+}
+
+engine::Routine LoopManager::SlidePanels(double changeTime) {
+    const engine::Ref<engine::SceneObject> leaving = Panel(current), coming = Panel(Other());
+    if (!leaving || !coming || (m_playbackParent && m_playbackParent->activeSelf())) co_return;
+    const engine::Ref<engine::RectTransform> from = leaving->GetComponent<engine::RectTransform>();
+    const engine::Ref<engine::RectTransform> to = coming->GetComponent<engine::RectTransform>();
+    if (!from || !to) co_return;
+    // Game time, which stands still while the game is paused, as the music does.
+    const double wait = changeTime - SONG_LERP_TIME - engine::Audio::Clock();
+    if (wait > 0) co_await engine::Seconds(static_cast<float>(wait));
+    if (!to || !from) co_return;
+    coming->SetActive(true);
+    to->SetAnchoredPosition({panelHome.x - kPanelSlideDistance, panelHome.y});
+    engine::Tween::AnchoredMoveX(*from, panelHome.x + kPanelSlideDistance, SONG_LERP_TIME);
+    engine::Tween::AnchoredMoveX(*to, panelHome.x, SONG_LERP_TIME);
 }
 
 void LoopManager::ChangeOver() {
     PendingSong next = std::move(*pending);
     pending.reset();
-    for (const Loop& loop : loops) engine::Destroy(loop.source->object());
+    for (const Loop& loop : loops) {
+        engine::Destroy(loop.source->object());
+        if (loop.button) engine::Destroy(loop.button->object());
+    }
     bpm = next.bpm;
+    if (const engine::Ref<engine::SceneObject> old = Panel(current)) {
+        old->SetActive(false);
+        if (const auto box = old->GetComponent<engine::RectTransform>()) {
+            engine::Tween::KillAll(*box, true);
+            box->SetAnchoredPosition(panelHome);
+        }
+    }
     current = Other();
+    if (const engine::Ref<engine::SceneObject> now = Panel(current)) {
+        now->SetActive(true);
+        if (const auto box = now->GetComponent<engine::RectTransform>()) {
+            engine::Tween::KillAll(*box, true);
+            box->SetAnchoredPosition(panelHome);
+        }
+    }
     song = next.song;
     loops = std::move(next.loops);
     GroupLoops();
@@ -193,9 +257,48 @@ void LoopManager::OnUpdate() {
     sessionTime += engine::Time::Delta();
     if (SongFrequency() <= 0) return;
     const int beat = static_cast<int>(std::floor(BarClock::Beats(sampleTime, SongFrequency(), bpm)));
-    if (beat == previousBeat) return;
-    previousBeat = beat;
-    if (beat % BarClock::kBeatsPerBar == 0) StartQueuedLoops();
+    if (m_beatCounterText) m_beatCounterText->text = std::to_string(beat);
+    if (beat != previousBeat) {
+        beatTimer = 0;
+        previousBeat = beat;
+        if (m_effectParent)
+            if (const engine::Ref<EffectPanel> panel = m_effectParent->GetComponent<EffectPanel>()) panel->BeatPulse();
+        if (beat % BarClock::kBeatsPerBar == 0) StartQueuedLoops();
+    }
+    ShowButtons(engine::Time::Delta());
+}
+
+void LoopManager::ShowButtons(float deltaSeconds) {
+    beatTimer += deltaSeconds;
+    // Each beat the counter and the audible buttons jump, and shrink back over a quarter of a second.
+    const float pulse = 1 - beatTimer / kPulseSeconds;
+    const float growth = pulse >= 0 ? std::min(pulse, 1.0f) : 0;
+    if (m_beatCounterText) m_beatCounterText->fontSize = kBeatFontSize * (1 + growth);
+    const auto barFraction = static_cast<float>(BarProgress() / BarClock::kBeatsPerBar);
+    for (const LoopTypeSet& set : sets) {
+        for (int index : set.loops) {
+            const engine::Ref<LoopButton>& button = loops[index].button;
+            if (!button) continue;
+            const bool audible = set.current == index, queued = set.next == index;
+            button->SetArc(audible || queued ? barFraction : 0, audible);
+            button->SetPulse(audible ? 1 + kPulseGrowth * growth : 1);
+            button->SetColorMultiple(audible  ? LoopColorMultiple_Active
+                                     : queued ? LoopColorMultiple_Cued
+                                              : LoopColorMultiple_Inactive);
+        }
+    }
+}
+
+void LoopManager::SetMode(ControlMode next) {
+    mode = next;
+    if (m_effectParent) m_effectParent->SetActive(mode == ControlMode::Effects);
+}
+
+void LoopManager::Stop() { SetMode(ControlMode::None); }
+
+void LoopManager::SetPlayback(bool playback) {
+    if (m_playbackParent) m_playbackParent->SetActive(playback);
+    if (playback && Panel(current)) Panel(current)->SetActive(false);
 }
 
 void LoopManager::StartQueuedLoops() {

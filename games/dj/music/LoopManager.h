@@ -8,8 +8,12 @@
 #include "games/dj/progress/Progression.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
 
 namespace Dj {
+
+class EffectControl;
+class LoopButton;
 
 /// The musical clock of the game scene. Every loop of the song is a source that starts on one sample of the audio
 /// clock and then runs all the time, silent until the child taps it in; a tapped loop becomes audible at the next
@@ -22,10 +26,18 @@ class LoopManager final : public engine::Component {
 public:
     enum class ControlMode { Loops, Effects, None };
 
+    static constexpr double DSP_BUFFER_TIME = 0.25;  ///< Seconds: a scheduled start closer than this is skipped.
+    static constexpr float SONG_LERP_TIME = 0.25f;   ///< Seconds of the panels' slide at a song change.
+    static constexpr float kPanelSlideDistance = 700;
+    static constexpr float LoopColorMultiple_Inactive = 0.7f;
+    static constexpr float LoopColorMultiple_Active = 1.3f;
+    static constexpr float LoopColorMultiple_Cued = 0.3f;
+
     struct Loop {
         AudioLoop data;
         engine::Ref<engine::AudioSource> source;
-        bool locked = false;  ///< Its button takes no taps.
+        bool locked = false;             ///< Its button takes no taps.
+        engine::Ref<LoopButton> button;  ///< Absent when the scene has no button template.
     };
     /// The loops of one type: at most one is audible and at most one waits for the next bar.
     struct LoopTypeSet {
@@ -57,10 +69,15 @@ public:
     /// Holds the music; before it has started, it is then scheduled paused.
     void PauseLoops();
     void ResumeLoops();
-    void SetMode(ControlMode mode) { this->mode = mode; }
+    /// The effect panel shows only in effects mode.
+    void SetMode(ControlMode mode);
     ControlMode Mode() const { return mode; }
     /// At the results: loop taps and effects end for good.
-    void Stop() { mode = ControlMode::None; }
+    void Stop();
+    void SetActiveEffect(engine::Ref<EffectControl> effect) { activeEffect = std::move(effect); }
+    engine::Ref<EffectControl> ActiveEffect() const { return activeEffect; }
+    /// In a replay the buttons are out of sight and the replay's own panel shows.
+    void SetPlayback(bool playback);
 
     /// Sets each loop's volume, by list position, from a recorded sample.
     void ApplyVolumes(const std::vector<float>& volumes);
@@ -85,6 +102,12 @@ public:
     bool neverRewinds = false;  ///< In story levels the click track's wrap does not move the song position back.
     double defaultBpm = 120;
 
+    engine::Ref<engine::SceneObject> m_loopButtonPrefab;            ///< An inactive button carrying a `LoopButton`.
+    engine::Ref<engine::SceneObject> m_loopParent1, m_loopParent2;  ///< They take turns at song changes.
+    engine::Ref<engine::Text> m_beatCounterText;
+    engine::Ref<engine::SceneObject> m_effectParent;
+    engine::Ref<engine::SceneObject> m_playbackParent;
+
 private:
     struct PendingSong {
         SongData song;
@@ -97,7 +120,11 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    std::vector<Loop> BuildLoops(const std::vector<AudioLoop>& audioLoops);
+    std::vector<Loop> BuildLoops(const std::vector<AudioLoop>& audioLoops, engine::Ref<engine::SceneObject> panel);
+    engine::Ref<engine::SceneObject> Panel(int which) const { return which == 0 ? m_loopParent1 : m_loopParent2; }
+    void ShowButtons(float deltaSeconds);
+    /// The coming song's panel slides in from the left as the old one leaves to the right, ending on the change.
+    engine::Routine SlidePanels(double changeTime);
     void GroupLoops();
     void StartWhenReady();
     void ReadSampleTime();
@@ -120,6 +147,9 @@ private:
     float sessionTime = 0;
     bool started = false;
     bool held = false;
+    float beatTimer = 0;
+    engine::Vec2 panelHome;  ///< Where the panel of the song that plays stands.
+    engine::Ref<EffectControl> activeEffect;
 };
 
 }  // namespace Dj

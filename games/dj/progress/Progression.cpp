@@ -10,8 +10,6 @@
 namespace Dj {
 namespace {
 
-constexpr std::array<std::string_view, 4> kStageNames{"ZellasRoom", "Restuarant", "Holi", "GrooveHall"};
-
 int StarCount(const StarsOf& stars, const LevelData& level) { return stars(level.m_name).value_or(0); }
 
 std::string_view Trim(std::string_view text) {
@@ -108,4 +106,15 @@ std::vector<UnlockItem> ParseUnlockDetails(std::string_view text, const std::vec
 }
 
 }  // namespace Progression
+void Unlocks::Populate(const UnlockCMSData& data, const std::vector<SongData>& songs) {
+    std::vector<Unlock> rules;
+    for (const UnlockData& row : data.m_unlocks) {
+        rules.push_back({row.m_level, Progression::ParseUnlockDetails(row.m_default, songs),
+                         Progression::ParseUnlockDetails(row.m_star1, songs),
+                         Progression::ParseUnlockDetails(row.m_star2, songs),
+                         Progression::ParseUnlockDetails(row.m_star3, songs)});
+    }
+    m_unlocks = std::move(rules);
+}
+
 }  // namespace Dj

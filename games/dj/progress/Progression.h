@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "games/dj/flow/LevelData.h"
+#include "platform/scene/Asset.h"
 
 namespace Dj {
-
-/// The venues. A member's name is also its key for venue unlocks and new-item flags.
-enum class GameStageEnum { ZellasRoom, Restuarant, Holi, GrooveHall };
 
 enum class UnlockType { Song, Loop, Venue, Sample, FX };
 
 struct UnlockItem {
+    static void Describe(engine::Type<UnlockItem>& type);
+
     UnlockType m_unlockType = UnlockType::Sample;
     std::string m_value;  ///< The item's name: a venue's member name, a song's name, a loop asset's name.
     bool operator==(const UnlockItem&) const = default;
@@ -23,6 +23,8 @@ struct UnlockItem {
 
 /// What one story level opens: at once once it is unlocked, and for each star that it has earned.
 struct Unlock {
+    static void Describe(engine::Type<Unlock>& type);
+
     std::string m_level;
     std::vector<UnlockItem> m_default, m_star1, m_star2, m_star3;
 };
@@ -34,6 +36,33 @@ struct LevelProgression {
 
     const LevelData* GetLevelByName(std::string_view name) const;
     int GetLevelIndex(const LevelData& level) const;
+};
+
+/// The story progression as the game's content holds it.
+class StoryProgression final : public engine::DataAsset, public LevelProgression {
+public:
+    static void Describe(engine::Type<StoryProgression>& type);
+};
+
+/// One story level's rules as the content source writes them: each list a comma-separated line of item names.
+struct UnlockData {
+    static void Describe(engine::Type<UnlockData>& type);
+    std::string m_level, m_default, m_star1, m_star2, m_star3;
+};
+struct UnlockCMSData {
+    static void Describe(engine::Type<UnlockCMSData>& type);
+    std::vector<UnlockData> m_unlocks;
+};
+
+/// The unlock rules, one or more for each story level.
+class Unlocks final : public engine::DataAsset {
+public:
+    static void Describe(engine::Type<Unlocks>& type);
+
+    /// Replaces the rules by those of the import, in its order, each name given its type against `songs`.
+    void Populate(const UnlockCMSData& data, const std::vector<SongData>& songs);
+
+    std::vector<Unlock> m_unlocks;
 };
 
 /// The best star count of a level by its name; 0 for one never finished.

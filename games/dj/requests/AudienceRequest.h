@@ -16,6 +16,8 @@ enum class RequestTypeEnum { PlayLoopType, NumLoops, CueLoops, PlaySample, Audio
 
 /// A request as a level stores it. Positions are in samples of the loop manager's song position.
 struct AudienceRequestData {
+    static void Describe(engine::Type<AudienceRequestData>& type);
+
     CharacterEnum character = CharacterEnum::ZELLA;
     RequestTypeEnum requestType = RequestTypeEnum::PlayLoopType;
     std::string requestParams;  ///< A loop-type name, a whole count or a number of seconds.
@@ -32,6 +34,11 @@ public:
     virtual void LoopStarted(AudioLoopType) {}
     virtual void LoopStopped(AudioLoopType) {}
     virtual void Update(const LoopManager&, float /*frameSeconds*/) {}
+    /// What a slot shows of the progress: loops counted, and the count asked for.
+    virtual int Count() const { return 0; }
+    virtual int Goal() const { return 0; }
+    /// Of an effect request, the share of its time done.
+    virtual float EffectShare() const { return 0; }
 };
 
 /// Satisfied by one start (or one stop) of a loop of its type, and stays so.
@@ -59,6 +66,8 @@ public:
     bool IsFulfilled() const override { return fulfilled; }
     void LoopStarted(AudioLoopType) override { ++loopsStarted; }
     void Update(const LoopManager&, float) override { fulfilled = loopsStarted >= loopCount; }
+    int Count() const override { return loopsStarted; }
+    int Goal() const override { return loopCount; }
 
 private:
     AudienceRequestData data;
@@ -74,6 +83,8 @@ public:
     const AudienceRequestData& RequestData() const override { return data; }
     bool IsFulfilled() const override { return cueCount >= loopCount; }
     void Update(const LoopManager& manager, float) override;
+    int Count() const override { return cueCount; }
+    int Goal() const override { return loopCount; }
 
 private:
     AudienceRequestData data;
@@ -88,6 +99,7 @@ public:
     const AudienceRequestData& RequestData() const override { return data; }
     bool IsFulfilled() const override { return effectTime >= effectTimeTarget; }
     void Update(const LoopManager& manager, float frameSeconds) override;
+    float EffectShare() const override { return effectTimeTarget > 0 ? effectTime / effectTimeTarget : 0; }
 
 private:
     AudienceRequestData data;

@@ -108,6 +108,7 @@ Parsed CheckParameter(Parsed parsed, std::string_view typeToken) {
 std::string CharacterNames() { return Lines(kCharacters); }
 std::string RequestTypeNames() { return Lines(kRequestTypes); }
 std::string LoopTypeNames() { return Lines(kLoopTypes); }
+std::string_view NameOf(AudioLoopType type) { return kLoopTypes.at(static_cast<std::size_t>(type)); }
 
 std::string_view NameOf(RequestTypeEnum type) {
     const auto index = static_cast<std::size_t>(type);

@@ -40,6 +40,7 @@ std::string CharacterNames();
 std::string RequestTypeNames();
 std::string LoopTypeNames();
 std::string_view NameOf(RequestTypeEnum type);
+std::string_view NameOf(AudioLoopType type);
 
 }  // namespace AudienceRequestFactory
 }  // namespace Dj

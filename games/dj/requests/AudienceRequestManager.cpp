@@ -2,11 +2,48 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "games/dj/music/LoopManager.h"
 #include "games/dj/requests/AudienceRequestFactory.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace Dj {
+
+void EndlessRequestSettings::Describe(engine::Type<EndlessRequestSettings>& type) {
+    type.Field("m_minRequestTimer", &EndlessRequestSettings::m_minRequestTimer)
+        .Field("m_maxRequestTimer", &EndlessRequestSettings::m_maxRequestTimer)
+        .Field("m_minWaitTimer", &EndlessRequestSettings::m_minWaitTimer)
+        .Field("m_maxWaitTimer", &EndlessRequestSettings::m_maxWaitTimer)
+        .Field("m_minCueLoops", &EndlessRequestSettings::m_minCueLoops)
+        .Field("m_maxCueLoops", &EndlessRequestSettings::m_maxCueLoops)
+        .Field("m_minPlayLoops", &EndlessRequestSettings::m_minPlayLoops)
+        .Field("m_maxPlayLoops", &EndlessRequestSettings::m_maxPlayLoops)
+        .Field("m_minEffectTime", &EndlessRequestSettings::m_minEffectTime)
+        .Field("m_maxEffectTime", &EndlessRequestSettings::m_maxEffectTime)
+        .Field("m_endlessModeRequestTypes", &EndlessRequestSettings::m_endlessModeRequestTypes);
+}
+
+void AudienceRequestManager::SetEndless(EndlessRequestSettings settings,
+                                        const std::vector<AudioLoopType>& songLoopTypes) {
+    endless = std::move(settings);
+    std::vector<CharacterEnum> characters;
+    for (int c = 0; c <= static_cast<int>(CharacterEnum::PRISCA); ++c)
+        characters.push_back(static_cast<CharacterEnum>(c));
+    characterShuffle = Quillstep::ShuffleBag<CharacterEnum>::CreateFromEnumType(characters);
+    OnSongChange(songLoopTypes);
+}
+
+void AudienceRequestManager::OnSongChange(const std::vector<AudioLoopType>& songLoopTypes) {
+    if (!endless) return;
+    requestTypeShuffle = Quillstep::ShuffleBag<RequestTypeEnum>(endless->m_endlessModeRequestTypes);
+    // A hit is a one-shot, which no loop of the endless game can answer for long.
+    std::vector<AudioLoopType> types;
+    for (AudioLoopType type : songLoopTypes)
+        if (type != AudioLoopType::HIT) types.push_back(type);
+    loopTypeShuffle = Quillstep::ShuffleBag<AudioLoopType>(std::move(types));
+}
 
 void AudienceRequestManager::SetLevelData(const std::vector<AudienceRequestData>& records) {
     requests.clear();
@@ -30,14 +67,19 @@ RequestSlot* AudienceRequestManager::FindFreeSlot() {
 }
 
 void AudienceRequestManager::UpdateRequests(const LoopManager& loops, float frameSeconds) {
-    IssueStoryRequests(loops);
+    if (endless) {
+        IssueEndlessRequest(loops, frameSeconds);
+    } else {
+        IssueStoryRequests(loops);
+    }
     for (RequestSlot& slot : slots) {
         if (slot.state != RequestSlot::State::WAITING) continue;
         slot.request->Update(loops, frameSeconds);
         if (!slot.request->IsFulfilled()) continue;
         slot.success = true;
         slot.state = RequestSlot::State::FEEDBACK;
-        if (onSuccess) onSuccess(slot, slot.CurrentScore(scoreZones));
+        slot.points = slot.CurrentScore(scoreZones);
+        if (onSuccess) onSuccess(slot, slot.points);
     }
     RunTimers(frameSeconds);
 }
@@ -58,18 +100,72 @@ void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
             const auto type = AudienceRequestFactory::ParseLoopType(data.requestParams);
             if (!type || std::ranges::find(playing, *type) == playing.end()) continue;
         }
-        *slot = RequestSlot{RequestSlot::State::WAITING, request,
+        *slot = RequestSlot{RequestSlot::State::INTRO, request,
                             RequestTiming::Lifetime(data.endSample, now, loops.SongFrequency()), 0, false};
     }
     previousSampleTime = now;
 }
 
+void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float frameSeconds) {
+    RequestSlot* slot = FindFreeSlot();
+    if (!slot || requestTypeShuffle.Array().empty() || loopTypeShuffle.Array().empty()) return;
+    waitTimer -= frameSeconds;
+    if (waitTimer > 0) return;
+    const EndlessRequestSettings& settings = *endless;
+    waitTimer = engine::Random::Range(settings.m_minWaitTimer, settings.m_maxWaitTimer);
+    const float lifetime = engine::Random::Range(settings.m_minRequestTimer, settings.m_maxRequestTimer);
+    const std::vector<AudioLoopType> playing = loops.GetActiveLoopTypesList();
+    RequestTypeEnum type = requestTypeShuffle.GetNext();
+    // Content that offers only effect and stop requests could keep this drawing for ever while nothing plays: after two
+    // passes of the bag, no request is made this time.
+    const int draws = 2 * static_cast<int>(requestTypeShuffle.Array().size());
+    for (int drawn = 0; RequestTypeRequiresActiveLoops(type) && playing.empty(); type = requestTypeShuffle.GetNext())
+        if (++drawn > draws) return;
+    const AudioLoopType loopType =
+        type == RequestTypeEnum::StopLoopType ? engine::Random::Pick(playing) : loopTypeShuffle.GetNext();
+    std::string params;
+    switch (type) {
+        case RequestTypeEnum::PlayLoopType:
+        case RequestTypeEnum::StopLoopType: params = std::string(AudienceRequestFactory::NameOf(loopType)); break;
+        case RequestTypeEnum::NumLoops:
+            params = std::to_string(engine::Random::Range(settings.m_minPlayLoops, settings.m_maxPlayLoops));
+            break;
+        case RequestTypeEnum::CueLoops:
+            params = std::to_string(engine::Random::Range(settings.m_minCueLoops, settings.m_maxCueLoops));
+            break;
+        case RequestTypeEnum::AudioFX:
+            // The shortest text that reads back as the same float, with a full stop.
+            params = fmt::format("{}", engine::Random::Range(settings.m_minEffectTime, settings.m_maxEffectTime));
+            break;
+        case RequestTypeEnum::PlaySample: break;
+    }
+    const int now = loops.SampleTime();
+    std::shared_ptr<IAudienceRequest> request =
+        AudienceRequestFactory::CreateRequest({characterShuffle.GetNext(), type, params, now, now});
+    if (request) *slot = RequestSlot{RequestSlot::State::INTRO, std::move(request), lifetime, 0, false};
+}
+
 void AudienceRequestManager::RunTimers(float frameSeconds) {
     for (RequestSlot& slot : slots) {
+        if (slot.state == RequestSlot::State::INTRO) {
+            slot.feedbackElapsed += frameSeconds;
+            if (slot.feedbackElapsed < RequestSlot::REQUEST_INTRO_SECONDS) continue;
+            slot.feedbackElapsed = 0;
+            slot.state = RequestSlot::State::WAITING;
+            continue;
+        }
+        if (slot.state == RequestSlot::State::FEEDBACK) {
+            slot.feedbackElapsed += frameSeconds;
+            if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) slot = RequestSlot{};
+            continue;
+        }
         if (slot.state != RequestSlot::State::WAITING || slot.lifetime <= 0) continue;
         slot.elapsed += frameSeconds;
-        // A request that runs out costs nothing; its slot is free for the next one.
-        if (slot.elapsed >= slot.lifetime) slot = RequestSlot{};
+        // A request that runs out costs nothing: it shows its failure, and its slot is then free for the next one.
+        if (slot.elapsed > slot.lifetime) {
+            slot.elapsed = slot.lifetime;
+            slot.state = RequestSlot::State::FEEDBACK;
+        }
     }
 }
 

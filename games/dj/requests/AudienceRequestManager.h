@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "frameworks/appshell/util/ShuffleBag.h"
 #include "games/dj/requests/AudienceRequest.h"
 #include "games/dj/requests/RequestTiming.h"
+#include "platform/core/Type.h"
 
 namespace Dj {
 
@@ -14,7 +17,11 @@ class LoopManager;
 /// One place on screen for a request: it runs the request's timer, and a fulfilled request earns the score of the
 /// zone that the timer has reached.
 struct RequestSlot {
-    enum class State { Hidden, WAITING, FEEDBACK };
+    enum class State { Hidden, INTRO, WAITING, FEEDBACK };
+    /// How long a new request's arrival is shown before its timer runs.
+    static constexpr float REQUEST_INTRO_SECONDS = 0.2f;
+    /// How long a success or a failure is shown before the slot is free again.
+    static constexpr float REQUEST_FEEDBACK_SECONDS = 0.5f;
 
     bool Busy() const { return state != State::Hidden; }
     int CurrentScore(const std::vector<RequestScoreZone>& zones) const {
@@ -26,6 +33,24 @@ struct RequestSlot {
     float lifetime = 0;  ///< Seconds; a request with none left never runs its timer.
     float elapsed = 0;
     bool success = false;
+    float feedbackElapsed = 0;  ///< Also counts the arrival.
+    int points = 0;             ///< What a success earned.
+};
+
+/// How the endless mode makes up its requests: the ranges of their lifetimes, of the pauses between them and of
+/// their counts and times, and the types to draw from.
+struct EndlessRequestSettings {
+    static void Describe(engine::Type<EndlessRequestSettings>& type);
+
+    float m_minRequestTimer = 5, m_maxRequestTimer = 10;
+    float m_minWaitTimer = 5, m_maxWaitTimer = 10;
+    int m_minCueLoops = 2, m_maxCueLoops = 4;  ///< The upper end is left out.
+    int m_minPlayLoops = 2, m_maxPlayLoops = 4;
+    float m_minEffectTime = 1, m_maxEffectTime = 4;
+    /// At least one of the play, number and cue types: effect and stop requests wait for a loop that plays.
+    std::vector<RequestTypeEnum> m_endlessModeRequestTypes{RequestTypeEnum::PlayLoopType, RequestTypeEnum::NumLoops,
+                                                           RequestTypeEnum::CueLoops, RequestTypeEnum::AudioFX,
+                                                           RequestTypeEnum::StopLoopType};
 };
 
 /// Issues a story level's requests at their places in the song, into the first free slots, and reports each one
@@ -40,6 +65,10 @@ public:
     void SetRequestHandler(SuccessHandler success) { onSuccess = std::move(success); }
     /// Live requests are made once here, and keep their progress when the song comes round again.
     void SetLevelData(const std::vector<AudienceRequestData>& records);
+    /// Outside the story, requests are made up at random, one whenever a slot is free and a pause has run out.
+    void SetEndless(EndlessRequestSettings settings, const std::vector<AudioLoopType>& songLoopTypes);
+    /// The song's loop types feed the endless play requests.
+    void OnSongChange(const std::vector<AudioLoopType>& songLoopTypes);
 
     void LoopStarted(AudioLoopType type);
     void LoopStopped(AudioLoopType type);
@@ -47,12 +76,18 @@ public:
     void UpdateRequests(const LoopManager& loops, float frameSeconds);
     /// A slot ends its feedback and is free again.
     void Release(int slot) { slots.at(slot) = RequestSlot{}; }
+    const std::vector<RequestScoreZone>& ScoreZones() const { return scoreZones; }
 
     const std::vector<RequestSlot>& Slots() const { return slots; }
+    /// Effect and stop requests make sense only while a loop plays.
+    static bool RequestTypeRequiresActiveLoops(RequestTypeEnum type) {
+        return type == RequestTypeEnum::AudioFX || type == RequestTypeEnum::StopLoopType;
+    }
 
 private:
     RequestSlot* FindFreeSlot();
     void IssueStoryRequests(const LoopManager& loops);
+    void IssueEndlessRequest(const LoopManager& loops, float frameSeconds);
     void RunTimers(float frameSeconds);
 
     std::vector<RequestSlot> slots;
@@ -60,6 +95,11 @@ private:
     std::vector<RequestScoreZone> scoreZones;
     SuccessHandler onSuccess;
     int previousSampleTime = -1;
+    std::optional<EndlessRequestSettings> endless;
+    float waitTimer = 1;  ///< Seconds of free-slot time before the first endless request.
+    Quillstep::ShuffleBag<AudioLoopType> loopTypeShuffle;
+    Quillstep::ShuffleBag<RequestTypeEnum> requestTypeShuffle;
+    Quillstep::ShuffleBag<CharacterEnum> characterShuffle;
 };
 
 }  // namespace Dj

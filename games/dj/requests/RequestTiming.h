@@ -3,13 +3,18 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/Type.h"
+#include "platform/core/math/Color.h"
+
 namespace Dj {
 
 /// A part of a request's lifetime, and what a request fulfilled in it earns. A level's zones are ordered by start,
 /// and the first starts at 0.
 struct RequestScoreZone {
-    float start = 0;  ///< Fraction of the lifetime, 0 to 1.
-    std::array<float, 4> color{1, 1, 1, 1};
+    static void Describe(engine::Type<RequestScoreZone>& type);
+
+    float start = 0;      ///< Fraction of the lifetime, 0 to 1.
+    engine::Color color;  ///< Of the slot's timer fill while the zone applies.
     int score = 0;
 };
 

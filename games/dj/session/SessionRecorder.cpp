@@ -135,8 +135,9 @@ void SessionRecorder::ScheduleDueSongChanges(LoopManager& manager, int now) {
     }
 }
 
-bool ChooseSong(LoopManager& manager, SessionRecorder& recorder, const SongData& song) {
-    if (!manager.ScheduleNewSong(song, manager.GetDSPTimeForSongChange())) return false;
+bool ChooseSong(LoopManager& manager, SessionRecorder& recorder, const SongData& song,
+                std::function<void(const SongData&)> changed) {
+    if (!manager.ScheduleNewSong(song, manager.GetDSPTimeForSongChange(), std::move(changed))) return false;
     recorder.RecordSongChangeRequest(manager.SampleTime(), song);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,7 @@ private:
 
 /// The player picks a song: it changes at the next usable bar and is recorded, unless it is the song that plays or
 /// another change is still pending, when nothing happens at all.
-bool ChooseSong(LoopManager& manager, SessionRecorder& recorder, const SongData& song);
+bool ChooseSong(LoopManager& manager, SessionRecorder& recorder, const SongData& song,
+                std::function<void(const SongData&)> changed = {});
 
 }  // namespace Dj

@@ -8,6 +8,7 @@
 #include "games/dj/Register.h"
 #include "games/dj/flow/GameManager.h"
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/panels/Panels.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
@@ -138,6 +139,45 @@ TEST_F(GameFlow, AFailureNeverTakesTheScoreBelowZero) {
     game.OnRequestFailure();
     EXPECT_EQ(game.Score(), 0);
     EXPECT_EQ(game.ScoreDisplay(), 0);
+}
+
+TEST_F(GameFlow, TheFirstStarOnTheLastLevelOpensEndlessOnceAndTheUnlockPanelListsOnlyWhatIsNew) {
+    StoryProgression& story = engine::MakeAsset<StoryProgression>();
+    story.m_levels = {Level(), Level()};
+    story.m_levels[0].m_name = "First";
+    Unlocks& unlocks = engine::MakeAsset<Unlocks>();
+    unlocks.m_unlocks = {{"First", {{UnlockType::FX, "Echo Effect"}}, {}, {}, {}},
+                         {"Level 1", {}, {{UnlockType::Song, "Night"}}, {{UnlockType::Sample, "Horn"}}, {}}};
+    SaveGame::SaveData().SetHighScore("First", 1);
+    const auto play = [&] {
+        GameManager::SetLevelData(std::nullopt);  // chosen after the scene's objects are made, as a test can
+        engine::SceneObject& scene = engine::SceneObject::Create("Game");
+        loops = scene.AddComponent<LoopManager>();
+        GameManager& game = scene.AddComponent<GameManager>();
+        game.leave = [](const std::string&) {};
+        game.m_loopManager = loops;
+        game.m_storyProgression = story;
+        game.m_unlocks = unlocks;
+        game.m_endGamePanel = engine::SceneObject::Create("End").AddComponent<EndGamePanel>();
+        game.m_unlockPanel = engine::SceneObject::Create("Unlocked").AddComponent<UnlockPanel>();
+        game.m_unlockPanel->m_songUnlocks = engine::SceneObject::Create("Songs").AddComponent<UnlockPanelItem>();
+        GameManager::SetLevelData(story.m_levels[1]);
+        GameManager::SetGameMode(GameplayTypeEnum::Story);
+        Step();
+        game.OnIntroClick();
+        game.OnRequestSuccess(100);
+        RunFor(1.2f);
+        EXPECT_EQ(game.State(), GameManager::GameState::RESULTS);
+        return engine::Ref<GameManager>(game);
+    };
+    const engine::Ref<GameManager> first = play();
+    EXPECT_TRUE(first->m_endGamePanel->object().activeSelf()) << "the last level's first star opens Endless";
+    EXPECT_TRUE(first->m_unlockPanel->object().activeSelf());
+    EXPECT_TRUE(first->m_unlockPanel->m_songUnlocks->object().activeSelf()) << "the song of its first star";
+
+    const engine::Ref<GameManager> again = play();
+    EXPECT_FALSE(again->m_endGamePanel->object().activeSelf()) << "Endless was already open";
+    EXPECT_FALSE(again->m_unlockPanel->object().activeSelf()) << "the same star adds nothing new";
 }
 
 }  // namespace

@@ -85,5 +85,20 @@ TEST(UnlockDetails, GivesEachNameTheFirstTypeThatFits) {
     EXPECT_TRUE(Progression::ParseUnlockDetails("", songs).empty());
 }
 
+TEST(UnlockDetails, AnImportedTableGivesEachLevelItsParsedLists) {
+    Unlocks& table = engine::MakeAsset<Unlocks>();
+    table.m_unlocks = {{"Old", {}, {}, {}, {}}};
+    table.Populate({{{"One", "Holi, Loop Drums", "Sunny", "", "Bass Effect, Horn"}, {"Two", "", "", "", ""}}},
+                   {SongData{"Sunny"}});
+    ASSERT_EQ(table.m_unlocks.size(), 2u) << "the import replaces the rules";
+    const Unlock& one = table.m_unlocks[0];
+    EXPECT_EQ(one.m_level, "One");
+    EXPECT_EQ(one.m_default, (std::vector<UnlockItem>{{UnlockType::Venue, "Holi"}, {UnlockType::Loop, "Loop Drums"}}));
+    EXPECT_EQ(one.m_star1, (std::vector<UnlockItem>{{UnlockType::Song, "Sunny"}}));
+    EXPECT_TRUE(one.m_star2.empty());
+    EXPECT_EQ(one.m_star3, (std::vector<UnlockItem>{{UnlockType::FX, "Bass Effect"}, {UnlockType::Sample, "Horn"}}));
+    EXPECT_EQ(table.m_unlocks[1].m_level, "Two");
+}
+
 }  // namespace
 }  // namespace Dj

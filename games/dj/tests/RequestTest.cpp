@@ -155,13 +155,56 @@ TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReach
 
     manager.LoopStarted(AudioLoopType::DRUMS);
     update(1);
-    ASSERT_EQ(earned, (std::vector<int>{300}));
+    EXPECT_TRUE(earned.empty()) << "a request is judged once its arrival has been shown";
+    update(12);
+    ASSERT_EQ(earned, (std::vector<int>{300})) << "the start during the arrival counts";
     EXPECT_EQ(slots[0].state, RequestSlot::State::FEEDBACK);
 
-    update(150);  // half the cue request's lifetime
+    update(138);  // half the cue request's lifetime, after its arrival
     loops.PlayLoopInSet(1);
     update(1);
     EXPECT_EQ(earned, (std::vector<int>{300, 200}));
+}
+
+TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}, {"hit", clip, AudioLoopType::HIT, true}}});
+    AudienceRequestManager manager(1);
+    EndlessRequestSettings settings;
+    settings.m_minWaitTimer = settings.m_maxWaitTimer = 2;
+    settings.m_minRequestTimer = settings.m_maxRequestTimer = 3;
+    // Effect and stop requests are passed over while nothing plays, so the bag moves on to the play request.
+    settings.m_endlessModeRequestTypes = {RequestTypeEnum::AudioFX, RequestTypeEnum::StopLoopType,
+                                          RequestTypeEnum::PlayLoopType};
+    manager.SetEndless(settings, {AudioLoopType::DRUMS, AudioLoopType::HIT});
+    const auto update = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) manager.UpdateRequests(loops, 1 / 60.0f);
+    };
+    update(0.9f);
+    EXPECT_FALSE(manager.Slots()[0].Busy()) << "the first request comes after a second";
+    update(0.2f);
+    const RequestSlot& slot = manager.Slots()[0];
+    ASSERT_TRUE(slot.Busy());
+    EXPECT_EQ(slot.request->RequestData().requestType, RequestTypeEnum::PlayLoopType);
+    EXPECT_EQ(slot.request->RequestData().requestParams, "DRUMS") << "a hit is never asked for outside the story";
+    EXPECT_EQ(slot.lifetime, 3);
+
+    update(3.8f);  // it arrives, runs out, and its failure shows for half a second
+    EXPECT_FALSE(manager.Slots()[0].Busy());
+    update(1.0f);
+    EXPECT_FALSE(manager.Slots()[0].Busy()) << "the pause runs only while a slot is free";
+    update(1.1f);
+    EXPECT_TRUE(manager.Slots()[0].Busy());
+
+    AudienceRequestManager effectsOnly(1);
+    settings.m_endlessModeRequestTypes = {RequestTypeEnum::AudioFX, RequestTypeEnum::StopLoopType};
+    effectsOnly.SetEndless(settings, {AudioLoopType::DRUMS});
+    for (int frame = 0; frame < 60 * 5; ++frame) effectsOnly.UpdateRequests(loops, 1 / 60.0f);
+    EXPECT_FALSE(effectsOnly.Slots()[0].Busy()) << "content with only effect and stop requests makes none, and goes on";
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ class AudioValue;
 
 namespace Kestro {
 
+class ObjectiveData;
+
 /// A level's tuning.
 class LevelData final : public engine::DataAsset {
 public:
@@ -55,6 +57,7 @@ public:
     engine::Color StreetGlowColor{255, 141, 8, 87};
     engine::Color HorizonGlowColor{0, 124, 255, 85};
     std::string musicBgm;
+    std::vector<engine::Ref<ObjectiveData>> objectives;  ///< In the order they are made in play.
 };
 
 /// The intro and the levels in play order.
@@ -96,6 +99,7 @@ public:
 
     Level intro;
     std::vector<Level> levels;
+    engine::Ref<engine::SceneObject> tutorialPopup;  ///< The tutorial's opening popup template; content only.
     engine::Event<const Level&> onMapLoaded;
     std::string idToLoad;
 

@@ -10,7 +10,7 @@
 namespace Kestro {
 
 /// One objective of a level: what it says, its two icons, and the achievement it unlocks.
-class ObjectiveData final : public engine::DataAsset {
+class ObjectiveData : public engine::DataAsset {
 public:
     static void Describe(engine::Type<ObjectiveData>& type);
 

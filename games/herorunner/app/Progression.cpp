@@ -1,5 +1,8 @@
 #include "games/herorunner/app/Progression.h"
 
+#include "games/herorunner/gameplay/Objectives.h"
+#include "games/herorunner/level/LevelManager.h"
+
 #include "frameworks/vyk/save/SaveGame.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "platform/core/PerLaunch.h"
@@ -273,6 +276,15 @@ void ProgressionManager::OnObjectiveCompleted(int objectiveName) {
     SaveProgression();
 }
 
-void ProgressionManager::OnMapLoaded(const GameData::Level& level) { currentLevelID = level.id; }
+void ProgressionManager::OnMapLoaded(const GameData::Level& level) {
+    currentLevelID = level.id;
+    if (!LevelManager::Exists() || !LevelManager::Instance()->ObjectiveSystem()) return;
+    LevelManager::Instance()->ObjectiveSystem()->ObjectiveCompleted.Add(this, &ProgressionManager::OnCompleted);
+}
+
+void ProgressionManager::OnCompleted(Objective& objective) {
+    const engine::Ref<ObjectiveData> data = objective.ObjectiveData();
+    OnObjectiveCompleted(data ? static_cast<int>(data->objectiveName) : -1);
+}
 
 }  // namespace Kestro

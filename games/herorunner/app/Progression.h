@@ -9,6 +9,8 @@
 
 namespace Kestro {
 
+class Objective;
+
 /// The player's progress: which levels are open, what each has given, which hints were seen. It holds an entry for
 /// every level of the game data: a record stored before the game gained levels gains them, locked, when it is read.
 class ProgressionSave final : public VYK::BaseSave {
@@ -118,6 +120,7 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override;
+    void OnCompleted(Objective& objective);
     ProgressionSave& Save();
 
     std::string currentLevelID;

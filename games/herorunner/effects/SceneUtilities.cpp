@@ -1,6 +1,8 @@
 #include "games/herorunner/effects/SceneUtilities.h"
 
 #include "container/Platform.h"
+#include "games/herorunner/effects/GameCutscene.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -131,5 +133,15 @@ void Stay::Describe(engine::Type<Stay>&) {}
 void Stay::OnStart() { initialPosition = transform().position(); }
 
 void Stay::OnLateUpdate() { transform().SetPosition(initialPosition); }
+
+void UtilityPlayableDirectorController::Describe(engine::Type<UtilityPlayableDirectorController>& type) {
+    type.Field("winningCutscene", &UtilityPlayableDirectorController::winningCutscene);
+}
+
+void UtilityPlayableDirectorController::OnUpdate() {
+    if (!DeveloperKey(engine::Key::Space)) return;
+    engine::Log::Info("space key was pressed");
+    if (winningCutscene) winningCutscene->Play();
+}
 
 }  // namespace Kestro

@@ -9,6 +9,8 @@
 
 namespace Kestro {
 
+class GameCutscene;
+
 // Small components that designers put on scene objects. The developer keys (space, X) act only while the debug
 // console is on.
 
@@ -99,6 +101,17 @@ public:
 
 private:
     void OnCreate() override;
+};
+
+/// Plays the winning cutscene on space: a developer key.
+class UtilityPlayableDirectorController final : public engine::Component {
+public:
+    static void Describe(engine::Type<UtilityPlayableDirectorController>& type);
+
+    engine::Ref<GameCutscene> winningCutscene;
+
+private:
+    void OnUpdate() override;
 };
 
 /// Keeps its world position whatever its parent does.

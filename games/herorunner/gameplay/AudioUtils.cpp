@@ -1,8 +1,13 @@
 #include "games/herorunner/gameplay/AudioUtils.h"
 
+#include "container/Debug.h"
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
+#include "games/herorunner/boss/Zaptor.h"
+#include "games/herorunner/effects/GameCutscene.h"
+#include "games/herorunner/level/GameplayManager.h"
+#include "games/herorunner/level/LevelManager.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -14,6 +19,25 @@ using A = AudioEnum;
 
 constexpr float kStartLineDelay = 2.5f;
 constexpr int kStoryPriority = 100;
+constexpr int kTutorialPriority = 10;
+constexpr int kHeroLinePriority = 1, kBossLinePriority = 2;
+constexpr float kJumpLineChance = 0.2f;
+constexpr float kLoopWaitMin = 15, kLoopWaitMax = 20;
+
+bool Playing() { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying; }
+
+engine::Routine Loop(std::vector<const VYK::AudioValue*> events, float waitMin, float waitMax, bool isVO,
+                     int priority) {
+    while (Playing()) {
+        co_await engine::Seconds(engine::Random::Range(waitMin, waitMax));
+        if (!Playing()) co_return;
+        if (isVO) {
+            PlayVO(*engine::Random::Pick(events), priority);
+        } else {
+            PlayRandom(events);
+        }
+    }
+}
 
 /// The voice channel, for one launch.
 struct VOData {
@@ -159,6 +183,62 @@ void PlayKestroVO(const PerHero& lines, int priority) {
 
 void PlayKestroVOHurt(int priority) {
     PlayKestroVO({&A::VO_Gameplay_Kestro_Hits, &A::VO_Gameplay_Torvel_Hits, &A::VO_Gameplay_Nimbra_Hits}, priority);
+}
+
+void PlayKestroVOJump() {
+    if (GameplayManager::Exists()) {
+        const engine::Ref<GameplayManager> gameplay = GameplayManager::Instance();
+        if (gameplay->inTutorial) return;
+        if (gameplay->inGameCutscene && gameplay->inGameCutscene->IsPlaying()) return;
+    }
+    if (LevelManager::Exists() && LevelManager::Instance()->Zaptor && LevelManager::Instance()->Zaptor->IsDead())
+        return;
+    if (engine::Random::Unit() > kJumpLineChance) return;
+    Debug::LogWarning("Play VO");
+    const std::array<PerHero, 3> lines = {{
+        {&A::VO_Gameplay_Kestro_Woohoo, &A::VO_Gameplay_Torvel_Woohoo, &A::VO_Gameplay_Nimbra_Woohoo},
+        {&A::VO_Gameplay_Kestro_Yeah, &A::VO_Gameplay_Torvel_Yeah, &A::VO_Gameplay_Nimbra_Yeah},
+        {&A::VO_Gameplay_Kestro_Efforts, &A::VO_Gameplay_Torvel_Efforts, &A::VO_Gameplay_Nimbra_Efforts},
+    }};
+    PlayVO(*ForHero(lines.at(engine::Random::Range(0, 3))), kHeroLinePriority);
+}
+
+void LoopInGameRandomSFX(const std::vector<const VYK::AudioValue*>& events, float waitMin, float waitMax, bool isVO,
+                         int priority) {
+    if (events.empty() || !GameplayManager::Exists()) return;
+    GameplayManager::Instance()->StartRoutine(Loop(events, waitMin, waitMax, isVO, priority));
+}
+
+void PlayKestroGameplayRandomVO() {
+    const GameData::Level* level = Application() ? Application()->LevelLoaded() : nullptr;
+    if (level && level->data && level->data->isTutorialLevel) return;
+    const VYK::AudioValue* line = ByOrder({
+        {4,
+         {&A::VO_Level4_BossFight1_Kestro_01, &A::VO_Level4_BossFight1_Torvel_01, &A::VO_Level4_BossFight1_Nimbra_01}},
+        {6, {&A::VO_Gameplay_Kestro, &A::VO_Gameplay_Torvel, &A::VO_Gameplay_Nimbra}},
+    });
+    if (line) LoopInGameRandomSFX({line}, kLoopWaitMin, kLoopWaitMax, true, kHeroLinePriority);
+}
+
+void PlayZaptorGameplayRandomVO() {
+    if (Order() != 4 && Order() != 8) return;
+    LoopInGameRandomSFX({&A::VO_Level4_BossFight1_Zaptor_01}, kLoopWaitMin, kLoopWaitMax, true, kBossLinePriority);
+}
+
+bool IsTutorialVOPlayed(const VYK::AudioValue& line) {
+    if (!GameplayManager::Exists()) return false;
+    const std::vector<const VYK::AudioValue*>& played = GameplayManager::Instance()->tutorialVOPlayed;
+    return std::ranges::any_of(played, [&](const VYK::AudioValue* each) { return each && *each == line; });
+}
+
+void PlayTutorialVO(const VYK::AudioValue& line, float delay) {
+    if (IsTutorialVOPlayed(line)) return;
+    if (GameplayManager::Exists()) GameplayManager::Instance()->tutorialVOPlayed.push_back(&line);
+    if (delay > 0) {
+        PlayVODelayed(line, delay, kTutorialPriority);
+    } else {
+        PlayVO(line, kTutorialPriority);
+    }
 }
 
 void OnStartLevel() {

@@ -40,6 +40,16 @@ void ResumeLastVO();
 /// The line of the hero being played.
 void PlayKestroVO(const PerHero& lines, int priority);
 void PlayKestroVOHurt(int priority);
+/// About one jump in five, outside lessons, cutscenes and a beaten boss.
+void PlayKestroVOJump();
+void PlayKestroGameplayRandomVO();
+void PlayZaptorGameplayRandomVO();
+/// Plays one of `events` every `waitMin` to `waitMax` seconds while the level plays, on the gameplay manager.
+void LoopInGameRandomSFX(const std::vector<const VYK::AudioValue*>& events, float waitMin, float waitMax, bool isVO,
+                         int priority);
+bool IsTutorialVOPlayed(const VYK::AudioValue& line);
+/// Once a level: a line is counted as played even when the channel refuses it.
+void PlayTutorialVO(const VYK::AudioValue& line, float delay);
 
 // The level's lines, by its order index and the hero being played.
 void OnStartLevel();

@@ -1,5 +1,16 @@
 #include "games/herorunner/gameplay/KestroUtils.h"
 
+#include "container/Platform.h"
+#include "frameworks/vyk/windows/WindowManager.h"
+#include "games/herorunner/app/ApplicationManager.h"
+#include "games/herorunner/app/Names.h"
+#include "games/herorunner/effects/Oscillator.h"
+#include "games/herorunner/hero/Kestro.h"
+#include "games/herorunner/hero/KestroMagnet.h"
+#include "games/herorunner/level/LevelManager.h"
+#include "games/herorunner/ui/HudWindow.h"
+#include "platform/input/Input.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -112,6 +123,112 @@ engine::Vec3 AbsoluteDirection(engine::Vec3 direction) {
 
 engine::SceneObject& SpawnElement(const engine::SceneObject& pattern, engine::Vec3 position) {
     return engine::Clone(pattern, engine::Placement{nullptr, position, engine::Quat{}});
+}
+
+namespace {
+
+constexpr float kIconDelay = 0.75f;
+constexpr float kCoinSpread = 0.5f;
+constexpr float kGrabDelay = 0.1f, kDropDelay = 2;
+constexpr float kArrival = 0.1f, kIconSmoothing = 0.1f;
+constexpr float kIconDrop = 0.1f;
+
+engine::Routine SpawnCrateCoin(engine::Ref<engine::SceneObject> pattern, engine::Vec3 start, engine::Curve curve,
+                               float force, bool autoCollect) {
+    if (!pattern) co_return;
+    engine::Ref<engine::SceneObject> coin = &SpawnElement(*pattern, start);
+    coin->SetActive(true);
+    if (const engine::Ref<engine::Collider> collider = coin->GetComponentInChildren<engine::Collider>()) {
+        collider->SetEnabled(false);
+    }
+    if (const engine::Ref<Oscillator> bob = coin->GetComponent<Oscillator>()) bob->SetEnabled(false);
+    const engine::Vec3 direction = engine::Vec3{engine::Random::Range(-kCoinSpread, kCoinSpread), 0, 1}.Normalized();
+    const engine::Vec3 end = start + direction * force;
+    const float duration = curve.keys.empty() ? 0.0f : curve.keys.back().time;
+    for (float elapsed = 0; elapsed < duration && coin;) {
+        elapsed += engine::Time::Delta();
+        const float p = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        coin->transform().SetPosition({engine::Math::Lerp(start.x, end.x, p), start.y + curve.Evaluate(elapsed),
+                                       engine::Math::Lerp(start.z, end.z, p)});
+        co_await engine::EndOfFrame();
+    }
+    if (!coin) co_return;
+    if (!autoCollect) {
+        co_await engine::Seconds(kDropDelay);
+        if (coin) engine::Destroy(*coin);
+        co_return;
+    }
+    co_await engine::Seconds(kGrabDelay);
+    const engine::Ref<Player::Kestro> hero = LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr;
+    if (coin && hero && hero->KestroMagnet) hero->KestroMagnet->ForceGrab(*coin, true);
+}
+
+engine::Routine CrateCoins(engine::Ref<engine::SceneObject> pattern, engine::Vec3 position, int amount,
+                           engine::Curve curve, float force, bool autoCollect) {
+    for (int i = 0; i < amount && pattern && GameplayManager::Exists(); ++i) {
+        GameplayManager::Instance()->StartRoutine(SpawnCrateCoin(pattern, position, curve, force, autoCollect));
+        co_await engine::EndOfFrame();
+    }
+    co_await engine::Seconds(kIconDelay);
+    const engine::Ref<Player::Kestro> hero = LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr;
+    if (!hero || !hero->Hud || !hero->Hud->BoltUIPrefab() || !hero->Hud->BoltsMeter()) co_return;
+    const engine::Ref<VYK::WindowManager> windows =
+        VYK::WindowManager::Exists() ? VYK::WindowManager::Instance() : nullptr;
+    SpawnToHud(*hero->Hud->BoltUIPrefab(), hero->transform().position(),
+               hero->Hud->BoltsMeter()->transform().position(), windows ? windows->MainCanvas() : nullptr,
+               windows ? windows->UICamera() : nullptr, engine::Camera::Main(), hero->Hud->PsCoinsGlow());
+}
+
+engine::Routine FlyToHud(engine::Ref<engine::SceneObject> pattern, engine::Vec3 from, engine::Vec3 to,
+                         engine::Ref<engine::Camera> uiCamera, engine::Ref<engine::Camera> worldCamera,
+                         engine::Ref<engine::ParticleSystem> glow) {
+    const engine::Ref<VYK::BaseWindow> hud = WindowEnum::HudWindow.Get();
+    if (!hud || !pattern || hud->transform().ChildCount() == 0) co_return;
+    engine::Ref<engine::SceneObject> icon = &engine::Clone(*pattern, hud->transform().Child(0));
+    icon->SetActive(true);
+    if (worldCamera && uiCamera) {
+        icon->transform().SetPosition(uiCamera->ScreenToWorldPoint(worldCamera->WorldToScreenPoint(from)));
+    }
+    const engine::Vec2 destination{to.x, to.y - kIconDrop};
+    engine::Vec2 velocity;
+    const engine::Vec3 place = icon->transform().position();
+    const float side = destination.x - place.x > 0.5f ? -1.0f : 1.0f;
+    const engine::Vec3 goal{destination.x, destination.y, 0};
+    const float first = engine::Distance(place, goal);
+    const engine::Ref<Player::Kestro> hero = LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr;
+    while (icon && LevelManager::Exists() && engine::Distance(icon->transform().position(), goal) > kArrival) {
+        const float distance = engine::Distance(icon->transform().position(), goal);
+        const float curve = hero && hero->data ? hero->data->collectedEnergyCurve.Evaluate(distance / first) : 0.0f;
+        const engine::Vec3 now = icon->transform().position();
+        const engine::Vec2 next =
+            engine::SmoothDamp(engine::Vec2{now.x, now.y}, engine::Vec2{side * curve, destination.y}, velocity,
+                               kIconSmoothing, engine::Time::Delta());
+        icon->transform().SetPosition({next.x, next.y, 0});
+        co_await engine::EndOfFrame();
+    }
+    if (glow) glow->Emit(1);
+    if (icon) engine::Destroy(*icon);
+}
+
+}  // namespace
+
+void SpawnCrateCoins(const engine::SceneObject& pattern, engine::Vec3 position, int amount, const engine::Curve& curve,
+                     float force, bool autoCollect) {
+    if (!GameplayManager::Exists()) return;
+    GameplayManager::Instance()->StartRoutine(
+        CrateCoins(const_cast<engine::SceneObject*>(&pattern), position, amount, curve, force, autoCollect));
+}
+
+void SpawnToHud(const engine::SceneObject& pattern, engine::Vec3 from, engine::Vec3 to, engine::Ref<engine::Canvas>,
+                engine::Ref<engine::Camera> uiCamera, engine::Ref<engine::Camera> worldCamera,
+                engine::Ref<engine::ParticleSystem> hudGlowParticles) {
+    if (!WindowEnum::HudWindow.IsOpen() || !ApplicationManager::Exists()) return;
+    ApplicationManager::Instance()->StartRoutine(
+        FlyToHud(const_cast<engine::SceneObject*>(&pattern), from, to, uiCamera, worldCamera, hudGlowParticles));
+}
+
+bool DeveloperKey(engine::Key key) {
+    return OrvantContainer::AppPlatform::Platform::IsDebug() && engine::Input::KeyDown(key);
 }
 
 void Shake(engine::Transform& target, float amplitude, float stretch, float duration) {

@@ -3,9 +3,14 @@
 #include <string_view>
 
 #include "platform/core/Routine.h"
+#include "platform/core/math/Curve.h"
 #include "platform/core/math/Vec.h"
+#include "platform/input/Key.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Layers.h"
+#include "platform/ui/Canvas.h"
 
 namespace Kestro {
 
@@ -61,6 +66,19 @@ DotResult Dot(engine::Vec3 from, engine::Vec3 to, engine::Vec3 direction, float 
 /// The signed unit axis of the largest component, x before y before z.
 engine::Vec3 AbsoluteDirection(engine::Vec3 direction);
 engine::SceneObject& SpawnElement(const engine::SceneObject& pattern, engine::Vec3 position);
+
+/// Coins springing out of a broken crate, one a frame, landing ahead of it; each then goes to the hero's magnet
+/// (or away after 2 s), and one bolt icon flies to the HUD. On the gameplay manager.
+void SpawnCrateCoins(const engine::SceneObject& pattern, engine::Vec3 position, int amount, const engine::Curve& curve,
+                     float force, bool autoCollect);
+/// An icon flies from a world point into the HUD's bolts meter, on the application manager; nothing while the HUD
+/// is closed. The canvas is not used.
+void SpawnToHud(const engine::SceneObject& pattern, engine::Vec3 from, engine::Vec3 to,
+                engine::Ref<engine::Canvas> uiCanvas, engine::Ref<engine::Camera> uiCamera,
+                engine::Ref<engine::Camera> worldCamera, engine::Ref<engine::ParticleSystem> hudGlowParticles);
+
+/// A developer key: only with the debug console on.
+bool DeveloperKey(engine::Key key);
 
 /// Shakes `target` about its place on x and y, on the gameplay manager, then puts it back.
 void Shake(engine::Transform& target, float amplitude, float stretch, float duration);

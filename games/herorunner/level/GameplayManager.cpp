@@ -5,16 +5,27 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/effects/GameCutscene.h"
 #include "games/herorunner/gameplay/AudioUtils.h"
+#include "games/herorunner/hero/KestroHealth.h"
+#include "games/herorunner/hero/KestroMovement.h"
+#include "games/herorunner/level/LevelManager.h"
 #include "platform/core/Time.h"
 
 namespace Kestro {
 namespace {
 
+/// Levels whose start the hero greets with its sound.
+constexpr int kStartSoundLevels[] = {5, 7};
+
 const GameData::Level* LoadedLevel() {
     return ApplicationManager::Exists() ? ApplicationManager::Instance()->LevelLoaded() : nullptr;
 }
+
+engine::Ref<Player::Kestro> Hero() { return LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr; }
+
+engine::Ref<Zaptor> Boss() { return LevelManager::Exists() ? LevelManager::Instance()->Zaptor : nullptr; }
 
 }  // namespace
 
@@ -25,7 +36,11 @@ void GameplayManager::Describe(engine::Type<GameplayManager>& type) {
         .Field("OnGameEnded", &GameplayManager::OnGameEnded)
         .Method("EndIntro", &GameplayManager::EndIntro)
         .Method("StartGame", &GameplayManager::StartGame)
-        .Method("EndGame", &GameplayManager::EndGame);
+        .Method("EndGame", &GameplayManager::EndGame)
+        .Method("Stop", &GameplayManager::Stop)
+        .Method("PauseGame", &GameplayManager::PauseGame)
+        .Method("ToggleTutorial", &GameplayManager::ToggleTutorial)
+        .Method("CheckInGameCutscene", &GameplayManager::CheckInGameCutscene);
 }
 
 float GameplayManager::GameTime() const {
@@ -34,6 +49,10 @@ float GameplayManager::GameTime() const {
 }
 
 void GameplayManager::OnStart() {
+    if (const engine::Ref<Player::Kestro> hero = Hero()) {
+        if (hero->HealthModule) hero->HealthModule->OnDeath.Add(this, &GameplayManager::OnKestroDeath);
+        if (hero->MovementModule) hero->MovementModule->BlockInput = true;
+    }
     if (VYK::WindowManager::Exists()) WindowEnum::IntroWindow.Open(0);
 }
 
@@ -44,27 +63,50 @@ void GameplayManager::OnUpdate() {
         isIntroStarted = true;
         AudioUtils::OnIntroCutsceneStarted();
     }
-    // A level without a boss starts once its intro cutscene, if it has one, is over.
-    if (!isIntroGameDone && (!introCutscene || introCutscene->IsCompleted())) {
-        isIntroGameDone = true;
-        const GameData::Level* level = LoadedLevel();
-        if (level && level->levelOrderIndex < 0) {
-            EndIntro();
-        } else {
+    const engine::Ref<Zaptor> boss = Boss();
+    if (!isIntroGameDone) {
+        // A level without a boss starts once its intro cutscene, if it has one, is over; a boss level once the boss
+        // has made its entrance.
+        if (!boss && (!introCutscene || introCutscene->IsCompleted())) {
+            isIntroGameDone = true;
+            const GameData::Level* level = LoadedLevel();
+            if (level && level->levelOrderIndex < 0) {
+                EndIntro();
+            } else {
+                StartGame();
+            }
+        } else if (boss && boss->IntroCutscene() && boss->IntroCutscene()->IsCompleted()) {
+            isIntroGameDone = true;
             StartGame();
         }
     }
     const GameData::Level* level = LoadedLevel();
     const float duration = level && level->data ? level->data->levelDuration : -1;
-    if (IsStarted && IsPlaying && duration > 0 && engine::Time::Now() >= startTime + duration) EndGame(true);
+    if (!IsStarted || !IsPlaying || duration <= 0 || engine::Time::Now() < startTime + duration) return;
+    if (level->data->isBossLevel && boss) {
+        boss->ForceDeath();
+    } else {
+        EndGame(true);
+    }
 }
 
 void GameplayManager::StartGame() {
     if (IsStarted) return;
     startTime = engine::Time::Now();
+    const GameData::Level* level = LoadedLevel();
+    const int order = level ? level->levelOrderIndex : 0;
+    const engine::Ref<Player::Kestro> hero = Hero();
+    if ((order == kStartSoundLevels[0] || order == kStartSoundLevels[1]) && hero && hero->data) {
+        if (const VYK::AudioValue* sound = hero->data->OnomatopeiaSfx()) AudioUtils::Play(*sound);
+    }
     IsPlaying = IsStarted = true;
     OnGameStarted.Raise();
+    if (hero && hero->MovementModule) hero->MovementModule->BlockInput = false;
     AudioUtils::OnStartLevel();
+    if (order > 0) {
+        AudioUtils::PlayKestroGameplayRandomVO();
+        AudioUtils::PlayZaptorGameplayRandomVO();
+    }
 }
 
 void GameplayManager::EndGame(bool win) {
@@ -77,7 +119,10 @@ void GameplayManager::EndGame(bool win) {
     AudioUtils::OnEndLevel(win);
 }
 
-void GameplayManager::Stop() { IsPlaying = false; }
+void GameplayManager::Stop() {
+    if (const engine::Ref<Player::Kestro> hero = Hero()) hero->Stop();
+    IsPlaying = false;
+}
 
 void GameplayManager::PauseGame(bool pause) {
     inPause = pause;

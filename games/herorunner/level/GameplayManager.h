@@ -36,6 +36,10 @@ public:
     void Stop();
     void PauseGame(bool pause);
     void ToggleTutorial(bool active) { inTutorial = active; }
+    /// Has no effect.
+    void CheckInGameCutscene() {}
+    engine::Ref<GameCutscene> IntroCutscene() const { return introCutscene; }
+    engine::Ref<GameCutscene> InGameCutscene() const { return inGameCutscene; }
 
     engine::Ref<GameCutscene> introCutscene;   ///< May be absent.
     engine::Ref<GameCutscene> inGameCutscene;  ///< May be absent.

@@ -2,7 +2,12 @@
 
 #include "games/herorunner/level/Room.h"
 #include "platform/core/math/Quat.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
+
+namespace VYK {
+class AudioValue;
+}
 
 namespace Kestro {
 
@@ -20,7 +25,8 @@ protected:
     void OnCreate() override;
 };
 
-/// A pick-up of a room: a bolt, a web canister or a zaptor orber.
+/// A pick-up of a room: a bolt, a web canister or a zaptor orber. The hero takes it; a level shows no more zaptor
+/// orbers than its meter holds, counted as they appear.
 class Collectible final : public RoomObject {
 public:
     enum class Type { Coin = 0, WebCanister = 1, ZaptorOrber = 2 };
@@ -29,9 +35,18 @@ public:
 
     /// `type` read as a kind; an unknown name is a coin.
     Type CollectibleType() const;
+    /// The named sound of the audio table; absent for a name that it lacks.
+    const VYK::AudioValue* CollectSfx() const;
 
     std::string type = "Coin";
     std::string collectSfx;
+    engine::Ref<engine::Collider> myCollider;
+    engine::Ref<engine::SceneObject> collectFx;  ///< Made on whatever enters; never for coins.
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 }  // namespace Kestro

@@ -1,3 +1,4 @@
+#include "games/herorunner/sample/Pieces.h"
 #include "tools/content/Game.h"
 #include "tools/content/Mixer.h"
 #include "tools/content/Samples.h"
@@ -9,13 +10,8 @@
 namespace samples::herorunner {
 namespace {
 
-using namespace content;
-
-constexpr engine::Color kNight = engine::Color::Bytes(28, 36, 84), kDusk = engine::Color::Bytes(236, 120, 72);
-
 /// A bank template: a root with the bank, and one sequence of one event a sound.
-Node Soundbank(Bundle& bundle, std::string name, std::initializer_list<std::pair<std::string, Sound>> sounds,
-               bool loop) {
+Node Soundbank(Bundle& bundle, std::string name, const std::vector<std::pair<std::string, Sound>>& sounds, bool loop) {
     Node bank(std::move(name));
     bank.With("VYK.SoundBank", {{"mName", bank.name()}});
     for (const auto& [sound, tone] : sounds) {
@@ -29,12 +25,6 @@ Node Soundbank(Bundle& bundle, std::string name, std::initializer_list<std::pair
         bank.Add(std::move(sequence));
     }
     return bank;
-}
-
-Node Window(std::string name, std::string_view type, Json fields = Json::Object()) {
-    Node window(name);
-    window.Stretch().With(type, fields);
-    return window;
 }
 
 void AddTitle(Bundle& bundle) {
@@ -65,7 +55,14 @@ void AddIntroWindow(Bundle& bundle) {
     bundle.AddTemplate(std::move(intro));
 }
 
-/// A kit button: a rounded box that sends `method` to a window, with a dimmed look while inactive.
+}  // namespace
+
+Node Window(std::string name, std::string_view type, Json fields) {
+    Node window(name);
+    window.Stretch().With(type, fields);
+    return window;
+}
+
 Node KitButton(std::string name, std::string_view caption, std::string_view window, std::string_view method,
                Json argument, engine::Color color) {
     Json message{{"m_GameObject", window}, {"m_MethodName", method}};
@@ -88,20 +85,25 @@ Node KitButton(std::string name, std::string_view caption, std::string_view wind
     return button;
 }
 
+namespace {
+
 void AddMap(Bundle& bundle) {
-    Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow", {{"levelNodes", Json::Array({"Node0", "Node1"})}});
+    Node map = Window("LevelSelector", "Kestro.LevelSelectorWindow",
+                      {{"levelNodes", Json::Array({"Node0", "Node1", "Node2"})}});
     map.Add(ui::Background(kSky, kCream));
     map.Add(ui::Title("MapTitle", "Choose a level", 56).At(0, 260));
     const struct {
         const char* id;
         const char* caption;
         float x;
-    } levels[] = {{"Tutorial", "Tutorial", -260}, {"Level1", "Level 1", 260}};
-    for (int i = 0; i < 2; ++i) {
+    } levels[] = {{"Tutorial", "Tutorial", -360}, {"Level1", "Level 1", 0}, {"Boss", "Zaptor", 360}};
+    for (int i = 0; i < 3; ++i) {
         Node node("Node" + std::to_string(i));
         node.At(levels[i].x, 0).With("Kestro.LevelSelectorNode");
         node.Add(KitButton("Level" + std::to_string(i), levels[i].caption, "LevelSelector", "OnClickPlay", levels[i].id,
-                           i == 0 ? kBlue : kGreen));
+                           i == 0   ? kBlue
+                           : i == 1 ? kGreen
+                                    : kPurple));
         map.Add(std::move(node));
     }
     bundle.AddTemplate(std::move(map));
@@ -144,16 +146,25 @@ void AddMain(Bundle& bundle) {
     AddIntroWindow(bundle);
     AddMap(bundle);
     AddResult(bundle);
+    AddHeroes(bundle);
+    AddLevelWindows(bundle);
+    AddRunData(bundle, "Level1Data");
+    AddTutorialData(bundle, "TutorialData");
+    AddBossData(bundle, "BossData");
     bundle.AddData(
         "WindowReferences", "VYK.WindowReferences",
         {{"m_DirectReferences", Json::Array({"@TitleWindow", "@LoadingWindow", "@IntroWindow", "@LevelSelector",
-                                             "@CharacterSelector", "@ResultScreenWindow"})}});
-    const auto level = [](std::string id, int order) {
-        return Json{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
+                                             "@CharacterSelector", "@ResultScreenWindow", "@HudWindow", "@PausePopup",
+                                             "@CountdownPopup", "@TryAgainPopup", "@TutorialWindow"})}});
+    const auto level = [](std::string id, int order, std::string_view data = {}) {
+        Json record{{"id", id}, {"levelOrderIndex", order}, {"mainScene", id}};
+        if (!data.empty()) record.Set("data", "@" + std::string(data));
+        return record;
     };
-    bundle.AddData(
-        "GameData", "Kestro.GameData",
-        {{"intro", level("Intro", -1)}, {"levels", Json::Array({level("Tutorial", 0), level("Level1", 1)})}});
+    bundle.AddData("GameData", "Kestro.GameData",
+                   {{"intro", level("Intro", -1)},
+                    {"levels", Json::Array({level("Tutorial", 0, "TutorialData"), level("Level1", 1, "Level1Data"),
+                                            level("Boss", 2, "BossData")})}});
 
     Scene& launcher = bundle.AddScene("ApplicationLauncher");
     launcher.Add(Camera2D(5, kNight));
@@ -168,7 +179,9 @@ void AddMain(Bundle& bundle) {
                                    {"m_VoiceMixer", "@VoiceMixer"},
                                    {"m_AllMixer", Json::Array({"@MasterMixer", "@MusicMixer", "@ObjectsMixer",
                                                                "@AmbianceMixer", "@VoiceMixer"})}})
-        .With("Kestro.ApplicationManager", {{"gameData", "@GameData"}, {"m_StartupWindow", "TitleWindow"}})
+        .With("Kestro.ApplicationManager", {{"gameData", "@GameData"},
+                                            {"m_StartupWindow", "TitleWindow"},
+                                            {"m_Kestros", Json::Array({"@Kestro", "@Torvel", "@Nimbra"})}})
         .With("Kestro.ProgressionManager");
 }
 
@@ -191,16 +204,6 @@ void AddIntro(Bundle& bundle) {
     intro.Add("Gameplay").With("Kestro.GameplayManager", {{"introCutscene", "IntroCutscene"}});
 }
 
-/// A level scene that shows its name; play starts in it at once.
-void AddLevel(Bundle& bundle, const std::string& scene, std::string_view title) {
-    Scene& level = bundle.AddScene(scene);
-    level.Add(Camera2D(5, kNight));
-    Node& canvas = level.Add(ui::Canvas(scene + "Canvas"));
-    canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Title(scene + "Title", title, 64));
-    level.Add("Gameplay").With("Kestro.GameplayManager");
-}
-
 /// The map's own scene, under the level selector window.
 void AddNavigation(Bundle& bundle) {
     Scene& navigation = bundle.AddScene("Navigation");
@@ -215,16 +218,25 @@ void samples::Herorunner(content::Game& game) {
     game.Listed("A hero lane runner");
     Bundle& loader = game.AddBundle("kestros2_loader");
     Scene& first = game.MainScene(loader, "AppLoader");
+    // The game's own layers, named before the bundles whose templates use them.
+    first.NameLayer(8, "Interactable");
+    first.NameLayer(9, "Track");
     first.Add(Camera2D(5, kNight));
     first.Add("Loader").With("Kestro.LauncherLoader");
 
     Bundle& music = game.AddBundle("kestros2_soundbankmusic");
-    music.AddTemplate(Soundbank(music, "Soundbank_Music", {{"Music_Menu", Music(4)}}, true));
+    music.AddTemplate(Soundbank(
+        music, "Soundbank_Music",
+        {{"Music_Menu", Music(4)}, {"Music_Theme_01", Music(4, 1)}, {"Music_Theme_BossFight_01", Music(4, 2)}}, true));
     Bundle& general = game.AddBundle("kestros2_soundbankgeneral");
-    general.AddTemplate(Soundbank(general, "Soundbank_General", {{"UI_Menu_Button", Tone(660, 0.1f)}}, false));
+    std::vector<std::pair<std::string, Sound>> beeps = {{"UI_Menu_Button", Tone(660, 0.1f)}};
+    float pitch = 440;
+    for (const std::string& sound : LevelSounds()) beeps.emplace_back(sound, Tone(pitch += 20, 0.08f));
+    general.AddTemplate(Soundbank(general, "Soundbank_General", beeps, false));
     AddMain(game.AddBundle("kestros2_main"));
     AddIntro(game.AddBundle("kestros2_intro"));
-    AddLevel(game.AddBundle("kestros2_tutorial"), "Tutorial", "Tutorial");
-    AddLevel(game.AddBundle("kestros2_level1"), "Level1", "Level 1");
+    AddRunLevel(game.AddBundle("kestros2_tutorial"), "Tutorial");
+    AddRunLevel(game.AddBundle("kestros2_level1"), "Level1");
+    AddBossLevel(game.AddBundle("kestros2_boss"), "Boss");
     AddNavigation(game.AddBundle("kestros2_navigation"));
 }

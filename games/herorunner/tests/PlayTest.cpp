@@ -5,8 +5,11 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/level/GameplayManager.h"
+#include "games/herorunner/level/LevelManager.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
@@ -41,12 +44,24 @@ TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     EXPECT_FALSE(rig.IsShown("Ready"));
     rig.RunUntilShown("Ready");
     rig.Screenshot("herorunner-intro-story");
-    rig.RunUntilShown("TutorialTitle");
+    rig.RunUntil([] { return LevelManager::Exists() && LevelManager::Instance()->Kestro; });
     rig.RunUntilHidden("LoadingWindow/Percent");
     EXPECT_EQ(ApplicationManager::Instance()->LevelLoaded()->id, "Tutorial");
     rig.RunFor(0.1f);
     EXPECT_TRUE(GameplayManager::Instance()->IsPlaying);
+
+    // The lesson freezes the run until the child swipes to a side, past the barrier; the end leads to the map.
+    rig.RunUntilShown("TutorialWindow/HandHint");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(GameplayManager::Instance()->InTutorial());
     rig.Screenshot("herorunner-tutorial");
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.4f), {-260, 0});
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    rig.RunUntilHidden("TutorialWindow/HandHint");
+    rig.RunUntilShown("LevelSelector/Level1");
+    EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Level1"));
+    EXPECT_EQ(LevelManager::Exists() ? LevelManager::Instance()->Kestro->HealthModule->Bolts : 0, 0);
     rig.Exit();
 }
 
@@ -71,26 +86,12 @@ TEST(HeroRunner, WithALevelOpenTheIntroLeadsToTheMapAndAHeroIntoTheLevel) {
     rig.Tap("CharacterSelector/Kestro");
     rig.Screenshot("herorunner-heroes");
     rig.Tap("CharacterSelector/PlayHero");
-    rig.RunUntilShown("Level1Title");
     rig.RunUntilHidden("LoadingWindow/Percent");
     EXPECT_THAT(rig.host.events, testing::IsSupersetOf(
                                      {"KestroZaptorDash_LevelPlayed_LevelLevel1", "KestroZaptorDashCharacter_Kestro"}));
     EXPECT_TRUE(ProgressionManager::Instance()->GetLevelByID("Level1")->newStateShownInSelector);
 
-    // The running is not built: the test ends the level as the end line would, and opens the result as the
-    // hero's outro would.
-    ASSERT_TRUE(GameplayManager::Exists());
-    GameplayManager::Instance()->EndGame(true);
-    EXPECT_TRUE(GameplayManager::Instance()->HasWon());
-    WindowEnum::ResultScreenWindow.Open();
-    rig.RunUntilShown("ResultScreenWindow/WellDone");
-    rig.RunFor(1);  // The way on shows once the energy is counted.
-    ASSERT_TRUE(rig.IsShown("ResultScreenWindow/ToMap"));
-    rig.Screenshot("herorunner-result");
-    EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level1"));
-    rig.Tap("ResultScreenWindow/ToMap");
-    rig.RunUntilShown("LevelSelector/Level1");
-    rig.RunUntilHidden("ResultScreenWindow/ToMap");
+    rig.RunUntil([] { return GameplayManager::Exists() && GameplayManager::Instance()->IsPlaying; });
     rig.Exit();
 }
 

@@ -9,6 +9,10 @@
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
 
+#include "games/herorunner/cameras/KestroCamera.h"
+#include "games/herorunner/hero/Kestro.h"
+#include "games/herorunner/level/LevelManager.h"
+
 namespace Kestro {
 namespace {
 
@@ -68,6 +72,29 @@ void Fill(engine::Ref<engine::Text> title, engine::Ref<engine::Text> message, co
 
 }  // namespace
 
+engine::Vec3 UiUtils::WorldToUISpace(const engine::Canvas& i_ParentCanvas, engine::Vec3 i_WorldPos) {
+    const engine::Ref<Player::Kestro> hero = LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr;
+    const engine::Ref<engine::Camera> heroCamera =
+        hero && hero->KestroCamera ? hero->KestroCamera->Cam() : engine::Camera::Main();
+    if (!heroCamera) return {};
+    const engine::Vec3 screen = heroCamera->WorldToScreenPoint(i_WorldPos);
+    const engine::Transform& plane = i_ParentCanvas.transform();
+    const engine::Ref<engine::Camera> uiCamera = i_ParentCanvas.worldCamera();
+    // An overlay canvas measures its world in screen pixels.
+    engine::Vec3 onCanvas{screen.x, screen.y, plane.position().z};
+    if (uiCamera) {
+        const engine::Ray ray = uiCamera->ScreenPointToRay({screen.x, screen.y});
+        const engine::Vec3 normal = plane.forward();
+        const float facing = engine::Dot(ray.direction, normal);
+        if (std::abs(facing) > 1e-6f) {
+            onCanvas = ray.PointAt(engine::Dot(plane.position() - ray.origin, normal) / facing);
+        }
+    }
+    engine::Vec3 local = plane.InverseTransformPoint(onCanvas);
+    local.z = 0;
+    return plane.TransformPoint(local);
+}
+
 void PausePopup::Describe(engine::Type<PausePopup>& type) {
     type.Base<VYK::BaseWindow>()
         .Field("eventToggle", &PausePopup::eventToggle)
@@ -83,6 +110,8 @@ void PausePopup::OnStart() {
     }
     SetPause(true);
     engine::Time::SetScale(0);
+    const engine::Ref<Player::Kestro> hero = LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr;
+    if (hero && hero->KestroHudCamera) hero->KestroHudCamera->EndShake();
     AudioUtils::PauseLastVO();
 }
 

@@ -6,9 +6,16 @@
 #include "frameworks/vyk/ui/EventControls.h"
 #include "frameworks/vyk/windows/BaseWindow.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace Kestro {
+
+/// Positions on a canvas.
+namespace UiUtils {
+/// A world point as the hero's camera sees it, on the canvas: a world position in the canvas's plane.
+engine::Vec3 WorldToUISpace(const engine::Canvas& i_ParentCanvas, engine::Vec3 i_WorldPos);
+}  // namespace UiUtils
 
 /// Freezes the level and mutes its sounds. Resume leads through the count-down back to play; quit and the back key
 /// lead to the map. Only the first of those presses counts.

@@ -10,6 +10,9 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 
+#include "games/herorunner/hero/KestroHealth.h"
+#include "games/herorunner/level/LevelManager.h"
+
 namespace Kestro {
 namespace {
 
@@ -141,13 +144,13 @@ engine::Routine ResultWindow::AnimateObjectives() {
 engine::Routine ResultWindow::CountEnergy(float delay) {
     co_await engine::Seconds(delay);
     currentCurveTimer = 0;
-    const GameData::Level* level = LoadedLevel();
-    const bool bossLevel = level && level->data && level->data->isBossLevel;
+    const bool bossLevel = LevelManager::Exists() && LevelManager::Instance()->IsBossFightLevel();
     for (const engine::Ref<engine::SceneObject>& decoration : energyObjects) {
         if (decoration) decoration->SetActive(!bossLevel);
     }
-    // The bolts that the hero collected; without a hero in the level, there are none to count.
-    const int total = 0;
+    // The bolts that the hero collected in the level.
+    const engine::Ref<Player::Kestro> hero = LevelManager::Exists() ? LevelManager::Instance()->Kestro : nullptr;
+    const int total = hero && hero->HealthModule ? hero->HealthModule->TotalCollectedBolts : 0;
     for (int current = 0; current < total;) {
         current =
             std::min(total, current + static_cast<int>(energyIncrementCurve.Evaluate(currentCurveTimer / curveTime)));

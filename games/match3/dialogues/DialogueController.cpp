@@ -70,7 +70,11 @@ void DialogueController::ShowCharacters(bool animate) {
 }
 
 void DialogueController::ShowUi(bool animate) {
-    if (!animate || !m_dialogueBox) return;
+    if (!m_dialogueBox) return;
+    if (!animate) {
+        m_dialogueBox->SetActive(true);
+        return;
+    }
     LandSlides();
     const float boxHeight = m_dialogueBox->rect().size().y;
     for (const engine::Ref<engine::SceneObject>& label : {m_rightSpeakerLabel, m_leftSpeakerLabel}) {

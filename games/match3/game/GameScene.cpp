@@ -174,8 +174,9 @@ void GameScene::Win() {
     if (gameBoard) gameBoard->Refresh();
     ShowState();
     if (!m_baseScene) return;
-    m_baseScene->OpenPopup(WIN_POPUP, [id = level->id, score = played->state().score, coins, spells](Popup& popup) {
-        if (auto* win = dynamic_cast<WinPopup*>(&popup)) win->Show(id, score, coins, spells);
+    m_baseScene->OpenPopup(WIN_POPUP, [id = level->id, goals = GoalsTextOf(*level, ", "), score = played->state().score,
+                                       coins, spells](Popup& popup) {
+        if (auto* win = dynamic_cast<WinPopup*>(&popup)) win->Show(id, goals, score, coins, spells);
     });
 }
 

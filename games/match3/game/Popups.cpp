@@ -23,10 +23,10 @@ Quillstep::VarnelBundleManager& Bundles() {
 
 }  // namespace
 
-std::string GoalsTextOf(const Level& level) {
+std::string GoalsTextOf(const Level& level, std::string_view separator) {
     std::string text;
     for (const Goal& goal : level.goals) {
-        if (!text.empty()) text += "\n";
+        if (!text.empty()) text += separator;
         switch (goal.kind) {
             case Goal::Kind::Colour: text += fmt::format("{} {}", goal.amount, kColourNames[goal.colour]); break;
             case Goal::Kind::Score: text += fmt::format("score {}", goal.amount); break;
@@ -177,10 +177,10 @@ void StartGamePopup::OnPlayButtonPressed() {
 
 void WinPopup::Describe(engine::Type<WinPopup>& type) { type.Base<Popup>().Field("winText", &WinPopup::winText); }
 
-void WinPopup::Show(int level, int score, int coins, int spells) {
+void WinPopup::Show(int level, const std::string& goals, int score, int coins, int spells) {
     if (!winText) return;
-    winText->text = fmt::format("Level {}\nScore {}\n+{} coins  +{} spells\nCoins {}  Spells {}", level, score, coins,
-                                spells, VarnelSave().Coins(), VarnelSave().Spells());
+    winText->text = fmt::format("Level {}\nGoals: {}\nScore {}\n+{} coins  +{} spells\nCoins {}  Spells {}", level,
+                                goals, score, coins, spells, VarnelSave().Coins(), VarnelSave().Spells());
 }
 
 void LosePopup::Describe(engine::Type<LosePopup>& type) { type.Base<Popup>().Field("loseText", &LosePopup::loseText); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/match3/board/Level.h"
@@ -101,7 +102,8 @@ private:
 class WinPopup final : public Popup {
 public:
     static void Describe(engine::Type<WinPopup>& type);
-    void Show(int level, int score, int coins, int spells);
+    /// The level, its goals and its score, what the win paid and the new totals.
+    void Show(int level, const std::string& goals, int score, int coins, int spells);
 
     engine::Ref<engine::Text> winText;
 };
@@ -154,7 +156,7 @@ public:
     engine::Ref<engine::InputField> m_inputField;  ///< May be absent: then the save's level.
 };
 
-/// Describes a level's goals for a popup, a line each.
-std::string GoalsTextOf(const Level& level);
+/// Describes a level's goals for a popup, a line each unless another separator is given.
+std::string GoalsTextOf(const Level& level, std::string_view separator = "\n");
 
 }  // namespace Match3

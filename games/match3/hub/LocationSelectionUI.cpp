@@ -114,7 +114,7 @@ void LocationSelectionUI::BuildStrip() {
     }
 }
 
-int LocationSelectionUI::FirstCardToCentre() const {
+std::optional<int> LocationSelectionUI::CardToCentre() const {
     const LocationId current = CurrentLocation();
     const bool currentDone = VarnelSave().IsLocationComplete(static_cast<int>(current));
     for (std::size_t index = 0; index < m_LocationObjects.size(); ++index) {
@@ -122,16 +122,16 @@ int LocationSelectionUI::FirstCardToCentre() const {
         const bool done = VarnelSave().IsLocationComplete(static_cast<int>(location));
         if (currentDone ? !done : location == current) return static_cast<int>(index);
     }
-    return 0;
+    return {};
 }
 
 void LocationSelectionUI::OnStart() {
     if (m_overlook) m_overlook->ToggleLocked(!VarnelSave().HasUnlockedOverlook());
-    m_LocationIndex = FirstCardToCentre();
-    if (VarnelSave().IsLocationComplete(VarnelSave().Location) &&
-        m_LocationIndex < static_cast<int>(m_LocationObjects.size()))
-        VarnelSave().Location =
-            static_cast<int>(m_LocationObjects[static_cast<std::size_t>(m_LocationIndex)].m_location);
+    const std::optional<int> chosen = CardToCentre();
+    m_LocationIndex = chosen.value_or(0);
+    // A finished location hands the hub on to the first unfinished one, in memory only.
+    if (chosen && VarnelSave().IsLocationComplete(VarnelSave().Location))
+        VarnelSave().Location = static_cast<int>(m_LocationObjects[static_cast<std::size_t>(*chosen)].m_location);
     Transition(true);
     ShowCardScale(CentredCard(), true, false);
     const engine::Ref<engine::SceneObject> card = CentredCard();

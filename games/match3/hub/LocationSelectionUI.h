@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void BuildStrip();
-    int FirstCardToCentre() const;
+    /// The current location's card, or once it is finished the first unfinished one; none when no card fits.
+    std::optional<int> CardToCentre() const;
     void PlayClip(const engine::Ref<engine::AudioClip>& clip);
     engine::Ref<engine::SceneObject> CentredCard() const;
 };

@@ -181,9 +181,9 @@ void AddPermanent(Game& game) {
     permanent.AddTemplate(animated(StartPopup(permanent)));
 
     Node win = ui::Dialog("WinPopup", "You did it!",
-                          {ui::Paragraph("WinText", "", 460, 220, 34), BackToLocation("Continue", "Continue")});
+                          {ui::Paragraph("WinText", "", 460, 270, 34), BackToLocation("Continue", "Continue")});
     permanent.AddTemplate(animated(win.With("Varnel.Game.Popups.WinPopup", {{"winText", "WinText"}})));
-    Node lose = ui::Dialog("LosePopup", "Out of moves",
+    Node lose = ui::Dialog("LosePopup", "Not this time",
                            {ui::Paragraph("LoseText", "", 460, 160, 34), BackToLocation("LoseBack", "Back")});
     permanent.AddTemplate(animated(lose.With("Varnel.Game.Popups.LosePopup", {{"loseText", "LoseText"}})));
     Node earn =

@@ -52,7 +52,7 @@ void TaskListController::Open() {
 }
 
 void TaskListController::MakeTasks() {
-    if (!m_glossary || !m_items || !m_tasks) return;
+    if (!m_glossary || !m_taskPrefab || !m_items || !m_tasks) return;
     for (const engine::Ref<HotspotController>& hotspot : m_glossary->Hotspots) {
         if (!hotspot) continue;
         const std::string& id = hotspot->id;

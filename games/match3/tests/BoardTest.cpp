@@ -151,6 +151,24 @@ TEST(Board, EachSpecialClearsWhatItsRuleSays) {
         ASSERT_TRUE(turn) << special;
         EXPECT_EQ(turn->waves.at(0), cleared) << special;
     }
+
+    // What a special clears sets off the specials in it: here the row piece reaches a column piece, or a colour bomb,
+    // which takes the commonest colour: the nine reds outnumber every other colour left on the board.
+    const std::vector<Cell> reds = {{0, 0}, {2, 0}, {4, 0}, {1, 2}, {3, 2}, {5, 2}};
+    const struct {
+        const char* reached;
+        std::vector<Cell> cleared;
+    } chains[] = {
+        {"b|", Union({Rows({5}), Columns({4})})},
+        {"@", Union({Rows({5}), reds})},
+    };
+    for (const auto& [reached, cleared] : chains) {
+        Board board = Lay({"r _ r _ r _", "_ _ _ _ _ _", "_ r _ r _ r", "_ _ _ _ _ _", "_ _ r _ _ _",
+                           fmt::format("r- r o _ {} _", reached)});
+        const auto turn = board.Swap({2, 4}, {2, 5});
+        ASSERT_TRUE(turn) << reached;
+        EXPECT_EQ(turn->waves.at(0), cleared) << reached;
+    }
 }
 
 TEST(Board, TwoSpecialsSwappedTogetherCombine) {
@@ -165,6 +183,7 @@ TEST(Board, TwoSpecialsSwappedTogetherCombine) {
         {"r- o*", "_", Union({Rows({2, 3, 4}), Columns({2, 3, 4})})},
         {"r* o*", "_", Union({Square(to, 2)})},
         {"@ r-", "r", Union({Rows({0, 3})})},  // Every red piece becomes a row special and goes off.
+        {"@ r*", "r", Union({Square({0, 0}, 1), Square(from, 1)})},  // Or a wrapped one.
         {"@ @", "_", all},
     };
     for (const auto& [pair, extra, cleared] : cases) {
@@ -255,7 +274,8 @@ TEST(Board, BoostersAndTheEndOfALevel) {
     } cases[] = {
         {Booster::Ember, {3, 2}, {}, Union({Square({3, 2}, 1)})},
         {Booster::Staff, {3, 2}, {}, Union({Rows({2}), Columns({3})})},
-        {Booster::Switch, {4, 0}, {4, 1}, {}},  // A free swap that matches nothing.
+        {Booster::Switch, {4, 0}, {4, 1}, {}},                  // A free swap that matches nothing.
+        {Booster::Wand, {2, 4}, {}, {{0, 5}, {1, 5}, {2, 4}}},  // The three reds.
     };
     for (const auto& [booster, at, other, cleared] : cases) {
         Board board = Lay(plain);

@@ -7,8 +7,12 @@
 #include "games/match3/content/ContentTables.h"
 #include "games/match3/hotspots/HotspotHud.h"
 #include "games/match3/hotspots/Hotspots.h"
+#include "games/match3/hud/Hud.h"
+#include "games/match3/location/SceneInstance.h"
 #include "games/match3/location/SmallComponents.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Match3 {
@@ -123,6 +127,67 @@ TEST_F(Meta, TheChoiceMenuOffersThePreviewsOrElseTheDecorationsAndRecordsTheLast
     EXPECT_FALSE(menu.m_choiceMenu->activeSelf()) << "no menu for a hotspot without choices";
     EXPECT_EQ(save().GetHotspotChoice("BRISAS_STUDIO_HS3"), 1);
     EXPECT_TRUE(single.Task->ChoiceA->object().activeSelf());
+}
+
+TEST_F(Meta, TheHudsHintsAndCountersKeepTheirRules) {
+    ASSERT_TRUE(Content().Load(R"({"m_uiStrings": [{"m_stringId": "HOTSPOT_TAP_TUTORIAL", "m_line": "Tap"},
+        {"m_stringId": "HOTSPOT_PANNING_TUTORIAL", "m_line": "Drag"}]})"));
+    engine::SceneObject& root = engine::SceneObject::Create("Hud");
+    const auto labelled = [&](const std::string& name) -> engine::SceneObject& {
+        engine::SceneObject& object = root.AddChild(name);
+        object.AddChild("Label").AddComponent<engine::Text>();
+        return object;
+    };
+    Hud& hud = root.AddComponent<Hud>();
+    hud.m_hotspotTutorial = &labelled("Hint");
+    hud.m_coinsCounter = &labelled("Coins");
+    hud.m_spellsCounter = &labelled("Spells");
+    hud.m_taskListButton = &root.AddChild("TaskList").AddComponent<engine::Button>();
+    SceneInstance<Hud>() = &hud;
+    const auto hint = [&] { return hud.m_hotspotTutorial->GetComponentInChildren<engine::Text>()->text; };
+
+    // The tap hint shows once a save; the panning hint every time it is asked for.
+    hud.ShowHotspotTutorial();
+    EXPECT_TRUE(hud.m_hotspotTutorial->activeSelf());
+    EXPECT_EQ(hint(), "Tap");
+    hud.HideHotspotTutorial();
+    hud.ShowHotspotTutorial();
+    EXPECT_FALSE(hud.m_hotspotTutorial->activeSelf());
+    for (int time = 0; time < 2; ++time) {
+        hud.HideHotspotTutorial();
+        hud.ShowPanningTutorial();
+        EXPECT_TRUE(hud.m_hotspotTutorial->activeSelf());
+        EXPECT_EQ(hint(), "Drag");
+    }
+
+    // Fifteen seconds of sparkles bring the panning hint, unless the sparkles went first.
+    HotspotController& hotspot = root.AddChild("Hotspot").AddComponent<HotspotController>();
+    hotspot.m_sparkles = &root.AddChild("Sparkles");
+    for (const bool hiddenFirst : {false, true}) {
+        hud.HideHotspotTutorial();
+        hotspot.ShowSparkles();
+        engine.RunFor(HotspotController::PANNING_TUTORIAL_DELAY - 1);
+        if (hiddenFirst) hotspot.HideSparkles();
+        EXPECT_FALSE(hud.m_hotspotTutorial->activeSelf());
+        engine.RunFor(2);
+        EXPECT_EQ(hud.m_hotspotTutorial->activeSelf(), !hiddenFirst) << "sparkles hidden first: " << hiddenFirst;
+    }
+
+    // Away from the board the coins stay hidden, whatever the HUD shows; a finished location has no task list.
+    save().Location = static_cast<int>(LocationId::BRISAS_STUDIO);
+    for (const bool complete : {false, true}) {
+        save().LocationCompletionStatus[save().Location] = complete;
+        hud.ToggleHudVisible(true);
+        EXPECT_FALSE(hud.m_coinsCounter->activeSelf());
+        EXPECT_TRUE(hud.m_spellsCounter->activeSelf());
+        EXPECT_EQ(hud.m_taskListButton->object().activeSelf(), !complete);
+    }
+
+    // The HUD does not clamp the spells: its callers check the count first.
+    save().SetSpells(0);
+    hud.UpdatePrimaryCurrency(-1);
+    EXPECT_EQ(save().Spells(), -1);
+    EXPECT_EQ(hud.m_spellsCounter->GetComponentInChildren<engine::Text>()->text, "-1");
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ void WinTheFirstLevel(rig::Rig& rig) {
     if (rig.IsShown("TutorialQuit")) rig.Tap("TutorialQuit");
     EXPECT_GT(PlayUntilTheEnd(rig), 0);
     RunUntilPopupShows(rig, "WinText");
+    EXPECT_THAT(rig.TextOf("WinText"), testing::StartsWith("Level 1\nGoals: score 300\nScore "));
     rig.Screenshot("match3-won");
 }
 
@@ -326,6 +327,34 @@ TEST(Match3, TheTaskListEndsWhereItsLastSlideTakesItAndClosesSafelyFromTheFirewo
     rig.Tap("NoCurrencyOk");
     rig.RunUntilHidden("NoCurrencyPopup");
     EXPECT_FALSE(rig.IsShown("TaskListPopup"));
+    rig.Exit();
+}
+
+TEST(Match3, TheHubCentresTheFirstUnfinishedLocationAndKeepsAFinishedOneWhenNoneIsLeft) {
+    constexpr int kOverlook = static_cast<int>(LocationId::OVERLOOK);
+    rig::Rig rig(Match3::Register);
+    rig.Launch("match3");
+    rig.RunUntilShown("Play");
+    Save().SetTutorialComplete("HAS_SEEN_PROLOGUE");
+    Save().SetLocationComplete(kStudio, true);
+    Save().SetLocation(kStudio);
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.Find<LocationSelectionUI>("Strip").LocationIndex(), 1);
+    EXPECT_EQ(Save().Location, kOverlook) << "the studio is finished, so the hub moves on to the overlook";
+
+    // With every location finished no card fits: the first is centred, and the current location stays.
+    for (int location = 0; location < Quillstep::Location::kCount; ++location)
+        Save().SetLocationComplete(location, true);
+    Save().SetLocation(kOverlook);
+    rig.Tap("HubHome");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilScene("LocationHub");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.Find<LocationSelectionUI>("Strip").LocationIndex(), 0);
+    EXPECT_EQ(Save().Location, kOverlook);
     rig.Exit();
 }
 

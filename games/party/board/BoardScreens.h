@@ -27,6 +27,8 @@ public:
     virtual void BeginPlayerTurn(int player, bool isAi) = 0;
     virtual void ShowDiceButton(int player) = 0;
     virtual void ActivatePowerUpHud(int player) = 0;
+    /// The item that a player has just won on an item square, named and explained.
+    virtual void ShowPowerUpMessage(int player) = 0;
     virtual void ShowHud(bool visible) = 0;
     virtual void ShowScore(int player, int gems) = 0;
     /// A player's panel flashes: an item used, or gems stolen.

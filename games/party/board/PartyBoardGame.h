@@ -31,6 +31,7 @@ public:
     void SetupHud() override;
     void OnStart() override;
     void SetScore(int playerId, int value) override;
+    bool IsBoard() const override { return true; }
 
     TurnFlow& flow() { return m_flow; }
     engine::Ref<PlayerAvatar> Player(int player) const { return m_playerAvatars.at(static_cast<std::size_t>(player)); }

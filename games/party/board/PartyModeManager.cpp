@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/BigTechCapsule.h"
+#include "games/party/board/BoardScreens.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/core/BaseMinigame.h"
 #include "games/party/core/Global.h"
@@ -140,6 +141,7 @@ PartyModeManager::Arrival PartyModeManager::OnSquareArrived(int playerId, BoardS
             if (m_playerItems.at(At(std::clamp(playerId, 0, 3)))) {
                 m_playerItems[At(playerId)]->GetItem(GetPlayerPlace(playerId));
             }
+            if (BoardScreens* screens = BoardScreens::Current()) screens->ShowPowerUpMessage(playerId);
             arrival.reaction = Reaction::ItemSquare;
             arrival.reactionTime = kItemReactionSeconds;
             break;

@@ -148,7 +148,7 @@ void PlayerAvatar::SetupAvatar(int index) {
         Global::DressStandIn(instance, character, index);
         instance.transform().SetLocalPosition({});
         instance.transform().SetLocalRotation(engine::Quat::Identity);
-        instance.transform().SetLocalScale(engine::Vec3(Global::GetCharBoardScaleFactor(character)));
+        instance.transform().SetLocalScale(engine::Vec3::One * Global::GetCharBoardScaleFactor(character));
         m_animator = instance.GetComponent<engine::Animator>();
     }
     engine::Vec3 local = transform().localPosition();
@@ -168,7 +168,7 @@ void PlayerAvatar::SetupAvatar(int index) {
             engine::SceneObject& shown = engine::Clone(*arrow, *m_arrow);
             shown.transform().SetLocalPosition({});
             shown.transform().SetLocalEulerAngles({-90, 0, 0});
-            shown.transform().SetLocalScale(engine::Vec3(0.5f));
+            shown.transform().SetLocalScale(engine::Vec3::One * 0.5f);
         }
         m_arrow->object().SetActive(false);
     }

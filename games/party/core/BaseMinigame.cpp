@@ -133,9 +133,7 @@ void BaseMinigame::SetupHud() {
 }
 
 void BaseMinigame::SetScore(int playerId, int value) {
-    if (m_hudGame && !m_hudGame->SetScore(playerId, value)) {
-        Pavo::AppLog::Log("Score of player " + std::to_string(playerId + 1) + ": " + std::to_string(value));
-    }
+    if (m_hudGame && !m_hudGame->SetScore(playerId, value)) m_hudGame->ShowScoreText(playerId, value);
 }
 
 void BaseMinigame::EnablePlayerTap(int playerId, bool enable) {

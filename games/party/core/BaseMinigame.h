@@ -59,6 +59,11 @@ public:
     /// Whether a character's throw counts, in a minigame where characters throw; none elsewhere.
     virtual std::optional<bool> ResolvePlayerThrow(int /*playerId*/) { return std::nullopt; }
 
+    /// The HUD's countdown clip has ended.
+    void FinishCountdown() { OnCountDownFinished(); }
+    /// The board, which has no introduction of its own.
+    virtual bool IsBoard() const { return false; }
+
     bool Started() const { return started; }
     bool IsPaused() const { return isPaused; }
     bool IsAnyoneEnabled() const;

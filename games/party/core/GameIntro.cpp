@@ -15,7 +15,7 @@ void GameIntro::Init() {
     m_state = ST_INIT;
     if (!miniGame) return;
     if (MinigameHud* hud = miniGame->hud()) hud->Show(false);
-    if (Global::Shared().minigameId == 0) {  // The board.
+    if (miniGame->IsBoard() || Global::Shared().minigameId == 0) {
         OnFinishTutorial();
         return;
     }
@@ -45,7 +45,7 @@ void GameIntro::OnFinishTutorial() {
     const GlobalState& global = Global::Shared();
     if (MinigameHud* hud = miniGame->hud()) {
         hud->ShowMinigameStartMessage(global.minigameId);
-    } else if (global.minigameId == 0) {
+    } else if (miniGame->IsBoard() || global.minigameId == 0) {
         miniGame->OnStart();
     } else {
         miniGame->timerToStart = global.isPractice ? kPracticeStartDelay : kStartDelay;

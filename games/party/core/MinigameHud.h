@@ -14,6 +14,8 @@ public:
     virtual void Update(float dt) = 0;
     virtual bool EnableScores(bool value) = 0;
     virtual bool SetScore(int playerId, int value) = 0;
+    /// The plain score text of a slot, for a minigame whose HUD has no form of its own for it.
+    virtual void ShowScoreText(int playerId, int value) = 0;
     virtual void EnablePlayerButton(int playerId, bool enable) = 0;
     virtual void ShowMinigameStartMessage(int minigameId) = 0;
     virtual void StartMsgFinishGame(bool timeOut) = 0;

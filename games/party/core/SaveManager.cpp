@@ -117,7 +117,12 @@ void SaveManager::Save(SaveObject& data, std::string_view fileName) {
 
 void SaveManager::Load() {
     std::optional<SaveObject> loaded = Load(SAVE_FILE_NAME);
-    if (!loaded || loaded->dataVersion != DATA_VERSION) {
+    if (loaded && loaded->dataVersion != DATA_VERSION) {
+        // A save of another version is kept beside the fresh one, never written over.
+        engine::SaveFile::SetAside(SAVE_FILE_NAME, "its data version is " + std::to_string(loaded->dataVersion));
+        loaded.reset();
+    }
+    if (!loaded) {
         ResetData();
         return;
     }

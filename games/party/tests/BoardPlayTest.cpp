@@ -54,6 +54,7 @@ public:
     void ActivatePowerUpHud(int) override {}
     void ShowHud(bool) override {}
     void ShowScore(int, int) override {}
+    void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
 
     void RunQueued() {

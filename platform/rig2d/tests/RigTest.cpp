@@ -51,6 +51,30 @@ struct Rigging : testing::Test, rig::TestEngine {
     }
 
     static Color32 Pixel(const Bitmap& shot, int x, int y) { return shot.GetPixel(x, y); }
+
+    /// Pixels as world units, the screen's bottom left corner at the origin, on black.
+    static void PixelCamera() {
+        Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 50;
+        camera.backgroundColor = Color::Black;
+        camera.transform().SetPosition({100, 50, -10});
+    }
+
+    /// A red bar 80 pixels long and 10 high from (40, 50): its left half follows the shoulder, its right half the
+    /// elbow.
+    static SpriteSkin& BarSkin(const Arm& arm) {
+        SpriteSkin& skin = SceneObject::Create("Skin").AddComponent<SpriteSkin>();
+        skin.transform().SetPosition({40, 50, 0});
+        skin.sprite = Sprite::Create(*Texture::Create(8, 1, Color::Red), {}, {0, 0.5f}, 0.1f);
+        skin.vertices = {{0, -5}, {40, -5}, {40, 5}, {0, 5}, {80, -5}, {80, 5}};
+        skin.triangles = {0, 1, 2, 2, 3, 0, 1, 4, 5, 5, 2, 1};
+        skin.bones = {*arm.shoulder, *arm.elbow};
+        skin.boneIndices = std::vector<Vec4>(6, Vec4{0, 0, 0, 0});
+        skin.boneIndices[4] = skin.boneIndices[5] = {1, 0, 0, 0};
+        skin.boneWeights = std::vector<Vec4>(6, Vec4{1, 0, 0, 0});
+        return skin;
+    }
 };
 
 TEST_F(Rigging, ALimbBendsToItsTargetOrPointsAtItOutOfReach) {
@@ -81,23 +105,9 @@ TEST_F(Rigging, ALimbBendsToItsTargetOrPointsAtItOutOfReach) {
 }
 
 TEST_F(Rigging, ASkinnedLimbBendsWithItsBones) {
-    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 50;
-    camera.backgroundColor = Color::Black;
-    camera.transform().SetPosition({100, 50, -10});
-
-    // A bar 80 pixels long and 10 high from (40, 50): its left half follows the shoulder, its right half the elbow.
+    PixelCamera();
     const Arm arm = MakeArm({40, 50, 0}, 40);
-    SpriteSkin& skin = SceneObject::Create("Skin").AddComponent<SpriteSkin>();
-    skin.transform().SetPosition({40, 50, 0});
-    skin.sprite = Sprite::Create(*Texture::Create(8, 1, Color::Red), {}, {0, 0.5f}, 0.1f);
-    skin.vertices = {{0, -5}, {40, -5}, {40, 5}, {0, 5}, {80, -5}, {80, 5}};
-    skin.triangles = {0, 1, 2, 2, 3, 0, 1, 4, 5, 5, 2, 1};
-    skin.bones = {*arm.shoulder, *arm.elbow};
-    skin.boneIndices = std::vector<Vec4>(6, Vec4{0, 0, 0, 0});
-    skin.boneIndices[4] = skin.boneIndices[5] = {1, 0, 0, 0};
-    skin.boneWeights = std::vector<Vec4>(6, Vec4{1, 0, 0, 0});
+    SpriteSkin& skin = BarSkin(arm);
     const Bitmap rest = Graphics::ReadScreen();
     EXPECT_EQ(Pixel(rest, 110, 50), Color32::From(Color::Red));
     EXPECT_EQ(Pixel(rest, 82, 80), Color32::From(Color::Black));
@@ -114,23 +124,10 @@ TEST_F(Rigging, ASkinnedLimbBendsWithItsBones) {
 }
 
 TEST_F(Rigging, ABentSkinMatchesTheSameShapeDrawnAsAPlainMesh) {
-    Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 50;
-    camera.backgroundColor = Color::Black;
-    camera.transform().SetPosition({100, 50, -10});
-
-    // The bar of the test above, its forearm turned 30 degrees about the elbow at (80, 50).
+    PixelCamera();
+    // The bar, its forearm turned 30 degrees about the elbow at (80, 50).
     const Arm arm = MakeArm({40, 50, 0}, 40);
-    SpriteSkin& skin = SceneObject::Create("Skin").AddComponent<SpriteSkin>();
-    skin.transform().SetPosition({40, 50, 0});
-    skin.sprite = Sprite::Create(*Texture::Create(8, 1, Color::Red), {}, {0, 0.5f}, 0.1f);
-    skin.vertices = {{0, -5}, {40, -5}, {40, 5}, {0, 5}, {80, -5}, {80, 5}};
-    skin.triangles = {0, 1, 2, 2, 3, 0, 1, 4, 5, 5, 2, 1};
-    skin.bones = {*arm.shoulder, *arm.elbow};
-    skin.boneIndices = std::vector<Vec4>(6, Vec4{0, 0, 0, 0});
-    skin.boneIndices[4] = skin.boneIndices[5] = {1, 0, 0, 0};
-    skin.boneWeights = std::vector<Vec4>(6, Vec4{1, 0, 0, 0});
+    SpriteSkin& skin = BarSkin(arm);
     skin.Rest();
     arm.elbow->SetLocalEulerAngles({0, 0, 30});
     const Bitmap skinned = Graphics::ReadScreen();

@@ -58,6 +58,22 @@ TEST_F(Tweens, LoopInEachWay) {
     }
 }
 
+TEST_F(Tweens, CountTheirLoopsAndTakeANewGoalWhileTheyRun) {
+    const Tween tween = Slide(4, 1).SetLoops(3);
+    RunFor(0.5f);
+    EXPECT_EQ(tween.CompletedLoops(), 0);
+    EXPECT_NEAR(x(), 2, 1e-4);
+    tween.ChangeEndValue(8);  // the start stays at 0, and the loop still lasts a second
+    RunFor(0.25f);
+    EXPECT_NEAR(x(), 6, 1e-4);
+    RunFor(0.5f);
+    EXPECT_EQ(tween.CompletedLoops(), 1);
+    EXPECT_NEAR(x(), 2, 1e-4);
+    RunFor(2);
+    EXPECT_EQ(x(), 8);
+    EXPECT_EQ(Tween().CompletedLoops(), 0) << "an empty handle has played nothing";
+}
+
 TEST_F(Tweens, AnEaseCurveIsStretchedFromItsFirstKeyToItsLastAndGivesTheShareAsItStands) {
     Curve looping = Curve::Linear(0, 0, 1, 1);
     looping.wrap = Curve::Wrap::Loop;

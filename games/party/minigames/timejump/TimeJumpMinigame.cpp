@@ -39,7 +39,7 @@ void TimeJumpMinigame::Init() {
         TimeJumpPlayer& player = spot->AddComponent<TimeJumpPlayer>();
         player.Setup(slot, *this);
         m_players[static_cast<std::size_t>(slot)] = player;
-        SetupAvatar(slot, spot->transform(), engine::Vec3(kAvatarScale));
+        SetupAvatar(slot, spot->transform(), engine::Vec3::One * kAvatarScale);
     }
     m_lives.fill(params().maxLives);
     m_gameTime = params().totalTimer;

@@ -1,0 +1,193 @@
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "games/dj/sample/SampleParts.h"
+#include "tools/content/Game.h"
+#include "tools/content/Mixer.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::dj {
+namespace {
+
+using namespace content;
+
+constexpr int kRate = Sound::kRate;
+constexpr int kBeat = kRate / 2;  // 120 beats a minute
+constexpr int kBar = 4 * kBeat;
+
+// The loops are tones made here, each exactly one bar long so that they join on the bar.
+
+/// A short hit on every beat (or every other half beat), falling in pitch like a drum.
+Sound Drums(float hertz, int hitsPerBeat) {
+    Sound sound;
+    sound.samples.resize(kBar);
+    const int spacing = kBeat / hitsPerBeat;
+    for (int i = 0; i < kBar; ++i) {
+        const float t = static_cast<float>(i % spacing) / kRate;
+        const float pitch = hertz * (1 + 2 * std::exp(-t * 40));
+        sound.samples[i] = 0.8f * std::exp(-t * 18) * std::sin(2 * std::numbers::pi_v<float> * pitch * t);
+    }
+    return sound;
+}
+
+/// A low note for each beat, following the notes given (semitones above A1).
+Sound Bass(std::initializer_list<int> notes) {
+    Sound sound;
+    sound.samples.resize(kBar);
+    const std::vector<int> line(notes);
+    for (int i = 0; i < kBar; ++i) {
+        const int beat = i / kBeat;
+        const float t = static_cast<float>(i % kBeat) / kRate;
+        const float hertz = 55 * std::pow(2.0f, static_cast<float>(line[beat % line.size()]) / 12);
+        sound.samples[i] = 0.5f * std::min(1.0f, t * 200) * std::exp(-t * 3) *
+                           std::sin(2 * std::numbers::pi_v<float> * hertz * static_cast<float>(i) / kRate);
+    }
+    return sound;
+}
+
+void AddSounds(Bundle& bundle) {
+    bundle.Add("click_track", Silence(4.0f * kLevelSeconds))
+        .Add("drums_boom", Drums(60, 1))
+        .Add("drums_tick", Drums(180, 2))
+        .Add("bass_walk", Bass({0, 3, 5, 7}))
+        .Add("bass_hop", Bass({0, 0, 7, 5}))
+        .Add("horn", Melody({12, 16, 19}, 0.12f))
+        .Add("menu_music", Music(8, 3))
+        .Add("cheer", Noise(0.6f))
+        .Add("click", Tone(880, 0.06f))
+        .Add("scratch_fwd", Sweep(300, 900, 0.15f))
+        .Add("scratch_back", Sweep(900, 300, 0.15f));
+}
+
+void AddPictures(Bundle& bundle) {
+    const struct {
+        const char* name;
+        const char* emoji;
+    } kPictures[] = {{"icon_drums", "🥁"},   {"icon_bass", "🎸"},   {"icon_hit", "📯"},   {"icon_effect", "🎛️"},
+                     {"face_zella", "👧"},   {"face_farlo", "👦"},  {"face_kelby", "🧒"}, {"star", "⭐"},
+                     {"lock", "🔒"},         {"new", "🆕"},         {"avatar_fox", "🦊"}, {"avatar_cat", "🐱"},
+                     {"level_warmup", "🌅"}, {"level_night", "🌙"}, {"disco", "🪩"},      {"round", "⚪"}};
+    for (const auto& picture : kPictures) bundle.Add(picture.name, Emoji(picture.emoji, 128));
+    bundle.Add("stage_room", Backdrop(kPurple, kPink))
+        .Add("stage_diner", Backdrop(kOrange, kYellow))
+        .Add("stage_holi", Backdrop(kPink, kTeal))
+        .Add("stage_hall", Backdrop(kInk, kPurple));
+}
+
+Json Loop(std::string_view name, std::string_view clip, int type, std::string_view icon, engine::Color color,
+          bool oneShot = false, bool unlocked = true) {
+    return {
+        {"m_name", name},        {"m_audioClip", Asset(clip)}, {"m_oneShot", oneShot},           {"m_loopType", type},
+        {"m_icon", Asset(icon)}, {"m_color", color.ToHex()},   {"m_unlockedByDefault", unlocked}};
+}
+
+constexpr int kDrums = 0, kBassType = 2, kHit = 3;
+
+Json Song(std::string_view name, bool unlocked, Json loops) {
+    return {{"m_bpm", 120},
+            {"m_clickTrack", Asset("click_track")},
+            {"m_name", name},
+            {"m_analyticsName", name},
+            {"m_loops", std::move(loops)},
+            {"m_unlockedByDefault", unlocked}};
+}
+
+/// Ask for drums a second into the song, and wait for them for eight seconds.
+Json DrumsRequest(int character) {
+    return {{"m_character", character},
+            {"m_requestType", 0},
+            {"m_requestParams", "DRUMS"},
+            {"m_startSample", kRate},
+            {"m_endSample", 9 * kRate}};
+}
+
+}  // namespace
+
+Json Sunrise() {
+    return Song("Sunrise", true,
+                Json::Array({Loop("Loop Boom", "drums_boom", kDrums, "icon_drums", kOrange),
+                             Loop("Loop Tick", "drums_tick", kDrums, "icon_drums", kYellow),
+                             Loop("Loop Walk", "bass_walk", kBassType, "icon_bass", kBlue),
+                             Loop("Horn", "horn", kHit, "icon_hit", kPink, true)}));
+}
+
+Json Moonlight() {
+    return Song("Moonlight", false,
+                Json::Array({Loop("Loop Tick", "drums_tick", kDrums, "icon_drums", kTeal),
+                             Loop("Loop Hop", "bass_hop", kBassType, "icon_bass", kPurple),
+                             Loop("Horn", "horn", kHit, "icon_hit", kPink, true)}));
+}
+
+Json Level(std::string_view name, Json song, int stage, std::string_view sprite, Json requests, std::string_view htp,
+           std::string_view cutscene) {
+    return {{"m_name", name},
+            {"m_htpName", htp},
+            {"m_cutsceneName", cutscene},
+            {"m_timeLimitSeconds", kLevelSeconds},
+            {"m_song", std::move(song)},
+            {"m_starThreshold1", 100},
+            {"m_starThreshold2", 200},
+            {"m_starThreshold3", 300},
+            {"m_stage", stage},
+            {"m_sprite", Asset(sprite)},
+            {"m_requestList", std::move(requests)}};
+}
+
+namespace {
+
+Json Items(std::initializer_list<std::pair<int, const char*>> items) {
+    Json list = Json::Array();
+    for (auto [type, value] : items) list.Add(Json{{"m_unlockType", type}, {"m_value", value}});
+    return list;
+}
+
+void AddData(Bundle& bundle) {
+    constexpr int kSongItem = 0, kVenue = 2, kSampleItem = 3, kEffect = 4;
+    bundle.AddData(
+        "Progression", DjType("StoryProgression"),
+        {{"m_levels",
+          Json::Array(
+              {Level("Warm Up", Sunrise(), 0, "level_warmup", Json::Array({DrumsRequest(0)}), "Loops"),
+               Level("Big Night", Moonlight(), 3, "level_night", Json::Array({DrumsRequest(3)}), "", "Night Comic")})},
+         {"m_freestyleLevel", Level("Freestyle", Sunrise(), 0, "level_warmup", Json::Array())},
+         {"m_endlessLevel", Level("Endless", Sunrise(), 0, "level_warmup", Json::Array())}});
+    bundle.AddData(
+        "UnlockTable", DjType("Unlocks"),
+        {{"m_unlocks",
+          Json::Array({{{"m_level", "Warm Up"},
+                        {"m_default",
+                         Items({{kEffect, "Filter Effect"}, {kEffect, "Looper Effect"}, {kEffect, "Scratch Effect"}})},
+                        {"m_star1", Items({{kSongItem, "Moonlight"}, {kVenue, "Holi"}})},
+                        {"m_star2", Items({{kSampleItem, "Horn"}})},
+                        {"m_star3", Json::Array()}}})}});
+    bundle.AddData("avatar_fox", DjType("DJAvatar"), {{"m_icon", Asset("avatar_fox")}});
+    bundle.AddData("avatar_cat", DjType("DJAvatar"), {{"m_icon", Asset("avatar_cat")}});
+    bundle.AddData("Avatars", DjType("AvatarList"),
+                   {{"m_avatarIcons", Json::Array({Asset("avatar_fox"), Asset("avatar_cat")})},
+                    {"m_avatarNames", Json::Array({"Beat Fox", "Disco Cat", "Groove Owl"})}});
+    bundle.AddData("LoopIcons", DjType("LoopIconMap"),
+                   {{"m_typeIcons", Json::Array({{{"Type", kDrums}, {"Icon", Asset("icon_drums")}},
+                                                 {{"Type", kBassType}, {"Icon", Asset("icon_bass")}},
+                                                 {{"Type", kHit}, {"Icon", Asset("icon_hit")}}})}});
+    bundle.AddData("AudienceIcons", DjType("CharacterIconMap"),
+                   {{"m_characterIcons", Json::Array({{{"Character", 0}, {"Icon", Asset("face_zella")}},
+                                                      {{"Character", 1}, {"Icon", Asset("face_farlo")}},
+                                                      {{"Character", 3}, {"Icon", Asset("face_kelby")}}})}});
+    Mixer("BaseMixer").AddTo(bundle);
+    Mixer("FilterMixer").Effect("Lowpass", {{"resonance", 1}}).Follows("cutoff", "Cutoff", 20'000).AddTo(bundle);
+}
+
+}  // namespace
+
+void AddContent(Bundle& shared) {
+    AddSounds(shared);
+    AddPictures(shared);
+    AddData(shared);
+}
+
+}  // namespace samples::dj

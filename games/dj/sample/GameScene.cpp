@@ -1,0 +1,355 @@
+#include <fmt/format.h>
+
+#include "games/dj/sample/SampleParts.h"
+#include "tools/content/Game.h"
+#include "tools/content/Mixer.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::dj {
+
+using namespace content;
+
+namespace {
+
+Node RequestSlot(int index) {
+    const std::string name = fmt::format("Request{}", index + 1);
+    Node slot = ui::Panel(name, 300, 120).At(-170 + 340.0f * index, 0).Inactive();
+    slot.Add(ui::Icon(name + "Face", "face_zella", 84).At(-95, 5));
+    slot.Add(ui::Icon(name + "Play", "icon_drums", 72).At(40, 10));
+    slot.Add(ui::Icon(name + "Stop", "icon_drums", 72).At(40, 10)).Inactive();
+    slot.Add(ui::Icon(name + "Effect", "icon_effect", 72).At(40, 10)).Inactive();
+    slot.Add(ui::Group(name + "Goal")).Inactive().Add(ui::Label(name + "GoalText", "", 30).At(30, 25));
+    slot.Add(ui::Group(name + "Counter")).Inactive().Add(ui::Label(name + "CounterText", "0", 30).At(30, -15));
+    slot.Add(ui::Bar(name + "Timer", 0, kGreen).Size(240, 16).At(10, -48));
+    slot.With(DjType("AudienceRequestUI"), {{"m_playLoopIcon", name + "Play"},
+                                            {"m_stopLoopIcon", name + "Stop"},
+                                            {"m_effectIcon", name + "Effect"},
+                                            {"m_loopCounterText", name + "CounterText"},
+                                            {"m_goalText", name + "GoalText"},
+                                            {"m_goalTextParent", name + "Goal"},
+                                            {"m_loopCounterParent", name + "Counter"},
+                                            {"m_audienceMemberIcon", name + "Face"},
+                                            {"m_timerFill", name + "Timer/Fill"},
+                                            {"m_panel", name},
+                                            {"m_loopIconMap", Asset("LoopIcons")},
+                                            {"m_audienceIconMap", Asset("AudienceIcons")}});
+    return slot;
+}
+
+Node LoopButtonTemplate() {
+    Node button = ui::PictureButton("LoopTemplate", "", Call(".", "StartLoop"), 150).Inactive();
+    button.Add(ui::Untouchable(ui::Image("LoopArc", "", 150, 150)))
+        .Set("Image", {{"imageType", 3}, {"fillAmount", 0}, {"fillOrigin", 3}});
+    button.Add(ui::Icon("LoopIcon", "icon_drums", 90));
+    button.Add(ui::Icon("LoopLock", "lock", 70).At(45, -45)).Inactive();
+    button.With(DjType("LoopButton"), {{"m_icon", "LoopIcon"},
+                                       {"m_radialFill", "LoopArc"},
+                                       {"m_locked", "LoopLock"},
+                                       {"circleSprite", Asset("round")}});
+    return button;
+}
+
+Node EffectToggle(const std::string& name, std::string_view caption, int kind, Json mixerFields) {
+    Node toggle = ui::Toggle(name, caption, false, Call(name, "ToggleEffectMode")).Size(220, 70);
+    toggle.Add(ui::Icon(name + "Lock", "lock", 56).At(-80, 0)).Inactive();
+    Json fields = Json{{"m_name", caption == "Filter"   ? "Filter Effect"
+                                  : caption == "Looper" ? "Looper Effect"
+                                                        : "Scratch Effect"},
+                       {"m_fxType", kind},
+                       {"m_locked", name + "Lock"},
+                       {"m_effectPanelBackground", std::string(caption) + "Background"},
+                       {"m_footerBlockInput", "FooterBlock"},
+                       {"m_baseMixer", Asset("BaseMixer")}};
+    fields.Merge(mixerFields);
+    toggle.With(DjType("EffectControl"), fields);
+    return toggle;
+}
+
+Node EffectPanel() {
+    Node parent = ui::Box("EffectPanel", 1000, 300, {1, 1, 1, 0.25f}, 24).At(0, -40).Inactive();
+    parent.Add(ui::Label("FilterBackground", "Slide up and across to filter", 36, kCream).At(0, 118)).Inactive();
+    parent.Add(ui::Label("LooperBackground", "Hold to loop: further right is shorter", 36, kCream).At(0, 118))
+        .Inactive();
+    parent.Add(ui::Label("ScratchBackground", "Rub back and forth to scratch", 36, kCream).At(0, 118)).Inactive();
+    parent.Add(ui::Untouchable(ui::Icon("MarkerTemplate", "round", 60))).Inactive();
+    parent.Add(Node("Trail").Size(1000, 300).With(
+        "Dj.TrailLine", {{"color", kCream.WithAlpha(0.8f).ToHex()}, {"width", 10}, {"raycastTarget", false}}));
+    // The looper's slices by the screen's quarters: a beat, a half, a quarter and an eighth.
+    const char* kSlices[] = {"Slice1", "Slice2", "Slice4", "Slice8"};
+    for (int i = 0; i < 4; ++i)
+        parent.Add(ui::Untouchable(ui::Box(kSlices[i], 230, 40, kYellow, 12)).At(-375 + 250.0f * i, -115)).Inactive();
+    parent.Add("ScratchFwd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_fwd")}});
+    parent.Add("ScratchBack").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("scratch_back")}});
+    parent.With(DjType("EffectPanel"), {{"m_markerImagePrefab", "MarkerTemplate"},
+                                        {"m_lineRenderer", "Trail"},
+                                        {"m_looperUI",
+                                         {{"m_loopQuadrantFull", "Slice1"},
+                                          {"m_loopQuadrantHalf", "Slice2"},
+                                          {"m_loopQuadrantQuarter", "Slice4"},
+                                          {"m_loopQuadrantEighth", "Slice8"}}},
+                                        {"m_scratcher",
+                                         {{"m_scratchFastFwd", "ScratchFwd"},
+                                          {"m_scratchSlowFwd", "ScratchFwd"},
+                                          {"m_scratchFastBack", "ScratchBack"},
+                                          {"m_scratchSlowBack", "ScratchBack"},
+                                          {"m_speedSlowScratch", 0.3},
+                                          {"m_speedFastScratch", 0.1},
+                                          {"m_scratchDistance", 0.1}}}});
+    return parent;
+}
+
+Node Stage(int index, std::string_view backdrop) {
+    const std::string name = fmt::format("Stage{}", index);
+    Node stage = ui::Group(name);
+    stage.Add(ui::Background(backdrop).Named(name + "Backdrop"));
+    stage.Add(ui::Icon(name + "Avatar", "round", 120).At(520, 40));
+    // The crowd's two meters stand upright at the sides of the stage.
+    stage.Add(ui::Bar(name + "HypeLeft", 0, kPink).Size(200, 24).Rotated(90).At(-590, -60));
+    stage.Add(ui::Bar(name + "HypeRight", 0, kPink).Size(200, 24).Rotated(90).At(590, -140));
+    // Two rows of the crowd that bob in endless loops; the hype sets how far.
+    const struct {
+        const char* row;
+        float y;
+        float bob;
+    } kRows[] = {{"Back", -175, 34}, {"Front", -228, 0}};
+    for (const auto& row : kRows) {
+        const std::string rowName = name + "Crowd" + row.row;
+        Node& crowd = stage.Add(ui::Group(rowName).At(0, row.y));
+        for (int i = 0; i < (row.bob > 0 ? 8 : 9); ++i)
+            crowd.Add(ui::Icon(fmt::format("{}{}", rowName, i), i % 2 ? "face_farlo" : "face_kelby", 44)
+                          .At(-560 + 140.0f * i + (row.bob > 0 ? 70 : 0), 0));
+        crowd.With("TweenAnimation", {{"kind", 2},
+                                      {"value", Json::Array({0, row.bob, 0})},
+                                      {"relative", true},
+                                      {"duration", 0.5},
+                                      {"loops", -1},
+                                      {"loopType", 1}});
+    }
+    stage.With(DjType("StageReferences"), {{"m_avatarImage", name + "Avatar"},
+                                           {"m_audienceAnimFront", name + "CrowdFront"},
+                                           {"m_audienceAnimBack", name + "CrowdBack"},
+                                           {"m_hypeFill1", name + "HypeLeft/Fill"},
+                                           {"m_hypeFill2", name + "HypeRight/Fill"}});
+    return stage;
+}
+
+void AddPanels(Node& canvas) {
+    Node intro = ui::Shade("IntroCard");
+    Node& card = intro.Add(ui::Panel("IntroCardPanel", 560, 380));
+    card.Add(ui::Title("IntroLevel", "", 56).At(0, 120));
+    card.Add(ui::Group("GoalInfo")).Add(ui::Label("GoalInfoText", "Score to earn three stars", 32).At(0, 40));
+    card.Add(ui::Label("GoalText", "", 48).At(0, -20));
+    card.Add(ui::Label("TapToStart", "Tap to start", 36, kBlue).At(0, -130));
+    intro.With(DjType("IntroPanel"), {{"m_levelText", "IntroLevel"},
+                                      {"m_goalInfoText", "GoalInfoText"},
+                                      {"m_goalText", "GoalText"},
+                                      {"m_goalInfo", "GoalInfo"},
+                                      {"cheerSFX", Asset("cheer")}});
+    canvas.Add(std::move(intro));
+
+    Node pause = ui::Dialog("PauseMenu", "Paused",
+                            {ui::Button("Resume", "Resume", Call("PauseMenu", "ResumeGame")),
+                             ui::Button("SaveFromPause", "Save jam", Call("PauseMenu", "SaveSession"), kBlue),
+                             ui::Button("HowTo", "How to play", Call("PauseMenu", "ShowHTPAccess"), kTeal),
+                             ui::Button("Quit", "Quit", Call("PauseMenu", "QuitGame"), kOrange),
+                             ui::Button("Win", "Win", Call("PauseMenu", "WinLevel"), kPurple)})
+                     .Inactive();
+    pause.With(DjType("PauseMenu"),
+               {{"m_winButton", "Win"}, {"m_exitText", "Quit/Label"}, {"buttonSFX", Asset("click")}});
+    canvas.Add(std::move(pause));
+
+    Node stars = ui::Row(
+        "ResultStars", {ui::Icon("ResultStar1", "star", 90).Inactive(), ui::Icon("ResultStar2", "star", 90).Inactive(),
+                        ui::Icon("ResultStar3", "star", 90).Inactive()});
+    Node results =
+        ui::Dialog("Results", "Show over!",
+                   {ui::Group("ResultScore").Size(400, 60).Holding({ui::Label("ResultScoreText", "", 44)}),
+                    std::move(stars.Size(400, 100)), ui::Button("Exit", "Exit", Call("Results", "ExitGame"), kOrange),
+                    ui::Button("Replay", "Replay", Call("Results", "ReplayGame")),
+                    ui::Button("SaveSession", "Save jam", Call("Results", "SaveSession"), kBlue)})
+            .Inactive();
+    results.With(DjType("ResultsPanel"), {{"m_scoreText", "ResultScoreText"},
+                                          {"m_headerText", "Results/Panel/Title"},
+                                          {"m_score", "ResultScore"},
+                                          {"m_stars", "ResultStars"},
+                                          {"m_exitButtonText", "Exit/Label"},
+                                          {"m_saveSessionButton", "SaveSession"},
+                                          {"m_star1", "ResultStar1"},
+                                          {"m_star2", "ResultStar2"},
+                                          {"m_star3", "ResultStar3"}});
+    canvas.Add(std::move(results));
+
+    Node unlocks = ui::Dialog("UnlockPanel", "New to play with!",
+                              {ui::Label("UnlockSongs", "", 36).With(DjType("UnlockPanelItem")),
+                               ui::Label("UnlockSamples", "", 36).With(DjType("UnlockPanelItem")),
+                               ui::Label("UnlockFX", "", 36).With(DjType("UnlockPanelItem")),
+                               ui::Label("UnlockVenues", "", 36).With(DjType("UnlockPanelItem")),
+                               ui::Label("UnlockLoops", "", 36).With(DjType("UnlockPanelItem")),
+                               ui::Button("CloseUnlocks", "Great!", Call("UnlockPanel", "ClickCloseButton"))})
+                       .Inactive();
+    for (const char* row : {"UnlockSongs", "UnlockSamples", "UnlockFX", "UnlockVenues", "UnlockLoops"})
+        unlocks.Child(std::string("Panel/") + row).Set(DjType("UnlockPanelItem"), {{"m_text", row}});
+    unlocks.With(DjType("UnlockPanel"), {{"m_songUnlocks", "UnlockSongs"},
+                                         {"m_sampleUnlocks", "UnlockSamples"},
+                                         {"m_fxUnlocks", "UnlockFX"},
+                                         {"m_venueUnlocks", "UnlockVenues"},
+                                         {"m_loopUnlocks", "UnlockLoops"}});
+    canvas.Add(std::move(unlocks));
+
+    // How to play: the page's slides, copied into the overlay when it is shown.
+    Node& pages = canvas.Add(ui::Group("HowToPlaySlides")).Inactive();
+    const char* kPages[] = {"Tap a loop: it joins at the next bar.", "Answer the crowd before their time runs out!"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = fmt::format("HowToLoops{}", i + 1);
+        Node slide = ui::Panel(name, 700, 360);
+        slide.Add(ui::Paragraph(name + "Text", kPages[i], 600, 160, 40).At(0, 50));
+        slide.Add(ui::Button(name + "Next", "Got it", Call(name + "Next", "Advance")).At(0, -110))
+            .With(DjType("HTPAdvanceButton"));
+        pages.Add(std::move(slide));
+    }
+    Node htp = ui::Shade("HowToPlay").Inactive();
+    htp.With(DjType("HTPPanel"),
+             {{"m_htpList",
+               Json::Array({{{"m_name", "Loops"}, {"m_slides", Json::Array({"HowToLoops1", "HowToLoops2"})}}})}});
+    Node access = ui::Dialog("HowToPlayPages", "How to play", {}).Inactive();
+    Node pageButton = ui::Button("PageTemplate", "Page", Call(".", "OnClick"), kBlue).Inactive();
+    access.Child("Panel").Add(pageButton.With(DjType("HTPAccessButton")));
+    access.With(
+        DjType("HTPAccessPanel"),
+        {{"m_buttonPrefab", "PageTemplate"}, {"m_buttonParent", "HowToPlayPages/Panel"}, {"m_htpPanel", "HowToPlay"}});
+    canvas.Add(std::move(access));
+    canvas.Add(std::move(htp));
+
+    Node endGame = ui::Shade("EndGamePanel").Inactive();
+    endGame.Add(ui::Title("EndGameText", "Endless mode is open!", 64));
+    canvas.Add(std::move(endGame.With(DjType("EndGamePanel"))));
+}
+
+}  // namespace
+
+void AddGame(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Game", kInk);
+    scene.Add("Crowd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}});
+    scene.Add("Cheer").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}, {"volume", 0.4}});
+    scene.Add("Output").With(DjType("AudioOut"));
+    scene.Add("Hype").With(DjType("HypeFeedback"));
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(Stage(0, "stage_room"));
+    canvas.Add(Stage(1, "stage_diner")).Inactive();
+    canvas.Add(Stage(2, "stage_holi")).Inactive();
+    canvas.Add(Stage(3, "stage_hall")).Inactive();
+
+    Node& header = canvas.Add(ui::Group("Header"));
+    header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 12s", 44).Anchor(0, 1).At(110, -40));
+    Node& score = header.Add(ui::Group("ScoreHolder"));
+    score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-420, -45));
+    score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-260, -45));
+    Node& requests = header.Add(ui::Group("RequestHolder"));
+    requests.Add(ui::Label("RequestCaption", "Requests", 28, kCream).Anchor(1, 1).At(-420, -105));
+    requests.Add(ui::Title("RequestCount", "0", 40).Anchor(1, 1).At(-260, -105));
+    Node& slots = requests.Add(ui::Group("Slots").At(0, 240));
+    slots.Add(RequestSlot(0));
+    slots.Add(RequestSlot(1));
+    header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
+    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(110, -110));
+    Node& beats = header.Add(ui::Group("BeatTracker"));
+    for (int beat = 0; beat < 4; ++beat)
+        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -165));
+    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -195));
+    beats.With(DjType("BeatTracker"), {{"m_beat0", "Beat0"},
+                                       {"m_beat1", "Beat1"},
+                                       {"m_beat2", "Beat2"},
+                                       {"m_beat3", "Beat3"},
+                                       {"m_barProgress", "BarProgress/Fill"},
+                                       {"m_loopManager", "Loops"}});
+    Node& pins = header.Add(ui::Group("LevelBars").At(0, -200));
+    pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
+    pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}, {"PinScale", 120}});
+    header
+        .Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal)
+                 .Size(200, 70)
+                 .Anchor(0, 1)
+                 .At(120, -260))
+        .Inactive();
+
+    canvas.Add(ui::Row("LoopPanel1", {}, 30).At(0, -20));
+    canvas.Add(ui::Row("LoopPanel2", {}, 30).At(0, -20)).Inactive();
+    canvas.Add(LoopButtonTemplate());
+    canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
+
+    Node& footer = canvas.Add(ui::Group("Footer"));
+    footer.Add(ui::Row("Effects",
+                       {EffectToggle("FilterToggle", "Filter", 0,
+                                     {{"m_effectMixer", Asset("FilterMixer")},
+                                      {"m_paramXName", "Cutoff"},
+                                      {"m_effectMinX", 30},
+                                      {"m_effectMaxX", 20'000}}),
+                        EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
+                        EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},
+                       30)
+                   .At(0, -300));
+    footer.Add(ui::Shade("FooterBlock", {0, 0, 0, 0})).Inactive();
+    canvas.Add(EffectPanel());
+
+    Node songs = ui::Dialog("SongPanel", "Pick a song", {});
+    Node songTemplate = ui::Button("SongTemplate", "Song", Call(".", "SelectSong"), kBlue).Inactive();
+    songTemplate.Add(ui::Icon("SongLock", "lock", 50).At(120, 0)).Inactive();
+    songTemplate.With(DjType("SongButton"), {{"m_songName", "SongTemplate/Label"}, {"m_locked", "SongLock"}});
+    songs.Child("Panel").Add(std::move(songTemplate));
+    canvas.Add(std::move(songs.With(DjType("SongPanel"), {{"m_songButtonPrefab", "SongTemplate"}}).Inactive()));
+    Node& flying = canvas.Add(ui::Group("FlyingScores"));
+    flying.Add(ui::Title("FlyingScore", "0", 56))
+        .Inactive()
+        .With(DjType("ScoreFeedback"), {{"m_scoreText", "FlyingScore"}});
+    AddPanels(canvas);
+
+    scene.Add("Loops").With(DjType("LoopManager"), {{"m_bpm", 120},
+                                                    {"m_loopButtonPrefab", "LoopTemplate"},
+                                                    {"m_loopParent1", "LoopPanel1"},
+                                                    {"m_loopParent2", "LoopPanel2"},
+                                                    {"m_beatCounterText", "BeatCounter"},
+                                                    {"m_effectParent", "EffectPanel"},
+                                                    {"m_playbackParent", "ReplayBanner"}});
+    scene.Add("HUD").With(DjType("GameplayHUD"), {{"m_requestsParent", "RequestHolder"},
+                                                  {"m_footerParent", "Footer"},
+                                                  {"m_timeParent", "TimeHolder"},
+                                                  {"m_scoreParent", "ScoreHolder"},
+                                                  {"m_requestsCounterText", "RequestCount"},
+                                                  {"m_timeRemainingText", "TimeText"},
+                                                  {"m_totalScoreText", "ScoreText"},
+                                                  {"m_pauseButton", "PauseButton"},
+                                                  {"m_scoreFeedbackParent", "FlyingScores"},
+                                                  {"m_scoreFeedbackPrefab", "FlyingScore"}});
+    scene.Add("Game").With(
+        DjType("GameManager"),
+        {{"m_loopManager", "Loops"},
+         {"m_storyProgression", Asset("Progression")},
+         {"m_unlocks", Asset("UnlockTable")},
+         {"m_avatars", Asset("Avatars")},
+         {"m_scoreZones", Json::Array({{{"m_start", 0}, {"m_color", kGreen.ToHex()}, {"m_score", 300}},
+                                       {{"m_start", 0.5}, {"m_color", kOrange.ToHex()}, {"m_score", 200}}})},
+         {"m_songs", Json::Array({Sunrise(), Moonlight()})},
+         {"m_debugLevelData", Level("Endless", Sunrise(), 0, "level_warmup", Json::Array())},
+         {"m_pauseMenu", "PauseMenu"},
+         {"m_introPanel", "IntroCard"},
+         {"m_resultsPanel", "Results"},
+         {"m_endGamePanel", "EndGamePanel"},
+         {"m_unlockPanel", "UnlockPanel"},
+         {"m_songPanel", "SongPanel"},
+         {"m_effectPanel", "EffectPanel"},
+         {"m_htpPanel", "HowToPlay"},
+         {"m_htpAccessPanel", "HowToPlayPages"},
+         {"m_songButton", "SongButton"},
+         {"m_hud", "HUD"},
+         {"m_hypeFeedback", "Hype"},
+         {"m_stages", Json::Array({"Stage0", "Stage1", "Stage2", "Stage3"})},
+         {"m_fxButtons", Json::Array({"FilterToggle", "LooperToggle", "ScratchToggle"})},
+         {"m_requestSlots", Json::Array({"Request1", "Request2"})},
+         {"m_crowdSFX", "Crowd"},
+         {"m_requestCheer", "Cheer"}});
+}
+
+}  // namespace samples::dj

@@ -1,0 +1,320 @@
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "games/dj/sample/SampleParts.h"
+#include "tools/content/Game.h"
+#include "tools/content/Mixer.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::dj {
+
+using namespace content;
+
+// The app's own road: a stub, a splash, the title and the loading screen, each scene in a bundle of its own.
+Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, engine::Color sky) {
+    std::string bundle = kPrefix + name;
+    for (char& c : bundle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Scene& scene = game.AddBundle(bundle).DependsOn(shared).AddScene(name);
+    scene.Add(Camera2D(5, sky));
+    return scene;
+}
+
+namespace {
+
+Node LoadingScreen() {
+    Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(Shell("LoadingScreenSingleton"));
+    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(Shell("SetTextUsingManifest"));
+    Node& picture = loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture")).Inactive();
+    picture.Add(ui::Icon("Disco", "disco", 200).At(0, 60));
+    picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -110));
+    return loading;
+}
+
+void AddStart(Game& game, const Bundle& shared) {
+    Scene& stub = SceneOfItsOwn(game, shared, "Stub");
+    game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");
+    // The DJ app's stub waits for a tap, which has it load the splash.
+    Node& stubCanvas = stub.Add(ui::Canvas());
+    stubCanvas.Add(ui::Background(kPurple, kInk));
+    stubCanvas.Add(ui::Icon("StubBall", "disco", 200).At(0, 160));
+    stubCanvas.Add(ui::Title("StubTitle", "Tunzel DJ", 72).At(0, 10));
+    stubCanvas.Add(ui::Button("Start", "Start", Call("Stub", "LoadGame")).At(0, -120));
+    stub.Add("Stub").With(Shell("StubLoader"), {{"m_startupScene", "Splash"}});
+
+    Scene& splash = SceneOfItsOwn(game, shared, "Splash");
+    splash.Add(ui::Canvas()).Add(ui::Background(kPurple, kInk));
+    splash.Add(LoadingScreen());
+    splash.Add("Splash").With(Shell("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
+
+    Scene& title = SceneOfItsOwn(game, shared, "Title");
+    // The menus' music plays on across their scenes until a game begins.
+    title.Add("MenuMusic")
+        .With("AudioSource", {{"clip", Asset("menu_music")}, {"loop", true}, {"volume", 0.5}})
+        .With(Shell("UIMusicPersistance"));
+    title.Add("Title").With(Shell("TitleScreen"),
+                            {{"m_mainMenuScene", ScenePath("MainMenu")}, {"m_fteScene", ScenePath("FirstRun")}});
+    Node& canvas = title.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Icon("Ball", "disco", 180).At(0, 220));
+    canvas.Add(ui::Menu("Menu", "Tunzel DJ", {ui::Button("Play", "Play", Call("Title", "PressPlay"))})).At(0, -60);
+}
+
+Node Slide(const std::string& name, std::string_view face, std::string_view line, std::vector<Node> more = {}) {
+    Node slide = ui::Group(name).With("CanvasGroup").Inactive();
+    if (!face.empty()) slide.Add(ui::Icon(name + "Face", face, 200).At(0, 150));
+    slide.Add(ui::Title(name + "Line", line, 52).At(0, face.empty() ? 200 : -10));
+    for (Node& node : more) slide.Add(std::move(node));
+    slide.Add(ui::Button(name + "Next", "Next", Call("Intro", "AdvanceState")).At(0, -260));
+    return slide;
+}
+
+void AddFirstRun(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "FirstRun");
+    scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(Slide("SlideZella", "face_zella", "Hi, I'm Zella! Let's make music."));
+    canvas.Add(Slide("SlideFarlo", "face_farlo", "I'm Farlo. The crowd will ask for songs!"));
+    Node toggle = ui::Toggle("DJPrefix", "DJ", true, Call("Name", "UpdateDJName")).At(-330, 40);
+    canvas.Add(
+        Slide("SlideName", "", "Pick your DJ name",
+              {std::move(toggle), ui::Label("LeftWord", "Beat", 48).At(-120, 40),
+               ui::Label("RightWord", "Fox", 48).At(160, 40),
+               ui::Button("NextLeft", "Another", Call("Name", "NextLeftString"), kBlue).Size(220, 70).At(-120, -50),
+               ui::Button("NextRight", "Another", Call("Name", "NextRightString"), kBlue).Size(220, 70).At(160, -50),
+               ui::Label("NameConfirm", "You are {DJ_NAME}!", 34, kCream).At(0, -140),
+               ui::InputField("NameEntry", "Name").Size(1, 1).At(0, -600).Inactive()}));
+    Node avatarTemplate = ui::PictureButton("AvatarTemplate", "avatar_fox", Call(".", "OnClick"), 140).Inactive();
+    avatarTemplate.With(DjType("AvatarButton"), {{"m_avatarImage", "AvatarTemplate"}});
+    canvas.Add(Slide("SlideAvatar", "", "Pick your look",
+                     {ui::Row("AvatarRow", {std::move(avatarTemplate)}).At(0, 40),
+                      ui::Icon("ChosenAvatar", "round", 100).At(0, -130)}));
+    canvas.Add(Slide("SlideAllSet", "disco", "You're all set, {DJ_NAME}!"))
+        .Child("SlideAllSetLine")
+        .With(DjType("TextReplacer"));
+    scene.Add("Name").With(DjType("DJNameSpinner"), {{"m_djToggle", "DJPrefix"},
+                                                     {"m_stringsLeft", Json::Array({"Beat", "Disco", "Groove"})},
+                                                     {"m_stringsRight", Json::Array({"Fox", "Cat", "Owl"})},
+                                                     {"m_leftText", "LeftWord"},
+                                                     {"m_rightText", "RightWord"},
+                                                     {"m_confirmText", "NameConfirm"},
+                                                     {"m_audio", "Audio"},
+                                                     {"m_clickSFX", Asset("click")}});
+    scene.Add("Intro").With(DjType("IntroSequence"), {{"m_introFarlo", "SlideFarlo"},
+                                                      {"m_introZella", "SlideZella"},
+                                                      {"m_selectName", "SlideName"},
+                                                      {"m_selectAvatar", "SlideAvatar"},
+                                                      {"m_introDone", "SlideAllSet"},
+                                                      {"m_gameScene", ScenePath("Game")},
+                                                      {"m_progression", Asset("Progression")},
+                                                      {"m_avatars", Asset("Avatars")},
+                                                      {"m_nameEntry", "NameEntry"},
+                                                      {"m_avatarButtonPrefab", "AvatarTemplate"},
+                                                      {"m_avatarButtonParent", "AvatarRow"},
+                                                      {"m_avatarIcon", "ChosenAvatar"},
+                                                      {"m_audio", "Audio"},
+                                                      {"m_clickSFX", Asset("click")}});
+}
+
+/// A button that fades while it is locked.
+Node Lockable(Node button) {
+    const std::string name = button.name();
+    button.Set("Button", {{"targetGraphic", name}});
+    return button;
+}
+
+void AddMainMenu(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "MainMenu");
+    scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Menu("Menu", "Tunzel DJ",
+                        {ui::Button("Performance", "Perform", Call("MainMenu", "LoadPerformanceMode")),
+                         Lockable(ui::Button("Endless", "Endless", Call("MainMenu", "LoadEndlessMode"), kBlue)),
+                         Lockable(ui::Button("Freestyle", "Freestyle", Call("MainMenu", "LoadFreestyleMode"), kTeal)),
+                         Lockable(ui::Button("Gallery", "Gallery", Call("MainMenu", "LoadSessionGallery"), kOrange))}));
+    scene.Add("MainMenu")
+        .With(DjType("MainMenu"), {{"m_venueScene", ScenePath("Venue")},
+                                   {"m_levelSelectScene", ScenePath("LevelSelect")},
+                                   {"m_galleryScene", ScenePath("Gallery")},
+                                   {"m_audio", "Audio"},
+                                   {"m_clickSFX", Asset("click")},
+                                   {"m_endlessModeButton", "Endless"},
+                                   {"m_freestyleModeButton", "Freestyle"},
+                                   {"m_galleryButton", "Gallery"},
+                                   {"m_storyProgression", Asset("Progression")}});
+}
+
+Node LevelCell(int index, std::string_view title, std::string_view sprite) {
+    const std::string name = fmt::format("Level{}", index + 1);
+    Node cell = Lockable(ui::PictureButton(name, sprite, Call(".", "OnClick"), 200));
+    cell.Add(ui::Label(name + "Name", title, 32, kCream).At(0, -130));
+    for (int star = 1; star <= 3; ++star)
+        cell.Add(ui::Icon(fmt::format("{}Star{}", name, star), "star", 44).At(-60 + 60.0f * (star - 1), 120))
+            .Inactive();
+    cell.Add(ui::Icon(name + "Lock", "lock", 80)).Inactive();
+    cell.Add(ui::Icon(name + "New", "new", 56).At(90, 90)).Inactive();
+    cell.With(DjType("LevelSelectGridElement"), {{"m_star1", name + "Star1"},
+                                                 {"m_star2", name + "Star2"},
+                                                 {"m_star3", name + "Star3"},
+                                                 {"m_levelNew", name + "New"},
+                                                 {"m_button", name}});
+    return cell;
+}
+
+void AddLevelSelect(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "LevelSelect");
+    scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Heading", "Pick a show", 64).At(0, 270));
+    Node& grid = canvas.Add(
+        ui::Row("Levels", {LevelCell(0, "Warm Up", "level_warmup"), LevelCell(1, "Big Night", "level_night")}, 120));
+    grid.With(DjType("LevelSelectGrid"), {{"m_levelProgression", Asset("Progression")},
+                                          {"m_audio", "Audio"},
+                                          {"m_clickSFX", Asset("click")},
+                                          {"m_gameScene", ScenePath("Game")},
+                                          {"m_cutsceneScene", ScenePath("Cutscene")}});
+    canvas
+        .Add(
+            ui::Button("Swipe", "Swipe through", Call("Swipe", "LoadSceneOnClick"), kTeal).Size(260, 70).At(-420, -280))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("Carousel")}});
+    Node back = ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280);
+    canvas.Add(std::move(back.With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}})));
+}
+
+void AddVenues(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Venue");
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Heading", "Pick a stage", 64).At(0, 270));
+    Node venue = Lockable(ui::PictureButton("VenueTemplate", "stage_room", Call(".", "LoadVenue"), 220)).Inactive();
+    venue.Add(ui::Icon("VenueNew", "new", 56).At(90, 90)).Inactive();
+    venue.With(DjType("VenueButton"),
+               {{"m_gameScene", ScenePath("Game")},
+                {"m_venueSprites", Json::Array({Asset("stage_diner"), Asset("stage_holi"), Asset("stage_hall")})},
+                {"m_buttonImage", "VenueTemplate"},
+                {"m_button", "VenueTemplate"},
+                {"m_new", "VenueNew"}});
+    canvas.Add(ui::Row("Venues", {std::move(venue)}, 60));
+    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
+    scene.Add("VenueGallery")
+        .With(DjType("VenueGallery"), {{"m_venueButton", "VenueTemplate"},
+                                       {"m_venueParent", "Venues"},
+                                       {"m_storyProgression", Asset("Progression")},
+                                       {"m_unlocks", Asset("UnlockTable")}});
+}
+
+void AddCutscene(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Cutscene");
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kInk, kPurple));
+    Node& comic = canvas.Add(ui::Group("NightComic"));
+    const struct {
+        const char* face;
+        const char* line;
+    } kPanels[] = {{"face_zella", "Tonight is the big night!"}, {"face_farlo", "The whole hall is waiting for you."}};
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = fmt::format("Comic{}", i + 1);
+        Node& slide = comic.Add(ui::Group(name));
+        slide.Add(ui::Icon(name + "Face", kPanels[i].face, 200).At(0, 120));
+        slide.Add(ui::Title(name + "Line", kPanels[i].line, 52).At(0, -50));
+        slide.Add(ui::Button(name + "Next", "Next").At(0, -240));
+        slide.With(DjType("CutsceneSlide"), {{"m_nextButton", name + "Next"}});
+    }
+    scene.Add("Cutscenes")
+        .With(DjType("CutsceneManager"),
+              {{"m_cutscenes", Json::Array({{{"m_name", "Night Comic"}, {"m_cutsceneRoot", "NightComic"}}})},
+               {"m_debugCutscene", "Night Comic"},
+               {"m_gameScene", ScenePath("Game")}});
+}
+
+/// The story levels as large pictures side by side: swipe to move, tap the middle one to play.
+void AddCarousel(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Carousel");
+    scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Heading", "Swipe to a show", 64).At(0, 290));
+    canvas.Add(ui::Untouchable(ui::Box("CentreSlot", 320, 320, {1, 1, 1, 0.15f}, 24))).With("Button");
+    Node picture = ui::Untouchable(ui::Image("PictureTemplate", "", 320, 320)).Inactive();
+    picture.Add(ui::Label("PictureName", "", 40, kCream).At(0, -190));
+    for (int star = 1; star <= 3; ++star)
+        picture.Add(ui::Icon(fmt::format("PictureStar{}", star), "star", 50).At(-70 + 70.0f * (star - 1), 220))
+            .Inactive();
+    picture.Add(ui::Icon("PictureLock", "lock", 100)).Inactive();
+    picture.Add(ui::Icon("PictureNew", "new", 64).At(150, 150)).Inactive();
+    picture.With(DjType("SelectableImageComponents"), {{"m_image", "PictureTemplate"}})
+        .With(DjType("LevelImage"), {{"m_star1", "PictureStar1"},
+                                     {"m_star2", "PictureStar2"},
+                                     {"m_star3", "PictureStar3"},
+                                     {"m_text", "PictureName"},
+                                     {"m_levelLocked", "PictureLock"},
+                                     {"m_levelNew", "PictureNew"}})
+        .With(DjType("SelectableImageAnimation"));
+    Node& strip = canvas.Add(ui::Group("Strip").Size(320, 320));
+    strip.Add(std::move(picture));
+    strip.With(DjType("ImageSelectionUI"), {{"m_levelProgression", Asset("Progression")},
+                                            {"m_imageSetup", "Pictures"},
+                                            {"m_imageObjectPrefab", "PictureTemplate"},
+                                            {"m_centerButton", "CentreSlot"},
+                                            {"m_maxSwipeDistForTouch", 10},
+                                            {"m_audio", "Audio"},
+                                            {"m_swipeSFX", Asset("click")}});
+    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -300))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("LevelSelect")}});
+    scene.Add("Pictures")
+        .With(DjType("LevelImageHandler"),
+              {{"m_audio", "Audio"}, {"m_clickSFX", Asset("click")}, {"m_gameScene", ScenePath("Game")}});
+}
+
+void AddGallery(Game& game, const Bundle& shared) {
+    Scene& scene = SceneOfItsOwn(game, shared, "Gallery");
+    scene.Add("Audio").With("AudioSource", {{"playOnAwake", false}});
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(ui::Background(kPurple, kPink));
+    canvas.Add(ui::Title("Heading", "Your jams", 64).At(0, 270));
+    Node sessionTemplate = ui::Button("SessionTemplate", "Jam", Call(".", "SelectSession"), kBlue).Inactive();
+    canvas.Add(ui::Column("Sessions", {sessionTemplate.With(DjType("GalleryButton"))}, 16).At(0, 20));
+    canvas.Add(ui::Button("Back", "Back", Call("Back", "LoadSceneOnClick"), kOrange).At(0, -280))
+        .With(Shell("SceneLoader"), {{"m_sceneToLoadOnClick", ScenePath("MainMenu")}});
+    Node panel =
+        ui::Dialog("SessionPanel", "A saved jam",
+                   {ui::Label("SessionLevel", "", 40), ui::Label("SessionDate", "", 32),
+                    ui::Label("SessionTime", "", 32), ui::Button("PlaySession", "Play", Call("SessionPanel", "OnPlay")),
+                    ui::Button("DeleteSession", "Delete", Call("SessionPanel", "OnDelete"), kOrange),
+                    ui::Button("CloseSession", "Close", Call("SessionPanel", "PlayButtonSFX"), kBlue)
+                        .On("Button", "onClick", Call("SessionPanel", "SetActive", false))})
+            .Inactive();
+    panel.With(DjType("GallerySelectPanel"), {{"m_levelName", "SessionLevel"},
+                                              {"m_date", "SessionDate"},
+                                              {"m_time", "SessionTime"},
+                                              {"m_gameScene", ScenePath("Game")},
+                                              {"m_audioSrc", "Audio"},
+                                              {"m_clickClip", Asset("click")}});
+    canvas.Add(std::move(panel));
+    scene.Add("Gallery").With(DjType("SessionGallery"), {{"m_galleryButton", "SessionTemplate"},
+                                                         {"m_galleryParent", "Sessions"},
+                                                         {"m_levels", Asset("Progression")},
+                                                         {"m_selectPanel", "SessionPanel"}});
+}
+
+}  // namespace
+
+void AddMenus(Game& game, const Bundle& shared) {
+    AddStart(game, shared);
+    AddFirstRun(game, shared);
+    AddMainMenu(game, shared);
+    AddLevelSelect(game, shared);
+    AddGallery(game, shared);
+    AddVenues(game, shared);
+    AddCarousel(game, shared);
+    AddCutscene(game, shared);
+}
+
+}  // namespace samples::dj

@@ -1,0 +1,398 @@
+// The sample played by touches from its title to its results, with what the speaker, the save and the host get.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+
+#include "frameworks/appshell/audio/UiAudio.h"
+#include "games/dj/Register.h"
+#include "games/dj/menus/LevelCarousel.h"
+#include "games/dj/music/LoopManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioTap.h"
+#include "platform/core/Json.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
+#include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+
+namespace Dj {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kSongRate = 22'050;  // the sample's clips
+constexpr int kSongBar = 2 * kSongRate;
+constexpr int kFrameSamples = 800;  // of the output, at 48 kHz and 60 frames a second
+constexpr int kEase = 256;          // a volume change glides over this many output samples
+
+/// The left channel of what the speaker got since the tap began.
+std::vector<float> Left(engine::AudioTap& tap) {
+    const std::vector<float> stereo = tap.Take();
+    std::vector<float> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+    return left;
+}
+
+std::optional<int> FirstSound(const std::vector<float>& samples) {
+    for (int i = 0; i < static_cast<int>(samples.size()); ++i)
+        if (samples[i] != 0) return i;
+    return std::nullopt;
+}
+
+/// Taps a loop and measures in the mixed output where it was first heard, as a song position of the click track.
+/// It must be silent until the next bar start, and heard from the first frame after it.
+int TapAndHearOnTheBar(rig::Rig& rig, const std::string& button) {
+    const LoopManager& loops = rig.Find<LoopManager>();
+    engine::AudioTap tap;
+    const int start = loops.ClickTrack().timeSamples();
+    rig.Tap(button);
+    rig.RunFor(2.5f);
+    const std::vector<float> heard = Left(tap);
+    const int nextBar = (start / kSongBar + 1) * kSongBar;
+    const double outputPerSong = engine::Audio::OutputSampleRate() / static_cast<double>(kSongRate);
+    const auto onset = static_cast<int>((nextBar - start) * outputPerSong);
+    const std::optional<int> first = FirstSound(heard);
+    EXPECT_TRUE(first.has_value()) << button << " is never heard";
+    if (!first) return -1;
+    EXPECT_GE(*first, onset) << "heard before the bar start";
+    EXPECT_LE(*first, onset + kFrameSamples + kEase) << "heard later than the first frame after the bar start";
+    return nextBar;
+}
+
+std::string SaveFile(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/Save.json"); }
+
+std::vector<std::string> SessionFiles(rig::Rig& rig) {
+    std::vector<std::string> files;
+    const std::filesystem::path folder = std::filesystem::path(rig.dataFolder()) / "vlmo_dronkle/sessions";
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().string());
+    return files;
+}
+
+TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSameBars) {
+    rig::Rig rig(Register);
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Screenshot("dj-title");
+    rig.Tap("Play");
+
+    // The first run: two slides, a name, an avatar, and the closing slide.
+    rig.RunUntilShown("SlideZellaNext");
+    rig.Screenshot("dj-intro-zella");
+    rig.Tap("SlideZellaNext");
+    rig.Tap("SlideFarloNext");
+    rig.RunUntilShown("NextLeft");
+    rig.Tap("NextLeft");
+    EXPECT_EQ(rig.TextOf("NameConfirm"), "You are DJ Disco Fox!");
+    rig.Screenshot("dj-intro-name");
+    rig.Tap("SlideNameNext");
+    rig.Tap("Avatar avatar_cat");
+    rig.Screenshot("dj-intro-avatar");
+    rig.Tap("SlideAvatarNext");
+    rig.RunUntilShown("SlideAllSetNext");
+    EXPECT_EQ(rig.TextOf("SlideAllSetLine"), "You're all set, DJ Disco Fox!");
+    rig.Tap("SlideAllSetNext");
+
+    // The intro card of the first level, which sends no level event.
+    rig.RunUntilShown("HowToLoops1Next");
+    rig.Screenshot("dj-how-to-play");
+    rig.Tap("HowToLoops1Next");
+    rig.Tap("HowToLoops2Next");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Warm Up");
+    EXPECT_EQ(rig.TextOf("GoalText"), "300");
+    rig.Screenshot("dj-intro-card");
+    EXPECT_TRUE(Quillstep::UIMusicPersistance::Instance()) << "the menus' music has played on into the game";
+    rig.Tap("IntroCard");
+    rig.Step();
+    EXPECT_FALSE(Quillstep::UIMusicPersistance::Instance()) << "the play stops it";
+
+    // A drum request comes a second into the song; drums tapped in are heard from the next bar.
+    rig.RunUntilShown("Request1");
+    rig.Screenshot("dj-request");
+    const int liveBar = TapAndHearOnTheBar(rig, "Loop Boom Button");
+    rig.RunFor(1.2f);
+    EXPECT_EQ(rig.TextOf("RequestCount"), "1");
+    EXPECT_EQ(rig.TextOf("ScoreText"), "300") << "fulfilled in its first zone";
+
+    // An effect by touch: the filter's panel takes the finger, and a touch beside it turns it off again.
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    rig.Press(rig.ScreenPoint(0.3f, 0.45f));
+    rig.MoveTo(rig.ScreenPoint(0.6f, 0.55f), 0.3f);
+    rig.Screenshot("dj-filter");
+    rig.Release();
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Effects);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
+    EXPECT_EQ(rig.Find<LoopManager>().Mode(), LoopManager::ControlMode::Loops);
+
+    // The song ends the level: three stars, and what they unlocked.
+    rig.RunUntilShown("Exit", 15);
+    EXPECT_EQ(rig.TextOf("ResultScoreText"), "300 / 300");
+    EXPECT_TRUE(rig.IsShown("ResultStar3"));
+    EXPECT_EQ(rig.TextOf("UnlockSongs"), "1 Song");
+    EXPECT_EQ(rig.TextOf("UnlockVenues"), "1 Venue");
+    rig.Screenshot("dj-unlocks");
+    rig.Tap("CloseUnlocks");
+    rig.Screenshot("dj-results");
+    rig.Tap("SaveSession");
+    ASSERT_EQ(SessionFiles(rig).size(), 1u);
+    const engine::Json save = engine::Json::Parse(engine::Files::ReadText(SaveFile(rig)));
+    EXPECT_TRUE(save["m_playerCompletedIntro"].BoolOr(false));
+    EXPECT_EQ(save["m_djName"].StringOr(""), "DJ Disco Fox");
+    EXPECT_EQ(save["m_djAvatarName"].StringOr(""), "avatar_cat");
+    EXPECT_EQ(save["m_highScoresKeys"][0].StringOr(""), "Warm Up");
+    EXPECT_EQ(save["m_highScoresValues"][0].IntOr(0), 3);
+    EXPECT_THAT(rig.host.events, Not(Contains("Tunzel_Level_1")));
+
+    // The second level, quit from the pause menu.
+    rig.Tap("Exit");
+    rig.RunUntilShown("Level2");
+    rig.Screenshot("dj-level-select");
+    rig.Tap("Level2");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Level_2"));
+    rig.RunUntilShown("Comic1Next");
+    rig.Screenshot("dj-cutscene");
+    rig.Tap("Comic1Next");
+    rig.Tap("Comic2Next");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night");
+    rig.Tap("IntroCard");
+    rig.Tap("PauseButton");
+    rig.Screenshot("dj-pause");
+    rig.Tap("HowTo");
+    rig.RunUntilShown("Page Loops");
+    rig.Tap("Page Loops");
+    rig.Tap("HowToLoops1Next");
+    rig.Tap("HowToLoops2Next");
+    rig.RunUntilHidden("HowToPlay");
+    rig.Tap("Quit");
+    rig.RunUntilShown("Back");
+    rig.Tap("Back");
+
+    // The gallery replays the saved jam: its drums come in on the same bar of the song.
+    rig.RunUntilShown("Gallery");
+    rig.Tap("Gallery");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Gallery"));
+    rig.RunUntilShown("Session 1");
+    rig.Tap("Session 1");
+    EXPECT_EQ(rig.TextOf("SessionLevel"), "Warm Up");
+    rig.Screenshot("dj-gallery");
+    rig.Tap("PlaySession");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_TRUE(rig.IsShown("ReplayBanner"));
+    EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";
+    rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
+    engine::AudioTap tap;
+    rig.Tap("IntroCard");
+    const LoopManager& replay = rig.Find<LoopManager>();
+    int replayBar = -1;
+    for (int frame = 0; frame < 6 * 60 && replayBar < 0; ++frame) {
+        const int before = replay.SampleTime();
+        rig.Step();
+        if (FirstSound(Left(tap))) replayBar = before / kSongBar * kSongBar + (before % kSongBar ? kSongBar : 0);
+    }
+    EXPECT_EQ(replayBar, liveBar) << "the replayed drums begin on the bar where they were played";
+    rig.Screenshot("dj-replay");
+    rig.RunUntilShown("Exit", 15);
+    rig.Tap("Exit");
+    rig.RunUntilShown("Session 1");
+
+    rig.Relaunch();
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Performance");
+}
+
+float Rms(const std::vector<float>& samples) {
+    double sum = 0;
+    for (float sample : samples) sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+/// The last sample that sounds, or none.
+std::optional<int> LastSound(const std::vector<float>& samples) {
+    for (int i = static_cast<int>(samples.size()) - 1; i >= 0; --i)
+        if (samples[i] != 0) return i;
+    return std::nullopt;
+}
+
+TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
+    rig::Rig rig(Register);
+    // A child who finished the intro and earned a star on the first level, which opens Freestyle, a song and a stage.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[1],)"
+                                            R"("m_playerCompletedIntro":true,"m_djName":"DJ Beat Fox"})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Freestyle");
+    rig.RunFor(0.3f);  // the locked modes have faded to their disabled look
+    rig.Screenshot("dj-main-menu");
+    EXPECT_FALSE(rig.Find<engine::Button>("Endless").interactable()) << "Endless needs a star on the last level";
+    EXPECT_FALSE(rig.Find<engine::Button>("Gallery").interactable()) << "no jam is saved yet";
+    rig.Tap("Freestyle");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Freestyle"));
+    rig.RunUntilShown("Holi");
+    rig.Screenshot("dj-venues");
+    rig.Tap("Holi");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_FALSE(rig.IsShown("GoalInfo")) << "a free jam has no goal";
+    rig.Tap("IntroCard");
+    rig.RunFor(1);  // the crowd's cheer at the card has ended
+
+    TapAndHearOnTheBar(rig, "Loop Walk Button");  // a bass that never fades to nothing, so its cut is sharp
+
+    // The filter, set at the panel's left edge, takes the bass down; off again, the bass is as it was. Each
+    // measure is one whole bar, a whole turn of the loop.
+    const auto barLoudness = [&rig] {
+        engine::AudioTap bar;
+        rig.RunFor(2);
+        return Rms(Left(bar));
+    };
+    const float open = barLoudness();
+    rig.Tap("FilterToggle");
+    rig.RunUntilShown("FilterBackground");
+    // A finger that slides off the panel works it at the nearest edge, and the value stays when it lifts.
+    rig.Press(rig.ScreenPoint(0.2f, 0.45f));
+    rig.MoveTo(rig.ScreenPoint(0.02f, 0.45f), 0.2f);
+    rig.Release();
+    rig.RunFor(0.1f);
+    const float filtered = barLoudness();
+    EXPECT_LT(filtered, open * 0.5f) << "the low-pass at its lowest cuts the bass";
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
+    rig.RunFor(0.1f);
+    EXPECT_NEAR(barLoudness(), open, open * 0.01f) << "and lets go cleanly when it is off";
+
+    rig.Tap("SongButton");
+    rig.RunUntilShown("Song Moonlight");
+    rig.Screenshot("dj-songs");
+    const LoopManager& loops = rig.Find<LoopManager>();
+    engine::AudioTap tap;
+    const int start = loops.ClickTrack().timeSamples();
+    rig.Tap("Song Moonlight");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Song_Moonlight"));
+    rig.RunFor(3);
+    ASSERT_EQ(rig.Find<LoopManager>().Song().name, "Moonlight");
+    // The old song's bass ends on the bar where the new song begins, silent until its loops are tapped in.
+    const int nextBar = (start / kSongBar + 1) * kSongBar;
+    const int changeBar = nextBar - start < kSongRate / 4 ? nextBar + kSongBar : nextBar;
+    const double outputPerSong = engine::Audio::OutputSampleRate() / static_cast<double>(kSongRate);
+    const std::optional<int> last = LastSound(Left(tap));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_NEAR(*last, (changeBar - start) * outputPerSong, 4);
+
+    // Over the new song's silence, the scratch pad sounds each time the stroke turns, and is quiet after.
+    rig.Tap("ScratchToggle");
+    rig.RunUntilShown("ScratchBackground");
+    engine::AudioTap scratches;
+    rig.DragThrough({rig.ScreenPoint(0.3f, 0.45f), rig.ScreenPoint(0.7f, 0.45f), rig.ScreenPoint(0.3f, 0.45f)}, 0.2f);
+    EXPECT_TRUE(FirstSound(Left(scratches)).has_value()) << "a scratch is heard";
+    rig.RunFor(0.5f);
+    Left(scratches);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(FirstSound(Left(scratches)).has_value()) << "and it stops when the finger has gone";
+    rig.Tap(rig.ScreenPoint(0.5f, 0.95f));
+    rig.RunUntilHidden("EffectPanel");
+
+    TapAndHearOnTheBar(rig, "Loop Hop Button");
+
+    rig.Tap("PauseButton");
+    rig.Tap("Quit");
+    rig.RunUntilShown("Exit");
+    EXPECT_EQ(rig.TextOf("Results/Panel/Title"), "Freestyle over");
+    EXPECT_FALSE(rig.IsShown("ResultStars"));
+    rig.Tap("SaveSession");
+    EXPECT_EQ(SessionFiles(rig).size(), 1u);
+    rig.Tap("Exit");
+    rig.RunUntilShown("Gallery");
+}
+
+TEST(Dj, AnEndlessGameCountsItsTimeUpAndTheCrowdAsksOnItsOwn) {
+    rig::Rig rig(Register);
+    // Stars on the last level open the endless mode.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up","Big Night"],"m_highScoresValues":[1,1],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Endless");
+    ASSERT_TRUE(rig.Find<engine::Button>("Endless").interactable());
+    rig.Tap("Endless");
+    EXPECT_THAT(rig.host.events, Contains("Tunzel_Mode_Endless"));
+    rig.Tap("Holi");
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("GoalInfoText"), "Just keep jamming\nand taking requests");
+    rig.Tap("IntroCard");
+    rig.RunUntilShown("Request1", 3);  // the first request comes after a second of play
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("TimeText"), "0m 02s") << "the clock counts the time played";
+    EXPECT_TRUE(rig.IsShown("SongButton"));
+    rig.Tap("PauseButton");
+    rig.Tap("Quit");
+    rig.RunUntilShown("Performance");  // an endless game goes back to the main menu
+}
+
+TEST(Dj, TheCarouselSwipesToALevelAndATapOnTheMiddlePicturePlaysIt) {
+    rig::Rig rig(Register);
+    engine::Files::WriteText(SaveFile(rig), R"({"m_highScoresKeys":["Warm Up"],"m_highScoresValues":[2],)"
+                                            R"("m_playerCompletedIntro":true})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Swipe");
+    rig.RunUntilShown("Picture Warm Up");
+    EXPECT_TRUE(rig.IsShown("PictureStar2")) << "the first level shows its two stars";
+    rig.Swipe(rig.PositionOf("CentreSlot"), {-300, 0});
+    rig.RunFor(0.8f);
+    const ImageSelectionUI& strip = rig.Find<ImageSelectionUI>();
+    EXPECT_EQ(strip.ImageIndex(), 1) << "a drag to the left pulls in the next picture";
+    EXPECT_FALSE(strip.IsTransitioning());
+    rig.Screenshot("dj-carousel");
+    rig.Tap(rig.PositionOf("CentreSlot"));
+    rig.RunUntilShown("TapToStart");
+    EXPECT_EQ(rig.TextOf("IntroLevel"), "Big Night") << "straight to the game, without its cutscene";
+}
+
+}  // namespace
+}  // namespace Dj
+
+namespace Dj {
+namespace {
+
+struct GameScreens : testing::TestWithParam<engine::Vec2> {};
+
+TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    // The intro and the first level's page are behind the child.
+    engine::Files::WriteText(SaveFile(rig), R"({"m_playerCompletedIntro":true,"m_djAvatarName":"avatar_fox",)"
+                                            R"("m_newFlagKeys":["HTP-Loops"],"m_newFlagValues":[false]})");
+    rig.Launch("dj");
+    rig.Tap("Start");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.Tap("Performance");
+    rig.Tap("Level1");
+    rig.RunUntilShown("TapToStart");
+    rig.Tap("IntroCard");
+    rig.RunFor(1.5f);
+    rig.Screenshot(fmt::format("dj-game-{}x{}", GetParam().x, GetParam().y));
+    rig::ExpectWholeAndApart(rig, {"TimeText", "ScoreText", "RequestCount", "PauseButton", "Request1",
+                                   "Loop Boom Button", "Loop Tick Button", "Loop Walk Button", "Horn Button",
+                                   "FilterToggle", "LooperToggle", "ScratchToggle", "Stage0Avatar"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, GameScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+}  // namespace
+}  // namespace Dj

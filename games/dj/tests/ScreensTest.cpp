@@ -1,0 +1,126 @@
+// What the screens show and play: the clock's text, the rows of the unlock panel, the DJ name, and the scratch pad's
+// sounds.
+#include <gmock/gmock.h>
+
+#include "games/dj/Register.h"
+#include "games/dj/effects/Scratcher.h"
+#include "games/dj/effects/TrailLine.h"
+#include "games/dj/hud/GameplayHUD.h"
+#include "games/dj/intro/IntroSequence.h"
+#include "games/dj/panels/Panels.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Dj {
+namespace {
+
+struct Screens : testing::Test, rig::TestEngine {
+    Screens() : rig::TestEngine({Register}) {}
+
+    engine::Text& Label(const std::string& name) {
+        return engine::SceneObject::Create(name).AddComponent<engine::Text>();
+    }
+    engine::AudioSource& Sound(const std::string& name) {
+        engine::AudioSource& source = engine::SceneObject::Create(name).AddComponent<engine::AudioSource>();
+        source.playOnAwake = false;
+        source.SetClip(engine::AudioClip::Create(name, 4'800, 1, 48'000));
+        return source;
+    }
+};
+
+TEST(Hud, ShowsTheClockInMinutesAndTwoDigitSeconds) {
+    const struct {
+        int minutes, seconds;
+        const char* text;
+    } cases[] = {{1, 5, "1m 05s"}, {0, 0, "0m 00s"}, {0, 10, "0m 10s"}, {12, 59, "12m 59s"}};
+    for (auto [minutes, seconds, text] : cases) EXPECT_EQ(GameplayHUD::TimeText(minutes, seconds), text);
+}
+
+TEST(Trail, ASplineThroughTwoPointsTakesItsTangentsFromThemAndLeavesOutTheEnd) {
+    const std::vector<engine::Vec2> line = TrailSpline({{0, 0}, {10, 0}}, 0.5f, 5);
+    ASSERT_EQ(line.size(), 3u) << "a length of two increments gives three steps of a third";
+    EXPECT_FLOAT_EQ(line[0].x, 0);
+    EXPECT_FLOAT_EQ(line[1].x, 80.0f / 27);  // both tangents are half the segment
+    EXPECT_FLOAT_EQ(line[2].x, 190.0f / 27);
+    EXPECT_TRUE(TrailSpline({{0, 0}}, 0.5f, 5).empty()) << "one point draws no line";
+}
+
+TEST(Names, TheDjPrefixComesFromTheToggle) {
+    EXPECT_EQ(DJNameSpinner::Compose(true, "Night", "Owl"), "DJ Night Owl");
+    EXPECT_EQ(DJNameSpinner::Compose(false, "Night", "Owl"), "Night Owl");
+}
+
+TEST_F(Screens, TheUnlockPanelCountsEachTypeAndHidesTheRowsWithNone) {
+    UnlockPanel& panel = engine::SceneObject::Create("Unlocks").AddComponent<UnlockPanel>();
+    const char* rows[] = {"Songs", "Samples", "FX", "Venues", "Loops"};
+    std::vector<engine::Ref<UnlockPanelItem>> items;
+    for (const char* row : rows) {
+        engine::Text& label = Label(row);
+        UnlockPanelItem& item = label.object().AddComponent<UnlockPanelItem>();
+        item.m_text = label;
+        items.push_back(item);
+    }
+    panel.m_songUnlocks = items[0];
+    panel.m_sampleUnlocks = items[1];
+    panel.m_fxUnlocks = items[2];
+    panel.m_venueUnlocks = items[3];
+    panel.m_loopUnlocks = items[4];
+    bool dismissed = false;
+    panel.Initialize({{UnlockType::Song, "Moonlight"},
+                      {UnlockType::Sample, "Horn"},
+                      {UnlockType::Sample, "Bell"},
+                      {UnlockType::FX, "Echo Effect"},
+                      {UnlockType::FX, "Filter Effect"}},
+                     [&] { dismissed = true; });
+    EXPECT_EQ(items[0]->m_text->text, "1 Song");
+    EXPECT_EQ(items[1]->m_text->text, "2 Samples");
+    EXPECT_EQ(items[2]->m_text->text, "2 FX") << "effects take no plural ending";
+    EXPECT_FALSE(items[3]->object().activeSelf());
+    EXPECT_FALSE(items[4]->object().activeSelf());
+    panel.ClickCloseButton();
+    EXPECT_TRUE(dismissed);
+}
+
+TEST_F(Screens, AScratchSoundsEachTimeTheStrokeTurnsAndOnceForOneDirection) {
+    Scratcher settings;
+    settings.m_scratchFastFwd = Sound("FastFwd");
+    settings.m_scratchSlowFwd = Sound("SlowFwd");
+    settings.m_scratchFastBack = Sound("FastBack");
+    settings.m_scratchSlowBack = Sound("SlowBack");
+    settings.m_speedSlowScratch = 0.3f;
+    settings.m_speedFastScratch = 0.1f;
+    settings.m_scratchDistance = 0.1f;  // 100 pixels of a 1000-pixel screen
+    using Dir = ScratchStroke::ScratchDir;
+    ScratchStroke stroke;
+    stroke.Start({0, 0});
+    const struct {
+        float time, x;
+        Dir direction;
+        const char* sounding;  ///< The sound that this step starts, if any.
+    } steps[] = {
+        {0.0f, 60, Dir::None, nullptr},           // not far enough yet
+        {0.2f, 120, Dir::Positive_X, "SlowFwd"},  // 120 pixels within the slow window
+        {0.4f, 180, Dir::Positive_X, nullptr},
+        {0.55f, 300, Dir::Positive_X, nullptr},  // fast now, but in the same direction: no second sound
+        {0.6f, 150, Dir::Positive_X, nullptr},
+        {0.68f, 40, Dir::Negative_X, "FastBack"},  // 260 pixels back within the fast window
+    };
+    for (const auto& step : steps) {
+        const bool wasPlaying =
+            step.sounding && engine::SceneObject::Find(step.sounding)->GetComponent<engine::AudioSource>()->IsPlaying();
+        stroke.Update({step.x, 0}, settings, step.time, 1000);
+        EXPECT_EQ(stroke.Direction(), step.direction) << "at " << step.time;
+        if (step.sounding) {
+            EXPECT_FALSE(wasPlaying);
+            EXPECT_TRUE(engine::SceneObject::Find(step.sounding)->GetComponent<engine::AudioSource>()->IsPlaying())
+                << step.sounding;
+        }
+    }
+    EXPECT_FALSE(settings.m_scratchFastFwd->IsPlaying());
+    EXPECT_FALSE(settings.m_scratchSlowBack->IsPlaying());
+    EXPECT_EQ(ScratchStroke::DirectionOf({3, -4}), Dir::Negative_Y) << "the longer axis decides";
+}
+
+}  // namespace
+}  // namespace Dj

@@ -1,0 +1,468 @@
+#include <fmt/format.h>
+
+#include "games/herorunner/sample/Pieces.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Model.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::herorunner {
+namespace {
+
+using engine::Primitive;
+using engine::Vec3;
+
+constexpr float kLane = 4;  ///< The heroes' lane width.
+constexpr const char* kInteractable = "Interactable";
+constexpr int kHoldAtEnd = 1;
+
+const struct {
+    const char* name;
+    engine::Color color;
+} kHeroes[] = {{"Kestro", kRed}, {"Torvel", kTeal}, {"Nimbra", kPurple}};
+
+/// The hero's animator: a run, a greeting that hands over the controls, and a pose for each move.
+Node& AnimateHero(Bundle& bundle, Node& hero) {
+    const Clip greeting = Clip::Wiggle(0.8f, 25, "Pose").Cue(0.75f, "FinishGreeting");
+    const Clip run = Clip::Wiggle(0.4f, 6, "Pose").Cue(0.2f, "Footstep").Loop();
+    return Graph("Hero")
+        .State("Run", run)
+        .State("Greeting", greeting)
+        .While("Intro")
+        .State("Jump", Clip().On("Pose").Turn({{0, 0}, {0.4f, 360}}))
+        .OnTrigger("JumpUp")
+        .Then("Run")
+        .State("Flip", Clip().On("Pose").Keys("localEulerAngles.x", {{0, 0}, {0.5f, -360}}))
+        .OnTrigger("DoubleJump")
+        .Then("Run")
+        .State("Slide", Clip().On("Pose").Keys("localScale.y", {{0, 0.5f}, {1, 0.5f}}))
+        .OnTrigger("Duck")
+        .Then("Run")
+        .State("Hurt", Clip::Wiggle(0.3f, 30, "Pose"))
+        .OnTrigger("Hurt")
+        .Then("Run")
+        .State("Down", Clip().On("Pose").Keys("localEulerAngles.x", {{0, 0}, {0.4f, -90}}))
+        .OnTrigger("Death")
+        .State("Cheer", Clip::Pulse(0.6f, 1.2f, "Pose").Loop())
+        .OnTrigger("Finish")
+        .State("Swing", Clip::Wiggle(0.6f, 12, "Pose").Cue(0.1f, "WebSwingGoUp").Cue(0.4f, "WebSwingGoDown").Loop())
+        .While("WebSwing")
+        .Bool("Fall")
+        .Trigger("Run")
+        .Trigger("Attack")
+        .Trigger("DashLT")
+        .Trigger("DashRT")
+        .AttachTo(bundle, hero);
+}
+
+Node Hero(Bundle& bundle, const char* name, engine::Color color) {
+    Node hero(name);
+    hero.At(0, 1, 5).Tag("Player").With("Rigidbody", {{"freezeRotation", true}, {"continuous", true}, {"mass", 1}});
+    hero.With("CapsuleCollider", {{"radius", 0.45f}, {"height", 2}});
+    Node& pose = hero.Add("Pose").At(0, -1, 0);
+    pose.Add(Puppet(bundle, std::string(name) + "Look", color));
+    Node reach("Reach");
+    reach.Tag("Player").Layer(kInteractable);
+    hero.Add(TriggerSphere(reach, 0.8f));
+    hero.With("Kestro.Player.Kestro", {{"visual", fmt::format("Pose/{}Look/Body", name)},
+                                       {"bones", fmt::format("Pose/{}Look/Hips", name)},
+                                       {"data", fmt::format("@{}Data", name)}})
+        .With("Kestro.Player.KestroHealth")
+        .With("Kestro.Player.KestroMovement")
+        .With("Kestro.Player.KestroWebSling",
+              {{"swingWaveRange", 0.5f}, {"swingWaveUpSmoothTime", 0.3f}, {"swingWaveDownSmoothTime", 0.3f}})
+        .With("Kestro.Player.KestroAnimation", {{"animator", "."}})
+        .With("Kestro.Player.KestroMagnet");
+    AnimateHero(bundle, hero);
+    return hero.Inactive();
+}
+
+Node Pickup(Bundle& bundle, std::string name, std::string_view kind, std::string_view sound, const Model& look) {
+    Node pickup(name);
+    pickup.Tag("Collectible").Layer(kInteractable).With("Kestro.Collectible", {{"type", kind}, {"collectSfx", sound}});
+    pickup.Add(ModelNode(bundle, name + "Look", look));
+    return TriggerSphere(pickup, 0.6f);
+}
+
+Node Coin(Bundle& bundle) {
+    return Pickup(bundle, "Coin", "Coin", "UI_Gameplay_Coin",
+                  Model().Add(Primitive::Cylinder, kYellow, {0, 0.8f, 0}, {0.7f, 0.08f, 0.7f}, {90, 0, 0}));
+}
+
+Node Canister(Bundle& bundle) {
+    return Pickup(bundle, "WebCanister", "WebCanister", "UI_Gameplay_PowerUp_WebCanister",
+                  Model()
+                      .Add(Primitive::Cylinder, kWhite, {0, 0.8f, 0}, {0.6f, 0.45f, 0.6f})
+                      .Add(Primitive::Sphere, kBlue, {0, 1.3f, 0}, {0.5f, 0.5f, 0.5f}));
+}
+
+Node WebBall(Bundle& bundle) {
+    Node ball("WebBall");
+    ball.Tag("Projectile").Layer(kInteractable).With("Rigidbody", kWeightless).With("Kestro.KestroProjectile");
+    ball.Add(ModelNode(bundle, "WebBallLook", Model().Add(Primitive::Sphere, kWhite, {}, {0.5f, 0.5f, 0.5f})));
+    return TriggerSphere(ball, 0.4f).Inactive();
+}
+
+/// A floor in the three lanes, `length` long from the room's back, with kerbs at its sides.
+Model Floor(float length, engine::Color color) {
+    Model floor;
+    floor.Add(Primitive::Box, color, {0, -0.1f, length / 2}, {kLane * 3 + 1, 0.2f, length});
+    for (const float x : {-kLane * 1.5f - 0.5f, kLane * 1.5f + 0.5f}) {
+        floor.Add(Primitive::Box, kCream, {x, 0.1f, length / 2}, {0.4f, 0.4f, length});
+    }
+    for (float z = 2; z < length; z += 4) {
+        for (const float x : {-kLane / 2, kLane / 2})
+            floor.Add(Primitive::Box, kWhite, {x, 0.01f, z}, {0.15f, 0.02f, 1.5f});
+    }
+    return floor;
+}
+
+/// A room template of the track or the terrain: `length` long, its back at its origin.
+Node Room(Bundle& bundle, const std::string& name, float length, int type, engine::Color color) {
+    Node room(name);
+    room.With("Kestro.Room",
+              {{"localBack", Vec3{}}, {"localFront", Vec3{0, 0, length}}, {"track", "Track"}, {"type", type}});
+    room.Add(ModelNode(bundle, name + "Floor", Floor(length, color)).Named("Track"));
+    return room;
+}
+
+Node Barrier(Bundle& bundle, float x, float z) {
+    Node barrier("Barrier");
+    barrier.Tag("Obstacle").At(x, 1, z).With("Kestro.Obstacle", {{"hitSfx", "Kestros_Colliding_Obstacle_Concrete"}});
+    barrier.Add(ModelNode(bundle, "BarrierLook",
+                          Model()
+                              .Add(Primitive::Box, kOrange, {}, {3, 2, 1})
+                              .Add(Primitive::Box, kWhite, {0, 0.4f, -0.05f}, {3.05f, 0.3f, 1})));
+    return SolidBox(barrier, {3, 2, 1});
+}
+
+Node Breakable(Bundle& bundle, std::string name, std::string_view kind, engine::Color color, float x, float z) {
+    Node crate(name);
+    crate.Layer(kInteractable)
+        .At(x, 0.8f, z)
+        .With("Kestro.Destructible", {{"type", kind}, {"hitSfxList", Json::Array({{{"sfx", "UI_Gameplay_Crate"}}})}});
+    crate.Add(ModelNode(bundle, name + "Look", Model().Add(Primitive::Box, color, {}, {1.6f, 1.6f, 1.6f})));
+    return TriggerBox(crate, {1.6f, 1.6f, 1.6f});
+}
+
+/// A line across the three lanes that sets something off as the hero passes.
+Node Gate(std::string name, float z) {
+    Node gate(std::move(name));
+    gate.Layer(kInteractable).At(0, 1, z);
+    return TriggerBox(gate, {kLane * 3 + 2, 3, 1});
+}
+
+void AddCoins(Node& room, const Node& coin, float x, float from, float to) {
+    for (float z = from; z <= to; z += 3) room.Add(Node(coin)).At(x, 0, z);
+}
+
+void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
+    bundle.AddTemplate(Room(bundle, "StartRoom", 20, 0, kGrey));
+    bundle.AddTemplate(Room(bundle, "Spacer", 10, 1, kInk));
+
+    // Coins down the middle, a barrier to swipe past, and more coins to the right.
+    Node coins = Room(bundle, "CoinRoom", 40, 0, kGrey);
+    AddCoins(coins, coin, 0, 4, 16);
+    coins.Add(Barrier(bundle, 0, 28));
+    AddCoins(coins, coin, kLane, 24, 36);
+    bundle.AddTemplate(std::move(coins));
+
+    // A web canister whose ball breaks the crate ahead; its coins fly to the hero.
+    Node crates = Room(bundle, "CrateRoom", 40, 0, kGrey);
+    crates.Add(Node(canister)).At(0, 0, 6);
+    crates.Add(Breakable(bundle, "Crate", "crate", kBrown, 0, 24));
+    AddCoins(crates, coin, -kLane, 20, 32);
+    bundle.AddTemplate(std::move(crates));
+
+    Node end = Room(bundle, "EndRoom", 40, 0, kGreen);
+    end.Add(Gate("EndRoomEntered", 4)).With("Kestro.KestroTag", {{"tagType", "EndRoomEntered"}});
+    end.Add(Gate("FinishLine", 20)).Tag("Ending");
+    Model arch;
+    for (const float x : {-kLane * 1.5f, kLane * 1.5f}) arch.Add(Primitive::Box, kRed, {x, 4.5f, 20}, {0.6f, 9, 0.6f});
+    for (int i = 0; i < 12; ++i) {
+        arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
+    }
+    end.Add(ModelNode(bundle, "FinishArch", arch));
+    // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
+    Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
+                                                                       {"torveln", "TorvelFigure"},
+                                                                       {"nimbra", "NimbraFigure"},
+                                                                       {"spot1", "Spot1"},
+                                                                       {"spot2", "Spot2"}});
+    figures.Add("Spot1").At(-kLane, 0, 26).Rotated(0, 180, 0);
+    figures.Add("Spot2").At(kLane, 0, 26).Rotated(0, 180, 0);
+    for (const auto& [name, color] : kHeroes) {
+        Node figure = Puppet(bundle, std::string(name) + "Figure", color);
+        Graph(std::string(name) + "Figure")
+            .State("Idle")
+            .State("Wait", Clip::Wiggle(1, 5).Loop())
+            .OnTrigger("Waiting")
+            .State("Cheer", Clip::Pulse(0.5f, 1.15f).Loop())
+            .OnTrigger("Finish")
+            .AttachTo(bundle, figure);
+        figures.Add(std::move(figure));
+    }
+    bundle.AddTemplate(std::move(end));
+
+    Model sides;
+    for (float z = 5; z < 40; z += 10) {
+        for (const float x : {-16.f, 16.f}) {
+            const float height = 6 + std::fmod(z * 0.7f + x, 5.f);
+            sides.Add(Primitive::Box, z < 20 ? kBlue : kPurple, {x, height / 2, z}, {8, height, 8});
+        }
+    }
+    Node terrain("Buildings");
+    terrain.With("Kestro.Room", {{"localBack", Vec3{}}, {"localFront", Vec3{0, 0, 40}}});
+    terrain.Add(ModelNode(bundle, "BuildingsLook", sides));
+    bundle.AddTemplate(std::move(terrain));
+}
+
+/// A meter on a dark card at the top of the screen, with its caption above the bar.
+/// `anchor` is the share of the screen's width that `x` counts from.
+Node MeterBar(std::string name, std::string_view caption, engine::Color color, float anchor, float x, float y) {
+    Node meter(name);
+    meter.Anchor(anchor, 1).At(x, y);
+    meter.Add(ui::Box(name + "Card", 400, 100, engine::Color{1, 1, 1, 0.45f}, 20));
+    meter.Add(ui::Title(name + "Caption", caption, 30).At(0, 24));
+    meter.Add(ui::Bar(name + "Bar", 0, color).At(0, -18));
+    return meter;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelSounds() {
+    return {"Kestros_Footsteps_Lands",
+            "Kestros_Footsteps_Run",
+            "Kestros_ChangeLane",
+            "Kestros_Jump",
+            "Kestros_ScrubbingGround",
+            "Kestros_Kick_WebBall",
+            "Kestros_Hurt",
+            "Kestros_Colliding_Opponent",
+            "Kestros_Colliding_Obstacle_Concrete",
+            "Kestros_WebSling",
+            "UI_Gameplay_Coin",
+            "UI_Gameplay_WebBall_Collision",
+            "UI_Gameplay_Released",
+            "UI_Gameplay_Crate",
+            "UI_Gameplay_PowerUp_WebCanister",
+            "UI_BossFight_Meter_Appears",
+            "UI_BossFight_Meter_Left_Right",
+            "UI_BossFight_Meter_CursorPerfectTime",
+            "UI_BossFight_Meter_CursorTime",
+            "UI_BossFight_ElectricitySpark",
+            "UI_BossFight_Spark",
+            "Zaptor_ElectricBalls",
+            "Zaptor_Hit",
+            "Zaptor_Hovering",
+            "VO_Zaptor_ElectricBalls",
+            "VO_Zaptor_Hurt",
+            "VO_Zaptor_Angry",
+            "VO_Level1_Kestro",
+            "VO_Level1_Torvel",
+            "VO_Level1_Nimbra",
+            "VO_Gameplay_Kestro_Woohoo",
+            "VO_Gameplay_Kestro_Yeah",
+            "VO_Gameplay_Kestro_Efforts",
+            "VO_Gameplay_Kestro_Hits",
+            "VO_Gameplay_Kestro_LookOut",
+            "VO_Level2_Kestro",
+            "VO_Level4_BossFight1_Kestro_02"};
+}
+
+void AddHeroes(Bundle& bundle) {
+    bundle.AddTemplate(WebBall(bundle));
+    for (const auto& [name, color] : kHeroes) {
+        bundle.AddData(std::string(name) + "Data", "Kestro.Player.KestroData",
+                       {{"webBallPrefab", "@WebBall"},
+                        {"collectedEnergyCurve", Json::Array({Json::Array({0, 0}), Json::Array({1, 0})})}});
+        bundle.AddTemplate(Hero(bundle, name, color));
+    }
+}
+
+void AddLevelWindows(Bundle& bundle) {
+    Node hud = Window("HudWindow", "Kestro.HudWindow",
+                      {{"boltsMeter", "Bolts/BoltsBar/Fill"},
+                       {"webCanistersMeter", "Canisters/CanistersBar/Fill"},
+                       {"pauseButton", "Pause"},
+                       {"bossUI", "BossGauge"},
+                       {"zaptorBossMeter", "BossGauge/BossBar/Fill"},
+                       {"bossParent", "BossPanel"},
+                       {"zaptorBossFinish", "BossPanel/MeterTap"}});
+    hud.Add(MeterBar("Bolts", "Bolts", kYellow, 0, 220, -70));
+    hud.Add(MeterBar("Canisters", "Web canisters", kBlue, 0, 220, -180));
+    hud.Add(KitButton("Pause", "II", "HudWindow", "OnClick_Pause", {}, kBlue).Anchor(1, 1).At(-130, -90));
+    Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
+    gauge.Child("BossGaugeBar").Named("BossBar");
+    hud.Add(std::move(gauge));
+    Node panel("BossPanel");
+    panel.At(0, -200);
+    panel.Add(ui::Panel("MeterBack", 620, 200, kNight));
+    panel.Add(ui::Label("MeterCaption", "Tap in the middle!", 34, engine::Color::White).At(0, 50));
+    panel.Add(ui::Slider("Meter", 0.75f, {}, kOrange).At(0, -30).Set("Slider", {{"interactable", false}}));
+    panel.Add(ui::Box("Middle", 54, 60, kGreen, 8).At(0, -30));
+    panel.Add(ui::Shade("MeterTap", kClear).With("Kestro.FinalBlowMeter", {{"slider", "Meter"}}));
+    hud.Add(std::move(panel));
+    bundle.AddTemplate(std::move(hud));
+
+    Node pause = Window("PausePopup", "Kestro.PausePopup", {{"m_Layer", {{"m_Group", 2}}}});
+    pause.Add(ui::Shade("PauseShade"));
+    pause.Add(ui::Panel("PausePanel", 560, 360, kCream));
+    pause.Add(ui::Title("Paused", "Paused", 64).At(0, 100));
+    pause.Add(KitButton("Resume", "Play", "PausePopup", "OnClick_Resume", {}, kGreen).At(-130, -60));
+    pause.Add(KitButton("Quit", "Map", "PausePopup", "OnClickQuit", {}, kOrange).At(130, -60));
+    bundle.AddTemplate(std::move(pause));
+
+    Node countdown = Window("CountdownPopup", "Kestro.CountdownPopup", {{"m_Layer", {{"m_Group", 2}}}});
+    countdown.Add(ui::Title("Ready", "Ready?", 80));
+    bundle.AddTemplate(std::move(countdown));
+
+    Node tryAgain = Window("TryAgainPopup", "Kestro.TryAgainPopup", {{"m_Layer", {{"m_Group", 2}}}});
+    tryAgain.Add(ui::Shade("TryAgainShade"));
+    tryAgain.Add(ui::Panel("TryAgainPanel", 600, 380, kCream));
+    tryAgain.Add(ui::Title("Oops", "Oh no!", 72).At(0, 110));
+    tryAgain.Add(KitButton("Retry", "Again", "TryAgainPopup", "OnClickReplay", {}, kGreen).At(-130, -60));
+    tryAgain.Add(KitButton("Leave", "Map", "TryAgainPopup", "OnClickQuit", {}, kOrange).At(130, -60));
+    bundle.AddTemplate(std::move(tryAgain));
+}
+
+void AddRunData(Bundle& bundle, const std::string& level) {
+    const Node coin = Coin(bundle);
+    const Node canister = Canister(bundle);
+    bundle.AddTemplate(Node(coin).Inactive());
+    AddRooms(bundle, coin, canister);
+    // Two objectives: every web canister, and the finish reached with Kestro.
+    constexpr int kKestroAchievement = 1, kCanisterAchievement = 3;
+    bundle.AddTemplate(Node("CanistersObjective").With("Kestro.CanistersObjective").Inactive());
+    bundle.AddTemplate(Node("ReachTheLineObjective").With("Kestro.ReachTheLineObjective").Inactive());
+    bundle.AddData(level + "Canisters", "Kestro.CanistersObjectiveData",
+                   {{"objectivePrefab", "@CanistersObjective"},
+                    {"objectiveText", "Take every web canister"},
+                    {"objectiveName", kCanisterAchievement}});
+    bundle.AddData(level + "WithKestro", "Kestro.ReachTheLineObjectiveData",
+                   {{"objectivePrefab", "@ReachTheLineObjective"},
+                    {"objectiveText", "Reach the finish with Kestro"},
+                    {"objectiveName", kKestroAchievement},
+                    {"neededCharacterIndex", 0}});
+    bundle.AddData(level, "Kestro.LevelData",
+                   {{"levelRoomAmount", 2},
+                    {"objectives", Json::Array({"@" + level + "Canisters", "@" + level + "WithKestro"})},
+                    {"startingRoom", "@StartRoom"},
+                    {"endingRoom", "@EndRoom"},
+                    {"rooms", Json::Array({"@CoinRoom", "@CrateRoom"})},
+                    {"spacers", Json::Array({"@Spacer"})},
+                    {"terrainsPrefab", Json::Array({"@Buildings"})},
+                    {"coinPrefab", "@Coin"},
+                    {"coinsPerCrate", 3},
+                    {"boltMeterMax", 20},
+                    {"boltsLostPerObstacle", 5},
+                    {"boltsLostPerEnemy", 5},
+                    {"musicBgm", "Music_Theme_01"}});
+}
+
+void AddTutorialData(Bundle& bundle, const std::string& level) {
+    // One lesson: to either side, past a barrier in the middle lane.
+    Node lesson = Room(bundle, "LessonRoom", 40, 0, kGrey);
+    lesson.Add(Gate("AvoidLesson", 12)).With("Kestro.TutorialTrigger", {{"inputDirection", 4}});
+    lesson.Add(Barrier(bundle, 0, 26));
+    bundle.AddTemplate(std::move(lesson));
+    bundle.AddData(level, "Kestro.LevelData",
+                   {{"levelRoomAmount", 1},
+                    {"isTutorialLevel", true},
+                    {"startingRoom", "@StartRoom"},
+                    {"endingRoom", "@EndRoom"},
+                    {"rooms", Json::Array({"@LessonRoom"})},
+                    {"terrainsPrefab", Json::Array({"@Buildings"})},
+                    {"boltMeterMax", 20},
+                    {"musicBgm", "Music_Theme_01"}});
+
+    Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
+    Node hand("Hand");
+    hand.At(0, 120).Add(ui::Title("HandHint", "Swipe to the side!", 60));
+    Graph graph("Hand");
+    graph.State("Hidden", Clip().Scale({{0, 0}}));
+    for (const char* lesson : {"Jump", "Avoid", "AvoidLeft", "AvoidRight", "Duck", "Tap"}) {
+        graph.State(std::string("Show") + lesson, Clip::Pulse(0.6f, 1.15f).Loop()).While(lesson);
+    }
+    graph.AttachTo(bundle, hand, {{"unscaled", true}});
+    window.Add(std::move(hand));
+    bundle.AddTemplate(std::move(window));
+}
+
+void AddBossData(Bundle& bundle, const std::string& level) {
+    bundle.AddTemplate(Room(bundle, "BossRoom", 40, 0, kInk));
+    bundle.AddData(level, "Kestro.LevelData",
+                   {{"levelRoomAmount", -1},
+                    {"isBossLevel", true},
+                    {"rooms", Json::Array({"@BossRoom"})},
+                    {"terrainsPrefab", Json::Array({"@Buildings"})},
+                    {"boltMeterMax", 20},
+                    {"musicBgm", "Music_Theme_BossFight_01"}});
+}
+
+namespace {
+
+/// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
+void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
+    bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}});
+    level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}}))
+        .With("Kestro.KestroCamera", {{"data", "@CameraData"}});
+    level.Add("Camera").With("Kestro.KestroHudCamera");
+    level.Add(Sun());
+    level.Add(Sky(bundle, sky, kCream, {{"fog", true}, {"fogEnd", 140}}));
+    level.Add("Gameplay").With("Kestro.GameplayManager");
+    level.Add("Level").With("Kestro.LevelManager", {{"objectiveSystem", "Objectives"}});
+    level.Add("Objectives").With("Kestro.ObjectiveSystem");
+    level.Add("Inputs").With("Kestro.InputsManager");
+}
+
+}  // namespace
+
+void AddRunLevel(Bundle& bundle, const std::string& scene) { AddLevelBasics(bundle, bundle.AddScene(scene), kSky); }
+
+void AddBossLevel(Bundle& bundle, const std::string& scene) {
+    Scene& level = bundle.AddScene(scene);
+    AddLevelBasics(bundle, level, kDusk);
+
+    Node ball("ElectricBall");
+    ball.Layer(kInteractable)
+        .With("Kestro.ZaptorProjectile")
+        .With("Kestro.KestroTag", {{"tagType", "ZaptorProjectile"}});
+    ball.Add(ModelNode(bundle, "ElectricBallLook", Model().Add(Primitive::Sphere, kYellow, {}, {0.9f, 0.9f, 0.9f})));
+    bundle.AddTemplate(TriggerSphere(ball, 0.5f).Inactive());
+    bundle.AddTemplate(Canister(bundle).Named("BossCanister").Inactive());
+    bundle.AddData("ZaptorData", "Kestro.ZaptorData",
+                   {{"attackPatterns", Json::Array({{{"actions", Json::Array({{{"lane", 0}, {"delay", 0.5f}}})}}})},
+                    {"zaptorProjectilePrefab", "@ElectricBall"},
+                    {"projectileSpeed", 20},
+                    {"damageReceivePerAttack", 100},
+                    {"canisterPrefab", "@BossCanister"}});
+
+    Node& boss = level.Add("Zaptor").At(0, 2, 20).Layer(kInteractable);
+    boss.With("Kestro.Zaptor", {{"data", "@ZaptorData"},
+                                {"introCutscene", "ZaptorIntro"},
+                                {"winCutscene", "ZaptorBeaten"},
+                                {"superWinCutscene", "ZaptorBeaten"},
+                                {"failCutscene", "ZaptorBeaten"},
+                                {"projectileSpawnPosition", "Hands"}});
+    boss.Add(ModelNode(bundle, "ZaptorLook",
+                       Model()
+                           .Add(Primitive::Sphere, kPurple, {}, {2.4f, 2.4f, 2.4f})
+                           .Add(Primitive::Cone, kYellow, {0, 1.6f, 0}, {0.8f, 1.2f, 0.8f})
+                           .Add(Primitive::Sphere, kWhite, {-0.5f, 0.3f, -1}, {0.5f, 0.5f, 0.3f})
+                           .Add(Primitive::Sphere, kWhite, {0.5f, 0.3f, -1}, {0.5f, 0.5f, 0.3f})));
+    boss.Add("Hands").At(0, -0.5f, -1.5f);
+    TriggerSphere(boss, 1.4f);
+
+    Node& captions = level.Add(ui::Canvas("BossCanvas", ui::kLandscape, 5));
+    Node& intro = level.Add("ZaptorIntro").With("Kestro.GameCutscene", {{"director", "."}});
+    captions.Add(ui::Title("ZaptorComes", "Zaptor is here!", 64).At(0, 150).Inactive());
+    Timeline("ZaptorEntrance").Show("ZaptorComes", 0, 1.6f).Lasting(2).AttachTo(bundle, intro, {{"wrap", kHoldAtEnd}});
+    Node& beaten = level.Add("ZaptorBeaten").With("Kestro.GameCutscene", {{"director", "."}});
+    captions.Add(ui::Title("ZaptorGone", "Zaptor is beaten!", 64).At(0, 150).Inactive());
+    Timeline("ZaptorDefeat").Show("ZaptorGone", 0, 2).Lasting(2.5f).AttachTo(bundle, beaten, {{"wrap", kHoldAtEnd}});
+}
+
+}  // namespace samples::herorunner

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/vyk/windows/WindowManager.h"
+#include "games/herorunner/Register.h"
+#include "games/herorunner/app/ApplicationManager.h"
+#include "games/herorunner/app/Names.h"
+#include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/Zaptor.h"
+#include "games/herorunner/hero/Kestro.h"
+#include "games/herorunner/hero/KestroHealth.h"
+#include "games/herorunner/hero/KestroMovement.h"
+#include "games/herorunner/level/GameplayManager.h"
+#include "games/herorunner/level/LevelManager.h"
+#include "games/herorunner/tests/Levels.h"
+#include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+
+namespace Kestro {
+namespace {
+
+using Lane = Player::KestroMovement::Lane;
+using Achievement = ProgressionSave::AchievementName;
+using namespace Levels;
+
+TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.RunUntilShown("HudWindow/Bolts");
+    EXPECT_THAT(rig.host.events, testing::IsSupersetOf(
+                                     {"KestroZaptorDash_LevelPlayed_LevelLevel1", "KestroZaptorDashCharacter_Kestro"}));
+    // The greeting hands over the controls; the coins of the middle lane come on their own.
+    RunTo(rig, 48);
+    rig.Screenshot("herorunner-run");
+    EXPECT_EQ(Hero().HealthModule->Bolts, 5);
+
+    // Past the barrier on the right, taking that lane's coins.
+    Swipe(rig, kRight);
+    EXPECT_EQ(Hero().MovementModule->CurrentLane(), Lane::right);
+    RunTo(rig, 67);
+    EXPECT_FALSE(Hero().HealthModule->IsHurt());
+    EXPECT_EQ(Hero().HealthModule->Bolts, 10);
+
+    Swipe(rig, kUp);
+    rig.RunFor(0.3f);
+    EXPECT_GT(Hero().transform().position().y, 2);
+    rig.RunUntil([] { return Hero().IsGrounded(); });
+
+    // Back in the middle for the web canister: its ball breaks the crate ahead, whose coins fly to the hero.
+    Swipe(rig, kLeft);
+    RunTo(rig, 87);
+    EXPECT_EQ(Hero().WebCanisters, 1);
+    rig.Step();  // Every canister of the level: that objective is done, and saved.
+    EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
+    Swipe(rig, kLeft);
+    EXPECT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
+    rig.RunUntil([] { return GameplayManager::Instance()->HasEnded(); });
+    rig.RunFor(1.5f);
+    rig.Screenshot("herorunner-finish");
+    rig.RunUntilShown("ResultScreenWindow/WellDone");
+    EXPECT_TRUE(GameplayManager::Instance()->HasWon());
+    // Kestro ran; the other two wait at the end room's spots.
+    EXPECT_FALSE(rig.Find("KestroFigure").IsActive());
+    EXPECT_EQ(rig.Find("TorvelFigure").transform().parent()->object().name(), "Spot1");
+    EXPECT_EQ(rig.Find("NimbraFigure").transform().parent()->object().name(), "Spot2");
+    const int collected = Hero().HealthModule->TotalCollectedBolts;
+    EXPECT_EQ(collected, 5 + 5 + 3 + 5);  // Middle, right, the crate's, left.
+    rig.RunUntilShown("ResultScreenWindow/ToMap");
+    EXPECT_EQ(rig.TextOf("ResultScreenWindow/Energy"), std::to_string(collected));
+    rig.Screenshot("herorunner-result");
+    EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level1"));
+    EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Boss"));
+    // The finish reached with Kestro, once the result is open.
+    EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Kestro));
+    const std::string saves = engine::Files::Join(engine::Application::Settings().dataFolder.string(), "vyksavegame");
+    EXPECT_THAT(engine::Files::ReadText(engine::Files::Join(saves, "ProgressionSave")),
+                testing::HasSubstr(R"("lastLevelUnlocked":2)"));
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(saves, "ProgressionSave.backup")));
+
+    rig.Tap("ResultScreenWindow/ToMap");
+    rig.RunUntilShown("LevelSelector/Level2");
+    rig.RunUntilHidden("ResultScreenWindow/ToMap");
+    rig.Relaunch();
+    EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Boss"));
+    EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
+    rig.Exit();
+}
+
+TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.RunUntilShown("HudWindow/Bolts");
+    // Around the coins, then back into the barrier with no bolt to lose.
+    RunTo(rig, 20);
+    Swipe(rig, kLeft);
+    RunTo(rig, 49);
+    EXPECT_EQ(Hero().HealthModule->Bolts, 0);
+    Swipe(rig, kRight);
+    rig.RunUntilShown("TryAgainPopup/Retry");
+    EXPECT_TRUE(Hero().HealthModule->IsRealDead());
+    EXPECT_FALSE(GameplayManager::Instance()->HasWon());
+    rig.RunFor(2);
+    rig.Screenshot("herorunner-try-again");
+    EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::TryAgainPopup).size(), 1u);
+    EXPECT_FALSE(WindowEnum::ResultScreenWindow.IsOpen());
+    rig.Tap("TryAgainPopup/Leave");
+    rig.RunUntilShown("LevelSelector/Level1");
+
+    // The map still holds the last level's record, but there is no level to restart from it.
+    rig.RunFor(1);
+    VYK::WindowManager& windows = *VYK::WindowManager::Instance();
+    ASSERT_TRUE(windows.GetWindows(WindowEnum::LoadingWindow).empty());
+    ASSERT_NE(ApplicationManager::Instance()->LevelLoaded(), nullptr);
+    ApplicationManager::Instance()->GameData()->RestartLevel();
+    rig.RunFor(1);
+    EXPECT_TRUE(windows.GetWindows(WindowEnum::LoadingWindow).empty());
+    EXPECT_TRUE(WindowEnum::LevelSelector.IsOpen());
+    rig.Exit();
+}
+
+TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    rig.Tap("HudWindow/Pause");
+    rig.RunUntilShown("PausePopup/Resume");
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    EXPECT_TRUE(GameplayManager::Instance()->InPause());
+    const float z = HeroZ();
+    rig.Screenshot("herorunner-pause");
+    rig.Tap("PausePopup/Resume");
+    rig.RunUntilShown("CountdownPopup/Ready");
+    EXPECT_EQ(HeroZ(), z);
+    rig.RunUntilHidden("CountdownPopup/Ready");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(GameplayManager::Instance()->InPause());
+    EXPECT_GT(HeroZ(), z);
+    rig.Exit();
+}
+
+TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
+    rig::Rig rig(Register);
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    ASSERT_TRUE(LevelManager::Instance()->IsBossFightLevel());
+    const engine::Ref<Zaptor> boss = LevelManager::Instance()->Zaptor;
+    EXPECT_EQ(Hero().HealthModule->Bolts, 20);  // A boss fight starts with a full meter.
+    // The first electric ball comes down the middle lane.
+    rig.RunUntil([] { return Hero().HealthModule->IsHurt(); });
+    EXPECT_EQ(Hero().HealthModule->Bolts, 15);
+    rig.Screenshot("herorunner-boss");
+    // After the attack a web canister lies ahead in some lane: the hero goes there.
+    engine::Ref<engine::SceneObject> canister;
+    rig.RunUntil([&] {
+        canister = engine::SceneObject::Find("BossCanister(Clone)");
+        return static_cast<bool>(canister);
+    });
+    const float x = canister->transform().position().x;
+    if (x > 1) Swipe(rig, kRight);
+    if (x < -1) Swipe(rig, kLeft);
+    rig.RunUntil([&] { return boss->IsDead(); });
+    EXPECT_EQ(Hero().WebCanisters, 1);
+    rig.RunUntilShown("HudWindow/MeterTap");
+    rig.RunFor(0.3f);
+    rig.Screenshot("herorunner-final-blow");
+    rig.Tap("HudWindow/MeterTap");
+    rig.RunUntilShown("ResultScreenWindow/WellDone");
+    EXPECT_TRUE(GameplayManager::Instance()->HasWon());
+    EXPECT_EQ(boss->CurrentState(), Zaptor::outro);
+    EXPECT_THAT(rig.host.events, testing::Contains("KestroZaptorDash_LevelCompleted_Level2"));
+    rig.Exit();
+}
+
+}  // namespace
+}  // namespace Kestro

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/GrowIn.h"
+#include "games/party/gui/GuiPartyRushMode.h"
+
+namespace QEL::Gui {
+
+/// One minigame of the free-mode carousel, by its picture.
+class SlotMinigameContainter final : public Pavo::SScreen {
+public:
+    explicit SlotMinigameContainter(int id) : SScreen("mcGuiCarouselMinigames"), idItem(id) {}
+    int idItem;
+
+private:
+    void OnCreate() override { SetControlFrame("mcGuiBase", idItem); }
+};
+
+/// The set-up of free mode: one minigame, chosen on a ring of all of them, and one or two humans.
+class GuiFreeMode final : public Pavo::SScreen {
+public:
+    explicit GuiFreeMode(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    /// The ring's ids, the lowest `order` first; equal orders keep the game data's order.
+    static std::vector<int> SortedMinigames();
+
+    int selected() const { return m_idSelected; }
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+    void BuildCarousel();
+    void Scroll(bool left);
+    void OnCompletedDisplace();
+    void Select(int id);
+    engine::Ref<GuiPartySwitchPlayer> Switch(int id) const;
+
+    int m_idSelected = 1;
+    std::vector<engine::Owned<SlotMinigameContainter>> listMinigames;
+    std::vector<engine::Owned<GuiPartySwitchPlayer>> m_listSwitch;
+    engine::Owned<Pavo::SScreen> m_minigameContainer;
+    std::unique_ptr<Utils::RingScrollUI> m_swipe;
+    bool displaceScroll = false;
+    GrowIn m_tweenButtons;
+    bool m_readyDisplace = false;
+    float m_initPositionX = 0;
+};
+
+}  // namespace QEL::Gui

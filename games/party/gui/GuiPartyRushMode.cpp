@@ -1,0 +1,287 @@
+#include "games/party/gui/GuiPartyRushMode.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/SoundDemo.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiSelectCharacter.h"
+#include "games/party/gui/HitArea.h"
+#include "games/party/screens/GuiSetupParams.h"
+#include "platform/scene/SceneObject.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace Pavo;
+
+constexpr const char* kScale = "scale";
+
+struct Options {
+    std::array<int, 4> turns{2, 3, 4, 5};
+    std::array<int, 4> gems{10, 11, 12, 13};
+};
+
+/// The scene's set-up values; the component's own defaults where the scene has none.
+Options SceneOptions() {
+    const engine::Ref<engine::SceneObject> holder = engine::SceneObject::Find("SetUpParams");
+    const engine::Ref<GuiSetupParams> params = holder ? holder->GetComponent<GuiSetupParams>() : nullptr;
+    if (!params) return {};
+    return {{params->turnsOpt1, params->turnsOpt2, params->turnsOpt3, params->turnsOpt4},
+            {params->gemsOpt1, params->gemsOpt2, params->gemsOpt3, params->gemsOpt4}};
+}
+
+void AddInto(SScreen& parent, std::string_view control, SScreen& child) {
+    if (!parent.ExistsControl(control)) return;
+    const engine::Ref<GuiControl> holder = parent.GetControl(control);
+    const engine::Ref<SAnimation> clip = holder->clip();
+    child.SetParent(clip ? clip->gameObject() : holder->gameObject());
+}
+
+}  // namespace
+
+void GuiItemSlot::SetValue(int value) {
+    idvalue = value;
+    SetControlTextReplace("mcGuiTextValue", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", value);
+}
+
+ContainterCarousel::ContainterCarousel(GuiPartyRushMode& owner)
+    : SScreen("mcGuiContentBase"), m_freeModeScreen(owner) {}
+
+void ContainterCarousel::OnCreate() {
+    SScreen::OnCreate();
+    const Options options = SceneOptions();
+    m_valuesTurn = options.turns;
+    m_valuesGems = options.gems;
+    m_valuesSlot = m_valuesTurn;
+    GlobalState& global = Global::Shared();
+    global.turnsSelected = m_valuesTurn.front();
+    global.gemsSelected = m_valuesGems.front();
+    std::vector<engine::Ref<DisplayObject>> items;
+    for (int slot = 1; slot <= m_maxSlot; ++slot) {
+        engine::Owned<GuiItemSlot>& item = listItemSlot.emplace_back(
+            MakeScreen<GuiItemSlot>(slot, m_valuesSlot.at(static_cast<std::size_t>(slot - 1))));
+        AddInto(*this, "mcGuiContent", *item);
+        items.push_back(item->canvas());
+    }
+    Utils::DtParamsRing ring{.cX = items.front()->x(),
+                             .cY = items.front()->y(),
+                             .axisX = 110,
+                             .axisY = 1,
+                             .power = 1,
+                             .maxItems = m_maxSlot,
+                             .centerIdx = 0,
+                             .scrollTime = 400,
+                             .maxScale = 1,
+                             .minScale = 0.6f,
+                             .hideFar = true,
+                             .floating = false};
+    m_carousel = std::make_unique<Utils::RingScrollUI>(items, ring);
+    m_carousel->OnCompleted = [this](Utils::RingScrollUI&) { OnCompletedDisplace(); };
+    m_carousel->OnInit();
+}
+
+int ContainterCarousel::FrontSlot() const { return m_carousel ? m_carousel->TargetItem() : 0; }
+
+void ContainterCarousel::ScrollLeft() {
+    displaceScroll = true;
+    m_carousel->OnStartScrollLeft();
+}
+
+void ContainterCarousel::ScrollRight() {
+    displaceScroll = true;
+    m_carousel->OnStartScrollRight();
+}
+
+void ContainterCarousel::OnCompletedDisplace() {
+    displaceScroll = false;
+    const int front = m_carousel->OnSelectedItem();
+    if (front >= 0) ApplyFront(front);
+}
+
+void ContainterCarousel::ApplyFront(int slot) {
+    const int value = listItemSlot.at(static_cast<std::size_t>(slot))->idvalue;
+    (m_mode == 1 ? Global::Shared().turnsSelected : Global::Shared().gemsSelected) = value;
+}
+
+void ContainterCarousel::OnChangeMode(int newMode) {
+    m_mode = newMode;
+    m_valuesSlot = m_mode == 1 ? m_valuesTurn : m_valuesGems;
+    for (std::size_t slot = 0; slot < listItemSlot.size(); ++slot) listItemSlot[slot]->SetValue(m_valuesSlot.at(slot));
+    // While the ring turns nothing stands at the front: the slot it is turning to is the one that counts.
+    ApplyFront(FrontSlot());
+}
+
+void ContainterCarousel::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_carousel) m_carousel->Update(dt);
+    for (const engine::Owned<GuiItemSlot>& item : listItemSlot) item->Update(dt);
+}
+
+void ContainterCarousel::Free() {
+    if (m_carousel) m_carousel->Free();
+    m_carousel = nullptr;
+    for (engine::Owned<GuiItemSlot>& item : listItemSlot) item->Free();
+    listItemSlot.clear();
+    m_freeModeScreen = nullptr;
+    SScreen::Free();
+}
+
+GuiPartySwitchPlayer::GuiPartySwitchPlayer(std::function<engine::Ref<GuiPartySwitchPlayer>(int)> other, int id, bool on)
+    : SScreen("mcGuiContentBtnPlayer" + std::to_string(id) + "P"),
+      idSwitch(id),
+      stateSwitch(on ? ST_SWITCH_ON : ST_SWITCH_OFF),
+      m_other(std::move(other)) {}
+
+void GuiPartySwitchPlayer::OnCreate() {
+    SScreen::OnCreate();
+    SetAlpha(stateSwitch == ST_SWITCH_ON ? 1 : 0.7f);
+    ApplyScale(stateSwitch == ST_SWITCH_ON ? MAX_SCALE : MIN_SCALE);
+    ListenToHitArea(*this, "mcGuiCollision", [this](engine::Vec2) {
+        if (stateSwitch == ST_SWITCH_OFF) OnAnimation(ST_SWITCH_ON);
+    });
+}
+
+void GuiPartySwitchPlayer::ApplyScale(float scale) {
+    if (m_clip) m_clip->SetScaleXY(scale, scale);
+}
+
+void GuiPartySwitchPlayer::OnAnimation(int state) {
+    if (state == stateSwitch) return;
+    const bool on = state == ST_SWITCH_ON;
+    SetAlpha(on ? 1 : 0.7f);
+    if (const engine::Ref<GuiPartySwitchPlayer> other = m_other ? m_other(idSwitch == 1 ? 2 : 1) : nullptr)
+        other->OnAnimation(ST_SWITCH_OFF);
+    stateSwitch = state;
+    isReady = false;
+    if (on) Global::Shared().numHumans = idSwitch;
+    if (m_tween) m_tween->Free();
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    m_tween = engine::MakeOwned<Interpolate>();
+    m_tween->OnUpdate = {this, [this](Interpolate& tween) { ApplyScale(tween.values.at(kScale)); }};
+    m_tween->OnCompleted = {this, [this](Interpolate&) { isReady = true; }};
+    m_tween->SetValues(on ? 1200 : 1000, 0, {{kScale, on ? MIN_SCALE : MAX_SCALE}},
+                       {{kScale, on ? MAX_SCALE : MIN_SCALE}}, TweenEasing::ElasticOut);
+    m_tween->Start();
+}
+
+void GuiPartySwitchPlayer::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_tween) m_tween->Update(dt);
+}
+
+void GuiPartySwitchPlayer::Free() {
+    if (m_tween) m_tween->Free();
+    m_tween = nullptr;
+    m_other = {};
+    SScreen::Free();
+}
+
+void GuiPartyRushMode::OnCreate() {
+    SScreen::OnCreate();
+    AddOrvantElement("bg_ui", AssetType::INIT);
+    m_contentCarousel = MakeScreen<ContainterCarousel>(*this);
+    AddInto(*this, "mcGuiContentSetup", *m_contentCarousel);
+    GlobalState& global = Global::Shared();
+    global.conditionSelected = Global::WIN_COND_TURNS;
+    global.resetChars = true;
+    SetControlText("mcGuiTextTitle", global.modeSelected == Global::GAMEMODE_RUSH_MODE ? "STR_REP_SETUP_FM_TITLE"
+                                                                                       : "STR_REP_SETUP_PM_TITLE");
+    GuiSelectCharacter::currPlayer() = 1;
+    global.avatar.fill(0);
+    ListenToHitArea(
+        *this, "mcGuiCollisionScroll",
+        [this](engine::Vec2 at) {
+            if (m_contentCarousel->displaceScroll || m_state != ST_MAINFRAME) return;
+            m_initPositionX = at.x;
+            m_readyDisplace = true;
+        },
+        [this](engine::Vec2 at) { OnSwipeRelease(at); });
+    for (int id = 1; id <= 2; ++id) {
+        engine::Owned<GuiPartySwitchPlayer>& toggle = m_listSwitch.emplace_back(
+            MakeScreen<GuiPartySwitchPlayer>([this](int other) { return Switch(other); }, id, id == global.numHumans));
+        AddInto(*this, "mcGuiContSwitch" + std::to_string(id), *toggle);
+    }
+    m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});
+}
+
+engine::Ref<GuiPartySwitchPlayer> GuiPartyRushMode::Switch(int id) const {
+    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) {
+        if (toggle->idSwitch == id) return toggle.ref();
+    }
+    return nullptr;
+}
+
+void GuiPartyRushMode::OnSwipeRelease(engine::Vec2 at) {
+    if (!std::exchange(m_readyDisplace, false)) return;
+    const float dx = at.x - m_initPositionX;
+    if (std::abs(dx) <= kSwipeDistance) return;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    dx > 0 ? m_contentCarousel->ScrollLeft() : m_contentCarousel->ScrollRight();
+}
+
+void GuiPartyRushMode::OnChangeMode(int newMode) {
+    m_contentCarousel->OnChangeMode(newMode);
+    SetControlText("mcGuiTextSubTitle2", newMode == 1 ? "STR_REP_ROUNDS_TITLE" : "STR_REP_GEMS_TITLE");
+    const std::string other = newMode == 1 ? "mcGuiCondition2" : "mcGuiCondition1";
+    if (ExistsControl(other)) GetControl(other)->SetEnabled(true);
+    const std::string chosen = newMode == 1 ? "mcGuiCondition1" : "mcGuiCondition2";
+    if (ExistsControl(chosen)) GetControl(chosen)->SetEnabled(false);
+    Global::Shared().conditionSelected = newMode == 1 ? Global::WIN_COND_TURNS : Global::WIN_COND_GEMS;
+}
+
+void GuiPartyRushMode::OnUIPress(GuiControl& control, EventData eventData) {
+    if (m_state != ST_MAINFRAME || m_popup) return;
+    SScreen::OnUIPress(control, eventData);
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnScrollLeft") {
+        m_contentCarousel->ScrollLeft();
+    } else if (name == "mcGuiBtnScrollRight") {
+        m_contentCarousel->ScrollRight();
+    } else if (name == "mcGuiCondition1" || name == "mcGuiCondition2") {
+        OnChangeMode(name.back() - '0');
+    } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
+        for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->isReady = true;
+        m_tweenButtons.Free();
+        OnResumeScreen();
+    }
+}
+
+void GuiPartyRushMode::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    SScreenManager& router = *SApplication::guiManager();
+    if (m_lastControlClicked == "mcGuiBtnBack") {
+        router.GotoScreen(GuiManager::SC_SELECT_MODE);
+        return;
+    }
+    if (m_lastControlClicked != "mcGuiBtnCheck") return;
+    const GlobalState& global = Global::Shared();
+    Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE,
+                             global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
+    if (global.modeSelected == Global::GAMEMODE_PARTY_MODE)
+        Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_ROUNDS, std::to_string(global.turnsSelected));
+    // With two humans the players hand the phone on before the second one chooses.
+    GuiSelectCharacter::viewPanelTurn() = global.numHumans > 1;
+    router.GotoScreen(GuiManager::SC_SELECT_CHAR);
+}
+
+void GuiPartyRushMode::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_contentCarousel) m_contentCarousel->Update(dt);
+    m_tweenButtons.Update(dt);
+    for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->Update(dt);
+}
+
+void GuiPartyRushMode::Free() {
+    for (engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->Free();
+    m_listSwitch.clear();
+    m_tweenButtons.Free();
+    SScreen::Free();
+    if (m_contentCarousel) m_contentCarousel->Free();
+    m_contentCarousel = nullptr;
+}
+
+}  // namespace QEL::Gui

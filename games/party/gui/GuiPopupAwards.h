@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/GrowIn.h"
+#include "games/party/screens/AwardsChoice.h"
+
+namespace QEL::Gui {
+
+/// "Awards time!": two seconds, then `OnCallback`.
+class GuiPopupAwardsTime final : public Pavo::SScreen {
+public:
+    GuiPopupAwardsTime() : SScreen("mcGuiMessageAwardsTime") {}
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+    std::function<void()> OnCallback;
+
+private:
+    float m_timer = 2000;
+};
+
+/// The end of a party: up to three awards, each revealed after a roulette of the characters and paid in extra gems;
+/// then the winner.
+class GuiPopupAwards final : public Pavo::SScreen {
+public:
+    static constexpr int DELTA_SCORE = 2;
+
+    GuiPopupAwards() : SScreen("mcGuiScreenEndGameAwards") {}
+
+    const std::vector<Award>& awardsLeft() const { return m_awards; }
+    void OnStopScreen() override;
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+    void OnRouletteStep();
+    void ShowData();
+    void SetAwardWinner();
+    void CountStep();
+    void ShowWinnerControls(bool visible);
+    void OnCreatePopupWinner();
+
+    std::vector<Award> m_awards;
+    engine::Ref<engine::SceneObject> m_light;
+    engine::Ref<engine::SceneObject> m_goChar;
+    engine::Ref<engine::SceneObject> m_goLightFx;
+    engine::Owned<Pavo::SScreen> m_plus;
+    int m_currScore = 0, m_realScore = 0, m_gems = 0;
+    float m_gemWaitTimer = 0, m_plusTimer = 0, m_rouletteTimer = 0;
+    int m_countRoulette = 0, m_countPlayers = 0;
+    GrowIn m_tweenButtons;
+};
+
+}  // namespace QEL::Gui

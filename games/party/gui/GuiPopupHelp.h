@@ -1,0 +1,73 @@
+#pragma once
+
+#include "frameworks/pavo/screens/SScreen.h"
+
+namespace QEL {
+class GameIntro;
+}
+
+namespace QEL::Gui {
+
+/// The help pages. From the pause, a tap brings the pause back. Over the game screen, at the start of a party, it
+/// waits until every human has pressed ready, and then the game goes on.
+class GuiPopupHelp final : public Pavo::SScreen {
+public:
+    static constexpr int MAX_PAGE_HELP = 5;
+
+    explicit GuiPopupHelp(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    /// The help picture of a minigame; an unknown id is an error and shows that of minigame 3.
+    static std::string HelpClipOf(int minigameId);
+
+    void RefreshHelp(bool right);
+    int page() const { return m_index; }
+    void OnStopScreen() override;
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+    void OnShowControlsReady(bool visible);
+    void OnShowReadys(bool show);
+    void OnPressTap();
+
+    int m_index = 1;
+    bool m_isMinigame = false;
+    bool m_allReady = false;
+    bool m_viewReadys = false;
+    bool m_closePopup = false;
+    float m_timer = 0;
+    float m_timerClose = 0;
+    int m_readyCounter = 0;
+};
+
+/// A minigame's tutorial page, with a ready button for each human and a practice switch. Its end starts the minigame.
+class GuiPopupTutorial final : public Pavo::SScreen {
+public:
+    explicit GuiPopupTutorial(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    void OnLoadIntro(GameIntro& gameIntro, int minigameId);
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+
+    bool m_hasIntro = false;  ///< Its end goes to the game screen's intro.
+    int m_readyCounter = 0;
+    bool m_allReady = false;
+    float m_timer = 0;
+    engine::Owned<Pavo::SScreen> m_txtPractice;
+};
+
+/// Marks a ready button pressed: its hint goes, and it can be pressed no more. Gives the human's number.
+int MarkReady(Pavo::SScreen& screen, const std::string& button);
+
+}  // namespace QEL::Gui

@@ -1,0 +1,282 @@
+#include "games/party/gui/GuiPopupMinigameEnd.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/core/BaseMinigame.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/core/SoundDemo.h"
+#include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupTransition.h"
+#include "games/party/gui/Hud.h"
+#include "games/party/gui/Timers.h"
+#include "games/party/gui/UiStage.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace Pavo;
+
+constexpr int kCountStep = 2;
+constexpr float kFirstCountWait = 2000, kCountEvery = 100, kButtonsAfter = 1000, kCheckAfter = 100;
+constexpr std::array<const char*, 4> kPlaceTexts{"STR_REP_PLACE_1ST", "STR_REP_PLACE_2ND", "STR_REP_PLACE_3RD",
+                                                 "STR_REP_PLACE_4TH"};
+
+std::string PlaceText(int place) {
+    return place >= 1 && place <= 4 ? kPlaceTexts.at(static_cast<std::size_t>(place - 1)) : "STR_EMPTY";
+}
+
+bool IsRush() { return Global::Shared().modeSelected == Global::GAMEMODE_RUSH_MODE; }
+bool IsParty() { return Global::Shared().modeSelected == Global::GAMEMODE_PARTY_MODE; }
+bool IsFreeMode() { return Global::Shared().modeSelected == Global::GAMEMODE_MINIGAMES_MODE; }
+
+}  // namespace
+
+ScoreContainter::ScoreContainter(std::string clip, int row, int slot, int total, int character, int won, int place)
+    : SScreen(std::move(clip)),
+      plusValue(won),
+      totalScore(total),
+      tempScore(total - won),
+      nameId(slot),
+      m_index(row),
+      m_character(character),
+      m_place(place) {}
+
+void ScoreContainter::OnCreate() {
+    SScreen::OnCreate();
+    SetControlText("mcGuiTextPlace", PlaceText(m_place >= 0 ? m_place + 1 : m_index));
+    SetControlText("mcGuiTextName", "STR_REP_CHARACTER_NAME_" + std::to_string(m_character));
+    ShowTotal(tempScore);
+    const GlobalState& global = Global::Shared();
+    if (IsRush() && global.conditionSelected == Global::WIN_COND_GEMS)
+        SetControlTextReplace("mcGuiTextScoreCondition", "STR_REP_NUMBER_CONDITION", "N", global.gemsSelected);
+    SetControlFrame("mcGuiCharacter", m_character);
+    SetControlFrame("mcGuiBase", nameId);
+    SetControlFrame("mcGuiCrown", 1);
+    SetControlVisible("mcGuiResults", plusValue != 0);
+    SetControlVisible("mcGuiTextScoreTotal1", plusValue != 0);
+    SetControlTextReplace("mcGuiTextScoreTotal1", "STR_REP_SCORE", "N", plusValue);
+}
+
+void ScoreContainter::ShowTotal(int value) {
+    SetControlTextReplace("mcGuiTextScoreTotal", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", value);
+}
+
+bool ScoreContainter::CountStep() {
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_AWARDS_GEMS);
+    plusValue -= kCountStep;
+    if (plusValue > 0) {
+        tempScore += kCountStep;
+        SetControlTextReplace("mcGuiTextScoreTotal1", "STR_REP_SCORE", "N", plusValue);
+        ShowTotal(tempScore);
+        return false;
+    }
+    plusValue = 0;
+    tempScore = totalScore;
+    SetControlVisible("mcGuiResults", false);
+    SetControlVisible("mcGuiTextScoreTotal1", false);
+    ShowTotal(totalScore);
+    if (ExistsControl("mcGuiGem"))
+        UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxGemGet", *GetControl("mcGuiGem")->canvas()->gameObject(), {});
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_SCORECARD_GEM);
+    return true;
+}
+
+void ScoreContainter::SetCrown(bool crown) {
+    if (crown) {
+        if (ExistsControl("mcGuiCrown") && GetControl("mcGuiCrown")->clip())
+            GetControl("mcGuiCrown")->clip()->GotoAndPlay(1, false);
+    } else {
+        SetControlFrame("mcGuiCrown", 1);
+    }
+}
+
+void GuiPopupMinigameEnd::OnCreate() {
+    SScreen::OnCreate();
+    AddOrvantElement("bg_ui_endlevel", AssetType::INIT);
+    const GlobalState& global = Global::Shared();
+    const BaseMinigame* minigame = BaseMinigame::instance();
+    const std::vector<int> winners = minigame ? minigame->winners : std::vector<int>{};
+    m_board = minigame ? CalculateScoreboard(winners, minigame->points, minigame->stats, minigame->eliminated,
+                                             global.doneShowLastsRoundsPopup)
+                       : CalculateScoreboard({}, std::nullopt, std::nullopt, std::nullopt, false);
+    const std::array<int, 4> after = PayResults(m_board, winners);
+    m_checkControlName = IsFreeMode() ? "mcGuiBtnHome" : "mcGuiBtnCheck";
+    const std::string title =
+        IsRush() ? (global.conditionSelected == Global::WIN_COND_TURNS ? "STR_REP_TITLE_RUSH_WIN_MINIGAMES"
+                                                                       : "STR_REP_TITLE_RUSH_WIN_GEMS")
+                 : "STR_REP_METAMAP_LEVEL_" + std::to_string(global.minigameId);
+    SetControlText("mcGuiTextTitle", title);
+    std::vector<PlayerInfo> rows;
+    for (const int p : m_board.order) {
+        const auto at = static_cast<std::size_t>(p);
+        const int won = m_board.gems.at(at);
+        rows.push_back({p + 1, IsFreeMode() ? won : after.at(at), global.avatar.at(at), won});
+    }
+    m_playersInfo = rows;
+    std::ranges::sort(m_playersInfo, [](const PlayerInfo& a, const PlayerInfo& b) {
+        return a.score != b.score ? a.score < b.score : a.index > b.index;
+    });
+    if (IsFreeMode()) rows.assign(m_playersInfo.rbegin(), m_playersInfo.rend());
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_SCORECARD_GEMS);
+    for (const char* name : {"mcGuiBtnReplay", "mcGuiBtnCheck", "mcGuiBtnHome"}) SetControlVisible(name, false);
+    for (std::size_t i = 0; i < m_playersInfo.size(); ++i)
+        m_crowns.at(i) = m_playersInfo[i].score >= m_playersInfo.back().score;
+    for (const char* name : {"mcGuiTxtWinner", "mcGuiTxtWinner_s"}) SetControlText(name, "STR_REP_POPUP_MINIWIN_TITLE");
+    BuildRows(rows, true);
+    if (!IsFreeMode()) {
+        std::vector<int> totals;
+        const std::array<int, 4> gems = MatchGems();
+        for (const int g : gems) {
+            if (std::ranges::find(totals, g) == totals.end()) totals.push_back(g);
+        }
+        std::ranges::sort(totals, std::greater{});
+        playerPlacesTotal = DensePlaces(totals, {gems.begin(), gems.end()}, {});
+    }
+    m_countTimer = kFirstCountWait;
+}
+
+std::array<int, 4> GuiPopupMinigameEnd::MatchGems() const {
+    std::array<int, 4> gems{};
+    for (int p = 0; p < 4; ++p) {
+        if (IsRush() && FreeModeManager::instance())
+            gems.at(static_cast<std::size_t>(p)) = FreeModeManager::instance()->GetGems(p);
+        if (IsParty() && PartyBoard::PartyModeManager::instance())
+            gems.at(static_cast<std::size_t>(p)) = PartyBoard::PartyModeManager::instance()->GetGems(p);
+    }
+    return gems;
+}
+
+void GuiPopupMinigameEnd::BuildRows(const std::vector<PlayerInfo>& rows, bool withGems) {
+    for (engine::Owned<ScoreContainter>& row : m_rows) row->Free();
+    m_rows.clear();
+    const bool rushGems = IsRush() && Global::Shared().conditionSelected == Global::WIN_COND_GEMS && !withGems;
+    for (std::size_t r = 0; r < rows.size() && r < 4; ++r) {
+        const PlayerInfo& info = rows[r];
+        const int place = withGems ? m_board.places.at(static_cast<std::size_t>(info.index - 1))
+                                   : playerPlacesTotal.at(static_cast<std::size_t>(info.index - 1));
+        engine::Owned<ScoreContainter>& row = m_rows.emplace_back(MakeScreen<ScoreContainter>(
+            rushGems ? "mcGuiContentScoreRushGems" : "mcGuiContentScore", static_cast<int>(r) + 1, info.index,
+            info.score, info.avatar, withGems ? info.plus : 0, place));
+        const std::string holder = "mcGuiScore" + std::to_string(r + 1);
+        if (ExistsControl(holder)) row->SetParent(GetControl(holder)->gameObject());
+    }
+}
+
+void GuiPopupMinigameEnd::ShowStandings() {
+    m_phase = 3;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_SCORECARD_REARRANGE);
+    if (IsParty())
+        SetControlText("mcGuiTextTitle", "STR_REP_BOARD_NAME_" + std::to_string(Global::Shared().boardSelected));
+    BuildRows({m_playersInfo.rbegin(), m_playersInfo.rend()}, false);
+    for (const char* name : {"mcGuiTxtWinner", "mcGuiTxtWinner_s"}) SetControlText(name, "STR_TITLE_STANDINGS");
+    for (std::size_t r = 0; r < m_rows.size(); ++r) m_rows[r]->SetCrown(m_crowns.at(3 - r));
+    m_timer2 = kCheckAfter;
+}
+
+void GuiPopupMinigameEnd::Update(float dt) {
+    SScreen::Update(dt);
+    for (const engine::Owned<ScoreContainter>& row : m_rows) row->Update(dt);
+    if (m_phase == 1 && RunsOut(m_countTimer, dt)) {
+        // The rows count one after another, skipping those that won nothing.
+        while (containerCounter < static_cast<int>(m_rows.size()) &&
+               m_rows.at(static_cast<std::size_t>(containerCounter))->plusValue == 0)
+            ++containerCounter;
+        if (containerCounter >= static_cast<int>(m_rows.size())) {
+            m_phase = 2;
+            m_timerEnableButton = kButtonsAfter;
+        } else {
+            if (m_rows.at(static_cast<std::size_t>(containerCounter))->CountStep()) ++containerCounter;
+            m_countTimer = kCountEvery;
+        }
+    }
+    if (RunsOut(m_timerEnableButton, dt)) {
+        if (IsFreeMode()) {
+            SetControlVisible("mcGuiBtnReplay", true);
+            SetControlVisible("mcGuiBtnHome", true);
+        } else {
+            ShowStandings();
+        }
+    }
+    if (RunsOut(m_timer2, dt)) SetControlVisible(m_checkControlName, true);
+}
+
+bool GuiPopupMinigameEnd::MatchEnds() const {
+    const GlobalState& global = Global::Shared();
+    if (global.conditionSelected == Global::WIN_COND_TURNS) return global.currentGameTurns == 0;
+    if (global.conditionSelected != Global::WIN_COND_GEMS) return false;
+    const std::array<int, 4> gems = MatchGems();
+    return std::ranges::any_of(gems, [&](int g) { return g >= global.gemsSelected; });
+}
+
+void GuiPopupMinigameEnd::OnUIPress(GuiControl& control, EventData eventData) {
+    if (m_state != ST_MAINFRAME || m_popup) return;
+    SScreen::OnUIPress(control, eventData);
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnHome" || name == "mcGuiBtnReplay") {
+        Global::Shared().viewTransition = true;
+        m_state = ST_TRANSITION_END;
+        AddTransition<GuiPopupSpecialTransition>(*this, Global::FADE_GLOW_INTRO, [this] { OnFinishScreen(); });
+    } else if (name == "mcGuiBtnCheck") {
+        if (!MatchEnds()) {
+            OnResumeScreen();
+            return;
+        }
+        Global::Shared().viewTransition = true;
+        m_state = ST_TRANSITION_END;
+        AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_GLOW_INTRO, [this] { OnFinishScreen(); });
+    }
+}
+
+void GuiPopupMinigameEnd::OffCamera() { UiStage::Detach(); }
+
+void GuiPopupMinigameEnd::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    GlobalState& global = Global::Shared();
+    const std::string last = m_lastControlClicked;
+    if (last == "mcGuiBtnReplay") {
+        OffCamera();
+        global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
+        global.viewTutorial = true;
+        global.isPractice = false;
+        MatchManager::CreateNewInstance(4);
+        SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
+    } else if (last == "mcGuiBtnHome") {
+        OffCamera();
+        MatchManager::Free();
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->DropPopup();
+        SApplication::guiManager()->GotoScreen(GuiManager::SC_FREE_MODE);
+    } else if (last == "mcGuiBtnCheck") {
+        OffCamera();
+        DefineNextScreen(IsMatchOver(IsRush(), MatchGems()));
+    }
+}
+
+void GuiPopupMinigameEnd::DefineNextScreen(bool complete) {
+    GlobalState& global = Global::Shared();
+    if (IsFreeMode()) return;
+    if (complete) {
+        IsRush() ? FreeModeManager::DoFinish() : PartyBoard::PartyModeManager::DoFinish();
+        return;
+    }
+    if (parentScreen) parentScreen->DropPopup();
+    if (IsRush()) {
+        SApplication::guiManager()->GotoScreen(GuiManager::SC_RANDOM_GAME);
+        return;
+    }
+    SApplication::guiManager()->GotoScreen(GuiManager::SC_PARTY_BOARD);
+    global.gameMode = Global::GAMEMODE_PARTY_MODE;
+}
+
+void GuiPopupMinigameEnd::Free() {
+    for (engine::Owned<ScoreContainter>& row : m_rows) row->Free();
+    m_rows.clear();
+    SScreen::Free();
+}
+
+}  // namespace QEL::Gui

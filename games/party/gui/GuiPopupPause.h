@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/GrowIn.h"
+
+namespace QEL::Gui {
+
+/// Over a running game, on the HUD: it pauses the game and offers resume, help, sound, and home (through the
+/// confirm popup), or in practice back, which starts the minigame again for real. A tap beside the buttons resumes.
+class GuiPopupPause final : public Pavo::SScreen {
+public:
+    explicit GuiPopupPause(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+    void OnPressTap();
+
+    GrowIn m_tween;
+    float m_timerClose = 0;
+    bool m_closePopup = false;
+};
+
+}  // namespace QEL::Gui

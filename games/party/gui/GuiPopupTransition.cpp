@@ -1,0 +1,29 @@
+#include "games/party/gui/GuiPopupTransition.h"
+
+#include "frameworks/pavo/display/DisplayObject.h"
+
+namespace QEL::Gui {
+
+namespace {
+constexpr float kInFront = -300;
+}
+
+void GuiPopupTransition::OnCreate() {
+    SScreen::OnCreate();
+    m_canvas->SetZ(kInFront);
+    if (ExistsControl("mcGuiBg")) GetControl("mcGuiBg")->SetClip(m_skin);
+}
+
+void GuiPopupTransition::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    std::function<void()> callback = std::exchange(OnCallback, {});
+    if (parentScreen) parentScreen->DropPopup();
+    if (callback) callback();
+}
+
+void GuiPopupTransition::Free() {
+    OnCallback = {};
+    SScreen::Free();
+}
+
+}  // namespace QEL::Gui

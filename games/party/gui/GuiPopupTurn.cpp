@@ -1,0 +1,322 @@
+#include "games/party/gui/GuiPopupTurn.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/GameData.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/core/SoundDemo.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupSetupOrder.h"
+#include "games/party/gui/HitArea.h"
+#include "games/party/gui/Hud.h"
+#include "games/party/gui/Timers.h"
+#include "games/party/gui/UiStage.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/scene/SceneObject.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace Pavo;
+
+constexpr float kBannerHold = 500;
+constexpr float kNumberDelay = 1250, kExtraDelay = 1250, kCloseAfterExtra = 1500, kCloseAfterNumber = 2500;
+constexpr float kRouletteWait = 3000, kRouletteAfterTap = 500;
+
+void ShowHud(bool visible) {
+    if (const engine::Ref<Hud> hud = Hud::instance()) hud->canvas()->SetVisible(visible);
+}
+
+int PlayerAt(int turnPosition) {
+    return Global::Shared().partyOrder.at(static_cast<std::size_t>(std::clamp(turnPosition - 1, 0, 3)));
+}
+
+engine::Ref<engine::SceneObject> Child(const engine::SceneObject& parent, std::string_view path) {
+    const engine::Ref<engine::Transform> child = parent.transform().Find(path);
+    return child ? engine::Ref<engine::SceneObject>(child->object()) : nullptr;
+}
+
+engine::PerLaunch<bool> s_isAi;
+
+}  // namespace
+
+GuiPopupTurn::GuiPopupTurn(int turnPosition) : SScreen(GetStrGui(turnPosition)), m_turn(turnPosition) {}
+
+std::string GuiPopupTurn::GetStrGui(int turnPosition) {
+    const std::string clip = "mcGuiMessageTurnP" + std::to_string(PlayerAt(turnPosition) + 1);
+    return clip == "mcGuiMessageTurnP2" && Global::Shared().numHumans == 1 ? clip + "Bot" : clip;
+}
+
+void GuiPopupTurn::OnCreate() {
+    SScreen::OnCreate();
+    ShowHud(false);
+    const GlobalState& global = Global::Shared();
+    const bool last = Global::CheckIfShowLastsRounds();
+    if (m_clip) {
+        if (const engine::Ref<DisplayObject> fades = m_clip->GetLayer("mcGuiAlertFades")) fades->SetVisible(last);
+    }
+    SetControlVisible("mcGuiAlertIcon", last);
+    SetControlVisible("mcGuiTextRoundLeft", last);
+    for (const char* name : {"mcGuiTextRound", "mcGuiTextRoundS", "mcGuiTextRoundTotal", "mcGuiTextRoundTotalS"})
+        SetControlVisible(name, !last);
+    if (global.currentGameTurns == 1) {
+        SetControlText("mcGuiTextRoundLeft", "STR_MESSAGE_ROUND_LEFT");
+    } else {
+        SetControlTextReplace("mcGuiTextRoundLeft", "STR_MESSAGE_ROUND_LEFT2", "#", global.currentGameTurns);
+    }
+    const int round = std::max(1, global.turnsSelected - global.currentGameTurns + 1);
+    for (const char* name : {"mcGuiTextRound", "mcGuiTextRoundS"})
+        SetControlTextReplace(name, "STR_MESSAGE_ROUND_NUMBER", "#", round);
+    for (const char* name : {"mcGuiTextRoundTotal", "mcGuiTextRoundTotalS"})
+        SetControlTextReplace(name, "STR_MESSAGE_ROUND_NUMBER_TOTAL", "#", global.turnsSelected);
+    const int character = global.avatar.at(static_cast<std::size_t>(PlayerAt(m_turn)));
+    for (const char* name : {"mcGuiTextPlayer", "mcGuiTextPlayerS"})
+        SetControlText(name, "STR_REP_CHARACTER_NAME_" + std::to_string(character));
+    SetControlFrame("mcGuiCharacterImg", character);
+}
+
+void GuiPopupTurn::OnStopScreen() {
+    SScreen::OnStopScreen();
+    m_timer = kBannerHold;
+}
+
+void GuiPopupTurn::Update(float dt) {
+    SScreen::Update(dt);
+    if (RunsOut(m_timer, dt)) OnResumeScreen();
+}
+
+void GuiPopupTurn::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    const engine::Ref<SScreen> parent = parentScreen;
+    if (PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game()) board->GoToNextPhase();
+    ShowHud(true);
+    if (parent) parent->DropPopup();
+}
+
+bool& GuiPopupDice::isAi() { return *s_isAi; }
+
+GuiPopupDice::GuiPopupDice(PartyBoard::PartyBoardGame&, PartyBoard::PlayerAvatar& piece, int turnPosition)
+    : SScreen("mcGuiPopupDiceAnimation"), m_piece(piece), m_turn(turnPosition) {}
+
+void GuiPopupDice::OnCreate() {
+    SScreen::OnCreate();
+    ShowHud(false);
+    SetControlFrame("mcGuiDice", 1);
+    const GlobalState& global = Global::Shared();
+    m_charId = global.avatar.at(static_cast<std::size_t>(PlayerAt(m_turn)));
+    const int slot = m_piece->playerId();
+    if (ExistsControl("mcGuiBg1"))
+        GetControl("mcGuiBg1")->SetClip("gui_common_color_fade_p" + std::to_string(slot + 1));
+    if (ExistsControl("mcGuiDice")) {
+        const engine::Ref<GuiControl> holder = GetControl("mcGuiDice");
+        m_dice = UiStage::PlayEffect(AssetType::BOARD_COMMON_ASSETS, "Dice_board_special_prefab",
+                                     *holder->canvas()->gameObject(), {0, 0, -40});
+        if (m_dice) {
+            m_dice->transform().SetLocalScale(engine::Vec3{70, 70, 70});
+            m_dice->transform().SetLocalEulerAngles({0, 90, 0});
+        }
+        if (holder->clip()) holder->clip()->SetAlpha(0);
+    }
+    const PartyBoard::PartyModeManager* party = PartyBoard::PartyModeManager::instance();
+    if (party && global.playerItemsActive.at(static_cast<std::size_t>(slot))) {
+        const auto& item = party->m_playerItems.at(static_cast<std::size_t>(slot));
+        const PartyBoard::ItemType kind = item ? item->kind() : PartyBoard::ItemType::None;
+        m_enableExtraFx = kind == PartyBoard::ItemType::AllIn    ? 3
+                          : kind == PartyBoard::ItemType::Triple ? 2
+                          : kind == PartyBoard::ItemType::Double ? 1
+                                                                 : 0;
+    }
+    if (ExistsControl("mcGuiCharacter")) {
+        const float y =
+            Global::arrowOffsetYDice.at(static_cast<std::size_t>(std::clamp(Global::GetCharSize(m_charId), 0, 3)));
+        m_goChar = UiStage::CreateModel(m_charId, *GetControl("mcGuiCharacter")->canvas()->gameObject(), {0, y, -200},
+                                        150, "UI_Selected", 2);
+    }
+    m_value = m_piece->DoRoll(diceSelected);
+    if (m_dice) {
+        if (const engine::Ref<engine::SceneObject> face = Child(*m_dice, "special_dice")) {
+            if (const auto animator = face->GetComponentInChildren<engine::Animator>()) animator->Play("Throw");
+        }
+    }
+    m_timerToFx = kNumberDelay;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_DIE_ROLL);
+    SoundDemo::PlayVO(PlayerAt(m_turn), SoundDemo::EVENT_VO_ACTION, 0);
+}
+
+void GuiPopupDice::PlayDiceEffect(std::string_view effect) {
+    if (!m_dice) return;
+    if (const engine::Ref<engine::SceneObject> fx = Child(*m_dice, std::string("Fxs/") + std::string(effect)))
+        UiStage::Replay(fx.Get());
+}
+
+void GuiPopupDice::SetDiceLastRotation() {
+    const std::array<int, 6>& faces = m_piece->GetDice(diceSelected).GetFaces();
+    const auto found = std::ranges::find(faces, m_value);
+    const int slot = found == faces.end() ? 0 : static_cast<int>(found - faces.begin());
+    if (m_dice) Gui::SetDiceLastRotation(*m_dice, slot);
+    UiStage::PlayState(m_goChar.Get(), "UI_Idle_Select", 1.5f);
+}
+
+void GuiPopupDice::ChangeDice() {
+    diceSelected = diceSelected == 0 ? 1 : 0;
+    if (diceSelected == 0) {
+        m_currValues = {1, 2, 3, 4, 5, 6};
+    } else {
+        m_currValues = Global::GetCharDiceParam(m_charId - 1);
+    }
+    SetControlFrame("mcGuiDice", diceSelected + 1);
+}
+
+void GuiPopupDice::Update(float dt) {
+    SScreen::Update(dt);
+    if (RunsOut(m_timerToFx, dt)) {
+        if (m_enableExtraFx < 1) {
+            m_closeTimer = kCloseAfterNumber;
+        } else {
+            m_timerToExtraFx = kExtraDelay;
+        }
+        PlayDiceEffect("FxDiceSpecial");
+        SApplication::PlaySound(SoundDemo::HANDLE_SND_DIE_NUMBER);
+        SetDiceLastRotation();
+    }
+    if (RunsOut(m_timerToExtraFx, dt)) {
+        m_closeTimer = kCloseAfterExtra;
+        if (m_enableExtraFx == 3) {
+            PlayDiceEffect("FxPUAllinDice");
+            SApplication::PlaySound(SoundDemo::HANDLE_SND_POWERUP_ALLIN);
+        } else if (m_enableExtraFx == 2) {
+            PlayDiceEffect("FxPUTriple");
+            SApplication::PlaySound(SoundDemo::HANDLE_SND_POWERUP_TRIPLE);
+        } else {
+            PlayDiceEffect("FxPUDouble");
+            SApplication::PlaySound(SoundDemo::HANDLE_SND_POWERUP_DOUBLE);
+        }
+    }
+    if (RunsOut(m_closeTimer, dt)) OnResumeScreen();
+}
+
+void GuiPopupDice::OnUIPress(GuiControl& control, EventData eventData) {
+    if (m_state != ST_MAINFRAME || m_popup || isAi()) return;
+    SScreen::OnUIPress(control, eventData);
+    if (control.name() == "mcGuiBtnScrollLeft" || control.name() == "mcGuiBtnScrollRight") {
+        SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+        ChangeDice();
+    }
+}
+
+void GuiPopupDice::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    const engine::Ref<SScreen> parent = parentScreen;
+    if (PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game()) board->GoToNextPhase();
+    if (!parent) return;
+    ShowHud(true);
+    parent->DropPopup();
+}
+
+void GuiPopupDice::Free() {
+    UiStage::DestroyModel(m_dice);
+    UiStage::DestroyModel(m_goChar);
+    m_piece = nullptr;
+    isAi() = false;
+    SScreen::Free();
+}
+
+void GuiPopupRoulette::OnCreate() {
+    SScreen::OnCreate();
+    m_timer = kRouletteWait;
+    UiStage::Attach();
+    SetControlFrame("mcGuiBase", 2);
+    SetControlVisible("mcGuiTextNameGame", false);
+    ListenToHitArea(*this, "mcGuiCollisionNext", [this](engine::Vec2) { OnPressTap(); }, [](engine::Vec2) {});
+}
+
+void GuiPopupRoulette::OnStopScreen() {
+    SScreen::OnStopScreen();
+    std::vector<int> available;
+    for (const DataMinigame& minigame : Settings::gameData().GetAvailableMinigamesData())
+        available.push_back(minigame.id);
+    m_content = std::make_unique<RouletteContent>(available);
+    Refresh();
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_BOARD_ROULETTE_ROLL);
+}
+
+void GuiPopupRoulette::Refresh() {
+    if (!m_content) return;
+    SetControlText("mcGuiTextNameGame", m_content->Shown().strId);
+    SetControlFrame("mcGuiBase", m_content->Shown().id);
+}
+
+void GuiPopupRoulette::LastRefresh() {
+    SetControlVisible("mcGuiTextNameGame", true);
+    SetControlFrame("mcGuiArrowL", 6);
+    SetControlFrame("mcGuiArrowR", 6);
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_BOARD_ROULETTE_STOP);
+    Refresh();
+    if (ExistsControl("mcGuiBase"))
+        UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxSelectGame", *GetControl("mcGuiBase")->canvas()->gameObject(),
+                            {});
+}
+
+void GuiPopupRoulette::OnPressTap() {
+    if (m_state != ST_MAINFRAME || m_closePopup) return;
+    m_timer = kRouletteAfterTap;
+    m_closePopup = true;
+    m_lastControlClicked = "mcGuiTap";
+    if (m_content && m_content->isRunning()) m_content->ForceStop();
+}
+
+void GuiPopupRoulette::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_content) {
+        const bool wasRunning = m_content->isRunning();
+        // The content lands once; only that step shows the landing.
+        if (m_content->Update(dt)) {
+            LastRefresh();
+        } else if (wasRunning) {
+            Refresh();
+        }
+    }
+    if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
+    m_closePopup = true;
+    m_lastControlClicked = "mcGuiTap";
+    OnResumeScreen();
+}
+
+void GuiPopupRoulette::OnUIPress(GuiControl& control, EventData eventData) {
+    if (m_state != ST_MAINFRAME || m_popup) return;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    SScreen::OnUIPress(control, eventData);
+    if (control.name() == "mcGuiBtnCheck") {
+        if (m_content && m_content->isRunning()) m_content->ForceStop();
+        control.SetVisible(false);
+    } else if (control.name() == "mcGuiBtnNext") {
+        OnResumeScreen();
+    }
+}
+
+void GuiPopupRoulette::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    if (m_lastControlClicked != "mcGuiTap") return;
+    GlobalState& global = Global::Shared();
+    global.minigameId = global.lastMinigamePlayed;
+    global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
+    global.viewTutorial = true;
+    global.isPractice = false;
+    MatchManager::CreateNewInstance(4);
+    SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
+}
+
+void GuiPopupRoulette::Free() {
+    UiStage::Detach();
+    m_content = nullptr;
+    SScreen::Free();
+}
+
+}  // namespace QEL::Gui

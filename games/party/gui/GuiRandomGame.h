@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/screens/RouletteContent.h"
+
+namespace QEL::Gui {
+
+/// "Minigame N!": the round of a rush, for three seconds, then `OnCallback`.
+class GuiPopupCountMinigame final : public Pavo::SScreen {
+public:
+    GuiPopupCountMinigame() : SScreen("mcGuiMessageRushGames") {}
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+    std::function<void()> OnCallback;
+
+private:
+    void OnCreate() override;
+    float m_timer = 3000;
+};
+
+/// Every round of a rush: the names spin and land on the minigame drawn before the spin; then it starts.
+class GuiRandomGame final : public Pavo::SScreen {
+public:
+    explicit GuiRandomGame(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    const RouletteContent* content() const { return m_content.get(); }
+    void OnStopScreen() override;
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+private:
+    void OnCreate() override;
+    void OnPressTap();
+    void Show(bool landed);
+
+    std::unique_ptr<RouletteContent> m_content;
+    float m_timer = 3000;
+    bool m_closePopup = false;
+};
+
+}  // namespace QEL::Gui

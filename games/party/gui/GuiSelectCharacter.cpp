@@ -1,0 +1,396 @@
+#include "games/party/gui/GuiSelectCharacter.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/core/GameData.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/MatchManager.h"
+#include "games/party/core/SaveManager.h"
+#include "games/party/core/SoundDemo.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupCharactersView.h"
+#include "games/party/gui/GuiPopupTransition.h"
+#include "games/party/gui/GuiSelectBoard.h"
+#include "games/party/gui/UiStage.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/scene/SceneObject.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace Pavo;
+
+constexpr float kConfirmDelay = 2000, kIdlePeriod = 4000;
+constexpr engine::Vec3 kModelPlace{0, -140, -150};
+constexpr float kModelScale = 150;
+constexpr int kScreenSelection = 1;
+
+struct Statics {
+    int currPlayer = 1;
+    bool viewPanelTurn = false;
+};
+engine::PerLaunch<Statics> s_statics;
+
+std::string CharacterName(int id) { return "STR_REP_CHARACTER_NAME_" + std::to_string(id); }
+
+}  // namespace
+
+int& GuiSelectCharacter::currPlayer() { return s_statics->currPlayer; }
+bool& GuiSelectCharacter::viewPanelTurn() { return s_statics->viewPanelTurn; }
+
+int GuiSelectCharacter::GetMaxPages(int version) {
+    if (version == 2 || version == 3) return 3;
+    if (version == 4 || version == 5) return 4;
+    return 2;
+}
+
+ContentSlotPlayer::ContentSlotPlayer(GuiSelectCharacter& owner, const CharacterData& data)
+    : SScreen("mcGuiContentSlotPlayer"), data(data), m_guiParent(owner) {}
+
+void ContentSlotPlayer::OnCreate() {
+    SScreen::OnCreate();
+    SetControlFrame("mcGuiCharacter", data.idPlayer);
+    SetControlVisible("mcGuiLock", data.isLocked);
+}
+
+void ContentSlotPlayer::OnUIPress(GuiControl& control, EventData eventData) {
+    SScreen::OnUIPress(control, eventData);
+    if (control.name() != "mcGuiBtnSlot" || !m_guiParent) return;
+    if (data.isLocked) {
+        m_guiParent->OnActiveBuy(data.idPlayer, data.price);
+    } else {
+        m_guiParent->OnSelectCharacter(data.idPlayer);
+    }
+}
+
+void ContentSlotPlayer::OnUnlockCharacter() {
+    data.isLocked = false;
+    SetControlVisible("mcGuiLock", false);
+    if (SaveManager* save = SaveManager::instance()) {
+        save->SetCharacterUnlocked(data.idPlayer);
+        save->Save(false);
+    }
+}
+
+void GuiSelectCharacter::OnCreate() {
+    SScreen::OnCreate();
+    const int n = currPlayer();
+    AddOrvantElement("bg_ui_p" + std::to_string(n), AssetType::INIT);
+    SetControlVisible("mcGuiBgPlayer", false);
+    SetControlText("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + std::to_string(n));
+    GlobalState& global = Global::Shared();
+    global.avatar[2] = global.avatar[3] = 0;
+    if (global.numHumans == 1) global.avatar[1] = 0;
+    if (const SaveManager* save = SaveManager::instance()) totalGems = save->GetGems();
+    m_maxPage = GetMaxPages(VersionManager::VERSION());
+    m_viewSlots = VersionManager::VERSION() == VersionManager::FIRST_LAUNCH ? 4 : 6;
+    BuildCharacterList();
+    UiStage::Attach(true);
+    const std::string stand = "mcGuiCharacter" + std::to_string(n);
+    if (ExistsControl(stand)) {
+        m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "FxAppearP" + std::to_string(n),
+                                     *GetControl(stand)->gameObject(), {});
+        if (const engine::Ref<SAnimation> clip = GetControl(stand)->clip()) {
+            clip->SetAlpha(0);
+            clip->GotoAndStop(1);
+        }
+    }
+    for (const char* hidden : {"mcGuiStar", "mcGuiGemPricePlayer", "mcGuiTextId", "mcGuiBtnCheck", "mcGuiBtnScrollL",
+                               "mcGuiBtnCheck1", "mcGuiBtnShop", "mcGuiBtnShop1"})
+        SetControlVisible(hidden, false);
+    SetControlVisible("mcGuiPlayerBase" + std::to_string(n), false);
+    SetControlVisible("mcGuiTextP" + std::to_string(n) + "Name", false);
+    SetControlVisible("mcGuiTextP" + std::to_string(n) + "Name_s", false);
+    SetControlVisible("mcGuiCharacterQuestion", true);
+    const int earlier = global.avatar.at(static_cast<std::size_t>(n - 1));
+    if (earlier > 0) {
+        ShowPick(earlier);
+        SoundDemo::PlayVO(n - 1, SoundDemo::EVENT_VO_WIN, 0);
+    }
+    BuildGrid();
+    if (std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE)
+        AddTransition<GuiPopupNormalTransition>(*this, n == 1 ? Global::FADE_BLUE_OUTRO : Global::FADE_RED_OUTRO);
+}
+
+void GuiSelectCharacter::BuildCharacterList() {
+    const GameData& data = Settings::gameData();
+    for (std::size_t i = 0; i < data.characters().size(); ++i) {
+        const DataCharacter& character = data.characters()[i];
+        if (!VersionManager::ValidateVersion(character.version)) continue;
+        CharacterData record;
+        record.order = static_cast<int>(i) + 1;
+        record.price = character.price;
+        record.numOrder = character.numOrder;
+        listUnlockedCharacter.push_back(record);
+    }
+    std::ranges::stable_sort(listUnlockedCharacter, {}, &CharacterData::numOrder);
+    const SaveManager* save = SaveManager::instance();
+    for (CharacterData& record : listUnlockedCharacter) {
+        record.idPlayer = record.order;
+        record.isLocked = save && !save->IsCharacterUnlocked(record.idPlayer);
+        record.idSelected = CheckIfEnableSelected(record.idPlayer);
+        record.currentPlayer = currPlayer();
+        if (!record.isLocked) unlockedCharacters.push_back(record.idPlayer);
+    }
+}
+
+void GuiSelectCharacter::BuildGrid() {
+    const auto shown = std::min(listUnlockedCharacter.size(), static_cast<std::size_t>(m_viewSlots * m_maxPage));
+    for (std::size_t i = 0; i < shown; ++i) {
+        const std::string holder = "mcGuiSlot" + std::to_string(i + 1);
+        if (!ExistsControl(holder)) break;
+        engine::Owned<ContentSlotPlayer>& slot =
+            m_slots.emplace_back(MakeScreen<ContentSlotPlayer>(*this, listUnlockedCharacter[i]));
+        slot->SetParent(GetControl(holder)->gameObject());
+    }
+}
+
+int GuiSelectCharacter::CheckIfEnableSelected(int charac) const {
+    const auto& avatar = Global::Shared().avatar;
+    for (std::size_t slot = 0; slot < avatar.size(); ++slot) {
+        if (avatar[slot] == charac) return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+std::string GuiSelectCharacter::ConfirmButton() const {
+    return Global::Shared().numHumans == 1 ? "mcGuiBtnCheck1" : "mcGuiBtnCheck";
+}
+
+void GuiSelectCharacter::ShowPick(int id) {
+    const std::string n = std::to_string(currPlayer());
+    m_char = id;
+    SetControlVisible("mcGuiPlayerBase" + n, true);
+    SetControlVisible("mcGuiTextId", true);
+    for (const std::string& name : {"mcGuiTextP" + n + "Name", "mcGuiTextP" + n + "Name_s"}) {
+        SetControlVisible(name, true);
+        SetControlText(name, CharacterName(id));
+    }
+    RebuildModel(id);
+    SetControlVisible(ConfirmButton(), true);
+    OnActiveIconStarBuy(ICON_STAR);
+    SetControlVisible("mcGuiCharacterQuestion", false);
+    m_idleTimer = kIdlePeriod;
+}
+
+void GuiSelectCharacter::RebuildModel(int id) {
+    UiStage::DestroyModel(m_goChar);
+    const std::string stand = "mcGuiCharacter" + std::to_string(currPlayer());
+    if (!ExistsControl(stand)) return;
+    m_goChar = UiStage::CreateModel(id, *GetControl(stand)->gameObject(), kModelPlace,
+                                    kModelScale * Global::GetCharScaleFactor(id, kScreenSelection), "UI_Selected");
+}
+
+void GuiSelectCharacter::OnActiveIconStarBuy(int icon) {
+    SetControlVisible("mcGuiStar", icon != ICON_NONE);
+    if (icon == ICON_NONE || !ExistsControl("mcGuiStar")) return;
+    if (const engine::Ref<SAnimation> star = GetControl("mcGuiStar")->clip()) {
+        if (const engine::Ref<DisplayObject> layer = star->GetLayer("star")) layer->SetVisible(icon == ICON_STAR);
+        if (const engine::Ref<DisplayObject> layer = star->GetLayer("shop")) layer->SetVisible(icon == ICON_SHOP);
+    }
+}
+
+void GuiSelectCharacter::OnSelectCharacter(int idChar) {
+    if (pressButton || m_popup) return;
+    ShowPick(idChar);
+    UiStage::Replay(m_goFx.Get());
+    Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1)) = idChar;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAYER);
+    SoundDemo::PlayVO(currPlayer() - 1, SoundDemo::EVENT_VO_WIN, 0);
+    OnShowBuyPlayer(false);
+}
+
+void GuiSelectCharacter::OnActiveBuy(int id, int price) {
+    if (pressButton || m_popup) return;
+    m_pricePlayer = price;
+    m_char = id;
+    OnShowBuyPlayer(true);
+    OnActiveIconStarBuy(ICON_SHOP);
+    const std::string n = std::to_string(currPlayer());
+    SetControlVisible("mcGuiTextId", true);
+    SetControlVisible("mcGuiPlayerBase" + n, true);
+    for (const std::string& name : {"mcGuiTextP" + n + "Name", "mcGuiTextP" + n + "Name_s"}) {
+        SetControlVisible(name, true);
+        SetControlText(name, CharacterName(id));
+    }
+    SetControlVisible("mcGuiCharacterQuestion", false);
+    SetControlTextReplace("mcGuiTextId", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", price);
+    RebuildModel(id);
+    m_idleTimer = kIdlePeriod;
+}
+
+void GuiSelectCharacter::OnShowBuyPlayer(bool show) {
+    const bool one = Global::Shared().numHumans == 1;
+    SetControlVisible(one ? "mcGuiBtnShop1" : "mcGuiBtnShop", show);
+    SetControlVisible(one ? "mcGuiBtnShop" : "mcGuiBtnShop1", false);
+    SetControlVisible("mcGuiGemPricePlayer", show);
+    if (show) {
+        SetControlVisible("mcGuiBtnCheck", false);
+        if (one) SetControlVisible("mcGuiBtnCheck1", false);
+        SetControlTextReplace("mcGuiGemPricePlayer", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", totalGems);
+        return;
+    }
+    SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + std::to_string(currPlayer()));
+}
+
+void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
+    if (pressButton || m_state != ST_MAINFRAME || m_popup || m_endTimer > 0) return;
+    SScreen::OnUIPress(control, eventData);
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnCheck" || name == "mcGuiBtnCheck1") {
+        pressButton = true;
+        m_nameButtonCheck = name;
+        SetControlVisible(name, false);
+        UiStage::DestroyModel(m_goSelectFx);
+        if (ExistsControl("mcGuiContFx")) {
+            m_goSelectFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxWinP" + std::to_string(currPlayer()),
+                                               *GetControl("mcGuiContFx")->gameObject(), {0, 50, -20});
+        }
+        UiStage::PlayState(m_goChar.Get(), "UI_Selected");
+        m_endTimer = kConfirmDelay;
+    } else if (name == "mcGuiBtnBack") {
+        pressButton = true;
+        if (currPlayer() == 2) {
+            AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_BLUE_INTRO, [this] { OnFinishScreen(); });
+            return;
+        }
+        UiStage::DestroyModel(m_goChar);
+        OnResumeScreen();
+    }
+}
+
+void GuiSelectCharacter::Update(float dt) {
+    if (m_idleTimer > 0 && (m_idleTimer -= dt) <= 0) {
+        m_idleTimer += kIdlePeriod;
+        if (m_goChar) {
+            if (const auto animator = m_goChar->GetComponentInChildren<engine::Animator>())
+                animator->SetTrigger("TriggerIdle");
+        }
+    }
+    if (m_endTimer > 0 && (m_endTimer -= dt) <= 0) {
+        m_endTimer = 0;
+        UiStage::DestroyModel(m_goSelectFx);
+        const GlobalState& global = Global::Shared();
+        if (global.numHumans == 2 && currPlayer() == 1) {
+            AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_RED_INTRO, [this] { OnFinishScreen(); });
+        } else if (global.modeSelected == Global::GAMEMODE_MINIGAMES_MODE) {
+            AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_GLOW_INTRO, [this] { OnFinishScreen(); });
+        } else {
+            UiStage::DestroyModel(m_goChar);
+            OnResumeScreen();
+        }
+    }
+    SScreen::Update(dt);
+    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Update(dt);
+}
+
+void GuiSelectCharacter::SendCharacterAnalytics() const {
+    const GlobalState& global = Global::Shared();
+    for (int player = 0; player < global.numHumans; ++player) {
+        const DataCharacter* character =
+            Settings::gameData().GetCharacterData(global.avatar.at(static_cast<std::size_t>(player)) - 1);
+        if (character) Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_CHARACTER, character->name);
+    }
+}
+
+void GuiSelectCharacter::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    SScreenManager& router = *SApplication::guiManager();
+    GlobalState& global = Global::Shared();
+    if (m_lastControlClicked == "mcGuiBtnBack") {
+        if (currPlayer() == 2) {
+            viewPanelTurn() = true;
+            currPlayer() = 1;
+            router.GotoScreen(GuiManager::SC_SELECT_CHAR);
+        } else {
+            router.GotoScreen(global.modeSelected == Global::GAMEMODE_MINIGAMES_MODE ? GuiManager::SC_FREE_MODE
+                                                                                     : GuiManager::SC_PARTYRUSH_MODE);
+        }
+        return;
+    }
+    if (m_lastControlClicked != "mcGuiBtnCheck" && m_lastControlClicked != "mcGuiBtnCheck1") return;
+    if (global.numHumans == 2 && currPlayer() == 1) {
+        currPlayer() = 2;
+        viewPanelTurn() = true;
+        router.GotoScreen(GuiManager::SC_SELECT_CHAR);
+        return;
+    }
+    SendCharacterAnalytics();
+    if (global.modeSelected == Global::GAMEMODE_PARTY_MODE) {
+        OnCallNextPopup(POPUP_SELECT_BOARD);
+    } else if (global.modeSelected == Global::GAMEMODE_RUSH_MODE) {
+        OnCallNextPopup(POPUP_PLAYER_VIEW);
+    } else {
+        OnRandomPlayer();
+        if (global.numHumans == 1) {
+            global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
+            global.viewTutorial = true;
+            global.isPractice = false;
+        }
+        MatchManager::CreateNewInstance(4);
+        router.GotoScreen(GuiManager::SC_GAME);
+    }
+}
+
+void GuiSelectCharacter::OnCallNextPopup(int type) {
+    if (type == POPUP_SELECT_BOARD) {
+        AddPopup(MakeScreen<GuiSelectBoard>(*this));
+    } else if (type == POPUP_PLAYER_VIEW && Global::Shared().numHumans >= 1 && Global::Shared().numHumans <= 2) {
+        AddPopup(MakeScreen<GuiPopupCharactersView>(*this));
+    }
+}
+
+void GuiSelectCharacter::OnReturnSelectPlayer() {
+    DropPopup();
+    OnValidateReturn();
+}
+
+void GuiSelectCharacter::OnValidateReturn() {
+    pressButton = false;
+    if (!m_nameButtonCheck.empty()) SetControlVisible(m_nameButtonCheck, true);
+    m_char = Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1));
+    RebuildModel(m_char);
+}
+
+void GuiSelectCharacter::OnRandomPlayer() {
+    GlobalState& global = Global::Shared();
+    for (int player = global.numHumans + 1; player <= 4; ++player) {
+        if (unlockedCharacters.empty()) return;
+        int id = 0;
+        do {
+            id = unlockedCharacters.at(
+                static_cast<std::size_t>(Common::RandomInt(0, static_cast<int>(unlockedCharacters.size()) - 1)));
+        } while (CheckIfEnableSelected(id) != -1);
+        global.avatar.at(static_cast<std::size_t>(player - 1)) = id;
+    }
+}
+
+void GuiSelectCharacter::OnFinishCharactersView() {
+    GlobalState& global = Global::Shared();
+    if (global.modeSelected == Global::GAMEMODE_RUSH_MODE) {
+        FreeModeManager::Create(4);
+        SApplication::guiManager()->GotoScreen(GuiManager::SC_RANDOM_GAME);
+        return;
+    }
+    global.viewTutorial = false;
+    MatchManager::CreateNewInstance(4);
+    PartyBoard::PartyModeManager::Create(4);
+    SApplication::guiManager()->GotoScreen(GuiManager::SC_PARTY_BOARD);
+}
+
+void GuiSelectCharacter::Free() {
+    UiStage::Detach();
+    if (Global::Shared().uiLight) Global::Shared().uiLight->SetActive(false);
+    UiStage::DestroyModel(m_goChar);
+    UiStage::DestroyModel(m_goSelectFx);
+    for (engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Free();
+    m_slots.clear();
+    SScreen::Free();
+}
+
+}  // namespace QEL::Gui

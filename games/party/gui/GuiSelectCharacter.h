@@ -1,0 +1,103 @@
+#pragma once
+
+#include <vector>
+
+#include "frameworks/pavo/screens/SScreen.h"
+
+namespace QEL::Gui {
+
+class GuiSelectCharacter;
+
+/// What the selection knows of one character.
+struct CharacterData {
+    int price = 0;
+    int order = 0;  ///< 1-based place in the game data's list.
+    int idPlayer = 1;
+    bool isLocked = false;
+    int idSelected = -1;  ///< The slot that holds it, or -1.
+    int currentPlayer = 1;
+    int numOrder = 0;  ///< Its display order.
+};
+
+/// One character of the grid: its picture and, while locked, a lock. A tap picks it, or shows its price.
+class ContentSlotPlayer final : public Pavo::SScreen {
+public:
+    ContentSlotPlayer(GuiSelectCharacter& owner, const CharacterData& data);
+    void OnUnlockCharacter();
+
+    CharacterData data;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+
+    engine::Ref<GuiSelectCharacter> m_guiParent;
+};
+
+/// Where each human picks a character, one screen for each: a grid of every character of the game data, the model
+/// of the one picked, and what a locked one costs. After the last human the match goes on by its mode: the board
+/// selection in a party, the characters view in a rush, the game at once in free mode.
+class GuiSelectCharacter final : public Pavo::SScreen {
+public:
+    static constexpr int POPUP_PLAYER_VIEW = 1, POPUP_SELECT_BOARD = 2;
+    static constexpr int ICON_NONE = 0, ICON_STAR = 1, ICON_SHOP = 2;
+
+    explicit GuiSelectCharacter(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    /// The human who is choosing, 1 or 2.
+    static int& currPlayer();
+    /// Whether the choose-time banner opens for the current player.
+    static bool& viewPanelTurn();
+    /// Pages by edition.
+    static int GetMaxPages(int version);
+
+    void OnSelectCharacter(int idChar);
+    void OnActiveBuy(int id, int price);
+    void OnReturnSelectPlayer();
+    void OnValidateReturn();
+    void OnCallNextPopup(int type);
+    void OnRandomPlayer();
+    void OnFinishCharactersView();
+    int CheckIfEnableSelected(int charac) const;
+
+    const std::vector<int>& unlocked() const { return unlockedCharacters; }
+    int shownCharacter() const { return m_char; }
+
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+    void BuildCharacterList();
+    void BuildGrid();
+    std::string ConfirmButton() const;
+    void ShowPick(int id);
+    void RebuildModel(int id);
+    void OnActiveIconStarBuy(int icon);
+    void OnShowBuyPlayer(bool show);
+    void SendCharacterAnalytics() const;
+
+    int totalGems = 0;
+    bool pressButton = false;
+    std::vector<int> unlockedCharacters;
+    std::vector<CharacterData> listUnlockedCharacter;
+    std::vector<engine::Owned<ContentSlotPlayer>> m_slots;
+    engine::Ref<engine::SceneObject> m_goChar;
+    engine::Ref<engine::SceneObject> m_goFx;
+    engine::Ref<engine::SceneObject> m_goSelectFx;
+    int m_maxPage = 2;
+    int m_viewSlots = 6;
+    int m_char = 0;
+    int m_pricePlayer = 0;
+    float m_endTimer = 0;
+    float m_idleTimer = 0;
+    std::string m_nameButtonCheck;
+};
+
+}  // namespace QEL::Gui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/GrowIn.h"
+
+namespace QEL::Gui {
+
+/// Between the main menu and the set-up screens: party, free or rush, one page at a time, turned by the arrows or by
+/// a swipe; a tap on the mode's logo chooses it. Also the way to the trophies, with a mark while one is new.
+class GuiSelectMode final : public Pavo::SScreen {
+public:
+    static constexpr int PAGE_PARTY_MODE = 0, PAGE_RUSH_MODE = 1, PAGE_FREE_MODE = 2, MAX_MODE = 3;
+
+    explicit GuiSelectMode(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    /// The page to open with, kept for the launch.
+    static int& currentPage();
+
+    void OnSelectPage(int mode, bool applySound);
+    int mode() const { return m_mode; }
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+protected:
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+private:
+    void OnCreate() override;
+    void Step(int by);
+    void OnPress(engine::Vec2 at);
+    void OnRelease(engine::Vec2 at, bool selects);
+    void RecreateGlow();
+    bool HasNewTrophy() const;
+
+    int m_mode = 1;
+    int m_oldMode = 1;
+    bool showAchievAlert = false;
+    engine::Ref<engine::SceneObject> m_fxMode;
+    GrowIn m_tweenButtons;
+    bool m_readyDisplace = false;
+    float m_initPositionX = 0;
+};
+
+}  // namespace QEL::Gui

@@ -1,0 +1,442 @@
+#include "games/party/gui/Hud.h"
+
+#include <set>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiButton.h"
+#include "frameworks/pavo/gui/GuiButtonState.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/tween/Interpolate.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/core/BaseMinigame.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/SoundDemo.h"
+#include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiPopupPause.h"
+#include "games/party/gui/UiStage.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/SceneObject.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace Pavo;
+
+constexpr const char* kScale = "sc";
+constexpr const char* kCountdown = "mcGuiCountdown";
+constexpr float kStartDelay = 1500, kPracticeStart = 100, kPracticeWatermarkDelay = 3000;
+constexpr float kAlertCycle = 2200;
+
+engine::PerLaunch<engine::Ref<Hud>> s_instance;
+
+bool OnBoard() { return PartyBoard::PartyBoardGame::game() != nullptr; }
+int Id() { return Global::Shared().minigameId; }
+std::string N(int player) { return std::to_string(player + 1); }
+bool IsOneOf(int id, std::initializer_list<int> ids) { return std::ranges::find(ids, id) != ids.end(); }
+
+/// What the game asks of its HUD, passed to the screen while it lasts.
+class Link final : public MinigameHud {
+public:
+    explicit Link(engine::Owned<Hud> hud) : hud(std::move(hud)) {}
+    ~Link() override {
+        if (hud) hud->Free();
+    }
+
+    void Show(bool visible) override {
+        if (hud) hud->canvas()->SetVisible(visible);
+    }
+    void Update(float dt) override {
+        if (hud) hud->Update(dt);
+    }
+    bool EnableScores(bool value) override { return hud && hud->EnableScores(value); }
+    bool SetScore(int playerId, int value) override { return hud && hud->SetScore(playerId, value); }
+    void ShowScoreText(int playerId, int value) override {
+        if (hud) hud->ShowScoreText(playerId, value);
+    }
+    void EnablePlayerButton(int playerId, bool enable) override {
+        if (hud) hud->EnablePlayerButton(playerId, enable);
+    }
+    void ShowMinigameStartMessage(int minigameId) override {
+        if (hud) hud->ShowMinigameStartMessage(minigameId);
+    }
+    void StartMsgFinishGame(bool timeOut) override {
+        if (hud) hud->StartMsgFinishGame(timeOut);
+    }
+    void OnShowAlertGlow(bool validate) override {
+        if (hud) hud->OnShowAlertGlow(validate);
+    }
+    void OnApplyBounce(int number) override {
+        if (hud) hud->OnApplyBounce(number);
+    }
+    void ShowMsgWinner() override {
+        if (hud) hud->ShowMsgWinner();
+    }
+    void SetPaused(bool paused) override {
+        if (hud) hud->SetPaused(paused);
+    }
+    void ShowControl(std::string_view name, bool visible) override {
+        if (hud) hud->SetControlVisible(name, visible);
+    }
+    bool HasCountdown() const override { return hud && hud->HasCountdown(); }
+    void PlayCountdown() override {
+        if (hud) hud->PlayCountdown();
+    }
+    void StopCountdown() override {
+        if (hud) hud->StopCountdown();
+    }
+    int CountdownFrame() const override { return hud ? hud->CountdownFrame() : 0; }
+    bool HasTimer() const override { return hud && hud->ExistsControl("mcGuiHudTimer"); }
+
+private:
+    engine::Owned<Hud> hud;
+};
+
+void PlayWithChildren(engine::SceneObject& object) {
+    for (const engine::Ref<engine::ParticleSystem>& particles :
+         object.GetComponentsInChildren<engine::ParticleSystem>())
+        particles->Play();
+}
+
+}  // namespace
+
+Hud::Hud(std::string hudClip) : SScreen(std::move(hudClip)) {}
+
+engine::Ref<Hud> Hud::instance() { return s_instance.Exists() ? *s_instance : nullptr; }
+
+std::unique_ptr<MinigameHud> Hud::Create(std::string_view clip) {
+    engine::Owned<Hud> hud = MakeScreen<Hud>(std::string(clip));
+    if (const engine::Ref<GuiGame> game = GuiGame::instance(); game && game->canvasHud())
+        game->canvasHud()->AddChild(*hud->canvas());
+    return std::make_unique<Link>(std::move(hud));
+}
+
+void Hud::OnCreate() {
+    SScreen::OnCreate();
+    *s_instance = *this;
+    m_playerBtns = GetControls<GuiButton>("mcGuiBtnPlayer[0-9]$", true);
+    const BaseMinigame* game = BaseMinigame::instance();
+    for (std::size_t i = 0; i < m_playerBtns.size(); ++i) {
+        GuiButton& button = *m_playerBtns[i];
+        const int character = game ? game->GetCharacter(static_cast<int>(i)) : static_cast<int>(i);
+        const std::string look = fmt::format("mcGuiButtonCharacter{:02}", character + 1);
+        if (const engine::Ref<GuiButtonState> state = engine::Ref<GuiControl>(button).As<GuiButtonState>();
+            state && SApplication::ExistsAnimation(look + "_on")) {
+            state->ChangeStates(look);
+        }
+        if (static_cast<int>(i) >= Global::Shared().numHumans) button.SetVisible(false);
+    }
+    m_state = ST_MAINFRAME;
+    if (!OnBoard() && IsOneOf(Id(), {2, 7, 9, 17})) {
+        m_tween = engine::MakeOwned<Interpolate>();
+        m_tween->OnUpdate = {this, &Hud::OnUpdateAnimation};
+        m_tween->OnCompleted = {this, &Hud::OnCompletedAnimation};
+    }
+    if (OnBoard()) ResetAfterRollDice();
+    // The board and some minigames show models in their popups and panels.
+    if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
+    OnShowAlertGlow(false);
+}
+
+bool Hud::EnableScores(bool value) {
+    if (OnBoard()) return true;
+    const int id = Id();
+    if (id < 1 || id > 17) return false;
+    if (IsOneOf(id, {5, 7})) return true;
+    if (IsOneOf(id, {8, 12, 15, 16})) return false;
+    for (int player = 0; player < 4; ++player) {
+        SetControlVisible("mcGuiColor" + N(player), value);
+        if (IsOneOf(id, {1, 6})) {
+            SetControlVisible("mcGuiHearts" + N(player), value);
+            continue;
+        }
+        SetControlVisible("mcGuiScore" + N(player), value);
+        SetControlVisible("mcGuiScore" + N(player) + "S", value);
+        if (id == 10) SetControlVisible("mcGuiContBallonP" + N(player), value);
+    }
+    if (id == 9) {
+        for (const char* name : {"mcGuiColor11", "mcGuiTxtDescription1", "mcGuiTxtDescription1S", "mcGuiScreensBg1"})
+            SetControlVisible(name, false);
+    }
+    return true;
+}
+
+void Hud::ShowScoreText(int playerId, int value) {
+    for (const std::string& name : {"mcGuiScore" + N(playerId), "mcGuiScore" + N(playerId) + "S"}) {
+        if (ExistsControl(name)) SetControlTextReplace(name, "STR_REP_NUMBER", "N", value);
+    }
+}
+
+bool Hud::SetScore(int playerId, int value) {
+    if (OnBoard()) {
+        ShowScoreText(playerId, value);
+        return false;
+    }
+    const int id = Id();
+    bool shown = true;
+    if (id < 1 || id > 17 || IsOneOf(id, {8, 12, 16})) {
+        shown = false;
+    } else if (IsOneOf(id, {1, 6})) {
+        SetControlFrame("mcGuiHearts" + N(playerId), 4 - value);
+    } else if (IsOneOf(id, {5, 7})) {
+        for (const std::string& name : {"mcGuiPlace" + N(playerId), "mcGuiPlace" + N(playerId) + "S"})
+            SetControlTextReplace(name, "STR_REP_NUMBER", "N", value);
+        for (const std::string& name : {"mcGuiTextTh" + N(playerId), "mcGuiTextTh" + N(playerId) + "S"})
+            SetControlTextReplace(name, "STR_REP_PIZZA_TOTAL", "N", id == 5 ? 6 : 8);
+    } else {
+        ShowScoreText(playerId, value);
+    }
+    if (shown && m_tween && value > 0 && m_tween->hasComplete) {
+        m_btnIndex = playerId + 1;
+        StartPulse(0, 1, 1.05f, 300);
+    }
+    int& last = scoresMinigame.at(static_cast<std::size_t>(playerId));
+    const std::string anchor = "mcGuiContentWinnerP" + N(playerId);
+    if (last < value && ExistsControl(anchor) && IsOneOf(id, {4, 9, 11}))
+        CreateFxOnMinigameHud(anchor, id == 11 ? "guiFxGlowShell" : "guiFxGlowSmall");
+    last = value;
+    return shown;
+}
+
+void Hud::StartPulse(int stage, float from, float to, float ms) {
+    m_statePlay = stage;
+    m_tween->SetValues(static_cast<int>(ms), 0, {{kScale, from}}, {{kScale, to}}, TweenEasing::BounceOut);
+    m_tween->Start();
+}
+
+void Hud::OnUpdateAnimation(Interpolate& tween) {
+    const std::string swatch = "mcGuiColor" + std::to_string(m_btnIndex);
+    if (ExistsControl(swatch)) GetControl(swatch)->canvas()->SetScale(tween.values.at(kScale));
+}
+
+void Hud::OnCompletedAnimation(Interpolate&) {
+    if (m_statePlay == 0) {
+        StartPulse(ST_PLAY_BOUND, 1.05f, 0.8f, 200);
+    } else if (m_statePlay == ST_PLAY_BOUND) {
+        StartPulse(ST_PLAY_WAITING, 0.8f, 1, 300);
+    }
+}
+
+void Hud::EnablePlayerButton(int idPlayer, bool enable) {
+    if (idPlayer >= 0 && idPlayer < static_cast<int>(m_playerBtns.size()) &&
+        m_playerBtns[static_cast<std::size_t>(idPlayer)])
+        m_playerBtns[static_cast<std::size_t>(idPlayer)]->SetInteractive(enable);
+}
+
+void Hud::OnUIStartPress(GuiControl& control, EventData eventData) {
+    if (m_state != ST_MAINFRAME || m_popup) return;
+    const std::string& name = control.name();
+    if (name.starts_with("mcGuiBtnPause")) {
+        OpenPause();
+    } else if (name.starts_with("mcGuiBtnPlayer") && name.size() == 15) {
+        const int player = name.back() - '1';
+        if (BaseMinigame* game = BaseMinigame::instance(); game && Global::Shared().numHumans > player)
+            game->OnInitialPlayerTap(player);
+    } else if (name == "mcGuiBtnPowerup") {
+        if (control.clip() && control.clip()->alpha() == 1) control.clip()->SetAlpha(0);
+    }
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    SScreen::OnUIPress(control, eventData);
+}
+
+void Hud::OnUIFinishPress(GuiControl& control, EventData) {
+    if (m_state != ST_MAINFRAME || m_popup) return;
+    const std::string& name = control.name();
+    if (name.starts_with("mcGuiBtnPlayer") && name.size() == 15) {
+        const int player = name.back() - '1';
+        if (BaseMinigame* game = BaseMinigame::instance(); game && Global::Shared().numHumans > player)
+            game->OnInitialPlayerRelease(player);
+    } else if (name.starts_with("mcGuiBtnSinglePlayer")) {
+        if (BaseMinigame* game = BaseMinigame::instance()) game->OnSinglePlayerTap();
+        ResetAfterRollDice();
+    }
+}
+
+void Hud::OpenPause() {
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
+    AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
+}
+
+void Hud::ShowDiceButton(int playerId) {
+    const std::string button = "mcGuiBtnSinglePlayer" + N(playerId);
+    if (!ExistsControl(button)) return;
+    SetControlVisible(button, true);
+    SetControlVisible("mcGuiSelectShadowP" + N(playerId), true);
+}
+
+void Hud::ResetAfterRollDice() {
+    for (int player = 0; player < 4; ++player) {
+        SetControlVisible("mcGuiBtnSinglePlayer" + N(player), false);
+        SetControlVisible("mcGuiSelectShadowP" + N(player), false);
+    }
+}
+
+void Hud::ShowMinigameStartMessage(int) {
+    BaseMinigame* game = BaseMinigame::instance();
+    if (!game) return;
+    if (OnBoard()) {
+        game->OnStart();
+        return;
+    }
+    if (Global::Shared().isPractice) {
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance()) {
+            const engine::Ref<GuiEffect> message = screen->CreateGuiEffect("mcGuiMessagePractice", *screen->canvas());
+            message->SetCallback({this, &Hud::OnFinishPracticeMsg});
+            message->SetControlVisible("mcGuiClipAreaP1", Global::Shared().numHumans > 0);
+            message->SetControlVisible("mcGuiClipAreaP2", Global::Shared().numHumans > 1);
+        }
+        return;
+    }
+    game->timerToStart = kStartDelay;
+}
+
+void Hud::OnFinishPracticeMsg(GuiEffect&) {
+    if (BaseMinigame* game = BaseMinigame::instance()) game->timerToStart = kPracticeStart;
+    m_timerToStartPractice = kPracticeWatermarkDelay;
+}
+
+void Hud::StartMsgFinishGame(bool timeOut) {
+    const bool timeOutShown = timeOut && !IsOneOf(Id(), {4, 9});
+    CreateGuiEffect(timeOutShown ? "mcGuiMessageTimeOut" : "mcGuiMessageFinish");
+}
+
+engine::Ref<GuiEffect> Hud::CreateGuiEffect(const std::string& name, float scale) {
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    DisplayObject& parent = screen && screen->canvasHud() ? *screen->canvasHud() : *m_canvas;
+    return SScreen::CreateGuiEffect(name, parent, scale);
+}
+
+void Hud::OnMinigameStartMsgEnd(GuiEffect* fx) {
+    if (fx) fx->isAwaitingDelete = true;
+    if (BaseMinigame* game = BaseMinigame::instance()) game->OnStart();
+}
+
+void Hud::CreateFxOnMinigameHud(std::string_view cntrlName, const std::string& fxName) {
+    const engine::Ref<engine::SceneObject> prefab =
+        AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, fxName);
+    const engine::Ref<GuiControl> control = GetControl(cntrlName);
+    if (!prefab || !control) return;
+    engine::SceneObject& effect = engine::Clone(*prefab);
+    effect.transform().SetParent(control->canvas()->gameObject()->transform(), engine::Keep::Local);
+    effect.transform().SetLocalPosition({0, 0, -50});
+    PlayWithChildren(effect);
+}
+
+void Hud::OnShowAlertGlow(bool validate) {
+    if (!IsOneOf(Id(), {1, 2, 3, 4, 6, 9, 17})) return;
+    m_activeSoundWarning = validate;
+    for (const char* glow : {"mcGuiGlowAlert01", "mcGuiGlowAlert02"}) {
+        SetControlInteractive(glow, false);
+        SetControlVisible(glow, validate);
+    }
+}
+
+void Hud::OnApplyBounce(int winId) {
+    const std::string w = std::to_string(winId);
+    std::vector<std::string> names{"mcGuiColor" + w};
+    if (IsOneOf(Id(), {2, 3, 4, 9, 11, 17})) {
+        names.push_back("mcGuiScore" + w);
+        names.push_back("mcGuiScore" + w + "S");
+    } else if (IsOneOf(Id(), {1, 6})) {
+        names.push_back("mcGuiHearts" + w);
+    }
+    for (const std::string& name : names) {
+        if (ExistsControl(name)) m_listBounce.push_back(GetControl(name));
+    }
+    if (m_tweenBounce) m_tweenBounce->Free();
+    m_tweenBounce = engine::MakeOwned<Interpolate>();
+    m_tweenBounce->OnUpdate = {this, &Hud::OnUpdateBounce};
+    m_tweenBounce->OnCompleted = {this, &Hud::OnUpdateBounceCompleted};
+    m_tweenBounce->SetValues(300, 0, {{kScale, 1}}, {{kScale, 0.5f}}, TweenEasing::LinearNone);
+    m_tweenBounce->Start();
+}
+
+void Hud::OnUpdateBounce(Interpolate& tween) {
+    for (const engine::Ref<GuiControl>& control : m_listBounce) {
+        if (control) control->canvas()->SetScaleXY(tween.values.at(kScale), tween.values.at(kScale));
+    }
+}
+
+void Hud::OnUpdateBounceCompleted(Interpolate& tween) {
+    tween.OnCompleted = nullptr;
+    tween.SetValues(2000, 0, {{kScale, 0.5f}}, {{kScale, 1.2f}}, TweenEasing::ElasticOut);
+    tween.Start();
+}
+
+void Hud::ShowMsgWinner() {
+    const BaseMinigame* game = BaseMinigame::instance();
+    if (!game) return;
+    m_winnerMsg.clear();
+    if (m_clip) m_clip->SetAlpha(0);
+    std::set<int> shown;
+    for (const int winner : game->winners) {
+        if (!shown.insert(winner).second) continue;
+        const std::string name = "mcGuiContentWinnerP" + N(winner);
+        engine::Owned<SScreen> message = MakeScreen<SScreen>(name);
+        m_canvas->AddChild(*message->canvas());
+        if (ExistsControl(name)) message->SetPosition(GetControl(name)->x(), GetControl(name)->y());
+        m_winnerMsg.push_back(std::move(message));
+    }
+}
+
+void Hud::PlayCountdown() {
+    const engine::Ref<SAnimation> countdown = GetControl(kCountdown)->clip();
+    if (!countdown) return;
+    countdown->GotoAndPlay(1, true);
+    countdown->SetAnimationCallback({this, [this](SAnimation&) { OnCountdownEnd(); }});
+}
+
+void Hud::OnCountdownEnd() {
+    if (BaseMinigame* game = BaseMinigame::instance()) game->FinishCountdown();
+}
+
+void Hud::StopCountdown() {
+    if (!HasCountdown()) return;
+    if (const engine::Ref<SAnimation> countdown = GetControl(kCountdown)->clip()) {
+        countdown->SetAnimationCallback(nullptr);
+        countdown->GotoAndStop(1);
+    }
+}
+
+int Hud::CountdownFrame() const {
+    if (!HasCountdown()) return 0;
+    const engine::Ref<SAnimation> countdown = GetControl(kCountdown)->clip();
+    return countdown ? countdown->currentFrame() + 1 : 0;
+}
+
+void Hud::Update(float dt) {
+    if (m_paused) {
+        if (m_popup) m_popup->Update(dt);
+        return;
+    }
+    if (m_activeSoundWarning && (m_timeSoundwarning += dt) >= kAlertCycle) m_timeSoundwarning = 0;
+    if (m_tweenBounce) m_tweenBounce->Update(dt);
+    if (m_tween) m_tween->Update(dt);
+    if (m_timerToStartPractice > 0 && (m_timerToStartPractice -= dt) <= 0) {
+        m_timerToStartPractice = 0;
+        m_fxPractice = CreateGuiEffect("mcGuiMessagePracticeHUD");
+    }
+    for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
+    SScreen::Update(dt);
+}
+
+void Hud::Free() {
+    if (OnBoard()) UiStage::Detach();
+    if (m_fxPractice) {
+        m_fxPractice->SetControlVisible("mcGuiTextPractice", false);
+        m_fxPractice->isAwaitingDelete = true;
+    }
+    for (engine::Owned<SScreen>& message : m_winnerMsg) message->Free();
+    m_winnerMsg.clear();
+    SScreen::Free();
+    if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};
+    if (m_tween) m_tween->Free();
+    m_tween = nullptr;
+    if (m_tweenBounce) m_tweenBounce->Free();
+    m_tweenBounce = nullptr;
+}
+
+}  // namespace QEL::Gui

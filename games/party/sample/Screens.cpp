@@ -1,0 +1,678 @@
+#include "games/party/sample/Content.h"
+#include "tools/content/Samples.h"
+
+namespace samples::party {
+namespace {
+
+using namespace content;
+using namespace Pavo::sample;
+using engine::Color;
+using engine::Vec2;
+
+// Frames at 30 a second: where a screen's clip stops for input ("sg"), and where its exit ends ("fg").
+constexpr Timing kMenu{.stopFrame = 8, .finishFrame = 14};
+constexpr Timing kBanner{.stopFrame = 6, .finishFrame = 12};
+constexpr Timing kMessage{.stopFrame = 0, .finishFrame = 45};
+constexpr Timing kTransition{.stopFrame = 0, .finishFrame = 10};
+constexpr Timing kPanel{.stopFrame = 1, .finishFrame = 0};
+/// A screen inside another screen's control has its origin at the reference area's top-left corner: these move its
+/// controls back to the control's own place.
+constexpr Vec2 kNested{-540, 360};
+const TextLook kTitle{.size = 52, .color = kInk, .box = {900, 70}};
+const TextLook kLabel{.size = 30, .color = kInk, .box = {420, 44}};
+const TextLook kSmall{.size = 24, .color = kInk, .box = {260, 36}};
+const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
+const Color kClear{1, 1, 1, 0.01f};
+
+const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
+
+Picture Blank(int width, int height) {
+    return Picture(width, height).Box({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, kClear);
+}
+
+/// The clips that screens switch to by name, and the pictures that they stop on by frame.
+void AddSharedClips(ClipFile& clips) {
+    clips.Still("hit_full", Blank(1080, 720)).HitArea({1080, 720});
+    clips.Still("hit_logo", Blank(520, 340)).HitArea({520, 340});
+    clips.Still("hit_strip", Blank(900, 240)).HitArea({900, 240});
+    clips.Still("holder", Picture(8, 8));
+    for (int slot = 1; slot <= 4; ++slot) {
+        const Color color = kSlotColors[slot - 1];
+        const std::string n = std::to_string(slot);
+        clips.Still("gui_common_support_title_p" + n, Panel(300, 56, color, 28));
+        clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
+        clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
+        clips.Still("gui_common_color_fade_p" + n,
+                    Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, 1200, 800));
+    }
+    std::vector<Art> faces;
+    for (const Character& character : kCharacters) faces.push_back(Emoji(character.emoji, 140));
+    clips.Flipbook("character_pictures", faces);
+    std::vector<Art> icons;
+    for (const Character& character : kCharacters) icons.push_back(Emoji(character.emoji, 70));
+    clips.Flipbook("character_icons", icons);
+    std::vector<Art> bases;
+    for (const Color color : kSlotColors) bases.push_back(Panel(520, 90, Lerp(color, kWhite, 0.6f), 24));
+    clips.Flipbook("row_bases", bases);
+    clips.Flipbook("crown", {Picture(60, 60), Emoji("👑", 60)});
+    std::vector<Art> hearts;
+    for (int lives = 3; lives >= 0; --lives) {
+        Picture row(150, 48);
+        for (int heart = 0; heart < 3; ++heart) row.Emoji(heart < lives ? "❤️" : "🖤", {-48.f + 48 * heart, 0}, 40);
+        hearts.push_back(row);
+    }
+    clips.Flipbook("hearts", hearts);
+    // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
+    std::vector<Art> pictures(17, Emoji("🎲", 200)),
+        minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
+    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{10, "🎈"}}) {
+        pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
+        minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
+    }
+    clips.Flipbook("minigame_pictures", pictures);
+    clips.Flipbook("minigame_icons", minigameIcons);
+    clips.Flipbook("board_pictures", {Picture(560, 340).Box({0, 0}, {560, 340}, kGreen, 30).Emoji("🏡", {0, 0}, 220)});
+    clips.Flipbook("board_badges", {Picture(200, 120).Box({0, 0}, {200, 120}, kGreen, 20).Emoji("🏡", {0, 0}, 90)});
+    clips.Flipbook("item_pictures",
+                   {Emoji("✌️", 160), Emoji("🤟", 160), Emoji("🌀", 160), Emoji("💰", 160), Emoji("🧲", 160)});
+    std::vector<Art> trophies;
+    for (int i = 0; i < 10; ++i) trophies.push_back(Emoji(i % 2 ? "🏅" : "🏆", 180));
+    clips.Flipbook("trophy_pictures", trophies);
+    trophies.push_back(Emoji("🔒", 180));
+    clips.Flipbook("trophy_cells", trophies);
+    clips.Flipbook("help_pages",
+                   {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
+    clips.Flipbook("help_dots",
+                   {Picture(200, 30).Text("● ○ ○ ○ ○", {0, 0}, 26), Picture(200, 30).Text("○ ● ○ ○ ○", {0, 0}, 26),
+                    Picture(200, 30).Text("○ ○ ● ○ ○", {0, 0}, 26), Picture(200, 30).Text("○ ○ ○ ● ○", {0, 0}, 26),
+                    Picture(200, 30).Text("○ ○ ○ ○ ●", {0, 0}, 26)});
+    clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
+    clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
+    clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
+    // Arrows that point at the name as it spins, and stop on a square when it lands.
+    for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
+        std::vector<Art> frames(5, Emoji(emoji, 60));
+        frames.push_back(Emoji("⏹️", 60));
+        clips.Flipbook(name, frames);
+    }
+    clips.Still("placeholder", Picture(8, 8));
+    Pavo::sample::Clip& star = clips.AddClip("owned_mark");
+    star.Add("star", Emoji("⭐", 60));
+    star.Add("shop", Emoji("🛒", 60));
+    const std::pair<const char*, const char*> logos[] = {{"gui_screens_selectmode_party", "🎲"},
+                                                         {"gui_screens_selectmode_minigames", "🎮"},
+                                                         {"gui_screens_selectmode_free", "⚡"}};
+    for (const auto& [name, emoji] : logos) {
+        Pavo::sample::Clip& logo = clips.AddClip(name, 12);
+        logo.Add("Bg", Picture(480, 300).Box({0, 0}, {480, 300}, kYellow, 40));
+        logo.Add("art", Emoji(emoji, 220)).JumpTo(0, {.scale = {0.8f, 0.8f}}).GlideTo(11, {});
+    }
+    Pavo::sample::Clip& countdown = clips.AddClip("countdown", 110);
+    const std::pair<int, const char*> counts[] = {{20, "3"}, {40, "2"}, {60, "1"}, {80, "GO!"}};
+    for (const auto& [frame, text] : counts) {
+        Picture word(300, 200);
+        word.Text(text, {0, 0}, 150, kWhite);
+        countdown.Add(std::string("count") + text, word).Hide(0).Show(frame - 1, word).Hide(frame + 18);
+    }
+}
+
+void AddTransitions(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const std::pair<std::string, Color> skins[] = {{"gui_special", kPurple},
+                                                   {"gui_normal_transition_red", kRed},
+                                                   {"gui_normal_transition_blue", kBlue},
+                                                   {"gui_normal_transition_light", kWhite}};
+    for (const auto& [skin, color] : skins) {
+        for (const bool in : {true, false}) {
+            Layer& veil = clips.AddClip(skin + (in ? "_in" : "_out"), 10).Fill("veil", color, {3000, 1800});
+            veil.JumpTo(0, {.alpha = in ? 0.f : 1.f}).GlideTo(9, {.alpha = in ? 1.f : 0.f});
+        }
+    }
+    for (const char* name : {"mcGuiSpecialTransition", "mcGuiNormalTransition"})
+        screens.Add(name, kTransition).Clip("mcGuiBg", "gui_special_in");
+}
+
+/// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup.
+ScreenSketch& Readys(ScreenSketch& popup, float y) {
+    for (int human = 1; human <= 2; ++human) {
+        const float x = human == 1 ? -160 : 160;
+        const std::string n = std::to_string(human);
+        popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y})
+            .Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y})
+            .Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("✔", kInk, {150, 70}),
+                    {x + 30, y})
+            .Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
+    }
+    return popup;
+}
+
+void AddMenus(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    Picture logo(640, 300);
+    logo.Emoji("🎲", {-220, 30}, 160).Emoji("🎉", {220, 30}, 150).Text("Party Board", {0, -110}, 80, kInk);
+    sample.Group("ui_images").AddTexture("gui_screens_mainmenu_logo", logo);
+    screens.AddLoader("mcGuiScreenLoader").Text("mcGuiLoading", "STR_LOADING_PERCENT", {0, -160}, kLabel);
+    screens.Add("mcGuiSplash", {.stopFrame = 0, .finishFrame = 0})
+        .Backdrop(kPurple, kPink)
+        .Text("mcGuiTextTitle", "Party Board", {0, 40}, {.size = 96, .color = kWhite, .box = {900, 120}});
+    screens.Add("mcGuiScreenMainMenu", kMenu)
+        .Backdrop(kSky, kCream)
+        .Content("mcGuiLogo", {0, 140})
+        .Content("mcFxLogo", {0, 140})
+        .Content("mcFxConfetti", {0, 300})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -150})
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {-440, -280})
+        .InCorner()
+        .Button("mcGuiBtnReset", IconFace("🗑️"), {440, -280})
+        .InCorner()
+        .Button("mcGuiBtnTest", IconFace("🛠️"), {440, 280})
+        .InCorner();
+    screens.AddPopup("mcGuiPopupConfirm", {640, 400}, kMenu)
+        .Text("mcGuiTextTitle", "STR_REP_POPUP_QUIT_TITLE", {0, 110}, {.size = 40, .box = {560, 70}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, 30}, {.size = 28, .box = {560, 80}})
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {200, 90}), {-130, -100})
+        .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {200, 90}), {130, -100});
+    screens.Add("mcGuiScreenSelectMode", kMenu)
+        .Backdrop(kBlue, kSky)
+        .Text("mcGuiTextTitle", "Choose a game", {0, 290}, kWhiteTitle)
+        .Clip("mcGuiCollisionSwipe", "hit_full")
+        .Clip("mcGuiLogo", "gui_screens_selectmode_party", {0, 40})
+        .Clip("mcGuiCollisionMode", "hit_logo", {0, 40})
+        .Text("mcGuiTextDesc", "STR_REP_SELECTMODE_DESC_1", {0, -190}, {.size = 34, .color = kWhite, .box = {760, 90}})
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 110), {-380, 40})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 110), {380, 40})
+        .Button("mcGuiBtnBack", IconFace("🏠"), {-440, 280})
+        .InCorner()
+        .Button("mcGuiBtnAchievement", IconFace("🏆"), {440, 280})
+        .InCorner()
+        .Image("mcGuiAchievementAlert", Emoji("❗", 50), {480, 320});
+    ScreenSketch& setup = screens.Add("mcGuiScreenSetUpPartyMode", kMenu);
+    setup.Backdrop(kGreen, kCream)
+        .Text("mcGuiTextTitle", "STR_REP_SETUP_PM_TITLE", {0, 300}, kTitle)
+        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
+        .Content("mcGuiContSwitch1", {-380, 110})
+        .Content("mcGuiContSwitch2", {-220, 110})
+        .Button("mcGuiCondition1", ButtonFace("Rounds", kBlue, {200, 80}), {160, 170})
+        .Button("mcGuiCondition2", ButtonFace("Gems", kPink, {200, 80}), {380, 170})
+        .Text("mcGuiTextSubTitle2", "STR_REP_ROUNDS_TITLE", {0, 40}, kLabel)
+        .Panel({0, -80}, {700, 180}, Color{1, 1, 1, 0.6f})
+        .Content("mcGuiContentSetup", {0, -80})
+        .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-400, -80})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {400, -80})
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner()
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
+        .InCorner();
+    ScreenSketch& free = screens.Add("mcGuiScreenSetUpMinigamesMode", kMenu);
+    free.Backdrop(kPink, kCream)
+        .Text("mcGuiTextTitle", "Free play", {0, 300}, kTitle)
+        .Text("mcGuiTextSubTitle1", "Players", {-300, 225}, kLabel)
+        .Content("mcGuiContSwitch1", {-380, 110})
+        .Content("mcGuiContSwitch2", {-220, 110})
+        .Text("mcGuiTextSubTitle2", "STR_EMPTY", {200, 150}, {.size = 40, .box = {500, 60}})
+        .Panel({0, -80}, {700, 200}, Color{1, 1, 1, 0.6f})
+        .Content("mcGuiContentSetup", {0, -80})
+        .Clip("mcGuiCollisionScroll", "hit_strip", {0, -80})
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 90), {-400, -80})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 90), {400, -80})
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner()
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
+        .InCorner();
+    screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
+    ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
+    trophies.Backdrop(kPurple, kPink).Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle);
+    for (int trophy = 0; trophy < 10; ++trophy)
+        trophies.Clip("mcGuiTrophy" + std::to_string(trophy + 1), "trophy_cells",
+                      {-360.f + 180 * static_cast<float>(trophy % 5), 110.f - 200 * static_cast<float>(trophy / 5)});
+    trophies.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner();
+    ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);
+    system.Backdrop(kInk, kBlue)
+        .Text("mcGuiTextTitle", "Launcher", {0, 300}, kWhiteTitle)
+        .Switch("mcGuiHumans1", IconFace("🙂"), IconFace("🙂", kYellow), {-100, 180})
+        .Switch("mcGuiHumans2", IconFace("👫"), IconFace("👫", kYellow), {100, 180})
+        .Button("mcGuiBtnLevel01", ButtonFace("Time Jump", kOrange, {260, 90}), {0, 20})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠"), {-440, -280})
+        .InCorner();
+    screens.Add("mcGuiMessageRushGames", kBanner)
+        .Panel({0, 0}, {700, 200}, kYellow)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 20}, {.size = 60, .box = {660, 90}})
+        .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 20}, {.size = 60, .box = {660, 90}})
+        .Text("mcGuiTextRoundLeft", "Last one!", {0, -60}, kLabel)
+        .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 60})
+        .clip()
+        .Fill("mcGuiAlertFades", Color{1, 0.3f, 0.2f, 0.25f}, {700, 200}, {540, 360});
+    screens.Add("mcGuiContentBase", kPanel).Content("mcGuiContent", kNested);
+    screens.Add("mcGuiCarouselItem", kPanel)
+        .Panel(kNested, {150, 150}, kYellow)
+        .Text("mcGuiTextValue", "STR_EMPTY", kNested, {.size = 64, .box = {150, 90}});
+    for (int id = 1; id <= 2; ++id) {
+        screens.Add("mcGuiContentBtnPlayer" + std::to_string(id) + "P", kPanel)
+            .Image("face", IconFace(id == 1 ? "🙂" : "👫", kWhite, 130), kNested)
+            .Clip("mcGuiCollision", "hit_logo", kNested)
+            .With("scale", 0.3f);
+    }
+}
+
+void AddCharacterScreens(ScreenSet& screens) {
+    for (int player = 1; player <= 2; ++player) {
+        const std::string n = std::to_string(player);
+        ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
+        select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
+            .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 300}, kTitle)
+            .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
+            .Clip("mcGuiCollisionScroll", "hit_strip", {-250, 0});
+        for (int slot = 0; slot < 6; ++slot)
+            select.Content("mcGuiSlot" + std::to_string(slot + 1),
+                           {-400.f + 160 * (slot % 3), 130.f - 170 * (slot / 3)});
+        select
+            .Image("mcGuiPlayerBase" + n, Picture(300, 70).Ellipse({0, 0}, {300, 70}, kSlotColors[player - 1]),
+                   {300, -90})
+            .Clip("mcGuiCharacter" + n, "placeholder", {300, 20})
+            .Image("mcGuiCharacterQuestion", Emoji("❓", 150), {300, 40})
+            .Text("mcGuiTextP" + n + "Name", "STR_EMPTY", {300, -150}, kLabel)
+            .Text("mcGuiTextP" + n + "Name_s", "STR_EMPTY", {300, -150}, kLabel)
+            .Text("mcGuiTextId", "STR_EMPTY", {300, 200}, kSmall)
+            .Clip("mcGuiStar", "owned_mark", {420, 120})
+            .Text("mcGuiGemPricePlayer", "STR_EMPTY", {300, -200}, kSmall)
+            .Content("mcGuiContFx", {300, 0})
+            .Content("mcGuiContentGem", {300, -230})
+            .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+            .InCorner()
+            .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 80), {-500, 0})
+            .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
+            .Button("mcGuiBtnCheck1", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
+            .Button("mcGuiBtnShop", ButtonFace("Buy", kYellow, {200, 100}), {300, -280})
+            .Button("mcGuiBtnShop1", ButtonFace("Buy", kYellow, {200, 100}), {300, -280});
+    }
+    screens.Add("mcGuiContentSlotPlayer", kPanel)
+        .Panel(kNested, {140, 150}, kWhite)
+        .Clip("mcGuiCharacter", "character_pictures", kNested)
+        .With("scale", 0.7f)
+        .Image("mcGuiLock", Emoji("🔒", 60), kNested + Vec2{40, -45})
+        .PlainButton("mcGuiBtnSlot", Blank(140, 150), kNested);
+    ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
+    board.Backdrop(kGreen, kSky)
+        .Text("mcGuiTextTitle", "Choose a board", {0, 300}, kTitle)
+        .Content("mcGuiContentSetup", {0, 20})
+        .Clip("mcGuiCollisionScroll", "hit_strip", {0, -240})
+        .Clip("mcGuiCollisionBoard", "hit_logo", {0, 20})
+        .Text("mcGuiTextSubTitle1", "STR_EMPTY", {0, -200}, kLabel)
+        .Text("mcGuiTextSubTitle_s", "STR_EMPTY", {0, -200}, kLabel)
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner();
+    screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
+    ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
+    view.Backdrop(kPurple, kPink)
+        .Clip("mcGuiBgBoard", "board_badges", {300, 300})
+        .Text("mcGuiTextTitle", "Ready to party?", {0, 320}, kWhiteTitle)
+        .Content("mcContentCharacters", {0, 0});
+    Readys(view, -250).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
+    for (const char* podium : {"mcGuiContentViewPlayer", "mcGuiContentViewBot"}) {
+        const bool bot = std::string(podium).ends_with("Bot");
+        ScreenSketch& place = screens.Add(podium, kPanel);
+        place.Clip("mcGuiBase", "gui_screens_player_base_1", kNested + Vec2{0, -100})
+            .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 0})
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -150}, bot ? kSmall : kLabel)
+            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -150}, bot ? kSmall : kLabel)
+            .Content("mcGuiContFx", kNested);
+        if (!bot)
+            place.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 130}, kLabel)
+                .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 130}, kLabel);
+    }
+}
+
+void AddHuds(ScreenSet& screens) {
+    ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
+    const Vec2 corners[] = {{-400, 280}, {400, 280}, {-400, -280}, {400, -280}};
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const Vec2 at = corners[player];
+        board.Panel(at, {220, 90}, Lerp(kSlotColors[player], kWhite, 0.4f))
+            .Image("mcGuiTurnP" + n, Emoji("👉", 44), at + Vec2{-130, 0})
+            .Text("mcGuiScore" + n, "STR_EMPTY", at + Vec2{20, 0}, {.size = 40, .box = {160, 60}})
+            .Image("gem" + n, Emoji("💎", 40), at + Vec2{-70, 0})
+            .Content("mcGuiContentWinnerP" + n, at);
+    }
+    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
+        .Image("mcGuiSelectShadowP1", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {0, -200})
+        .Button("mcGuiBtnSinglePlayer1", IconFace("🎲", kYellow, 180), {0, -200})
+        .Image("mcGuiSelectShadowP2", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {200, -200})
+        .Button("mcGuiBtnSinglePlayer2", IconFace("🎲", kPink, 180), {200, -200});
+
+    ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
+    const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const Vec2 at = spots[player];
+        jump.Button("mcGuiBtnPlayer" + n, IconFace("⬆️", kSlotColors[player], 150), at)
+            .Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), at + Vec2{0, player < 2 ? 110.f : -110.f})
+            .Clip("mcGuiHearts" + n, "hearts", at + Vec2{player % 2 ? -170.f : 170.f, 0})
+            .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f});
+    }
+    jump.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Image("mcGuiGlowAlert01", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, 340})
+        .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
+        .Clip("mcGuiCountdown", "countdown", {0, 60})
+        .Content("mcGuiObjectiveHolder", {0, 200});
+    ScreenSketch& balloon = screens.Add("mcGuiHudBalloon", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        balloon.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Content("mcGuiContBallonP" + n, {x, 240})
+            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    }
+    balloon.Button("mcGuiBtnPlayer1", IconFace("🎈", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🎈", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🎈", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🎈", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
+        screens.Add(name, kMessage)
+            .Panel({0, 0}, {760, 170}, kCream)
+            .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 0}, {.size = 56, .box = {720, 120}})
+            .Text("mcGuiTextMinigameS", "STR_EMPTY", {0, 0}, {.size = 56, .box = {720, 120}});
+    }
+    const std::pair<const char*, const char*> messages[] = {{"mcGuiMessageFinish", "Finish!"},
+                                                            {"mcGuiMessageTimeOut", "Time's up!"},
+                                                            {"mcGuiMessagePractice", "Practice!"}};
+    for (const auto& [name, text] : messages) {
+        screens.Add(name, kMessage)
+            .Panel({0, 0}, {600, 160}, kYellow)
+            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}})
+            .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
+            .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280});
+    }
+    screens.Add("mcGuiMessagePracticeHUD", {.stopFrame = 1, .finishFrame = 0})
+        .Text("mcGuiTextPractice", "Practice", {0, 200}, {.size = 40, .color = Color{1, 1, 1, 0.6f}, .box = {400, 60}});
+    for (int player = 1; player <= 4; ++player) {
+        screens.Add("mcGuiContentWinnerP" + std::to_string(player), {.stopFrame = 1, .finishFrame = 0})
+            .Panel(kNested, {220, 70}, kYellow)
+            .Text("mcGuiText", "Winner!", kNested, {.size = 36, .box = {200, 56}});
+    }
+}
+
+void AddBoardPopups(ScreenSet& screens) {
+    screens.Add("mcGuiMessageRollingDice", kMenu)
+        .Panel({0, 0}, {720, 170}, kCream)
+        .Text("mcGuiText", "Roll for the turn order!", {0, 0}, {.size = 48, .box = {680, 120}});
+    ScreenSketch& order = screens.AddPopup("mcGuiPopupDiceTurn", {980, 600}, {.stopFrame = 16, .finishFrame = 22});
+    order.Text("mcGuiTextTitle", "Who goes first?", {0, 250}, kTitle)
+        .Content("mcContentCharacters", {0, 20})
+        .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {240, 90}), {-400, -230})
+        .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {240, 90}), {400, -230});
+    for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
+        const bool bot = std::string(podium).ends_with("Bot");
+        const float size = bot ? 0.8f : 1;
+        screens.Add(podium, kPanel)
+            .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
+            .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, 160 * size})
+            .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, -110})
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -110}, kSmall)
+            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -110}, kSmall)
+            .Text("mcGuiTextP1", "P1", kNested + Vec2{0, -150}, kSmall)
+            .Text("mcGuiTextP2", "P2", kNested + Vec2{0, -150}, kSmall)
+            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, -190}, kLabel)
+            .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, -190}, kLabel)
+            .Content("mcFxTurn", kNested + Vec2{0, -190});
+    }
+    for (const char* clip : {"mcGuiPopupHelp", "mcGuiPopupHelpMinigames"}) {
+        ScreenSketch& help = screens.AddPopup(clip, {860, 600}, kMenu);
+        help.Clip("mcGuiCollisionNext", "hit_full")
+            .Text("mcGuiTextTitle", "STR_REP_POPUP_HELP_PARTY_TITLE_1", {0, 250}, kTitle)
+            .Text("mcGuiTextInfoTitle", "STR_EMPTY", {0, 200}, kLabel)
+            .Clip("mcGuiBase", "help_pages", {0, 70})
+            .Clip("mcGuiDots", "help_dots", {0, -60})
+            .Text("mcGuiTextInfo", "STR_REP_POPUP_HELP_PARTY_1", {0, -110}, {.size = 30, .box = {760, 80}})
+            .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 80), {-360, 70})
+            .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 80), {360, 70});
+        Readys(help, -220);
+    }
+    for (int player = 1; player <= 4; ++player) {
+        for (const bool bot : {false, true}) {
+            if (bot && player != 2) continue;
+            screens.Add("mcGuiMessageTurnP" + std::to_string(player) + (bot ? "Bot" : ""), kBanner)
+                .Panel({0, 0}, {760, 260}, Lerp(kSlotColors[player - 1], kWhite, 0.3f))
+                .Clip("mcGuiCharacterImg", "character_pictures", {-260, 0})
+                .Text("mcGuiTextPlayer", "STR_EMPTY", {60, 60}, {.size = 48, .box = {500, 70}})
+                .Text("mcGuiTextPlayerS", "STR_EMPTY", {60, 60}, {.size = 48, .box = {500, 70}})
+                .Text("mcGuiTextRound", "STR_EMPTY", {-20, -40}, kLabel)
+                .Text("mcGuiTextRoundS", "STR_EMPTY", {-20, -40}, kLabel)
+                .Text("mcGuiTextRoundTotal", "STR_EMPTY", {200, -40}, kLabel)
+                .Text("mcGuiTextRoundTotalS", "STR_EMPTY", {200, -40}, kLabel)
+                .Text("mcGuiTextRoundLeft", "STR_EMPTY", {60, -40}, kLabel)
+                .Image("mcGuiAlertIcon", Emoji("⏰", 70), {300, 80})
+                .clip()
+                .Fill("mcGuiAlertFades", Color{1, 0.3f, 0.2f, 0.25f}, {760, 260}, {540, 360});
+        }
+    }
+    screens.Add("mcGuiPopupDiceAnimation", {.stopFrame = 4, .finishFrame = 8})
+        .Clip("mcGuiBg1", "gui_common_color_fade_p1")
+        .Clip("mcGuiDice", "placeholder", {140, 40})
+        .Clip("mcGuiCharacter", "placeholder", {-180, -40})
+        .Text("mcGuiTextTitle", "Roll!", {0, 280}, kTitle);
+    screens.AddPopup("mcGuiMessagePowerups", {700, 420}, kBanner)
+        .Clip("mcGuiPowerupImg", "item_pictures", {0, 80})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, -40}, kTitle)
+        .Text("mcGuiTxtTitle_s", "STR_EMPTY", {0, -40}, kTitle)
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -110}, {.size = 28, .box = {620, 70}})
+        .Button("mcGuiBtnCheck", IconFace("✔️", kGreen, 80), {0, -180})
+        .Button("mcGuiBtnYes", ButtonFace("OK", kGreen, {160, 70}), {240, -170});
+    ScreenSketch& last = screens.AddPopup("mcGuiPopupHelpLastRound", {760, 520}, kMenu);
+    last.Text("mcGuiTextTitle", "Last rounds!", {0, 190}, kTitle)
+        .Text("mcGuiTextInfo", "Blue and red squares count double now.", {0, 90}, {.size = 32, .box = {680, 90}})
+        .Image("icon", Emoji("⏰", 110), {0, -20});
+    Readys(last, -170);
+    screens.AddPopup("mcGuiPopupRoulette2P", {800, 560}, {.stopFrame = 8, .finishFrame = 14})
+        .Clip("mcGuiCollisionNext", "hit_full")
+        .Text("mcGuiTextTitle", "Minigame!", {0, 220}, kTitle)
+        .Clip("mcGuiBase", "minigame_pictures", {0, 40})
+        .Clip("mcGuiArrowL", "arrow", {-260, 40})
+        .Clip("mcGuiArrowR", "arrow_right", {260, 40})
+        .Text("mcGuiTextNameGame", "STR_EMPTY", {0, -150}, {.size = 48, .box = {700, 70}})
+        .Button("mcGuiBtnCheck", IconFace("✋", kYellow, 90), {300, -200});
+}
+
+void AddGamePopups(ScreenSet& screens) {
+    ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu);
+    tutorial.Clip("mcGuiTutorialImage", "minigame_pictures", {0, 130})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {0, -20}, {.size = 32, .box = {800, 100}})
+        .Switch("mcGuiBtnPractice", ButtonFace("Practice: on", kYellow, {260, 70}),
+                ButtonFace("Practice: off", kInk, {260, 70}), {280, -130})
+        .Content("mcGuiContentPractice", {-280, -130})
+        .Image("mcGuiBaseColor2", Picture(8, 8), {160, -230});
+    Readys(tutorial, -230);
+    screens.Add("mcGuiContentPractice", kPanel).Text("text", "Practice first", kNested, kLabel);
+    screens.AddPopup("mcGuiPopupPause", {620, 460}, kMenu)
+        .Clip("mcGuiCollisionNext", "hit_full")
+        .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
+        .Button("mcGuiBtnResume", ButtonFace("Go on", kGreen, {300, 100}), {0, 40})
+        .Button("mcGuiBtnHelp", IconFace("❓"), {-200, -120})
+        .Button("mcGuiBtnHome", IconFace("🏠"), {0, -120})
+        .Button("mcGuiBtnBack", IconFace("🔁"), {0, -120})
+        .Switch("mcGuiBtnSound", IconFace("🔊"), IconFace("🔇"), {200, -120});
+    ScreenSketch& results = screens.Add("mcGuiScreenEndLevel02", kMenu);
+    results.Backdrop(kYellow, kCream)
+        .Text("mcGuiTextTitle", "STR_EMPTY", {0, 310}, kTitle)
+        .Text("mcGuiTxtWinner", "STR_EMPTY", {0, 250}, kLabel)
+        .Text("mcGuiTxtWinner_s", "STR_EMPTY", {0, 250}, kLabel);
+    for (int row = 0; row < 4; ++row) results.Content("mcGuiScore" + std::to_string(row + 1), {0, 150.f - 105 * row});
+    results.Button("mcGuiBtnReplay", ButtonFace("Again", kBlue, {220, 90}), {-200, -300})
+        .Button("mcGuiBtnHome", IconFace("🏠"), {200, -300})
+        .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300});
+    for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
+        screens.Add(row, kPanel)
+            .Clip("mcGuiBase", "row_bases", kNested)
+            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{-200, 0}, kSmall)
+            .Clip("mcGuiCharacter", "character_icons", kNested + Vec2{-110, 0})
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{10, 0}, {.size = 28, .box = {200, 40}})
+            .Image("gem", Emoji("💎", 36), kNested + Vec2{140, 0})
+            .Text("mcGuiTextScoreTotal", "STR_EMPTY", kNested + Vec2{200, 0}, {.size = 34, .box = {100, 44}})
+            .Text("mcGuiTextScoreCondition", "STR_EMPTY", kNested + Vec2{200, -30}, kSmall)
+            .Content("mcGuiResults", kNested + Vec2{320, 0})
+            .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{320, 0},
+                  {.size = 30, .color = kGreen, .box = {100, 44}})
+            .Clip("mcGuiCrown", "crown", kNested + Vec2{-300, 0})
+            .Content("mcGuiGem", kNested + Vec2{140, 0});
+    }
+    screens.Add("mcGuiContentResults", kPanel)
+        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested, {.size = 36, .color = kGreen, .box = {160, 50}});
+    ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
+    awards.Backdrop(kPurple, kPink)
+        .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
+        .Text("mcGuiTextAwardsTitle1_s", "STR_EMPTY", {0, 300}, kWhiteTitle)
+        .Text("mcGuiTextAwardsInfo1", "STR_EMPTY", {0, 240}, {.size = 30, .color = kWhite, .box = {800, 60}})
+        .Content("mcGuiLight1", {0, 40})
+        .Clip("mcGuiCharacter1", "placeholder", {0, 40})
+        .Content("mcGuiBase11", {0, 0})
+        .Clip("mcGuiBase", "gui_common_support_title_p1", {0, -120})
+        .Text("mcGuiTextP1Name", "STR_EMPTY", {0, -120}, kLabel)
+        .Text("mcGuiTextP1Name_s", "STR_EMPTY", {0, -120}, kLabel)
+        .Clip("mcGuiPlayerBase1", "gui_hud_base_P1", {0, -200})
+        .Image("mcGuiPlayerBaseGem1", Emoji("💎", 44), {-40, -200})
+        .Text("mcGuiTextScore1", "STR_EMPTY", {30, -200}, kLabel)
+        .Text("mcGuiTextScore1_S", "STR_EMPTY", {30, -200}, kLabel)
+        .Content("mcGuiResults", {260, -200})
+        .Content("containerFxTrail", {260, -200})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {0, -300})
+        .clip()
+        .On(17, "sg");
+    screens.Add("mcGuiMessageAwardsTime", kBanner)
+        .Panel({0, 0}, {700, 170}, kYellow)
+        .Text("mcGuiText", "Awards time!", {0, 0}, {.size = 64, .box = {660, 110}});
+    ScreenSketch& winner = screens.Add("mcGuiScreenEndGame", {.stopFrame = 50, .finishFrame = 56});
+    winner.Backdrop(kSky, kYellow)
+        .Clip("mcGuiBgBoard", "board_badges", {400, 270})
+        .Text("mcGuiTextTitle", "The winner!", {0, 320}, kTitle)
+        .Content("FxContainer", {0, 300});
+    const Vec2 places[] = {{0, -20}, {-250, -60}, {250, -90}, {470, -120}};
+    for (int place = 0; place < 4; ++place) winner.Content("mcGuiPlace" + std::to_string(place + 1), places[place]);
+    winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
+    for (int place = 1; place <= 4; ++place) {
+        for (const bool bot : {false, true}) {
+            const float height = 180.f - 40 * static_cast<float>(place);
+            ScreenSketch& podium =
+                screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
+            podium.Panel(kNested + Vec2{0, -height / 2}, {180, height}, place == 1 ? kYellow : kWhite)
+                .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2}, {.size = 56, .box = {100, 70}})
+                .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)
+                .Content("mcGuiPodium", kNested)
+                .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
+                .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
+                .Text("mcGuiTextScore", "STR_EMPTY", kNested + Vec2{0, -height - 60}, kSmall)
+                .Text("mcGuiTextScore_s", "STR_EMPTY", kNested + Vec2{0, -height - 60}, kSmall)
+                .Content("mcGuiMedal", kNested)
+                .Content("mcGuiFx", kNested + Vec2{0, 40});
+            if (!bot)
+                podium.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 60}, kSmall)
+                    .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 60}, kSmall);
+        }
+    }
+    screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu)
+        .Text("mcGuiTextTitle", "New trophy!", {0, 200}, kTitle)
+        .Clip("mcGuiAchievement", "trophy_pictures", {0, 60})
+        .Text("mcGuiTxtNameAchievement", "STR_EMPTY", {0, -70}, kLabel)
+        .Text("mcGuiTxtNameAchievement_s", "STR_EMPTY", {0, -70}, kLabel)
+        .Text("mcGuiTxtTitleAchievement1", "STR_EMPTY", {0, -120}, {.size = 26, .box = {620, 60}})
+        .Button("mcGuiBtnCheck", IconFace("✔️", kGreen, 90), {0, -200});
+}
+
+}  // namespace
+
+void AddStrings(ScreenSet& screens) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"STR_EMPTY", ""},
+        {"STR_LOADING_PERCENT", "Loading N%"},
+        {"STR_LOADING_ERROR", "Something is missing. Please try again later."},
+        {"STR_REP_NUMBER", "N"},
+        {"STR_REP_SCORE", "+N"},
+        {"STR_REP_NUMBER_CONDITION", "/N"},
+        {"STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#"},
+        {"STR_REP_POPUP_QUIT_TITLE", "Leave the game?"},
+        {"STR_REP_POPUP_QUIT_INFO", "The match will be lost."},
+        {"STR_REP_POPUP_RESET_TITLE", "Start all over again?"},
+        {"STR_REP_CREDITS_NAME_EMPTY", "Practice"},
+        {"STR_REP_SELECTMODE_DESC_1", "Party: walk the board, win minigames, collect gems!"},
+        {"STR_REP_SELECTMODE_DESC_2", "Free play: choose any minigame."},
+        {"STR_REP_SELECTMODE_DESC_3", "Rush: minigame after minigame!"},
+        {"STR_REP_SETUP_PM_TITLE", "Party set-up"},
+        {"STR_REP_SETUP_FM_TITLE", "Rush set-up"},
+        {"STR_REP_ROUNDS_TITLE", "How many rounds?"},
+        {"STR_REP_GEMS_TITLE", "How many gems?"},
+        {"STR_REP_SELECTCHARACTER_P1", "Player 1, choose!"},
+        {"STR_REP_SELECTCHARACTER_P2", "Player 2, choose!"},
+        {"STR_REP_POPUP_MINIWIN_PLAYER_1", "Player 1"},
+        {"STR_REP_POPUP_MINIWIN_PLAYER_2", "Player 2"},
+        {"STR_REP_BOARD_NAME_1", "Tobbin's House"},
+        {"STR_REP_METAMAP_LEVEL_1", "Time Jump"},
+        {"STR_REP_METAMAP_LEVEL_2", "Gem Roulette"},
+        {"STR_REP_METAMAP_LEVEL_3", "Close the Gates"},
+        {"STR_REP_TUTORIALS_INFO_1", "Tap to jump over the turning arm!"},
+        {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
+        {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
+        {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
+        {"STR_REP_POPUP_HELP_PARTY_TITLE_2", "Blue and red squares"},
+        {"STR_REP_POPUP_HELP_PARTY_TITLE_3", "Items"},
+        {"STR_REP_POPUP_HELP_PARTY_TITLE_4", "The big gem"},
+        {"STR_REP_POPUP_HELP_PARTY_TITLE_5", "Minigames"},
+        {"STR_REP_POPUP_HELP_PARTY_1", "Tap the die to move your piece."},
+        {"STR_REP_POPUP_HELP_PARTY_2", "Blue squares give gems, red ones take them."},
+        {"STR_REP_POPUP_HELP_PARTY_3", "Item squares give you a power-up."},
+        {"STR_REP_POPUP_HELP_PARTY_4", "Reach the big gem for a prize."},
+        {"STR_REP_POPUP_HELP_PARTY_5", "After every round comes a minigame."},
+        {"STR_MESSAGE_ROUND_NUMBER", "Round #"},
+        {"STR_MESSAGE_ROUND_NUMBER_TOTAL", "of #"},
+        {"STR_MESSAGE_ROUND_LEFT", "Last round!"},
+        {"STR_MESSAGE_ROUND_LEFT2", "# rounds left"},
+        {"STR_REP_PLACE_1ST", "1st"},
+        {"STR_REP_PLACE_2ND", "2nd"},
+        {"STR_REP_PLACE_3RD", "3rd"},
+        {"STR_REP_PLACE_4TH", "4th"},
+        {"STR_REP_POPUP_MINIWIN_TITLE", "Results"},
+        {"STR_TITLE_STANDINGS", "Standings"},
+        {"STR_REP_TITLE_RUSH_WIN_MINIGAMES", "Rush"},
+        {"STR_REP_TITLE_RUSH_WIN_GEMS", "Rush"},
+        {"STR_REP_AWARDS_TITLE_01", "Minigame master"},
+        {"STR_REP_AWARDS_TITLE_02", "Impressnator"},
+        {"STR_REP_AWARDS_TITLE_03", "Most persistent"},
+        {"STR_REP_AWARDS_INFO_01", "Won the most minigames"},
+        {"STR_REP_AWARDS_INFO_02", "Landed on the most surprises"},
+        {"STR_REP_AWARDS_INFO_03", "Landed on the most red squares"},
+        {"STR_REP_PIZZA_TOTAL", "/N"},
+        {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
+    };
+    for (const auto& [id, text] : texts) screens.String(id, text);
+    for (std::size_t i = 0; i < kCharacters.size(); ++i)
+        screens.String("STR_REP_CHARACTER_NAME_" + std::to_string(i + 1), kCharacters[i].name);
+    const char* items[] = {"Double die", "Triple die", "Teleport", "All in", "Thief"};
+    const char* itemInfo[] = {"Roll twice as far.", "Roll three times as far.", "Swap places with a player.",
+                              "Your roll in gems.", "Steal gems from the leader."};
+    for (int item = 1; item <= 5; ++item) {
+        screens.String("STR_MESSAGE_POWERUP_NAME0" + std::to_string(item), items[item - 1]);
+        screens.String("STR_MESSAGE_POWERUP_INFO0" + std::to_string(item), itemInfo[item - 1]);
+    }
+    for (int trophy = 1; trophy <= 10; ++trophy) {
+        screens.String("STR_REP_ACHIEVEMENTS_NAME_" + std::to_string(trophy), "Trophy " + std::to_string(trophy));
+        screens.String("STR_REP_ACHIEVEMENTS_INFO_" + std::to_string(trophy), "Reach # to earn it");
+    }
+}
+
+void AddScreens(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    AddSharedClips(screens.clips());
+    AddTransitions(screens);
+    AddMenus(sample);
+    AddCharacterScreens(screens);
+    AddHuds(screens);
+    AddBoardPopups(screens);
+    AddGamePopups(screens);
+}
+
+}  // namespace samples::party

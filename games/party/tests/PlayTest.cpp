@@ -1,0 +1,350 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/party/Register.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/core/Global.h"
+#include "games/party/core/SaveManager.h"
+#include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiLoader.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPartyRushMode.h"
+#include "games/party/gui/GuiPopupAchievementUnlock.h"
+#include "games/party/gui/GuiPopupMinigameEnd.h"
+#include "games/party/gui/GuiPopupWinner.h"
+#include "games/party/gui/Hud.h"
+#include "testing/rig/Rig.h"
+
+namespace QEL::Gui {
+namespace {
+
+using testing::Contains;
+
+constexpr float kPatience = 60;
+
+std::string Current() {
+    const engine::Ref<Pavo::SScreenManager> router = Pavo::SApplication::guiManager();
+    return router ? router->currentScreenName() : "";
+}
+
+void RunUntilScreen(rig::Rig& rig, const std::string& id) {
+    for (int step = 0; step < 600 && Current() != id; ++step) rig.RunFor(0.1f);
+    ASSERT_EQ(Current(), id);
+}
+
+/// The popup on the game screen, of a class, or none.
+template <class T>
+engine::Ref<T> GamePopup() {
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    return game && game->popup() ? game->popup().As<T>() : nullptr;
+}
+
+/// Plays the board by touch until the roulette's minigame starts: the human's ready, throw and dice buttons.
+/// Takes a picture of the first popup of each kind that the game screen shows, a moment after it opens.
+class PopupPictures {
+public:
+    void Look(rig::Rig& rig) {
+        const engine::Ref<GuiGame> game = GuiGame::instance();
+        if (!game || !game->popup()) return;
+        const std::string name = game->popup()->className();
+        if (!seen.insert(name).second) return;
+        rig.RunFor(name == "GuiPopupDice" ? 1.6f : 0.8f);
+        rig.Screenshot("party-popup-" + name);
+    }
+
+private:
+    std::set<std::string> seen;
+};
+
+void PlayBoardToMinigame(rig::Rig& rig, int round) {
+    PopupPictures pictures;
+    for (int step = 0; step < 2400 && Current() != GuiManager::SC_GAME && Current() != GuiManager::SC_LOADER; ++step) {
+        if (round == 1) pictures.Look(rig);
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (!rig.IsShown(button)) continue;
+            if (round == 1 && std::string(button) == "mcGuiBtnSinglePlayer1") rig.Screenshot("party-board");
+            rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+    }
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+}
+
+/// The minigame's tutorial, then play until the results come: the human jumps now and then in the time-jump, and
+/// pumps each balloon for a second in the balloons.
+void PlayMinigame(rig::Rig& rig) {
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Screenshot("party-tutorial");
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    bool shot = false;
+    for (int step = 0; step < 1800 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 7 == 0 && rig.IsShown("mcGuiBtnPlayer1")) {
+            if (Global::Shared().minigameId == Global::MINIGAME_BALLOONEXPLOSION) {
+                rig.Hold("mcGuiBtnPlayer1", 1);
+            } else {
+                rig.Tap("mcGuiBtnPlayer1");
+            }
+        }
+        // The first minigame completed earns a trophy, shown before the results.
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+        if (!shot && step == 80) {
+            rig.Screenshot(Global::Shared().minigameId == Global::MINIGAME_BALLOONEXPLOSION ? "party-balloons"
+                                                                                            : "party-timejump");
+            shot = true;
+        }
+    }
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    ASSERT_TRUE(GamePopup<GuiPopupMinigameEnd>())
+        << "the minigame did not end; the game screen shows "
+        << (game && game->popup() ? game->popup()->className() : std::string("no popup"));
+}
+
+TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
+    rig::Rig rig(QEL::Register);
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("party-menu");
+    rig.Tap("mcGuiBtnPlay");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+    rig.RunFor(1);
+    rig.Screenshot("party-modes");
+    rig.Tap("mcGuiCollisionMode");
+    RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-setup");
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot1");
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-characters");
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("party-boards");
+    rig.Tap("mcGuiCollisionBoard");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-view");
+    rig.Tap("mcGuiBtnReady1");
+    RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+    EXPECT_THAT(rig.host.events, Contains("qel_Mode_Party"));
+    EXPECT_THAT(rig.host.events, Contains("qel_Mode_1Player"));
+    EXPECT_THAT(rig.host.events, Contains("qel_PartyRounds_2"));
+    EXPECT_THAT(rig.host.events, Contains("qel_Level_Tobbin"));
+    EXPECT_THAT(rig.host.events, Contains("qel_Character_Darva"));
+
+    for (int round = 1; round <= 2; ++round) {
+        PlayBoardToMinigame(rig, round);
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        rig.Screenshot("party-results");
+        rig.Tap("mcGuiBtnCheck");
+        if (round == 1) RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+    }
+    // The awards, then the winner.
+    PopupPictures pictures;
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupWinner>(); ++step) {
+        pictures.Look(rig);
+        if (rig.IsShown("mcGuiBtnNext")) rig.Tap("mcGuiBtnNext");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupWinner>());
+    // Finishing a party earns a trophy, shown over the podium before home comes.
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-winner");
+    const int banked = SaveManager::instance()->GetGems();
+    EXPECT_GT(banked, 0);
+    rig.Tap("mcGuiBtnHome");
+    RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    EXPECT_EQ(SaveManager::instance()->GetGems(), banked);
+    EXPECT_TRUE(Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+}
+
+/// From the title to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
+void OpenSetUp(rig::Rig& rig, int page) {
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    rig.RunFor(2);
+    rig.Tap("mcGuiBtnPlay");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+    rig.RunFor(1);
+    for (int step = 1; step < page; ++step) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.5f);
+    }
+    rig.Tap("mcGuiCollisionMode");
+    RunUntilScreen(rig, page == 2 ? GuiManager::SC_FREE_MODE : GuiManager::SC_PARTYRUSH_MODE);
+    rig.RunFor(1.5f);
+}
+
+/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first.
+void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
+    OpenSetUp(rig, 2);
+    for (int turn = 0; turn < turns; ++turn) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.8f);
+    }
+    rig.Screenshot("party-free");
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot2");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+}
+
+TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    PlayMinigame(rig);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-free-results");
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnCheck"));
+    rig.Tap("mcGuiBtnHome");
+    RunUntilScreen(rig, GuiManager::SC_FREE_MODE);
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_TimeJump", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+}
+
+TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
+    rig::Rig rig(QEL::Register);
+    OpenSetUp(rig, 3);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot3");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnReady1");
+    for (int round = 1; round <= 2; ++round) {
+        RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+        if (round == 1) {
+            rig.RunFor(3.5f);
+            rig.Screenshot("party-rush-roulette");
+        }
+        RunUntilScreen(rig, GuiManager::SC_GAME);
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        rig.Tap("mcGuiBtnCheck");
+    }
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupWinner>());
+    for (const char* event : {"qel_Mode_Rush", "qel_Mode_1Player", "qel_Character_Oriel"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_THAT(rig.host.events, testing::Not(Contains("qel_PartyRounds_2")));
+    rig.Tap("mcGuiBtnHome");
+    RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+}
+
+TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 1);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    EXPECT_EQ(Global::Shared().minigameId, Global::MINIGAME_BALLOONEXPLOSION);
+    PlayMinigame(rig);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-balloon-results");
+    EXPECT_THAT(rig.host.events, Contains("qel_Minigame_Balloon"));
+    // The human held each balloon for about a second, so each scored without bursting.
+    const BaseMinigame* balloons = BaseMinigame::instance();
+    ASSERT_TRUE(balloons && balloons->stats);
+    EXPECT_GT(balloons->stats->at(0), 0);
+}
+
+TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    rig.RunFor(8);
+    rig.Screenshot("party-free-timejump");
+    const auto wheel = [&] { return rig.Find("TimeAndJumpWheel").transform().eulerAngles().y; };
+    const float turning = wheel();
+    rig.RunFor(0.5f);
+    ASSERT_NE(wheel(), turning) << "the wheel should turn before the pause";
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const float paused = wheel();
+    rig.RunFor(2);
+    rig.Screenshot("party-pause");
+    rig.RunFor(1);
+    EXPECT_EQ(wheel(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    rig.RunFor(0.5f);
+    EXPECT_NE(wheel(), paused);
+}
+
+TEST(PartyPlay, TriesAFailedLoadAgainThenGoesBackToTheMenuOrSaysWhatIsMissing) {
+    // A minigame that cannot load leads back to the menu; a menu that cannot load has nowhere to go back to.
+    {
+        rig::Rig rig(QEL::Register);
+        rig.log.AllowError("gameplay_mg_timejump_scene");
+        rig.server.Break("gameplay_mg_timejump_scene", rig::Fault::NotFound);
+        ChooseFreeModeCharacter(rig);
+        RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+        EXPECT_GE(std::ranges::count_if(rig.server.requests(),
+                                        [](const rig::ServedRequest& request) {
+                                            return request.path.find("gameplay_mg_timejump_scene") != std::string::npos;
+                                        }),
+                  GuiLoader::kMaxRetries + 1);
+    }
+    {
+        rig::Rig rig(QEL::Register);
+        rig.log.AllowError("gameplay_common_assets");
+        rig.server.Break("gameplay_common_assets", rig::Fault::NotFound);
+        rig.Launch("party");
+        rig.RunFor(20);
+        EXPECT_EQ(rig.TextOf("mcGuiLoading"), "Something is missing. Please try again later.");
+        EXPECT_FALSE(rig.IsShown("mcGuiBtnPlay"));
+    }
+}
+
+TEST(PartyPlay, AConditionChosenWhileTheCarouselTurnsTakesTheValueItTurnsTo) {
+    rig::Rig rig(QEL::Register);
+    OpenSetUp(rig, 1);
+    rig.Tap("mcGuiBtnScrollRight");
+    rig.RunFor(0.05f);
+    const engine::Ref<GuiPartyRushMode> setup =
+        Pavo::SApplication::guiManager()->currentScreen().As<GuiPartyRushMode>();
+    ASSERT_TRUE(setup && setup->carousel()->displaceScroll) << "the ring should still be turning";
+    rig.Tap("mcGuiCondition2");
+    rig.RunFor(0.05f);
+    // Nothing stands in front yet: the gems are those of the slot that the ring turns to.
+    ASSERT_TRUE(setup->carousel()->displaceScroll);
+    EXPECT_EQ(Global::Shared().gemsSelected, 11);
+    EXPECT_EQ(Global::Shared().conditionSelected, Global::WIN_COND_GEMS);
+    rig.RunFor(1);
+    EXPECT_EQ(Global::Shared().gemsSelected, 11);
+    rig.Tap("mcGuiCondition1");
+    rig.RunFor(0.5f);
+    EXPECT_EQ(Global::Shared().turnsSelected, 3);
+}
+
+}  // namespace
+}  // namespace QEL::Gui
