@@ -7,6 +7,7 @@
 #include "games/herorunner/gameplay/Objectives.h"
 #include "games/herorunner/gameplay/SinSpawner.h"
 #include "games/herorunner/hero/Inputs.h"
+#include "games/herorunner/level/RoomObject.h"
 #include "games/herorunner/ui/HudWindow.h"
 #include "games/herorunner/ui/TutorialWindow.h"
 #include "platform/particles/ParticleSystem.h"
@@ -183,6 +184,23 @@ TEST_F(Pieces, AWebLineDrawsStraightToItsTargetAndIsLeftAloneWhenNothingMoves) {
     line.SetSharedMaterial(engine::Material::Create(engine::Shader::kLit));
     Step();
     EXPECT_TRUE(curve.GeneratesLightingData());
+}
+
+TEST_F(Pieces, APickUpIsOfANamedKindAndAnyOtherNameIsAnError) {
+    Collectible& pickup = engine::SceneObject::Create("Pickup").AddComponent<Collectible>();
+    const struct {
+        std::string_view name;
+        Collectible::Type kind;
+    } kinds[] = {{"Coin", Collectible::Type::Coin},
+                 {"WebCanister", Collectible::Type::WebCanister},
+                 {"ZaptorOrber", Collectible::Type::ZaptorOrber}};
+    for (const auto& [name, kind] : kinds) {
+        pickup.type = name;
+        EXPECT_EQ(pickup.CollectibleType(), kind) << name;
+    }
+    // Not a coin by default: a misspelt canister would otherwise be counted as a bolt.
+    pickup.type = "Webcanister";
+    EXPECT_THROW(pickup.CollectibleType(), std::invalid_argument);
 }
 
 /// A win cutscene's webs: two wraps, a ball on each stream, three particle effects, and the heroes' figures.
