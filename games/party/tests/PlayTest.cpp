@@ -317,6 +317,18 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
 
     // Two short taps step the arrow to the third shell; a hold confirms it, and a tap after that changes nothing.
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->PicksOpen(); }));
+    // A bot that aims right stops on the shell that hides its token after the swaps, and one that does not, elsewhere.
+    for (int bot = 1; bot < 4; ++bot) {
+        int own = -1;
+        for (int index = 0; index < 4; ++index) {
+            engine::SceneObject& shell = rig.Find("ShellElement_" + std::to_string(index));
+            if (shell.GetComponent<Shell::ShellElement>()->tokenId == bot)
+                own = Shell::TablePositionAt(shell.transform().position().x);
+        }
+        const Shell::ShellBotPlan& plan = shells->BotPlan(bot);
+        EXPECT_EQ(plan.target == own, plan.winner) << "bot " << bot;
+        EXPECT_EQ(plan.taps % 4, plan.target) << "bot " << bot;
+    }
     const auto arrowX = [&] { return rig.Find("Player1/Pivot/ArrowPivot").transform().position().x; };
     EXPECT_FLOAT_EQ(arrowX(), -3.75f);
     rig.Tap("mcGuiBtnPlayer1");
