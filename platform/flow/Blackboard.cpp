@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Codec.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,8 @@ const Kind kKinds[] = {
     {"text", std::string()},
     {"texts", std::vector<std::string>()},
     {"object", Ref<Object>()},
+    {"objects", ObjectList()},
+    {"vector3", Vec3{}},
 };
 
 std::string TextOf(const SlotValue& value) {
@@ -31,6 +35,12 @@ std::string TextOf(const SlotValue& value) {
                 return fmt::format("[{}]", fmt::join(held, ", "));
             } else if constexpr (std::is_same_v<Held, Ref<Object>>) {
                 return held ? held->Path() : "none";
+            } else if constexpr (std::is_same_v<Held, ObjectList>) {
+                std::vector<std::string> paths;
+                for (const Ref<Object>& item : held) paths.push_back(item ? item->Path() : "none");
+                return fmt::format("[{}]", fmt::join(paths, ", "));
+            } else if constexpr (std::is_same_v<Held, Vec3>) {
+                return fmt::format("({}, {}, {})", held.x, held.y, held.z);
             } else {
                 return fmt::format("{}", held);
             }
@@ -44,7 +54,8 @@ SlotValue Blackboard::ValueOfKind(std::string_view kind) {
     for (const Kind& known : kKinds) {
         if (known.name == kind) return known.empty;
     }
-    throw FormatError("no slot kind \"" + std::string(kind) + "\": use bool, int, float, text, texts or object");
+    throw FormatError("no slot kind \"" + std::string(kind) +
+                      "\": use bool, int, float, text, texts, object, objects or vector3");
 }
 
 SlotValue ReadSlotValue(std::string_view kind, const Json& json) {
@@ -63,6 +74,10 @@ SlotValue ReadSlotValue(std::string_view kind, const Json& json) {
                 held = json.AsString();
             } else if constexpr (std::is_same_v<Held, std::vector<std::string>>) {
                 for (const Json& item : json.items()) held.push_back(item.AsString());
+            } else if constexpr (std::is_same_v<Held, Vec3>) {
+                ReadPlain(held, json);
+            } else if constexpr (std::is_same_v<Held, ObjectList>) {
+                throw FormatError("an object list slot starts empty");
             } else {
                 throw FormatError("an object slot starts empty");
             }

@@ -9,6 +9,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "platform/core/math/Vec.h"
 
 namespace engine {
 
@@ -18,8 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What one slot of a blackboard holds. Enumerations are held as integers, and objects of any class as `Ref<Object>`.
-using SlotValue = std::variant<bool, int, float, std::string, std::vector<std::string>, Ref<Object>>;
+/// A list of objects of any class, such as templates, sprites or components, in one slot.
+using ObjectList = std::vector<Ref<Object>>;
+
+/// What one slot of a blackboard holds. Enumerations are held as integers, and objects of any class as `Ref<Object>`
+/// (a pointer's event among them).
+using SlotValue = std::variant<bool, int, float, std::string, std::vector<std::string>, Ref<Object>, ObjectList, Vec3>;
 
 template <class T>
 struct RefTarget {};
@@ -44,7 +49,7 @@ using SlotTypeOf = std::conditional_t<
 ///     board.Set("found", true);  // Throws: "found" was never declared.
 class Blackboard {
 public:
-    /// Kinds as graph files name them: "bool", "int", "float", "text", "texts", "object".
+    /// Kinds as graph files name them: "bool", "int", "float", "text", "texts", "object", "objects", "vector3".
     static SlotValue ValueOfKind(std::string_view kind);
 
     void Declare(const std::string& name, SlotValue initial);

@@ -11,9 +11,8 @@ const std::string_view kKinds[] = {"action", "branch", "wait", "graph"};
 bool NeedsAction(const FlowNode& node) { return node.kind == "action"; }
 bool NeedsCondition(const FlowNode& node) { return node.kind == "branch" || node.kind == "wait"; }
 
-}  // namespace
-
-Owned<GraphTask> TaskSpec::Make() const {
+/// A task of the type, its presets and then `fields` read; references are found by `reader`.
+Owned<GraphTask> MakeTask(const std::string& type, const Json& fields, Reader& reader) {
     const TypeRegistry::Entry* entry = Use<TypeRegistry>().Find(type);
     if (!entry) throw FormatError("no task type \"" + type + "\"");
     std::unique_ptr<Object> made(entry->type().Create());
@@ -21,16 +20,32 @@ Owned<GraphTask> TaskSpec::Make() const {
     Owned<GraphTask> task(static_cast<GraphTask*>(made.release()));
     Reader plain;
     task->typeInfo()->Read(&*task, entry->presets, plain);
-    task->typeInfo()->Read(&*task, fields, plain);
+    task->typeInfo()->Read(&*task, fields, reader);
     return task;
 }
 
-void Codec<TaskSpec>::Read(TaskSpec& plan, const Json& json, Reader&) {
+}  // namespace
+
+Owned<GraphTask> TaskSpec::Make() const {
+    Reader plain;
+    if (!prototype) return MakeTask(type, fields, plain);
+    Owned<GraphTask> task = MakeTask(type, Json::Object(), plain);
+    const auto same = [](Object& object) -> Object& { return object; };
+    task->typeInfo()->Copy(&*task, &**prototype, same);
+    return task;
+}
+
+void Codec<TaskSpec>::Read(TaskSpec& plan, const Json& json, Reader& reader) {
     plan = {};
     if (json.IsNull()) return;
     plan.type = json.At("type").AsString();
     plan.fields = json;
     plan.fields.Remove("type");
+    try {
+        plan.prototype = std::make_shared<const Owned<GraphTask>>(MakeTask(plan.type, plan.fields, reader));
+    } catch (const std::exception&) {
+        // The graph's own check, as it loads, makes the task again and reports what is wrong with its node.
+    }
 }
 
 Json Codec<TaskSpec>::Write(const TaskSpec& plan) {
@@ -45,7 +60,8 @@ void FlowNode::Describe(Type<FlowNode>& type) {
         .Field("task", &FlowNode::task)
         .Field("graph", &FlowNode::graph)
         .Field("next", &FlowNode::next)
-        .Field("failure", &FlowNode::failure);
+        .Field("failure", &FlowNode::failure)
+        .Field("invert", &FlowNode::invert);
 }
 
 void SlotSpec::Describe(Type<SlotSpec>& type) { type.Field("kind", &SlotSpec::kind).Field("value", &SlotSpec::value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@ namespace engine {
 
 class FlowGraph;
 
-/// A task as a graph file writes it: `{"type": "WaitSeconds", "seconds": 2}`. Each run makes its own copy.
+/// A task as a graph file writes it: `{"type": "WaitSeconds", "seconds": 2}`. Each run makes its own copy. A
+/// constant may name an asset, `"@Score"`, which is found as the graph's file is read.
 struct TaskSpec {
     std::string type;
     Json fields = Json::Object();
+    /// The task as read with the graph's file, its references found; absent where that failed, and `Make` then says
+    /// why.
+    std::shared_ptr<const Owned<GraphTask>> prototype;
 
     /// Throws `FormatError` for a type that is not a task, or fields that do not suit it.
     Owned<GraphTask> Make() const;
@@ -36,7 +41,7 @@ struct Codec<TaskSpec> {
 /// | "wait" | `task`, a condition, enabled and asked once a frame until it holds | `next` |
 /// | "graph" | `graph`, on the same blackboard, to its end | `next` |
 ///
-/// A node without a node to go to ends the graph.
+/// A node without a node to go to ends the graph. A condition's node with `invert` set turns its answer round.
 struct FlowNode {
     static void Describe(Type<FlowNode>& type);
 
@@ -46,6 +51,7 @@ struct FlowNode {
     Ref<FlowGraph> graph;
     std::string next;
     std::string failure;
+    bool invert = false;
 };
 
 /// A slot that a graph declares, with its kind ("bool", "int", "float", "text", "texts" or "object") and first value.

@@ -63,7 +63,7 @@ bool GraphRun::Step() {
         return true;
     }
     auto& condition = dynamic_cast<ConditionTask&>(*task);
-    const bool holds = condition.Check();
+    const bool holds = condition.Check() != node.invert;
     if (isFinished || (node.kind == "wait" && !holds)) return false;
     Leave(holds ? node.next : node.failure);
     return true;
@@ -100,6 +100,27 @@ bool GraphRun::Deliver(std::string_view method, const Value& argument) {
     return child && child->Deliver(method, argument);
 }
 
+bool GraphRun::Takes(DragEvent event) const {
+    if (isFinished) return false;
+    if (task && task->ReceivedDragEvent() == event) return true;
+    return child && child->Takes(event);
+}
+
+void GraphRun::Deliver(DragEvent event, PointerEvent& pointer) {
+    if (isFinished) return;
+    if (child) return child->Deliver(event, pointer);
+    if (!task || task->ReceivedDragEvent() != event) return;
+    // Hold the task: its method may end the graph, which drops it.
+    const Ref<GraphTask> receiver(&*task);
+    switch (event) {
+        case DragEvent::BeginDrag: receiver->OnBeginDrag(pointer); break;
+        case DragEvent::Drag: receiver->OnDrag(pointer); break;
+        case DragEvent::Drop: receiver->OnDrop(pointer); break;
+        case DragEvent::EndDrag: receiver->OnEndDrag(pointer); break;
+        case DragEvent::None: break;
+    }
+}
+
 std::string GraphRun::Dump(int depth) const {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     if (!graph) return indent + "(a graph that has gone)\n";
@@ -130,7 +151,11 @@ void FlowGraphOwner::OnEnable() {
 void FlowGraphOwner::StartGraph() {
     StopGraph();
     board = {};
-    if (graph) run = std::make_unique<GraphRun>(*graph, TaskContext{object(), &board});
+    if (!graph) return;
+    auto recheck = [owner = Ref<FlowGraphOwner>(this)] {
+        if (owner) owner->Recheck();
+    };
+    run = std::make_unique<GraphRun>(*graph, TaskContext{object(), &board, recheck});
 }
 
 void FlowGraphOwner::StopGraph() {
@@ -147,8 +172,24 @@ void FlowGraphOwner::OnDestroy() {
 
 void FlowGraphOwner::OnUpdate() {
     retired.clear();
+    Advance();
+}
+
+void FlowGraphOwner::Recheck() {
+    // While the graph runs, it sees the yield as it comes to the condition; a paused graph waits to be enabled.
+    if (!advancing && IsActiveAndEnabled()) Advance();
+}
+
+void FlowGraphOwner::Advance() {
     if (!run) return;
     const Ref<FlowGraphOwner> self(this);
+    advancing = true;
+    struct Done {
+        const Ref<FlowGraphOwner>& self;
+        ~Done() {
+            if (self) self->advancing = false;
+        }
+    } done{self};
     GraphRun* running = run.get();
     GraphRun::State state = GraphRun::State::Finished;
     try {
@@ -166,6 +207,17 @@ void FlowGraphOwner::OnUpdate() {
 
 bool FlowGraphOwner::OnUnhandledMessage(std::string_view method, const Value& argument) {
     return run && run->Deliver(method, argument);
+}
+
+bool FlowGraphOwner::TakesDrags() const {
+    return run && (run->Takes(DragEvent::BeginDrag) || run->Takes(DragEvent::Drag) || run->Takes(DragEvent::EndDrag));
+}
+
+bool FlowGraphOwner::TakesDrops() const { return run && run->Takes(DragEvent::Drop); }
+
+void FlowGraphOwner::Hand(DragEvent event, const PointerEvent& pointer) {
+    // The tasks keep the pointer's event in their slots, as an object.
+    if (run) run->Deliver(event, const_cast<PointerEvent&>(pointer));
 }
 
 std::string FlowGraphOwner::Dump() const {

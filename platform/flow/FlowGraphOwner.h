@@ -6,6 +6,7 @@
 
 #include "platform/flow/FlowGraph.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace engine {
 
@@ -25,6 +26,9 @@ public:
 
     /// Hands a message to the task that runs now, or to the sub-graph's. True when a task took it.
     bool Deliver(std::string_view method, const Value& argument);
+    /// Whether the task that runs now, or the sub-graph's, takes this drag event of the agent; and handing it on.
+    bool Takes(DragEvent event) const;
+    void Deliver(DragEvent event, PointerEvent& pointer);
     /// The nodes that run now, and the blackboard, as lines for the log.
     std::string Dump(int depth = 0) const;
 
@@ -46,9 +50,10 @@ private:
 ///
 ///     {"type": "FlowGraphOwner", "graph": "@Boot"}
 ///
-/// Messages sent to its object that no component takes go to the task that runs. Disabling it pauses the graph;
-/// destroying it, even from one of its tasks, ends the graph and every task's routines.
-class FlowGraphOwner final : public Component {
+/// Messages sent to its object that no component takes go to the task that runs, and so do the object's UI drag events
+/// when that task takes them (other drags pass on to the object's parents). Disabling it pauses the graph; destroying
+/// it, even from one of its tasks, ends the graph and every task's routines.
+class FlowGraphOwner final : public Component, public DragHandler, public DropHandler {
 public:
     static void Describe(Type<FlowGraphOwner>& type);
 
@@ -69,11 +74,22 @@ private:
     void OnDestroy() override;
     /// Messages to the agent reach the tasks that run, as a reply to a request that a task sent.
     bool OnUnhandledMessage(std::string_view method, const Value& argument) override;
+    void OnBeginDrag(const PointerEvent& event) override { Hand(DragEvent::BeginDrag, event); }
+    void OnDrag(const PointerEvent& event) override { Hand(DragEvent::Drag, event); }
+    void OnEndDrag(const PointerEvent& event) override { Hand(DragEvent::EndDrag, event); }
+    void OnDrop(const PointerEvent& event) override { Hand(DragEvent::Drop, event); }
+    bool TakesDrags() const override;
+    bool TakesDrops() const override;
+    void Hand(DragEvent event, const PointerEvent& pointer);
+    /// Runs the graph as far as it goes; `OnUpdate`, or a condition that has yielded.
+    void Advance();
+    void Recheck();
 
     Blackboard board;
     std::unique_ptr<GraphRun> run;
     std::vector<std::unique_ptr<GraphRun>> retired;
     bool started = false;
+    bool advancing = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/flow/GraphTask.h"
 
+#include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -41,6 +42,18 @@ void ActionTask::Interrupt() {
     state = TaskStatus::Failure;
     StopAllRoutines(*this);
     OnStop();
+}
+
+bool ConditionTask::Check() {
+    const std::optional<bool> pending = std::exchange(yielded, std::nullopt);
+    if (pending && yieldedInFrame == Time::Frame()) return *pending;
+    return OnCheck();
+}
+
+void ConditionTask::YieldResult(bool result) {
+    yielded = result;
+    yieldedInFrame = Time::Frame();
+    if (context().recheck) context().recheck();
 }
 
 void ConditionTask::Enable() {

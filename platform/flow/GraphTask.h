@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class PointerEvent;
 class SceneObject;
 
 /// A parameter of a task: a constant written in the graph, or a slot of the blackboard. In a graph file it is the
@@ -49,7 +51,12 @@ struct Codec<GraphValue<T>> {
 struct TaskContext {
     Ref<SceneObject> agent;
     Blackboard* blackboard = nullptr;
+    /// Asks the graph to look at its conditions again now, rather than at its next update. May be empty.
+    std::function<void()> recheck;
 };
+
+/// The agent's UI drag events that a graph hands on to the task that runs.
+enum class DragEvent { None, BeginDrag, Drag, Drop, EndDrag };
 
 /// The common part of graph tasks. A task is described like a component: its `Describe` lists its parameters, and
 /// graph files name it by its type. Each running graph has its own copy of every task.
@@ -74,6 +81,17 @@ public:
 
     /// For the graph runtime.
     void Attach(TaskContext context) { taskContext = std::move(context); }
+
+    /// The one drag event of the agent that the task takes while it runs: the graph then calls the method of that
+    /// name with the event's pointer.
+    virtual DragEvent ReceivedDragEvent() const { return DragEvent::None; }
+    virtual void OnBeginDrag(PointerEvent&) {}
+    virtual void OnDrag(PointerEvent&) {}
+    virtual void OnDrop(PointerEvent&) {}
+    virtual void OnEndDrag(PointerEvent&) {}
+
+protected:
+    const TaskContext& context() const { return taskContext; }
 
 private:
     TaskContext taskContext;
@@ -118,11 +136,17 @@ private:
 };
 
 /// A question that a graph asks. While its node is waiting on it, it is enabled, and may listen to events.
+///
+/// A condition that learns its answer from an event, between checks, yields it: the next check in the same frame
+/// returns it, once, and the graph is asked to check at once, so that a waiting node goes on in that frame.
+///
+///     void Changed() { YieldResult(true); }  // From a listener; OnCheck itself returns false.
 class ConditionTask : public GraphTask {
 public:
     static void Describe(Type<ConditionTask>&) {}
 
-    bool Check() { return OnCheck(); }
+    /// A yielded result of this frame, or else `OnCheck`. The node that asks applies its own inversion.
+    bool Check();
     void Enable();
     void Disable();
     bool IsEnabled() const { return enabled; }
@@ -132,8 +156,13 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
 
+    /// Hands the graph a result from outside a check. It is forgotten once checked, or when the frame ends.
+    void YieldResult(bool result);
+
 private:
     bool enabled = false;
+    std::optional<bool> yielded;
+    int yieldedInFrame = -1;
 };
 
 }  // namespace engine

@@ -106,6 +106,8 @@ protected:
 class DropHandler {
 public:
     virtual void OnDrop(const PointerEvent& event) = 0;
+    /// False lets drops pass on to the ancestors.
+    virtual bool TakesDrops() const { return true; }
 
 protected:
     ~DropHandler() = default;

@@ -41,6 +41,16 @@ Flow& Flow::OnFailure(std::string id) {
     return *this;
 }
 
+Flow& Flow::Then(std::string id) {
+    nodes.back().Set("next", id);
+    return *this;
+}
+
+Flow& Flow::Inverted() {
+    nodes.back().Set("invert", true);
+    return *this;
+}
+
 Json Flow::ToJson() const {
     Json list = Json::Array();
     for (std::size_t i = 0; i < nodes.size(); ++i) {

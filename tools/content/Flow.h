@@ -22,7 +22,7 @@ public:
     /// A parameter that reads and writes a slot of the blackboard.
     static Json Bound(std::string_view slot) { return {{"slot", slot}}; }
 
-    /// `kind` is "bool", "int", "float", "text", "texts" or "object".
+    /// `kind` is "bool", "int", "float", "text", "texts", "object", "objects" or "vector3".
     Flow& Slot(std::string_view slot, std::string_view kind, Json value = {});
     Flow& Action(std::string id, std::string_view task, const Json& fields = {});
     /// Goes on when the condition holds, and to `otherwise` when it does not.
@@ -32,6 +32,10 @@ public:
     Flow& SubGraph(std::string id, std::string_view graph);
     /// Where the node added last goes when its action fails.
     Flow& OnFailure(std::string id);
+    /// Where the node added last goes next, in place of the node added after it; "" ends the graph there.
+    Flow& Then(std::string id);
+    /// Turns round the answer of the condition added last.
+    Flow& Inverted();
 
     Json ToJson() const;
     /// Adds the graph as a data asset, and gives a reference to it.

@@ -95,6 +95,8 @@ ScreenTraits ScreenTraits::Kz9Tower() {
     traits.layout.scalesInsets = true;
     traits.controls.disabledLetsTouchesThrough = true;
     traits.controls.logsClicks = true;
+    traits.controls.disabledFallback = "_on";
+    traits.controls.offSetFallback = "_on";
     traits.gameScreen.laysOutItself = true;
     traits.gameScreen.laysOutHud = false;
     traits.usesStandInClips = false;

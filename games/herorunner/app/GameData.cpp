@@ -8,6 +8,7 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/gameplay/AudioUtils.h"
+#include "games/herorunner/level/LevelManager.h"
 #include "games/herorunner/ui/LoadingWindow.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -60,7 +61,9 @@ void GameData::Level::Describe(engine::Type<Level>& type) {
 }
 
 void GameData::Describe(engine::Type<GameData>& type) {
-    type.Field("intro", &GameData::intro).Field("levels", &GameData::levels);
+    type.Field("intro", &GameData::intro)
+        .Field("levels", &GameData::levels)
+        .Field("tutorialPopup", &GameData::tutorialPopup);
 }
 
 const GameData::Level* GameData::GetLevel(std::string_view id) const {
@@ -187,7 +190,10 @@ void GameData::LoadSelector() {
 }
 
 void GameData::RestartLevel() {
-    if (!ApplicationManager::Exists() || !ApplicationManager::Instance()->LevelLoaded()) return;
+    // Only inside a level: the map keeps the last level's record, but has nothing to restart.
+    if (!LevelManager::Exists() || !ApplicationManager::Exists() || !ApplicationManager::Instance()->LevelLoaded()) {
+        return;
+    }
     ApplicationManager::Instance()->StartRoutine([](engine::Ref<GameData> data) -> engine::Routine {
         engine::Ref<LoadingWindow> window = OpenLoading(false);
         if (window) co_await engine::Until([window] { return !window || WindowEnum::LoadingWindow.IsOpen(); });

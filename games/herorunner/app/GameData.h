@@ -99,6 +99,7 @@ public:
 
     Level intro;
     std::vector<Level> levels;
+    engine::Ref<engine::SceneObject> tutorialPopup;  ///< The tutorial's opening popup template; content only.
     engine::Event<const Level&> onMapLoaded;
     std::string idToLoad;
 

@@ -118,6 +118,8 @@ void KestroProjectile::ReturnToPool() {
 
 void ZaptorTrailHelperScript::Describe(engine::Type<ZaptorTrailHelperScript>& type) {
     type.Field("trailGizmos", &ZaptorTrailHelperScript::trailGizmos)
+        .Field("snapGizmosToTarget", &ZaptorTrailHelperScript::snapGizmosToTarget)
+        .Field("gizmoMoveSpeeds", &ZaptorTrailHelperScript::gizmoMoveSpeeds)
         .Field("delayActive", &ZaptorTrailHelperScript::delayActive)
         .Field("delayLength", &ZaptorTrailHelperScript::delayLength)
         .Method("ActivateAfterDelay", &ZaptorTrailHelperScript::StartActivateAfterDelay);

@@ -49,7 +49,8 @@ void CurvedLineRenderer::Describe(engine::Type<CurvedLineRenderer>& type) {
         .Field("handBone", &CurvedLineRenderer::handBone)
         .Method("ResetWeb", &CurvedLineRenderer::ResetWeb)
         .Method("ForceStop", &CurvedLineRenderer::ForceStop)
-        .Method("UpdateLineRenderer", &CurvedLineRenderer::UpdateLineRenderer);
+        .Method("UpdateLineRenderer", &CurvedLineRenderer::UpdateLineRenderer)
+        .Method("Straighten", &CurvedLineRenderer::StartStraighten);
 }
 
 void CurvedLineRenderer::OnCreate() {

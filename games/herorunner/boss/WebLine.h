@@ -40,6 +40,8 @@ public:
     void UpdateLineRenderer();
     /// Over `duration`, the line becomes straight.
     engine::Routine Straighten(float duration);
+    /// Starts `Straighten`; the line's "On" clip calls it by name with the attach time.
+    void StartStraighten(float duration) { StartRoutine(Straighten(duration)); }
 
     float lineSegmentSize = 0.15f;
     float lineWidth = 0.1f;

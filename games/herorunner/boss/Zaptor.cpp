@@ -330,7 +330,8 @@ void Zaptor::EnterOutro() {
 }
 
 void Zaptor::OnOutroCutsceneCompleted() {
-    if (!GameplayManager::Exists() || GameplayManager::Instance()->HasWon()) return;
+    // A hero that a late ball killed during the cutscene has lost: no win, and no result over its try-again popup.
+    if (!GameplayManager::Exists() || GameplayManager::Instance()->HasEnded()) return;
     GameplayManager::Instance()->EndGame(true);
     WindowEnum::ResultScreenWindow.Open();
 }

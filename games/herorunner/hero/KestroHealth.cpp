@@ -193,10 +193,7 @@ void KestroHealth::OnUpdate() {
     if (alreadyCollidedWithLane && (settled || alreadyCollidedWithLaneTimer >= kLaneHitSeconds)) {
         alreadyCollidedWithLane = false;
     }
-    if (KestroUtils::DeveloperKey(engine::Key::K)) {
-        isDead = true;
-        OnDeath.Raise();
-    }
+    if (KestroUtils::DeveloperKey(engine::Key::K)) Die();
 }
 
 }  // namespace Kestro::Player

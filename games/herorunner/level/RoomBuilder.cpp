@@ -160,13 +160,20 @@ void RoomBuilder::SpawnSpecific(engine::SceneObject& spawnPrefab, bool isSpacer)
         ++RoomSpawned;
     }
     lastRoomSpawnedWasSpacer = isSpacer;
-    if (isMain && endingAt > 0 && RoomSpawned >= endingAt) level->endRoomSpawned = true;
+    // The level manager's rule: past the level's last normal room, in a level that counts its rooms.
+    if (isMain && levelData && levelData->levelRoomAmount > 0 && RoomSpawned > levelData->levelRoomAmount) {
+        level->endRoomSpawned = true;
+    }
 }
 
 void RoomBuilder::Refresh() {
     if (!CanPlace()) return;
     for (int i = static_cast<int>(rooms.size()) - 1; i >= 0; --i) {
-        if (!rooms[i] || FellBehind(*rooms[i])) Remove(*rooms[i]);
+        if (!rooms[i]) {
+            rooms.erase(rooms.begin() + i);
+        } else if (FellBehind(*rooms[i])) {
+            Remove(*rooms[i]);
+        }
     }
     if (IsFull()) return;
     // With spacers the end room follows one; a level without them places it as soon as its turn comes.

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/vyk/windows/WindowManager.h"
 #include "games/herorunner/Register.h"
+#include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
 #include "games/herorunner/boss/Zaptor.h"
 #include "games/herorunner/cameras/KestroCamera.h"
+#include "games/herorunner/effects/GameCutscene.h"
 #include "games/herorunner/gameplay/Breakables.h"
 #include "games/herorunner/hero/KestroAnimation.h"
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/hero/KestroMagnet.h"
 #include "games/herorunner/hero/KestroMovement.h"
 #include "games/herorunner/hero/KestroWebSling.h"
+#include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/tests/Levels.h"
 #include "games/herorunner/tutorial/TutorialTrigger.h"
 #include "platform/core/Time.h"
@@ -320,6 +324,32 @@ TEST(Boss, TakesTenHitsThenTheFinalBlowAndIgnoresWhatComesAfter) {
     EXPECT_THAT(healths, testing::ElementsAre(90, 80, 70, 60, 50, 40, 30, 20, 10, 0));
     EXPECT_EQ(finalBlows, 1);
     EXPECT_TRUE(rig.IsShown("HudWindow/MeterTap"));
+    rig.Exit();
+}
+
+TEST(Boss, AHeroThatDiesDuringTheWinCutsceneGetsATryAgainPopupAndNoResult) {
+    rig::Rig rig(Register);
+    StoreProgression(2);
+    PlayFromTheMap(rig, "Level2");
+    rig.RunUntilShown("HudWindow/BossGauge");
+    Zaptor& boss = *LevelManager::Instance()->Zaptor;
+    boss.ForceDeath();
+    rig.RunUntilShown("HudWindow/MeterTap");
+    rig.Tap("HudWindow/MeterTap");
+    rig.RunUntil([&] { return boss.CurrentState() == Zaptor::outro; });
+    rig.RunFor(1);
+    ASSERT_FALSE(boss.winCutscene->IsCompleted());
+    // A ball thrown before the blow still reaches the hero, who has no bolt left.
+    Player::KestroHealth& health = *Hero().HealthModule;
+    health.StopHurt();
+    health.Bolts = 0;
+    health.StartHurt(Player::KestroHealth::HurtType::zaptor);
+    ASSERT_TRUE(health.IsRealDead());
+    rig.RunUntilShown("TryAgainPopup/Retry");
+    ASSERT_TRUE(boss.winCutscene->IsCompleted());  // It ended before the popup came.
+    EXPECT_FALSE(GameplayManager::Instance()->HasWon());
+    EXPECT_TRUE(VYK::WindowManager::Instance()->GetWindows(WindowEnum::ResultScreenWindow).empty());
+    EXPECT_EQ(VYK::WindowManager::Instance()->GetWindows(WindowEnum::TryAgainPopup).size(), 1u);
     rig.Exit();
 }
 

@@ -181,6 +181,20 @@ TEST_F(Pieces, AWebLineDrawsStraightToItsTargetAndIsLeftAloneWhenNothingMoves) {
     EXPECT_TRUE(curve.GeneratesLightingData());
 }
 
+TEST_F(Pieces, AnAttachedWebStraightensOverItsTimeWhenItsClipAsks) {
+    engine::SceneObject& web = engine::SceneObject::Create("Web");
+    web.AddComponent<engine::LineRenderer>();
+    CurvedLineRenderer& curve = web.AddComponent<CurvedLineRenderer>();
+    curve.WebLineStraightAmount = 0.7f;
+    curve.Attach({5, 10, 10}, 0.6f);
+    EXPECT_EQ(curve.WebLineStraightAmount, 0);
+    ASSERT_TRUE(web.Send("Straighten", 0.6f));  // As the "On" clip's event does.
+    RunFor(0.3f);
+    EXPECT_NEAR(curve.WebLineStraightAmount, 0.5f, 0.05f);
+    RunFor(0.4f);
+    EXPECT_FLOAT_EQ(curve.WebLineStraightAmount, 1);
+}
+
 TEST_F(Pieces, AnObjectiveCompletesOnceAndTheSystemMakesOneADataObject) {
     ExampleObjectiveData& data = engine::MakeAsset<ExampleObjectiveData>();
     engine::SceneObject& pattern = engine::SceneObject::Create("ExamplePattern");

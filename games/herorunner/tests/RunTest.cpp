@@ -108,6 +108,16 @@ TEST(HeroRunner, AHeroThatDiesEndsTheLevelOnceWithOneTryAgainPopup) {
     EXPECT_FALSE(WindowEnum::ResultScreenWindow.IsOpen());
     rig.Tap("TryAgainPopup/Leave");
     rig.RunUntilShown("LevelSelector/Level1");
+
+    // The map still holds the last level's record, but there is no level to restart from it.
+    rig.RunFor(1);
+    VYK::WindowManager& windows = *VYK::WindowManager::Instance();
+    ASSERT_TRUE(windows.GetWindows(WindowEnum::LoadingWindow).empty());
+    ASSERT_NE(ApplicationManager::Instance()->LevelLoaded(), nullptr);
+    ApplicationManager::Instance()->GameData()->RestartLevel();
+    rig.RunFor(1);
+    EXPECT_TRUE(windows.GetWindows(WindowEnum::LoadingWindow).empty());
+    EXPECT_TRUE(WindowEnum::LevelSelector.IsOpen());
     rig.Exit();
 }
 

@@ -98,13 +98,16 @@ TEST_F(Save, KeepsProgressAcrossStartsWithTheGhostsRotation) {
     EXPECT_FALSE(next.GetCachedHighscore("nowhere"));
 }
 
-TEST_F(Save, ReplacesARecordOfAnotherVersion) {
+TEST_F(Save, SetsARecordOfAnotherVersionAsideAndStartsAgain) {
     Open().SetCoins(500);
     SaveObject old = save->data();
     old.dataVersion = 17;
     SaveManager::Save(old, kFile);
     EXPECT_EQ(Open().Coins(), 40);
     EXPECT_EQ(SaveManager::Load(kFile)->dataVersion, 18);
+    const auto kept = SaveManager::Load(std::string(kFile) + ".damaged");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->coins, 500);
 }
 
 TEST_F(Save, SetsADamagedFileAsideAndStartsAgain) {

@@ -95,5 +95,16 @@ TEST_F(KartSettings, AreMadeOnceAndLastUntilLetGo) {
     EXPECT_FALSE(settings);  // gone at the end of the frame in which it was let go
 }
 
+TEST(KartSettingsWithoutALeaderboard, AskForNoBoard) {
+    rig::TestEngine test;
+    Pavo::UseProfile(Pavo::Profile::Zipwick());
+    testing::KartConfig kart;
+    Settings& settings = Settings::Create(kart.config, kart.ai, {"child-7", "Ada", ""});
+    test.RunFor(1);  // A request to nowhere would have logged its failure.
+    EXPECT_EQ(settings.leaderboards.size(), 2u);
+    EXPECT_FALSE(settings.leaderboards.at("oval"));
+    settings.Free();
+}
+
 }  // namespace
 }  // namespace Zipwick

@@ -1,37 +1,264 @@
 #include "games/ride/audio/AudioManager.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "platform/audio/Audio.h"
+#include "container/Debug.h"
+#include "frameworks/studio/audio/MasterMute.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 
 namespace QBTrundleLine {
 
 using namespace engine;
 
+void Sound::Describe(Type<Sound>& type) {
+    type.Field("name", &Sound::name)
+        .Field("clip", &Sound::clip)
+        .Field("volume", &Sound::volume)
+        .Field("volumeVariance", &Sound::volumeVariance)
+        .Field("pitch", &Sound::pitch)
+        .Field("pitchVariance", &Sound::pitchVariance)
+        .Field("loop", &Sound::loop);
+}
+
 // The pause menu calls `ToggleMute` from code: scenes bind methods of one argument only.
-void AudioManager::Describe(Type<AudioManager>&) {}
-
-void AudioManager::ToggleMute(bool val, float ease) {
-    StopRoutines(kMuteFade);
-    StartRoutine(val ? FadeOut(ease) : FadeIn(ease), kMuteFade);
+void AudioManager::Describe(Type<AudioManager>& type) {
+    type.Field("sounds", &AudioManager::sounds)
+        .Field("voices", &AudioManager::voices)
+        .Field("music", &AudioManager::music)
+        .Method("PlayMusic", [](AudioManager& audio, const std::string& name) { audio.PlayMusic(name); })
+        .Method("SetMusicVolume", &AudioManager::SetMusicVolume)
+        .Method("PlaySFX", [](AudioManager& audio, const std::string& name) { audio.PlaySFX(name); })
+        .Method("StopMusic", &AudioManager::StopMusic)
+        .Method("StopVO", &AudioManager::StopVO)
+        .Method("StopSFX", &AudioManager::StopSFX)
+        .Method("SetSFXVolume", &AudioManager::SetSFXVolume)
+        .Method("StopAllAudio", &AudioManager::StopAllAudio);
 }
 
-Routine AudioManager::FadeOut(float seconds) {
-    const float start = Audio::Volume();
-    while (Audio::Volume() > 0) {
+AudioManager& AudioManager::Instance() {
+    if (const Ref<AudioManager> kept = instance()) return *kept;
+    if (const Ref<AudioManager> found = FindComponent<AudioManager>()) return *found;
+    return SceneObject::Create("Spawned Manager : AudioManager").AddComponent<AudioManager>();
+}
+
+void AudioManager::OnCreate() {
+    for (Ref<AudioSource>* player : {&musicSource, &musicSource2, &sfxSource, &voSource}) {
+        AudioSource& added = object().AddComponent<AudioSource>();
+        added.playOnAwake = false;
+        *player = added;
+    }
+    KeepIfFirst();
+}
+
+Sound* AudioManager::Find(std::vector<Sound>& list, std::string_view name) {
+    for (Sound& sound : list) {
+        if (sound.name == name) return &sound;
+    }
+    return nullptr;
+}
+
+float AudioManager::Spread(float value, float variance) {
+    return value * (1 + Random::Range(-variance / 2, variance / 2));
+}
+
+void AudioManager::PlayMusic(std::string_view musicName) {
+    const Sound* const sound = Find(music, musicName);
+    if (!sound) {
+        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+        return;
+    }
+    musicSource->volume = sound->volume;
+    musicSource->loop = sound->loop;
+    musicSource->SetClip(sound->clip);
+    musicSource->Play();
+}
+
+float AudioManager::VolumeOf(const Sound& sound, float volumeOverride) {
+    return volumeOverride > kNoOverride ? volumeOverride : Spread(sound.volume, sound.volumeVariance);
+}
+
+namespace {
+
+/// Each frame while `elapsed` stays within `seconds`, hands on the share of the way; `elapsed` counts unscaled time.
+template <class Step>
+Routine Fade(float seconds, Step step) {
+    for (float elapsed = 0; elapsed <= seconds; elapsed += Time::UnscaledDelta()) {
+        step(elapsed / seconds);
         co_await NextFrame();
-        Audio::SetVolume(std::max(Audio::Volume() - start * Time::UnscaledDelta() / seconds, 0.f));
     }
 }
 
-// The last step may end a little above 1.
-Routine AudioManager::FadeIn(float seconds) {
-    Audio::SetVolume(0);
-    while (Audio::Volume() < 1) {
-        co_await NextFrame();
-        Audio::SetVolume(Audio::Volume() + Time::UnscaledDelta() / seconds);
+}  // namespace
+
+void AudioManager::PlayMusicWithFade(std::string_view musicName, float transitionTime) {
+    const Sound* const sound = Find(music, musicName);
+    if (!sound) {
+        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+        return;
     }
+    StartRoutine(FadeMusic(*sound, transitionTime), "MusicFade");
+}
+
+Routine AudioManager::FadeMusic(Sound sound, float seconds) {
+    const Ref<AudioSource> player = ActiveMusic();
+    if (!player->IsPlaying()) player->Play();
+    co_await Fade(seconds, [player](float share) { player->volume = 1 - share; });
+    player->Stop();
+    player->loop = sound.loop;
+    player->SetClip(sound.clip);
+    player->Play();
+    co_await Fade(seconds, [player](float share) { player->volume = share; });
+}
+
+void AudioManager::PlayMusicWithCrossFade(std::string_view musicName, float transitionTime) {
+    const Sound* const sound = Find(music, musicName);
+    if (!sound) {
+        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+        return;
+    }
+    const Ref<AudioSource> from = ActiveMusic();
+    firstMusicSourceIsActive = !firstMusicSourceIsActive;
+    const Ref<AudioSource> to = ActiveMusic();
+    to->loop = sound->loop;
+    to->SetClip(sound->clip);
+    to->Play();
+    StartRoutine(CrossFade(from, to, *sound, transitionTime), "MusicCrossFade");
+}
+
+Routine AudioManager::CrossFade(Ref<AudioSource> from, Ref<AudioSource> to, Sound sound, float seconds) {
+    if (!from->IsPlaying()) from->Play();
+    to->Stop();
+    to->loop = sound.loop;
+    to->SetClip(sound.clip);
+    to->Play();
+    co_await Fade(seconds, [from, to](float share) {
+        from->volume = 1 - share;
+        to->volume = share;
+    });
+    from->Stop();
+}
+
+void AudioManager::StopMusic(float transitionTime) {
+    if (transitionTime == 0) {
+        musicSource->Stop();
+        musicSource2->Stop();
+        return;
+    }
+    StartRoutine(FadeOutMusic(transitionTime), "MusicStop");
+}
+
+Routine AudioManager::FadeOutMusic(float seconds) {
+    if (seconds > 0) {
+        co_await Fade(seconds, [this](float share) {
+            musicSource->volume = 1 - share;
+            musicSource2->volume = 1 - share;
+        });
+    }
+    for (const Ref<AudioSource>& player : {musicSource, musicSource2}) {
+        player->Stop();
+        player->volume = 0;
+    }
+    co_await NextFrame();
+}
+
+void AudioManager::StopVO(float transitionTime) { StartRoutine(FadeOutVoice(transitionTime), "VoiceStop"); }
+
+Routine AudioManager::FadeOutVoice(float seconds) {
+    co_await Fade(seconds, [this](float share) { voSource->volume = 1 - share; });
+    voSource->Stop();
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    musicSource->volume = volume;
+    musicSource2->volume = volume;
+}
+
+void AudioManager::PlaySFX(std::string_view soundName) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return;
+    sound->source = sfxSource;
+    sfxSource->loop = sound->loop;
+    sfxSource->volume = sound->volume;
+    sfxSource->pitch = Spread(sound->pitch, sound->pitchVariance);
+    sfxSource->PlayOneShot(sound->clip);
+}
+
+void AudioManager::PlaySFX(std::string_view soundName, bool ignoreListenerPause) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return;
+    sound->source = sfxSource;
+    sfxSource->ignoreListenerPause = ignoreListenerPause;
+    sfxSource->loop = sound->loop;
+    sfxSource->pitch = Spread(sound->pitch, sound->pitchVariance);
+    sfxSource->PlayOneShot(sound->clip);
+}
+
+void AudioManager::PlaySFX(std::string_view soundName, float volumeOverride) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return;
+    sound->source = sfxSource;
+    sfxSource->loop = sound->loop;
+    sfxSource->volume = VolumeOf(*sound, volumeOverride);
+    sfxSource->pitch = Spread(sound->pitch, sound->pitchVariance);
+    sfxSource->PlayOneShot(sound->clip);
+}
+
+void AudioManager::StopSFX() { sfxSource->Stop(); }
+
+void AudioManager::SetSFXVolume(float volume) { sfxSource->volume = volume; }
+
+Ref<AudioSource> AudioManager::PlayClipInstantiated(std::string_view soundName, float volumeOverride, bool autoPlay,
+                                                    SceneObject& host) {
+    Sound* const sound = Find(sounds, soundName);
+    if (!sound) return nullptr;
+    AudioSource& player = host.AddComponent<AudioSource>();
+    player.playOnAwake = false;
+    sound->source = player;
+    player.SetClip(sound->clip);
+    player.loop = sound->loop;
+    player.volume = VolumeOf(*sound, volumeOverride);
+    player.pitch = Spread(sound->pitch, sound->pitchVariance);
+    if (autoPlay) player.Play();
+    return player;
+}
+
+void AudioManager::PlayVO(std::string_view soundName, float volumeOverride) {
+    const Sound* const sound = Find(voices, soundName);
+    if (!sound) {
+        Debug::LogWarning(fmt::format("VO Sound: {} not found!", soundName));
+        return;
+    }
+    voSource->volume = VolumeOf(*sound, volumeOverride);
+    voSource->pitch = Spread(sound->pitch, sound->pitchVariance);
+    voSource->loop = sound->loop;
+    voSource->SetClip(sound->clip);
+    voSource->Play();
+}
+
+void AudioManager::ToggleMute(bool val, float ease) { Studio::MasterMute::Toggle(*this, val, ease); }
+
+void AudioManager::StopAllAudio() {
+    for (const Ref<AudioSource>& player : FindComponents<AudioSource>()) player->Stop();
+}
+
+void AudioPlayback::Describe(engine::Type<AudioPlayback>& type) {
+    type.Field("type", &AudioPlayback::type).Field("audioName", &AudioPlayback::audioName);
+}
+
+void AudioPlayback::OnEnable() {
+    if (std::exchange(wasEnabled, true)) return;
+    AudioManager& audio = AudioManager::Instance();
+    switch (type) {
+        case Type::SFX: audio.PlaySFX(audioName); break;
+        case Type::VO: audio.PlayVO(audioName, AudioManager::kNoOverride); break;
+        case Type::Music: audio.PlayMusic(audioName); break;
+    }
+}
+
+void AudioManagerBridgeController::Describe(engine::Type<AudioManagerBridgeController>& type) {
+    type.Method("PlaySFX", &AudioManagerBridgeController::PlaySFX);
 }
 
 }  // namespace QBTrundleLine

@@ -67,5 +67,28 @@ TEST_F(Mute, LeavesTheMasterVolumeWholeForTheNextGame) {
     EXPECT_EQ(Audio::Volume(), 1);
 }
 
+TEST_F(Mute, MissingNamesWarnForMusicAndVoiceOnlyAndAStoppedMusicStaysSilent) {
+    audio.music = {Sound{.name = "meadow", .volume = 0.4f}};
+    audio.PlaySFX("Beep");
+    audio.PlayMusic("nowhere");
+    audio.PlayVO("nobody", AudioManager::kNoOverride);
+    EXPECT_TRUE(log.Has("Music Sound: nowhere not found!"));
+    EXPECT_TRUE(log.Has("VO Sound: nobody not found!"));
+    EXPECT_FALSE(log.Has("Beep"));
+
+    const std::vector<Ref<AudioSource>> players = audio.object().GetComponents<AudioSource>();
+    ASSERT_EQ(players.size(), 4u);
+    audio.PlayMusic("meadow");
+    EXPECT_EQ(players[0]->volume, 0.4f);
+    audio.StopMusic(1);
+    RunFor(0.5f);
+    EXPECT_NEAR(players[0]->volume, 0.5f, 0.05f) << "fading";
+    RunFor(0.6f);
+    EXPECT_EQ(players[0]->volume, 0);
+    EXPECT_EQ(players[1]->volume, 0);
+    audio.PlayMusic("meadow");
+    EXPECT_EQ(players[0]->volume, 0.4f) << "the entry sets it again";
+}
+
 }  // namespace
 }  // namespace QBTrundleLine

@@ -77,7 +77,7 @@ TEST_F(Progress, APanelBuysOnceHoweverOftenItsButtonsArePressedWhileItCloses) {
     progress.data.points = 12;
     PurchasePanel& panel = SceneObject::Create("Purchase Panel").AddComponent<PurchasePanel>();
     const Ref<PurchasePanel> shown = panel;
-    panel.CreatePurchasePanel(5);
+    panel.CreatePurchasePanel(nullptr, 5);
     int closed = 0, killed = 0;
     panel.wasConfirmed.Add(progress, [&] { progress.Purchase("Tree", panel.price); });
     panel.wasClosed.Add(progress, [&] { ++closed; });

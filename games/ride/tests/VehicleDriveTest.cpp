@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "games/ride/Register.h"
+#include "games/ride/audio/AudioManager.h"
 #include "games/ride/vehicle/DriveSchemes.h"
+#include "games/ride/vehicle/VehicleExtras.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
@@ -187,6 +189,26 @@ TEST_F(Drive, TheDirectionButtonsSteerEasedAndMissingControlsWriteNothing) {
     EXPECT_NEAR(drive->steeringButtonValue, buttons.Direction, 0.01f);
     EXPECT_EQ(drive->trottleSingleJoystickValue, 0);
     EXPECT_GT(Heading(), 180) << "it turns left, and headings read in [0, 360)";
+}
+
+TEST_F(Drive, HonksAtTheStartAndPeelsOutOnceFromAStandingStart) {
+    AudioManager& audio = SceneObject::Create("Audio").AddComponent<AudioManager>();
+    for (const char* name : {"Car Horn", "Car Peelout"}) audio.sounds.push_back(Sound{.name = name});
+    const auto played = [&](std::size_t sound) { return static_cast<bool>(audio.sounds.at(sound).source); };
+    VehicleAudioController& sounds = vehicle->object().AddComponent<VehicleAudioController>();
+    RunFor(1.4f);
+    EXPECT_FALSE(played(0));
+    RunFor(0.2f);
+    EXPECT_TRUE(played(0)) << "the horn after a second and a half";
+
+    Stick(1, 0, 1);
+    RunUntil([&] { return drive->speed() >= sounds.peelOutSpeed; });
+    Step();
+    EXPECT_TRUE(sounds.isPeelingOut);
+    Stick(0, 0, 0);
+    RunUntil([&] { return drive->speed() <= sounds.peelOutSpeed; });
+    Step();
+    EXPECT_FALSE(sounds.isPeelingOut) << "ready for the next start";
 }
 
 }  // namespace

@@ -7,7 +7,10 @@ namespace QBTrundleLine {
 using namespace engine;
 
 void PurchasePanel::Describe(Type<PurchasePanel>& type) {
-    type.Field("price", &PurchasePanel::price)
+    type.Field("itemImage", &PurchasePanel::itemImage)
+        .Field("priceLabel", &PurchasePanel::priceLabel)
+        .Field("tween", &PurchasePanel::tween)
+        .Field("price", &PurchasePanel::price)
         .Field("wasConfirmed", &PurchasePanel::wasConfirmed)
         .Field("wasClosed", &PurchasePanel::wasClosed)
         .Field("wasKilled", &PurchasePanel::wasKilled)
@@ -19,7 +22,14 @@ void PurchasePanel::Describe(Type<PurchasePanel>& type) {
 
 void PurchasePanel::OnCreate() { wasClosed.Add(*this, &PurchasePanel::Close); }
 
-void PurchasePanel::CreatePurchasePanel(int itemPrice) { price = itemPrice; }
+void PurchasePanel::CreatePurchasePanel(Ref<Sprite> sprite, int itemPrice) {
+    price = itemPrice;
+    if (itemImage) {
+        itemImage->sprite = sprite;
+        itemImage->SetNativeSize();
+    }
+    if (priceLabel) priceLabel->text = std::to_string(price);
+}
 
 bool PurchasePanel::Answer() { return !std::exchange(answered, true); }
 
@@ -33,7 +43,14 @@ void PurchasePanel::Decline() {
     if (Answer()) wasClosed.Raise();
 }
 
-void PurchasePanel::Close() { Destroy(); }
+void PurchasePanel::Close() {
+    if (!tween) {
+        Destroy();
+        return;
+    }
+    tween->onRewind.Add(*this, &PurchasePanel::Destroy);
+    tween->PlayBackwards();
+}
 
 void PurchasePanel::Destroy() {
     if (std::exchange(killed, true)) return;

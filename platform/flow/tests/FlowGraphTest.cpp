@@ -85,9 +85,22 @@ private:
     bool heard = false;
 };
 
+/// Never holds by itself; a test hands it results from outside, as an event would.
+class Told final : public ConditionTask {
+public:
+    static void Describe(Type<Told>&) {}
+    static inline Ref<Told> waiting;
+
+    void Give(bool result) { YieldResult(result); }
+
+private:
+    bool OnCheck() override { return false; }
+    void OnEnable() override { waiting = this; }
+};
+
 void Register(TypeRegistry& types) {
     RegisterFlow(types);
-    types.Add<CountFrames, Put, PutNumber, Echo>();
+    types.Add<CountFrames, Put, PutNumber, Echo, Told>();
 }
 
 struct FlowGraphs : testing::Test {
@@ -215,6 +228,46 @@ TEST_F(FlowGraphs, NamesTheGraphAndTheNodeOfEveryMistake) {
     FlowGraphOwner& owner = Run(typed);
     test.Step();
     EXPECT_FALSE(owner.IsRunning());
+}
+
+TEST_F(FlowGraphs, AnInvertedNodeTurnsItsAnswerRound) {
+    FlowGraph& graph = Graph(
+        "Invert",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array({{{"id", "ask"},
+                        {"kind", "branch"},
+                        {"invert", true},
+                        {"task", {{"type", "IsTrue"}, {"value", false}}},
+                        {"next", "yes"},
+                        {"failure", "no"}},
+                       Action("yes", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "yes"}}),
+                       Action("no", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "no"}})})}});
+    FlowGraphOwner& owner = Run(graph);
+    test.Step();
+    EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "yes");
+}
+
+TEST_F(FlowGraphs, AYieldedResultMovesAWaitingNodeAtOnceAndIsForgottenWithItsFrame) {
+    FlowGraph& graph = Graph(
+        "Told",
+        {{"blackboard", {{"step", {{"kind", "text"}}}}},
+         {"nodes",
+          Json::Array({{{"id", "wait"}, {"kind", "wait"}, {"task", {{"type", "flowtest.Told"}}}, {"next", "done"}},
+                       Action("done", {{"type", "flowtest.Put"}, {"into", {{"slot", "step"}}}, {"text", "told"}})})}});
+    FlowGraphOwner& owner = Run(graph);
+    test.Step();
+    ASSERT_TRUE(Told::waiting);
+
+    owner.SetEnabled(false);  // A paused graph does not look, and the result is gone by the time it looks again.
+    Told::waiting->Give(true);
+    test.Step();
+    owner.SetEnabled(true);
+    test.Step(2);
+    EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "");
+
+    Told::waiting->Give(true);
+    EXPECT_EQ(owner.blackboard().Get<std::string>("step"), "told") << "in the frame of the yield";
 }
 
 }  // namespace flowtest

@@ -15,6 +15,9 @@ Handler* AsHandler(Component& component) {
     if constexpr (std::is_same_v<Handler, DragHandler>) {
         if (handler && !handler->TakesDrags()) return nullptr;
     }
+    if constexpr (std::is_same_v<Handler, DropHandler>) {
+        if (handler && !handler->TakesDrops()) return nullptr;
+    }
     return handler;
 }
 

@@ -61,6 +61,7 @@ Settings::Settings(const engine::Json& configDocument, const engine::Json& aiDoc
                                                         }}));
     for (const DataTrack& track : config->GetTracks(DataTrack::TrackState::Available)) {
         leaderboards[track.trackId] = std::nullopt;
+        if (backend.empty()) continue;  // No address, no request.
         engine::StartRoutine(*this, DBDataManager::GetScores(backend + std::string(kLeaderboardPath), track,
                                                              {this, &Settings::OnHighscoreDataLoad}));
     }

@@ -100,9 +100,11 @@ SaveManager::SaveManager(const ConfigZazuvIvadad& config, std::string_view saveI
     if (saved && saved->dataVersion == DATA_VERSION) {
         m_data = std::move(*saved);
         FixValues(m_data);
-    } else {
-        ResetData();
+        return;
     }
+    // A record of another version is another game's progress: it is kept beside the fresh one.
+    if (saved) engine::SaveFile::SetAside(m_fileName, fmt::format("its data version is {}", saved->dataVersion));
+    ResetData();
 }
 
 std::string SaveManager::FileNameFor(std::string_view saveId) {

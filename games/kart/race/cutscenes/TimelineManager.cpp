@@ -1,0 +1,178 @@
+#include "games/kart/race/cutscenes/TimelineManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/bundles/BundleTraits.h"
+#include "games/kart/race/data/Settings.h"
+#include "games/kart/race/session/Hud.h"
+#include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/track/GameCamera.h"
+#include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiGame.h"
+#include "games/kart/world/track/FakeVehicle.h"
+#include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/animation/TimelinePlayer.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Zipwick {
+namespace {
+
+engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_view name) {
+    for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
+        if (child->object().name() == name) return child->object();
+        if (auto found = Below(child->object(), name)) return found;
+    }
+    return nullptr;
+}
+
+engine::Ref<engine::Camera> HudCamera(const GameCamera& camera) {
+    const engine::Transform& rig = camera.transform();
+    if (rig.ChildCount() == 0) return nullptr;
+    return rig.Child(0).object().GetComponent<engine::Camera>();
+}
+
+void Enable(const engine::Ref<engine::Camera>& camera, bool on) {
+    if (camera) camera->SetEnabled(on);
+}
+
+}  // namespace
+
+void TimelineManager::DisableGameCamera(bool uiToo) {
+    const engine::Ref<GameCamera> camera = race.Camera();
+    if (!camera) return;
+    Enable(camera->Component(), false);
+    if (uiToo) Enable(HudCamera(*camera), false);
+}
+
+void TimelineManager::EnableGameCamera(bool uiOnly) {
+    const engine::Ref<GameCamera> camera = race.Camera();
+    if (!camera) return;
+    Enable(HudCamera(*camera), true);
+    if (!uiOnly) Enable(camera->Component(), true);
+}
+
+bool TimelineManager::IsPlaying() const { return timeline && timeline->IsPlaying(); }
+
+void TimelineManager::FindTimeline(const engine::SceneObject& root, const std::string& cutscene) {
+    if (const engine::Ref<engine::SceneObject> child = root.FindChild(cutscene)) {
+        child->SetActive(true);
+        timeline = child->GetComponent<engine::TimelinePlayer>();
+    }
+    if (!timeline) Pavo::SApplication::Warn("The race scene has no cutscene \"" + cutscene + "\"");
+}
+
+// The intro.
+
+void IntroManager::Start() {
+    phase = State::Cutscene;
+    DisableGameCamera(true);
+    const engine::Ref<Vehicle> player = race.Player();
+    const engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("IntroCutscene");
+    if (root && player) {
+        FindTimeline(*root, player->Data().introCutscene);
+        if (player->relativeX) {
+            root->transform().SetParent(player->relativeX->transform(), engine::Keep::Local);
+            root->transform().SetLocalPosition({});
+            root->transform().SetLocalRotation(engine::Quat::Identity);
+            root->transform().SetLocalScale(engine::Vec3::One);
+        }
+    }
+    if (timeline) timeline->Play();
+    startTurboFlag = true;
+}
+
+void IntroManager::Update(float deltaTime) {
+    switch (phase) {
+        case State::Cutscene:
+            if (IsPlaying()) break;
+            phase = State::BeforeReady;
+            timer = kPauseBeforeReady;
+            EnableGameCamera(false);
+            if (const engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("IntroCutscene")) {
+                root->SetActive(false);
+            }
+            break;
+        case State::BeforeReady:
+            timer -= deltaTime;
+            if (timer <= 0) {
+                phase = State::ReadySet;
+                if (const auto hud = race.Hud()) hud->ShowCountdown();
+            } else if (timer <= kPauseBeforeReady && startTurboFlag) {
+                turboTimer = kStartChargeTime;
+                startTurboFlag = false;
+            }
+            break;
+        case State::ReadySet:
+        case State::Finished: break;
+    }
+    if (!startTurboFlag && turboTimer > 0) AdvanceStartCharge(deltaTime);
+}
+
+void IntroManager::AdvanceStartCharge(float deltaTime) {
+    const DataVehicleCommon& common = race.Config().VehicleCommon();
+    const float steps = common.turboCoinsRequired;
+    const auto before = static_cast<int>(std::floor(steps * (1 - turboTimer / kStartChargeTime)));
+    turboTimer = std::max(turboTimer - deltaTime, 0.f);
+    const float t = turboTimer / kStartChargeTime;
+    const auto now = static_cast<int>(std::floor(steps * (1 - t)));
+    for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) {
+        vehicle->currentSpeed = common.startingSpeed * std::clamp(1 - t, 0.f, 1.f);
+    }
+    if (now > before) {
+        Pavo::SApplication::PlaySound(
+            now == static_cast<int>(steps) ? Global::CoinSound(6) : Global::IntroCountSound(now), 1);
+    }
+}
+
+void IntroManager::Finish() {}
+
+// The outro.
+
+OutroManager::OutroManager(RailsGame& race, const DataVehicle& racer, int place, float horizontal)
+    : TimelineManager(race), racer(racer), place(place), horizontal(horizontal) {}
+
+// The racer's kart stands in the cutscene's part "Car"; a winner's, and Tolvy's, a little smaller.
+void OutroManager::PlaceRacersModel(engine::SceneObject& root) {
+    const engine::Ref<engine::SceneObject> car = Below(root, "Car");
+    const auto prefab = Pavo::AssetManager::LoadVehicleAsset<engine::SceneObject>(Pavo::AssetType::GAME_KART,
+                                                                                  racer.vehicleId, racer.prefab);
+    if (!car || !prefab) return;
+    engine::SceneObject& model = engine::Clone(*prefab, car->transform());
+    model.transform().SetLocalPosition({});
+    model.transform().SetLocalRotation(engine::Quat::Identity);
+    if (place == 0 || model.name().find("Tolvy") != std::string::npos) {
+        model.transform().SetLocalScale(engine::Vec3::One * kWinnersScale);
+    }
+}
+
+void OutroManager::Start() {
+    phase = State::Cutscene;
+    DisableGameCamera(false);
+    const engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("OutroCutscene");
+    if (root) {
+        FindTimeline(*root, racer.outroCutscene);
+        if (const engine::Ref<engine::SceneObject> goal = engine::SceneObject::Find("GoalLine")) {
+            root->transform().SetPosition(goal->transform().position());
+            root->transform().SetRotation(goal->transform().rotation());
+        }
+        root->transform().Translate({std::clamp(horizontal, kLeftmostLane, kRightmostLane), 0, 0});
+    }
+    if (timeline) timeline->Play();
+    if (root) PlaceRacersModel(*root);
+    fakeVehicles = race.CreateFakeVehicles();
+    if (const auto screen = GuiGame::instance()) screen->ShowMessage("mcGuiMessageFinish");
+}
+
+void OutroManager::Update(float deltaTime) {
+    for (const engine::Owned<FakeVehicle>& copy : fakeVehicles) copy->Update(deltaTime);
+    if (phase != State::Cutscene || IsPlaying()) return;
+    phase = State::EndLevel;
+    if (const auto screen = GuiGame::instance()) screen->AddPopup(Pavo::MakeScreen<GuiEndLevel>());
+    EnableGameCamera(true);
+}
+
+}  // namespace Zipwick

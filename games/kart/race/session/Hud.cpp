@@ -1,0 +1,200 @@
+#include "games/kart/race/session/Hud.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
+#include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/track/GameCamera.h"
+#include "games/kart/race/track/Track.h"
+#include "games/kart/screens/GuiGame.h"
+#include "games/kart/screens/GuiPopupPause.h"
+#include "games/kart/world/vehicle/Vehicle.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Zipwick {
+namespace {
+
+using namespace Pavo;
+
+constexpr const char* kSteerLeft = "mcUIStickDirectionalL";
+constexpr const char* kSteerRight = "mcUIStickDirectionalR";
+constexpr const char* kPlaceTexts[] = {"mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS"};
+constexpr const char* kPlaceSuffixes[] = {"mcGuiTxtPlaceNumber1", "mcGuiTxtPlaceNumber11"};
+constexpr const char* kLapMessages[] = {"mcGuiMessageSecondLap", "mcGuiMessageThirdLap"};
+constexpr int kFlagReached = 2;
+constexpr int kFullFill = 100;
+
+}  // namespace
+
+Hud::Hud(RailsGame& race) : SScreen("mcGuiHud"), race(race), lapDist(race.Track().TotalLapDistance()) {}
+
+void Hud::OnCreate() {
+    BecomeInstance();
+    m_powerupIcon = GetControl<GuiClip>("mcGuiPowerups");
+    if (m_powerupIcon) m_powerupIcon->GotoAndStop(1);
+    SetControlVisible("mcGuiBtnPowerup", false);
+    SetControlVisible("mcGuiPowerups", false);
+    m_mapFill = GetControl<GuiClip>("mcGuiRacebarFill");
+    if (m_mapFill) m_mapFill->GotoAndStop(kFullFill);
+    m_barFlags = GetControls<GuiClip>("mcGuiRacebarFlag\\d*$", true);
+    for (const engine::Ref<GuiClip>& flag : m_barFlags) flag->GotoAndStop(1);
+
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && screen->canvasHud()) {
+        waterVignette = screen->canvasHud()->gameObject()->FindChild("WaterPanel");
+    }
+    ShowWaterVignette(false);
+    if (const engine::Ref<Vehicle> player = race.Player()) lapDist.Value(player->Distance());
+    for (const engine::Owned<Vehicle>& vehicle : race.Vehicles()) m_vehicles.push_back(vehicle.ref());
+    for (int i = 0; i < kIcons; ++i) {
+        m_mapIcons[static_cast<std::size_t>(i)] = GetControl<GuiClip>(fmt::format("mcGuiRacebarCharacter{:02}", i + 1));
+        const engine::Ref<GuiClip>& icon = m_mapIcons[static_cast<std::size_t>(i)];
+        if (icon && i < static_cast<int>(m_vehicles.size()))
+            icon->GotoAndStop(m_vehicles[static_cast<std::size_t>(i)]->Data().guiId);
+    }
+    for (const char* side : {kSteerLeft, kSteerRight}) {
+        if (const engine::Ref<GuiControl> button = GetControl(side)) {
+            button->OnPointerStartPress = {this, &Hud::OnSteerPress};
+            button->OnPointerFinishPress = {this, &Hud::OnSteerRelease};
+        }
+    }
+    ShowTimeRecord(false);
+    OnLapComplete(0, false);
+    SetCoins(0);
+}
+
+void Hud::Free() {
+    actMan.Free();
+    ClearInstance();
+    SScreen::Free();
+}
+
+engine::Ref<Vehicle> Hud::Followed() const {
+    const engine::Ref<GameCamera> camera = race.Camera();
+    return camera ? camera->tgVehicle : race.Player();
+}
+
+void Hud::Update(float dt) {
+    SScreen::Update(dt);
+    actMan.Update(dt / 1000);
+    if (const engine::Ref<Vehicle> kart = Followed()) {
+        lapDist.Value(kart->Distance() - race.Track().GoalDistance());
+        ShowPlace(kart->RacePos);
+        UpdateRaceBar(*kart);
+    }
+    // Lifting every finger stops the steering.
+    if (engine::Input::TouchCount() == 0) {
+        OnReleaseLeft(false);
+        OnReleaseRight(false);
+    }
+}
+
+void Hud::ShowPlace(int place) {
+    if (place < 1) return;  // Not placed before the first race frame.
+    for (const char* text : kPlaceTexts) SetControlTextReplace(text, "STR_REP_HUD_PLACENUMBER", "#", place);
+    for (const char* text : kPlaceSuffixes) SetControlText(text, fmt::format("STR_REP_HUD_PLACE{:02}", place));
+}
+
+void Hud::UpdateRaceBar(const Vehicle& followed) {
+    if (!m_mapFill) return;
+    const float total = static_cast<float>(race.numLaps) * race.Track().TotalLapDistance();
+    m_mapFill->SetScaleX(followed.TotalRaceDistance() / total);
+    for (std::size_t i = 0; i < m_mapIcons.size(); ++i) {
+        const engine::Ref<GuiClip>& icon = m_mapIcons[i];
+        if (!icon) continue;
+        const bool shown = i < m_vehicles.size() && m_vehicles[i];
+        icon->SetVisible(shown);
+        if (!shown) continue;
+        const float share = std::clamp(m_vehicles[i]->TotalRaceDistance() / total, 0.f, 1.f);
+        icon->SetX(m_mapFill->x() + share * kMapWidth);
+    }
+}
+
+void Hud::OnLapComplete(int lap, bool updateBar) {
+    if (!updateBar) return;
+    if (lap >= 0 && lap < static_cast<int>(m_barFlags.size())) {
+        m_barFlags[static_cast<std::size_t>(lap)]->GotoAndStop(kFlagReached);
+    }
+    if (Global::Race().gameMode == RaceMode::Tutorial) return;
+    if (lap >= 0 && lap < static_cast<int>(std::size(kLapMessages))) CreateMessage(kLapMessages[lap]);
+}
+
+void Hud::SetCoins(int coins) {
+    for (const char* text : {"mcGuiTxtCoins", "mcGuiTxtCoinsS"}) {
+        SetControlTextReplace(text, "STR_REP_HUD_COINS", "#", coins);
+    }
+}
+
+void Hud::ShowTimeRecord(bool show) {
+    for (const char* control : {"mcGuiBaseTimer", "mcGuiTxtTimer", "mcGuiTxtTimerS"}) SetControlVisible(control, show);
+}
+
+engine::Ref<GuiEffect> Hud::CreateMessage(const std::string& clipName, float scale) {
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen || !screen->canvasHud()) return nullptr;
+    return CreateGuiEffect(clipName, *screen->canvasHud(), scale);
+}
+
+void Hud::OnMagicalDoorReached() {
+    if (std::exchange(m_magicalMessageDisplayed, true)) return;
+    CreateMessage("mcGuiMessageMagicalSecrets");
+}
+
+void Hud::ShowWaterVignette(bool show) {
+    if (waterVignette) waterVignette->SetActive(show);
+}
+
+void Hud::ShowCountdown() {
+    if (const engine::Ref<GuiEffect> countdown = CreateMessage("mcGuiCountdown")) {
+        countdown->SetCallback({this, &Hud::OnCountdownEnd});
+    } else {
+        race.OnRaceStart();
+    }
+}
+
+void Hud::OnCountdownEnd(GuiEffect&) {
+    CreateMessage("mcGuiMessageGo");
+    race.OnRaceStart();
+}
+
+void Hud::OnUIPress(GuiControl& control, EventData eventData) {
+    SScreen::OnUIPress(control, eventData);
+    if (control.name() != "mcGuiBtnPause") return;
+    race.Paused(true);
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->AddPopup(MakeScreen<GuiPopupPause>());
+}
+
+void Hud::OnSteerPress(GuiControl& control, EventData) {
+    if (control.name() == kSteerLeft) OnPressLeft(false);
+    if (control.name() == kSteerRight) OnPressRight(false);
+}
+
+void Hud::OnSteerRelease(GuiControl& control, EventData) {
+    if (control.name() == kSteerLeft) OnReleaseLeft(false);
+    if (control.name() == kSteerRight) OnReleaseRight(false);
+}
+
+void Hud::OnPressLeft(bool drift) {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnPressLeft(drift);
+}
+
+void Hud::OnPressRight(bool drift) {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnPressRight(drift);
+}
+
+void Hud::OnReleaseLeft(bool drift) {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnReleaseLeft(drift);
+}
+
+void Hud::OnReleaseRight(bool drift) {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnReleaseRight(drift);
+}
+
+}  // namespace Zipwick

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/kart/world/utils/CircularFloat.h"
+#include "platform/scene/Single.h"
+
+namespace Pavo {
+class GuiClip;
+class GuiEffect;
+class GuiText;
+}  // namespace Pavo
+
+namespace Zipwick {
+
+class RailsGame;
+class Vehicle;
+
+/// The race's heads-up display, from the layout "mcGuiHud": the player's place, the race bar with an icon a kart
+/// and a flag a lap, coins, the pause button, the start countdown and lap messages, and the steering buttons that
+/// become the player's input.
+///
+///     hud = Pavo::MakeScreen<Hud>(race);
+///     hud->Update(dt);  // milliseconds, while the race is neither paused nor over
+///
+/// The race owns it and outlives it; so do the karts whose icons it shows.
+class Hud final : public Pavo::SScreen, public engine::Single<Hud> {
+public:
+    static constexpr float kMapWidth = 565;  ///< Of the race bar, in layout units.
+    static constexpr int kIcons = 8;
+
+    explicit Hud(RailsGame& race);
+
+    void Update(float dt) override;
+    void Free() override;
+
+    /// `lap` is the lap just completed; `updateBar` marks its flag and shows its message.
+    void OnLapComplete(int lap, bool updateBar);
+    void SetCoins(int coins);
+    void ShowCountdown();
+    void ShowTimeRecord(bool show);
+    void Show(bool show) { SetVisible(show); }
+    /// The magic-secrets message, once a race.
+    void OnMagicalDoorReached();
+    void ShowWaterVignette(bool show);
+
+    void OnPressLeft(bool drift);
+    void OnPressRight(bool drift);
+    void OnReleaseLeft(bool drift);
+    void OnReleaseRight(bool drift);
+
+private:
+    void OnCreate() override;
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnSteerPress(Pavo::GuiControl& control, Pavo::EventData eventData);
+    void OnSteerRelease(Pavo::GuiControl& control, Pavo::EventData eventData);
+    engine::Ref<Pavo::GuiEffect> CreateMessage(const std::string& clipName, float scale = 1);
+    void OnCountdownEnd(Pavo::GuiEffect& effect);
+    void ShowPlace(int place);
+    void UpdateRaceBar(const Vehicle& followed);
+    engine::Ref<Vehicle> Followed() const;
+
+    RailsGame& race;
+    engine::Ref<Pavo::GuiClip> m_mapFill, m_powerupIcon;
+    std::array<engine::Ref<Pavo::GuiClip>, kIcons> m_mapIcons;
+    std::vector<engine::Ref<Pavo::GuiClip>> m_barFlags;
+    std::vector<engine::Ref<Vehicle>> m_vehicles;  ///< As at the start: the child first, then the computers.
+    CircularFloat lapDist;
+    engine::Ref<engine::SceneObject> waterVignette;  ///< May be absent.
+    bool m_magicalMessageDisplayed = false;
+    Pavo::ActionManager actMan;
+};
+
+}  // namespace Zipwick

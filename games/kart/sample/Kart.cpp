@@ -1,0 +1,245 @@
+#include "games/kart/sample/KartSample.h"
+#include "tools/content/Particles.h"
+#include "tools/content/Samples.h"
+
+namespace samples::kart {
+namespace {
+
+using namespace content;
+
+Json Stats(const char* low, const char* high) { return Json::Array({low, low, high}); }
+
+Json Upgrades(const Racer& racer, int index) {
+    const float speed = 25 + static_cast<float>(index) * 0.5f;
+    const auto text = [](float value) { return engine::Json(std::to_string(value)); };
+    return {{"vehicleId", racer.id},
+            {"minAccel", Json::Array({text(14), text(15), text(16)})},
+            {"maxAccel", Json::Array({text(20), text(21), text(22)})},
+            {"minMaxSpeed", Json::Array({text(speed), text(speed + 2), text(speed + 4)})},
+            {"maxMaxSpeed", Json::Array({text(speed + 6), text(speed + 8), text(speed + 10)})},
+            {"minHandling", Stats("0.45", "0.5")},
+            {"maxHandling", Stats("0.6", "0.65")},
+            {"minDurability", Stats("1", "1")},
+            {"maxDurability", Stats("3", "3")},
+            {"accelCost", Json::Array({"10", "20", "30"})},
+            {"speedCost", Json::Array({"10", "20", "30"})},
+            {"handlingCost", Json::Array({"10", "20", "30"})},
+            {"durabilityCost", Json::Array({"10", "20", "30"})}};
+}
+
+Json Vehicle(const Racer& racer, int index) {
+    const std::string id = racer.id;
+    return {{"id", index + 1},
+            {"vehicleId", id},
+            {"series", index % 3},
+            {"carType", 0},
+            {"guiId", index + 1},
+            {"state", 0},
+            {"halfWidth", 0.8f},
+            {"frontLength", 1.2f},
+            {"backLength", 1.2f},
+            {"analyticsId", racer.name},
+            {"version", ""},
+            {"prefab", "kart_" + id},
+            {"endlevelPrefab", "endlevel_" + id},
+            {"introCutscene", "intro"},
+            {"outroCutscene", "outro"},
+            {"podiumCutscene", "podium"},
+            {"newDate", "01/01/2020"}};
+}
+
+Json Personality(const char* id, const char* skill, float speed, float curve, bool greedy = false) {
+    return {{"id", id},           {"skill", skill},
+            {"accel", 1},         {"maxSpeed", speed},
+            {"handling", 1},      {"slip", 1},
+            {"normalDrive", 1},   {"anticipateCurve", curve},
+            {"boostPad", 0.5f},   {"conveyorBelt", 0.5f},
+            {"coin", 0.5f},       {"withFullTurbo", greedy},
+            {"puBox", 0.5f},      {"evade", 1},
+            {"carAggression", 1}, {"carDefensiveness", 1}};
+}
+
+Json Skill(const char* id, float vision, float offset) {
+    return {{"id", id},
+            {"visionForward", vision},
+            {"visionBackward", 10},
+            {"internalOffset", offset},
+            {"maxWeightDiff", 0.5f},
+            {"minRefreshTime", 0.2f},
+            {"maxRefreshTime", 0.4f},
+            {"airtrickChance", 0},
+            {"dynamicHazardsTimeError", 0.1f},
+            {"mindlessTurboMinDelay", 4},
+            {"mindlessTurboMaxDelay", 8},
+            {"maxPuTime", 6},
+            {"puReactionTime", 0.5f},
+            {"mindlessPuMinDelay", 3},
+            {"mindlessPuMaxDelay", 6},
+            {"puDropType", 0},
+            {"dropGumballTime", 1},
+            {"dropBombTime", 1},
+            {"dropOilTime", 1},
+            {"staffDistFw", 10},
+            {"staffDistBack", 10},
+            {"keytarDistFw", 10},
+            {"keytarDistBack", 10}};
+}
+
+}  // namespace
+
+const std::vector<Racer> kRacers = {
+    {"bofflin", "Bofflin", "🐻", kBrown}, {"pip", "Pip", "🐰", kWhite},  {"zed", "Zed", "🦊", kOrange},
+    {"mossa", "Mossa", "🐸", kGreen},     {"tarn", "Tarn", "🐧", kBlue}, {"quill", "Quill", "🦔", kPurple},
+};
+
+Json Config() {
+    Json upgrades = Json::Array(), vehicles = Json::Array();
+    for (int i = 0; i < static_cast<int>(kRacers.size()); ++i) {
+        upgrades.Add(Upgrades(kRacers[static_cast<std::size_t>(i)], i));
+        vehicles.Add(Vehicle(kRacers[static_cast<std::size_t>(i)], i));
+    }
+    const Json common = {{"numberOfOpponents", 5},
+                         {"gemsToUnlock", 150},
+                         {"startingSpeed", 8},
+                         {"gravity", 30},
+                         {"curveCounterHandlingEasy", 1},
+                         {"curveCounterHandlingMedium", 1.2f},
+                         {"curveCounterHandlingHard", 1.4f},
+                         {"timeForDrift", 0.6f},
+                         {"afterDriftTurnTime", 0.3f},
+                         {"timeForDriftBoost", 1},
+                         {"speedAfterCrash", 0.9f},
+                         {"minSpeedAfterCrash", 0.6f},
+                         {"crashDistanceStraight", 1.2f},
+                         {"crashDistanceTurning", 1.6f},
+                         {"crashTurnDeaccelTime", 0.3f},
+                         {"crashInvincibilityPerCar", true},
+                         {"timeForCrashInvincibility", 0.8f},
+                         {"maxDistBeforeJump", 3},
+                         {"maxTimeBeforeJump ", 0.4f},
+                         {"airtrickTime", 0.5f},
+                         {"speedAfterTumble", 0.5f},
+                         {"tumbleDuration", 1},
+                         {"turboCoinsRequired", 5},
+                         {"overMaxSpeedDeaccel", 20},
+                         {"mudMaxSpeedFactor", 0.6f},
+                         {"mudDeaccel", 10},
+                         {"iceTurnTimeMultiplier", 2},
+                         {"warningTime", 1},
+                         {"voCooldownTime", 3},
+                         {"voCooldownTimeAI", 6},
+                         {"aiUpgradeFactor", 0.5f},
+                         {"maxWeight", 3},
+                         {"minWeight", 1},
+                         {"crashMinSpeed", 0.8f},
+                         {"crashMaxSpeed", 0.95f},
+                         {"crashMinDistance", 1},
+                         {"crashMaxDistance", 2}};
+    return {
+        {"settings", {{"APP_VERSION", 1}, {"ZUVI_ID", "ZPW"}}},
+        {"vehicleCommon", common},
+        {"spatialSound",
+         {{"minDistance", 1},
+          {"minDistanceVol", 1},
+          {"midDistance", 10},
+          {"midDistanceVol", 0.5f},
+          {"maxDistance", 30},
+          {"maxDistanceVol", 0},
+          {"doppler", 0}}},
+        {"achievements", {{"wickedlyFastTracks", 3}, {"vehiclesToHit", 50}, {"turboAmount", 20}}},
+        {"tracks", Json::Array({{{"id", 1},
+                                 {"guid", 1},
+                                 {"state", 0},
+                                 {"gems", 12},
+                                 {"defaultLapTime", 20},
+                                 {"trackId", kTrackId},
+                                 {"strNameId", "STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_01"},
+                                 {"analyticsId", "Oval"},
+                                 {"version", ""},
+                                 {"newDate", "01/01/2020"}}})},
+        {"cups", Json::Array({{{"id", 0},
+                               {"name", "STR_CUP_01"},
+                               {"tracks", Json::Array({kTrackId})},
+                               {"cupPrefab", "PodiumAcorn"},
+                               {"state", 0},
+                               {"analyticsId", "Acorn"},
+                               {"version", ""}}})},
+        {"upgrades", upgrades},
+        {"vehicles", vehicles},
+        {"projectiles", Json::Array({{{"projectileId", "HotDog"}, {"pattern", 1}, {"speed", 40}, {"hitFx", "fxHit"}}})},
+        {"powerupsGlobal", Json::Array({{{"distance", 0}, {"HotDog", 1}}})},
+        {"powerupsExclusive", Json::Array({{{"distance", 0}, {"BofflinGas", 1}}})},
+        {"powerupsGlobalAi", Json::Array()},
+        {"powerupsExclusiveAi", Json::Array()},
+        {"carEffects", Json::Array()},
+        {"powerups", Json::Array({{{"id", "HotDog"}, {"priority", 5}, {"status", 1}, {"version", ""}}})},
+        {"splashScreens", Json::Array({{{"id", 1},
+                                        {"splashIp", "default"},
+                                        {"strNameInKinetra", "mcGuiScreenMainMenu"},
+                                        {"state", 0},
+                                        {"newDate", "01/01/2020"},
+                                        {"version", ""}}})}};
+}
+
+Json Ai() {
+    return {{"skill", Json::Array({Skill("sharp", 40, 0.3f), Skill("steady", 30, 0.5f), Skill("dreamy", 20, 0.8f)})},
+            {"personality",
+             Json::Array({Personality("Pro", "sharp", 1.02f, 2, true), Personality("Challenging", "sharp", 1, 2, true),
+                          Personality("Decent", "steady", 0.97f, 1.5f), Personality("Newbie", "steady", 0.94f, 1),
+                          Personality("Stupid", "dreamy", 0.9f, 0.5f)})},
+            {"turbo", Json::Array({{{"distance", 0}, {"coins", 5}}, {{"distance", 50}, {"coins", 3}}})},
+            {"lapMultiplier", Json::Array({{{"lapPercent", 0.5f}, {"speed1", 1}, {"speed2", 1.02f}, {"speed3", 0.98f}},
+                                           {{"lapPercent", 2}, {"speed1", 0.98f}, {"speed2", 1}, {"speed3", 1.02f}}})},
+            {"rubberband",
+             {{"startSpeedAtEvenDistEasy", 0.95f},
+              {"endSpeedAtEvenDistEasy", 0.95f},
+              {"distForVariationEasy", 60},
+              {"variationAtMaxDistEasy", 0.1f},
+              {"startSpeedAtEvenDistMedium", 1},
+              {"endSpeedAtEvenDistMedium", 1},
+              {"distForVariationMedium", 60},
+              {"variationAtMaxDistMedium", 0.1f},
+              {"startSpeedAtEvenDistHard", 1.05f},
+              {"endSpeedAtEvenDistHard", 1.05f},
+              {"distForVariationHard", 60},
+              {"variationAtMaxDistHard", 0.05f}}},
+            {"powerupFactor",
+             Json::Array({{{"id", "HotDog"}, {"losing100m", 2}, {"even", 1}, {"winning100m", 0.5f}},
+                          {{"id", "BofflinGas"}, {"losing100m", 1.5f}, {"even", 1}, {"winning100m", 0.5f}}})}};
+}
+
+void AddSounds(Pavo::sample::SampleGame& sample) {
+    sample.AddMusic("MUS_MAIN_MENU", Music(4, 1));
+    sample.AddMusic("MUS_OVAL", Music(4, 2));
+    sample.AddMusic("MUS_WIN", Melody({0, 4, 7, 12}), 2);
+    sample.AddMusic("MUS_LOSE", Melody({7, 4, 0}), 2);
+    const std::pair<const char*, Sound> effects[] = {
+        {"SND_UI_CLICK", Tone(880, 0.08f)},   {"SND_UI_PLAY", Melody({0, 7})},  {"SND_UI_BACK", Tone(440, 0.08f)},
+        {"SND_ROLL_CLICK", Tone(660, 0.05f)}, {"SND_LAP2", Melody({0, 4})},     {"SND_LAP3", Melody({0, 4, 7})},
+        {"SND_SCREECH", Noise(0.4f)},         {"SND_COIN_6", Melody({12, 16})},
+    };
+    for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
+    for (int step = 1; step <= 6; ++step)
+        sample.AddSound("SND_COIN_" + std::to_string(step), Tone(660.f + 80.f * step, 0.08f));
+    for (int count = 1; count < 5; ++count) {
+        sample.AddSound("SND_INTRO_COUNT_" + std::to_string(count), Tone(440.f + 110.f * count, 0.1f));
+    }
+}
+
+}  // namespace samples::kart
+
+void samples::Kart(Game& game) {
+    game.Listed("A kart racer");
+    using namespace kart;
+    Pavo::sample::SampleGame sample(game, Pavo::Profile::Zipwick());
+    sample.config = Config();
+    sample.Startup().AddJson("ai", Ai());
+    AddSounds(sample);
+    AddStrings(sample.screens);
+    AddScreens(sample);
+    AddKarts(sample, game);
+    content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
+    raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    AddTrack(game, raceCommon);
+    sample.Finish();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/sample/SampleGame.h"
+
+// The sample's parts: the racing tables, the menus and the HUD, the karts, and the one oval track.
+namespace samples::kart {
+
+/// A racer of the sample, and how its kart looks.
+struct Racer {
+    const char* id;
+    const char* name;
+    const char* emoji;
+    engine::Color color;
+};
+
+extern const std::vector<Racer> kRacers;
+inline constexpr const char* kTrackId = "oval";
+
+engine::Json Config();
+engine::Json Ai();
+void AddStrings(Pavo::sample::ScreenSet& screens);
+void AddSounds(Pavo::sample::SampleGame& sample);
+void AddScreens(Pavo::sample::SampleGame& sample);
+void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
+/// The track's bundle needs `raceCommon`, the effects that every race uses.
+void AddTrack(content::Game& game, content::Bundle& raceCommon);
+
+}  // namespace samples::kart

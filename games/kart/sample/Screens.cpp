@@ -1,0 +1,317 @@
+#include <fmt/format.h>
+
+#include "games/kart/sample/KartSample.h"
+#include "tools/content/Samples.h"
+
+namespace samples::kart {
+namespace {
+
+using namespace content;
+using namespace Pavo::sample;
+using engine::Vec2;
+
+constexpr float kBarLeft = -300, kBarY = 300, kBarWidth = 565;
+const TextLook kTitle{.size = 64, .box = {900, 90}};
+const TextLook kSmall{.size = 30, .box = {300, 44}};
+
+/// The racers' faces, one a frame from frame 1, by their number in the menus.
+std::vector<Art> Faces(int size) {
+    std::vector<Art> faces;
+    for (const Racer& racer : kRacers) faces.emplace_back(Tile(racer.emoji, racer.color, size));
+    return faces;
+}
+
+/// A control's text and its shadow, which the game sets together.
+ScreenSketch& TextWithShadow(ScreenSketch& screen, const std::string& name, const std::string& shadow, Vec2 at,
+                             const TextLook& look) {
+    TextLook dark = look;
+    dark.color = kShade;
+    return screen.Text(shadow, "STR_EMPTY", at + Vec2{3, -3}, dark).Text(name, "STR_EMPTY", at, look);
+}
+
+void AddLoader(ScreenSet& screens) {
+    Layer& bar = screens.clips().AddClip("loader_bar", 101).Add("bar", {Panel(480, 28, kGreen, 14), {0, 0.5f}});
+    for (int frame = 0; frame <= 100; ++frame) {
+        bar.JumpTo(frame, {.scale = {std::max(static_cast<float>(frame), 1.f) / 100, 1}});
+    }
+    screens.Add("mcGuiScreenLoader")
+        .Backdrop(kSky, kGreen)
+        .Image("mcKart", Emoji("🚗", 160), {0, 120})
+        .Text("mcGuiLoading", "Loading", {0, -10}, {.size = 52})
+        .Image("mcTrack", Panel(492, 40, kWhite), {0, -90})
+        .Clip("mcGuiBar", "loader_bar", {-240, -90});
+}
+
+void AddMenus(ScreenSet& screens) {
+    screens.Add("mcGuiScreenMainMenu", {.stopFrame = 8, .finishFrame = 16})
+        .Backdrop(kSky, kGreen)
+        .Text("mcTitle", "Zipwick Karts", {0, 210}, {.size = 96, .box = {1000, 130}})
+        .Image("mcKarts",
+               Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
+               {0, 30})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -200})
+        .Entering({0, -500});
+
+    screens.Add("mcGuiRaceButtons")
+        .Button("mcGuiBtnRace", ButtonFace("", kOrange, {420, 150}), {})
+        .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -23}, {.size = 46, .color = kShade, .box = {380, 60}})
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, -20}, {.size = 46, .color = kWhite, .box = {380, 60}})
+        .Clip("mcGuiBadges", "race_badges", {0, 40});
+    screens.clips().Flipbook("race_badges", {Emoji("🏁", 56), Emoji("🏆", 56), Emoji("⏰", 56)});
+
+    screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
+        .Backdrop(kSky, kCream)
+        .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
+        .Content("mcGuiBtnFreeRace", {0, 0}, {420, 150})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
+        .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
+    screens.AddPopup("mcGuiPopupSettings", {520, 440})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
+        .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
+        .Button("mcGuiButtonReset", "Start again", {0, -110}, kRed)
+        .Button("mcGuiButtonBack", ButtonFace("X", kRed, {80, 80}), {230, 190});
+
+    // Also the pause's: the menus' content stays loaded.
+    screens.AddPopup("mcGuiPopupConfirm", {660, 360})
+        .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
+        .Text("mcGuiTextTitle_s", "STR_EMPTY", {3, 97}, {.size = 52, .color = kShade, .box = {600, 70}})
+        .Text("mcGuiTextTitle", "STR_EMPTY", {0, 100}, {.size = 52, .box = {600, 70}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, 20}, {.size = 32, .box = {600, 50}})
+        .Button("mcGuiBtnYes", "Yes", {-155, -90}, kGreen)
+        .Button("mcGuiBtnNo", "No", {155, -90}, kRed);
+    screens.Add("mcGuiDifficulty")
+        .Button("mcGuiBtnDiff", ButtonFace("", kTeal, {320, 100}), {})
+        .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 42, .color = kShade, .box = {300, 56}})
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 42, .color = kWhite, .box = {300, 56}});
+    screens.AddPopup("mcGuiPopupDifficulty", {560, 560})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Text("mcTitle", "How fast?", {0, 210}, {.size = 56, .box = {500, 80}})
+        .Content("mcGuiBtnEasy", {0, 90}, {320, 100})
+        .Content("mcGuiBtnNormal", {0, -30}, {320, 100})
+        .Content("mcGuiBtnHard", {0, -150}, {320, 100})
+        .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {250, 250});
+}
+
+/// The help's pages: how to steer and race, then the power-up of the configuration.
+void AddHelp(ScreenSet& screens) {
+    const char* pages[] = {"👈", "👉", "🏁", "💰", "🏆", "✋", "🎁", "🌭"};
+    std::vector<Art> pictures;
+    for (const char* emoji : pages)
+        pictures.emplace_back(Picture(300, 220).Box({0, 0}, {300, 220}, kSky, 24).Emoji(emoji, {0, 0}, 140));
+    screens.clips().Flipbook("gui_help_tutorials", pictures);
+    screens.clips().Flipbook("gui_help_tutorials_powerups", pictures);
+    screens.AddPopup("mcGuiHelp", {760, 620})
+        .Text("mcTitle", "How to race", {0, 250}, {.size = 52, .box = {600, 70}})
+        .Clip("mcGuiTutorials", "gui_help_tutorials", {0, 70})
+        .Text("mcGuiTextPUTitle", "STR_EMPTY", {0, 200}, {.size = 36, .color = kOrange, .box = {600, 50}})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, -110}, {.size = 32, .box = {640, 90}})
+        .Button("mcGuiBtnScrollL", ButtonFace("<", kBlue, {90, 90}), {-300, 70})
+        .Button("mcGuiBtnScrollR", ButtonFace(">", kBlue, {90, 90}), {300, 70})
+        .Button("mcGuiBtnInstructions", ButtonFace("Racing", kTeal, {220, 80}), {-130, -230})
+        .Button("mcGuiBtnPowerups", ButtonFace("Power-ups", kTeal, {220, 80}), {130, -230})
+        .Button("mcGuiBtnBack", ButtonFace("X", kRed, {80, 80}), {340, 270});
+    const char* infos[] = {"Hold the left button to steer left.",        "Hold the right button to steer right.",
+                           "Race three laps: the first to finish wins.", "Drive through coins to collect them.",
+                           "Finish in the first three to win.",          "The pause button stops the race."};
+    for (int page = 0; page < static_cast<int>(std::size(infos)); ++page) {
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_{:02}", page + 1), infos[page]);
+    }
+    for (int page = 1; page <= 2; ++page) {
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_TITLE_PU_{:02}", page),
+                       page == 1 ? "Power-up boxes" : "Hot dog");
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_PU_{:02}", page),
+                       page == 1 ? "Drive through a box to get a power-up." : "Throw it at the kart ahead.");
+    }
+}
+
+void AddNews(ScreenSet& screens) {
+    screens.AddPopup("mcGuiPopupMagicalSecrets", {620, 380})
+        .Text("mcTitle", "What's new", {0, 120}, {.size = 56, .box = {560, 80}})
+        .Image("mcNews",
+               Picture(400, 120).Emoji("🏁", {-120, 0}, 100).Emoji("🚗", {0, 0}, 100).Emoji("💰", {120, 0}, 100),
+               {0, 10})
+        .Text("mcWhatsNew", "Race the oval, and pick up the coins!", {0, -120}, {.size = 30, .box = {560, 50}});
+}
+
+void AddTrackSelect(ScreenSet& screens) {
+    screens.clips().Flipbook("track_pictures", {Picture(520, 320)
+                                                    .Box({0, 0}, {520, 320}, kGreen, 30)
+                                                    .Box({0, 0}, {420, 220}, kGrey, 110)
+                                                    .Box({0, 0}, {300, 100}, kGreen, 50)
+                                                    .Emoji("🏁", {0, 130}, 60)});
+    screens.Add("mcGuiTrackFR")
+        .Clip("mcGuiTrack", "track_pictures", {0, 20})
+        .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -190}, {.size = 40, .box = {520, 60}})
+        .Image("mcGuiNewFx", Emoji("✨", 80), {230, 150});
+    screens.Add("mcGuiScreenSelectTrack", {.stopFrame = 6, .finishFrame = 12})
+        .Backdrop(kSky, kCream)
+        .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
+        .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
+        .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Image("mcGuiNewBase", Panel(160, 56, kYellow, 28), {230, 200})
+        .Text("mcGuiTxtNew", "New!", {230, 200}, kSmall)
+        .Content("mcGuiTrack02", {0, 20}, {520, 400})
+        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 20})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 20})
+        .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
+void AddHud(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Still("racebar_fill", {Panel(static_cast<int>(kBarWidth), 18, kYellow, 9), {0, 0.5f}});
+    clips.Flipbook("racebar_faces", Faces(48));
+    clips.Flipbook("racebar_flag", {Emoji("🚩", 44), Emoji("🏁", 44)});
+
+    ScreenSketch& hud = screens.Add("mcGuiHud", {.stopFrame = 2, .finishFrame = 0});
+    hud.Image("mcGuiBasePlace", Panel(170, 120, kShade, 30), {-540, 270});
+    TextWithShadow(hud, "mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS", {-565, 265},
+                   {.size = 84, .color = kWhite, .box = {110, 100}});
+    TextWithShadow(hud, "mcGuiTxtPlaceNumber1", "mcGuiTxtPlaceNumber11", {-490, 290},
+                   {.size = 34, .color = kWhite, .box = {70, 44}});
+    hud.Image("mcGuiRacebar", Panel(static_cast<int>(kBarWidth) + 24, 30, kShade, 15),
+              {kBarLeft + kBarWidth / 2, kBarY});
+    hud.Clip("mcGuiRacebarFill", "racebar_fill", {kBarLeft, kBarY});
+    for (int lap = 1; lap <= 3; ++lap) {
+        hud.Clip(fmt::format("mcGuiRacebarFlag{}", lap), "racebar_flag",
+                 {kBarLeft + kBarWidth * lap / 3.f, kBarY + 36});
+    }
+    for (int i = 1; i <= 8; ++i)
+        hud.Clip(fmt::format("mcGuiRacebarCharacter{:02}", i), "racebar_faces", {kBarLeft, kBarY - 34});
+    TextWithShadow(hud, "mcGuiTxtCoins", "mcGuiTxtCoinsS", {420, 300}, {.size = 36, .color = kWhite, .box = {200, 50}});
+    hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240});
+    TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}});
+    hud.Clip("mcGuiPowerups", "racebar_flag", {480, -120});
+    hud.Button("mcGuiBtnPowerup", IconFace("🎁", kYellow), {480, -120});
+    hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300});
+    hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230});
+    hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230});
+}
+
+void AddMessages(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    std::vector<Art> numbers;
+    for (const char* number : {"3", "2", "1"}) {
+        numbers.emplace_back(Picture(240, 240).Disc({0, 0}, 110, kOrange).Text(number, {0, 0}, 170, kWhite));
+    }
+    clips.Flipbook("countdown_numbers", numbers, 1);
+    screens.Add("mcGuiCountdown", {.stopFrame = 0, .finishFrame = 90}).Clip("mcCount", "countdown_numbers", {0, 40});
+    const Timing brief{.stopFrame = 0, .finishFrame = 40};
+    const TextLook big{.size = 120, .color = kYellow, .box = {900, 160}};
+    screens.Add("mcGuiMessageGo", brief).Text("mcGo", "Go!", {0, 60}, big);
+    screens.Add("mcGuiMessageSecondLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Lap 2", {0, 120}, big);
+    screens.Add("mcGuiMessageThirdLap", {.stopFrame = 0, .finishFrame = 60}).Text("mcLap", "Last lap!", {0, 120}, big);
+    screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
+}
+
+void AddPopups(ScreenSet& screens) {
+    screens.AddPopup("mcGuiPopupPause", {480, 520})
+        .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
+        .Text("mcTitle", "Paused", {0, 180}, {.size = 60, .box = {400, 80}})
+        .Button("mcGuiBtnResume", "Go on", {0, 60}, kGreen)
+        .Button("mcGuiButtonHelp", "Help", {0, -40}, kBlue)
+        .Button("mcGuiButtonHome", "Home", {0, -140}, kRed);
+
+    screens.Add("mcGuiBaseCharacterFR")
+        .Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})
+        .Image("mcRow", Panel(600, 56, kWhite, 28), {})
+        .Text("mcGuiTextPlace01S", "STR_EMPTY", {-250, -2}, {.size = 34, .color = kShade, .box = {90, 48}})
+        .Text("mcGuiTextPlace01", "STR_EMPTY", {-252, 0}, {.size = 34, .box = {90, 48}})
+        .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
+        .Text("mcGuiTextName02", "STR_EMPTY", {38, -2}, {.size = 34, .color = kShade, .box = {300, 48}})
+        .Text("mcGuiTextName01", "STR_EMPTY", {36, 0}, {.size = 34, .box = {300, 48}});
+    ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {720, 680}, {.stopFrame = 6, .finishFrame = 12});
+    results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
+    for (int row = 1; row <= 6; ++row) {
+        results.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 225.f - 68 * row}, {600, 56});
+    }
+    results.Text("mcGuiTxtCoins", "STR_EMPTY", {-150, -270}, {.size = 36, .box = {260, 50}})
+        .Text("mcGuiTxtExtraCoins", "STR_EMPTY", {-150, -225}, {.size = 30, .color = kGreen, .box = {260, 44}})
+        .Image("mcGuiLight", Emoji("✨", 90), {200, -275})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -275});
+    screens.clips().Flipbook("trophies", {Emoji("🏆", 150), Emoji("⚡", 150), Emoji("💥", 150), Emoji("🚀", 150),
+                                          Emoji("👑", 150), Emoji("🌟", 150)});
+    screens.AddPopup("mcGuiPopupAchievementUnlock", {560, 460})
+        .Text("mcTitle", "A new trophy!", {0, 170}, {.size = 52, .box = {520, 70}})
+        .Clip("mcGuiAchievements", "trophies", {0, 20})
+        .Text("mcGuiTextName", "STR_EMPTY", {0, -150}, {.size = 40, .box = {520, 60}});
+    screens.clips().Flipbook("racer_faces", Faces(160));
+    screens.AddPopup("mcGuiPopupUnlockCharacter", {560, 460})
+        .Text("mcTitle", "A new racer!", {0, 170}, {.size = 52, .box = {520, 70}})
+        .Clip("mcGuiCharacter", "racer_faces", {0, 20})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, -150}, {.size = 36, .box = {520, 60}});
+    screens.AddPopup("mcGuiPopupOptions", {520, 520})
+        .Text("mcTitle", "What next?", {0, 200}, {.size = 56, .box = {480, 80}})
+        .Button("mcGuiBtnRetry", "Again", {0, 80}, kGreen)
+        .Button("mcGuiBtnChangeTrack", "Track", {0, -40}, kBlue)
+        .Button("mcGuiBtnMainmenu", "Menu", {0, -160}, kOrange);
+}
+
+}  // namespace
+
+void AddStrings(ScreenSet& screens) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"STR_EMPTY", ""},
+        {"STR_REP_MAINMENU_FREERACE", "Free race"},
+        {"STR_REP_MAINMENU_GRANDPRIX", "Grand prix"},
+        {"STR_REP_MAINMENU_TIMETRIAL", "Time trial"},
+        {"STR_POPUP_DIFFICULTY_EASY", "Easy"},
+        {"STR_POPUP_DIFFICULTY_NORMAL", "Normal"},
+        {"STR_POPUP_DIFFICULTY_HARD", "Hard"},
+        {"STR_REP_SCREENS_COINS", "Coins: #"},
+        {"STR_REP_HUD_COINS", "Coins: #"},
+        {"STR_REP_HUD_PLACENUMBER", "#"},
+        {"STR_REP_HUD_TIME", "#:%.&"},
+        {"STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_01", "Meadow Oval"},
+        {"STR_REP_SCREEN_SELECTTRACK_COMING_SOON", "Coming soon"},
+        {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
+        {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
+    };
+    for (const auto& [id, text] : texts) screens.String(id, text);
+    const char* suffixes[] = {"st", "nd", "rd", "th", "th", "th"};
+    for (int place = 1; place <= 6; ++place) {
+        screens.String(fmt::format("STR_REP_HUD_PLACE{:02}", place), suffixes[place - 1]);
+        screens.String(fmt::format("STR_REP_SCREEN_ENDLEVEL_PLACE_{:02}", place),
+                       std::to_string(place) + suffixes[place - 1]);
+    }
+    for (int i = 0; i < static_cast<int>(kRacers.size()); ++i) {
+        const std::string name = kRacers[static_cast<std::size_t>(i)].name;
+        screens.String(fmt::format("STR_REP_COMMON_CHARACTER_{:02}", i + 1), name);
+        screens.String(fmt::format("STR_REP_POPUP_NEWCHARACTER_INFO{:02}", i + 1), name + " joins the race!");
+    }
+    const char* trophies[] = {"First cup", "Wickedly fast", "Hit hard", "Booster", "All racers", "Legend"};
+    for (int i = 0; i < static_cast<int>(std::size(trophies)); ++i) {
+        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i]);
+    }
+}
+
+void AddScreens(SampleGame& sample) {
+    content::Bundle& common = sample.bundle(Pavo::AssetType::COMMON);
+    // The patterns that move behind the menus.
+    content::Bundle& preload = sample.bundle(Pavo::AssetType::PRELOAD);
+    preload.AddTemplate(Node("patternBase"));
+    sample.initBundle().DependsOn(preload);
+    for (const char* pattern : {"patternWheel", "patternFlag", "patternClock"}) common.AddTemplate(Node(pattern));
+    AddLoader(sample.screens);
+
+    sample.screens.UseClipFile("media_content");
+    sample.Group("media_content", common);
+    AddMenus(sample.screens);
+
+    sample.screens.UseClipFile("media_elements");
+    sample.Group("media_elements", common);
+    AddTrackSelect(sample.screens);
+    AddNews(sample.screens);
+    AddHelp(sample.screens);
+
+    sample.screens.UseClipFile("media_gameplay");
+    sample.Group("media_gameplay", common);
+    AddHud(sample.screens);
+    AddMessages(sample.screens);
+    AddPopups(sample.screens);
+}
+
+}  // namespace samples::kart

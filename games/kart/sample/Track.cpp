@@ -1,0 +1,246 @@
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/bundles/BundleNames.h"
+#include "games/kart/sample/KartSample.h"
+#include "tools/content/Model.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
+
+namespace samples::kart {
+namespace {
+
+using namespace content;
+using engine::Primitive;
+using engine::Vec3;
+
+constexpr float kRadius = 40;        ///< Of the two bends, to the centre line.
+constexpr float kStraight = 120;     ///< Of each straight.
+constexpr float kStraightStep = 20;  ///< Between waypoints on a straight.
+constexpr int kBendSteps = 8;        ///< Waypoints in each half turn.
+constexpr float kRoadWidth = 14;
+constexpr float kPushFactor = 3;  ///< Of every bend.
+constexpr int kTrackLayer = 9;    ///< What the race cameras draw; the interface's camera draws the rest.
+constexpr auto kAsphalt = engine::Color::Hex(0x5B6470);
+
+struct Point {
+    Vec3 position;
+    Vec3 along;
+    bool straight;
+};
+
+/// The centre line, anticlockwise seen from above, from the finish line halfway along the right-hand straight; the
+/// last point is the first again.
+std::vector<Point> CentreLine() {
+    std::vector<Point> points;
+    const auto straight = [&](float x, float fromZ, float toZ) {
+        const float direction = toZ > fromZ ? 1.f : -1.f;
+        const int steps = static_cast<int>(std::abs(toZ - fromZ) / kStraightStep);
+        for (int i = 0; i < steps; ++i) {
+            points.push_back(
+                {{x, 0, fromZ + direction * kStraightStep * static_cast<float>(i)}, {0, 0, direction}, true});
+        }
+    };
+    const auto bend = [&](float centreZ, float fromDegrees) {
+        for (int i = 0; i < kBendSteps; ++i) {
+            const float angle =
+                (fromDegrees + 180.f * static_cast<float>(i) / kBendSteps) * std::numbers::pi_v<float> / 180;
+            points.push_back({{kRadius * std::cos(angle), 0, centreZ + kRadius * std::sin(angle)},
+                              {-std::sin(angle), 0, std::cos(angle)},
+                              i == 0});
+        }
+    };
+    const float half = kStraight / 2;
+    straight(kRadius, 0, half);
+    bend(half, 0);
+    straight(-kRadius, half, -half);
+    bend(-half, 180);
+    straight(kRadius, -half, 0);
+    points.push_back(points.front());
+    return points;
+}
+
+Vec3 Angles(Vec3 along) { return engine::Quat::LookRotation(along).EulerAngles(); }
+
+Node& Posed(Node& node, Vec3 at, Vec3 along) {
+    const Vec3 angles = Angles(along);
+    return node.At(at).Rotated(angles.x, angles.y, angles.z);
+}
+
+void AddWaypoints(Scene& scene) {
+    const std::vector<Point> line = CentreLine();
+    Node& waypoints = scene.Add("Waypoints");
+    Json points = Json::Array();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::string name = fmt::format("W{:02}", i);
+        Node& point = waypoints.Add(name);
+        Posed(point, line[i].position, line[i].along);
+        const bool straightAhead = line[i].straight && (i + 1 == line.size() || line[i + 1].straight);
+        point.With("Zipwick.Waypoint", {{"railPos", static_cast<float>(i)},
+                                        {"pushFactor", kPushFactor},
+                                        {"useLerp", straightAhead},
+                                        {"camFrame", {{"isActive", i == 0}}}});
+        points.Add("Waypoints/" + name);
+    }
+    waypoints.With(
+        "Zipwick.WaypointManager",
+        {{"trackWidth", kRoadWidth}, {"goalDistance", 0}, {"ySections", Json::Array({0})}, {"points", points}});
+}
+
+void AddScenery(Bundle& bundle, Scene& scene) {
+    scene.Add(Sky(bundle, kBlue, kSky));
+    scene.Add(Sun());
+    scene.Add(Ground("Meadow", kGreen, {400, 400})).At(0, -0.05f, 0).Layer(kTrackLayer);
+    const std::vector<Point> line = CentreLine();
+    Model road;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Vec3 from = line[i].position, to = line[i + 1].position;
+        const Vec3 along = to - from;
+        const Vec3 angles = Angles(along);
+        road.Add(Primitive::Box, kAsphalt, (from + to) / 2, {kRoadWidth, 0.1f, along.Length() + 1.5f}, angles);
+        const Vec3 side = engine::Quat::LookRotation(along) * Vec3::Right * (kRoadWidth / 2 + 0.4f);
+        const engine::Color kerb = i % 2 ? kRed : kWhite;
+        road.Add(Primitive::Box, kerb, (from + to) / 2 + side, {0.8f, 0.3f, along.Length()}, angles);
+        road.Add(Primitive::Box, kerb, (from + to) / 2 - side, {0.8f, 0.3f, along.Length()}, angles);
+    }
+    road.Add(Primitive::Box, kWhite, {kRadius, 0.06f, 0}, {kRoadWidth, 0.1f, 1.2f});
+    scene.Add(ModelNode(bundle, "Road", road)).Layer(kTrackLayer);
+    Model trees;
+    for (int i = 0; i < 14; ++i) {
+        const float z = -70.f + 11 * static_cast<float>(i);
+        for (const float x : {-75.f, 0.f, 75.f}) {
+            trees.Add(Primitive::Cylinder, kBrown, {x, 1.5f, z}, {0.6f, 1.5f, 0.6f});
+            trees.Add(Primitive::Cone, engine::Color::Hex(0x3E8E41), {x, 4.5f, z}, {3, 4, 3});
+        }
+    }
+    scene.Add(ModelNode(bundle, "Trees", trees)).Layer(kTrackLayer);
+}
+
+/// Rows of coins across the road on both straights, as markers for the race to turn into coins.
+void AddCoins(Bundle& bundle, Scene& scene) {
+    Model coin;
+    coin.Add(Primitive::Cylinder, kYellow, {}, {0.9f, 0.08f, 0.9f}, {90, 0, 0});
+    const std::string mesh = AddModel(bundle, "coin", coin);
+    Node& objects = scene.Add("TrackObjects");
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    const float rows[] = {15, 40, 185, 210, 235, 430, 455};  // lap distances, on the straights
+    for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
+        for (int lane = -2; lane <= 2; ++lane) {
+            Node& marker = objects.Add(fmt::format("Coin{}{}", row, lane + 2));
+            marker.With("Zipwick.EditorStaticObject", {{"splinePos", rows[row] / lap},
+                                                       {"horizontal", 2.2f * static_cast<float>(lane)},
+                                                       {"width", 1.2f},
+                                                       {"frontLength", 0.5f},
+                                                       {"backLength", 0.5f},
+                                                       {"type", row % 2 ? 20 : 3}});  // 20: the computers see them
+            marker.Add(Node("Coin").At(0, 0.9f, 0).With("MeshRenderer", {{"mesh", mesh}}).Layer(kTrackLayer));
+        }
+    }
+}
+
+void AddCameras(Scene& scene) {
+    Node& rig = scene.Add("CameraContainer");
+    Node camera("VehicleCamera");
+    camera
+        .With("Camera", {{"fieldOfView", 60},
+                         {"depth", 0},
+                         {"clearMode", 1},
+                         {"cullingMask", 1 << kTrackLayer},
+                         {"farClipPlane", 600}})
+        .With("Zipwick.GameCamera", {{"pitch", -16}, {"height", 4.5f}, {"distance", 11}});
+    camera.Add(Node("UICamera").With("Camera", {{"depth", 1}, {"clearMode", 3}, {"cullingMask", ~(1 << kTrackLayer)}}));
+    rig.Add(std::move(camera)).Inactive();
+}
+
+/// The camera of a cutscene, at `at` looking at `lookAt`. It draws before the interface's camera.
+Node CutsceneCamera(std::string name, Vec3 at, Vec3 lookAt) {
+    Node camera(std::move(name));
+    Posed(camera, at, lookAt - at);
+    return camera.With("Camera",
+                       {{"fieldOfView", 50}, {"depth", -1}, {"clearMode", 1}, {"cullingMask", 1 << kTrackLayer}});
+}
+
+/// An arch of chequered flags over the finish line.
+Node FinishArch(Bundle& bundle) {
+    Model arch;
+    arch.Add(Primitive::Box, kWhite, {-kRoadWidth / 2 - 1, 3, 0}, {0.5f, 6, 0.5f})
+        .Add(Primitive::Box, kWhite, {kRoadWidth / 2 + 1, 3, 0}, {0.5f, 6, 0.5f})
+        .Add(Primitive::Box, kInk, {0, 6, 0}, {kRoadWidth + 2.5f, 1.2f, 0.4f});
+    return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
+}
+
+void AddCutscenes(Bundle& bundle, Scene& scene) {
+    // Each cutscene's camera stays on from its start until the cutscene is put away.
+    Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
+    intro.Add(CutsceneCamera("IntroCam", {2.5f, 1.6f, 6}, {0, 0.6f, 0}));
+    intro.Add(Node("Wait"));
+    Timeline("KartIntro").Show("Wait", 0, 1.6f).AttachTo(bundle, intro);
+
+    scene.Add("GoalLine").At(kRadius, 0, 0);
+    scene.Add(FinishArch(bundle)).At(kRadius, 0, 0);
+    Node& outro = scene.Add("OutroCutscene").Add("outro").Inactive();
+    outro.Add(CutsceneCamera("OutroCam", {-7, 4, 16}, {0, 1, 0}));
+    outro.Add(Node("Wait"));
+    scene.Child("OutroCutscene").Add(Node("Car").At(-1.5f, 0, 4));  // where the racer's kart stands, past the line
+    Timeline("KartOutro").Show("Wait", 0, 2.4f).AttachTo(bundle, outro);
+}
+
+/// A racer's kart, as the template `name`.
+Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
+    Model body;
+    body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
+        .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
+        .Add(Primitive::Sphere, racer.color, {0, 1.25f, -0.3f}, {0.7f, 0.7f, 0.7f})
+        .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    Node kart(name);
+    Node& relativeX = kart.Add("RelativeX");
+    Node& relativeY = relativeX.Add("RelativeY");
+    Node& car = relativeY.Add("Car");
+    Node& centre = car.Add("CarCenter");
+    centre.Add(ModelNode(bundle, name + "_body", body).Named("MainModel")).Layer(kTrackLayer);
+    for (const auto& [name, x, z] : {std::tuple{"wheelF.L", -0.8f, 0.8f},
+                                     {"wheelF.R", 0.8f, 0.8f},
+                                     {"wheelB.L", -0.8f, -0.8f},
+                                     {"wheelB.R", 0.8f, -0.8f}}) {
+        car.Add(Shape(name, Primitive::Cylinder, kInk, {0.5f, 0.15f, 0.5f}))
+            .At(x, 0.25f, z)
+            .Rotated(0, 0, 90)
+            .Layer(kTrackLayer);
+    }
+    relativeY.Add(Shape("Shadow", Primitive::Plane, {0, 0, 0, 0.25f}, {0.18f, 1, 0.26f}))
+        .At(0, 0.02f, 0)
+        .Layer(kTrackLayer);
+    return kart;
+}
+
+}  // namespace
+
+void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
+    (void)sample;
+    for (const Racer& racer : kRacers) {
+        Bundle& menu = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_UI_KART) + racer.id);
+        menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
+        Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
+        race.DependsOn(menu);
+        race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));
+        race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id)));  // the outro's copy
+    }
+}
+
+void AddTrack(Game& game, Bundle& raceCommon) {
+    Bundle& bundle = game.AddBundle(fmt::format("zpw_gameplay_track_{}_scene", kTrackId));
+    bundle.DependsOn(raceCommon);
+    Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
+    AddWaypoints(scene);
+    AddScenery(bundle, scene);
+    AddCoins(bundle, scene);
+    scene.Add("FxContainer");
+    scene.Add("SfxContainer");
+    AddCameras(scene);
+    AddCutscenes(bundle, scene);
+}
+
+}  // namespace samples::kart

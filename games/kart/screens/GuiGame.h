@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "frameworks/pavo/screens/ScreenGame.h"
+#include "platform/scene/Single.h"
+
+namespace Zipwick {
+
+class RailsGame;
+
+/// The race screen: it makes the race, steps it every frame, carries its popups (pause, finish, results), and when
+/// it closes it ends the race and lets go of the track scene, the karts' bundles and the race's content.
+class GuiGame final : public Pavo::ScreenGame, public engine::Single<GuiGame> {
+public:
+    GuiGame() : ScreenGame("") {}
+
+    void Update(float dt) override;
+    void Free() override;
+    /// Ends the race once; a second call does nothing.
+    void DeleteGame(bool won);
+    /// A message clip over the race, such as the finish.
+    void ShowMessage(const std::string& clipName);
+    engine::Ref<RailsGame> race() const { return m_race; }
+
+private:
+    void OnCreate() override;
+    void CreateGame();
+
+    engine::Ref<RailsGame> m_race;
+    std::string trackId;
+};
+
+}  // namespace Zipwick

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "games/kart/screens/MenuScreen.h"
+#include "platform/scene/Single.h"
+
+namespace Zipwick {
+
+/// The first screen that takes presses: on to the modes, the trophies or the leaderboard.
+class GuiMainMenu final : public MenuScreen, public engine::Single<GuiMainMenu> {
+public:
+    explicit GuiMainMenu(std::string clipName) : MenuScreen(std::move(clipName)) {}
+
+    void OnFinishScreen() override;
+    void Free() override;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+};
+
+}  // namespace Zipwick

@@ -1,0 +1,239 @@
+#include "games/kart/screens/GuiManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/bundles/BundleNames.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
+#include "frameworks/pavo/tween/Tween.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/data/Settings.h"
+#include "games/kart/race/data/VersionManager.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
+#include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiGame.h"
+#include "games/kart/screens/GuiLoaders.h"
+#include "games/kart/screens/GuiMainMenu.h"
+#include "games/kart/screens/GuiPopupHelp.h"
+#include "games/kart/screens/GuiSelectMode.h"
+#include "games/kart/screens/GuiTrackSelect.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Text.h"
+
+namespace Zipwick {
+namespace {
+
+using namespace Pavo;
+using Groups = SLoaderScreen::Groups;
+namespace Bundles = BundleNames::Zipwick;
+
+constexpr int kLaunchVariant = 3;
+constexpr const char* kLoaderClip = "mcGuiScreenLoader";
+
+bool GroupLoaded(const std::string& group) { return SApplication::loaderManager()->CheckBundlesLoaded({group}); }
+
+bool SceneLoaded(const std::string& name) {
+    const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name);
+    return scene && scene->IsLoaded();
+}
+
+engine::Owned<SScreen> GroupLoader(const std::string& next, const std::string& group) {
+    return MakeScreen<GuiLoader>(kLoaderClip, Groups{group}, next);
+}
+
+void SetText(const engine::Ref<engine::SceneObject>& holder, std::string_view path, const std::string& text) {
+    if (!holder) return;
+    if (const auto object = holder->FindChild(path)) {
+        if (const auto label = object->GetComponent<engine::Text>()) label->text = text;
+    }
+}
+
+}  // namespace
+
+GuiManager::GuiManager() : touchAsMouse(engine::Input::TouchAsMouse()), multiTouch(engine::Input::MultiTouch()) {
+    BuildExpandingCanvas();
+    m_camera = engine::Camera::Main();
+    m_debugCanvas = engine::SceneObject::Find("DebugCanvas");
+    m_loaderBg = engine::SceneObject::Find("LoaderBg");
+    if (m_loaderBg && container()) {
+        m_loaderBg->transform().SetParent(container()->transform(), engine::Keep::Local);
+        m_loaderBg->SetActive(false);
+    }
+    m_fakeLoader = engine::SceneObject::Find("FakeLoader");
+    engine::Input::SetTouchAsMouse(false);
+    if (m_debugCanvas) m_debugCanvas->SetActive(false);
+}
+
+engine::Ref<GuiManager> GuiManager::instance() {
+    const engine::Ref<SScreenManager> router = SScreenManager::instance();
+    return router ? engine::Ref<GuiManager>(dynamic_cast<GuiManager*>(router.Get())) : nullptr;
+}
+
+void GuiManager::OnAssetsLoadComplete() {
+    if (!Settings::instance()) StartUp();
+    if (m_currentScreenName == GUI_LOADER_PRELOAD) {
+        SApplication::loaderManager()->SetSourceBundle(std::string(Bundles::AB_COMMON_ASSETS));
+    }
+    SScreenManager::OnAssetsLoadComplete();
+}
+
+// A malformed racing configuration stops the game: nothing can be raced without it.
+void GuiManager::StartUp() {
+    try {
+        Settings& settings = Settings::Create();
+        m_saveMan = engine::MakeOwned<SaveManager>(Settings::data(), settings.profile.GetSaveId());
+        settings.ProcessPendingHighscores();
+        SApplication::Warn("Asset Version: " + Settings::data().version);
+        m_versionMan = engine::MakeOwned<VersionManager>(kLaunchVariant, Settings::data());
+    } catch (const std::exception& error) {
+        SApplication::Error(std::string("The kart racer cannot start: ") + error.what());
+        SScreenManager::GotoScreen("");
+        return;
+    }
+    if (const auto provider = engine::SceneObject::Find("ABUrlProvider")) provider->SetActive(false);
+}
+
+void GuiManager::GotoScreen(const std::string& id) {
+    const std::string previous = m_currentScreenName;
+    SScreenManager::GotoScreen(id);
+    if (m_camera) m_camera->object().SetActive(true);
+    if (id == GUI_LOADER_PRELOAD) {
+        m_currentScreen = MakeScreen<GuiLoader>("", Groups{"preload", "ui_images", "localized"}, SC_MAIN_MENU);
+    } else if (id == SC_MAIN_MENU) {
+        if (m_fakeLoader) engine::Destroy(*m_fakeLoader);
+        if (GroupLoaded("media_content")) {
+            ChooseMainMenuClip();
+            m_currentScreen = MakeScreen<GuiMainMenu>(MC_GUI);
+        } else {
+            m_currentScreen = GroupLoader(id, "media_content");
+        }
+    } else if (id == SC_SEL_MODE) {
+        m_currentScreen = MakeScreen<GuiSelectMode>();
+    } else if (id == SC_SEL_CHAR) {
+        // There is no character select yet: the saved racer races, and the way goes on as its buttons lead.
+        const bool back = previous == SC_SEL_TRACK || previous == SC_SEL_CUP;
+        return GotoScreen(back ? SC_SEL_MODE : SC_SEL_TRACK);
+    } else if (id == SC_HELP) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_SEL_TRACK) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiTrackSelect>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_GAME) {
+        GotoGame();
+    } else {
+        SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
+    }
+    if (m_currentScreen) m_currentScreen->SetParent(container());
+}
+
+void GuiManager::ChooseMainMenuClip() {
+    const ConfigZazuvIvadad& config = Settings::data();
+    const auto today = engine::Time::Date();
+    for (const DataSplashScreen& splash : config.GetSplashScreens(DataSplashScreen::TrackState::Available)) {
+        if (splash.newDate < today) MC_GUI = splash.strNameInKinetra;
+    }
+    SApplication::Info("Set SplashScreen: " + MC_GUI);
+}
+
+void GuiManager::GotoGame() {
+    auto& race = Global::Race();
+    const std::string scene = "Track" + race.track;
+    const std::string trackBundle = "zpw_gameplay_track_" + engine::Strings::Lower(race.track) + "_scene";
+    if (SceneLoaded(scene)) {
+        if (m_camera) m_camera->object().SetActive(false);
+        m_currentScreen = MakeScreen<GuiGame>();
+        return;
+    }
+    if (race.gameMode == RaceMode::Tutorial) race.difficulty = 0;
+
+    Groups groups{"media_gameplay"};
+    for (const char* group : {"media_content", "media_elements"}) {
+        if (!GroupLoaded(group)) groups.emplace_back(group);
+    }
+    const ConfigZazuvIvadad& config = Settings::data();
+    std::string playerId =
+        race.gameMode == RaceMode::Cup && race.cupMan ? race.cupMan->PlayerId() : m_saveMan->RacerId();
+    if (race.gameMode == RaceMode::Tutorial) playerId = config.GetAllVehicles().at(0).vehicleId;
+    race.racers = race.gameMode == RaceMode::Cup && race.cupMan ? race.cupMan->OpponentIds() : ChooseRacers(playerId);
+
+    std::vector<ABLoadItem> items{{.assetBundle = trackBundle, .sceneName = scene, .isMainScene = true}};
+    items.push_back({.assetBundle = AssetManager::GetVehicleBundles(AssetType::GAME_KART, {playerId}).at(0)});
+    for (const std::string& bundle : AssetManager::GetVehicleBundles(AssetType::GAME_KART, race.racers)) {
+        items.push_back({.assetBundle = bundle});
+    }
+    if (SApplication::loaderManager()->CheckBundlesLoaded(groups)) groups.clear();
+    m_currentScreen = MakeScreen<GuiABLoader>(m_currentScreenName, groups, items);
+}
+
+std::vector<std::string> GuiManager::ChooseRacers(const std::string& playerId) const {
+    const auto mode = Global::Race().gameMode;
+    if (mode == RaceMode::Time || mode == RaceMode::Tutorial) return {};
+    std::vector<std::string> candidates;
+    for (const std::string& id : Settings::data().GetRacerIds()) {
+        const RacerState* state = m_saveMan->GetRacerState(id);
+        const bool races = !state || (state->currState != DataVehicle::State::ComingSoon &&
+                                      state->currState != DataVehicle::State::Unavailable);
+        if (races && id != playerId) candidates.push_back(id);
+    }
+    std::vector<std::string> chosen;
+    const int wanted = Settings::data().VehicleCommon().numberOfOpponents;
+    while (static_cast<int>(chosen.size()) < wanted && !candidates.empty()) {
+        const int index = Common::GetRandomArrayIndex(static_cast<int>(candidates.size()), -1);
+        chosen.push_back(candidates[static_cast<std::size_t>(index)]);
+        candidates.erase(candidates.begin() + index);
+    }
+    return chosen;
+}
+
+void GuiManager::GoToPrevScreen() { GotoScreen(prevState.screenName); }
+
+void GuiManager::ShowDefaultBg(bool show) {
+    if (m_loaderBg) m_loaderBg->SetActive(show);
+}
+
+void GuiManager::SetDebugText(const std::string& text) {
+    SetText(m_debugCanvas, "txtDebug", text);
+    SetText(m_debugCanvas, "txtDebugS", text);
+}
+
+void GuiManager::AddDebugText(const std::string& text) {
+    if (!m_debugCanvas) return;
+    const auto object = m_debugCanvas->FindChild("txtDebug");
+    const auto label = object ? object->GetComponent<engine::Text>() : nullptr;
+    if (!label) return;
+    const std::string all = label->text + text;
+    SetText(m_debugCanvas, "txtDebug", all);
+    SetText(m_debugCanvas, "txtDebugS", all);
+}
+
+void GuiManager::UpdateFps(int fps) { SetText(m_debugCanvas, "txtFps", fmt::format("FPS {}", fps)); }
+
+void GuiManager::Update(float dt) {
+    Tween::TickTweens(dt);
+    SScreenManager::Update(dt);
+}
+
+void GuiManager::Free() {
+    SScreenManager::Free();
+    Global::Race().cupMan = nullptr;
+    if (m_saveMan) m_saveMan->Free();
+    m_saveMan = nullptr;
+    if (const auto settings = Settings::instance()) settings->Free();
+    if (m_versionMan) m_versionMan->Free();
+    m_versionMan = nullptr;
+    engine::Input::SetTouchAsMouse(touchAsMouse);
+    engine::Input::SetMultiTouch(multiTouch);
+}
+
+}  // namespace Zipwick

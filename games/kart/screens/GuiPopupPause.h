@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/kart/screens/MenuScreen.h"
+
+namespace Zipwick {
+
+/// Asks yes or no; it tells its callbacks at the press and after it has closed.
+class GuiPopupConfirm final : public MenuScreen {
+public:
+    using Answer = engine::Callback<bool>;
+
+    GuiPopupConfirm(std::string clipName, std::string titleId, std::string infoId);
+
+    void OnFinishScreen() override;
+
+    Answer onPress, onCallback;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+
+    std::string titleId, infoId;
+};
+
+/// The race's pause: go on, help, the sound switch, or home after a confirmation. The race is paused while it is
+/// open, its music at half volume and its sound effects held.
+class GuiPopupPause final : public MenuScreen {
+public:
+    GuiPopupPause() : MenuScreen("mcGuiPopupPause") {}
+
+    void OnFinishScreen() override;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+    void OnPressQuit(bool yes);
+    void OnCallbackQuit(bool yes);
+    void ShowSoundState();
+};
+
+}  // namespace Zipwick

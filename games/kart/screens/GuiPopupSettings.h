@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/kart/screens/MenuScreen.h"
+
+namespace Zipwick {
+
+/// The settings of the mode select: sound on or off, a reset of the saved progress after a confirmation, and the
+/// ways to the tutorial race, the trophies and the leaderboard.
+class GuiPopupSettings final : public MenuScreen {
+public:
+    GuiPopupSettings() : MenuScreen("mcGuiPopupSettings") {}
+
+    void OnFinishScreen() override;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+    void OnPressResetData(bool yes);
+    void OnResetData(bool yes);
+    void ShowControls(bool show);
+    void ShowSoundState();
+};
+
+}  // namespace Zipwick

@@ -1,0 +1,37 @@
+#include "games/kart/screens/GuiTextButton.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiContent.h"
+
+namespace Zipwick {
+
+using namespace Pavo;
+
+GuiTextButton::GuiTextButton(std::string clipName, std::string textId, std::string controlId, BtnAction pressCallback)
+    : SScreen(std::move(clipName)),
+      textId(std::move(textId)),
+      controlId(std::move(controlId)),
+      pressCallback(std::move(pressCallback)) {}
+
+void GuiTextButton::OnCreate() {
+    SetControlText("mcGuiTxtName", textId, "");
+    SetControlText("mcGuiTxtNameS", textId, "");
+}
+
+void GuiTextButton::PlaceIn(SScreen& owner) {
+    if (const engine::Ref<GuiContent> holder = owner.GetControl<GuiContent>(controlId)) {
+        holder->SetParentOf(gameObject());
+    }
+    SetPosition(0, 0);  // The middle of the holder.
+}
+
+void GuiTextButton::OnUIPress(GuiControl& control, EventData eventData) {
+    if (m_state != ST_MAINFRAME) return;
+    control.SetName(controlId);
+    pressCallback(control);
+    SScreen::OnUIPress(control, eventData);
+    OnResumeScreen();
+}
+
+}  // namespace Zipwick

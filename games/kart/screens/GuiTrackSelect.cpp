@@ -1,0 +1,188 @@
+#include "games/kart/screens/GuiTrackSelect.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/BundleTraits.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiContent.h"
+#include "games/kart/race/data/Settings.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
+#include "games/kart/screens/GuiManager.h"
+#include "games/kart/screens/MessagePopups.h"
+#include "platform/core/Time.h"
+
+namespace Zipwick {
+namespace {
+
+using namespace Pavo;
+using TrackState = DataTrack::TrackState;
+
+constexpr int kComingSoonFrame = 999;
+constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
+
+std::string TrackName(const DataTrack& track) {
+    if (track.state != TrackState::Available) return "STR_REP_SCREEN_SELECTTRACK_COMING_SOON";
+    return fmt::format("STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_{:02}", track.guid);
+}
+
+}  // namespace
+
+GuiTrackItem::GuiTrackItem(int idx, DataTrack data, TrackAction callback)
+    : SScreen("mcGuiTrackFR"), idx(idx), data(std::move(data)), callback(std::move(callback)) {}
+
+void GuiTrackItem::OnCreate() {
+    if (const auto picture = GetControl<GuiClip>("mcGuiTrack")) {
+        picture->GotoAndStop(data.state == TrackState::Available ? data.guid : kComingSoonFrame);
+    }
+    SetControlText("mcGuiTxtTrackName", TrackName(data));
+    SetControlVisible("mcGuiNewFx", false);
+}
+
+void GuiTrackItem::OnUIPress(GuiControl& control, EventData eventData) {
+    if (!enabled || m_state != ST_MAINFRAME) return;
+    SScreen::OnUIPress(control, eventData);
+    callback(idx);
+}
+
+void GuiTrackSelect::OnCreate() {
+    const auto& race = Global::Race();
+    AddOrvantElement(race.gameMode == RaceMode::Free ? "patternFlag" : "patternClock", AssetType::COMMON);
+    SApplication::PlaySound(Global::MUS_MAIN_MENU);
+    const int difficulty = std::clamp(race.difficulty, 0, 2);
+    SetControlText("mcGuiTxtDifficulty", std::string("STR_POPUP_DIFFICULTY_") + kDifficultyNames[difficulty]);
+    const bool timed = race.gameMode == RaceMode::Time;
+    SetControlVisible("mcGuiTxtDifficulty", !timed);
+    SetControlVisible("mcGuiBaseDifficulty", !timed);
+
+    const auto now = engine::Time::Date();
+    for (const DataTrack& track : Settings::data().GetTracks()) {
+        if (track.state != TrackState::Hidden && track.guid > 0) tracks.push_back(track);
+    }
+    std::ranges::sort(tracks, std::less{}, [&](const DataTrack& track) { return track.GetOrder(now); });
+    const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiTrack02");
+    for (int k = 0; k < static_cast<int>(tracks.size()); ++k) {
+        engine::Owned<GuiTrackItem> card = MakeScreen<GuiTrackItem>(
+            k, tracks[static_cast<std::size_t>(k)], GuiTrackItem::TrackAction{this, &GuiTrackSelect::OnTrackPress});
+        if (holder) holder->SetParentOf(card->gameObject());
+        card->SetPosition(0, 0);  // The middle of the holder.
+        trackItems.push_back(std::move(card));
+    }
+    ChangeTrack(static_cast<int>(tracks.size()) - 1);
+    if (const auto save = SaveManager::instance()) {
+        SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", save->Coins());
+    }
+    playFxs = true;
+}
+
+bool GuiTrackSelect::FrontIsAvailable() const {
+    return trackId >= 0 && trackId < static_cast<int>(tracks.size()) &&
+           tracks[static_cast<std::size_t>(trackId)].state == TrackState::Available;
+}
+
+void GuiTrackSelect::ChangeTrack(int id) {
+    if (tracks.empty()) return;
+    trackId = std::clamp(id, 0, static_cast<int>(tracks.size()) - 1);
+    SetControlText("mcGuiTxtCupName", TrackName(tracks[static_cast<std::size_t>(trackId)]));
+    SetControlVisible("mcGuiBtnNext", FrontIsAvailable());
+    if (playFxs) SApplication::PlaySound(Global::SND_ROLL_CLICK);
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) {
+        card->enabled = card->idx == trackId;
+        card->SetVisible(card->enabled);
+    }
+    UpdateNewTrackLabel();
+}
+
+void GuiTrackSelect::UpdateNewTrackLabel() {
+    const bool isNew = FrontIsAvailable() && tracks[static_cast<std::size_t>(trackId)].newDate > engine::Time::Date();
+    ShowNewTrackLabel(isNew);
+    for (const engine::Owned<GuiTrackItem>& card : trackItems)
+        card->SetControlVisible("mcGuiNewFx", isNew && card->enabled);
+}
+
+void GuiTrackSelect::ShowNewTrackLabel(bool show) {
+    for (const engine::Ref<GuiControl>& label : GetControls<GuiControl>("mcGuiTxtNew")) label->SetVisible(show);
+    SetControlVisible("mcGuiNewBase", show);
+}
+
+void GuiTrackSelect::OnPress(const std::string& controlName) {
+    const int count = static_cast<int>(tracks.size());
+    if (controlName == "mcGuiBtnBack") {
+        SApplication::PlaySound(Global::SND_UI_BACK);
+        OnResumeScreen();
+    } else if (controlName == "mcGuiBtnNext") {
+        SApplication::PlaySound(Global::SND_UI_PLAY);
+        if (!FrontIsAvailable()) return;
+        Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
+        OnResumeScreen();
+    } else if ((controlName == "mcGuiButtonScrollL" || controlName == "mcGuiButtonScrollR") && count > 0) {
+        const int step = controlName == "mcGuiButtonScrollL" ? -1 : 1;
+        ChangeTrack((trackId + step + count) % count);
+    }
+}
+
+void GuiTrackSelect::OnTrackPress(int id) {
+    if (!Accepts() || id != trackId || !FrontIsAvailable()) return;
+    SApplication::PlaySound(Global::SND_UI_PLAY);
+    Global::Race().track = tracks[static_cast<std::size_t>(trackId)].trackId;
+    trackItems[static_cast<std::size_t>(trackId)]->OnResumeScreen();
+    m_lastControlClicked = "mcGuiTrack";
+    OnResumeScreen();
+}
+
+// The first visit tells what is new.
+void GuiTrackSelect::OnStopScreen() {
+    MenuScreen::OnStopScreen();
+    const auto save = SaveManager::instance();
+    if (!save || save->NewContentId() != 0) return;
+    save->SetNewContentId(1);
+    save->Save();
+    AddPopup(MakeScreen<GuiPopupWhatIsNew>("mcGuiPopupMagicalSecrets"));
+}
+
+// The cards are hidden while a popup is open.
+engine::Ref<SScreen> GuiTrackSelect::AddPopup(engine::Owned<SScreen> popup) {
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetVisible(false);
+    return MenuScreen::AddPopup(std::move(popup));
+}
+
+void GuiTrackSelect::DropPopup() {
+    MenuScreen::DropPopup();
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->SetVisible(card->enabled);
+}
+
+void GuiTrackSelect::Update(float dt) {
+    MenuScreen::Update(dt);
+    for (const engine::Owned<GuiTrackItem>& card : trackItems) card->Update(dt);
+}
+
+void GuiTrackSelect::OnFinishScreen() {
+    MenuScreen::OnFinishScreen();
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    if (!router) return;
+    auto& race = Global::Race();
+    if (LastPressed() == "mcGuiBtnBack") {
+        const bool toLeaderboard = std::exchange(race.toLeaderboard, false);
+        router->GotoScreen(toLeaderboard ? GuiManager::SC_MAIN_MENU : GuiManager::SC_SEL_CHAR);
+    } else if (std::exchange(race.toLeaderboard, false)) {
+        Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, "Leaderboard");
+        router->GotoScreen(GuiManager::SC_LEADERBOARD);
+    } else if (race.gameMode == RaceMode::Time) {
+        router->GotoScreen(GuiManager::SC_TIME_TRIAL);
+    } else {
+        router->GotoScreen(GuiManager::SC_GAME);
+        Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, "SingleRace");
+    }
+}
+
+void GuiTrackSelect::Free() {
+    for (engine::Owned<GuiTrackItem>& card : trackItems) card->Free();
+    trackItems.clear();
+    MenuScreen::Free();
+}
+
+}  // namespace Zipwick

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "games/kart/race/data/DataContent.h"
+#include "games/kart/screens/MenuScreen.h"
+
+namespace Zipwick {
+
+/// One track's card: its picture and name. Only the card in front takes a tap, which picks its track.
+class GuiTrackItem final : public Pavo::SScreen {
+public:
+    using TrackAction = engine::Callback<int>;
+
+    GuiTrackItem(int idx, DataTrack data, TrackAction callback);
+
+    bool enabled = true;
+    const int idx;
+    const DataTrack data;
+
+private:
+    void OnCreate() override;
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+    TrackAction callback;
+};
+
+/// Picks the track of a free race or a time trial, or the track whose leaderboard to show. The tracks stand in a
+/// row of cards ordered by their sort key; the scroll buttons bring the next one to the front.
+class GuiTrackSelect final : public MenuScreen {
+public:
+    GuiTrackSelect() : MenuScreen("mcGuiScreenSelectTrack") {}
+
+    void Update(float dt) override;
+    void OnStopScreen() override;
+    void OnFinishScreen() override;
+    void Free() override;
+    engine::Ref<Pavo::SScreen> AddPopup(engine::Owned<Pavo::SScreen> popup) override;
+    void DropPopup() override;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+    void ChangeTrack(int id);
+    void OnTrackPress(int id);
+    void UpdateNewTrackLabel();
+    void ShowNewTrackLabel(bool show);
+    bool FrontIsAvailable() const;
+
+    bool playFxs = false;
+    int trackId = 0;
+    std::vector<DataTrack> tracks;
+    std::vector<engine::Owned<GuiTrackItem>> trackItems;
+};
+
+}  // namespace Zipwick

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "games/kart/tests/RaceTrack.h"
+
+namespace Zipwick {
+namespace {
+
+using testing::RaceTrack;
+
+TEST(Waypoints, BuildTheLapFromTheRing) {
+    RaceTrack race(4, 10);
+    WaypointManager& way = *race.waypoints;
+    // Four sides of a square inscribed in a circle of radius 10; the closing waypoint adds no side of its own.
+    EXPECT_FLOAT_EQ(way.GetLinearDistance(), 4 * 10 * std::numbers::sqrt2_v<float>);
+    EXPECT_EQ(way.GetSpline().ControlPointCount(), 4);
+    EXPECT_FLOAT_EQ(race.track->TotalLapDistance(), way.GetLinearDistance());
+    EXPECT_EQ(race.track->TrackWidth(), 10);
+}
+
+TEST(Waypoints, FindWarpPointsAroundADistance) {
+    RaceTrack race;
+    WaypointManager& way = *race.waypoints;
+    way.warpPoints = {{.distance = 10}, {.distance = 50, .isActive = false}, {.distance = 90}};
+    EXPECT_EQ(way.GetNextWarp(20).distance, 90);     // past the inactive one
+    EXPECT_EQ(way.GetNextWarp(95).distance, 10);     // none after: the first
+    EXPECT_EQ(way.GetPrevWarp(90.5f).distance, 10);  // a warp point must lie more than 1 behind
+    EXPECT_EQ(way.GetPrevWarp(5).distance, 90);      // none before: the last
+    EXPECT_EQ(way.GetWarp(7).distance, 10);
+}
+
+TEST(Waypoints, RepeatTheLastActiveCameraFrame) {
+    RaceTrack race(4);
+    WaypointManager& way = *race.waypoints;
+    way.points[0]->camFrame = {.yOffset = 2, .isActive = true};
+    way.points[2]->camFrame = {.yOffset = 5, .isActive = true};
+    way.ReloadCameraFrames();
+    const std::vector<CameraFrame>& frames = way.CameraFrames();
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[1].yOffset, 2);
+    EXPECT_FALSE(frames[1].isActive);
+    EXPECT_EQ(frames[3].yOffset, 5);
+
+    CameraFrame blend;
+    blend.SetValuesFromInterpolation({.yaw = 350, .zOffset = 0}, {.yaw = 10, .zOffset = 4}, 0.5f);
+    EXPECT_FLOAT_EQ(blend.yaw, 360);  // the short way, through 0
+    EXPECT_FLOAT_EQ(blend.zOffset, 2);
+    blend.SetValuesFromInterpolation({.pitch = 10}, {.pitch = 40}, 2);
+    EXPECT_FLOAT_EQ(blend.pitch, 40);
+}
+
+TEST(Waypoints, AddAWaypointOnlyWhereItIsNotTooClose) {
+    RaceTrack race(4);
+    WaypointManager& way = *race.waypoints;
+    engine::SceneObject& extra = engine::SceneObject::Create("Extra");
+    Waypoint& close = extra.AddComponent<Waypoint>();
+    close.railPos = 0.995f;
+    way.AddWaypoint(close);
+    EXPECT_EQ(way.points.size(), 5u);
+    close.railPos = 0.98f;
+    way.AddWaypoint(close);
+    ASSERT_EQ(way.points.size(), 6u);
+    EXPECT_EQ(way.points[1].Get(), &close);
+    EXPECT_EQ(way.WaypointFrameIndex()[1], 0.98f);
+    EXPECT_TRUE(way.WaypointExists(0.985f, false));
+    EXPECT_FALSE(way.WaypointExists(0.985f, true));
+    EXPECT_EQ(way.RemoveRange(0.5f, 1.5f).size(), 2u);
+    EXPECT_EQ(way.points.size(), 4u);
+}
+
+}  // namespace
+}  // namespace Zipwick

@@ -1,0 +1,389 @@
+#include "games/kart/world/vehicle/Vehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
+#include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/race/session/Global.h"
+#include "games/kart/race/session/Hud.h"
+#include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/track/GameCamera.h"
+#include "games/kart/race/track/Track.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Zipwick {
+namespace {
+
+using Stat = DataVehicle::Stat;
+using Side = CircularFloat::Side;
+
+constexpr int kBike = 1;
+constexpr float kOnTheGround = 0.2f;  ///< Highest `vertical` at which the kart still steers.
+constexpr float kWheelLift = 0.05f;
+constexpr float kFullTurn = 360;
+constexpr float kLeastCrashPush = 0.01f;
+
+engine::Ref<engine::SceneObject> Part(engine::SceneObject& root, std::string_view name) {
+    if (root.name() == name) return root;
+    for (const engine::Ref<engine::Transform>& child : root.transform().Children()) {
+        if (engine::Ref<engine::SceneObject> found = Part(child->object(), name)) return found;
+    }
+    return nullptr;
+}
+
+void SetLocalPose(const engine::Ref<engine::SceneObject>& part, engine::Vec3 degrees) {
+    if (part) part->transform().SetLocalRotation(engine::Quat::Euler(degrees));
+}
+
+float Sign(bool positive) { return positive ? 1.f : -1.f; }
+
+}  // namespace
+
+bool Vehicle::Comparer::operator()(const Vehicle* x, const Vehicle* y) const {
+    return x->TotalRaceDistance() + x->frontLength > y->TotalRaceDistance() + y->frontLength;
+}
+
+Vehicle::Vehicle(Track& track, const DataVehicleCommon& common, engine::SceneObject& sceneObject, IVehicleInput& input,
+                 const DataVehicle& data, bool isPlayer, const UpgradeData& upgradeData)
+    : RailAgent(track, common, sceneObject, 0, 0, 0, 0, 0, 0, 0),
+      isPlayer(isPlayer),
+      BaseHalfWidth(data.halfWidth),
+      BaseFrontLength(data.frontLength),
+      BaseBackLength(data.backLength),
+      data(data),
+      upgradeData(upgradeData),
+      inputHandler(input),
+      driftYawMultiplier(data.carType == kBike ? BIKE_DRIFT_YAW_MULTIPLIER : KART_DRIFT_YAW_MULTIPLIER) {
+    alignRelativePos = false;
+    useConveyors = true;
+    rampPitchTime = data.carType == kBike ? BIKE_RAMP_PITCH_TIME : KART_RAMP_PITCH_TIME;
+    Distance(LapDist().Value() + track.GoalDistance());  // Start places count from the finish line.
+
+    relativeX = Part(sceneObject, "RelativeX");
+    relativeY = Part(sceneObject, "RelativeY");
+    car = Part(sceneObject, "Car");
+    carCenter = Part(sceneObject, "CarCenter");
+    shadow = Part(sceneObject, "Shadow");
+    shadowCenter = Part(sceneObject, "ShadowCenter");
+    mainModel = Part(sceneObject, "MainModel");
+    const bool bike = data.carType == kBike;
+    for (const char* name : bike ? std::vector{"wheelF"} : std::vector{"wheelF.L", "wheelF.R"}) {
+        if (auto wheel = Part(sceneObject, name)) frontWheels.push_back(wheel);
+    }
+    for (const char* name : bike ? std::vector{"wheelB"} : std::vector{"wheelB.L", "wheelB.R"}) {
+        if (auto wheel = Part(sceneObject, name)) backWheels.push_back(wheel);
+    }
+
+    halfWidth = BaseHalfWidth;
+    frontLength = BaseFrontLength;
+    backLength = BaseBackLength;
+    const int difficulty = Global::Race().difficulty;
+    const auto stat = [&](Stat which) {
+        return data.GetStat(which, upgradeData.GetUpgrade(which), difficulty, isPlayer, common);
+    };
+    accel = stat(Stat::Accel);
+    maxSpeed = stat(Stat::MaxSpeed);
+    handling = stat(Stat::Handling);
+    durability = stat(Stat::Weight);
+    series = data.series;
+}
+
+void Vehicle::Init() { ResetState(false); }
+
+void Vehicle::ResetState(bool viaWarp) {
+    RailAgent::Init();
+    crashPushSpeed = currentRampPitch = carYaw = timeHoldingTurn = 0;
+    curvePushRemaining = 0;
+    drifting = DriftState::NONE;
+    IsGliding(false);
+    crashInvincibility.clear();
+    StopScreech();
+    if (viaWarp) return;
+    lap = -1;
+    turboComp.AddCharge(TurboComponent::kStartingCharge);
+}
+
+void Vehicle::OnGetCoin() {
+    const int coins = 1;  // Two with the magical aura, which is not part of the race yet.
+    totalCoins += coins;
+    const bool wasFull = IsTurboFull();
+    turboComp.AddCharge(static_cast<float>(coins));
+    if (isPlayer) {
+        Pavo::SApplication::PlaySound(Global::CoinSound(wasFull ? 1 : static_cast<int>(turboComp.GetCurrCharge())));
+    }
+    const auto race = RailsGame::instance();
+    if (race && race->Camera() && race->Camera()->tgVehicle.Get() == this) {
+        if (const auto hud = race->Hud()) hud->SetCoins(totalCoins);
+    }
+    TouchedCoin = true;
+}
+
+float Vehicle::GetMaxSpeed() const {
+    const auto race = RailsGame::instance();
+    const float rubberBand = isPlayer || !race ? 1 : race->RBFactor;
+    return rubberBand * (RailAgent::GetMaxSpeed() * aiSpeedFactor * aiLapSpeedMultiplier);
+}
+
+float Vehicle::GetAccel() const { return accel * aiAccelFactor; }
+
+float Vehicle::TotalRaceDistance() const {
+    const float pastTheLine = LapDist().Distance(track.GoalDistance(), Side::LEFT);
+    return pastTheLine + track.TotalLapDistance() * static_cast<float>(lap);
+}
+
+void Vehicle::Update(float deltaTime) {
+    if (!stopped) {
+        if (drifting != DriftState::NONE) driftTimer += deltaTime;
+        if (drifting == DriftState::AFTER_DRIFT && driftTimer >= common.afterDriftTurnTime) {
+            timeHoldingTurn = 0;
+            drifting = DriftState::NONE;
+        }
+        CountDownCrashInvincibility(deltaTime);
+    }
+    inputHandler.Update(deltaTime);
+    RailAgent::Update(deltaTime);
+
+    if (isPlayer || nextAiLapIndex < 0) return;
+    const auto race = RailsGame::instance();
+    if (!race) return;
+    float multiplier = 1;
+    int next = nextAiLapIndex;
+    const float lapsRaced = TotalRaceDistance() / track.TotalLapDistance();
+    if (race->Config().LapMultiplier().GetNextAiLapSpeedMultiplier(race->LapMultiplierVariation, nextAiLapIndex,
+                                                                   lapsRaced, multiplier, next)) {
+        aiLapSpeedMultiplier = multiplier;
+        nextAiLapIndex = next;
+    }
+}
+
+void Vehicle::PreVisualsUpdate(float deltaTime) {
+    const auto race = RailsGame::instance();
+    if (race) CollideWithList(race->Vehicles(), deltaTime);
+    CollideWithStatic(deltaTime);
+    if (race) CollideWithList(race->TemporaryObjects(), deltaTime);
+    CollideWithWalls();
+}
+
+void Vehicle::OnLapComplete() {
+    RailAgent::OnLapComplete();
+    const int completed = lap++;
+    if (const auto race = RailsGame::instance()) race->OnLapComplete(*this, completed);
+}
+
+void Vehicle::ModifyVertical(float value) {
+    const float old = vertical;
+    RailAgent::ModifyVertical(value);
+    const auto race = RailsGame::instance();
+    if (race && race->Camera()) race->Camera()->AdjustHeight(*this, vertical - old);
+}
+
+// Steering.
+
+void Vehicle::HorizontalPushes(float deltaTime, float travelledDistance, float curvePushDistance) {
+    RailAgent::HorizontalPushes(deltaTime, travelledDistance, curvePushDistance);
+    if (crashPushSpeed > 0) {
+        const float speed = crashPushSpeed;
+        crashPushSpeed -= deltaTime * crashPushDeaccel;
+        horizontal += deltaTime * speed * crashPushSign;
+    }
+    const float rate = deltaTime * CAR_NORMAL_YAW / (GetSlipFactor() * CAR_YAW_BASE_TIME);
+
+    horizontalInput = 0;
+    float direction = 0;
+    if (crashPushSpeed > 0) {
+        turningDirection = 0;
+        horizontalInput = direction = crashPushSign;
+    } else if (vertical <= kOnTheGround) {
+        horizontalInput = inputHandler.GetHorizontalInput();
+        if (horizontalInput != turningDirection) {
+            timeHoldingTurn = 0;
+            turningDirection = horizontalInput;
+            EndDrift(true);
+        }
+        timeHoldingTurn += deltaTime;
+        direction = horizontalInput;
+    }
+    if (direction > 0) {
+        carYaw = std::min(carYaw + rate, CAR_NORMAL_YAW);
+    } else if (direction < 0) {
+        carYaw = std::max(carYaw - rate, -CAR_NORMAL_YAW);
+    } else {
+        carYaw = carYaw > 0 ? std::max(carYaw - rate, 0.f) : std::min(carYaw + rate, 0.f);
+    }
+    horizontal += travelledDistance * (carYaw / CAR_NORMAL_YAW) * GetHandling();
+}
+
+void Vehicle::StartDrifting(bool /*right*/) {
+    drifting = DriftState::DRIFT;
+    driftTimer = 0;
+    if (isPlayer) Pavo::SApplication::PlaySound(std::string(Global::SND_SCREECH));
+}
+
+void Vehicle::EndDrift(bool /*boost*/) {
+    if (drifting != DriftState::DRIFT) return;
+    drifting = DriftState::AFTER_DRIFT;
+    afterDriftStartYawMultiplier =
+        1 + (driftYawMultiplier - 1) * std::clamp(driftTimer / common.timeForDrift, 0.f, 1.f);
+    driftTimer = timeHoldingTurn = 0;
+    StopScreech();
+}
+
+void Vehicle::CancelDrift() {
+    drifting = DriftState::NONE;
+    driftTimer = timeHoldingTurn = 0;
+    StopScreech();
+}
+
+bool Vehicle::HasDrift1Fx() const { return drifting == DriftState::DRIFT && driftTimer < common.timeForDriftBoost; }
+bool Vehicle::HasDrift2Fx() const { return drifting == DriftState::DRIFT && driftTimer >= common.timeForDriftBoost; }
+
+void Vehicle::StopScreech() {
+    if (isPlayer) Pavo::SApplication::StopSound(std::string(Global::SND_SCREECH));
+}
+
+void Vehicle::UpdateDriftTrigger() {
+    if (drifting == DriftState::DRIFT) return;
+    const bool held = turningDirection != 0 && timeHoldingTurn > common.timeForDrift;
+    if (held && !isGliding && !Blocks(inputHandler.BlockedInputs, Inputs::Drift)) StartDrifting(turningDirection > 0);
+}
+
+float Vehicle::DriftYawFactor() const {
+    switch (drifting) {
+        case DriftState::DRIFT:
+            return 1 + (driftYawMultiplier - 1) * std::clamp(driftTimer / common.timeForDrift, 0.f, 1.f);
+        case DriftState::AFTER_DRIFT: {
+            const float s = afterDriftStartYawMultiplier;
+            return s + (1 - s) * std::clamp(driftTimer / common.afterDriftTurnTime, 0.f, 1.f);
+        }
+        case DriftState::NONE: break;
+    }
+    return 1;
+}
+
+// Crashes.
+
+bool Vehicle::StartCollision(RailAgent& agent) {
+    auto* other = dynamic_cast<Vehicle*>(&agent);
+    if (!other) return false;
+
+    const float hov = std::max(0.f, std::min(Right(), other->Right()) - std::max(Left(), other->Left()));
+    const float f = LapDist().MinSignedDistance(other->LapFront());
+    const float b = LapDist().MinSignedDistance(other->LapBack());
+    const float lov = std::max(0.f, std::min(frontLength, f) - std::max(-backLength, b));
+    if (hov <= lov) {
+        const float w = track.TrackWidth() / 2;
+        Vehicle& left = horizontal <= other->horizontal ? *this : *other;
+        Vehicle& right = &left == this ? *other : *this;
+        const float m = std::clamp((right.Left() + left.Right()) / 2, 2 * left.halfWidth - w, w - 2 * right.halfWidth);
+        left.horizontal = m - left.halfWidth;
+        right.horizontal = m + right.halfWidth;
+    } else if (LapDist().NearestSide(other->LapDist().Value()) == Side::LEFT) {
+        Distance(LapDist().Value() + lov);  // The kart in front is moved on.
+    } else {
+        other->Distance(other->LapDist().Value() + lov);
+    }
+    if (IsInvincibleAgainst(*other) || other->IsInvincibleAgainst(*this)) return false;
+    Crash(*other);
+    other->Crash(*this);
+    return false;
+}
+
+bool Vehicle::IsInvincibleAgainst(const Vehicle& other) const {
+    if (!common.crashInvincibilityPerCar) return !crashInvincibility.empty();
+    return std::ranges::any_of(crashInvincibility, [&](const auto& entry) { return entry.first.Get() == &other; });
+}
+
+void Vehicle::Crash(Vehicle& other) {
+    const float d = other.durability - durability;
+    currentSpeed *= common.crashAvgSpeed - d * common.crashSpeedFactor;
+    const float push = common.crashAvgDistance + d * common.crashDistanceFactor;
+    SetCrashPushSpeed(std::max(2 * (push / common.crashTurnDeaccelTime - currentSpeed * handling), kLeastCrashPush),
+                      other.horizontal < horizontal);
+    crashInvincibility.emplace_back(other, common.timeForCrashInvincibility);
+}
+
+void Vehicle::CountDownCrashInvincibility(float deltaTime) {
+    for (auto& [other, seconds] : crashInvincibility) seconds -= deltaTime;
+    for (const auto& [other, seconds] : crashInvincibility) {
+        if (seconds > 0 || !other) continue;
+        std::erase_if(other->crashInvincibility, [&](const auto& entry) { return entry.first.Get() == this; });
+    }
+    std::erase_if(crashInvincibility, [](const auto& entry) { return entry.second <= 0 || !entry.first; });
+}
+
+void Vehicle::CollideWithWalls() {
+    const float limit = track.TrackWidth() / 2 - halfWidth;
+    if (horizontal > -limit && horizontal < limit) return;
+    horizontal = std::clamp(horizontal, -limit, limit);
+    currentSpeed = std::max(currentSpeed * common.speedAfterCrash, GetMaxSpeed() * common.minSpeedAfterCrash);
+    const float distance = curvePushRemaining > 0 ? common.crashDistanceTurning : common.crashDistanceStraight;
+    SetCrashPushDistance(distance, horizontal < 0);
+}
+
+void Vehicle::SetCrashPushSpeed(float pushSpeed, bool toTheRight) {
+    crashPushSpeed = pushSpeed;
+    crashPushDeaccel = pushSpeed / common.crashTurnDeaccelTime;
+    crashPushSign = Sign(toTheRight);
+    drifting = DriftState::NONE;
+    driftTimer = timeHoldingTurn = 0;
+    StopScreech();
+    carYaw = CAR_NORMAL_YAW * crashPushSign;
+}
+
+void Vehicle::SetCrashPushDistanceNoCurve(float pushDistance, bool toTheRight) {
+    SetCrashPushSpeed(
+        std::max(2 * (pushDistance / common.crashTurnDeaccelTime - currentSpeed * handling), kLeastCrashPush),
+        toTheRight);
+}
+
+void Vehicle::SetCrashPushDistance(float pushDistance, bool toTheRight) {
+    float h = handling;
+    if (curvePushRemaining > 0) {
+        const bool withTheCurve = toTheRight ? curvePushSign > 0 : curvePushSign <= 0;
+        h += withTheCurve ? curvePushSpeed : -curvePushSpeed;
+    }
+    SetCrashPushSpeed(std::max(2 * (pushDistance / common.crashTurnDeaccelTime - currentSpeed * h), kLeastCrashPush),
+                      toTheRight);
+}
+
+const Rectangle* Vehicle::RectToAvoid(float, float, float, float) {
+    tempRectangle = {.left = Left() - 0.5f, .right = Right() + 0.5f, .top = LapBack(), .bottom = LapFront()};
+    tempRectangle.bottom += currentSpeed * 0.5f;  // Half a second ahead.
+    return &tempRectangle;
+}
+
+// Pose.
+
+void Vehicle::RefreshVisuals(float deltaTime) {
+    UpdateDriftTrigger();
+    const float yaw = carYaw * DriftYawFactor();
+    RailAgent::RefreshVisuals(deltaTime);
+
+    if (relativeX) relativeX->transform().SetLocalPosition({horizontal, rampHeight + kWheelLift, 0});
+    if (relativeY) relativeY->transform().SetLocalPosition({0, vertical, 0});
+    SetLocalPose(car, {-currentRampPitch, isGliding ? 0 : yaw, 0});
+    SetLocalPose(carCenter, {0, 0, isGliding ? -yaw : 0});
+    SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, yaw, 0});
+    SetLocalPose(shadowCenter, {});
+    RefreshWheelVisuals(deltaTime, horizontalInput);
+}
+
+void Vehicle::RefreshWheelVisuals(float deltaTime, float input) {
+    const float step = deltaTime * WHEEL_YAW_SPEED;
+    if (input != 0 || wheelYaw == 0) {
+        wheelYaw = std::clamp(wheelYaw + input * step, -WHEEL_MAX_YAW, WHEEL_MAX_YAW);
+    } else {
+        wheelYaw = wheelYaw > 0 ? std::max(wheelYaw - step, 0.f) : std::min(wheelYaw + step, 0.f);
+    }
+    if (data.vehicleId == "Tildy") wheelYaw *= 0.232f;
+    wheelPitch = std::fmod(wheelPitch + currentSpeed * WHEEL_PITCH_SPEED * (isGliding ? 0.f : 1.f), kFullTurn);
+    for (const auto& wheel : frontWheels) {
+        wheel->transform().SetLocalRotation(engine::Quat::Euler({0, 0, wheelYaw}) *
+                                            engine::Quat::Euler({-wheelPitch, 0, 0}));
+    }
+    for (const auto& wheel : backWheels) SetLocalPose(wheel, {-wheelPitch, 0, 0});
+}
+
+}  // namespace Zipwick

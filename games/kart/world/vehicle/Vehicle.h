@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "games/kart/race/data/DataVehicle.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/world/components/TurboComponent.h"
+#include "games/kart/world/track/RailAgent.h"
+
+namespace Zipwick {
+
+class IVehicleInput;
+
+/// One racer on the track, the child's kart or a computer's. The rail agent moves it; the kart adds its stats and
+/// upgrades, steering and drifting, crashes against other karts and the road's edges, its laps and race distance,
+/// and the pose of its model's parts.
+///
+///     Vehicle kart(track, common, *sceneObject, input, *data, true, upgrades);
+///     kart.Init();              // on the grid
+///     kart.Update(deltaTime);   // seconds; calls the race's `OnLapComplete` at the finish line
+///
+/// The race owns it; the input, the record, the upgrades and the track outlive it.
+class Vehicle final : public RailAgent {
+public:
+    static constexpr float CAR_NORMAL_YAW = 12;
+    static constexpr float CAR_YAW_BASE_TIME = 0.07f;
+    static constexpr float KART_RAMP_PITCH_TIME = 0.125f;
+    static constexpr float KART_DRIFT_YAW_MULTIPLIER = 2.8f;
+    static constexpr float BIKE_RAMP_PITCH_TIME = 0.125f;
+    static constexpr float BIKE_DRIFT_YAW_MULTIPLIER = 4;
+    static constexpr float MIN_Y_SPEED_TO_BOUNCE = 9;
+    static constexpr float WHEEL_MAX_YAW = 25;
+    static constexpr float WHEEL_YAW_SPEED = 357.1428527832031f;
+    static constexpr float WHEEL_PITCH_SPEED = 0.4f;
+
+    enum class DriftState { NONE, DRIFT, AFTER_DRIFT };
+
+    /// Orders karts furthest along first.
+    struct Comparer {
+        bool operator()(const Vehicle* x, const Vehicle* y) const;
+    };
+
+    Vehicle(Track& track, const DataVehicleCommon& common, engine::SceneObject& sceneObject, IVehicleInput& input,
+            const DataVehicle& data, bool isPlayer, const UpgradeData& upgradeData);
+
+    void Init() override;
+    /// Places the kart and its model's parts where it stands.
+    void RefreshVisuals(float deltaTime) override;
+    /// Clears crashes, drifts and tricks; unless warped, the kart is also back before its first lap.
+    void ResetState(bool viaWarp);
+    void Update(float deltaTime) override;
+
+    float GetMaxSpeed() const override;
+    float GetAccel() const override;
+    float GetHandling() const { return handling * aiHandlingFactor; }
+    float GetSlipFactor() const { return aiSlipFactor; }
+
+    bool StartCollision(RailAgent& agent) override;
+    const Rectangle* RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay) override;
+
+    void SetCrashPushSpeed(float pushSpeed, bool toTheRight);
+    void SetCrashPushDistance(float pushDistance, bool toTheRight);
+    void SetCrashPushDistanceNoCurve(float pushDistance, bool toTheRight);
+    bool Crashing() const { return crashPushSpeed > 0; }
+
+    void StartDrifting(bool right);
+    void EndDrift(bool boost);
+    void CancelDrift();
+    bool HasDrift1Fx() const;
+    bool HasDrift2Fx() const;
+
+    /// Completed laps, minus the race distance from the finish line: negative before the first crossing.
+    float TotalRaceDistance() const;
+    /// A coin taken: it counts, and fills the turbo meter.
+    void OnGetCoin();
+    bool IsTurboFull() const { return turboComp.IsFull(); }
+    const TurboComponent& Turbo() const { return turboComp; }
+    const DataVehicleCommon& Common() const { return common; }
+    bool TouchedCoin = false;
+
+    float SignedCurvePushSpeed() const { return curvePushRemaining > 0 ? curvePushSpeed * curvePushSign : 0; }
+    int Lap() const { return lap; }
+    int RacePos = 0;
+
+    const DataVehicle& Data() const { return data; }
+    const UpgradeData& Upgrades() const { return upgradeData; }
+    IVehicleInput& InputHandler() const { return inputHandler; }
+    float HorizontalInput() const { return horizontalInput; }
+    float CarYaw() const { return carYaw; }
+
+    float handling = 0, durability = 0;
+    int series = 0;
+    const bool isPlayer;
+    float aiAccelFactor = 1, aiSpeedFactor = 1, aiHandlingFactor = 1, aiSlipFactor = 1;
+    float aiLapSpeedMultiplier = 1;
+    int nextAiLapIndex = 0;
+    int totalCoins = 0;
+    engine::Ref<engine::SceneObject> mainModel, relativeX, relativeY, car, carCenter, shadow, shadowCenter;
+    const float BaseHalfWidth, BaseFrontLength, BaseBackLength;
+
+protected:
+    void PreVisualsUpdate(float deltaTime) override;
+    void HorizontalPushes(float deltaTime, float travelledDistance, float curvePushDistance) override;
+    void OnLapComplete() override;
+    void ModifyVertical(float value) override;
+
+private:
+    void CollideWithWalls();
+    void Crash(Vehicle& other);
+    void CountDownCrashInvincibility(float deltaTime);
+    bool IsInvincibleAgainst(const Vehicle& other) const;
+    void UpdateDriftTrigger();
+    float DriftYawFactor() const;
+    void RefreshWheelVisuals(float deltaTime, float input);
+    void StopScreech();
+
+    const DataVehicle& data;
+    const UpgradeData upgradeData;
+    IVehicleInput& inputHandler;
+    int lap = -1;
+    float horizontalInput = 0, carYaw = 0;
+    float driftYawMultiplier;
+    float crashPushSpeed = 0, crashPushDeaccel = 0, crashPushSign = 1;
+    float timeHoldingTurn = 0, turningDirection = 0;
+    DriftState drifting = DriftState::NONE;
+    float driftTimer = 0, afterDriftStartYawMultiplier = 1;
+    std::vector<std::pair<engine::Ref<Vehicle>, float>> crashInvincibility;  ///< Seconds left, by the other kart.
+    std::vector<engine::Ref<engine::SceneObject>> frontWheels, backWheels;
+    float wheelYaw = 0, wheelPitch = 0;
+    TurboComponent turboComp{*this};
+};
+
+}  // namespace Zipwick

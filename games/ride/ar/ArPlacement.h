@@ -1,0 +1,106 @@
+#pragma once
+
+#include "games/ride/vehicle/DriveSchemes.h"
+#include "games/ride/world/WorldController.h"
+#include "platform/core/Event.h"
+#include "platform/devices/ar/ArOrigin.h"
+#include "platform/devices/ar/ArPlanes.h"
+#include "platform/devices/ar/ArRaycaster.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
+
+namespace QBTrundleLine {
+
+class OffScreenDirectionIndicator;
+
+/// The one-time introduction to placing the world.
+class ARPlacingModalController final : public engine::Component {
+public:
+    static void Describe(engine::Type<ARPlacingModalController>& type);
+
+    void Continue();
+    void Kill() { Destroy(object()); }
+
+    engine::Event<> onSubmit;
+};
+
+/// Sets the size of the placed world by the scale of the AR origin, once after placement.
+class ARScaleModal final : public engine::Component {
+public:
+    static void Describe(engine::Type<ARScaleModal>& type);
+
+    void Continue() { onSubmit.Raise(); }
+    void Kill() { Destroy(object()); }
+
+    engine::Ref<engine::SceneObject> xrOriginToScale;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::SceneObject> cta;  ///< A hint that goes at the first change.
+    engine::Event<> onSubmit;
+    float startingValue = 0;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    bool wasEnabled = false;
+};
+
+/// The "tap to place" message, found or not found.
+class PlaceMessageUIController final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlaceMessageUIController>& type);
+
+    void UpdateOn() { Update(true); }
+    void UpdateOff() { Update(false); }
+
+    engine::Ref<engine::SceneObject> animationToShow, OnMessage, OffMessage;
+
+private:
+    void OnEnable() override;
+    void Update(bool found);
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+};
+
+/// Finds a floor under the middle of the screen, shows a pin there, and puts the chosen world where the child taps.
+class ARTapToPlaceObject final : public engine::Component {
+public:
+    static void Describe(engine::Type<ARTapToPlaceObject>& type);
+
+    void ShowARPlacementModal();
+    void ShowARMessage();
+    void PlaceObject();
+    void ShowARScaleModal();
+    void OnARScaleSubmit();
+    void TurnOff();
+    void SetAllPlanesActive(bool value);
+
+    engine::Ref<engine::SceneObject> placementIndicator;
+    engine::Ref<PlaceMessageUIController> tapToPlaceMessage;
+    engine::Ref<engine::SceneObject> arCanvas, arMessage, skipARButton;
+    engine::Ref<ARPlacingModalController> aRPlacementModal;
+    engine::Ref<ARScaleModal> aRScaleModal;
+    engine::Ref<OffScreenDirectionIndicator> offScreenDirectionIndicator;
+    bool allowOnlyOne = true;
+    bool allowForARDetection = false;
+    bool placementPoseIsValid = false;
+    engine::Vec3 placementPosition;
+    engine::Quat placementRotation;
+    engine::Ref<WorldController> worldController;
+    engine::Ref<VehicleController> vehicleController;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    engine::Routine StartPlacement();
+    engine::Routine RevealMessage();
+    void UpdatePlacementPose();
+    void UpdatePlacementIndicator();
+
+    engine::Ref<engine::ArOrigin> xrOrigin;
+    engine::Ref<engine::ArRaycaster> arRaycastManager;
+    engine::Ref<engine::ArPlanes> arPlaneManager;
+    bool wasEnabled = false;
+};
+
+}  // namespace QBTrundleLine

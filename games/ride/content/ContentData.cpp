@@ -1,0 +1,36 @@
+#include "games/ride/content/ContentData.h"
+
+namespace QBTrundleLine {
+
+using namespace engine;
+
+void PlaceableObjectData::Describe(Type<PlaceableObjectData>& type) {
+    type.Field("name", &PlaceableObjectData::name)
+        .Field("price", &PlaceableObjectData::price)
+        .Field("template", &PlaceableObjectData::template_)
+        .Field("trayImage", &PlaceableObjectData::trayImage);
+}
+
+void WorldData::Describe(Type<WorldData>& type) {
+    type.Field("name", &WorldData::name)
+        .Field("template", &WorldData::template_)
+        .Field("menuImage", &WorldData::menuImage)
+        .Field("aRPinImage", &WorldData::aRPinImage)
+        .Field("musicName", &WorldData::musicName)
+        .Field("raceName", &WorldData::raceName)
+        .Field("placeableObjects", &WorldData::placeableObjects);
+}
+
+void VehicleData::Describe(Type<VehicleData>& type) {
+    type.Field("name", &VehicleData::name)
+        .Field("template", &VehicleData::template_)
+        .Field("menuImage", &VehicleData::menuImage);
+}
+
+void ContentData::Describe(Type<ContentData>& type) {
+    type.Field("worldData", &ContentData::worldData)
+        .Field("vehicleData", &ContentData::vehicleData)
+        .Field("picnicItemTemplates", &ContentData::picnicItemTemplates);
+}
+
+}  // namespace QBTrundleLine

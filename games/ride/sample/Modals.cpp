@@ -1,0 +1,103 @@
+#include "games/ride/sample/Content.h"
+#include "tools/content/Picture.h"
+
+namespace samples::ride {
+namespace {
+
+/// A dimmed screen with a panel in the middle, which takes every touch.
+Node Modal(const std::string& name, float width, float height, std::vector<Node> parts) {
+    return ui::Group(name).Holding({ui::Shade("Dim"), ui::Panel("Board", width, height).Holding(std::move(parts))});
+}
+
+Node Page(const std::string& name, std::string_view text) {
+    return Modal(name, 760, 260,
+                 {ui::Paragraph("Text", text, 680, 150, 40).At(0, 20),
+                  ui::Label("Hint", "Tap to go on", 28, kBlue).At(0, -90)})
+        .With(Our("TutorialUI"));
+}
+
+void AddTutorialPages(Bundle& bundle) {
+    bundle.AddTemplate(Page("PageJoystick", "Push the stick to drive and steer your car."));
+    bundle.AddTemplate(Page("PageTray", "Open the tray to put things in the world."));
+    bundle.AddTemplate(Page("PageView", "The camera button swaps between the sky view and the car."));
+    bundle.AddTemplate(Page("PageCenter", "Lost your car? The reset button brings it back."));
+    bundle.AddTemplate(Page("PageTrayItems", "Hold a picture until its ring is full to place it."));
+    bundle.AddTemplate(Page("PagePanWorld", "Drag the world to look around."));
+}
+
+void AddRaceModals(Bundle& bundle) {
+    bundle.AddTemplate(Modal("StartRaceModal", 640, 300,
+                             {ui::Title("Ready", "Ready to race?", 56).At(0, 60),
+                              ui::Button("Go", "Go!", Call("StartRaceModal", "Continue")).At(0, -70)})
+                           .With(Our("StartRaceModalController")));
+    bundle.AddTemplate(
+        Modal("ScorePanel", 640, 420,
+              {ui::Label("ScoreCaption", "Picnic points", 36).At(0, 150), ui::Title("Score", "0", 96).At(0, 70),
+               ui::Label("BestCaption", "Best:", 36).At(-50, -30), ui::Label("Best", "0", 40, kPurple).At(50, -30),
+               ui::Button("Continue", "Continue", Call("ScorePanel", "Kill")).At(-160, -140).Size(280, 84).Inactive(),
+               ui::Button("RaceAgain", "Again", Call("ScorePanel", "RaceAgain"), kBlue)
+                   .At(160, -140)
+                   .Size(280, 84)
+                   .Inactive()})
+            .With(Our("ScoreController"), {{"largeScoreText", "Score"},
+                                           {"highScoreText", "Best"},
+                                           {"continueButton", "Continue"},
+                                           {"raceAgainButton", "RaceAgain"}}));
+}
+
+void AddWorldModals(Bundle& bundle) {
+    bundle.AddTemplate(
+        Modal("ClearPanel", 640, 300,
+              {ui::Title("Ask", "Clear everything?", 52).At(0, 60),
+               ui::Button("Yes", "Clear", Call("ClearPanel", "Confirm"), kRed).At(-160, -70).Size(260, 84),
+               ui::Button("No", "Keep", Call("ClearPanel", "Cancel")).At(160, -70).Size(260, 84)})
+            .With(Our("ClearPanelController")));
+    bundle.AddTemplate(
+        Modal("ResetWorldPanel", 640, 300,
+              {ui::Title("Ask", "Put it all back?", 52).At(0, 60),
+               ui::Button("Yes", "Reset", Call("ResetWorldPanel", "Confirm"), kOrange).At(-160, -70).Size(260, 84),
+               ui::Button("No", "Keep", Call("ResetWorldPanel", "Cancel")).At(160, -70).Size(260, 84)})
+            .With(Our("ResetWorldPanelController")));
+    bundle.Add("soundOn", Emoji("🔊")).Add("soundOff", Emoji("🔇"));
+    bundle.AddTemplate(
+        Modal("PauseModal", 640, 340,
+              {ui::Title("Paused", "Paused", 60).At(0, 100),
+               ui::PictureButton("Mute", "soundOn", Call("PauseModal", "Mute"), 110).At(-120, -40),
+               ui::Button("Back", "Back", Call("PauseModal", "Back")).At(120, -40).Size(240, 84)})
+            .With(Our("PauseController"), {{"unmutedSpr", "soundOn"}, {"mutedSpr", "soundOff"}, {"muteBtn", "Mute"}}));
+}
+
+void AddTrayParts(Bundle& bundle) {
+    bundle.Add("lock", Emoji("🔒")).Add("ring", Panel(150, 150, kYellow, 75));
+    bundle.AddTemplate(
+        ui::Box("TrayItem", 150, 150, kSky, 24)
+            .Holding({ui::Icon("ItemImage", "", 110),
+                      ui::Group("Listing").Holding(
+                          {ui::Icon("Lock", "lock", 48).At(52, 52), ui::Label("Price", "", 36, kRed).At(-45, -50)}),
+                      ui::Image("Ring", "ring", 150, 150)
+                          .Set("Image", {{"imageType", 3}, {"fillAmount", 0}, {"raycastTarget", false}})})
+            .With(Our("TrayItem"), {{"trayItemImage", "ItemImage"},
+                                    {"priceLabel", "Price"},
+                                    {"listing", "Listing"},
+                                    {"priceTag", "Listing"},
+                                    {"purchasePanel", "@PurchasePanel"},
+                                    {"selectingImage", "Ring"}}));
+    bundle.AddTemplate(
+        Modal("PurchasePanel", 600, 360,
+              {ui::Title("Ask", "Buy this?", 52).At(0, 120), ui::Icon("ItemImage", "", 110).At(-90, 20),
+               ui::Label("Price", "", 56, kRed).At(90, 20),
+               ui::Button("Buy", "Buy", Call("PurchasePanel", "Confirm")).At(-140, -110).Size(240, 84),
+               ui::Button("NoThanks", "No", Call("PurchasePanel", "Decline"), kOrange).At(140, -110).Size(240, 84)})
+            .With(Our("PurchasePanel"), {{"itemImage", "ItemImage"}, {"priceLabel", "Price"}}));
+}
+
+}  // namespace
+
+void AddModals(Bundle& bundle) {
+    AddTutorialPages(bundle);
+    AddRaceModals(bundle);
+    AddWorldModals(bundle);
+    AddTrayParts(bundle);
+}
+
+}  // namespace samples::ride

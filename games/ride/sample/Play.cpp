@@ -1,0 +1,217 @@
+#include "games/ride/sample/Content.h"
+#include "tools/content/Clip.h"
+#include "tools/content/Devices.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Tweens.h"
+
+namespace samples::ride {
+namespace {
+
+constexpr float kRaceSeconds = 10;
+constexpr float kCountSeconds = 1;  ///< Each of "3", "2", "1" and "GO".
+constexpr Vec2 kTrayShown{0, 100};
+
+Node HudButton(const std::string& name, Json call) {
+    return ui::PictureButton(name, name + "Icon", std::move(call), 96);
+}
+
+/// The race clock at the top, and the "321GO" countdown in the middle, whose "GO" starts the clock.
+Node RaceTimer(Bundle& bundle) {
+    Node countdown = ui::Group("Countdown");
+    const char* const steps[] = {"Three", "Two", "One", "Go"};
+    const char* const texts[] = {"3", "2", "1", "GO!"};
+    for (int i = 0; i < 4; ++i) countdown.Add(ui::Title(steps[i], texts[i], 200).Inactive());
+    Clip count;
+    for (int i = 0; i < 4; ++i) {
+        const float from = kCountSeconds * static_cast<float>(i);
+        std::vector<Clip::Key> shown{{from, true}, {from + kCountSeconds, false}};
+        if (i > 0) shown.insert(shown.begin(), {0, false});
+        count.On(steps[i]).Keys("active", shown);
+    }
+    count.On("").Cue(0, "PlayRampUp");
+    for (int i = 0; i < 3; ++i) count.Cue(kCountSeconds * static_cast<float>(i), "PlayBeep");
+    count.Cue(3 * kCountSeconds, "PlayBoop").Cue(3 * kCountSeconds, "Go").Cue(4 * kCountSeconds - 0.05f, "Complete");
+    countdown.With(Our("Countdown")).On(Our("Countdown"), "OnGo", Call("RaceTimer", "StartTimer"));
+    Graph("Countdown").State("Idle").State("321GO", count).Then("Idle").AttachTo(bundle, countdown);
+
+    Node timer = ui::Group("RaceTimer");
+    timer.Add(ui::Panel("TimerPanel", 220, 90).Anchor(0.5f, 1).At(0, -60)).Add(ui::Label("Clock", "0:10", 52));
+    timer.Add(countdown);
+    return timer.With(Our("RaceTimerController"), {{"timerPanelGO", "TimerPanel"},
+                                                   {"timerClock", "Clock"},
+                                                   {"countDownGO", "Countdown"},
+                                                   {"duration", kRaceSeconds}});
+}
+
+Node Tray() {
+    Node bar = ui::Panel("TrayBar", 1100, 180).Anchor(0.5f, 0).At(0, -120);
+    Tweens(bar, TweenKind::AnchoredMove, Json::Array({kTrayShown.x, kTrayShown.y}), 0.3f,
+           {{"autoPlay", false}, {"autoKill", false}});
+    bar.Add(ui::Group("StartSlot").Size(150, 150).Anchor(0, 0.5f).At(110, 0));
+    bar.Add(ui::Row("Items").Size(600, 150).At(60, 0));
+    bar.Add(ui::RoundButton("Collapse", "v", Call("Tray", "Collapse"), kOrange).Anchor(1, 0.5f).At(-70, 40));
+    bar.Add(ui::RoundButton("Trash", "X", Call("Tray", "TrashAllButtonPress"), kRed).Anchor(1, 0.5f).At(-70, -45));
+
+    Node tray = ui::Group("Tray");
+    // Grows in with the tray, and shrinks away with it.
+    Node crosshair = ui::Untouchable(ui::Icon("Crosshair", "cross", 72)).Scaled(0);
+    Tweens(crosshair, TweenKind::Scale, 1, 0.2f, {{"autoPlay", false}, {"autoKill", false}});
+    tray.Add(crosshair);
+    tray.Add(bar);
+    tray.Add(ui::RoundButton("Expand", "^", Call("Tray", "Expand"), kGreen).Anchor(0.5f, 0).At(0, 70));
+    return tray.With(Our("TrayController"), {{"selectCheckTarget", 0.95f},
+                                             {"placementCrosshair", "Crosshair"},
+                                             {"trayTween", "TrayBar"},
+                                             {"tray", "TrayBar"},
+                                             {"trayItem", "@TrayItem"},
+                                             {"startTrayItemSlot", "StartSlot"},
+                                             {"startLinePOD", "@StartLineData"},
+                                             {"trayItemParent", "Items"},
+                                             {"maxBtn", "Expand"},
+                                             {"minBtn", "Collapse"}});
+}
+
+Node Hud() {
+    Node hud = ui::Group("Hud");
+    hud.Add(ui::Row("NavButtons",
+                    {HudButton("Swap", Call("Play", "SwapCamera")), HudButton("Pause", Call("Play", "ShowPauseModal")),
+                     HudButton("Recenter", Call("Play", "ResetVehicle"))})
+                .Anchor(1, 1)
+                .Size(380, 110)
+                .At(-200, -70));
+    hud.Add(ui::Panel("Points", 200, 90).Anchor(0, 1).At(130, -60))
+        .With(Our("PointCounterController"), {{"pointText", "PointsText"}})
+        .Add(ui::Label("PointsText", "0", 52));
+    return hud.With(Our("HudController"), {{"cameraSwapButton", "Swap"},
+                                           {"settingsButton", "Pause"},
+                                           {"navigationButtons", "NavButtons"},
+                                           {"pointCounter", "Points"}});
+}
+
+Node DriveControls() {
+    return ui::Group("DriveControls").Holding({ui::Stick("SingleStick", 240).Anchor(0, 0).At(190, 190)});
+}
+
+void AddCanvas(Bundle& bundle, Scene& scene) {
+    Node& canvas = scene.Add(ui::Canvas());
+    canvas.Add(Hud());
+    Node& controls = canvas.Add(DriveControls());
+    controls.Child("SingleStick").With(Our("SingleJoystick"));
+    canvas.Add(ui::Icon("Arrow", "arrow", 90).With("CanvasGroup"))
+        .With(Our("OffScreenDirectionIndicator"), {{"icon", "Arrow"}});
+    canvas.Add(RaceTimer(bundle));
+    canvas
+        .Add(ui::Row("SelectionButtons", {ui::Button("Keep", "Keep", Call("Selection", "KeepObject")),
+                                          ui::Button("Delete", "Delete", Call("Selection", "DeleteObject"), kRed)})
+                 .Anchor(0.5f, 0)
+                 .Size(700, 100)
+                 .At(0, 220))
+        .With(Our("SelectionCanvasController"), {{"submitButton", "Keep"}, {"cancelButton", "Delete"}});
+    canvas.Add(Tray());
+    canvas.Add(ui::Group("TutorialUI"))
+        .With(Our("TutorialUIController"), {{"joyStick", "@PageJoystick"},
+                                            {"tray", "@PageTray"},
+                                            {"changeView", "@PageView"},
+                                            {"centerCar", "@PageCenter"}});
+    canvas.Add(ui::Group("TutorialTray"))
+        .With(Our("TutorialTrayController"), {{"trayItems", "@PageTrayItems"}, {"panWorld", "@PagePanWorld"}});
+}
+
+/// The AR rig, with the flow that places the world on the floor and sizes it. The play controller wakes it when the
+/// phone has AR.
+Node ArPlay() {
+    Node ar("AR");
+    ar.Add(ArRig());
+    ar.Add(Shape("Pin", engine::Primitive::Cylinder, kYellow, {0.6f, 0.02f, 0.6f}));
+    Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
+    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160)).Add(ui::Label("Text", "Look at the floor around you", 40));
+    canvas.Add(ui::Group("TapToPlace"))
+        .With("CanvasGroup")
+        .With(Our("PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
+        .Holding({ui::Label("TapOn", "Tap to put the world here", 44, kGreen).At(0, -150),
+                  ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
+    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
+    canvas.Add(ui::Group("ARIntro"))
+        .With(Our("ARPlacingModalController"))
+        .Holding(
+            {ui::Shade("Dim"),
+             ui::Panel("Board", 700, 300)
+                 .Holding(
+                     {ui::Paragraph("Text", "Your world can sit on a real floor or table.", 620, 120, 40).At(0, 50),
+                      ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
+    canvas.Add(ui::Group("ARScale"))
+        .With(Our("ARScaleModal"), {{"xrOriginToScale", "ArOrigin"}, {"slider", "Size"}, {"cta", "Hint"}})
+        .Holding(
+            {ui::Panel("Board", 700, 280)
+                 .At(0, -200)
+                 .Holding({ui::Label("Hint", "Slide to make it bigger or smaller", 34).At(0, 90),
+                           ui::Slider("Size", 1).Set("Slider", {{"minValue", 0.25f}, {"maxValue", 2}, {"value", 1}}),
+                           ui::Button("Done", "Done", Call("ARScale", "Continue")).At(0, -90)})});
+    ar.Add("ARPlacement")
+        .With(Our("ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
+                                          {"tapToPlaceMessage", "TapToPlace"},
+                                          {"arCanvas", "ARCanvas"},
+                                          {"arMessage", "ARMessage"},
+                                          {"skipARButton", "SkipAR"},
+                                          {"aRPlacementModal", "ARIntro"},
+                                          {"aRScaleModal", "ARScale"},
+                                          {"offScreenDirectionIndicator", "Arrow"}});
+    return ar.Inactive();
+}
+
+}  // namespace
+
+void AddPlay(Bundle& bundle) {
+    bundle.Add("SwapIcon", Emoji("📷")).Add("PauseIcon", Emoji("⏸️")).Add("RecenterIcon", Emoji("🚩"));
+    bundle.Add("arrow", Emoji("⬆️")).Add("cross", Emoji("➕"));
+    Scene& scene = bundle.AddScene("Play");
+    scene.Add(Sky(bundle, kBlue, kSky));
+    scene.Add(Sun());
+    Node& rig = scene.Add("GodView");
+    // Both cameras wake with their mode, so that the AR camera alone shows the room while the world is placed.
+    rig.Add(Camera3D({0, 9, -8}, {0, 0, kLineAhead})).Set("Camera", {{"enabled", false}});
+    rig.With("DragToMove", {{"keepsHeight", true}, {"sensitivity", -1}}).With("TwistToRotate");
+    rig.With(Our("GodViewCameraRig"), {{"camera", "Main Camera"},
+                                       {"trayController", "Tray"},
+                                       {"cameraFollowOffset", Vec3{0, 0, kLineAhead}},
+                                       {"dragToMove", "GodView"},
+                                       {"twistRotateAxis", "GodView"}});
+    scene.Add("ExploreCamera")
+        .At(0, 3, -6)
+        .With("Camera", {{"backgroundColor", kSky}, {"depth", 1}, {"enabled", false}})
+        .With(Our("CameraFollowController"));
+    scene.Add(ArPlay());
+    scene.Add(Box("KeepMarker", kGreen, {2, 0.05f, 2})).Inactive();
+    scene.Add(Box("BlockMarker", kRed, {2, 0.05f, 2})).Inactive();
+    AddCanvas(bundle, scene);
+    scene.Add("Selection")
+        .With(
+            Our("WorldSelectionController"),
+            {{"rotateImage", "KeepMarker"}, {"disableImage", "BlockMarker"}, {"selectionCanvas", "SelectionButtons"}});
+    scene.Add("Placement")
+        .With(Our("PlaceableObjectManager"), {{"trayController", "Tray"}, {"worldSelectionController", "Selection"}});
+    scene.Add("Play").With(Our("PlayController"), {{"mainUICanvas", "Canvas"},
+                                                   {"trayController", "Tray"},
+                                                   {"raceTimerController", "RaceTimer"},
+                                                   {"worldSelectionController", "Selection"},
+                                                   {"exploreCamera", "ExploreCamera"},
+                                                   {"noARCamera", "Main Camera"},
+                                                   {"arCamera", "ArCamera"},
+                                                   {"noARCameraRig", "GodView"},
+                                                   {"ar", "AR"},
+                                                   {"uiControlsToShow", "DriveControls"},
+                                                   {"hudController", "Hud"},
+                                                   {"offScreenDirectionIndicator", "Arrow"},
+                                                   {"tutorialUI", "TutorialUI"},
+                                                   {"tutorialTray", "TutorialTray"},
+                                                   {"StartRaceModalTemplate", "@StartRaceModal"},
+                                                   {"PauseModalTemplate", "@PauseModal"},
+                                                   {"clearConfirmPanelTemplate", "@ClearPanel"},
+                                                   {"resetWorldConfirmPanelTemplate", "@ResetWorldPanel"},
+                                                   {"scorePanelTemplate", "@ScorePanel"},
+                                                   {"forceExploreCameraAtStartOfRaceMode", true}});
+}
+
+}  // namespace samples::ride

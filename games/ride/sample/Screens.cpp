@@ -1,0 +1,73 @@
+#include "games/ride/sample/Content.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+
+namespace samples::ride {
+namespace {
+
+Scene& ScreenScene(Bundle& bundle, const std::string& name) {
+    Scene& scene = bundle.AddScene(name);
+    scene.Add(Camera2D());
+    scene.Add(ui::Canvas()).Add(ui::Background(kSky, kCream));
+    return scene;
+}
+
+void AddHome(Game& game) {
+    Bundle& bundle = game.bundle();
+    game.MainScene(bundle, "Home");
+    Scene& scene = ScreenScene(bundle, "Home");
+    scene.Add(GameManager());
+    scene.Add(AudioManager());
+    scene.Add("Home").With(Our("HomeController"));
+    Node& canvas = scene.Child("Canvas");
+    canvas.Add(ui::Title("Title", "Trundle Ride", 96).At(0, 200));
+    canvas.Add(ui::Icon("Car", "car", 200).At(0, 20));
+    canvas.Add(ui::Button("Play", "Play", Call("Home", "ClickPlay")).At(0, -200))
+        .On("Button", "onClick", Call("Home", "PlayNow"));
+}
+
+/// A panel that shows one entry: its picture and, below, the menu's name label.
+Node ChoicePanel(const std::string& name, const std::string& image) {
+    return ui::Group(name).Holding({ui::Icon(image, "", 220).At(0, 40)});
+}
+
+void AddMenu(Bundle& bundle) {
+    bundle.Add("dotOff", Panel(28, 28, kGrey)).Add("dotOn", Panel(28, 28, kBlue));
+    Scene& scene = ScreenScene(bundle, "Menu");
+    Node& canvas = scene.Child("Canvas");
+    canvas.Add(ui::Title("Prompt", "", 64).At(0, 280));
+    canvas.Add(ChoicePanel("Vehicles", "VehicleImage"));
+    canvas.Add(ChoicePanel("Worlds", "WorldImage").Inactive()).Add(ui::Icon("ChosenVehicle", "", 110).At(-330, 230));
+    canvas.Add(ui::Label("Name", "", 48).At(0, -130));
+    canvas.Add(ui::Row("Dots", {ui::Icon("Dot0", "dotOn", 28)}).At(0, -190).Size(200, 40));
+    canvas.Add(ui::RoundButton("Nav_Left", "<", Call("Menu", "Navigate", RefTo("Nav_Left:Button"))).At(-420, 40));
+    canvas.Add(ui::RoundButton("Nav_Right", ">", Call("Menu", "Navigate", RefTo("Nav_Right:Button"))).At(420, 40));
+    canvas.Add(
+        ui::RoundButton("Back", "<", Call("Menu", "StartVehicleSelect"), kOrange).Anchor(0, 1).At(80, -80).Inactive());
+    canvas.Add(ui::Button("Select", "Choose", Call("Menu", "Select")).At(0, -280));
+    scene.Add("Menu")
+        .With(Our("MenuController"))
+        .With(Our("MenuNavigation"), {{"menuController", "Menu"},
+                                      {"vehicleSelectGO", "Vehicles"},
+                                      {"worldSelectGO", "Worlds"},
+                                      {"nameLabel", "Name"},
+                                      {"promptLabel", "Prompt"},
+                                      {"vehicleImage", "VehicleImage"},
+                                      {"worldImage", "WorldImage"},
+                                      {"selectedVehicle", "ChosenVehicle"},
+                                      {"leftNavBtn", "Nav_Left"},
+                                      {"rightNavBtn", "Nav_Right"},
+                                      {"backNavBtn", "Back"},
+                                      {"selectBtn", "Select"},
+                                      {"breadCrumbs", List({"Dot0"})},
+                                      {"onOffSprites", List({"dotOff", "dotOn"})}});
+}
+
+}  // namespace
+
+void AddScreens(Game& game) {
+    AddHome(game);
+    AddMenu(game.bundle());
+}
+
+}  // namespace samples::ride

@@ -1,0 +1,151 @@
+#include "games/ride/sample/Content.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Motion.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+
+namespace samples::ride {
+namespace {
+
+constexpr float kMeadow = 40;
+constexpr Vec3 kCarSize{1, 0.5f, 1.6f};
+constexpr float kCarStartHeight = 0.5f;  ///< Above the ground, where the car's rays find it.
+
+/// A strip ahead of where the car starts, narrow enough that driving straight on meets its items.
+constexpr Vec3 kItemStrip{1.2f, 0, 9};
+constexpr float kItemStripAhead = 9;
+constexpr float kItemHeight = 0.5f;
+
+void AddCar(Bundle& bundle) {
+    Node car("BoxCar");
+    Vehicle(car, kCarSize, {{"rideHeight", 0.45f}});
+    car.With(Our("VehicleDrive"), {{"throttleInput", "Vertical"}, {"vehicleLightsController", "."}});
+    car.With(Our("VehicleLightsController"), {{"breakLights", "BrakeLights"}}).With(Our("VehicleAudioController"));
+    for (const char* scheme : {"VehicleSingleJoystickController", "VehicleComboController", "VehicleJoystickController",
+                               "VehicleButtonController"}) {
+        car.With(Our(scheme));
+    }
+    car.With(Our("VehicleController"), {{"cameraFollowTransform", "."},
+                                        {"cameraFollowOffset", Vec3{0, 2.5f, -5}},
+                                        {"vehicleSingleJoystickController", "."},
+                                        {"vehicleComboController", "."},
+                                        {"vehicleJoystickController", "."},
+                                        {"vehicleButtonController", "."}});
+    car.Add(Box("Body", kRed, {1, 0.45f, 1.6f}));
+    car.Add(Box("Cabin", kCream, {0.8f, 0.35f, 0.7f})).At(0, 0.38f, -0.15f);
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float z : {-0.55f, 0.55f}) car.Add(Box("Wheel", kInk, {0.18f, 0.34f, 0.34f})).At(x, -0.2f, z);
+    }
+    car.Add(Box("BrakeLights", kOrange, {0.9f, 0.1f, 0.05f})).At(0, 0.05f, -0.82f).Inactive();
+    bundle.AddTemplate(car);
+    bundle.Add("car", Emoji("🚙"));
+}
+
+void AddPicnicItems(Bundle& bundle) {
+    bundle.AddTemplate(Sphere("Apple", kRed, 0.5f));
+    bundle.AddTemplate(Box("Sandwich", kYellow, {0.6f, 0.25f, 0.6f}));
+    bundle.AddTemplate(Sphere("Spare", kPurple, 0.5f));  // The last look of the list is never drawn.
+    Node item("PicnicItem");
+    TriggerBox(item, {0.8f, 0.8f, 0.8f});
+    item.Add("Holder");
+    item.With(Our("PicnicCollectableItem"), {{"holder", "Holder"}});
+    bundle.AddTemplate(item);
+}
+
+/// The sensor reaches below the object by more than its lift, so that a lifted object still feels the ground under it.
+Node Placeable(Node node, float sensorHeight) {
+    constexpr float kBelow = 2.5f;
+    node.Add("Sensor").At(0, (sensorHeight - kBelow) / 2, 0);
+    TriggerBox(node.Child("Sensor"), {1.6f, sensorHeight + kBelow, 1.6f});
+    Body(node.Child("Sensor"), {{"isKinematic", true}, {"useGravity", false}});
+    node.Child("Sensor").With(Our("PlaceableOverlap"));
+    return node.With(Our("PlaceableObjectController"), {{"placeableOverlap", "Sensor"}});
+}
+
+void AddPlaceables(Bundle& bundle) {
+    Node line = Placeable(Node("StartLine"), 0.4f);
+    line.Add(Box("Stripe", kWhite, {3, 0.04f, 0.5f}));
+    line.Add(Box("Checks", kInk, {3, 0.05f, 0.16f}));
+    line.Add("Grid").At(0, 0, -1);
+    line.With(Our("StartingLineController"), {{"startingLinePosition", "Grid"}});
+    bundle.AddTemplate(line);
+
+    Node tree = Placeable(Node("Tree"), 2);
+    tree.Add(Box("Trunk", kBrown, {0.3f, 1.2f, 0.3f})).At(0, 0.6f, 0);
+    tree.Add(Sphere("Crown", kGreen, 1.4f)).At(0, 1.6f, 0);
+    SolidBox(tree.Child("Trunk"));
+    tree.With(Our("Resetable"));
+    bundle.AddTemplate(tree);
+
+    bundle.Add("flag", Emoji("🏁")).Add("tree", Emoji("🌳"));
+    bundle.AddData("StartLineData", Our("PlaceableObjectData"),
+                   {{"name", "Start Line"}, {"price", 0}, {"template", "@StartLine"}, {"trayImage", "flag"}});
+    bundle.AddData("TreeData", Our("PlaceableObjectData"),
+                   {{"name", "Tree"}, {"price", 2}, {"template", "@Tree"}, {"trayImage", "tree"}});
+}
+
+void AddMeadow(Bundle& bundle) {
+    Node world("Meadow");
+    Node ground = Ground("Grass", kGreen, {kMeadow, kMeadow});
+    SolidBox(ground, {10, 0.02f, 10});
+    ground.With(Our("Ground"));
+    world.Add(ground);
+    world.Add(Box("Rock", kGrey, {1.2f, 0.8f, 1.2f})).At(-6, 0.4f, 8);
+    world.Add("VehicleStart").At(0, kCarStartHeight, 0);
+    world.Add("Spawner").With(Our("PicnicItemSpawner"),
+                              {{"area", "Area"}, {"templateToSpawn", "@PicnicItem"}, {"amountToSpawn", 6}});
+    world.Child("Spawner")
+        .Add("Area")
+        .At(0, kItemHeight, kLineAhead + kItemStripAhead)
+        .Scaled(kItemStrip.x, 0, kItemStrip.z);
+    world.With(Our("WorldController"), {{"vehicleStartTransform", "VehicleStart"}, {"picnicItemSpawner", "Spawner"}});
+    bundle.AddTemplate(world);
+    bundle.Add("meadow", Emoji("🌼"));
+    bundle.AddData("MeadowData", Our("WorldData"),
+                   {{"name", "Meadow"},
+                    {"template", "@Meadow"},
+                    {"menuImage", "meadow"},
+                    {"aRPinImage", "meadow"},
+                    {"musicName", "meadow"},
+                    {"raceName", "race"},
+                    {"placeableObjects", List({"@TreeData"})}});
+}
+
+}  // namespace
+
+void AddSounds(Bundle& bundle) {
+    bundle.Add("beep", Tone(660, 0.15f)).Add("go", Tone(990, 0.3f)).Add("pop", Tone(880, 0.08f));
+    bundle.Add("tune", Melody({0, 4, 7, 4, 0, 7}));
+}
+
+Node AudioManager() {
+    const auto sound = [](const char* name, const char* clip) { return Json{{"name", name}, {"clip", clip}}; };
+    return Node("AudioManager")
+        .With(Our("AudioManager"),
+              {{"sounds", List({sound("Beep", "beep"), sound("Boop", "go"), sound("Collectable", "pop"),
+                                sound("Car Horn", "beep"), sound("Button Main", "pop"), sound("Item Unlocked", "go")})},
+               {"music", List({{{"name", "meadow"}, {"clip", "tune"}, {"loop", true}, {"volume", 0.4f}},
+                               {{"name", "race"}, {"clip", "tune"}, {"loop", true}, {"volume", 0.6f}}})}});
+}
+
+Node GameManager() {
+    return Node("GameManager")
+        .With(Our("PlayerProgress"), {{"currentVersion", 1}, {"data", {{"version", 1}}}})
+        .With(Our("GameManager"), {{"contentData", "@Content"}, {"usingJoysticks", true}});
+}
+
+void AddWorld(Bundle& bundle) {
+    AddCar(bundle);
+    AddPicnicItems(bundle);
+    AddPlaceables(bundle);
+    AddMeadow(bundle);
+    bundle.AddData("BoxCarData", Our("VehicleData"),
+                   {{"name", "Box Car"}, {"template", "@BoxCar"}, {"menuImage", "car"}});
+    bundle.AddData("Content", Our("ContentData"),
+                   {{"worldData", List({"@MeadowData"})},
+                    {"vehicleData", List({"@BoxCarData"})},
+                    {"picnicItemTemplates", List({"@Apple", "@Sandwich", "@Spare"})}});
+}
+
+}  // namespace samples::ride

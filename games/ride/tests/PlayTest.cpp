@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "games/ride/Register.h"
+#include "games/ride/global/PlayerProgress.h"
+#include "games/ride/play/PlayController.h"
+#include "games/ride/world/PicnicItems.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace QBTrundleLine {
+namespace {
+
+using namespace engine;
+
+/// A child with the sample on a phone without AR: fingers on the screen only.
+class Ride : public testing::Test {
+protected:
+    Ride() : rig(Register) {}
+
+    static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
+    static std::string Stored() { return StoredSettings::GetString(PlayerProgress::kDefaultKey); }
+
+    void OpenPlay(bool withAr) {
+        phone().supportsAr = withAr;
+        rig.Launch("ride");
+        rig.Screenshot("ride-home");
+        rig.Tap("Play");
+        rig.RunUntilScene("Menu");
+        rig.Step(2);
+        rig.Screenshot("ride-menu");
+        rig.Tap("Select");  // the box car
+        rig.Step(2);
+        rig.Tap("Select");  // the meadow
+        rig.RunUntilScene("Play");
+        rig.RunUntil([&] { return rig.log.Has(withAr ? "AR is supported!" : "AR is not supported"); });
+    }
+    /// Looks down at the simulated floor, taps where the pin shows, and keeps the size.
+    void PlaceWorldOnTheFloor() {
+        phone().pitch = 40;
+        rig.RunUntilShown("Ok");
+        rig.Tap("Ok");
+        rig.RunUntilShown("TapOn");
+        rig.Screenshot("ride-ar-pin");
+        rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+        rig.RunUntilShown("Done");
+        rig.Screenshot("ride-ar-scale");
+        rig.Tap("Done");
+        phone().pitch = 12;  // the crosshair then meets the ground beyond the car
+    }
+    void TapThroughTutorial(int pages) {
+        for (int page = 0; page < pages; ++page) {
+            rig.RunUntil([&] { return rig.IsShown("Hint"); });
+            if (page == 0) rig.Screenshot("ride-tutorial");
+            rig.Tap("Hint");
+            rig.Step(2);
+        }
+    }
+    /// Holds the tray's starting line until its ring is full, and keeps it where it lands.
+    void PlaceStartingLine(int trayPages) {
+        rig.Tap("Expand");
+        TapThroughTutorial(trayPages);
+        rig.Screenshot("ride-tray");
+        rig.Hold("StartSlot", 1.6f);
+        rig.RunUntilShown("Keep");
+        rig.Step(2);
+        rig.Screenshot("ride-line");
+        rig.Tap("Keep");
+    }
+    void DriveTheRace() {
+        rig.RunUntilShown("Go");
+        rig.Screenshot("ride-start");
+        rig.Tap("Go");
+        rig.RunUntilShown("SingleStick");
+        rig.Press("SingleStick");
+        rig.MoveTo(rig.PositionOf("SingleStick") + Vec2{0, 100}, 0.2f);
+        rig.RunFor(2);
+        rig.Screenshot("ride-race");
+        rig.RunUntilShown("Continue", 15);
+        rig.Release();
+        rig.Screenshot("ride-score");
+    }
+
+    rig::Rig rig;
+};
+
+TEST_F(Ride, PicksACarAndAWorldRacesForPicnicPointsAndBuysATreeWithThem) {
+    OpenPlay(false);
+    TapThroughTutorial(4);
+    PlaceStartingLine(2);
+    DriveTheRace();
+    const int score = std::stoi(rig.TextOf("Score"));
+    EXPECT_GE(score, 2) << "the strip of items lies ahead of the line";
+    rig.Tap("Continue");
+    rig.RunUntilHidden("Continue");
+
+    rig.Tap("Expand");
+    rig.RunUntilShown("ItemImage");
+    rig.Step(2);
+    rig.Tap(rig.FindAll("TrayItem(Clone)").back());
+    rig.RunUntilShown("Buy");
+    rig.Screenshot("ride-buy");
+    rig.Tap("Buy");
+    rig.RunUntilHidden("Buy");
+
+    const std::string stored = Stored();
+    EXPECT_THAT(stored, testing::HasSubstr("\"points\":" + std::to_string(score - 2)));
+    EXPECT_THAT(stored, testing::HasSubstr("\"highscore\":" + std::to_string(score)));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("uiTutorialShown":true,"trayTutorialShown":true)"));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("unlockedItems":[{"unlocked":true,"itemName":"Tree"}])"));
+    EXPECT_TRUE(rig.host.events.empty()) << "the ride sends no analytics";
+
+    rig.Relaunch();
+    EXPECT_EQ(Stored(), stored);
+}
+
+TEST_F(Ride, RacesTheSameWayOnTheFloorOfTheRoom) {
+    OpenPlay(true);
+    // Before the world stands, only the modes are set: no camera is taken and nothing is told of a change.
+    const PlayController& play = rig.Find<PlayController>();
+    EXPECT_EQ(play.currentCameraMode, CameraMode::GodView);
+    EXPECT_EQ(play.currentEditMode, EditMode::On);
+    EXPECT_FALSE(play.currentCamera);
+    PlaceWorldOnTheFloor();
+    TapThroughTutorial(4);
+    PlaceStartingLine(1);
+    DriveTheRace();
+    EXPECT_GE(std::stoi(rig.TextOf("Score")), 1);
+    EXPECT_EQ(play.currentCamera, play.exploreCamera) << "a race starts with the chasing camera";
+    EXPECT_THAT(Stored(), testing::HasSubstr(R"("arPlacementMessage":true)"));
+}
+
+}  // namespace
+}  // namespace QBTrundleLine

@@ -1,0 +1,47 @@
+#include "games/towerdefence/Register.h"
+
+#include "frameworks/pavo/Register.h"
+#include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/LandEnemy.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/bullets/BaseBullet.h"
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
+#include "games/towerdefence/core/Effect.h"
+#include "games/towerdefence/core/EnemyPoint.h"
+#include "games/towerdefence/core/QuadraticBezierCurve.h"
+#include "games/towerdefence/core/WorldMarkers.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiManager.h"
+#include "games/towerdefence/gui/GuiPopupInitializer.h"
+#include "games/towerdefence/gui/HealthBar.h"
+#include "games/towerdefence/play/Hotspot.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/TutorialZone.h"
+#include "platform/storage/StoredRecords.h"
+
+namespace Kz9Tower {
+
+void Register(engine::TypeRegistry& types) {
+    using namespace Constants;
+    Pavo::Profile profile = Pavo::Profile::Kz9Tower();
+    profile.bundles.names[Pavo::AssetType::COMMON] = AB_COMMON_ASSETS;
+    profile.bundles.names[Pavo::AssetType::GAME_COMMON] = AB_GAME_COMMON_ASSETS;
+    profile.bundles.names[Pavo::AssetType::UI_METAMAP] = AB_METAMAP_ASSETS;
+    profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
+    Pavo::Register(types, profile);
+
+    types.Add<QuadraticBezierCurve, Effect, EnemyPoint, ZoomSphere, DangerZone, TowerPoint, Hotspot, TutorialZone>();
+    types.Add<LandEnemy, BaseTower, BombTower, FocusLaserTower, BaseBullet, ExplosiveBullet, GorvikActor,
+              CameraController>();
+    types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
+    types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
+    engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
+                                        SaveObject foreign = SaveObject::Fresh();
+                                        foreign.dataVersion = SaveManager::DATA_VERSION + 1;
+                                        SaveManager::Save(foreign, SaveManager::SAVE_FILE_NAME);
+                                    }});
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,208 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "games/towerdefence/core/Motion.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/StateBehaviour.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/Component.h"
+
+namespace Kz9Tower {
+
+class CameraAccessible;
+class GorvikActor;
+class Hotspot;
+class QuadraticBezierCurve;
+class TowerPoint;
+
+/// Where an action wants the hero to be before it starts.
+enum class Destination { WORLD = 0, POINT_CENTER = 1, POINT_ACCESIBLE = 2 };
+
+/// One job of the hero. The move manager starts it once the hero is where it wants him; then the actor updates it
+/// each frame until it is finished.
+class GorvikAction {
+public:
+    explicit GorvikAction(GorvikActor& gorvik) : gorvik(gorvik) {}
+    virtual ~GorvikAction() = default;
+
+    virtual void Start() { started = true; }
+    virtual void Update() = 0;
+    virtual void Finish() { finished = true; }
+    virtual Destination GetDestination(engine::Ref<TowerPoint>& point, engine::Ref<Hotspot>& hotspot) const = 0;
+    virtual bool IsStillValid() const { return true; }
+    bool Started() const { return started; }
+    bool Finished() const { return finished; }
+    virtual TowerPoint* PointOf() const { return nullptr; }
+    virtual Hotspot* HotspotOf() const { return nullptr; }
+
+protected:
+    GorvikActor& gorvik;
+    bool started = false;
+    bool finished = false;
+    float timer = 0;
+};
+
+/// Building a tower: 0.65 s after it starts the energy is paid and the tower made; 0.1 s later the action ends.
+class BuildTowerAction final : public GorvikAction {
+public:
+    static constexpr float TIME_TO_BUILD = 0.65f;
+    static constexpr float TIME_AFTER_BUILD = 0.1f;
+
+    BuildTowerAction(GorvikActor& gorvik, TowerPoint& point, int towerId, int energyCost);
+
+    void Update() override;
+    Destination GetDestination(engine::Ref<TowerPoint>& point, engine::Ref<Hotspot>& hotspot) const override;
+    bool IsStillValid() const override;
+    TowerPoint* PointOf() const override;
+
+private:
+    void Build();
+
+    engine::Ref<TowerPoint> towerPoint;
+    int towerId;
+    int energyCost;
+    bool built = false;
+};
+
+/// Searching a bush: the scan shows from 0.4 s to 1.5 s, and at 2 s the hero takes what the bush hid.
+class HotspotAction final : public GorvikAction {
+public:
+    static constexpr float TIME_BEFORE_SCAN_EFFECT = 0.4f;
+    static constexpr float TIME_FOR_SCANNED_OBJECT = 1.0f;
+    static constexpr float TIME_TO_STOP_SCAN = 1.5f;
+    static constexpr float TIME_FOR_SCAN_SEQUENCE = 2.0f;
+
+    HotspotAction(GorvikActor& gorvik, Hotspot& hotspot);
+
+    void Start() override;
+    void Update() override;
+    Destination GetDestination(engine::Ref<TowerPoint>& point, engine::Ref<Hotspot>& spot) const override;
+    Hotspot* HotspotOf() const override;
+
+private:
+    void TakeItem();
+
+    engine::Ref<Hotspot> hotspot;
+    int scanSequence = 0;
+};
+
+/// Flies the hero between the world view, the zoomed point and the inside of a build point, each move a timed flight
+/// along a curve, and says when the current action may start.
+class GorvikMoveManager {
+public:
+    enum class State {
+        ENTERING_WORLD = 0,
+        IDLE_WORLD = 1,
+        DELAYED_WORLD = 2,
+        TELEPORTING = 3,
+        IDLE_POINT = 4,
+        ENTERING_POINT = 5,
+        EXITING_POINT = 6,
+        DELAYED_POINT = 7,
+        ENTERING_ACCESIBLE = 8,
+        IDLE_ACCESIBLE = 9,
+        EXITING_ACCESIBLE = 10,
+    };
+    static constexpr float TIME_FOR_CURVE_INTRO = 0.6f;
+    static constexpr float TIME_FOR_CURVE_OUTRO = 0.8f;
+    static constexpr float TIME_FOR_ENTER_ACCESSIBLE = 0.4f;
+    static constexpr float TIME_FOR_EXIT_ACCESSIBLE = 0.4f;
+    static constexpr float TIME_FOR_WORLD_ENTER = 1.5f;
+
+    explicit GorvikMoveManager(GorvikActor& gorvik);
+
+    void Update();
+    void StartLevel();
+    void TeleportToWorld(bool left);
+    bool CanZoomOut() const;
+    State CurrentState() const { return currentState; }
+
+private:
+    enum class Ease { SMOOTH, POWER_2_2_REVERSED, POWER_2_2, POWER_2 };
+
+    void SetState(State state) { currentState = state, timer = 0; }
+    bool AdvanceInCurve(float totalTime, Ease ease);
+    void EvaluateState();
+    bool IsAtDestination(Destination destination, const CameraAccessible* accessible) const;
+    void FindDestination(Destination destination, CameraAccessible* accessible);
+    void TeleportToPoint();
+    void FlyInCircle();
+    void FlyAtPoint();
+    void EnterAccessible(CameraAccessible& accessible);
+    void ExitAccessible();
+    void StartOutro();
+
+    GorvikActor& gorvik;
+    State currentState = State::IDLE_WORLD;
+    engine::Ref<CameraAccessible> currentAccessible;
+    engine::Ref<QuadraticBezierCurve> currentCurve;
+    float worldAngle = 0;
+    AcceleratedMotion worldMotion{28.64789f, 57.29578f, 103.1324f, 5.729578f, 57.29578f};
+    float pointFrame = 0;
+    AcceleratedMotion pointMotion{75, 400, 250, 25, 100};
+    float timer = 0;
+    engine::Vec3 teleportPosition;
+    engine::Quat teleportRotation;
+    State nextState = State::IDLE_WORLD;
+};
+
+/// The hero robot: the child's one worker in a level. It carries out commands one after another from a short queue:
+/// at most one running action and two waiting ones.
+class GorvikActor final : public engine::Component {
+public:
+    static constexpr float TIME_TO_HIDE_BOX = 2;
+    static constexpr int kMostWaiting = 2;
+
+    static void Describe(engine::Type<GorvikActor>& type);
+
+    void GoBuildTower(TowerPoint& towerPoint, int towerId);
+    void GoUpgradeTower(TowerPoint& towerPoint, int index);
+    void GoSearchHotspot(Hotspot& hotspot);
+    bool CanOpenTowerMenu(const TowerPoint& towerPoint) const;
+    bool CanOpenHotspotMenu(const Hotspot& hotspot) const;
+    bool CanZoomOut() const { return moveManager && moveManager->CanZoomOut(); }
+    bool HasQueuedActions() const;
+    GorvikAction* CurrentAction() const { return currentAction.get(); }
+    void Show(bool active);
+    void StartLevel();
+    void OnBoxDisappeared();
+    void ShowBox();
+    void SetAnimatorTrigger(const std::string& name);
+    void SetAnimatorBool(std::string_view name, bool value);
+    engine::Ref<engine::Animator> Animator() const { return animator; }
+
+    engine::Ref<engine::SceneObject> sheepModel;
+    engine::Ref<engine::SceneObject> boxModel;
+    engine::Ref<engine::ParticleSystem> footTrailLeft;
+    engine::Ref<engine::ParticleSystem> footTrailRight;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void AddAction(std::unique_ptr<GorvikAction> action);
+    void SetTrailActive(bool active);
+
+    float boxTimer = 0;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Renderer> meshRenderer;
+    std::unique_ptr<GorvikAction> currentAction;
+    std::deque<std::unique_ptr<GorvikAction>> queuedActions;
+    std::unique_ptr<GorvikMoveManager> moveManager;
+};
+
+/// On the hero's animator: the end of "BuildTowerStart" hands the box over to the build point.
+class GorvikBehavior final : public engine::StateBehaviour {
+public:
+    static void Describe(engine::Type<GorvikBehavior>&) {}
+
+    void OnStateExit(engine::Animator&, const engine::StateInfo& state) override;
+
+    engine::Ref<GorvikActor> gorvik;
+};
+
+}  // namespace Kz9Tower

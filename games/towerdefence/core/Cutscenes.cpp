@@ -1,0 +1,128 @@
+#include "games/towerdefence/core/Cutscenes.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "platform/core/Type.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Kz9Tower {
+namespace {
+
+engine::Ref<GameKZ9> Level() { return GameKZ9::instance(); }
+
+}  // namespace
+
+void TimelineListener::Describe(engine::Type<TimelineListener>& type) {
+    type.Field("cutscenes", &TimelineListener::cutscenes)
+        .Field("nextCutscene", &TimelineListener::nextCutscene)
+        .Method("SkipIntro", &TimelineListener::SkipIntro);
+}
+
+void TimelineListener::OnStart() {
+    for (const engine::Ref<engine::Transform>& container : cutscenes)
+        if (container) container->object().SetActive(false);
+}
+
+void TimelineListener::Restart(engine::TimelinePlayer& player) {
+    player.SetTime(0);
+    player.Stop();
+    player.Evaluate();
+    player.Play();
+}
+
+engine::Ref<engine::TimelinePlayer> TimelineListener::SetCutscene(const std::string& name, const engine::Value&,
+                                                                  int part) {
+    currentCutscene.clear();
+    currentContainer = nullptr;
+    currentTimeline = nullptr;
+    engine::Ref<engine::Transform> found;
+    for (const engine::Ref<engine::Transform>& container : cutscenes)
+        if (container && container->object().name() == name) {
+            found = container;
+            break;
+        }
+    if (!found) return nullptr;
+    currentCutscene = name;
+    currentContainer = found;
+    found->object().SetActive(true);
+    const engine::Ref<engine::Transform> holder =
+        found->Find(part < 2 ? std::string("Timeline") : "Timeline_" + std::to_string(part));
+    currentTimeline = holder ? holder->object().GetComponent<engine::TimelinePlayer>() : nullptr;
+    if (currentTimeline) Restart(*currentTimeline);
+    return currentTimeline;
+}
+
+void TimelineListener::OnUpdate() {
+    if (!currentTimeline) return;
+    const bool ended = (currentTimeline->time() == 0 && !currentTimeline->IsPlaying()) ||
+                       currentTimeline->time() >= currentTimeline->duration();
+    if (!ended) return;
+    const std::string name = currentCutscene;
+    if (isLooping)
+        Restart(*currentTimeline);
+    else
+        ClearCurrentCutscene();
+    OnFinishedTimeline(name);
+}
+
+void TimelineListener::ClearCurrentCutscene() {
+    if (currentContainer) currentContainer->object().SetActive(false);
+    if (currentTimeline) currentTimeline->Stop();
+    currentCutscene.clear();
+    currentContainer = nullptr;
+    currentTimeline = nullptr;
+}
+
+void TimelineListener::SkipIntro() {
+    ClearCurrentCutscene();
+    if (const engine::Ref<GameKZ9> level = Level()) level->OnStart();
+}
+
+void GameplayListener::WaitingLoop(const std::string& loop, const std::string& next) {
+    const engine::Ref<GameKZ9> level = Level();
+    if (!level) return;
+    level->EndGameplayCutscene();
+    level->PlayGameplayCustcene(std::exchange(nextCutscene, false) ? next : loop);
+}
+
+void GameplayListener::OnFinishedTimeline(const std::string& name) {
+    const engine::Ref<GameKZ9> level = Level();
+    if (!level) return;
+    if (name == "EnterLevelCutscene_1") {
+        level->EndGameplayCutscene();
+        level->PlayGameplayCustcene("EnterLevelCutscene_loop");
+    } else if (name == "EnterLevelCutscene_loop") {
+        WaitingLoop(name, "EnterLevelCutscene_2");
+    } else if (name == "EnterLevelCutscene_2" || name == "ChallengeIntroCutscene") {
+        level->OnStart();
+    } else if (name == "BossDefeatCutscene") {
+        level->EndGameplayCutscene();
+        level->PlayGameplayCustcene("WinCutscene");
+    } else if (name == "WinCutscene") {
+        level->EndGameplayCutscene();
+        level->PlayAttackCutscene("WinCutscene");
+    }
+}
+
+void CutsceneListener::OnFinishedTimeline(const std::string& name) {
+    const engine::Ref<GameKZ9> level = Level();
+    if (!level) return;
+    const auto loopInto = [&](const char* loop) {
+        level->EndAttackCutscene();
+        level->PlayAttackCutscene(loop);
+        isLooping = true;
+    };
+    if (name == "WinCutscene") {
+        loopInto("WinCutscene_loop");
+    } else if (name == "LoseCutscene" || name == "LoseCutsceneShort") {
+        loopInto("LoseCutscene_loop");
+    } else if (name == "WinCutscene_loop" || name == "LoseCutscene_loop") {
+        if (!std::exchange(nextCutscene, false)) return;
+        if (name == "WinCutscene_loop") isLooping = false;
+        level->EndAttackCutscene();
+    } else if (name == "BombardCutscene") {
+        level->EndAttackCutscene();
+    }
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/TimelinePlayer.h"
+#include "platform/core/Value.h"
+#include "platform/scene/Component.h"
+
+namespace Kz9Tower {
+
+/// Plays a level's cutscenes by name, each a container in `cutscenes` whose child "Timeline" (or "Timeline_" + part)
+/// holds its player, and decides in its subclass what follows when one ends.
+class TimelineListener : public engine::Component {
+public:
+    static void Describe(engine::Type<TimelineListener>& type);
+
+    /// The player that now plays, or none when no container has that name.
+    engine::Ref<engine::TimelinePlayer> SetCutscene(const std::string& name, const engine::Value& args = {},
+                                                    int part = 1);
+    void ClearCurrentCutscene();
+    /// Ends the entry cutscene and starts the level.
+    void SkipIntro();
+    const std::string& CurrentCutscene() const { return currentCutscene; }
+
+    std::vector<engine::Ref<engine::Transform>> cutscenes;
+    bool nextCutscene = false;  ///< Leaves a waiting loop at the end of its pass.
+    bool isLooping = false;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    virtual void OnFinishedTimeline(const std::string& cutsceneName) = 0;
+
+private:
+    static void Restart(engine::TimelinePlayer& player);
+
+    std::string currentCutscene;
+    engine::Ref<engine::Transform> currentContainer;
+    engine::Ref<engine::TimelinePlayer> currentTimeline;
+};
+
+/// The cutscene chains of the level scene: entry, challenge intro, and the level's win.
+class GameplayListener final : public TimelineListener {
+public:
+    static void Describe(engine::Type<GameplayListener>& type) { type.Base<TimelineListener>(); }
+
+private:
+    void OnFinishedTimeline(const std::string& cutsceneName) override;
+    void WaitingLoop(const std::string& loop, const std::string& next);
+};
+
+/// The cutscene chains of the attack scene: the win and the defeat, whose loops hold the end screens.
+class CutsceneListener final : public TimelineListener {
+public:
+    static void Describe(engine::Type<CutsceneListener>& type) { type.Base<TimelineListener>(); }
+
+private:
+    void OnFinishedTimeline(const std::string& cutsceneName) override;
+};
+
+}  // namespace Kz9Tower

@@ -1,0 +1,338 @@
+#include "games/towerdefence/core/GameKZ9.h"
+
+#include <algorithm>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "games/towerdefence/actors/BaseEnemy.h"
+#include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/LandEnemy.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Cutscenes.h"
+#include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiHudDialogue.h"
+#include "games/towerdefence/play/Hotspot.h"
+#include "games/towerdefence/play/HpManager.h"
+#include "games/towerdefence/play/HudGame.h"
+#include "games/towerdefence/play/InputManager.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/InfoPopupManager.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
+#include "games/towerdefence/waves/WaveManager.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+engine::PerLaunch<engine::Ref<GameKZ9>> running;
+
+const DataLevel* LevelRecord(int level) {
+    const DemoData* tables = Settings::data();
+    return tables ? tables->GetDataLevel(level) : nullptr;
+}
+
+std::size_t Mode() { return static_cast<std::size_t>(Global::Current().challenge); }
+
+template <class Listener>
+engine::Ref<Listener> ListenerOn(std::string_view objectName) {
+    const engine::Ref<engine::SceneObject> holder = engine::SceneObject::Find(objectName);
+    return holder ? holder->GetComponent<Listener>() : nullptr;
+}
+
+}  // namespace
+
+GameKZ9::GameKZ9(int levelId, engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud)
+    : SGame(canvas, canvasHud), levelId(levelId) {
+    *running = *this;
+    m_started = false;
+    Reset();
+}
+
+GameKZ9::~GameKZ9() = default;
+
+engine::Ref<GameKZ9> GameKZ9::instance() { return running.Exists() ? *running : nullptr; }
+
+engine::Ref<World> GameKZ9::world() const { return m_world.ref(); }
+engine::Ref<InputManager> GameKZ9::inputManager() const { return m_inputMan.ref(); }
+engine::Ref<Tutorial> GameKZ9::tutorial() const { return m_tutorial.ref(); }
+
+void GameKZ9::Reset() {
+    if (m_hud) {
+        m_hud->Free();
+        m_hud = nullptr;
+    }
+    if (m_world) {
+        m_world->Free();
+        m_world = nullptr;
+    }
+    Global::Current().endlessWave = 0;
+    if (paused) SetPaused(false);
+    const DataLevel* record = LevelRecord(Global::Current().level);
+    SetEnergy(record ? record->startingEnergy.at(Mode()) : 0);
+    const DemoData* tables = Settings::data();
+    const float cooldown = tables ? tables->GameData().cooldownScan * 1000 : 0;
+    timerComp.Free();
+    timerComp.AddTimer(TM_SCAN_COOLDOWN, cooldown, {this, &GameKZ9::OnScanCoolDownEnd});
+    m_hud = Pavo::MakeScreen<HudGame>();
+    m_hudGame = m_hud.ref().As<HudGame>();
+    if (m_hudGame) m_hudGame->SetEnergyDisplay(energy);  // Set before the HUD existed.
+    m_inputMan = engine::MakeOwned<InputManager>();
+    m_inputCon = std::make_unique<Pavo::InputControl>(*m_inputMan);
+    if (m_hud && m_canvasHud) m_hud->SetParent(m_canvasHud->gameObject());
+    mScanState = 0;
+    m_infoPopupMan = engine::MakeOwned<InfoPopupManager>(Global::Current().level);
+    m_tutorial = MakeTutorial();
+    sleepTimer = 0;
+    m_world = engine::MakeOwned<World>();
+    m_world->Initialize();
+    m_started = true;
+    Update(0);
+}
+
+engine::Owned<Tutorial> GameKZ9::MakeTutorial() const {
+    // The scripted lessons of the early levels are not part of this game yet: every level gets the plain tutorial.
+    return engine::MakeOwned<Tutorial>(false);
+}
+
+void GameKZ9::Update(float dt) {
+    if (finished) {
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->DeleteGame(won);
+        return;
+    }
+    actionMan.Update(dt);
+    if (m_dialogueHud) m_dialogueHud->Update(dt);
+    if (cutscenePlaying) return;
+    if (winTimer > 0) {
+        winTimer -= engine::Time::Delta();
+        if (winTimer <= 0) {
+            OnWin();
+            return;
+        }
+    }
+    SGame::Update(dt);
+    timerComp.Update(dt);
+    if (timerComp.IsTimerActive(TM_SCAN_COOLDOWN) && m_hudGame)
+        m_hudGame->SetScanCoolDownProgress(timerComp.GetTimerProgress(TM_SCAN_COOLDOWN));
+    if (m_inputCon) m_inputCon->Update(dt / 1000);
+    if (m_inputMan) m_inputMan->Update();
+    if (m_infoPopupMan) m_infoPopupMan->Update(dt);
+    if (m_tutorial) m_tutorial->Update(dt);
+    if (sleepTimer > 0) sleepTimer -= engine::Time::Delta();
+    if (m_world) m_world->Update(dt);
+}
+
+void GameKZ9::SetEnergy(int value) {
+    if (value > energy && m_started && m_hudGame) m_hudGame->QueueEnergyObtainFx(value - energy);
+    energy = std::clamp(value, 0, MAX_ENERGY);
+    if (m_hudGame) {
+        m_hudGame->SetEnergyDisplay(energy);
+        m_hudGame->UpdateActionsMenu();
+    }
+}
+
+void GameKZ9::AddSkipEnergyBonus(float timerProgress) {
+    const DemoData* tables = Settings::data();
+    if (tables) SetEnergy(energy + tables->GameData().WaveSkipBonus(timerProgress));
+}
+
+bool GameKZ9::IsTowerAvailable(int idTower) const {
+    const DataLevel* record = LevelRecord(levelId);
+    if (!record) return false;
+    const std::vector<int>& towers = record->towersAvailable.at(Mode());
+    return std::find(towers.begin(), towers.end(), idTower) != towers.end();
+}
+
+bool GameKZ9::IsModAvailable(int idMod) const {
+    const DataLevel* record = LevelRecord(levelId);
+    if (!record) return false;
+    const std::vector<int>& mods = record->modsAvailable.at(Mode());
+    return std::find(mods.begin(), mods.end(), idMod) != mods.end();
+}
+
+bool GameKZ9::PreScanObjects(engine::Vec2 screenPos) {
+    if (mScanState != 0) {
+        if (m_hudGame) m_hudGame->ShowScanAlert(mScanState == 2, screenPos);
+        return false;
+    }
+    mScanState = 1;
+    if (m_hudGame) m_hudGame->SetScanCoolDownProgress(0);
+    return true;
+}
+
+void GameKZ9::PostScanObjects(bool cooldown) {
+    ++mScanState;
+    if (cooldown) {
+        timerComp.ActivateTimer(TM_SCAN_COOLDOWN, true, true);
+        return;
+    }
+    OnScanCoolDownEnd();
+}
+
+void GameKZ9::OnScanCoolDownEnd() {
+    mScanState = 0;
+    if (m_hudGame) m_hudGame->SetScanCoolDownProgress(1);
+}
+
+bool GameKZ9::IsEndless() const { return Global::Current().level == ENDLESS_LEVEL; }
+
+bool GameKZ9::WaveStarted() const { return m_world && m_world->waveManager() && m_world->waveManager()->IsActive(); }
+
+void GameKZ9::OnEnemyDefeated() {
+    if (!m_world || winTimer > 0) return;
+    bool landEnemyLeft = false;
+    if (const engine::Ref<engine::Transform> enemies = m_world->enemyContainer())
+        for (const engine::Ref<engine::Transform>& child : enemies->Children())
+            if (child->object().GetComponent<LandEnemy>()) landEnemyLeft = true;
+    WaveManager* waves = m_world->waveManager();
+    // The last wave may still have enemies to bring in: the level is won only once every spawner has finished, and
+    // the waves ask again then.
+    if (landEnemyLeft || !waves || waves->IsThereWaveData() || waves->IsSpawning()) return;
+    StartWinTimer();
+}
+
+void GameKZ9::StartWinTimer() {
+    if (winTimer > 0) return;
+    winTimer = WIN_DELAY;
+    Global::Values& global = Global::Current();
+    const int sheep = m_world && m_world->hpManager() ? m_world->hpManager()->Hp() : 0;
+    global.sheep = sheep;
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    global.levelUnbeaten = save && !save->IsLevelClear(global.level);
+    const DataLevel* record = LevelRecord(global.level);
+    global.stars = record && sheep >= record->sheepFor3Stars ? 3 : record && sheep >= record->sheepFor2Stars ? 2 : 1;
+    if (save) {
+        if (global.challenge != 0)
+            save->RegisterChallengeClear(levelId, global.challenge - 1);
+        else
+            save->RegisterLevelClear(levelId, global.stars);
+    }
+    if (m_world && m_world->enemyManager()) m_world->enemyManager()->DestroyAllEnemies();
+}
+
+void GameKZ9::OnWin() {
+    if (!m_world) return;
+    m_world->EnableAllSpawnPoints(false);
+    if (const engine::Ref<GorvikActor> hero = m_world->gorvik()) {
+        hero->Show(false);
+        if (hero->sheepModel) hero->sheepModel->SetActive(false);
+        if (hero->boxModel) hero->boxModel->SetActive(false);
+        hero->transform().SetPosition(hero->transform().position() + engine::Vec3{1000, 0, 0});
+    }
+    PlayGameplayCustcene("WinCutscene");
+}
+
+void GameKZ9::OnLose() {
+    const char* cutscene = IsEndless()                        ? "EndlessLoseCutscene"
+                           : Global::Current().challenge == 1 ? "LoseCutsceneShort"
+                                                              : "LoseCutscene";
+    PlayAttackCutscene(cutscene);
+}
+
+void GameKZ9::PlayGameplayCustcene(const std::string& name, engine::Value args) {
+    if (m_world) m_world->EnableCamera(false);
+    if (const auto listener = ListenerOn<GameplayListener>("TimelineListener")) listener->SetCutscene(name, args, 1);
+    cutscenePlaying = true;
+}
+
+void GameKZ9::EndGameplayCutscene() {
+    if (m_world) m_world->EnableCamera(true);
+    cutscenePlaying = false;
+}
+
+void GameKZ9::PlayAttackCutscene(const std::string& name, engine::Value args) {
+    if (const engine::Ref<engine::Scene> attack = engine::Scenes::Find("GorvikAttack"))
+        engine::Scenes::SetActive(*attack);
+    if (m_world) {
+        m_world->EnableCamera(false);
+        m_world->SetWorldContainerActive(false);
+    }
+    if (const auto listener = ListenerOn<CutsceneListener>("CutsceneListener")) listener->SetCutscene(name, args, 1);
+    cutscenePlaying = true;
+}
+
+void GameKZ9::EndAttackCutscene() {
+    if (const engine::Ref<engine::Scene> level = engine::Scenes::Find("Level" + std::to_string(levelId)))
+        engine::Scenes::SetActive(*level);
+    if (m_world) {
+        m_world->EnableCamera(true);
+        m_world->SetWorldContainerActive(true);
+    }
+    cutscenePlaying = false;
+}
+
+void GameKZ9::OnWorldReady() {
+    if (m_hudGame) m_hudGame->Init();
+    if (Global::Current().challenge != 0) {
+        PlayGameplayCustcene("ChallengeIntroCutscene");
+        return;
+    }
+    if (m_world && m_world->hpManager()) m_world->hpManager()->ShowSheep(false);
+    PlayGameplayCustcene("EnterLevelCutscene_1");
+    m_dialogueHud = Pavo::MakeScreen<GuiHudDialogue>();
+    if (const engine::Ref<engine::SceneObject> canvas = Pavo::SApplication::canvas()) m_dialogueHud->SetParent(canvas);
+}
+
+void GameKZ9::OnStart() {
+    if (m_world) m_world->EnableCamera(true);
+    cutscenePlaying = false;
+    if (m_dialogueHud) {
+        m_dialogueHud->Free();
+        m_dialogueHud = nullptr;
+    }
+    if (m_world && m_world->hpManager()) m_world->hpManager()->ShowSheep(true);
+    if (m_world && m_world->gorvik()) m_world->gorvik()->StartLevel();
+    if (m_infoPopupMan) m_infoPopupMan->Start();
+    if (m_tutorial) m_tutorial->Start();
+}
+
+void GameKZ9::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    engine::Time::SetScale(value ? 0.f : 1.f);
+}
+
+void GameKZ9::SetFrozen(bool value) {
+    m_frozen = value;
+    if (m_inputMan) m_inputMan->disabled = value;
+    if (!m_world) return;
+    if (m_world->enemyManager()) m_world->enemyManager()->FreezeEnemies(value);
+    if (m_world->hotspotManager()) m_world->hotspotManager()->FreezeHotspots(value);
+    for (const engine::Ref<TowerPoint>& point : m_world->towerPoints())
+        if (point)
+            if (const engine::Ref<BaseTower> tower = point->CurrentTower()) tower->Freeze(value);
+}
+
+void GameKZ9::OnResolutionChanged(int width, int height) {
+    if (m_hudGame) m_hudGame->OnChangeResolution(width, height);
+    if (m_dialogueHud) m_dialogueHud->OnChangeResolution(width, height);
+}
+
+void GameKZ9::Free() {
+    SGame::Free();
+    m_hudGame = nullptr;
+    timerComp.Free();
+    if (m_tutorial) m_tutorial->Free();
+    m_tutorial = nullptr;
+    if (m_infoPopupMan) m_infoPopupMan->Free();
+    m_infoPopupMan = nullptr;
+    if (m_dialogueHud) m_dialogueHud->Free();
+    m_dialogueHud = nullptr;
+    if (m_world) m_world->Free();
+    m_world = nullptr;
+    if (paused) SetPaused(false);
+    if (running.Exists() && running->Get() == this) *running = nullptr;
+}
+
+}  // namespace Kz9Tower

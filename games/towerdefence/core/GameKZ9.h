@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/actions/ActionManager.h"
+#include "frameworks/pavo/app/SGame.h"
+#include "frameworks/pavo/input/InputControl.h"
+#include "frameworks/pavo/util/TimerComponent.h"
+#include "platform/core/Value.h"
+
+namespace Kz9Tower {
+
+class GuiHudDialogue;
+class HudGame;
+class InputManager;
+class InfoPopupManager;
+class Tutorial;
+class World;
+
+/// One level being played: its energy, the hero's scan cycle, pause and freeze, and the rules that end it. It builds
+/// the HUD, the input, the tutorial and the world, in that order, and advances them each frame in milliseconds. Every
+/// other part of the level reaches it through `instance`.
+class GameKZ9 final : public Pavo::SGame {
+public:
+    static constexpr std::string_view TM_SCAN_COOLDOWN = "ScanCoolDown";
+    static constexpr int MAX_ENERGY = 9000;
+    static constexpr float WIN_DELAY = 3;  ///< Seconds of engine time between the last defeat and the win.
+
+    GameKZ9(int levelId, engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pavo::DisplayObject> canvasHud);
+    ~GameKZ9() override;
+
+    /// The level being played; absent between levels.
+    static engine::Ref<GameKZ9> instance();
+
+    void Reset();
+    void Update(float dt) override;
+    void Free() override;
+    void OnWorldReady();
+    void OnStart();
+    void OnResolutionChanged(int width, int height);
+
+    engine::Ref<World> world() const;
+    engine::Ref<InputManager> inputManager() const;
+    engine::Ref<Tutorial> tutorial() const;
+    int Energy() const { return energy; }
+    /// Kept within 0 to 9000; a gain after the start shows on the HUD.
+    void SetEnergy(int value);
+    bool Paused() const { return paused; }
+    void SetPaused(bool value);
+    bool Frozen() const { return m_frozen; }
+    void SetFrozen(bool value);
+    bool CutscenePlaying() const { return cutscenePlaying; }
+
+    /// After a defeat or a theft, and once every wave has spawned: the win, when no walker, no boss, no wave data
+    /// and no spawner is left.
+    void OnEnemyDefeated();
+    void OnBossDefeated() { StartWinTimer(); }
+    void StartWinTimer();
+    void OnWin();
+    void OnLose();
+    bool IsEndless() const;
+    bool WaveStarted() const;
+    void AddSkipEnergyBonus(float timerProgress);
+    bool IsTowerAvailable(int idTower) const;
+    bool IsModAvailable(int idMod) const;
+    /// False, with the scan bar shown, while a scan runs or cools down.
+    bool PreScanObjects(engine::Vec2 screenPos);
+    void PostScanObjects(bool cooldown);
+    int ScanState() const { return mScanState; }
+
+    void PlayGameplayCustcene(const std::string& name, engine::Value args = {});
+    void EndGameplayCutscene();
+    void PlayAttackCutscene(const std::string& name, engine::Value args = {});
+    void EndAttackCutscene();
+
+    bool debugDraw = false;
+    float sleepTimer = 0;  ///< Seconds of the sleep protocol left; waves hold meanwhile.
+    bool finished = false;
+    bool won = false;
+
+private:
+    void OnScanCoolDownEnd();
+    engine::Owned<Tutorial> MakeTutorial() const;
+
+    int levelId;
+    engine::Owned<World> m_world;
+    bool m_started = false;
+    engine::Owned<InputManager> m_inputMan;
+    std::unique_ptr<Pavo::InputControl> m_inputCon;
+    engine::Owned<GuiHudDialogue> m_dialogueHud;
+    engine::Ref<HudGame> m_hudGame;
+    float winTimer = 0;
+    int energy = 0;
+    bool paused = false;
+    Pavo::TimerComponent timerComp;
+    bool cutscenePlaying = false;
+    int mScanState = 0;  ///< 0 ready, 1 scanning, 2 cooling down.
+    engine::Owned<InfoPopupManager> m_infoPopupMan;
+    engine::Owned<Tutorial> m_tutorial;
+    bool m_frozen = false;
+    Pavo::ActionManager actionMan;
+};
+
+}  // namespace Kz9Tower

@@ -1,0 +1,192 @@
+#include "games/towerdefence/gui/GuiEndLevel.h"
+
+#include <algorithm>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiGame.h"
+#include "platform/core/PerLaunch.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+constexpr float kWinMusicDelay = 3500;
+constexpr float kLoseMusicDelay = 1100;
+
+engine::PerLaunch<engine::Ref<GuiEndLevel>> endLevel;
+engine::PerLaunch<engine::Ref<GuiTryAgain>> tryAgain;
+
+void GoTo(const std::string& screen) {
+    if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
+}
+
+}  // namespace
+
+GuiEndLevel::GuiEndLevel(bool isChallenge)
+    : SScreen(isChallenge ? "mcGuiPopupEndlevelChallenge" : "mcGuiPopupEndlevel"), m_isChallenge(isChallenge) {}
+
+engine::Ref<GuiEndLevel> GuiEndLevel::instance() { return endLevel.Exists() ? *endLevel : nullptr; }
+
+void GuiEndLevel::ClearInstances() {
+    if (endLevel.Exists()) *endLevel = nullptr;
+    if (tryAgain.Exists()) *tryAgain = nullptr;
+}
+
+void GuiEndLevel::OnCreate() {
+    Pavo::SApplication::StopSoundsBgs();
+    Pavo::SApplication::PlaySound(SND_LEVEL_WIN, 1);
+    *endLevel = *this;
+    m_actionMan.AddCallback([] { Pavo::SApplication::PlaySound(MUS_WIN, 1); }, kWinMusicDelay);
+    if (m_isChallenge)
+        SetUpChallenge();
+    else
+        SetUpLevel();
+}
+
+void GuiEndLevel::SetUpLevel() {
+    const DemoData* tables = Settings::data();
+    const DataLevel* level = tables ? tables->GetDataLevel(Global::Current().level) : nullptr;
+    m_totalSheep = Global::Current().sheep;
+    m_maxSheep = level ? level->startingHp.at(0) : 0;
+    if (const auto counter = GetControl<Pavo::GuiContainer>("mcGuiTxtSubtitle")) {
+        m_sheepCounter = counter->content();
+        counter->CenterContentOnOrigin();
+    }
+    if (m_sheepCounter && m_sheepCounter->ExistsControl("mcGuiTxtFraction"))
+        m_sheepCounter->SetControlTextReplace("mcGuiTxtFraction", "STR_SCORECARD_FRACTION", "%", m_maxSheep);
+    SetSheepCounter(0, false);
+    m_timerComp.AddTimer(TM_COUNT, kTickMs, {this, &GuiEndLevel::OnCount}, {}, false, true);
+    m_stars = GetControls<Pavo::GuiContainer>(R"(mcGuiStar\d*$)");
+    std::sort(m_stars.begin(), m_stars.end(), [](const auto& a, const auto& b) { return a->name() < b->name(); });
+    for (const engine::Ref<Pavo::GuiContainer>& star : m_stars) {
+        star->CenterContentOnOrigin();
+        if (star->canvas() && star->canvas()->gameObject()) star->canvas()->gameObject()->SetActive(false);
+    }
+    if (level) m_starReqs = {1, level->sheepFor2Stars, level->sheepFor3Stars};
+}
+
+void GuiEndLevel::SetUpChallenge() {
+    const DemoData* tables = Settings::data();
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    const DataLevel* level =
+        tables ? tables->GetDataLevel(screen ? screen->levelId : Global::Current().level) : nullptr;
+    if (!level) return;
+    const auto c = static_cast<std::size_t>(Global::Current().challenge);
+    const int rule = level->challengeType.at(c) + 1;
+    if (ExistsControl("mcGuiTxtRule"))
+        SetControlTextReplace("mcGuiTxtRule", "STR_CHALLENGES_RULE_" + std::to_string(rule), "#",
+                              level->startingHp.at(c));
+    if (ExistsControl("mcGuiRuleIcon")) SetControlFrame("mcGuiRuleIcon", rule);
+}
+
+void GuiEndLevel::SetSheepCounter(int value, bool withAnim) {
+    if (!m_sheepCounter) return;
+    if (m_sheepCounter->ExistsControl("mcGuiTxtSubtitle"))
+        m_sheepCounter->SetControlTextReplaceGroup("mcGuiTxtSubtitle", "STR_ENDLEVEL_SUBTITLE", {"#", "%"},
+                                                   {value, m_maxSheep});
+    if (withAnim && m_sheepCounter->clip()) m_sheepCounter->clip()->GotoAndPlay(1, false);
+}
+
+void GuiEndLevel::OnStopScreen() {
+    SScreen::OnStopScreen();
+    if (!m_isChallenge && m_totalSheep > 0) m_timerComp.ActivateTimer(TM_COUNT, true, true);
+}
+
+void GuiEndLevel::OnCount() {
+    ++m_countSheep;
+    SetSheepCounter(m_countSheep, true);
+    Pavo::SApplication::PlaySound(SND_UI_SHEEP_COUNT, 1);
+    float next = kTickMs;
+    if (m_numStars < 3 && m_countSheep >= m_starReqs.at(static_cast<std::size_t>(m_numStars))) {
+        const bool third = m_numStars == 2;
+        if (m_numStars < static_cast<int>(m_stars.size())) {
+            const engine::Ref<Pavo::GuiContainer>& star = m_stars[static_cast<std::size_t>(m_numStars)];
+            if (star->canvas() && star->canvas()->gameObject()) star->canvas()->gameObject()->SetActive(true);
+        }
+        ++m_numStars;
+        Pavo::SApplication::PlaySound(third ? SND_UI_3STARS : SND_UI_2STARS, 1);
+        next = kStarTickMs;
+    }
+    m_timerComp.ModifyTimer(TM_COUNT, next, true, true);
+    m_timerComp.ActivateTimer(TM_COUNT, true, true);
+    if (m_countSheep >= m_totalSheep) m_timerComp.ActivateTimer(TM_COUNT, false, false);
+}
+
+void GuiEndLevel::Update(float dt) {
+    SScreen::Update(dt);
+    m_timerComp.Update(dt);
+    m_actionMan.Update(dt);
+}
+
+void GuiEndLevel::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME) return;
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnResume" || name == "mcGuiBtnTryagain" || name == "mcGuiBtnMainmenu") OnResumeScreen();
+}
+
+void GuiEndLevel::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    const std::string last = m_lastControlClicked;
+    // The story's ending, shown after the first clear of the last level, is not part of this game yet.
+    if (last == "mcGuiBtnResume")
+        GoTo("GuiMetaMap");
+    else if (last == "mcGuiBtnTryagain")
+        GoTo("GuiGame");
+    else if (last == "mcGuiBtnMainmenu")
+        GoTo("GuiMainMenu");
+}
+
+void GuiEndLevel::Free() {
+    if (endLevel.Exists() && endLevel->Get() == this) *endLevel = nullptr;
+    SScreen::Free();
+}
+
+GuiTryAgain::GuiTryAgain(bool isChallenge)
+    : SScreen(isChallenge ? "mcGuiPopupTryAgainChallenge" : "mcGuiPopupTryAgain") {}
+
+engine::Ref<GuiTryAgain> GuiTryAgain::instance() { return tryAgain.Exists() ? *tryAgain : nullptr; }
+
+void GuiTryAgain::OnCreate() {
+    *tryAgain = *this;
+    Pavo::SApplication::StopSoundsBgs();
+    Pavo::SApplication::PlaySound(SND_LEVEL_LOSE, 1);
+    m_actionMan.AddCallback([] { Pavo::SApplication::PlaySound(MUS_LOSE, 1); }, kLoseMusicDelay);
+}
+
+void GuiTryAgain::Update(float dt) {
+    SScreen::Update(dt);
+    m_actionMan.Update(dt);
+}
+
+void GuiTryAgain::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME) return;
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    if (control.name() == "mcGuiBtnRetry" || control.name() == "mcGuiBtnMainmenu") OnResumeScreen();
+}
+
+void GuiTryAgain::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    if (m_lastControlClicked == "mcGuiBtnRetry")
+        GoTo("GuiGame");
+    else if (m_lastControlClicked == "mcGuiBtnMainmenu")
+        GoTo("GuiMainMenu");
+}
+
+void GuiTryAgain::Free() {
+    if (tryAgain.Exists() && tryAgain->Get() == this) *tryAgain = nullptr;
+    SScreen::Free();
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,89 @@
+#include "games/towerdefence/gui/GuiGame.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiEndLevel.h"
+#include "platform/core/Log.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+
+namespace Kz9Tower {
+namespace {
+engine::PerLaunch<engine::Ref<GuiGame>> running;
+}
+
+GuiGame::GuiGame() : ScreenGame(""), levelId(Global::Current().level) {}
+
+engine::Ref<GuiGame> GuiGame::instance() { return running.Exists() ? *running : nullptr; }
+
+engine::Ref<GameKZ9> GuiGame::game() const { return m_game.ref().As<GameKZ9>(); }
+
+void GuiGame::OnCreate() {
+    ScreenGame::OnCreate();
+    *running = *this;
+    m_game = engine::MakeOwned<GameKZ9>(levelId, m_canvasGame.ref(), m_canvasHud.ref());
+}
+
+void GuiGame::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_popup) {
+        const engine::Ref<GameKZ9> level = game();
+        if (level && level->Paused()) m_popup->Update(engine::Time::UnscaledDelta() * 1000);
+        return;
+    }
+    if (m_game) m_game->Update(dt);
+}
+
+void GuiGame::OnChangeResolution(int width, int height) {
+    SScreen::OnChangeResolution(width, height);
+    if (const engine::Ref<GameKZ9> level = game()) level->OnResolutionChanged(width, height);
+}
+
+void GuiGame::DeleteGame(bool won) {
+    if (std::exchange(m_deleteGame, true)) return;
+    if (m_game) m_game->Free();
+    m_game = nullptr;
+    if (won)
+        if (const engine::Ref<SaveManager> save = SaveManager::instance()) {
+            const Global::Values& global = Global::Current();
+            if (global.challenge != 0)
+                save->RegisterChallengeClear(levelId, global.challenge - 1);
+            else
+                save->RegisterLevelClear(levelId, global.stars);
+        }
+    if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(won ? "GuiEndLevel" : "GuiTryAgain");
+}
+
+void GuiGame::Free() {
+    // Each step may fail on a level that is half gone; what remains is skipped, and the screen still lets go.
+    try {
+        if (m_game) m_game->Free();
+        m_game = nullptr;
+        GuiEndLevel::ClearInstances();
+        if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->Save();
+        if (!Pavo::SApplication::IsBeingDestroyed()) {
+            for (const std::string& name : {"Level" + std::to_string(levelId), std::string("GorvikAttack")})
+                if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(name))
+                    engine::Scenes::UnloadAsync(scene);
+            if (const auto all = engine::Scenes::All(); !all.empty() && all.front())
+                engine::Scenes::SetActive(*all.front());
+            Pavo::AssetBundleManager::UnloadAssetBundle(Constants::AB_GAME_COMMON_SCENE, true);
+            Pavo::AssetBundleManager::UnloadAssetBundle(Constants::AB_GAME_AREA_SCENE + std::to_string(levelId), true);
+            Pavo::SApplication::StopSoundsBgs();
+            Pavo::SApplication::PlaySound(Constants::MUS_TITLE, 1);
+        }
+    } catch (const std::exception& failure) {
+        Pavo::SApplication::Error(std::string("GuiGame::Free() - ") + failure.what());
+    }
+    if (running.Exists() && running->Get() == this) *running = nullptr;
+    ScreenGame::Free();
+}
+
+}  // namespace Kz9Tower

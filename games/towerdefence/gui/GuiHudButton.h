@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "frameworks/pavo/screens/SScreen.h"
+
+namespace Kz9Tower {
+
+/// A button of the tower actions menu: four looks by clip suffix, a price and a label, and, for actions that spend
+/// energy, two taps: the first selects, the second confirms.
+class GuiHudButton final : public Pavo::SScreen {
+public:
+    enum class ControlState { ENABLED = 0, DISABLED = 1, SELECTED = 2, LOCKED = 3 };
+    using ControlAction = std::function<void(Pavo::GuiControl&)>;
+    using StateChangeEvent = std::function<void(ControlState, GuiHudButton&)>;
+
+    static constexpr std::string_view PREFIX_ACTIVE = "_n";
+    static constexpr std::string_view PREFIX_INACTIVE = "_i";
+    static constexpr std::string_view PREFIX_SELECTED = "_s";
+    static constexpr std::string_view PREFIX_LOCK = "_lock";
+
+    GuiHudButton(std::string clipName, std::string controlName, std::string baseClip, int cost, ControlAction callback,
+                 bool hasConfirm);
+
+    const std::string& Name() const { return name; }
+    ControlState State() const { return state; }
+    void SetState(ControlState value);
+    void SetEnabledState(bool enabled);
+    void SetCost(int cost);
+    void SetLabel(std::string_view textId);
+    void ShowLabel(bool show);
+    void SetClipName(std::string clip);
+    void SetTint(float r, float g, float b, float a);
+
+    std::vector<StateChangeEvent> onStateChange;
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void Refresh();
+
+    std::string name;
+    bool hasConfirm;
+    std::string m_btnClipName;
+    ControlState state = ControlState::ENABLED;
+    ControlAction m_callback;
+    int cost;
+};
+
+}  // namespace Kz9Tower

@@ -1,0 +1,118 @@
+#include "games/towerdefence/gui/GuiLoaders.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetBundleManager.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/loading/SLoaderManager.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "platform/core/Application.h"
+#include "platform/scene/Scenes.h"
+
+namespace Kz9Tower {
+namespace {
+
+constexpr float kBundleShare = 70;  ///< Of the bar, for the bundles; the files take the rest.
+
+void ShowPercent(Pavo::SScreen& screen, float percent) {
+    if (!screen.ExistsControl("mcGuiBar")) return;
+    if (const auto bar = screen.GetControl<Pavo::GuiClip>("mcGuiBar")) bar->GotoAndStop(static_cast<int>(percent));
+}
+
+void GoTo(const std::string& screen) {
+    if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
+}
+
+}  // namespace
+
+GuiLoader::GuiLoader(std::string nextScreen, std::string assetsToLoad, std::string clipName)
+    : SLoaderScreen(std::move(clipName), std::move(nextScreen), Groups{std::move(assetsToLoad)}) {}
+
+void GuiLoader::OnAssetsLoadComplete() {
+    if (std::exchange(m_loaded, true)) return;
+    ShowPercent(*this, 100);
+    m_waitFrames = clip() ? GC_WAIT_FRAMES : 0;
+}
+
+void GuiLoader::Update(float dt) {
+    SLoaderScreen::Update(dt);
+    if (!m_loaded) {
+        ShowPercent(*this, 100 * Pavo::SApplication::loaderManager()->GetFactorProgress());
+        return;
+    }
+    if (--m_waitFrames <= 0) GoTo(m_nextScreen);
+}
+
+GuiABLoader::GuiABLoader(std::string nextScreen, std::string assetsToLoad, std::vector<ABLoadItem> loadItems)
+    : SLoaderScreen("mcGuiScreenLoader", std::move(nextScreen)),
+      m_items(std::move(loadItems)),
+      m_assetsToLoad(std::move(assetsToLoad)) {}
+
+void GuiABLoader::OnCreate() {
+    SLoaderScreen::OnCreate();
+    SetPercent(0);
+    for (const ABLoadItem& item : m_items) {
+        if (item.sceneName.empty())
+            loadOperations.push_back(Pavo::AssetBundleManager::LoadAssetAsync(item.assetBundle, "Test"));
+        else
+            loadOperations.push_back(Pavo::AssetBundleManager::LoadLevelAsync(item.assetBundle, item.sceneName, true));
+    }
+}
+
+void GuiABLoader::SetPercent(float percent) { ShowPercent(*this, percent); }
+
+bool GuiABLoader::Failed() const {
+    return std::ranges::any_of(loadOperations,
+                               [](const auto& operation) { return operation && operation->IsFailed(); });
+}
+
+void GuiABLoader::GiveUp() {
+    Pavo::SApplication::Error("GuiABLoader - a bundle could not be loaded: back to the main menu");
+    for (const ABLoadItem& item : m_items) Pavo::AssetBundleManager::UnloadAssetBundle(item.assetBundle, true);
+    loadOperations.clear();
+    if (m_nextScreen == "GuiMainMenu")
+        engine::Application::Quit();  // The menu itself cannot be shown.
+    else
+        GoTo("GuiMainMenu");
+}
+
+void GuiABLoader::OnAssetsLoadComplete() {
+    if (m_phase != Phase::LoadingFiles) return;
+    for (const ABLoadItem& item : m_items)
+        if (item.isMainScene)
+            if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find(item.sceneName))
+                engine::Scenes::SetActive(*scene);
+    m_phase = Phase::Loaded;
+}
+
+void GuiABLoader::Update(float dt) {
+    SLoaderScreen::Update(dt);
+    switch (m_phase) {
+        case Phase::LoadingBundles: {
+            float progress = 0;
+            for (const auto& operation : loadOperations) progress += operation->IsDone() ? 1 : operation->GetProgress();
+            SetPercent(kBundleShare * progress / static_cast<float>(std::max<std::size_t>(1, loadOperations.size())));
+            if (!std::ranges::all_of(loadOperations, [](const auto& operation) { return operation->IsDone(); })) break;
+            // A failed bundle counts as done: without this, the router would start the same loader without end.
+            if (Failed()) return GiveUp();
+            m_phase = Phase::LoadingFiles;
+            Pavo::SApplication::loaderManager()->LoadAssets({m_assetsToLoad});
+            break;
+        }
+        case Phase::LoadingFiles:
+            SetPercent(kBundleShare + (100 - kBundleShare) * Pavo::SApplication::loaderManager()->GetFactorProgress());
+            break;
+        case Phase::Loaded:
+            SetPercent(100);
+            m_waitFrames = GC_WAIT_FRAMES;
+            m_phase = Phase::Ending;
+            break;
+        case Phase::Ending:
+            if (--m_waitFrames <= 0) GoTo(m_nextScreen);
+            break;
+    }
+}
+
+}  // namespace Kz9Tower

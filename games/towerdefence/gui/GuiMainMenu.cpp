@@ -1,0 +1,71 @@
+#include "games/towerdefence/gui/GuiMainMenu.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiContainer.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/gui/GuiSoundButton.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+/// Each logo container shows the texture of its pair.
+constexpr std::array<std::pair<const char*, const char*>, 3> kLogos = {
+    {{"mcGuiLogo", "mcGuiLogo"}, {"mcGuiGamename", "mcGuiGamename"}, {"mcGuiLogoShort", "mcGuiShortFilmLogo"}}};
+
+}  // namespace
+
+void GuiMainMenu::OnCreate() {
+    Pavo::SApplication::PlaySound(MUS_TITLE, 1);
+    for (const auto& [container, texture] : kLogos) {
+        if (!ExistsControl(container)) continue;
+        const auto holder = GetControl<Pavo::GuiContainer>(container);
+        engine::Owned<Pavo::DisplayObject> image = Pavo::SApplication::GetLocalizedImageObject(texture);
+        if (!holder || !image || !holder->canvas()) continue;
+        holder->canvas()->AddChild(*image);
+        logos.push_back(std::move(image));
+    }
+}
+
+engine::Owned<Pavo::GuiControl> GuiMainMenu::CreateCustomControlContainer(const std::string& name,
+                                                                          const engine::Json& data,
+                                                                          Pavo::DisplayObject& container, float,
+                                                                          float) {
+    engine::Owned<Pavo::GuiOnOffButtonState> button = MakeSoundButton(name, data, container);
+    if (button) button->OnPointerClick = {this, &GuiMainMenu::OnUIPress};
+    return button;
+}
+
+void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME || popup()) return;
+    SScreen::OnClickControl(control);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnResume") {
+        Pavo::SApplication::PlaySound(SND_PLAY_BUTTON, 1);
+        OnResumeScreen();
+    } else if (name == "mcGuiBtnSound") {
+        Pavo::SApplication::PlaySound(SND_CLICK, 1);
+        const bool mute = !Pavo::SApplication::GetMuteBg();
+        Pavo::SApplication::SetMuteBg(mute);
+        Pavo::SApplication::SetMuteFx(mute);
+    }
+}
+
+void GuiMainMenu::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    // The opening story, which a fresh save would show first, is not part of this game yet: Play leads to the map.
+    if (m_lastControlClicked == "mcGuiBtnResume")
+        if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen("GuiMetaMap");
+}
+
+void GuiMainMenu::Free() {
+    for (engine::Owned<Pavo::DisplayObject>& logo : logos)
+        if (logo) logo->Free();
+    logos.clear();
+    SScreen::Free();
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frameworks/pavo/screens/SScreen.h"
+
+namespace Kz9Tower {
+
+/// The title screen: the game's logos and the title music, Play, and sound on and off.
+class GuiMainMenu final : public Pavo::SScreen {
+public:
+    explicit GuiMainMenu(std::string clipName) : SScreen(std::move(clipName)) {}
+
+    void Free() override;
+
+private:
+    void OnCreate() override;
+    engine::Owned<Pavo::GuiControl> CreateCustomControlContainer(const std::string& name, const engine::Json& data,
+                                                                 Pavo::DisplayObject& container, float x,
+                                                                 float y) override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void OnFinishScreen() override;
+
+    std::vector<engine::Owned<Pavo::DisplayObject>> logos;
+};
+
+}  // namespace Kz9Tower

@@ -1,0 +1,207 @@
+#include "games/towerdefence/gui/GuiMetamap.h"
+
+#include <algorithm>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Effect.h"
+#include "games/towerdefence/core/Global.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+engine::PerLaunch<engine::Ref<GuiMetamap>> open;
+
+constexpr std::array<const char*, 3> kWonLooks = {"metamap1ON", "metamap2ON", "metamap3ON"};
+constexpr const char* kNewLook = "metamapInfected";
+
+engine::Ref<SaveManager> Save() { return SaveManager::instance(); }
+
+void GoTo(const std::string& screen) {
+    if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(screen);
+}
+
+/// Puts an instance of the look in the place of the node's child 1.
+void SwapLook(engine::SceneObject& node, const char* look) {
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, look);
+    if (!original) return;
+    engine::Vec3 place;
+    if (node.transform().ChildCount() > 1) {
+        engine::Transform& old = node.transform().Child(1);
+        place = old.localPosition();
+        old.SetParent(nullptr);
+        engine::Destroy(old.object());
+    }
+    engine::SceneObject& made = engine::Clone(*original, node.transform());
+    made.transform().SetSiblingIndex(1);
+    made.transform().SetLocalPosition(place);
+}
+
+}  // namespace
+
+GuiMetamapButton::GuiMetamapButton(int levelId, engine::Ref<engine::SceneObject> node, ControlAction callback)
+    : SScreen("mcGuiHudMetamapNumber"), m_levelId(levelId), m_node(node), m_callback(std::move(callback)) {}
+
+void GuiMetamapButton::OnCreate() {
+    const engine::Ref<SaveManager> save = Save();
+    const Level* record = save ? save->GetLevelData(m_levelId) : nullptr;
+    for (const engine::Ref<Pavo::GuiText>& number : GetControls<Pavo::GuiText>(R"(mcGuiTxtNumber\d)", true))
+        number->SetTextReplace("STR_NUMBER", "#", m_levelId);
+    if (ExistsControl("mcGuiTxtNumberLock")) SetControlTextReplace("mcGuiTxtNumberLock", "STR_NUMBER", "#", m_levelId);
+    if (record && ExistsControl("mcGuiStars")) SetControlFrame("mcGuiStars", record->numStars + 1);
+    if (record && ExistsControl("mcGuiChallengeStars"))
+        SetControlFrame("mcGuiChallengeStars", record->GetChallengeStars() + 1);
+    SetFocused(false);
+}
+
+void GuiMetamapButton::SetFocused(bool focus) {
+    for (const char* normal : {"mcGuiStars", "mcGuiChallengeStars"})
+        if (ExistsControl(normal)) SetControlVisible(normal, !focus);
+    const auto numbers = GetControls<Pavo::GuiText>(R"(mcGuiTxtNumber\d)", true);
+    if (!numbers.empty()) numbers.front()->SetVisible(!focus);
+    if (ExistsControl("mcGuiTxtNumberLock")) SetControlVisible("mcGuiTxtNumberLock", focus);
+}
+
+void GuiMetamapButton::OnClickControl(Pavo::GuiControl& control) {
+    if (!enabled) return;
+    SScreen::OnClickControl(control);
+    if (m_callback) m_callback(m_levelId);
+}
+
+engine::Ref<GuiMetamap> GuiMetamap::instance() { return open.Exists() ? *open : nullptr; }
+
+void GuiMetamap::OnCreate() {
+    *open = *this;
+    Pavo::SApplication::PlaySound(MUS_TITLE, 1);
+    isPressEnabled = false;
+    SetVisible(false);
+    CreateButtons();
+    Pavo::SApplication::PlaySound(SND_MAP_TRANSITION, 1);
+    // The map's fly-in, hero walk and unlock popups are not part of this game yet: the pending progress plays at once.
+    bool played = false;
+    for (const engine::Owned<GuiMetamapButton>& button : m_buttons) played = PlayButtonTransition(*button) || played;
+    OnIntroEnd(played);
+}
+
+void GuiMetamap::CreateButtons() {
+    const engine::Ref<engine::SceneObject> nodes = engine::SceneObject::Find("Nodes");
+    const engine::Ref<SaveManager> save = Save();
+    if (!nodes || !save) return;
+    int level = 1;
+    int stars = 0;
+    const engine::Ref<GuiMetamap> self = *this;
+    for (const engine::Ref<engine::Transform>& node : nodes->transform().Children()) {
+        const Level* record = save->GetLevelData(level);
+        if (!record) break;
+        stars += record->numStars + record->GetChallengeStars();
+        engine::Owned<GuiMetamapButton> button =
+            Pavo::MakeScreen<GuiMetamapButton>(level, node->object(), [self](int id) {
+                if (self) self->OnLevelButtonClick(id);
+            });
+        if (node->ChildCount() > 0) button->SetParent(node->Child(0).object());
+        // Centred on its node: the layout's origin is the reference area's corner.
+        button->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());
+        if (button->gameObject()) button->gameObject()->SetActive(false);
+        SwitchButtonPrefab(*button, record->state, false);
+        m_buttons.push_back(std::move(button));
+        ++level;
+    }
+    if (ExistsControl("mcGuiTxtCounter")) SetControlTextReplace("mcGuiTxtCounter", "STR_METAMAP_COUNTER", "#", stars);
+}
+
+void GuiMetamap::SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, bool playFx) {
+    const engine::Ref<engine::SceneObject> node = button.GetNodeContainer();
+    if (!node) return;
+    const int area = (button.GetLevelId() - 1) / LVLS_PER_AREA;
+    switch (state) {
+        case LevelState::NEW_UNLOCK:
+            SwapLook(*node, kNewLook);
+            button.SetFocused(true);
+            break;
+        case LevelState::UNLOCKED:
+            SwapLook(*node, kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2))));
+            button.SetFocused(false);
+            if (playFx)
+                if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(
+                        Pavo::AssetType::UI_METAMAP, "guiFxLevelComplete" + std::to_string(area + 1)))
+                    engine::Clone(*fx, node->transform()).AddComponent<Effect>();
+            break;
+        case LevelState::LOCKED: break;
+    }
+}
+
+bool GuiMetamap::PlayButtonTransition(GuiMetamapButton& button) {
+    const engine::Ref<SaveManager> save = Save();
+    Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
+    if (!record || !record->NextState()) return false;
+    const LevelState next = *record->NextState();
+    SwitchButtonPrefab(button, next, true);
+    record->state = next;
+    record->SetNextState(std::nullopt);
+    button.SetFocused(next == LevelState::NEW_UNLOCK);
+    return true;
+}
+
+void GuiMetamap::OnIntroEnd(bool played) {
+    SetVisible(true);
+    isPressEnabled = true;
+    const engine::Ref<SaveManager> save = Save();
+    for (const engine::Owned<GuiMetamapButton>& button : m_buttons) {
+        const Level* record = save ? save->GetLevelData(button->GetLevelId()) : nullptr;
+        if (button->gameObject()) button->gameObject()->SetActive(record && record->state != LevelState::LOCKED);
+    }
+    if (played && save) save->Save();
+}
+
+void GuiMetamap::Update(float dt) {
+    SScreen::Update(dt);
+    for (const engine::Owned<GuiMetamapButton>& button : m_buttons)
+        if (button) button->Update(dt);
+}
+
+void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
+    if (!isPressEnabled) return;
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    if (control.name() == "mcGuiBtnBack") {
+        OnResumeScreen();
+        isPressEnabled = false;
+    }
+}
+
+void GuiMetamap::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    GoTo(m_lastControlClicked == "mcGuiBtnBack" ? "GuiMainMenu" : "GuiGame");
+}
+
+void GuiMetamap::OnLevelButtonClick(int levelId) {
+    if (!isPressEnabled) return;
+    Global::Current().level = levelId;
+    Global::Current().challenge = 0;
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    // The challenges of a won level are not part of this game yet: a won level is played again.
+    m_lastControlClicked.clear();
+    isPressEnabled = false;
+    OnResumeScreen();
+}
+
+void GuiMetamap::Free() {
+    for (engine::Owned<GuiMetamapButton>& button : m_buttons)
+        if (button) button->Free();
+    m_buttons.clear();
+    SScreen::Free();
+    if (!Pavo::SApplication::IsBeingDestroyed())
+        if (const engine::Ref<engine::Scene> scene = engine::Scenes::Find("GuiMetamap"))
+            engine::Scenes::UnloadAsync(scene);
+    if (open.Exists() && open->Get() == this) *open = nullptr;
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/data/SaveManager.h"
+
+namespace Kz9Tower {
+
+/// One level's button on its node of the map: its number, and its stars once it is won.
+class GuiMetamapButton final : public Pavo::SScreen {
+public:
+    using ControlAction = std::function<void(int levelId)>;
+
+    GuiMetamapButton(int levelId, engine::Ref<engine::SceneObject> node, ControlAction callback);
+
+    void SetFocused(bool focus);
+    void SetEnabled(bool value) { enabled = value; }
+    int GetLevelId() const { return m_levelId; }
+    engine::Ref<engine::SceneObject> GetNodeContainer() const { return m_node; }
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+
+    int m_levelId;
+    engine::Ref<engine::SceneObject> m_node;
+    bool enabled = true;
+    ControlAction m_callback;
+};
+
+/// The map of the story's levels, in its own scene "GuiMetamap": a button on each level's node. When it opens after
+/// a win it first plays the progress that the save holds pending (a level takes its won look, the next one turns new),
+/// saves, and only then takes taps.
+class GuiMetamap final : public Pavo::SScreen {
+public:
+    GuiMetamap() : SScreen("mcGuiHudMetamap") {}
+
+    static engine::Ref<GuiMetamap> instance();
+
+    void Update(float dt) override;
+    void Free() override;
+    void OnLevelButtonClick(int levelId);
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void OnFinishScreen() override;
+    void CreateButtons();
+    void SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, bool playFx);
+    bool PlayButtonTransition(GuiMetamapButton& button);
+    void OnIntroEnd(bool played);
+
+    bool isPressEnabled = false;
+    std::vector<engine::Owned<GuiMetamapButton>> m_buttons;
+};
+
+}  // namespace Kz9Tower

@@ -1,0 +1,103 @@
+#include "games/towerdefence/gui/GuiPopupPause.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/screens/SScreenManager.h"
+#include "frameworks/pavo/sound/SoundManager.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/gui/GuiSoundButton.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+constexpr int kQuietChannel = 2;
+constexpr float kQuieter = 0.5f;
+
+void SetSoundsPaused(bool paused) {
+    const engine::Ref<Pavo::SoundManager> sounds = Pavo::SApplication::soundManager();
+    if (!sounds) return;
+    if (paused) {
+        sounds->PauseEffects();
+        sounds->PauseMusic(kQuietChannel);
+        sounds->SetMusicVolumeFactor(kQuieter);
+    } else {
+        sounds->UnPauseEffects();
+        sounds->UnPauseMusic(kQuietChannel);
+        sounds->SetMusicVolumeFactor(1 / kQuieter);
+    }
+}
+
+}  // namespace
+
+void GuiPopupConfirm::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME) return;
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    SScreen::OnClickControl(control);
+    if (control.name() == "mcGuiBtnYes" || control.name() == "mcGuiBtnNo") OnResumeScreen();
+}
+
+void GuiPopupConfirm::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    const CallbackConfirm callback = OnCallback;
+    const bool yes = m_lastControlClicked == "mcGuiBtnYes";
+    // Dropping frees this popup: nothing of it is used after.
+    if (parentScreen) parentScreen->DropPopup();
+    if (callback) callback(yes);
+}
+
+engine::Owned<Pavo::GuiControl> GuiPopupPause::CreateCustomControlContainer(const std::string& name,
+                                                                            const engine::Json& data,
+                                                                            Pavo::DisplayObject& container, float,
+                                                                            float) {
+    engine::Owned<Pavo::GuiOnOffButtonState> button = MakeSoundButton(name, data, container);
+    if (button) button->OnPointerClick = {this, &GuiPopupPause::OnUIPress};
+    return button;
+}
+
+void GuiPopupPause::OnCreate() {
+    SetSoundsPaused(true);
+    Pavo::SApplication::PlaySound(SND_UI_PAUSE, 1);
+}
+
+void GuiPopupPause::Confirm(const char* clip, std::string next) {
+    engine::Owned<GuiPopupConfirm> confirm = Pavo::MakeScreen<GuiPopupConfirm>(clip);
+    confirm->OnCallback = [next](bool yes) {
+        // The endless level's record on leaving is not part of this game yet: only story levels are played.
+        if (!yes) return;
+        if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetPaused(false);
+        SetSoundsPaused(false);
+        if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen(next);
+    };
+    AddPopup(std::move(confirm));
+}
+
+void GuiPopupPause::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME || popup()) return;
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    SScreen::OnClickControl(control);
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnPlay") {
+        OnResumeScreen();
+    } else if (name == "mcGuiBtnTryagain") {
+        Confirm("mcGuiPopupConfirm", "GuiGame");
+    } else if (name == "mcGuiBtnMainmenu") {
+        Confirm("mcGuiPopupQuit", "GuiMainMenu");
+    } else if (name == "mcGuiBtnSound") {
+        const bool mute = !Pavo::SApplication::GetMuteBg();
+        Pavo::SApplication::SetMuteBg(mute);
+        Pavo::SApplication::SetMuteFx(mute);
+    }
+}
+
+void GuiPopupPause::OnFinishScreen() {
+    SScreen::OnFinishScreen();
+    SetSoundsPaused(false);
+    if (m_lastControlClicked != "mcGuiBtnPlay") return;
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    if (parentScreen) parentScreen->DropPopup();  // Frees this popup.
+    if (game) game->SetPaused(false);
+}
+
+}  // namespace Kz9Tower

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "frameworks/pavo/screens/SScreen.h"
+
+namespace Kz9Tower {
+
+/// A yes or no, told to its callback once it has closed.
+class GuiPopupConfirm final : public Pavo::SScreen {
+public:
+    using CallbackConfirm = std::function<void(bool yes)>;
+
+    explicit GuiPopupConfirm(std::string screenName) : SScreen(std::move(screenName)) {}
+
+    CallbackConfirm OnCallback;
+
+private:
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void OnFinishScreen() override;
+};
+
+/// The pause of a level: play on, start again, leave for the title, or sound on and off. While it shows, the level
+/// stands still and its sounds are paused; the music is quieter.
+class GuiPopupPause final : public Pavo::SScreen {
+public:
+    GuiPopupPause() : SScreen("mcGuiPopupPause") {}
+
+private:
+    void OnCreate() override;
+    engine::Owned<Pavo::GuiControl> CreateCustomControlContainer(const std::string& name, const engine::Json& data,
+                                                                 Pavo::DisplayObject& container, float x,
+                                                                 float y) override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void OnFinishScreen() override;
+    void Confirm(const char* clip, std::string next);
+};
+
+}  // namespace Kz9Tower

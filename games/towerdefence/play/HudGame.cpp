@@ -1,0 +1,349 @@
+#include "games/towerdefence/play/HudGame.h"
+
+#include <cmath>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/screens/GuiEffect.h"
+#include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Effect.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/core/WorldMarkers.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiActionsMenu.h"
+#include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiPopupEnemyInfo.h"
+#include "games/towerdefence/gui/GuiPopupPause.h"
+#include "games/towerdefence/play/InputManager.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
+#include "games/towerdefence/waves/WaveManager.h"
+#include "platform/core/PerLaunch.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/ScreenSpace.h"
+
+namespace Kz9Tower {
+namespace {
+
+using namespace Constants;
+
+engine::PerLaunch<engine::Ref<HudGame>> current;
+
+constexpr float kScanBarMs = 2500;
+constexpr int kPercentFrames = 100;
+constexpr const char* kWaveFill = "mcGuiWaveFill";
+
+struct LevelParts {
+    engine::Ref<GameKZ9> game = GameKZ9::instance();
+    engine::Ref<World> world = game ? game->world() : nullptr;
+    engine::Ref<CameraController> camera = world ? world->camera() : nullptr;
+    engine::Ref<Tutorial> tutorial = game ? game->tutorial() : nullptr;
+};
+
+}  // namespace
+
+engine::Ref<HudGame> HudGame::Instance() { return current.Exists() ? *current : nullptr; }
+
+const char* HudGame::AlertControl(AlertType type) {
+    switch (type) {
+        case AlertType::TROUBLE: return "mcGuiAlertTrouble";
+        case AlertType::SHEEP: return "mcGuiAlertSheep";
+        case AlertType::DANGER: return "mcGuiAlertDanger";
+        case AlertType::TUT_ENEMY: return "mcGuiAlertEnemy";
+        case AlertType::SPAWN: return "mcGuiAlertWarningSpawn";
+    }
+    return "";
+}
+
+void HudGame::OnCreate() {
+    *current = *this;
+    timerComp.AddTimer(TM_SCAN, kScanBarMs, {this, &HudGame::HideScanBar});
+    for (const char* counter :
+         {"mcGuiTxtSheepCounter", "mcGuiTxtEnergyCounter", "mcGuiTxtWavesCounter", "mcGuiTxtWavesCounter_s"})
+        if (ExistsControl(counter)) SetControlTextReplace(counter, "STR_NUMBER", "#", 0);
+    for (const AlertType type :
+         {AlertType::TROUBLE, AlertType::SHEEP, AlertType::DANGER, AlertType::TUT_ENEMY, AlertType::SPAWN})
+        ShowAlert(type, false);
+    m_menuPopup = Pavo::MakeScreen<GuiActionsMenu>("mcGuiTower");
+    if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && screen->canvasHud())
+        m_menuPopup->SetParent(screen->canvasHud()->gameObject());
+    else
+        m_menuPopup->SetParent(gameObject());
+    ShowWaveAlert(false);
+    HideScanBar();
+}
+
+void HudGame::Init() { HideActionsMenu(); }
+
+void HudGame::Update(float dt) {
+    if (m_menuPopup) m_menuPopup->Update(dt);
+    if (!guiFxQueue.empty()) {
+        const int gain = guiFxQueue.front();
+        guiFxQueue.pop_front();
+        ShowFloating("mcGuiMessagesCurrency", gain, std::nullopt, 1);
+    }
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    SScreen::Update(game && game->Paused() ? engine::Time::UnscaledDelta() * 1000 : dt);
+    timerComp.Update(dt);
+}
+
+void HudGame::Free() {
+    if (current.Exists() && current->Get() == this) *current = nullptr;
+    if (m_menuPopup) m_menuPopup->Free();
+    m_menuPopup = nullptr;
+    selTowerPoint = nullptr;
+    selTower = nullptr;
+    SScreen::Free();
+}
+
+void HudGame::SetEnergyDisplay(int value) {
+    if (ExistsControl("mcGuiTxtEnergyCounter"))
+        SetControlTextReplace("mcGuiTxtEnergyCounter", "STR_NUMBER", "#", value);
+}
+
+void HudGame::SetWaveNumber(int num, int total) {
+    for (const char* counter : {"mcGuiTxtWavesCounter", "mcGuiTxtWavesCounter_s"})
+        if (ExistsControl(counter))
+            SetControlTextReplaceGroup(counter, "STR_HUD_WAVE_NUMBER", {"#", "%"}, {num, total});
+}
+
+void HudGame::SetLives(int num) {
+    if (ExistsControl("mcGuiTxtSheepCounter")) SetControlTextReplace("mcGuiTxtSheepCounter", "STR_NUMBER", "#", num);
+}
+
+void HudGame::SetNextWaveProgress(float progress) {
+    if (const auto fill = GetControl<Pavo::GuiClip>(kWaveFill); fill && ExistsControl(kWaveFill))
+        fill->GotoAndStop(static_cast<int>(std::floor(progress * kPercentFrames)) + 1);
+}
+
+void HudGame::ShowWaveAlert(bool show) {
+    if (ExistsControl("mcGuiBtnAlert")) SetControlVisible("mcGuiBtnAlert", show);
+    if (ExistsControl(kWaveFill)) SetControlVisible(kWaveFill, show);
+}
+
+void HudGame::SetScanCoolDownProgress(float progress) {
+    if (!ExistsControl("mcGuiScanBar")) return;
+    SetControlFrame("mcGuiScanBar", std::max(1, static_cast<int>(std::floor(progress * kPercentFrames))));
+}
+
+void HudGame::ShowScanAlert(bool visible, engine::Vec2 screenPosition) {
+    if (!ExistsControl("mcGuiScanBar")) return;
+    SetControlVisible("mcGuiScanBar", visible);
+    if (!visible) return;
+    if (const auto bar = GetControl("mcGuiScanBar"); bar && bar->gameObject())
+        bar->gameObject()->transform().SetLocalPosition(GetPositionInCanvas(screenPosition));
+    timerComp.ActivateTimer(TM_SCAN, true, true);
+}
+
+void HudGame::HideScanBar() {
+    if (ExistsControl("mcGuiScanBar")) SetControlVisible("mcGuiScanBar", false);
+}
+
+void HudGame::ShowAlert(AlertType type, bool show) {
+    if (ExistsControl(AlertControl(type))) SetControlVisible(AlertControl(type), show);
+}
+
+void HudGame::ShowEnemyTutAlert(int idEnemy) {
+    m_tutEnemyId = idEnemy;
+    const char* alert = AlertControl(AlertType::TUT_ENEMY);
+    if (ExistsControl(alert))
+        if (const auto clip = GetControl(alert).As<Pavo::GuiClip>()) {
+            const std::string picture =
+                "gui_hud_alert_enemy" + std::to_string(GUID_ENEMY_MAP.at(static_cast<std::size_t>(idEnemy)));
+            if (Pavo::SApplication::ExistsAnimation(picture)) clip->SetClip(picture);
+        }
+    ShowAlert(AlertType::TUT_ENEMY, true);
+    if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->UnlockEnemy(idEnemy);
+}
+
+void HudGame::ShowNewSpawnAlert() {
+    ShowFloating("mcGuiMessagesWarningSpawnpoint", 0, std::nullopt, 1);
+    Pavo::SApplication::PlaySound(SND_UI_DANGER_ALERT, 1);
+}
+
+engine::Vec3 HudGame::GetPositionInCanvas(engine::Vec2 screenPosition) const {
+    const engine::Ref<engine::SceneObject> menu = m_menuPopup ? m_menuPopup->gameObject() : gameObject();
+    const engine::Ref<engine::Transform> plane =
+        menu && menu->transform().parent() ? menu->transform().parent() : nullptr;
+    if (!plane) return {screenPosition.x, screenPosition.y, 0};
+    const auto local =
+        engine::ScreenSpace::ToLocal(*plane, screenPosition, engine::ScreenSpace::CameraOf(plane->object()));
+    return local ? engine::Vec3{local->x, local->y, 0} : engine::Vec3{};
+}
+
+void HudGame::ShowFloating(const std::string& clip, int value, std::optional<engine::Vec3> worldPosition, float scale) {
+    if (!Pavo::SApplication::ClipExists(clip) || !canvas()) return;
+    const engine::Ref<Pavo::GuiEffect> effect = CreateGuiEffect(clip, *canvas(), scale);
+    if (!effect) return;
+    for (const engine::Ref<Pavo::GuiText>& text : effect->GetControls<Pavo::GuiText>("mcGuiText"))
+        text->SetTextReplace("STR_HUD_ENERGY_PLUS", "#", value);
+    const LevelParts level;
+    if (worldPosition && level.camera && level.camera->Component() && effect->gameObject()) {
+        const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(*worldPosition);
+        effect->gameObject()->transform().SetLocalPosition(GetPositionInCanvas({screen.x, screen.y}));
+    }
+}
+
+void HudGame::CreateSheepObtainEffect(int value) { ShowFloating("mcGuiMessagesSheep", value, std::nullopt, 1); }
+
+void HudGame::CreateSheepLoseEffect() { ShowFloating("mcGuiMessagesSheepLose", 0, std::nullopt, 1); }
+
+void HudGame::CreateHotspotEnergyEffect(engine::Vec3 worldPosition, int value) {
+    ShowFloating("mcGuiMessagesCurrency", value, worldPosition, 1.5f);
+}
+
+void HudGame::CreateEnergyDropLabel(int value, engine::Vec3 worldPosition) {
+    ShowFloating("mcGuiMessagesCurrency", value, worldPosition, 1);
+}
+
+void HudGame::OnTriggerZoom(bool zoomIn, engine::Vec2 screenPosition) {
+    const char* clip = zoomIn ? "mcGuiButtonZoomin" : "mcGuiButtonZoomout";
+    if (!Pavo::SApplication::ClipExists(clip) || !canvas()) return;
+    if (const engine::Ref<Pavo::GuiEffect> mark = CreateGuiEffect(clip, *canvas(), 1); mark && mark->gameObject())
+        mark->gameObject()->transform().SetLocalPosition(GetPositionInCanvas(screenPosition));
+}
+
+void HudGame::SelectTowerPoint(TowerPoint* point) {
+    if (point) Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    selTowerPoint = point ? engine::Ref<TowerPoint>(*point) : nullptr;
+    selTower = point ? point->CurrentTower() : nullptr;
+    HideScanBar();
+}
+
+void HudGame::SelectTower(BaseTower* tower) {
+    if (tower) Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    selTower = tower ? engine::Ref<BaseTower>(*tower) : nullptr;
+    selTowerPoint = tower ? tower->GetTowerPoint() : nullptr;
+    HideScanBar();
+}
+
+engine::Ref<GuiActionsMenu> HudGame::ContextMenu() const { return m_menuPopup.ref(); }
+
+bool HudGame::ActionsMenuEnabled() const { return m_menuPopup && m_menuPopup->Enabled(); }
+
+void HudGame::ShowActionsMenu(engine::Vec2 screenPosition, int type) {
+    if (!m_menuPopup) return;
+    m_menuPopup->SetEnabled(true);
+    m_menuPopup->ShowMenu(static_cast<GuiActionsMenu::MenuType>(type), selTower.Get(), selTowerPoint.Get(),
+                          screenPosition);
+}
+
+void HudGame::HideActionsMenu() {
+    if (m_menuPopup) m_menuPopup->SetEnabled(false);
+    const LevelParts level;
+    if (level.tutorial) {
+        level.tutorial->OnTowerBuildDeselected();
+        level.tutorial->OnTowerUpgradeDeselected();
+    }
+}
+
+void HudGame::HideActionsMenu(BaseTower& tower) {
+    if (selTower.Get() == &tower && m_menuPopup) m_menuPopup->SetEnabled(false);
+}
+
+void HudGame::UpdateActionsMenu() {
+    if (ActionsMenuEnabled()) m_menuPopup->UpdateButtons(selTower.Get());
+}
+
+void HudGame::UpdateActionsMenuPos() {
+    const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
+                                          : selTower    ? selTower->GetTowerPoint()
+                                                        : nullptr;
+    const LevelParts level;
+    if (!point || !point->TowerSlot() || !level.camera || !level.camera->Component() || !m_menuPopup) return;
+    const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(point->TowerSlot()->position());
+    if (m_menuPopup->gameObject())
+        m_menuPopup->gameObject()->transform().SetLocalPosition(GetPositionInCanvas({screen.x, screen.y}));
+}
+
+void HudGame::OnPressTowerButton(int towerId) {
+    Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    const LevelParts level;
+    if (!selTowerPoint) return;
+    if (level.world && level.world->gorvik()) level.world->gorvik()->GoBuildTower(*selTowerPoint, towerId);
+    HideActionsMenu();
+}
+
+void HudGame::OnPressSellTower() {
+    Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    const LevelParts level;
+    const engine::Ref<BaseTower> tower = selTower;
+    if (!tower) return;
+    const engine::Ref<TowerPoint> point = tower->GetTowerPoint();
+    const int value = tower->GetSellValue();
+    tower->transform().SetParent(nullptr);
+    engine::Destroy(tower->object());
+    if (point) point->UpdateVisibility();
+    if (level.game) level.game->SetEnergy(level.game->Energy() + value);
+    if (level.world && point && point->TowerSlot())
+        level.world->CreateEffect("aniFxTowerSell", point->TowerSlot()->position(), nullptr, false, 1, -1);
+    selTower = nullptr;
+    HideActionsMenu();
+    if (level.tutorial && point) level.tutorial->OnTowerSold(*point);
+}
+
+void HudGame::OnPressUpgradeTower() {
+    Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    const LevelParts level;
+    const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
+    if (point && level.world && level.world->gorvik()) level.world->gorvik()->GoUpgradeTower(*point, 0);
+    selTower = nullptr;
+    HideActionsMenu();
+}
+
+bool HudGame::OnGroundTap(engine::Vec3) { return state == HudState::GROUND_SELECTION; }
+
+void HudGame::OnChangeZoom(bool zoomIn) {
+    HideScanBar();
+    UpdateProtocolsMenu(zoomIn);
+}
+
+void HudGame::OnWaveEnd() {
+    ShowWaveAlert(false);
+    ShowAlert(AlertType::TUT_ENEMY, false);
+}
+
+void HudGame::OnClickControl(Pavo::GuiControl& control) {
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(SND_CLICK, 1);
+    const LevelParts level;
+    const std::string& name = control.name();
+    if (name == "mcGuiBtnAlert") {
+        if (level.tutorial && !level.tutorial->ProcessNextWave()) return;
+        Pavo::SApplication::PlaySound(SND_MONEY_FOUND, 1);
+        WaveManager* waves = level.world ? level.world->waveManager() : nullptr;
+        if (waves && !waves->IsActive()) {
+            if (level.camera) level.camera->SetAutoFrame(0);
+            HideActionsMenu();
+        }
+        if (waves) waves->StartWave();
+        ShowWaveAlert(false);
+        if (level.tutorial) level.tutorial->OnStartedWave();
+    } else if (name == "mcGuiBtnPause") {
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance())
+            screen->AddPopup(Pavo::MakeScreen<GuiPopupPause>());
+        if (level.game) level.game->SetPaused(true);
+    } else if (name == "mcGuiBtnZoom") {
+        const engine::Ref<InputManager> input = level.game ? level.game->inputManager() : nullptr;
+        if (input && level.camera && level.camera->CurrentMode() == CameraController::Mode::POINT &&
+            !(level.tutorial && level.tutorial->DialogActive()) && !input->CloseActiveMenus(true))
+            input->ProcessZoomOut(std::nullopt);
+    } else if (name == AlertControl(AlertType::TUT_ENEMY)) {
+        ShowAlert(AlertType::TUT_ENEMY, false);
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && m_tutEnemyId >= 0)
+            screen->AddPopup(Pavo::MakeScreen<GuiPopupEnemyInfo>(m_tutEnemyId));
+        if (level.game) level.game->SetPaused(true);
+    } else if (name == "mcGuiAlertDanger") {
+        if (level.camera && level.world && level.world->dangerZone())
+            level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));
+    }
+}
+
+}  // namespace Kz9Tower

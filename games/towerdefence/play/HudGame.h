@@ -1,0 +1,105 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/screens/SScreen.h"
+#include "frameworks/pavo/util/TimerComponent.h"
+
+namespace Kz9Tower {
+
+class BaseTower;
+class GuiActionsMenu;
+class TowerPoint;
+
+/// The screen over a running level: the sheep, energy and wave counters, the next-wave button, the alerts, the scan
+/// bar, floating gains, and the glue between a tapped build point and the hero: it keeps the selection and opens the
+/// actions menu. The level makes one for each play; `Instance` finds it.
+class HudGame final : public Pavo::SScreen {
+public:
+    enum class AlertType { SHEEP = 0, TROUBLE = 1, DANGER = 2, TUT_ENEMY = 3, SPAWN = 4 };
+    enum class HudState { NEUTRAL = 0, GROUND_SELECTION = 1 };
+    static constexpr std::string_view TM_SCAN = "ScanBarVisibility";
+
+    HudGame() : SScreen("mcGuiHud") {}
+
+    /// The HUD of the level being played, or none.
+    static engine::Ref<HudGame> Instance();
+
+    void Init();
+    void Update(float dt) override;
+    void Free() override;
+
+    void SetEnergyDisplay(int value);
+    void SetWaveNumber(int num, int total);
+    void SetLives(int num);
+    void SetNextWaveProgress(float progress);
+    void ShowWaveAlert(bool show);
+    void SetScanCoolDownProgress(float progress);
+    void ShowScanAlert(bool visible, engine::Vec2 screenPosition);
+    void HideScanBar();
+
+    void ShowAlert(AlertType type, bool show);
+    void ShowDangerAlert() { ShowAlert(AlertType::DANGER, true); }
+    void HideDangerAlert() { ShowAlert(AlertType::DANGER, false); }
+    void ShowNewSpawnAlert();
+    /// A new kind of enemy is on its way: its alert opens its card. The save marks it as seen.
+    void ShowEnemyTutAlert(int idEnemy);
+    int TutEnemyId() const { return m_tutEnemyId; }
+
+    void QueueEnergyObtainFx(int value) { guiFxQueue.push_back(value); }
+    void CreateSheepObtainEffect(int value);
+    void CreateSheepLoseEffect();
+    void CreateHotspotEnergyEffect(engine::Vec3 worldPosition, int value);
+    /// The energy that a defeat paid, over where it happened.
+    void CreateEnergyDropLabel(int value, engine::Vec3 worldPosition);
+    void OnTriggerZoom(bool zoomIn, engine::Vec2 screenPosition);
+    /// A screen point in the HUD's canvas.
+    engine::Vec3 GetPositionInCanvas(engine::Vec2 screenPosition) const;
+
+    void SelectTowerPoint(TowerPoint* point);
+    void SelectTower(BaseTower* tower);
+    engine::Ref<TowerPoint> SelectedTowerPoint() const { return selTowerPoint; }
+    engine::Ref<BaseTower> SelectedTower() const { return selTower; }
+    void ShowActionsMenu(engine::Vec2 screenPosition, int type);
+    template <class Type>
+    void ShowActionsMenu(engine::Vec2 screenPosition, Type type) {
+        ShowActionsMenu(screenPosition, static_cast<int>(type));
+    }
+    void HideActionsMenu();
+    /// Closes the menu if it is open for this tower.
+    void HideActionsMenu(BaseTower& tower);
+    bool ActionsMenuEnabled() const;
+    void UpdateActionsMenu();
+    void UpdateActionsMenuPos();
+    engine::Ref<GuiActionsMenu> ContextMenu() const;
+
+    void OnPressTowerButton(int towerId);
+    void OnPressSellTower();
+    void OnPressUpgradeTower();
+
+    bool OnGroundTap(engine::Vec3 worldPosition);
+    void ResetState() { state = HudState::NEUTRAL; }
+    bool IsAwaitingSelection() const { return state == HudState::GROUND_SELECTION; }
+    void UpdateProtocolsMenu(bool) {}
+    void OnChangeZoom(bool zoomIn);
+    void OnWaveEnd();
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void ShowFloating(const std::string& clip, int value, std::optional<engine::Vec3> worldPosition, float scale);
+    static const char* AlertControl(AlertType type);
+
+    HudState state = HudState::NEUTRAL;
+    engine::Owned<GuiActionsMenu> m_menuPopup;
+    engine::Ref<TowerPoint> selTowerPoint;
+    engine::Ref<BaseTower> selTower;
+    Pavo::TimerComponent timerComp;
+    std::deque<int> guiFxQueue;  ///< Energy gains still to show, one a frame.
+    int m_tutEnemyId = -1;
+};
+
+}  // namespace Kz9Tower

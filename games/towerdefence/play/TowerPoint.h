@@ -1,0 +1,75 @@
+#pragma once
+
+#include "games/towerdefence/core/QuadraticBezierCurve.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/StateBehaviour.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/scene/Component.h"
+
+namespace Kz9Tower {
+
+class BaseTower;
+
+/// Something the hero flies into while the camera is zoomed in: a build point or a bush. It names the stretch of the
+/// camera's rail that sees it, where the hero hovers inside it, and the hero's way out.
+class CameraAccessible : public engine::Component {
+public:
+    static void Describe(engine::Type<CameraAccessible>& type);
+
+    virtual int MinFrame() const { return minFrame; }
+    virtual int MaxFrame() const { return maxFrame; }
+    virtual engine::Ref<QuadraticBezierCurve> OutCurve() const { return outCurve; }
+    /// From `minFrame` to one frame past `maxFrame`.
+    virtual bool Clickable(float frame) const;
+    virtual engine::Ref<engine::Transform> RefPoint() const { return refPoint; }
+
+    int minFrame = 0;
+    int maxFrame = 0;
+
+protected:
+    void OnStart() override;
+
+    engine::Ref<engine::Transform> refPoint;
+    engine::Ref<QuadraticBezierCurve> outCurve;
+};
+
+/// A place where a tower stands, in the slot "Tower". It shows a highlight while the camera can reach it, and plays
+/// the build box while the hero builds.
+class TowerPoint : public CameraAccessible {
+public:
+    static void Describe(engine::Type<TowerPoint>& type);
+
+    virtual engine::Ref<engine::Transform> TowerSlot() const { return towerSlot; }
+    /// The tower on the slot, or none.
+    virtual engine::Ref<BaseTower> CurrentTower() const;
+    /// The world calls it for every point of the level.
+    virtual void Initialize();
+    virtual void UpdateVisibility();
+    virtual void BoxAppear();
+    virtual void BoxDisappear();
+
+    engine::Ref<engine::Animator> activeEffectEmpty;
+    engine::Ref<engine::Animator> activeEffectTuto;
+    engine::Ref<engine::Animator> activeEffectTower;
+    engine::Ref<engine::Animator> box;
+    bool markedForTutorial = false;
+
+protected:
+    void OnEnable() override;
+    static void SetActive(const engine::Ref<engine::Animator>& highlight, bool active);
+
+    engine::Ref<engine::Transform> towerSlot;
+    engine::Ref<engine::SkinnedMeshRenderer> boxRenderer;
+};
+
+/// On a state of the build box's animator: the end of "BuildEnd" takes the box away.
+class TowerBoxBehavior final : public engine::StateBehaviour {
+public:
+    static void Describe(engine::Type<TowerBoxBehavior>&) {}
+
+    void OnStateExit(engine::Animator& animator, const engine::StateInfo& state) override;
+
+    engine::Ref<TowerPoint> towerPoint;
+};
+
+}  // namespace Kz9Tower

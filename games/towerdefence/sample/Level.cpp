@@ -1,0 +1,287 @@
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/sample/Content.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Navigation.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::towerdefence {
+namespace {
+
+using namespace content;
+using engine::Json;
+using engine::Vec3;
+using namespace Kz9Tower::Constants;
+
+constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
+constexpr int kLastRailFrame = 120;
+/// Where the attack scene's stage stands, far from the level's own.
+constexpr Vec3 kStage{600, 0, 0};
+const engine::Color kGrass = engine::Color::Hex(0x7CC46A);
+const engine::Color kPath = engine::Color::Hex(0xC9A66B);
+
+/// An empty object with three points: a curve of the hero's flights.
+Node Curve(std::string name, Vec3 from, Vec3 control, Vec3 to, Vec3 at = {}) {
+    Node curve(std::move(name));
+    curve.At(at).With("Kz9Tower.QuadraticBezierCurve", {{"point1", "P1"}, {"bezier", "B"}, {"point2", "P2"}});
+    curve.Add("P1").At(from);
+    curve.Add("B").At(control);
+    curve.Add("P2").At(to);
+    return curve;
+}
+
+/// A cutscene container: its player of one short pass.
+Node Cutscene(Bundle& bundle, const std::string& name, float seconds) {
+    Node container(name);
+    Node& player = container.Add("Timeline");
+    Timeline(name).Lasting(seconds).AttachTo(bundle, player);
+    return container;
+}
+
+/// A tower's model: a base, a turret that turns, and the animator whose states drive the tower. A laser holds its beam
+/// in a loop, and cools down.
+Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false) {
+    const std::string badge = prefab + "_badge";
+    bundle.Add(badge, Emoji(emoji, 128));
+    Node tower(prefab);
+    Node& model = tower.Add("Model");
+    model.Add(Box("Base", engine::Color::Hex(0x8A8F99), {3, 1.5f, 3})).At(0, 0.75f, 0);
+    Node& turret = model.Add("turret").At(0, 2.2f, 0);
+    turret.Add(Box("Body", color, {2, 1.6f, 2}));
+    turret.Add(Box("Barrel", kInk, {0.5f, 0.5f, 2})).At(0, 0.2f, 1.4f);
+    turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
+    model.Add(WorldSprite("Badge", badge)).At(0, 4.6f, 0).Scaled(2);
+    constexpr const char* kTell = "Kz9Tower.TowerBehavior";
+    Graph graph("Tower" + prefab);
+    graph.Int("state")
+        .State("Appear", Clip::Grow(0.4f, "turret"))
+        .Behaviour(kTell)
+        .Then("Stand")
+        .State("Stand", Clip::Still(1))
+        .Behaviour(kTell)
+        .State("ShootIn", Clip::Pulse(0.12f, 1.08f, "turret"))
+        .Behaviour(kTell)
+        .Then(laser ? "ShootLoop" : "ShootOut")
+        .State("ShootOut", Clip::Still(0.1f))
+        .Behaviour(kTell)
+        .Then("Stand")
+        .State("Upgrade", Clip::Pulse(0.4f, 1.2f, "turret"))
+        .Behaviour(kTell)
+        .Then("Stand")
+        .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
+        .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)});
+    if (laser) {
+        graph.State("ShootLoop", Clip::Pulse(0.3f, 1.04f, "turret").Loop())
+            .Behaviour(kTell)
+            .State("CooldownIn", Clip::Still(0.1f))
+            .Behaviour(kTell)
+            .Then("CooldownLoop")
+            .State("CooldownLoop", Clip::Still(0.5f).Loop())
+            .Behaviour(kTell)
+            .State("CooldownOut", Clip::Still(0.1f))
+            .Behaviour(kTell)
+            .Then("Stand")
+            .Transition("ShootLoop", "ShootOut", {Graph::Equals("state", 5)})
+            .Transition("ShootLoop", "CooldownIn", {Graph::Equals("state", 10)})
+            .Transition("CooldownLoop", "CooldownOut", {Graph::Equals("state", 12)});
+    }
+    graph.AttachTo(bundle, model);
+    return tower;
+}
+
+Node Bullet(const std::string& name, engine::Color color, float size) {
+    Node bullet(name);
+    bullet.Layer(LAYER_BULLETS);
+    bullet.Add(Sphere("Ball", color, size));
+    TriggerSphere(bullet, size * 0.6f);
+    return bullet;
+}
+
+void AddTemplates(Bundle& common) {
+    Node hero("Gorvik");
+    hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
+    hero.Add("GorvikArmored1").Add(Sphere("Shell", kBlue, 1.6f));
+    common.Add("face_robot", Emoji("🤖", 128));
+    hero.Add(WorldSprite("Face", "face_robot")).At(0, 0.2f, -0.9f).Scaled(1.6f);
+    hero.Add(Box("Box", kOrange, {1.5f, 1.5f, 1.5f})).At(0, -2, 0).Inactive();
+    TriggerSphere(hero, 1);
+    common.AddTemplate(std::move(hero));
+
+    Node sheep("HpSheep");
+    sheep.Add("Body").Add(Sphere("Wool", kWhite, 1.6f)).At(0, 0.8f, 0);
+    common.Add("face_sheep", Emoji("🐑", 128));
+    sheep.Add(WorldSprite("Face", "face_sheep")).At(0, 1.4f, -0.9f).Scaled(2);
+    common.AddTemplate(std::move(sheep));
+
+    Node bug("Bug");
+    bug.Layer(LAYER_GAME_ACTORS);
+    bug.Add(Sphere("Shell", kRed, 1.6f)).At(0, 0.8f, 0);
+    common.Add("face_bug", Emoji("🐛", 128));
+    bug.Add(WorldSprite("Face", "face_bug")).At(0, 1.4f, -1).Scaled(2);
+    bug.Add("HitPosition").At(0, 1, 0);
+    Walker(bug, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 65}});
+    TriggerSphere(bug, 1.1f);
+    common.AddTemplate(std::move(bug));
+
+    common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
+    common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
+    common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
+    common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
+    common.AddTemplate(Bullet("BulletBomb", kInk, 1));
+    Node beam("BulletBeam");
+    beam.Add("Line").With("LineRenderer",
+                          {{"startWidth", 0.5f}, {"endWidth", 0.3f}, {"startColor", kPink}, {"endColor", kYellow}});
+    common.AddTemplate(std::move(beam));
+}
+
+/// Level 1: a path from the portal to the sheep, with two build points beside it.
+void AddLevelScene(Bundle& bundle) {
+    Scene& scene = bundle.AddScene("Level1");
+    scene.Add(Sun());
+    Node& container = scene.Add("WorldContainer");
+    Node& world = container.Add("World");
+    Node& ground = world.Add(Ground("Ground", kGrass, {90, 90}));
+    ground.Layer(LAYER_MNTN_ROAD);
+    SolidBox(ground, {10, 0.1f, 10});
+    Walkable(ground);
+    world.Add(Box("Path", kPath, {6, 0.05f, 62})).At(0, 0.03f, 2);
+    world.Add(Box("Portal", kPurple, {8, 6, 1})).At(0, 3, 34);
+    bundle.Add("scenery_trees", Emoji("🌳", 256)).Add("scenery_hill", Emoji("⛰️", 256));
+    for (const float x : {-30.f, -22.f, 24.f, 32.f})
+        world.Add(WorldSprite("Tree", "scenery_trees")).At(x, 4, 18).Scaled(8);
+    world.Add(WorldSprite("Hill", "scenery_hill")).At(0, 9, 44).Scaled(18);
+    world.Add("EnemyContainer");
+    world.Add("HpSheepContainer").At(0, 0, -28);
+    world.Add("FxContainer");
+    world.Add("CamAxis").At(0, 0, 0);
+
+    Node& points = scene.Add("EnemyPoints");
+    points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
+    points.Add("Middle").At(0, 0, 0).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
+    points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
+
+    Node& builds = scene.Add("TowerPoints");
+    for (const auto& [name, x] : {std::pair{"PointWest", -9.f}, std::pair{"PointEast", 9.f}}) {
+        Node& point = builds.Add(name).At(x, 0, -4);
+        point.With("Kz9Tower.TowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
+        SolidBox(point, {5, 3, 5});
+        point.Add(Box("Pad", engine::Color::Hex(0xE0D5B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
+        point.Add("Tower").At(0, 0.3f, 0);
+        point.Add("Tower Ref").At(0, 7, -4);
+        point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+    }
+
+    Node& spheres = scene.Add("ZoomSpheres");
+    Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);
+    sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
+    TriggerSphere(sphere, 14);
+
+    Node& camera = scene.Add(Camera3D({0, 62, -104}, {0, 0, -4}).Named("GameplayCamera"));
+    // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
+    camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));
+    camera.Add(Curve("OutroCurve", {9, -7, 16}, {14, -5, 14}, {20, -12, 10}));
+    camera.Add(Curve("AccessibleCurve", {9, -7, 16}, {9, -7, 18}, {9, -7, 20}));
+    camera.Add(Curve("PointCurve", {6, -7, 16}, {9, -6, 17}, {12, -7, 16}));
+
+    Node& rail = scene.Add("Rail_Camera");
+    rail.Add("Bone_Camera").At(-15, 30, -45);
+    Graph("Rail")
+        .State("Rail", Clip().On("Bone_Camera").Keys("localPosition.x", {{0, -15}, {kRailSeconds, 15}}))
+        .Speed(0)
+        .AttachTo(bundle, rail);
+
+    scene.Add("Gorvik").At(0, 20, -40);
+    scene.Add("GorvikStart").At(-40, 30, -60);
+    scene.Add("MountaintopCamera").At(0, 20, -40).Add(Curve("SheepCurve", {0, 10, -30}, {0, 8, -29}, {0, 2, -28}));
+
+    Node& listener = scene.Add("TimelineListener");
+    listener.With("Kz9Tower.GameplayListener",
+                  {{"cutscenes", Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
+                                              "ChallengeIntroCutscene", "WinCutscene"})}});
+    listener.Add(Cutscene(bundle, "EnterLevelCutscene_1", 1));
+    listener.Add(Cutscene(bundle, "EnterLevelCutscene_loop", 2));
+    listener.Add(Cutscene(bundle, "EnterLevelCutscene_2", 0.5f));
+    listener.Add(Cutscene(bundle, "ChallengeIntroCutscene", 1));
+    listener.Add(Cutscene(bundle, "WinCutscene", 1.5f));
+}
+
+/// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.
+Node EndLoop(Bundle& bundle, const std::string& name, int screen, engine::Color sky, const char* emoji) {
+    Node loop = Cutscene(bundle, name, 2);
+    loop.At(kStage);
+    loop.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", sky}}).Named("AttackCamera"));
+    bundle.Add(name + "_art", Picture(512, 256).Emoji(emoji, {0, 0}, 200));
+    loop.Add(WorldSprite("Scene", name + "_art")).At(0, 2, 0).Scaled(2);
+    Node& canvas = loop.Add(ui::Canvas("EndCanvas", ui::kPortrait, 5));
+    loop.With("Kz9Tower.GuiPopupInitializer", {{"screenType", screen}, {"canvas", "EndCanvas"}});
+    (void)canvas;
+    return loop;
+}
+
+void AddAttackScene(Bundle& bundle) {
+    Scene& scene = bundle.AddScene("GorvikAttack");
+    Node& listener = scene.Add("CutsceneListener");
+    listener.With("Kz9Tower.CutsceneListener",
+                  {{"cutscenes", Json::Array({"WinCutscene", "WinCutscene_loop", "LoseCutscene", "LoseCutsceneShort",
+                                              "LoseCutscene_loop"})}});
+    Node win = Cutscene(bundle, "WinCutscene", 1);
+    win.At(kStage);
+    win.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kYellow}}).Named("AttackCamera"));
+    bundle.Add("win_art",
+               Picture(512, 256).Emoji("🤖", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("🎉", {150, 0}, 160));
+    win.Add(WorldSprite("Scene", "win_art")).At(0, 2, 0).Scaled(2);
+    listener.Add(std::move(win));
+    listener.Add(EndLoop(bundle, "WinCutscene_loop", 0, kYellow, "🎉"));
+    Node lose = Cutscene(bundle, "LoseCutscene", 1);
+    lose.At(kStage);
+    lose.Add(Camera3D({0, 4, -12}, {0, 2, 0}, {{"backgroundColor", kPurple}}).Named("AttackCamera"));
+    bundle.Add("lose_art",
+               Picture(512, 256).Emoji("🐛", {-150, 0}, 160).Emoji("🐑", {0, 0}, 160).Emoji("💨", {150, 0}, 160));
+    lose.Add(WorldSprite("Scene", "lose_art")).At(0, 2, 0).Scaled(2);
+    listener.Add(std::move(lose));
+    listener.Add(Cutscene(bundle, "LoseCutsceneShort", 0.5f));
+    listener.Add(EndLoop(bundle, "LoseCutscene_loop", 1, kPurple, "🐛"));
+}
+
+}  // namespace
+
+void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
+    Bundle& common = game.AddBundle(AB_GAME_COMMON_ASSETS);
+    AddTemplates(common);
+    Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + "1");
+    level.DependsOn(common);
+    AddLevelScene(level);
+    Bundle& attack = game.AddBundle(AB_GAME_COMMON_SCENE);
+    attack.DependsOn(common);
+    AddAttackScene(attack);
+    sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
+}
+
+void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
+    Bundle& looks = game.AddBundle(AB_METAMAP_ASSETS);
+    looks.Add("look_won", Emoji("🏡", 96)).Add("look_new", Emoji("🐛", 96));
+    for (const char* won : {"metamap1ON", "metamap2ON", "metamap3ON"}) looks.AddTemplate(ui::Icon(won, "look_won", 96));
+    looks.AddTemplate(ui::Icon("metamapInfected", "look_new", 96));
+
+    Bundle& bundle = game.AddBundle(AB_METAMAP_SCENE);
+    bundle.DependsOn(looks);
+    Scene& scene = bundle.AddScene("GuiMetamap");
+    Node& canvas = scene.Add(ui::Canvas("MapCanvas", ui::kPortrait, -1));
+    canvas.Add(ui::Background(kGreen, kSky));
+    Node& nodes = canvas.Add(ui::Group("Nodes"));
+    for (int level = 1; level <= 13; ++level) {
+        const int row = (level - 1) / 3, column = (row % 2 == 0) ? (level - 1) % 3 : 2 - (level - 1) % 3;
+        Node& node = nodes.Add(ui::Group("Node" + std::to_string(level)));
+        node.At(-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row));
+        node.Add(ui::Group("Holder")).At(0, -40);
+        node.Add(ui::Icon("Look", "look_lock", 80)).At(0, 40);
+        node.Add(ui::Group("Stand"));
+    }
+    bundle.Add("look_lock", Emoji("🌫️", 96));
+    sample.Group("media_element").AddJson("element", Json{{"map", true}});
+}
+
+}  // namespace samples::towerdefence

@@ -1,0 +1,237 @@
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/gui/GuiSoundButton.h"
+#include "games/towerdefence/sample/Content.h"
+#include "tools/content/Samples.h"
+
+namespace samples::towerdefence {
+namespace {
+
+using namespace content;
+using namespace Pavo::sample;
+using engine::Vec2;
+
+constexpr Timing kMenuTiming{.stopFrame = 8, .finishFrame = 16};
+constexpr Timing kPopupTiming{.stopFrame = 10, .finishFrame = 18};
+constexpr Timing kStill{.stopFrame = 1, .finishFrame = 0};
+constexpr int kBarFrames = 101;     ///< A frame for each percent, and one for nothing.
+constexpr Vec2 kNested{-360, 640};  ///< Back from a container's corner to its own place.
+const TextLook kTitle{.size = 64, .color = kInk, .box = {640, 90}};
+const TextLook kLabel{.size = 36, .color = kInk, .box = {520, 60}};
+const TextLook kCounter{.size = 40, .color = kWhite, .box = {180, 60}};
+
+/// A bar that grows from its left end over `frames` frames.
+void AddBar(ClipFile& clips, const std::string& name, int frames, Vec2 size, engine::Color color) {
+    Layer& bar = clips.AddClip(name, frames)
+                     .Add("bar", {Panel(static_cast<int>(size.x), static_cast<int>(size.y), color, 10), {0, 0.5f}});
+    for (int frame = 0; frame < frames; ++frame)
+        bar.JumpTo(frame, {.at = {-size.x / 2, 0},
+                           .scale = {std::max(0.01f, static_cast<float>(frame) / static_cast<float>(frames - 1)), 1}});
+}
+
+/// The sound button's description, with its two clip families: sound on, and sound off.
+engine::Json SoundButton(ScreenSet& screens, const std::string& screen, int side) {
+    const std::string family = screen + ".mcGuiBtnSound";
+    AddButtonClips(screens.clips(), family + ".on", IconFace("🔊", kWhite, side));
+    AddButtonClips(screens.clips(), family + ".off", IconFace("🔇", kWhite, side));
+    return engine::Json{{"type", Kz9Tower::kSoundButtonKind}, {"onLink", family + ".on"}, {"offLink", family + ".off"}};
+}
+
+void AddLoaderAndMenu(SampleGame& sample) {
+    ScreenSet& screens = sample.screens;
+    AddBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
+    screens.Add("mcGuiScreenLoader", kStill)
+        .Backdrop(kSky, kCream)
+        .Text("mcGuiLoading", "Loading", {0, 200}, kTitle)
+        .Clip("mcGuiBar", "loader_bar", {0, 0});
+    screens.Add("mcGuiScreenMainMenu", kMenuTiming)
+        .Backdrop(kSky, kGreen)
+        .Image("mcGuiTitleArt", Emoji("🐑", 260), {0, 280})
+        .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
+        .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
+        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
+}
+
+void AddMap(ScreenSet& screens) {
+    screens.Add("mcGuiHudMetamap", kMenuTiming)
+        .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
+        .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
+        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520});
+    screens.Add("mcGuiHudMetamapNumber", kStill)
+        .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
+        .Text("mcGuiTxtNumberLock", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 60, .color = kRed, .box = {100, 70}});
+}
+
+void AddHud(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    AddBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
+    AddBar(clips, "hud_scan_bar", kBarFrames, {120, 14}, kBlue);
+    screens.Add("mcGuiHud", kStill)
+        .Panel({-230, 590}, {220, 80}, engine::Color{0, 0, 0, 0.35f})
+        .Image("mcGuiSheepIcon", Emoji("🐑", 56), {-300, 590})
+        .Text("mcGuiTxtSheepCounter", "STR_EMPTY", {-200, 590}, kCounter)
+        .Panel({30, 590}, {240, 80}, engine::Color{0, 0, 0, 0.35f})
+        .Image("mcGuiEnergyIcon", Emoji("⚡", 56), {-50, 590})
+        .Text("mcGuiTxtEnergyCounter", "STR_EMPTY", {60, 590}, kCounter)
+        .Panel({260, 590}, {180, 80}, engine::Color{0, 0, 0, 0.35f})
+        .Text("mcGuiTxtWavesCounter", "STR_EMPTY", {260, 590}, kCounter)
+        .Button("mcGuiBtnAlert", ButtonFace("Next wave", kRed, {260, 90}), {200, -540})
+        .Clip("mcGuiWaveFill", "hud_wave_fill", {200, -600})
+        .Clip("mcGuiScanBar", "hud_scan_bar", {0, 0})
+        .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
+        .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
+        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420});
+    // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
+    ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
+    const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},
+                                                       {"Left", {-150, 0}},     {"Right", {150, 0}},
+                                                       {"LUpper", {-130, 130}}, {"RUpper", {130, 130}}};
+    for (const auto& [direction, towards] : directions) {
+        const Vec2 side{-towards.y, towards.x};
+        for (int slot = 0; slot < 4; ++slot) {
+            const float spread = (static_cast<float>(slot) - 1.5f) * 0.9f;
+            menu.Content("mcGuiTower" + std::string(direction) + "C" + std::to_string(slot + 1),
+                         towards + side * spread * 0.9f);
+        }
+        for (int slot = 0; slot < 2; ++slot) {
+            const float spread = (static_cast<float>(slot) - 0.5f) * 0.9f;
+            menu.Content("mcGuiTower" + std::string(direction) + "B" + std::to_string(slot + 1),
+                         towards + side * spread);
+        }
+    }
+    screens.Add("mcGuiTowerButton", kStill)
+        .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
+        .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
+        .Panel(kNested + Vec2{0, -78}, {110, 40}, kInk)
+        .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -78}, {.size = 28, .color = kYellow, .box = {110, 40}})
+        .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}});
+    const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
+                                                         {"gui_hud_tower_laser", "🔦"},
+                                                         {"gui_hud_tower_bullet", "🔫"},
+                                                         {"gui_hud_tower_sell", "💰"},
+                                                         {"gui_hud_tower_upgrade", "⬆️"}};
+    const std::pair<const char*, engine::Color> looks[] = {
+        {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
+    for (const auto& [base, emoji] : faces)
+        for (const auto& [suffix, color] : looks)
+            clips.Still(std::string(base) + suffix, Picture(120, 120).Disc({0, 0}, 58, color).Emoji(emoji, {0, 0}, 70))
+                .HitArea({120, 120});
+    screens.Add("mcGuiHudCutscene", {.stopFrame = 6, .finishFrame = 12})
+        .Panel({0, -520}, {700, 140}, engine::Color{0, 0, 0, 0.4f})
+        .Text("mcGuiTxtDialogue", "The bugs are coming for the sheep!", {-80, -520},
+              {.size = 30, .color = kWhite, .box = {480, 110}})
+        .Button("mcGuiBtnSkip", ButtonFace("Skip", kGreen, {180, 90}), {240, -520});
+}
+
+void AddEndScreens(ScreenSet& screens) {
+    screens.Add("mcGuiContentSheepCounter", kStill)
+        .Text("mcGuiTxtSubtitle", "STR_EMPTY", kNested + Vec2{0, 20}, kLabel)
+        .Text("mcGuiTxtFraction", "STR_EMPTY", kNested + Vec2{0, -30}, {.size = 26, .color = kInk, .box = {300, 40}});
+    screens.Add("mcGuiStarLit", kStill).Image("mcGuiStarArt", Emoji("⭐", 110), kNested + Vec2{0, 0});
+    ScreenSketch& win = screens.AddPopup("mcGuiPopupEndlevel", {620, 760}, kPopupTiming);
+    win.Text("mcGuiTxtTitle", "Well done!", {0, 300}, kTitle)
+        .Image("mcGuiSheepArt", Emoji("🐑", 120), {0, 170})
+        .Content("mcGuiTxtSubtitle", {0, 40}, {8, 8}, "mcGuiContentSheepCounter");
+    for (int star = 1; star <= 3; ++star)
+        win.Content("mcGuiStar" + std::to_string(star), {-170.f + 170 * static_cast<float>(star - 1), -100}, {8, 8},
+                    "mcGuiStarLit");
+    win.Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -280})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -280})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -280});
+    // The card of a new enemy: its ratings are bars of five steps, frame 1 the lowest.
+    AddBar(screens.clips(), "tut_enemy_rating", 5, {200, 24}, kGreen);
+    screens.clips().Still("gui_hud_tut_enemy_01", Emoji("🐞", 160));
+    screens.AddPopup("mcGuiPopupTutEnemy", {600, 760}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_TUT_TITLE_ENEMY1", {0, 300}, kTitle)
+        .Clip("mcGuiEnemyImg", "gui_hud_tut_enemy_01", {0, 170})
+        .Text("mcGuiTxtHardnessD", "Toughness", {-120, 50}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Clip("mcGuiTxtHardness", "tut_enemy_rating", {130, 50})
+        .Text("mcGuiTxtSpeedD", "Speed", {-120, -20}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Clip("mcGuiTxtSpeed", "tut_enemy_rating", {130, -20})
+        .Text("mcGuiTxtDefenseD", "Weak to", {-120, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Text("mcGuiTxtDefense", "STR_EMPTY", {130, -90}, {.size = 36, .color = kInk, .box = {240, 60}})
+        .Text("mcGuiTxtDescription", "STR_TUT_ENEMY_DESCRIPTION_01", {0, -190}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -300});
+    screens.clips().Still("gui_popups_instructions_tower_0", Emoji("🔫", 160));
+    screens.AddPopup("mcGuiPopupTutTower", {600, 640}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_TITLE_TOWER_0", {0, 230}, kTitle)
+        .Clip("mcGuiTowerImg", "gui_popups_instructions_tower_0", {0, 90})
+        .Text("mcGuiTxtDescription", "STR_DESC_TOWER_0", {0, -60}, kLabel)
+        .Button("mcGuiBtnOk", ButtonFace("OK", kGreen, {200, 90}), {0, -210});
+    screens.AddPopup("mcGuiPopupPause", {560, 560}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "Pause", {0, 190}, kTitle)
+        .Button("mcGuiBtnPlay", ButtonFace("Play on", kGreen, {280, 100}), {0, 60})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {-150, -120})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {0, -120})
+        .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiPopupPause", 90), {150, -120}, {90, 90});
+    for (const auto& [clip, question] :
+         {std::pair{"mcGuiPopupConfirm", "Start the level again?"}, std::pair{"mcGuiPopupQuit", "Leave the level?"}})
+        screens.AddPopup(clip, {560, 400}, kPopupTiming)
+            .Text("mcGuiTxtTitle", question, {0, 90}, {.size = 44, .color = kInk, .box = {480, 120}})
+            .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -90})
+            .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -90});
+    screens.AddPopup("mcGuiPopupTryAgain", {620, 560}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
+        .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
+        .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+}
+
+}  // namespace
+
+void AddStrings(ScreenSet& screens) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"STR_EMPTY", ""},
+        {"STR_NUMBER", "#"},
+        {"STR_HUD_WAVE_NUMBER", "# / %"},
+        {"STR_HUD_ENERGY_PLUS", "+#"},
+        {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},
+        {"STR_SCORECARD_FRACTION", "of % sheep"},
+        {"STR_METAMAP_COUNTER", "#"},
+        {"STR_HUD_TOWER_LABEL_01", "Sell"},
+        {"STR_HUD_TOWER_LABEL_02", "Upgrade"},
+        {"STR_HUD_TOWER_LABEL_03", "Bullets"},
+        {"STR_HUD_TOWER_LABEL_04", "Bombs"},
+        {"STR_HUD_TOWER_LABEL_05", "Laser"},
+        {"STR_TUT_TITLE_ENEMY1", "A bug!"},
+        {"STR_TITLE_TOWER_0", "The bullet tower"},
+        {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
+        {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
+        {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
+    };
+    for (const auto& [id, text] : texts) screens.String(id, text);
+    const char* areas[] = {"The meadow", "The hills", "The mountain", "The endless field"};
+    for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
+}
+
+void AddSounds(SampleGame& sample) {
+    using namespace Kz9Tower::Constants;
+    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,    SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT, SND_UI_2STARS,      SND_UI_3STARS,
+                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,     SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,     SND_CONSTRUCTING,   SND_INIT_LASER,     SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE, SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,     SND_PORTAL,         SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,  SND_EN_APPEAR,      SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
+                             "SND_SHOT",          "SND_HIT"};
+    float pitch = 440;
+    for (const char* id : effects) {
+        sample.AddSound(id, Tone(pitch, 0.1f));
+        pitch += 15;
+    }
+    int handle = 0;
+    for (const char* music :
+         {MUS_TITLE, MUS_WIN, MUS_LOSE, MUS_GAMEPLAY[0], MUS_GAMEPLAY[1], MUS_GAMEPLAY[2], MUS_GAMEPLAY[3]})
+        sample.AddMusic(music, Music(4, handle++), 1);
+}
+
+void AddScreens(SampleGame& sample) {
+    AddLoaderAndMenu(sample);
+    AddMap(sample.screens);
+    AddHud(sample.screens);
+    AddEndScreens(sample.screens);
+}
+
+}  // namespace samples::towerdefence

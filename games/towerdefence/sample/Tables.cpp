@@ -1,0 +1,156 @@
+#include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/sample/Content.h"
+
+namespace samples::towerdefence {
+namespace {
+
+using engine::Json;
+
+Json Bullet(const char* prefab, int type) {
+    return {{"name", "bullet"},
+            {"prefab", prefab},
+            {"fxPrefab", ""},
+            {"soundId", "SND_SHOT"},
+            {"sfxHit", "SND_HIT"},
+            {"type", type},
+            {"params", Json::Array({1.5, 3, 0.5, ""})}};
+}
+
+Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet,
+           Json upgrades = Json::Array()) {
+    return {{"name", name},          {"prefab", prefab},
+            {"targetType", 0},       {"type", type},
+            {"dmgType", damageType}, {"energyCost", cost},
+            {"fireRate", 2},         {"range", 16},
+            {"damage", damage},      {"activeTime", 3},
+            {"cooldownTime", 1},     {"bulletType", bullet},
+            {"idInfo", 0},           {"nextUpgrades", std::move(upgrades)},
+            {"mods", Json::Array()}};
+}
+
+Json Enemy() {
+    Json row = Json::Object();
+    for (const char* key : {"leftRightPath", "kineticArmor", "laserArmor", "bombArmor", "boomerRadius", "boomerChance",
+                            "shieldPercent", "shieldRadius", "berzerkerHpThreshold", "defilerWait", "buffTimer",
+                            "camoHpThreshold", "maxCamoTimer", "appearTime", "disappearTime"})
+        row.Set(key, 0);
+    row.Set("name", "bug");
+    row.Set("prefab", "Bug");
+    row.Set("cutscenePrefab", "Bug");
+    row.Set("animTeleport", "");
+    row.Set("fxDefeat", "");
+    row.Set("sfxAppear", "SND_EN_APPEAR");
+    row.Set("sfxDefeat", "SND_HIT");
+    row.Set("path", 0);
+    row.Set("lane", 1);
+    row.Set("center", true);
+    row.Set("maxHp", 20);
+    row.Set("energyDrop", 10);
+    row.Set("moveSpeed", 3);
+    row.Set("childrenId", -1);
+    row.Set("childrenCount", 0);
+    row.Set("buffId", -1);
+    row.Set("fxScale", 1);
+    return row;
+}
+
+Json Buff(const char* id, int group, int type) {
+    return {{"buffId", id},         {"rootBuffId", group}, {"type", type},    {"modifierId", "mod_speed"},
+            {"modifierValue", 0.5}, {"duration", 3000},    {"interval", 500}, {"fxName", ""},
+            {"fxScaling", 0}};
+}
+
+Json Item(int amount, int delay, int gap, bool closes, int introduces = -1) {
+    return {{"name", "bugs"},
+            {"enemyId", 0},
+            {"amount", amount},
+            {"delay", delay},
+            {"waveSeparator", closes ? 1 : 0},
+            {"sheep", 0},
+            {"energy", 0},
+            {"minSpawnDelay", gap},
+            {"maxSpawnDelay", gap + 1},
+            {"tutEnemyId", introduces}};
+}
+
+Json Level() {
+    return {{"portal2Frame", 0},
+            {"levelId", 1},
+            {"hp", 10},
+            {"hpC1", 5},
+            {"hpC2", 3},
+            {"energy", 300},
+            {"energyC1", 200},
+            {"energyC2", 150},
+            {"enemyEnergyC1", 1},
+            {"enemyEnergyC2", 1},
+            {"challengeType1", 0},
+            {"challengeType2", 3},
+            {"towersAvailable", Json::Array({0, 1, 2, 4})},
+            {"towersAvailableC1", Json::Array({0})},
+            {"towersAvailableC2", Json::Array({0})},
+            {"modsAvailable", Json::Array()},
+            {"modsAvailableC1", Json::Array()},
+            {"modsAvailableC2", Json::Array()},
+            {"towerTutorials", Json::Array({0})},
+            {"protocolsAvailable", Json::Array({0, 0, 0, 0})},
+            {"sheepFor3Stars", 10},
+            {"sheepFor2Stars", 7}};
+}
+
+Json Game() {
+    Json game = Json::Object();
+    for (const char* key : {"cooldownBombard", "bombardDamage", "cooldownFirewall", "firewallDamage",
+                            "firewallDuration", "sleepModeRadius", "cooldownSleepMode", "cooldownAirToAir",
+                            "towerDisableTime", "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
+        game.Set(key, 1);
+    game.Set("cooldownScan", 5);
+    game.Set("waveSkipEnergyBonus", 50);
+    game.Set("energyInHotspot", 40);
+    game.Set("QMVLvl11Hp", 500);
+    game.Set("QMVLvl12Hp", 800);
+    return game;
+}
+
+}  // namespace
+
+Json Config() {
+    Json physics = Json::Array();
+    for (int layer = 0; layer < 16; ++layer) physics.Add(Json::Object());
+    Json towers = Json::Array();
+    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, Json::Array({1})));
+    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1));
+    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2));
+    return {
+        {"game", Game()},
+        {"physics", physics},
+        {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
+        {"towers", towers},
+        {"mods", Json::Array()},
+        {"modFusions", Json::Array()},
+        {"enemies", Json::Array({Enemy()})},
+        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
+                               Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
+        {"levels", Json::Array({Level()})},
+        {"camera",
+         Json::Array({Json{
+             {"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}}})},
+        {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
+        {"enemyInfo",
+         Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
+        {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})}};
+}
+
+Json Endless() {
+    return {{"tier1", Json::Array({Item(2, 1000, 1000, true)})},
+            {"endlessWaves", Json::Array({Json{{"tierWeight", 1},
+                                               {"delay", 3000},
+                                               {"bothSpawnPoints", false},
+                                               {"bossType", -1},
+                                               {"bossHp", -1},
+                                               {"targets", 1}}})}};
+}
+
+}  // namespace samples::towerdefence

@@ -1,0 +1,18 @@
+#include "frameworks/pavo/sample/SampleGame.h"
+#include "games/towerdefence/sample/Content.h"
+#include "tools/content/Samples.h"
+
+void samples::Towerdefence(Game& game) {
+    using namespace towerdefence;
+    game.Listed("A tower defence game");
+    Pavo::sample::SampleGame sample(game, Pavo::Profile::Kz9Tower());
+    sample.config = Config();
+    sample.Group("urlsPreload").AddJson("endless", Endless());
+    AddSounds(sample);
+    AddStrings(sample.screens);
+    AddScreens(sample);
+    sample.Group("media_content").AddJson("content", engine::Json{{"menu", true}});
+    AddMap(sample, game);
+    AddLevel(sample, game);
+    sample.Finish();
+}

@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "games/towerdefence/Register.h"
+#include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/play/InputManager.h"
+#include "games/towerdefence/play/TowerPoint.h"
+#include "platform/core/Screen.h"
+#include "testing/rig/Rig.h"
+
+namespace Kz9Tower {
+namespace {
+
+constexpr float kPatience = 60;
+
+rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
+
+/// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
+engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    for (const engine::Ref<TowerPoint>& tower : world->towerPoints()) {
+        if (tower->object().name() != point) continue;
+        const engine::Vec3 at =
+            world->camera()->Component()->WorldToScreenPoint(tower->transform().position() + offset);
+        return {at.x, at.y};
+    }
+    throw std::runtime_error("no build point " + std::string(point));
+}
+
+/// From the title to level 1 playing, by touches.
+void EnterLevelOne(rig::Rig& rig) {
+    rig.Launch("towerdefence");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-menu");
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-map");
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-intro");
+    rig.Tap("mcGuiBtnSkip");
+    // Until level 1 is cleared, its start brings the bullet tower's card over the paused level.
+    rig.RunUntilShown("mcGuiBtnOk", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-tower-card");
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnOk");
+    rig.RunUntilHidden("mcGuiBtnOk");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
+    rig.RunFor(1);
+}
+
+/// The level's camera.
+CameraController& LevelCamera() { return *GameKZ9::instance()->world()->camera(); }
+
+TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    // A swipe turns the world view round the level, and coasts on.
+    const float before = LevelCamera().CurrentAngle();
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
+    rig.RunFor(1);
+    EXPECT_NE(LevelCamera().CurrentAngle().Value(), before);
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {-300, 0}, 0.2f);
+    rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-level");
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerBullet");
+    rig.Screenshot("towerdefence-menu-ring");
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunFor(4);
+    rig.Screenshot("towerdefence-built");
+    rig.Tap(OnScreen("PointEast"));
+    rig.RunUntilShown("towerLaser");
+    rig.Tap("towerLaser");
+    rig.Tap("towerLaser");
+    rig.RunFor(3);
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Screenshot("towerdefence-wave");
+    rig.Tap("mcGuiBtnAlert");
+    // The builds zoomed the camera in on the rail; the zoom button takes it back to the whole level.
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT);
+    rig.Tap("mcGuiBtnZoom");
+    for (int step = 0; step < 40 && LevelCamera().CurrentMode() != CameraController::Mode::WORLD; ++step)
+        rig.RunFor(0.25f);
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
+    rig.Screenshot("towerdefence-zoomed-out");
+    // A pause holds the level; playing on lets it go.
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-pause");
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilHidden("mcGuiBtnPlay");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
+    rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
+    rig.RunFor(4);
+    rig.Screenshot("towerdefence-won");
+    const int stars = Global::Current().stars;
+    EXPECT_GE(stars, 1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-map-after");
+    // The map has shown the progress: level 1 won, level 2 new; and it is saved.
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->IsLevelClear(1));
+    EXPECT_EQ(save->GetLevelData(1)->numStars, stars);
+    EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
+    EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
+    EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
+    // A cleared level starts without the cards of its towers.
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    rig.RunFor(2);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnOk"));
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
+}
+
+/// The tower on a build point, or none.
+engine::Ref<BaseTower> TowerOn(const char* point) {
+    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
+        if (tower->object().name() == point) return tower->CurrentTower();
+    return nullptr;
+}
+
+TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerBullet");
+    rig.Tap("towerBullet");
+    EXPECT_EQ(game.Energy(), 300);  // The first tap only chooses.
+    rig.Tap("towerBullet");
+    rig.RunUntil([] { return static_cast<bool>(TowerOn("PointWest")); }, kPatience);
+    EXPECT_EQ(game.Energy(), 200);  // Paid as the tower is placed.
+    rig.RunFor(1);
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerUpgrade");
+    rig.Tap("towerUpgrade");
+    rig.Tap("towerUpgrade");
+    EXPECT_EQ(game.Energy(), 150);  // An upgrade is paid at once.
+    rig.RunUntil([] { return TowerOn("PointWest") && TowerOn("PointWest")->Data().energyCost == 50; }, kPatience);
+    rig.RunFor(1);
+    EXPECT_EQ(TowerOn("PointWest")->GetSellValue(), 90);  // 60 % of both rows' costs.
+    // The hero hovers over the point he built on: a tap beside him reaches the point.
+    rig.Tap(OnScreen("PointWest", {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerSell");
+    rig.Tap("towerSell");
+    rig.Tap("towerSell");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(TowerOn("PointWest"));
+    EXPECT_GE(game.Energy(), 240);
+}
+
+TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    InputManager& input = *GameKZ9::instance()->inputManager();
+    const engine::Vec2 screen = engine::Screen::Size();
+    const struct {
+        float x;
+        float impulse;
+    } cases[] = {{screen.x / 2, 0}, {screen.x - 150, 1000}, {screen.x - 151, 0}, {150, -1000}, {151, 0}};
+    for (const auto& c : cases) {
+        input.momentumImpulse = 0;
+        input.OnTap({c.x, screen.y - 10});  // In the sky: nothing is hit.
+        EXPECT_EQ(input.momentumImpulse, c.impulse) << "x " << c.x;
+    }
+}
+
+TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn) {
+    rig::Rig rig = Upright();
+    rig.Launch("towerdefence");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSound");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
+    EXPECT_TRUE(Pavo::SApplication::GetMuteFx());
+    rig.Screenshot("towerdefence-menu-muted");
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtn", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnOk", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnOk");
+    rig.RunUntilHidden("mcGuiBtnOk");
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(1);
+    // The popup's button opens on its muted face; a tap gives the sound back.
+    rig.Screenshot("towerdefence-pause-muted");
+    rig.Tap("mcGuiBtnSound");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(Pavo::SApplication::GetMuteBg());
+    EXPECT_FALSE(Pavo::SApplication::GetMuteFx());
+}
+
+TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
+    EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(0));
+    rig.Tap("mcGuiAlertEnemy");
+    rig.RunUntilShown("mcGuiBtnClose");
+    EXPECT_FALSE(rig.IsShown("mcGuiAlertEnemy"));
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-enemy-card");
+    EXPECT_TRUE(GameKZ9::instance()->Paused());
+    rig.Tap("mcGuiBtnClose");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());
+    rig.RunUntilHidden("mcGuiBtnClose");
+    // The bugs of the wave after are the same kind: no second alert.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("mcGuiAlertEnemy"));
+}
+
+TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-lost");
+    EXPECT_FALSE(SaveManager::instance()->IsLevelClear(1));
+    rig.Tap("mcGuiBtnRetry");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+}
+
+}  // namespace
+}  // namespace Kz9Tower
