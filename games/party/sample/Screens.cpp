@@ -407,6 +407,13 @@ void AddHuds(ScreenSet& screens) {
             .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280});
     }
+    // The shell game's banners: the round's number, and the call to find one's token.
+    for (const auto& [name, text] :
+         {std::pair{"mcGuiMessageRound2", "STR_EMPTY"}, std::pair{"mcGuiMessageRound3", "Find your token!"}}) {
+        screens.Add(name, kMessage)
+            .Panel({0, 0}, {600, 160}, kYellow)
+            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}});
+    }
     screens.Add("mcGuiMessagePracticeHUD", {.stopFrame = 1, .finishFrame = 0})
         .Text("mcGuiTextPractice", "Practice", {0, 200}, {.size = 40, .color = Color{1, 1, 1, 0.6f}, .box = {400, 60}});
     for (int player = 1; player <= 4; ++player) {

@@ -316,6 +316,11 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the swap should go on after the pause";
 
     // Two short taps step the arrow to the third shell; a hold confirms it, and a tap after that changes nothing.
+    // The picking opens when the find banner has gone.
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhase::StopShuffling; }));
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-shell-find");
+    EXPECT_EQ(shells->phase(), ShellPhase::StopShuffling);
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->PicksOpen(); }));
     // A bot that aims right stops on the shell that hides its token after the swaps, and one that does not, elsewhere.
     for (int bot = 1; bot < 4; ++bot) {
@@ -341,6 +346,11 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     rig.Screenshot("party-shell-pick");
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhase::EvaluatingSelection; }));
     rig.Screenshot("party-shell-reveal");
+    // From the second round on a banner gives the round's number.
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->round() == 1; }));
+    EXPECT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 2"; }));
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-shell-round");
 
     // The later rounds are left to the bots and the pick's time; the first minigame played earns a trophy.
     for (int step = 0; step < 1200 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {

@@ -20,8 +20,7 @@ namespace {
 constexpr float kShellUp = 10;        // Height of a lifted shell over the table.
 constexpr float kRecheck = 0.01f;     // Seconds before a phase looks again at what it waits for.
 constexpr float kSwapRecheck = 0.1f;  // ...while shells swap.
-// The HUD has no banner clip of its own; the find banner's end, which opens the picking, comes after its length.
-constexpr float kFindBannerSeconds = 1.5f;
+constexpr std::string_view kRoundText = "STR_MESSAGE_ROUND_NUMBER";
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
@@ -222,7 +221,8 @@ void ShellMinigame::ShowNextToken() {
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_SHELL_CHAR_DISAPPEAR);
     }
     Next(ShellPhase::SetToken, params().waitTimeTokenOnAir);
-    // From the second round on, the round's banner would show here; the HUD has no banner clip.
+    if (m_currentRound >= 1 && !m_countDownOver && m_hudGame)
+        m_hudGame->ShowBanner("mcGuiMessageRound2", kRoundText, m_currentRound + 1);
 }
 
 void ShellMinigame::SetNextToken() {
@@ -296,7 +296,13 @@ void ShellMinigame::Shuffle() {
         Next(ShellPhase::SetPositions, kRecheck);
         return;
     }
-    Next(ShellPhase::StopShuffling, kFindBannerSeconds);
+    // No wait runs: the end of the find banner opens the picking.
+    m_phase = ShellPhase::StopShuffling;
+    if (m_hudGame) {
+        m_hudGame->ShowBanner("mcGuiMessageRound3", "", 0);
+    } else {
+        CheckPhase();
+    }
 }
 
 void ShellMinigame::StopShuffling() {

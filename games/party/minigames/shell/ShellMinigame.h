@@ -36,6 +36,7 @@ public:
     void SetupHud() override;
     /// Runs the step of the current phase; also what the end of a banner calls.
     void CheckPhase();
+    void OnBannerEnd() override { CheckPhase(); }
 
     const ShellParams& params() const { return *m_paramObj; }
     ShellPhase phase() const { return m_phase; }
