@@ -283,7 +283,7 @@ bool RunUntil(rig::Rig& rig, Done done) {
 }
 
 TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
-    using Shell::ShellPhase;
+    using Shell::ShellPhases;
     rig::Rig rig(QEL::Register);
     ChooseFreeModeCharacter(rig, 2);
     RunUntilScreen(rig, GuiManager::SC_GAME);
@@ -293,11 +293,11 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* shells = dynamic_cast<Shell::ShellMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(shells);
-    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhase::HideToken; }));
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::HideToken; }));
     rig.Screenshot("party-shell-tokens");
 
     // A pause in the middle of a swap holds the shells where they are.
-    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhase::Shuffling; }));
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::Shuffling; }));
     rig.RunFor(0.15f);
     rig.Screenshot("party-shell-shuffle");
     const auto where = [&] {
@@ -317,10 +317,10 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
 
     // Two short taps step the arrow to the third shell; a hold confirms it, and a tap after that changes nothing.
     // The picking opens when the find banner has gone.
-    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhase::StopShuffling; }));
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::StopShuffling; }));
     rig.RunFor(0.5f);
     rig.Screenshot("party-shell-find");
-    EXPECT_EQ(shells->phase(), ShellPhase::StopShuffling);
+    EXPECT_EQ(shells->phase(), ShellPhases::StopShuffling);
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->PicksOpen(); }));
     // A bot that aims right stops on the shell that hides its token after the swaps, and one that does not, elsewhere.
     for (int bot = 1; bot < 4; ++bot) {
@@ -344,7 +344,7 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
     rig.Tap("mcGuiBtnPlayer1");
     EXPECT_FLOAT_EQ(arrowX(), 1.25f);
     rig.Screenshot("party-shell-pick");
-    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhase::EvaluatingSelection; }));
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::EvaluatingSelection; }));
     rig.Screenshot("party-shell-reveal");
     // From the second round on a banner gives the round's number.
     ASSERT_TRUE(RunUntil(rig, [&] { return shells->round() == 1; }));

@@ -35,7 +35,7 @@ public:
     ShellBehavior(ShellMinigame& minigame, AI::BaseAI& ai) : AIBehavior(minigame, ai), m_game(minigame) {}
 
     bool ReadyToStart(float) override {
-        return m_game.phase() == ShellPhase::WaitingPick && !m_game.Confirmed(m_ai.PlayerIndex) &&
+        return m_game.phase() == ShellPhases::WaitingPick && !m_game.Confirmed(m_ai.PlayerIndex) &&
                m_plannedRound != m_game.round();
     }
     void OnStart() override {
@@ -43,7 +43,7 @@ public:
         m_tapsLeft = m_game.BotPlan(m_ai.PlayerIndex).taps;
     }
     bool Update(float dt) override {
-        if (m_game.phase() != ShellPhase::WaitingPick || m_game.Confirmed(m_ai.PlayerIndex)) return true;
+        if (m_game.phase() != ShellPhases::WaitingPick || m_game.Confirmed(m_ai.PlayerIndex)) return true;
         m_time -= dt / 1000;
         if (m_time > 0 || m_tapsLeft <= 0) return m_tapsLeft <= 0;
         m_ai.Tap();
@@ -172,7 +172,7 @@ void ShellMinigame::SetupHud() {
 
 void ShellMinigame::OnCountDownFinished() {
     BaseMinigame::OnCountDownFinished();
-    m_phase = ShellPhase::ShowToken;
+    m_phase = ShellPhases::ShowToken;
     CheckPhase();
 }
 
@@ -180,7 +180,7 @@ void ShellMinigame::Update(float dt) {
     BaseMinigame::Update(dt);
     if (isPaused || !started) return;
     const float s = dt / 1000;
-    if (m_phase == ShellPhase::WaitingPick) StepPicks(s);
+    if (m_phase == ShellPhases::WaitingPick) StepPicks(s);
     if (m_stepShells) StepShells(s);
     if (m_phaseTimer <= 0) return;
     m_phaseTimer -= s;
@@ -189,7 +189,7 @@ void ShellMinigame::Update(float dt) {
     CheckPhase();
 }
 
-void ShellMinigame::Next(ShellPhase phase, float wait) {
+void ShellMinigame::Next(ShellPhases phase, float wait) {
     m_phase = phase;
     m_phaseTimer = wait;
 }
@@ -197,21 +197,21 @@ void ShellMinigame::Next(ShellPhase phase, float wait) {
 void ShellMinigame::CheckPhase() {
     if (!started) return;
     switch (m_phase) {
-        case ShellPhase::ShowToken: ShowNextToken(); break;
-        case ShellPhase::SetToken: SetNextToken(); break;
-        case ShellPhase::HideToken: HideTokens(); break;
-        case ShellPhase::StartShuffling: StartShuffling(); break;
-        case ShellPhase::SetPositions:
+        case ShellPhases::ShowToken: ShowNextToken(); break;
+        case ShellPhases::SetToken: SetNextToken(); break;
+        case ShellPhases::HideToken: HideTokens(); break;
+        case ShellPhases::StartShuffling: StartShuffling(); break;
+        case ShellPhases::SetPositions:
             --m_shufflingTimesLeft;
             SetMovePositions();
-            Next(ShellPhase::Shuffling, kSwapRecheck);
+            Next(ShellPhases::Shuffling, kSwapRecheck);
             break;
-        case ShellPhase::Shuffling: Shuffle(); break;
-        case ShellPhase::StopShuffling: StopShuffling(); break;
-        case ShellPhase::WaitingPick: OpenPicks(); break;
-        case ShellPhase::ShowResult: ShowResult(); break;
-        case ShellPhase::EvaluatingSelection: EvaluateSelection(); break;
-        case ShellPhase::CleanTable: CleanTable(); break;
+        case ShellPhases::Shuffling: Shuffle(); break;
+        case ShellPhases::StopShuffling: StopShuffling(); break;
+        case ShellPhases::WaitingPick: OpenPicks(); break;
+        case ShellPhases::ShowResult: ShowResult(); break;
+        case ShellPhases::EvaluatingSelection: EvaluateSelection(); break;
+        case ShellPhases::CleanTable: CleanTable(); break;
     }
 }
 
@@ -220,7 +220,7 @@ void ShellMinigame::ShowNextToken() {
         if (const engine::Ref<ShellAvatar> stand = m_avatars[At(m_showingToken)]) stand->ShowCharacter(false);
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_SHELL_CHAR_DISAPPEAR);
     }
-    Next(ShellPhase::SetToken, params().waitTimeTokenOnAir);
+    Next(ShellPhases::SetToken, params().waitTimeTokenOnAir);
     if (m_currentRound >= 1 && !m_countDownOver && m_hudGame)
         m_hudGame->ShowBanner("mcGuiMessageRound2", kRoundText, m_currentRound + 1);
 }
@@ -229,7 +229,7 @@ void ShellMinigame::SetNextToken() {
     if (const engine::Ref<ShellToken> token = m_tokens[At(m_showingToken)]) token->Show(true);
     Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_SHELL_CHAR_APPEAR);
     ++m_showingToken;
-    Next(m_showingToken < kPlayers ? ShellPhase::ShowToken : ShellPhase::HideToken, params().waitTimeTokenOnTable);
+    Next(m_showingToken < kPlayers ? ShellPhases::ShowToken : ShellPhases::HideToken, params().waitTimeTokenOnTable);
     m_countDownOver = true;
     m_showToken = false;
 }
@@ -241,19 +241,19 @@ void ShellMinigame::HideTokens() {
             if (shell && !shell->InTransition()) shell->StartLift(0);
     }
     if (!AllShells(&ShellElement::IsDown)) {
-        Next(ShellPhase::HideToken, kRecheck);
+        Next(ShellPhases::HideToken, kRecheck);
         return;
     }
     Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_SHELL_CHAR_COVER);
     for (const engine::Ref<ShellToken>& token : m_tokens)
         if (token) token->Show(false);
     m_stepShells = false;
-    Next(ShellPhase::StartShuffling, params().waitTimeBeforeShufflingStart);
+    Next(ShellPhases::StartShuffling, params().waitTimeBeforeShufflingStart);
 }
 
 void ShellMinigame::StartShuffling() {
     m_shufflingTimesLeft = ShellParams::ForRound(params().timesShuffling, m_currentRound);
-    Next(ShellPhase::SetPositions, kRecheck);
+    Next(ShellPhases::SetPositions, kRecheck);
 }
 
 void ShellMinigame::SetMovePositions() {
@@ -288,16 +288,16 @@ void ShellMinigame::Shuffle() {
     const bool moving = std::ranges::any_of(
         m_shells, [](const engine::Ref<ShellElement>& shell) { return shell && shell->IsMoving(); });
     if (moving) {
-        Next(ShellPhase::Shuffling, kSwapRecheck);
+        Next(ShellPhases::Shuffling, kSwapRecheck);
         return;
     }
     m_stepShells = false;
     if (m_shufflingTimesLeft > 0) {
-        Next(ShellPhase::SetPositions, kRecheck);
+        Next(ShellPhases::SetPositions, kRecheck);
         return;
     }
     // No wait runs: the end of the find banner opens the picking.
-    m_phase = ShellPhase::StopShuffling;
+    m_phase = ShellPhases::StopShuffling;
     if (m_hudGame) {
         m_hudGame->ShowBanner("mcGuiMessageRound3", "", 0);
     } else {
@@ -306,15 +306,15 @@ void ShellMinigame::Shuffle() {
 }
 
 void ShellMinigame::StopShuffling() {
-    m_phase = ShellPhase::WaitingPick;
+    m_phase = ShellPhases::WaitingPick;
     for (const engine::Ref<ShellAvatar>& avatar : m_avatars)
         if (avatar) avatar->PointAt(0, TablePosition(0));
     m_phaseTimer = params().waitTimeBeforeRound;
     m_selectTimer = params().selectTime;
-    PlanBots();
+    SelectWinnerShell();
 }
 
-void ShellMinigame::PlanBots() {
+void ShellMinigame::SelectWinnerShell() {
     // The bots aim at where their tokens are now, after the swaps, so that their chance of aiming right holds.
     const ShellAITuning tuning = m_aiParams ? m_aiParams->tuning : ShellAITuning{};
     for (int slot = humans(); slot < kPlayers; ++slot) {
@@ -355,7 +355,7 @@ void ShellMinigame::StepPicks(float s) {
         token->Show(true);
     }
     m_isWaiting = false;
-    Next(ShellPhase::ShowResult, params().waitTimeBeforeResults);
+    Next(ShellPhases::ShowResult, params().waitTimeBeforeResults);
 }
 
 void ShellMinigame::OnPlayerTap(int playerId) {
@@ -384,13 +384,13 @@ void ShellMinigame::ShowResult() {
     }
     if (std::ranges::any_of(m_shells,
                             [](const engine::Ref<ShellElement>& shell) { return shell && shell->IsDown(); })) {
-        Next(ShellPhase::ShowResult, kRecheck);
+        Next(ShellPhases::ShowResult, kRecheck);
         return;
     }
     const float drop = m_elements->transform().position().y;
     for (const engine::Ref<ShellElement>& shell : m_shells)
         if (shell) shell->PlayGood(drop);
-    Next(ShellPhase::EvaluatingSelection, params().waitTimeBeforeEvaluation);
+    Next(ShellPhases::EvaluatingSelection, params().waitTimeBeforeEvaluation);
 }
 
 void ShellMinigame::EvaluateSelection() {
@@ -412,7 +412,7 @@ void ShellMinigame::EvaluateSelection() {
     }
     EnableTimer(false);
     if (m_currentRound < params().totalRounds - 1) {
-        Next(ShellPhase::CleanTable, params().waitTimeBeforeCleaningTable);
+        Next(ShellPhases::CleanTable, params().waitTimeBeforeCleaningTable);
         return;
     }
     const int best = *std::ranges::max_element(m_scores);
@@ -440,7 +440,7 @@ void ShellMinigame::CleanTable() {
     InitShells();
     InitTokens();
     InitValues();
-    Next(ShellPhase::ShowToken, params().waitTimeBeforeNewRound);
+    Next(ShellPhases::ShowToken, params().waitTimeBeforeNewRound);
 }
 
 void ShellMinigame::StepShells(float s) {

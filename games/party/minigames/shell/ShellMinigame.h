@@ -10,7 +10,7 @@
 
 namespace QEL::Shell {
 
-enum class ShellPhase {
+enum class ShellPhases {
     ShowToken,
     SetToken,
     HideToken,
@@ -39,7 +39,7 @@ public:
     void OnBannerEnd() override { CheckPhase(); }
 
     const ShellParams& params() const { return *m_paramObj; }
-    ShellPhase phase() const { return m_phase; }
+    ShellPhases phase() const { return m_phase; }
     int round() const { return m_currentRound; }
     bool PicksOpen() const { return m_isWaiting; }
     bool Confirmed(int slot) const { return m_confirmedShell.at(static_cast<std::size_t>(slot)); }
@@ -73,8 +73,8 @@ private:
 
     void StepPicks(float s);
     void StepShells(float s);
-    void PlanBots();
-    void Next(ShellPhase phase, float wait);
+    void SelectWinnerShell();
+    void Next(ShellPhases phase, float wait);
     bool AllShells(bool (ShellElement::*test)() const) const;
     engine::Vec3 TablePosition(int index) const;
     int TokenShell(int slot) const;
@@ -96,7 +96,7 @@ private:
     bool m_isWaiting = false;  ///< Taps are open.
     bool m_showToken = false;
     float m_phaseTimer = 0;
-    ShellPhase m_phase = ShellPhase::ShowToken;
+    ShellPhases m_phase = ShellPhases::ShowToken;
     float m_selectTimer = 0;
     int m_shufflingTimesLeft = 0;
     int m_lastSelectedFirst = 0;
