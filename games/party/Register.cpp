@@ -19,6 +19,8 @@
 #include "games/party/gui/GuiManager.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionParams.h"
+#include "games/party/minigames/shell/ShellParams.h"
+#include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/screens/GuiSetupParams.h"
@@ -105,6 +107,13 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<BalloonExplosionParams>(types, "BalloonExplosion", "BalloonExplosionParams");
     AddNamed<BalloonExplosionAIParams>(types, "BalloonExplosion", "BalloonExplosionAIParams");
     AddNamed<BalloonExplosionPlayer>(types, "BalloonExplosion", "BalloonExplosionPlayer");
+
+    using namespace Shell;
+    AddNamed<ShellParams>(types, "Shell", "ShellParams");
+    AddNamed<ShellAIParams>(types, "Shell", "ShellAIParams");
+    AddNamed<ShellElement>(types, "Shell", "ShellElement");
+    AddNamed<ShellToken>(types, "Shell", "ShellToken");
+    AddNamed<ShellAvatar>(types, "Shell", "ShellAvatar");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

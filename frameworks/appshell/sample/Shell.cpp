@@ -8,6 +8,8 @@ namespace {
 using namespace content;
 
 constexpr const char* kPrefix = "vlmo_ferrit_";
+/// As wide as a menu with its mascot, so that a phone held upright shows them as large as one held sideways.
+constexpr engine::Vec2 kMenuScreen{720, 720};
 
 std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
 
@@ -37,7 +39,7 @@ void AddStub(Game& game, const Bundle& shared) {
 
 void AddSplash(Game& game, const Bundle& shared) {
     Scene& splash = SceneOfItsOwn(game, shared, "Splash", "splash");
-    Node& canvas = splash.Add(ui::Canvas());
+    Node& canvas = splash.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kPurple, kCream));
     canvas.Add(ui::Title("Studio", "Quillstep", 96));
     splash.Add(LoadingScreen());
@@ -51,7 +53,7 @@ void AddTitle(Game& game, const Bundle& shared) {
         .With(TypeOf("AnalyticCallerComponent"));
     Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
     play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
-    Node& canvas = title.Add(ui::Canvas());
+    Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kSky, kCream));
     canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
     canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
@@ -64,7 +66,7 @@ void AddPlaysets(Game& game, const Bundle& shared) {
         .With(TypeOf("AnalyticCallerComponent"));
     Node back = ui::Button("Back", "Back", Call("Playsets", "SendButtonAnalytic", "Back"), kOrange);
     back.On("Button", "onClick", Call("Playsets", "LoadSceneOnClick"));
-    Node& canvas = playsets.Add(ui::Canvas());
+    Node& canvas = playsets.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kTeal, kCream));
     canvas.Add(ui::Menu("Brands", "Playsets", {std::move(back)}));
 }

@@ -53,7 +53,21 @@ TEST_P(TitleScreens, LieWholeAndApart) {
     rig::ExpectWholeAndApart(rig, {"Mascot", "Menu"});
 }
 
+// Held upright, the menus take the screen's width as they take its height held sideways.
+TEST_P(TitleScreens, ShowTheirButtonsLarge) {
+    const float shorterSide = std::min(GetParam().x, GetParam().y);
+    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig.host.landscape = GetParam().x > GetParam().y;
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Play"))->width, 0.35f * shorterSide);
+    rig.Tap("Play");
+    rig.RunUntilShown("Back");
+    EXPECT_GT(rig::Sight::AreaOf(rig.Find("Back"))->width, 0.35f * shorterSide);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TitleScreens, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+INSTANTIATE_TEST_SUITE_P(Upright, TitleScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
 
 }  // namespace
 }  // namespace Quillstep

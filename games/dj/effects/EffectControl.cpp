@@ -109,9 +109,10 @@ void EffectControl::Disable() {
 
 engine::Vec2 EffectControl::MarkerFractions() const {
     const auto fraction = [this](const std::string& name, float low, float high) {
-        if (!activeMixer || !Names(name) || high == low) return 0.0f;
-        const float value =
-            std::clamp(activeMixer->GetValue(name).value_or(0), std::min(low, high), std::max(low, high));
+        if (high == low) return 0.0f;
+        // A value without a name reads as 0, and is then brought into the range like any other.
+        const float read = activeMixer && Names(name) ? activeMixer->GetValue(name).value_or(0) : 0;
+        const float value = std::clamp(read, std::min(low, high), std::max(low, high));
         return (value - low) / (high - low);
     };
     return {fraction(m_paramXName, m_effectMinX, m_effectMaxX), fraction(m_paramYName, m_effectMinY, m_effectMaxY)};

@@ -10,7 +10,6 @@
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
-#include "frameworks/appshell/saves/SessionFiles.h"
 #include "games/dj/effects/EffectControl.h"
 #include "games/dj/effects/EffectPanel.h"
 #include "games/dj/flow/DjScenes.h"
@@ -31,7 +30,6 @@ namespace Dj {
 namespace {
 
 using SaveGame = Quillstep::SaveGame<Quillstep::DronkleSaveData>;
-using Sessions = Quillstep::SessionFiles<SessionRecorder::SessionData>;
 
 constexpr int kMaxStars = 3;
 constexpr float kPlaybackHypeScale = 10;  ///< The mix's mean level is small: a replay's meters read ten times it.
@@ -291,6 +289,7 @@ void GameManager::EnterIntro() {
     if (m_hud) {
         m_hud->UpdateRequestCounter(requestCounter);
         m_hud->UpdateScore(scoreDisplay);
+        m_hud->UpdateTime(timeRemaining);  // the intro card shows how long the game will last
     }
     SetShown(m_introPanel, true);
     SetShown(m_resultsPanel, false);
@@ -367,8 +366,7 @@ void GameManager::OnHTPAccess() { SetShown(m_htpAccessPanel, true); }
 
 void GameManager::OnSaveSession() {
     if (!loops || mode == GameplayTypeEnum::Playback) return;
-    SessionRecorder::SessionData session = recorder.Finish(*loops);
-    Sessions::SaveSession(session);
+    recorder.Save(*loops);
 }
 
 void GameManager::OnResultsReplay() { Leave(kGameScene); }

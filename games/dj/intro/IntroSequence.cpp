@@ -7,11 +7,17 @@
 #include "games/dj/flow/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 
 namespace Dj {
 namespace {
 
 using SaveGame = Quillstep::SaveGame<Quillstep::DronkleSaveData>;
+
+/// The chosen avatar jumps: ten swings in a fifth of a second.
+constexpr engine::Vec3 kAvatarPunch{1.5f, 1.5f, 1.5f};
+constexpr float kAvatarPunchSeconds = 0.2f;
+constexpr engine::Swing kAvatarSwing{50, 1};
 
 engine::Ref<engine::CanvasGroup> GroupOf(const engine::Ref<engine::SceneObject>& slide) {
     return slide ? slide->GetComponent<engine::CanvasGroup>() : nullptr;
@@ -122,8 +128,13 @@ void IntroSequence::SelectAvatar(AvatarButton& button) {
     const engine::Ref<DJAvatar> avatar = button.Avatar();
     if (!avatar) return;
     if (SaveGame::IsLoaded()) SaveGame::SaveData().m_djAvatarName = avatar->name();
-    if (m_avatarIcon) m_avatarIcon->sprite = avatar->m_icon;
+    if (!m_avatarIcon) return Click();
+    m_avatarIcon->sprite = avatar->m_icon;
     Click();
+    engine::Transform& icon = m_avatarIcon->transform();
+    engine::Tween::KillAll(icon);
+    icon.SetLocalScale({1, 1, 1});
+    engine::Tween::PunchScale(icon, kAvatarPunch, kAvatarPunchSeconds, kAvatarSwing);
 }
 
 void IntroSequence::CrossFade(engine::Ref<engine::SceneObject> from, engine::Ref<engine::SceneObject> to) {

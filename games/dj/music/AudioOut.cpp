@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/dj/music/BeatTracker.h"
 #include "platform/core/PerLaunch.h"
 
 namespace Dj {
@@ -10,13 +11,22 @@ namespace {
 
 engine::PerLaunch<engine::Ref<AudioOut>> instance;
 
+/// Height of a bar per unit of sample value, for each of the four rows.
+constexpr std::array<float, 4> kPinScales{256, 192, 128, 64};
+
 }  // namespace
 
 engine::Ref<AudioOut> AudioOut::Instance() { return *instance; }
 
 void AudioOut::OnCreate() { *instance = *this; }
 
-void AudioOut::Describe(engine::Type<AudioOut>& type) { type.Field("m_numberOfSamples", &AudioOut::sampleCount); }
+void AudioOut::Describe(engine::Type<AudioOut>& type) {
+    type.Field("m_numberOfSamples", &AudioOut::sampleCount)
+        .Field("m_hypePins1", &AudioOut::m_hypePins1)
+        .Field("m_hypePins2", &AudioOut::m_hypePins2)
+        .Field("m_hypePins3", &AudioOut::m_hypePins3)
+        .Field("m_hypePins4", &AudioOut::m_hypePins4);
+}
 
 float AudioOut::Pick(std::span<const float> buffer, std::span<float> picked) {
     if (picked.empty()) return 0;
@@ -30,7 +40,15 @@ float AudioOut::Pick(std::span<const float> buffer, std::span<float> picked) {
     return sum / static_cast<float>(picked.size());
 }
 
+// The rows are scene objects, so their scales are set here on the main thread, never from the audio thread.
+void AudioOut::SetPinScales() {
+    const engine::Ref<AudioPins>* rows[] = {&m_hypePins1, &m_hypePins2, &m_hypePins3, &m_hypePins4};
+    for (std::size_t i = 0; i < kPinScales.size(); ++i)
+        if (*rows[i]) (*rows[i])->PinScale = kPinScales[i];
+}
+
 void AudioOut::OnEnable() {
+    SetPinScales();
     tap =
         std::make_unique<engine::AudioThreadTap>([this](std::span<const float> mix, int /*channels*/) { Listen(mix); });
 }

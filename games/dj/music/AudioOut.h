@@ -11,6 +11,8 @@
 
 namespace Dj {
 
+class AudioPins;
+
 /// Watches the game's mixed output on the audio thread: a few values picked evenly from each buffer, for the level
 /// bars and the replay's hype. The main thread reads the latest buffer's values, or an earlier one's.
 class AudioOut final : public engine::Component {
@@ -30,10 +32,13 @@ public:
     float OverallLevel() const { return level.load(std::memory_order_relaxed); }
 
     int sampleCount = 10;  ///< Values picked per buffer, up to `kMaxSamples`.
+    /// The four rows of level bars, tallest first; any may be absent. Each row's bars stand at its own scale.
+    engine::Ref<AudioPins> m_hypePins1, m_hypePins2, m_hypePins3, m_hypePins4;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void SetPinScales();
     void OnDisable() override;
     void Listen(std::span<const float> mix);
 

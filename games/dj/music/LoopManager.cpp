@@ -59,9 +59,9 @@ void LoopManager::Setup(const SongData& newSong, std::vector<UnlockItem> unlocke
     loops = BuildLoops(song.loops, Panel(current));
     if (song.bpm > 0) bpm = song.bpm;
     if (song.clickTrack) ClickTrack().SetClip(song.clickTrack);
-    GroupLoops();
+    SetupLoopSetsAndSources();
     started = false;
-    StartWhenReady();
+    PlayWhenReady();
 }
 
 void LoopManager::SetLoopHandlers(LoopHandler started, LoopHandler stopped, LoopHandler oneShot) {
@@ -97,7 +97,7 @@ std::vector<LoopManager::Loop> LoopManager::BuildLoops(const std::vector<AudioLo
     return built;
 }
 
-void LoopManager::GroupLoops() {
+void LoopManager::SetupLoopSetsAndSources() {
     sets.clear();
     for (int i = 0; i < static_cast<int>(loops.size()); ++i) {
         const AudioLoopType type = loops[i].data.type;
@@ -112,7 +112,7 @@ bool LoopManager::ReadyForPlayback() const {
     return ClickTrack().clip() && std::ranges::all_of(loops, hasClip);
 }
 
-void LoopManager::StartWhenReady() {
+void LoopManager::PlayWhenReady() {
     if (started || !ReadyForPlayback()) return;
     started = true;
     const double start = engine::Audio::Clock() + BarClock::kScheduleLeadSeconds;
@@ -239,7 +239,7 @@ void LoopManager::ChangeOver() {
     }
     song = next.song;
     loops = std::move(next.loops);
-    GroupLoops();
+    SetupLoopSetsAndSources();
     sampleTime = ClickTrack().timeSamples();
     previousBeat = -1;
     if (next.changed) next.changed(song);
@@ -251,7 +251,7 @@ void LoopManager::ReadSampleTime() {
 }
 
 void LoopManager::OnUpdate() {
-    StartWhenReady();
+    PlayWhenReady();
     if (pending && engine::Audio::Clock() >= pending->time) ChangeOver();
     ReadSampleTime();
     sessionTime += engine::Time::Delta();
@@ -312,7 +312,7 @@ void LoopManager::StartQueuedLoops() {
     }
 }
 
-void LoopManager::ApplyVolumes(const std::vector<float>& volumes) {
+void LoopManager::ApplyRecordingSample(const std::vector<float>& volumes) {
     for (std::size_t i = 0; i < std::min(volumes.size(), loops.size()); ++i) loops[i].source->volume = volumes[i];
 }
 

@@ -80,7 +80,7 @@ public:
     void SetPlayback(bool playback);
 
     /// Sets each loop's volume, by list position, from a recorded sample.
-    void ApplyVolumes(const std::vector<float>& volumes);
+    void ApplyRecordingSample(const std::vector<float>& volumes);
     std::vector<float> Volumes() const;
 
     bool ReadyForPlayback() const;
@@ -125,8 +125,8 @@ private:
     void ShowButtons(float deltaSeconds);
     /// The coming song's panel slides in from the left as the old one leaves to the right, ending on the change.
     engine::Routine SlidePanels(double changeTime);
-    void GroupLoops();
-    void StartWhenReady();
+    void SetupLoopSetsAndSources();
+    void PlayWhenReady();
     void ReadSampleTime();
     void StartQueuedLoops();
     void ChangeOver();

@@ -41,21 +41,35 @@ public:
     virtual float EffectShare() const { return 0; }
 };
 
-/// Satisfied by one start (or one stop) of a loop of its type, and stays so.
-class Request_LoopType final : public IAudienceRequest {
+/// A request about one loop type, satisfied by one matching event, and so it stays.
+class LoopTypeRequest : public IAudienceRequest {
 public:
-    Request_LoopType(AudienceRequestData data, AudioLoopType type, bool onStop)
-        : data(std::move(data)), loopType(type), onStop(onStop) {}
     const AudienceRequestData& RequestData() const override { return data; }
     bool IsFulfilled() const override { return fulfilled; }
-    void LoopStarted(AudioLoopType type) override { fulfilled |= !onStop && type == loopType; }
-    void LoopStopped(AudioLoopType type) override { fulfilled |= onStop && type == loopType; }
+    AudioLoopType LoopType() const { return loopType; }
+
+protected:
+    LoopTypeRequest(AudienceRequestData data, AudioLoopType type) : data(std::move(data)), loopType(type) {}
+    void Judge(AudioLoopType type) { fulfilled |= type == loopType; }
 
 private:
     AudienceRequestData data;
     AudioLoopType loopType;
-    bool onStop;
     bool fulfilled = false;
+};
+
+/// Satisfied once a loop of its type starts.
+class Request_PlayLoopType final : public LoopTypeRequest {
+public:
+    Request_PlayLoopType(AudienceRequestData data, AudioLoopType type) : LoopTypeRequest(std::move(data), type) {}
+    void LoopStarted(AudioLoopType type) override { Judge(type); }
+};
+
+/// Satisfied once the player silences a loop of its type.
+class Request_StopLoopType final : public LoopTypeRequest {
+public:
+    Request_StopLoopType(AudienceRequestData data, AudioLoopType type) : LoopTypeRequest(std::move(data), type) {}
+    void LoopStopped(AudioLoopType type) override { Judge(type); }
 };
 
 /// Counts every loop start of any type since the request was made.

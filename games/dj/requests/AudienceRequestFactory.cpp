@@ -78,7 +78,8 @@ Parsed CheckParameter(Parsed parsed, std::string_view typeToken) {
         case RequestTypeEnum::PlayLoopType:
         case RequestTypeEnum::StopLoopType:
             if (!ParseLoopType(param))
-                return Failure(parsed, "Loop type not valid: " + param, "Loop types: " + LoopTypeNames());
+                return Failure(parsed, "Loop type not valid: " + param,
+                               "Loop types: " + GetEnumValuesString<AudioLoopType>());
             break;
         case RequestTypeEnum::NumLoops:
         case RequestTypeEnum::CueLoops: {
@@ -105,9 +106,18 @@ Parsed CheckParameter(Parsed parsed, std::string_view typeToken) {
 
 }  // namespace
 
-std::string CharacterNames() { return Lines(kCharacters); }
-std::string RequestTypeNames() { return Lines(kRequestTypes); }
-std::string LoopTypeNames() { return Lines(kLoopTypes); }
+template <>
+std::string GetEnumValuesString<CharacterEnum>() {
+    return Lines(kCharacters);
+}
+template <>
+std::string GetEnumValuesString<RequestTypeEnum>() {
+    return Lines(kRequestTypes);
+}
+template <>
+std::string GetEnumValuesString<AudioLoopType>() {
+    return Lines(kLoopTypes);
+}
 std::string_view NameOf(AudioLoopType type) { return kLoopTypes.at(static_cast<std::size_t>(type)); }
 
 std::string_view NameOf(RequestTypeEnum type) {
@@ -145,7 +155,7 @@ Parsed ParseRequestData(std::string_view text) {
     parsed.character = IndexOfName(kCharacters, name);
     if (parsed.character < 0)
         return Failure(parsed, "Character name not valid: " + std::string(name),
-                       "Character names: " + CharacterNames());
+                       "Character names: " + GetEnumValuesString<CharacterEnum>());
 
     std::size_t typeStart = keyword + 3;
     while (typeStart < text.size() && IsSpace(text[typeStart])) ++typeStart;
@@ -156,7 +166,7 @@ Parsed ParseRequestData(std::string_view text) {
     parsed.requestType = IndexOfName(kRequestTypes, typeToken);
     if (parsed.requestType < 0)
         return Failure(parsed, "Request type not valid: " + std::string(typeToken),
-                       "Request types: " + RequestTypeNames());
+                       "Request types: " + GetEnumValuesString<RequestTypeEnum>());
 
     parsed.requestParams = std::string(Trim(text.substr(typeEnd)));
     return CheckParameter(std::move(parsed), typeToken);
@@ -175,9 +185,12 @@ std::unique_ptr<IAudienceRequest> CreateRequest(const AudienceRequestData& data)
     std::unique_ptr<IAudienceRequest> request;
     switch (type) {
         case RequestTypeEnum::PlayLoopType:
+            if (const auto loopType = ParseLoopType(param))
+                request = std::make_unique<Request_PlayLoopType>(data, *loopType);
+            break;
         case RequestTypeEnum::StopLoopType:
             if (const auto loopType = ParseLoopType(param))
-                request = std::make_unique<Request_LoopType>(data, *loopType, type == RequestTypeEnum::StopLoopType);
+                request = std::make_unique<Request_StopLoopType>(data, *loopType);
             break;
         case RequestTypeEnum::NumLoops:
             if (const auto count = ParseInt(param)) request = std::make_unique<Request_NumLoops>(data, *count);

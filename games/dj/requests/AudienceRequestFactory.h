@@ -35,10 +35,16 @@ std::optional<int> ParseInt(std::string_view text);
 /// A number above 0, with a full stop for the decimal point.
 std::optional<float> ParseFloat(std::string_view text);
 
-/// Each member name in value order, each followed by a new line.
-std::string CharacterNames();
-std::string RequestTypeNames();
-std::string LoopTypeNames();
+/// Each member name of `Enum` in value order, each followed by a new line. Known for `CharacterEnum`,
+/// `RequestTypeEnum` and `AudioLoopType`.
+template <class Enum>
+std::string GetEnumValuesString();
+template <>
+std::string GetEnumValuesString<CharacterEnum>();
+template <>
+std::string GetEnumValuesString<RequestTypeEnum>();
+template <>
+std::string GetEnumValuesString<AudioLoopType>();
 std::string_view NameOf(RequestTypeEnum type);
 std::string_view NameOf(AudioLoopType type);
 

@@ -74,14 +74,18 @@ void AudienceRequestManager::UpdateRequests(const LoopManager& loops, float fram
     }
     for (RequestSlot& slot : slots) {
         if (slot.state != RequestSlot::State::WAITING) continue;
-        slot.request->Update(loops, frameSeconds);
-        if (!slot.request->IsFulfilled()) continue;
-        slot.success = true;
-        slot.state = RequestSlot::State::FEEDBACK;
-        slot.points = slot.CurrentScore(scoreZones);
-        if (onSuccess) onSuccess(slot, slot.points);
+        // A request with no time left never runs its own step; only loop events can still satisfy it.
+        if (slot.lifetime > 0) slot.request->Update(loops, frameSeconds);
+        if (slot.request->IsFulfilled()) RequestCompleteSuccess(slot);
     }
     RunTimers(frameSeconds);
+}
+
+void AudienceRequestManager::RequestCompleteSuccess(RequestSlot& slot) {
+    slot.success = true;
+    slot.state = RequestSlot::State::FEEDBACK;
+    slot.points = slot.CurrentScore(scoreZones);
+    if (onSuccess) onSuccess(slot, slot.points);
 }
 
 void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
@@ -100,8 +104,7 @@ void AudienceRequestManager::IssueStoryRequests(const LoopManager& loops) {
             const auto type = AudienceRequestFactory::ParseLoopType(data.requestParams);
             if (!type || std::ranges::find(playing, *type) == playing.end()) continue;
         }
-        *slot = RequestSlot{RequestSlot::State::INTRO, request,
-                            RequestTiming::Lifetime(data.endSample, now, loops.SongFrequency()), 0, false};
+        slot->InitializeRequest(request, RequestTiming::Lifetime(data.endSample, now, loops.SongFrequency()));
     }
     previousSampleTime = now;
 }
@@ -123,6 +126,8 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
         if (++drawn > draws) return;
     const AudioLoopType loopType =
         type == RequestTypeEnum::StopLoopType ? engine::Random::Pick(playing) : loopTypeShuffle.GetNext();
+    // Drawn before the parameter, so that one seed always gives the same run of requests.
+    const CharacterEnum character = characterShuffle.GetNext();
     std::string params;
     switch (type) {
         case RequestTypeEnum::PlayLoopType:
@@ -141,8 +146,8 @@ void AudienceRequestManager::IssueEndlessRequest(const LoopManager& loops, float
     }
     const int now = loops.SampleTime();
     std::shared_ptr<IAudienceRequest> request =
-        AudienceRequestFactory::CreateRequest({characterShuffle.GetNext(), type, params, now, now});
-    if (request) *slot = RequestSlot{RequestSlot::State::INTRO, std::move(request), lifetime, 0, false};
+        AudienceRequestFactory::CreateRequest({character, type, params, now, now});
+    if (request) slot->InitializeRequest(std::move(request), lifetime);
 }
 
 void AudienceRequestManager::RunTimers(float frameSeconds) {
@@ -156,7 +161,10 @@ void AudienceRequestManager::RunTimers(float frameSeconds) {
         }
         if (slot.state == RequestSlot::State::FEEDBACK) {
             slot.feedbackElapsed += frameSeconds;
-            if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) slot = RequestSlot{};
+            if (slot.feedbackElapsed >= RequestSlot::REQUEST_FEEDBACK_SECONDS) {
+                slot = RequestSlot{};
+                slot.state = RequestSlot::State::DONE;
+            }
             continue;
         }
         if (slot.state != RequestSlot::State::WAITING || slot.lifetime <= 0) continue;

@@ -14,21 +14,28 @@ namespace Dj {
 
 class LoopManager;
 
+/// A slot is free before its first request (`NONE`) and after each one (`DONE`).
+enum class AudienceRequestState { NONE, INTRO, WAITING, FEEDBACK, DONE };
+
 /// One place on screen for a request: it runs the request's timer, and a fulfilled request earns the score of the
 /// zone that the timer has reached.
 struct RequestSlot {
-    enum class State { Hidden, INTRO, WAITING, FEEDBACK };
+    using State = AudienceRequestState;
     /// How long a new request's arrival is shown before its timer runs.
     static constexpr float REQUEST_INTRO_SECONDS = 0.2f;
     /// How long a success or a failure is shown before the slot is free again.
     static constexpr float REQUEST_FEEDBACK_SECONDS = 0.5f;
 
-    bool Busy() const { return state != State::Hidden; }
+    /// A free slot takes a request: it arrives now, and then has `requestTime` seconds to be fulfilled.
+    void InitializeRequest(std::shared_ptr<IAudienceRequest> shown, float requestTime) {
+        *this = RequestSlot{State::INTRO, std::move(shown), requestTime};
+    }
+    bool Busy() const { return state != State::NONE && state != State::DONE; }
     int CurrentScore(const std::vector<RequestScoreZone>& zones) const {
         return RequestTiming::ScoreAt(zones, elapsed, lifetime);
     }
 
-    State state = State::Hidden;
+    State state = State::NONE;
     std::shared_ptr<IAudienceRequest> request;
     float lifetime = 0;  ///< Seconds; a request with none left never runs its timer.
     float elapsed = 0;
@@ -86,6 +93,8 @@ public:
 
 private:
     RequestSlot* FindFreeSlot();
+    /// The slot shows its success, and its request earns the score of the zone that its timer has reached.
+    void RequestCompleteSuccess(RequestSlot& slot);
     void IssueStoryRequests(const LoopManager& loops);
     void IssueEndlessRequest(const LoopManager& loops, float frameSeconds);
     void RunTimers(float frameSeconds);

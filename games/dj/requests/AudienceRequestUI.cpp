@@ -96,7 +96,7 @@ void AudienceRequestUI::ShowRequest(const IAudienceRequest& request) {
 void AudienceRequestUI::Show(const RequestSlot& slot, const std::vector<RequestScoreZone>& zones) {
     if (!slot.Busy() || !slot.request) {
         shown = nullptr;
-        animated = RequestSlot::State::Hidden;
+        animated = RequestSlot::State::NONE;
         object().SetActive(false);
         return;
     }
@@ -140,7 +140,8 @@ void AudienceRequestUI::Animate(const RequestSlot& slot) {
             }
             break;
         case RequestSlot::State::WAITING:
-        case RequestSlot::State::Hidden: break;
+        case RequestSlot::State::NONE:
+        case RequestSlot::State::DONE: break;
     }
 }
 

@@ -63,7 +63,7 @@ private:
     void Animate(const RequestSlot& slot);
 
     const IAudienceRequest* shown = nullptr;  ///< Only compared, to notice a new request; never followed.
-    RequestSlot::State animated = RequestSlot::State::Hidden;
+    RequestSlot::State animated = RequestSlot::State::NONE;
 };
 
 }  // namespace Dj

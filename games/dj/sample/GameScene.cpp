@@ -234,7 +234,7 @@ void AddGame(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Game", kInk);
     scene.Add("Crowd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}});
     scene.Add("Cheer").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}, {"volume", 0.4}});
-    scene.Add("Output").With(DjType("AudioOut"));
+    scene.Add("Output").With(DjType("AudioOut"), {{"m_hypePins1", "LevelBars"}});
     scene.Add("Hype").With(DjType("HypeFeedback"));
     Node& canvas = scene.Add(ui::Canvas());
     canvas.Add(Stage(0, "stage_room"));
@@ -243,7 +243,7 @@ void AddGame(Game& game, const Bundle& shared) {
     canvas.Add(Stage(3, "stage_hall")).Inactive();
 
     Node& header = canvas.Add(ui::Group("Header"));
-    header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 12s", 44).Anchor(0, 1).At(110, -40));
+    header.Add(ui::Group("TimeHolder")).Add(ui::Title("TimeText", "0m 00s", 44).Anchor(0, 1).At(110, -40));
     Node& score = header.Add(ui::Group("ScoreHolder"));
     score.Add(ui::Label("ScoreCaption", "Score", 28, kCream).Anchor(1, 1).At(-420, -45));
     score.Add(ui::Title("ScoreText", "0", 44).Anchor(1, 1).At(-260, -45));
@@ -267,7 +267,7 @@ void AddGame(Game& game, const Bundle& shared) {
                                        {"m_loopManager", "Loops"}});
     Node& pins = header.Add(ui::Group("LevelBars").At(0, -200));
     pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
-    pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}, {"PinScale", 120}});
+    pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}});
     header
         .Add(ui::Button("SongButton", "Songs", Call("Game", "ShowSongSelection"), kTeal)
                  .Size(200, 70)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frameworks/appshell/saves/SessionFiles.h"
 #include "games/dj/music/LoopManager.h"
 
 namespace Dj {
@@ -75,9 +76,13 @@ void SessionRecorder::RecordSongChangeRequest(int sampleTime, const SongData& so
     ++*songIndex;
 }
 
-const SessionRecorder::SessionData& SessionRecorder::Finish(const LoopManager& manager) {
+SessionRecorder::SessionData& SessionRecorder::SessionForSaving(const LoopManager& manager) {
     session.m_endTimeSeconds = manager.SessionTime();
     return session;
+}
+
+void SessionRecorder::Save(const LoopManager& manager) {
+    Quillstep::SessionFiles<SessionData>::SaveSession(SessionForSaving(manager));
 }
 
 void SessionRecorder::StartPlayback(SessionData recorded, std::vector<SongData> playable) {
@@ -100,7 +105,7 @@ void SessionRecorder::ApplyDueSamples(LoopManager& manager, int now) {
         if (samples[i].m_songIndex != *songIndex) continue;
         if (now < samples[i].m_sampleTime) break;
         playbackIndex = i;
-        manager.ApplyVolumes(samples[i].m_loopVolumes.m_volumes);
+        manager.ApplyRecordingSample(samples[i].m_loopVolumes.m_volumes);
     }
 }
 

@@ -57,8 +57,10 @@ public:
     void RecordOneshotPlay(int sampleTime, int loopIndex);
     /// Only a change that the loop manager has accepted is recorded; later records carry the next song number.
     void RecordSongChangeRequest(int sampleTime, const SongData& song);
-    /// The session as it is to be saved now.
-    const SessionData& Finish(const LoopManager& manager);
+    /// The session as it stands, with the time played so far.
+    SessionData& SessionForSaving(const LoopManager& manager);
+    /// Writes it; a later save of the same session rewrites the same file.
+    void Save(const LoopManager& manager);
 
     void StartPlayback(SessionData session, std::vector<SongData> songs);
     void UpdatePlayback(LoopManager& manager);

@@ -107,6 +107,27 @@ TEST_F(MixedOutput, ASecondLoopOfTheTypeReplacesTheQueuedOneAndATapOnTheAudibleO
     EXPECT_FALSE(manager.LoopSets().front().next) << "loop taps do nothing in effects mode";
 }
 
+TEST_F(MixedOutput, MusicWhoseClickTrackArrivesAfterPlayBeganIsHeardAndHeldOnlyWhileTheGameHoldsIt) {
+    SongData song = Song("one", {{"drums", Level("a", kBar, 0.25f), AudioLoopType::DRUMS}});
+    const engine::Ref<engine::AudioClip> click = song.clickTrack;
+    song.clickTrack = {};  // not there yet: the music waits for it
+    manager.PauseLoops();  // the intro
+    manager.Setup(song);
+    manager.ResumeLoops();  // play began
+    manager.PlayLoopInSet(0);
+    Step(30);
+    EXPECT_FALSE(FirstSound(Left())) << "nothing plays without its clock";
+    manager.ClickTrack().SetClip(click);
+    Step(3 * 60);
+    EXPECT_EQ(Left().back(), 0.25f) << "play had begun, so the music starts unheld";
+
+    manager.PauseLoops();
+    Step(2);
+    const std::size_t paused = Left().size();
+    Step(30);
+    EXPECT_FALSE(FirstSound(Left(), static_cast<int>(paused))) << "the pause menu still holds it";
+}
+
 TEST_F(MixedOutput, ALockedLoopTakesNoTapsUntilALoopOrSampleItemOfItsNameOpensIt) {
     const auto song = Song("one", {{"drums", Level("a", kBar, 0.25f), AudioLoopType::DRUMS, false, false}});
     const struct {

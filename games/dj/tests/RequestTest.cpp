@@ -30,15 +30,18 @@ TEST(RequestText, AnswersEachFaultWithItsMessages) {
     } cases[] = {
         {"   ", "Request data is null or empty", format},
         {"KELBY CueLoops 3", "keyword REQ not found", format},
-        {"BOB REQ CueLoops 3", "Character name not valid: BOB", "Character names: " + Factory::CharacterNames()},
+        {"BOB REQ CueLoops 3", "Character name not valid: BOB",
+         "Character names: " + Factory::GetEnumValuesString<CharacterEnum>()},
         {"KELBY REQ   ", "Request type start not found", format},
-        {"KELBY request 3", "Request type not valid: uest", "Request types: " + Factory::RequestTypeNames()},
+        {"KELBY request 3", "Request type not valid: uest",
+         "Request types: " + Factory::GetEnumValuesString<RequestTypeEnum>()},
         {"KELBY REQ CueLoops 0", "Loop number should be greater than 0: 0", ""},
         {"KELBY REQ NumLoops -2", "Loop number should be greater than 0: -2", ""},
         {"KELBY REQ NumLoops 2.5", "Request parameter should be a number: 2.5", ""},
         {"KELBY REQ AudioFX soon", "Request parameter should be a number: soon", ""},
         {"KELBY REQ AudioFX 0", "Effect time should be greater than 0: 0", ""},
-        {"KELBY REQ StopLoopType kazoo", "Loop type not valid: kazoo", "Loop types: " + Factory::LoopTypeNames()},
+        {"KELBY REQ StopLoopType kazoo", "Loop type not valid: kazoo",
+         "Loop types: " + Factory::GetEnumValuesString<AudioLoopType>()},
         {"KELBY REQ PlaySample x", "Request type is not supported yet: PlaySample",
          "Request type is not supported yet: PlaySample"},
     };
@@ -48,7 +51,7 @@ TEST(RequestText, AnswersEachFaultWithItsMessages) {
         EXPECT_EQ(errorShort, c.errorShort) << c.text;
         EXPECT_EQ(errorLong, c.errorLong) << c.text;
     }
-    EXPECT_EQ(Factory::CharacterNames().substr(0, 12), "ZELLA\nFARLO\n");
+    EXPECT_EQ(Factory::GetEnumValuesString<CharacterEnum>().substr(0, 12), "ZELLA\nFARLO\n");
 }
 
 struct Requests : testing::Test, rig::TestEngine {
@@ -164,6 +167,35 @@ TEST_F(Requests, AStoryRequestIsIssuedAtItsSampleAndScoredByTheZoneItsTimerReach
     loops.PlayLoopInSet(1);
     update(1);
     EXPECT_EQ(earned, (std::vector<int>{300, 200}));
+}
+
+TEST_F(Requests, ARequestWithNoTimeLeftNeverFailsAndOnlyLoopEventsCanSatisfyIt) {
+    LoopManager& loops = engine::SceneObject::Create("Loops").AddComponent<LoopManager>();
+    const auto clip = engine::AudioClip::Create("a", 96'000, 1, 48'000);
+    loops.Setup({"one",
+                 120,
+                 engine::AudioClip::Create("click", 96'000 * 8, 1, 48'000),
+                 {{"drums", clip, AudioLoopType::DRUMS}}});
+    AudienceRequestManager manager(2);
+    manager.SetScoreZones({{0, {}, 300}});
+    std::vector<CharacterEnum> satisfied;
+    manager.SetRequestHandler(
+        [&](const RequestSlot& slot, int) { satisfied.push_back(slot.request->RequestData().character); });
+    // Both run out on the sample where they are issued.
+    manager.SetLevelData({{CharacterEnum::ZELLA, RequestTypeEnum::PlayLoopType, "DRUMS", 0, 0},
+                          {CharacterEnum::KELBY, RequestTypeEnum::NumLoops, "1", 0, 0}});
+    const auto update = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            manager.UpdateRequests(loops, 1 / 60.0f);
+        }
+    };
+    update(1);
+    manager.LoopStarted(AudioLoopType::DRUMS);
+    update(5 * 60);
+    EXPECT_EQ(satisfied, (std::vector<CharacterEnum>{CharacterEnum::ZELLA})) << "the count is judged only at its step";
+    EXPECT_EQ(manager.Slots()[1].state, RequestSlot::State::WAITING) << "no timer runs, so it never fails";
+    EXPECT_EQ(manager.Slots()[1].request->Count(), 1);
 }
 
 TEST_F(Requests, AnEndlessGameMakesUpRequestsFromTheSongAndWaitsForAFreeSlot) {

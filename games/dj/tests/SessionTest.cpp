@@ -56,7 +56,7 @@ TEST_F(Sessions, RecordingsIgnoreSmallDriftAndKeepRealChanges) {
         std::size_t samples;
     } steps[] = {{0.0005f, 1}, {0.002f, 2}, {0.0025f, 2}};
     for (auto [volume, samples] : steps) {
-        manager.ApplyVolumes({volume, 0, 0});
+        manager.ApplyRecordingSample({volume, 0, 0});
         recorder.UpdateRecording(manager);
         EXPECT_EQ(recorder.Session().m_samples.size(), samples) << volume;
     }
@@ -90,7 +90,7 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
         ASSERT_EQ(recorder.Session().m_songChangeRequests.size(), 1u);
         EXPECT_EQ(recorder.Session().m_songChangeRequests[0].m_songName, "two");
         EXPECT_EQ(recorder.Session().m_playOneshots.size(), 1u);
-        const engine::Json stored = engine::ToJson(recorder.Finish(manager));
+        const engine::Json stored = engine::ToJson(recorder.SessionForSaving(manager));
         saved = engine::FromJson<SessionRecorder::SessionData>(stored);
         live = Left(tap);
         engine::Destroy(manager.object());

@@ -1,7 +1,7 @@
 #include "games/herorunner/effects/SceneUtilities.h"
 
-#include "container/Platform.h"
 #include "games/herorunner/effects/GameCutscene.h"
+#include "games/herorunner/gameplay/KestroUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -10,14 +10,8 @@
 #include "platform/scene/SceneObject.h"
 
 namespace Kestro {
-namespace {
 
-/// A developer key: only with the debug console on.
-bool DeveloperKey(engine::Key key) {
-    return OrvantContainer::AppPlatform::Platform::IsDebug() && engine::Input::KeyDown(key);
-}
-
-}  // namespace
+using KestroUtils::DeveloperKey;
 
 void AnimCaller::Describe(engine::Type<AnimCaller>& type) {
     type.Field("m_TriggerNameQ", &AnimCaller::m_TriggerNameQ)

@@ -30,7 +30,7 @@ void MoveToHudElement::OnStart() {
 void MoveToHudElement::OnUpdate() {
     if (!WorldObject || !UI_Element || !CanvasRect || !CameraObject) return;
     const engine::Vec3 view = CameraObject->WorldToViewportPoint(WorldObject->transform().position());
-    const engine::Vec2 size = CanvasRect->sizeDelta();
+    const engine::Vec2 size = CanvasRect->size();
     UI_Element->SetAnchoredPosition({view.x * size.x - size.x * 0.5f, view.y * size.y - size.y * 0.5f});
 }
 

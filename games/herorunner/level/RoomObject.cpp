@@ -1,5 +1,7 @@
 #include "games/herorunner/level/RoomObject.h"
 
+#include <stdexcept>
+
 #include "frameworks/vyk/audio/AudioManager.h"
 #include "games/herorunner/level/LevelManager.h"
 #include "games/herorunner/level/RoomBuilder.h"
@@ -56,7 +58,8 @@ void Collectible::OnTriggerEnter(engine::Collider& other) {
 Collectible::Type Collectible::CollectibleType() const {
     if (type == "WebCanister") return Type::WebCanister;
     if (type == "ZaptorOrber") return Type::ZaptorOrber;
-    return Type::Coin;
+    if (type == "Coin") return Type::Coin;
+    throw std::invalid_argument("There is no collectible kind " + type);
 }
 
 }  // namespace Kestro

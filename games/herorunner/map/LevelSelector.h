@@ -53,8 +53,10 @@ public:
 
     static ProgressionSave::SavedLevel* GetLevelSaveByIndex(int index);
     static engine::Ref<LevelSelectorNode> GetLevelNode(int index);
-    engine::Ref<LevelSelectorNode> GetPreviousNode() const { return GetLevelNode(levelIndex - 1); }
-    engine::Ref<LevelSelectorNode> GetNextNode() const { return GetLevelNode(levelIndex + 1); }
+    int GetPreviousNodeIndex() const { return levelIndex - 1; }
+    int GetNextNodeIndex() const { return levelIndex + 1; }
+    engine::Ref<LevelSelectorNode> GetPreviousNode() const { return GetLevelNode(GetPreviousNodeIndex()); }
+    engine::Ref<LevelSelectorNode> GetNextNode() const { return GetLevelNode(GetNextNodeIndex()); }
     static int GetLevelCount();
 
     engine::Ref<engine::Animator> animator;

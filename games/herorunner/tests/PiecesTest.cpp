@@ -3,12 +3,17 @@
 #include "games/herorunner/Register.h"
 #include "games/herorunner/boss/FinalBlow.h"
 #include "games/herorunner/boss/WebLine.h"
+#include "games/herorunner/effects/WebWrapMaterials.h"
 #include "games/herorunner/gameplay/Objectives.h"
 #include "games/herorunner/gameplay/SinSpawner.h"
 #include "games/herorunner/hero/Inputs.h"
+#include "games/herorunner/level/RoomObject.h"
 #include "games/herorunner/ui/HudWindow.h"
 #include "games/herorunner/ui/TutorialWindow.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -179,6 +184,130 @@ TEST_F(Pieces, AWebLineDrawsStraightToItsTargetAndIsLeftAloneWhenNothingMoves) {
     line.SetSharedMaterial(engine::Material::Create(engine::Shader::kLit));
     Step();
     EXPECT_TRUE(curve.GeneratesLightingData());
+}
+
+TEST_F(Pieces, APickUpIsOfANamedKindAndAnyOtherNameIsAnError) {
+    Collectible& pickup = engine::SceneObject::Create("Pickup").AddComponent<Collectible>();
+    const struct {
+        std::string_view name;
+        Collectible::Type kind;
+    } kinds[] = {{"Coin", Collectible::Type::Coin},
+                 {"WebCanister", Collectible::Type::WebCanister},
+                 {"ZaptorOrber", Collectible::Type::ZaptorOrber}};
+    for (const auto& [name, kind] : kinds) {
+        pickup.type = name;
+        EXPECT_EQ(pickup.CollectibleType(), kind) << name;
+    }
+    // Not a coin by default: a misspelt canister would otherwise be counted as a bolt.
+    pickup.type = "Webcanister";
+    EXPECT_THROW(pickup.CollectibleType(), std::invalid_argument);
+}
+
+/// A win cutscene's webs: two wraps, a ball on each stream, three particle effects, and the heroes' figures.
+struct WinCutscene {
+    explicit WinCutscene(bool superWin) {
+        engine::SceneObject& scene = engine::SceneObject::Create("Cutscene");
+        scene.SetActive(false);
+        manager = &scene.AddComponent<CutsceneWebWrapMaterialManager>();
+        manager->isSuperWin = superWin;
+        for (int hero = 0; hero < 3; ++hero) {
+            const std::string name = std::to_string(hero);
+            auto figure = [&](const std::string& side) -> engine::Ref<engine::SceneObject> {
+                engine::SceneObject& made = scene.AddChild(side + name);
+                made.SetActive(false);
+                return &made;
+            };
+            centre[hero] = figure("Centre");
+            left[hero] = figure("Left");
+            right[hero] = figure("Right");
+            for (auto* each : {&wrapMaterial, &shoot, &trail, &pieces}) (*each)[hero] = Material();
+            superWraps[hero] = {Material(), Material()};
+        }
+        auto& m = *manager;
+        std::tie(m.CenterCharKestro, m.CenterCharTorvel, m.CenterCharNimbra) =
+            std::tuple(centre[0], centre[1], centre[2]);
+        std::tie(m.LeftCharKestro, m.LeftCharTorvel, m.LeftCharNimbra) = std::tuple(left[0], left[1], left[2]);
+        std::tie(m.RightCharKestro, m.RightCharTorvel, m.RightCharNimbra) = std::tuple(right[0], right[1], right[2]);
+        std::tie(m.KestroWrapMaterial, m.TorvelWrapMaterial, m.NimbraWrapMaterial) =
+            std::tuple(wrapMaterial[0], wrapMaterial[1], wrapMaterial[2]);
+        std::tie(m.KestroShootMaterial, m.TorvelShootMaterial, m.NimbraShootMaterial) =
+            std::tuple(shoot[0], shoot[1], shoot[2]);
+        std::tie(m.KestroShootTrailMaterial, m.TorvelShootTrailMaterial, m.NimbraShootTrailMaterial) =
+            std::tuple(trail[0], trail[1], trail[2]);
+        std::tie(m.KestroWebPiecesMaterial, m.TorvelWebPiecesMaterial, m.NimbraWebPiecesMaterial) =
+            std::tuple(pieces[0], pieces[1], pieces[2]);
+        m.WinWrapSuperWinMaterial_Kestro = superWraps[0];
+        m.WinWrapSuperWinMaterial_Torvel = superWraps[1];
+        m.WinWrapSuperWinMaterial_Nimbra = superWraps[2];
+        for (int i = 0; i < 2; ++i) {
+            engine::SceneObject& wrap = scene.AddChild("Wrap" + std::to_string(i));
+            wraps[i] = &wrap.AddChild("Strand").AddComponent<engine::LineRenderer>();
+            m.WinWraps.emplace_back(&wrap);
+        }
+        for (int i = 0; i < 3; ++i) {
+            engine::SceneObject& ball = scene.AddChild("Ball" + std::to_string(i));
+            streams[i] = {&ball};
+            balls[i] = &ball.AddChild("Sphere").AddComponent<engine::MeshRenderer>();
+            trails[i] = &ball.AddChild("Trail").AddComponent<engine::TrailRenderer>();
+            effects[i] = &scene.AddChild("Pieces" + std::to_string(i)).AddComponent<engine::ParticleSystem>();
+        }
+        m.WebShootBallRenderers_Center = streams[0];
+        m.WebShootBallRenderers_Left = streams[1];
+        m.WebShootBallRenderers_Right = streams[2];
+        std::tie(m.WebPiecesParticleSystem, m.WebPiecesParticleSystem2, m.WebPiecesParticleSystem3) =
+            std::tuple(effects[0], effects[1], effects[2]);
+    }
+
+    static engine::Ref<engine::Material> Material() { return engine::Material::Create(engine::Shader::kUnlit); }
+    void Start() { manager->object().SetActive(true); }
+
+    engine::Ref<CutsceneWebWrapMaterialManager> manager;
+    std::array<engine::Ref<engine::SceneObject>, 3> centre, left, right;
+    std::array<engine::Ref<engine::Material>, 3> wrapMaterial, shoot, trail, pieces;
+    std::array<std::vector<engine::Ref<engine::Material>>, 3> superWraps;
+    std::array<engine::Ref<engine::LineRenderer>, 2> wraps;
+    std::array<std::vector<engine::Ref<engine::SceneObject>>, 3> streams;  ///< One ball a stream.
+    std::array<engine::Ref<engine::MeshRenderer>, 3> balls;
+    std::array<engine::Ref<engine::TrailRenderer>, 3> trails;
+    std::array<engine::Ref<engine::ParticleSystem>, 3> effects;
+};
+
+TEST_F(Pieces, AWinCutsceneGivesItsWebsTheColoursOfTheHeroesShownOnceTheBossHasShownThem) {
+    constexpr int kTorvel = 1;
+    WinCutscene win(false);
+    win.Start();
+    win.centre[kTorvel]->SetActive(true);  // The boss shows the played hero after the cutscene starts.
+    RunFor(0.1f);
+    EXPECT_EQ(win.wraps[0]->sharedMaterial(), nullptr);
+    RunFor(0.15f);
+    for (const auto& wrap : win.wraps) EXPECT_EQ(wrap->sharedMaterial(), win.wrapMaterial[kTorvel]);
+    for (const auto& effect : win.effects) EXPECT_EQ(effect->sharedMaterial(), win.pieces[kTorvel]);
+    EXPECT_EQ(win.balls[0]->sharedMaterial(), win.shoot[kTorvel]);
+    EXPECT_EQ(win.trails[0]->sharedMaterial(), win.trail[kTorvel]);
+    EXPECT_EQ(win.balls[1]->sharedMaterial(), nullptr);  // Only the centre stream in a plain win.
+
+    WinCutscene nobody(false);
+    nobody.Start();
+    RunFor(0.3f);
+    EXPECT_EQ(nobody.wraps[0]->sharedMaterial(), nullptr);
+    EXPECT_EQ(nobody.balls[0]->sharedMaterial(), nullptr);
+}
+
+TEST_F(Pieces, ASuperWinGivesEachStreamItsShootersColoursAndEachWrapItsOwnMaterial) {
+    constexpr int kKestro = 0, kTorvel = 1, kNimbra = 2;
+    WinCutscene win(true);
+    win.Start();
+    // The three effects take the three heroes' pieces at once.
+    for (int hero = 0; hero < 3; ++hero) EXPECT_EQ(win.effects[hero]->sharedMaterial(), win.pieces[hero]);
+    win.centre[kNimbra]->SetActive(true);
+    win.left[kKestro]->SetActive(true);
+    win.right[kTorvel]->SetActive(true);
+    RunFor(0.25f);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(win.wraps[i]->sharedMaterial(), win.superWraps[kNimbra][i]) << i;
+    EXPECT_EQ(win.balls[0]->sharedMaterial(), win.shoot[kNimbra]);
+    EXPECT_EQ(win.balls[1]->sharedMaterial(), win.shoot[kKestro]);
+    EXPECT_EQ(win.trails[1]->sharedMaterial(), win.trail[kKestro]);
+    EXPECT_EQ(win.balls[2]->sharedMaterial(), win.shoot[kTorvel]);
 }
 
 TEST_F(Pieces, AnAttachedWebStraightensOverItsTimeWhenItsClipAsks) {

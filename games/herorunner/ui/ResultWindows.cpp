@@ -5,6 +5,7 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/level/GameplayManager.h"
+#include "games/herorunner/ui/HudWindow.h"
 #include "games/herorunner/ui/ReturnToMap.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -216,6 +217,7 @@ void TryAgainPopup::OnStart() {
     SetPlayVolume(kSilent);
     if (VYK::AudioManager* audio = Audio()) audio->PlayMusic({&AudioEnum::Stinger_Loose});
     engine::Time::SetScale(0);
+    if (const engine::Ref<HudWindow> hud = WindowEnum::HudWindow.Get<HudWindow>()) hud->HidePauseButton();
 }
 
 void TryAgainPopup::OnClickReplay() {

@@ -31,8 +31,7 @@ void PlayMenuMusic() {
 }
 
 /// The bank template of that name from a bundle that the launcher loaded.
-void LoadBank(const char* bundleName, const VYK::SoundbankValue& bank) {
-    const engine::Ref<engine::Bundle> bundle = AssetBundleManagement::GetLoadedAssetBundle(bundleName);
+void LoadBank(const engine::Ref<engine::Bundle>& bundle, const char* bundleName, const VYK::SoundbankValue& bank) {
     VYK::AudioManager* audio = Audio();
     if (!bundle || !audio) return TitleWindow::SoundBankError(bundleName, "the bundle is not loaded");
     if (const engine::Ref<engine::SceneObject> root = bundle->Load<engine::SceneObject>(bank.Name())) {
@@ -61,17 +60,21 @@ void TitleWindow::OnStart() {
     StartRoutine(StartMusic());
 }
 
-void TitleWindow::LoadSoundbanks() {
-    LoadBank(kMusicBundle, SoundbankEnum::Soundbank_Music);
+void TitleWindow::OnSoundbankLoaded(const engine::Ref<engine::Bundle>& bundle) {
+    LoadBank(bundle, kMusicBundle, SoundbankEnum::Soundbank_Music);
     banks->SoundbankLoaded = true;
     if (ApplicationManager::Exists()) ApplicationManager::Instance()->SetMusicVolume();
-    LoadBank(kGeneralBundle, SoundbankEnum::Soundbank_General);
+    OnSoundbankGeneralLoaded(AssetBundleManagement::GetLoadedAssetBundle(kGeneralBundle));
+}
+
+void TitleWindow::OnSoundbankGeneralLoaded(const engine::Ref<engine::Bundle>& bundle) {
+    LoadBank(bundle, kGeneralBundle, SoundbankEnum::Soundbank_General);
 }
 
 engine::Routine TitleWindow::StartMusic() {
     co_await engine::NextFrame();
     if (!banks->SoundbankLoaded) {
-        LoadSoundbanks();
+        OnSoundbankLoaded(AssetBundleManagement::GetLoadedAssetBundle(kMusicBundle));
         // A bank's sequences play from the frame after it is loaded.
         co_await engine::NextFrame();
     }

@@ -4,6 +4,10 @@
 #include "frameworks/vyk/windows/BaseWindow.h"
 #include "platform/core/Routine.h"
 
+namespace engine {
+class Bundle;
+}
+
 namespace Kestro {
 
 /// The first screen: it puts the two sound banks into the audio manager once a launch, starts the menu music, and
@@ -23,7 +27,9 @@ public:
 private:
     void OnStart() override;
     engine::Routine StartMusic();
-    void LoadSoundbanks();
+    /// Put the music bank, then the general bank, into the audio manager.
+    void OnSoundbankLoaded(const engine::Ref<engine::Bundle>& bundle);
+    void OnSoundbankGeneralLoaded(const engine::Ref<engine::Bundle>& bundle);
 
     bool m_HasClick = false;
 };

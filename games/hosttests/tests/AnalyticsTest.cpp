@@ -24,8 +24,10 @@ TEST(Analytics, SendsTypedAndReadyMadeEvents) {
     EXPECT_FALSE(rig.IsShown("Sent"));
     rig.Tap("Send");
     EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that it was sent";
+    rig::ExpectWholeAndApart(rig, {"Form", "ReadyMade", "Sent"});
     rig.RunUntilHidden("Sent", 4);
     rig.Tap("Quit");
+    EXPECT_TRUE(rig.IsShown("Sent")) << "nothing shows that a ready-made event was sent";
     EXPECT_THAT(rig.host.events, testing::ElementsAre("My_Game_Show_1_Tap", "Sky_Race_Pilot_Quit_v1.2"));
 }
 

@@ -56,6 +56,8 @@ public:
     virtual void SetPaused(bool pause);
     virtual void SetScore(int playerId, int value);
     virtual void OnActorsOutOfZoom() {}
+    /// A banner that the minigame asked its HUD for has ended.
+    virtual void OnBannerEnd() {}
     /// Whether a character's throw counts, in a minigame where characters throw; none elsewhere.
     virtual std::optional<bool> ResolvePlayerThrow(int /*playerId*/) { return std::nullopt; }
 

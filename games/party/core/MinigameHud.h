@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace QEL {
@@ -19,6 +20,9 @@ public:
     virtual void EnablePlayerButton(int playerId, bool enable) = 0;
     virtual void ShowMinigameStartMessage(int minigameId) = 0;
     virtual void StartMsgFinishGame(bool timeOut) = 0;
+    /// Shows the banner clip `clip`, with the text `textId` (if any) and "#" in it replaced by `number`; its end
+    /// calls the minigame's `OnBannerEnd`.
+    virtual void ShowBanner(const std::string& clip, std::string_view textId, int number) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

@@ -60,6 +60,9 @@ public:
     void EnablePlayerButton(int playerId, bool enable) override {
         if (hud) hud->EnablePlayerButton(playerId, enable);
     }
+    void ShowBanner(const std::string& clip, std::string_view textId, int number) override {
+        if (hud) hud->ShowBanner(clip, textId, number);
+    }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
     }
@@ -301,6 +304,17 @@ void Hud::OnFinishPracticeMsg(GuiEffect&) {
 void Hud::StartMsgFinishGame(bool timeOut) {
     const bool timeOutShown = timeOut && !IsOneOf(Id(), {4, 9});
     CreateGuiEffect(timeOutShown ? "mcGuiMessageTimeOut" : "mcGuiMessageFinish");
+}
+
+void Hud::ShowBanner(const std::string& clip, std::string_view textId, int number) {
+    const engine::Ref<GuiEffect> banner = CreateGuiEffect(clip);
+    if (!textId.empty()) banner->SetControlTextReplace("mcGuiText", textId, "#", number);
+    banner->SetCallback({this, &Hud::OnBannerEnd});
+}
+
+void Hud::OnBannerEnd(GuiEffect& fx) {
+    fx.isAwaitingDelete = true;
+    if (BaseMinigame* game = BaseMinigame::instance()) game->OnBannerEnd();
 }
 
 engine::Ref<GuiEffect> Hud::CreateGuiEffect(const std::string& name, float scale) {

@@ -40,6 +40,7 @@ public:
     void EnablePlayerButton(int idPlayer, bool enable);
     void ShowMinigameStartMessage(int idMinigame);
     void StartMsgFinishGame(bool timeOut);
+    void ShowBanner(const std::string& clip, std::string_view textId, int number);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -65,6 +66,7 @@ private:
     void OnCreate() override;
     void OpenPause();
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
+    void OnBannerEnd(Pavo::GuiEffect& fx);
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }
     void OnCountdownEnd();
     void StartPulse(int stage, float from, float to, float ms);

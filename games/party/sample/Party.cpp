@@ -52,12 +52,11 @@ Json Config() {
     return {
         {"settings", {{"MAX_DELTA_TIME", 50}, {"ZUVI_ID", "qel"}}},
         {"minigames",
-         Json::Array({Json{{"id", 1}, {"order", 1}, {"name", "TimeJump"}, {"analyticsId", "TimeJump"}, {"version", ""}},
-                      Json{{"id", 10},
-                           {"order", 10},
-                           {"name", "BalloonExplosion"},
-                           {"analyticsId", "Balloon"},
-                           {"version", ""}}})},
+         Json::Array(
+             {Json{{"id", 1}, {"order", 1}, {"name", "TimeJump"}, {"analyticsId", "TimeJump"}, {"version", ""}},
+              Json{
+                  {"id", 10}, {"order", 10}, {"name", "BalloonExplosion"}, {"analyticsId", "Balloon"}, {"version", ""}},
+              Json{{"id", 11}, {"order", 11}, {"name", "Shell"}, {"analyticsId", "Shell"}, {"version", ""}}})},
         {"characters", characters},
         {"boards", Json::Array({Json{{"sceneId", "Board1"},
                                      {"bundleId", "board_1"},

@@ -89,6 +89,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_timejump", Emoji("⏱️", 200));
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
     clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
+    clips.Still("gui_popups_help_blink", Emoji("🐚", 200));
     // Arrows that point at the name as it spins, and stop on a square when it lands.
     for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
         std::vector<Art> frames(5, Emoji(emoji, 60));
@@ -374,6 +375,22 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The plain HUD: a score a player along the top, the buttons in the corners.
+    ScreenSketch& plain = screens.Add("mcGuiHud01", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    }
+    plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
         screens.Add(name, kMessage)
             .Panel({0, 0}, {760, 170}, kCream)
@@ -389,6 +406,13 @@ void AddHuds(ScreenSet& screens) {
             .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}})
             .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280});
+    }
+    // The shell game's banners: the round's number, and the call to find one's token.
+    for (const auto& [name, text] :
+         {std::pair{"mcGuiMessageRound2", "STR_EMPTY"}, std::pair{"mcGuiMessageRound3", "Find your token!"}}) {
+        screens.Add(name, kMessage)
+            .Panel({0, 0}, {600, 160}, kYellow)
+            .Text("mcGuiText", text, {0, 0}, {.size = 72, .box = {560, 120}});
     }
     screens.Add("mcGuiMessagePracticeHUD", {.stopFrame = 1, .finishFrame = 0})
         .Text("mcGuiTextPractice", "Practice", {0, 200}, {.size = 40, .color = Color{1, 1, 1, 0.6f}, .box = {400, 60}});
@@ -616,6 +640,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_3", "Close the Gates"},
         {"STR_REP_TUTORIALS_INFO_1", "Tap to jump over the turning arm!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
+        {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_2", "Blue and red squares"},

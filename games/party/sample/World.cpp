@@ -69,6 +69,13 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
                                                     {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
                                                     {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
+    // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
+    for (int slot = 1; slot <= 4; ++slot) {
+        Node arrow("Arrow_P" + std::to_string(slot));
+        arrow.Add(Shape("cone", engine::Primitive::Cone, kSlotColors[slot - 1], {0.5f, 0.5f, 0.5f}).Rotated(-90, 0, 0));
+        common.AddTemplate(std::move(arrow));
+    }
 }
 
 Node SquareModel(SquareType type) {
@@ -211,6 +218,57 @@ void AddBalloons(content::Game& game) {
     scene.Add(Camera3D({0, 5, -9}, {0, 1, 0}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The shell game: a table of four shells in front of the players' stands, each stand with an arrow that steps along
+/// the shells at its own height.
+void AddShell(content::Game& game) {
+    Bundle& bundle = game.AddBundle("gameplay_mg_shell_scene");
+    Node shell("ShellElement");
+    shell.With("QEL.Shell.ShellElement");
+    shell.Add(Shape("cup", engine::Primitive::Cylinder, kPurple, {1.8f, 1.1f, 1.8f}).At(0, 1.1f, 0));
+    shell.Add(Sphere("knob", kYellow, 0.5f).At(0, 2.3f, 0));
+    shell.Add(ParticleBurst(bundle, "FxGood", kYellow, 1.5f));
+    shell.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
+    bundle.AddTemplate(std::move(shell));
+    Node token("ShellToken");
+    token.With("QEL.Shell.ShellToken");
+    token.Add(Node("Pivot"));
+    for (int p = 1; p <= 4; ++p)
+        token.Add(
+            Shape("CircleP" + std::to_string(p), engine::Primitive::Cylinder, kSlotColors[p - 1], {1.3f, 0.04f, 1.3f}));
+    bundle.AddTemplate(std::move(token));
+
+    Scene& scene = bundle.AddScene("Shell");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.6f), {24, 24}));
+    scene.Add("Params").With("QEL.Shell.ShellParams", {{"totalRounds", 3}, {"waitTimeBeforeNewRound", 1}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Shell.ShellAIParams"));
+    scene.Add(std::move(ai));
+    scene.Add(Box("Table", Lerp(kInk, kCream, 0.5f), {11, 0.1f, 2.6f}).At(0, -0.05f, 0));
+    scene.Add("Elements");
+    scene.Add("Tokens").At(0, 0.716f, 0.175f);
+    for (int p = 1; p <= 4; ++p) {
+        const float x = -3.75f + 2.5f * static_cast<float>(p - 1);
+        const Color color = kSlotColors[p - 1];
+        Node stand("Player" + std::to_string(p));
+        stand.At(x, 0, 3.5f);
+        stand.Add(Shape("stand", engine::Primitive::Cylinder, kInk, {1.4f, 0.25f, 1.4f}).At(0, 0.25f, 0));
+        stand.Add(Shape("CircleP" + std::to_string(p), engine::Primitive::Cylinder, color, {1.5f, 0.04f, 1.5f})
+                      .At(0, 0.52f, 0));
+        Node pivot("Pivot");
+        pivot.At(0, 0.55f, 0);
+        // The arrows stand one above another, so that four of them over one shell are all seen.
+        Node arrow("ArrowPivot");
+        arrow.At(0, 2.6f + 0.45f * static_cast<float>(p - 1), -3.5f).Rotated(-90, 0, 0);
+        arrow.Add(ParticleBurst(bundle, "FxGood", color, 1.5f));
+        pivot.Add(std::move(arrow));
+        stand.Add(std::move(pivot));
+        stand.Add(ParticleBurst(bundle, "FxShellCharacter", color, 1.5f));
+        scene.Add(std::move(stand));
+    }
+    scene.Add(Camera3D({0, 6.5f, -9}, {0, 1.2f, 1}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -228,6 +286,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBoard(game);
     AddTimeJump(game);
     AddBalloons(game);
+    AddShell(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

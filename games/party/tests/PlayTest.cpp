@@ -18,6 +18,7 @@
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
+#include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -272,6 +273,105 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
     const BaseMinigame* balloons = BaseMinigame::instance();
     ASSERT_TRUE(balloons && balloons->stats);
     EXPECT_GT(balloons->stats->at(0), 0);
+}
+
+/// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
+template <class Done>
+bool RunUntil(rig::Rig& rig, Done done) {
+    for (int step = 0; step < 600 && !done(); ++step) rig.RunFor(0.1f);
+    return done();
+}
+
+TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
+    using Shell::ShellPhases;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 2);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_SHELL);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* shells = dynamic_cast<Shell::ShellMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(shells);
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::HideToken; }));
+    rig.Screenshot("party-shell-tokens");
+
+    // A pause in the middle of a swap holds the shells where they are.
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::Shuffling; }));
+    rig.RunFor(0.15f);
+    rig.Screenshot("party-shell-shuffle");
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int shell = 0; shell < 4; ++shell)
+            at.push_back(rig.Find("ShellElement_" + std::to_string(shell)).transform().position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the swap should go on after the pause";
+
+    // Two short taps step the arrow to the third shell; a hold confirms it, and a tap after that changes nothing.
+    // The picking opens when the find banner has gone.
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::StopShuffling; }));
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-shell-find");
+    EXPECT_EQ(shells->phase(), ShellPhases::StopShuffling);
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->PicksOpen(); }));
+    // A bot that aims right stops on the shell that hides its token after the swaps, and one that does not, elsewhere.
+    for (int bot = 1; bot < 4; ++bot) {
+        int own = -1;
+        for (int index = 0; index < 4; ++index) {
+            engine::SceneObject& shell = rig.Find("ShellElement_" + std::to_string(index));
+            if (shell.GetComponent<Shell::ShellElement>()->tokenId == bot)
+                own = Shell::TablePositionAt(shell.transform().position().x);
+        }
+        const Shell::ShellBotPlan& plan = shells->BotPlan(bot);
+        EXPECT_EQ(plan.target == own, plan.winner) << "bot " << bot;
+        EXPECT_EQ(plan.taps % 4, plan.target) << "bot " << bot;
+    }
+    const auto arrowX = [&] { return rig.Find("Player1/Pivot/ArrowPivot").transform().position().x; };
+    EXPECT_FLOAT_EQ(arrowX(), -3.75f);
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_FLOAT_EQ(arrowX(), 1.25f);
+    rig.Hold("mcGuiBtnPlayer1", 1.2f);
+    EXPECT_TRUE(shells->Confirmed(0));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_FLOAT_EQ(arrowX(), 1.25f);
+    rig.Screenshot("party-shell-pick");
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->phase() == ShellPhases::EvaluatingSelection; }));
+    rig.Screenshot("party-shell-reveal");
+    // From the second round on a banner gives the round's number.
+    ASSERT_TRUE(RunUntil(rig, [&] { return shells->round() == 1; }));
+    EXPECT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 2"; }));
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-shell-round");
+
+    // The later rounds are left to the bots and the pick's time; the first minigame played earns a trophy.
+    for (int step = 0; step < 1200 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-shell-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Shell", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    ASSERT_EQ(scores.size(), 4u);
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_LE(scores[static_cast<std::size_t>(slot)], 3) << "a point a round at most";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    }
+    EXPECT_TRUE(ended->losers.empty());
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {

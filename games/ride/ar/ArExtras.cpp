@@ -99,20 +99,20 @@ void ARTapToPlace::OnUpdate() {
     const std::vector<ArHit> hits = raycaster->Raycast({centre.x, centre.y}, ArPlaneArea::Infinite);
     placementPoseIsValid = !hits.empty();
     if (placementPoseIsValid) {
-        placementPosition = hits.front().pose.position;
+        placementPose.position = hits.front().pose.position;
         Vec3 heading = camera->transform().forward();
         heading.y = 0;
-        placementRotation =
+        placementPose.rotation =
             heading.Length() <= kMinimumHeading ? Quat::Identity : Quat::LookRotation(heading.Normalized());
     }
     if (placementIndicator) {
         placementIndicator->SetActive(placementPoseIsValid);
-        placementIndicator->transform().SetPosition(placementPosition);
-        placementIndicator->transform().SetRotation(placementRotation);
+        placementIndicator->transform().SetPosition(placementPose.position);
+        placementIndicator->transform().SetRotation(placementPose.rotation);
     }
     const bool began = Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
     if (began && placementPoseIsValid && objectToPlace) {
-        Clone(*objectToPlace, Placement{{}, placementPosition, placementRotation});
+        Clone(*objectToPlace, Placement{{}, placementPose.position, placementPose.rotation});
     }
 }
 

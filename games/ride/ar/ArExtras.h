@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devices/ar/ArTracking.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/TweenAnimation.h"
@@ -64,8 +65,7 @@ public:
 
 private:
     void OnUpdate() override;
-    engine::Vec3 placementPosition;
-    engine::Quat placementRotation;
+    engine::Pose placementPose;  ///< Where the next object goes, and which way it faces.
 };
 
 /// The template's test of AR, with a button into the AR scene and one into the third-person one.

@@ -165,17 +165,19 @@ Routine ARTapToPlaceObject::RevealMessage() {
 }
 
 void ARTapToPlaceObject::UpdatePlacementPose() {
-    placementPoseIsValid = false;
+    // Before the AR camera is there, the pose stays as it was.
     const Ref<Camera> camera = xrOrigin ? xrOrigin->object().GetComponentInChildren<Camera>() : nullptr;
     if (!camera || !arRaycastManager) return;
+    placementPoseIsValid = false;
     const Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
     const std::vector<ArHit> hits = arRaycastManager->Raycast({centre.x, centre.y}, ArPlaneArea::WithinPolygon);
     if (hits.empty()) return;
     placementPoseIsValid = true;
-    placementPosition = hits.front().pose.position;
+    placementPose.position = hits.front().pose.position;
     Vec3 heading = camera->transform().forward();
     heading.y = 0;
-    placementRotation = heading.Length() <= kMinimumHeading ? Quat::Identity : Quat::LookRotation(heading.Normalized());
+    placementPose.rotation =
+        heading.Length() <= kMinimumHeading ? Quat::Identity : Quat::LookRotation(heading.Normalized());
 }
 
 void ARTapToPlaceObject::UpdatePlacementIndicator() {
@@ -183,8 +185,8 @@ void ARTapToPlaceObject::UpdatePlacementIndicator() {
     if (placementPoseIsValid) {
         if (placementIndicator) {
             placementIndicator->SetActive(true);
-            placementIndicator->transform().SetPosition(placementPosition);
-            placementIndicator->transform().SetRotation(placementRotation);
+            placementIndicator->transform().SetPosition(placementPose.position);
+            placementIndicator->transform().SetRotation(placementPose.rotation);
         }
         if (tapToPlaceMessage) tapToPlaceMessage->UpdateOn();
         return;
@@ -220,7 +222,8 @@ void ARTapToPlaceObject::PlaceObject() {
     Debug::Log("ARTapToPlaceObject > PlaceObject...");
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->currentWorld || !manager->currentWorld->template_) return;
-    SceneObject& world = Clone(*manager->currentWorld->template_, Placement{{}, placementPosition, placementRotation});
+    SceneObject& world =
+        Clone(*manager->currentWorld->template_, Placement{{}, placementPose.position, placementPose.rotation});
     worldController = world.GetComponent<WorldController>();
     if (!worldController) return;
     vehicleController = worldController->AddVehicle();

@@ -84,8 +84,7 @@ public:
     bool allowOnlyOne = true;
     bool allowForARDetection = false;
     bool placementPoseIsValid = false;
-    engine::Vec3 placementPosition;
-    engine::Quat placementRotation;
+    engine::Pose placementPose;  ///< Where the next object goes, and which way it faces.
     engine::Ref<WorldController> worldController;
     engine::Ref<VehicleController> vehicleController;
 

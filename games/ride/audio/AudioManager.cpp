@@ -82,8 +82,13 @@ float AudioManager::VolumeOf(const Sound& sound, float volumeOverride) {
 namespace {
 
 /// Each frame while `elapsed` stays within `seconds`, hands on the share of the way; `elapsed` counts unscaled time.
+/// A fade of no time goes the whole way at once, rather than dividing by zero into a volume that is not a number.
 template <class Step>
 Routine Fade(float seconds, Step step) {
+    if (!(seconds > 0)) {
+        step(1.f);
+        co_return;
+    }
     for (float elapsed = 0; elapsed <= seconds; elapsed += Time::UnscaledDelta()) {
         step(elapsed / seconds);
         co_await NextFrame();
@@ -232,7 +237,6 @@ void AudioManager::PlayVO(std::string_view soundName, float volumeOverride) {
     }
     voSource->volume = VolumeOf(*sound, volumeOverride);
     voSource->pitch = Spread(sound->pitch, sound->pitchVariance);
-    voSource->loop = sound->loop;
     voSource->SetClip(sound->clip);
     voSource->Play();
 }

@@ -1,17 +1,21 @@
 #include "games/ride/global/SceneController.h"
 
+#include <array>
+#include <string_view>
+
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
 namespace QBTrundleLine {
 
 namespace {
-constexpr const char* kSceneNames[] = {"Home", "Menu", "Play", "CameraPermissions"};
-}
+// Indexed by a number that content sets: read with `at`, so a wrong number throws rather than reading past the end.
+constexpr std::array<std::string_view, 4> kSceneNames{"Home", "Menu", "Play", "CameraPermissions"};
+}  // namespace
 
 void SceneController::LoadScene(SceneName name) {
     engine::Time::SetScale(1);
-    engine::Scenes::Load(kSceneNames[static_cast<int>(name)]);
+    engine::Scenes::Load(kSceneNames.at(static_cast<std::size_t>(name)));
 }
 
 }  // namespace QBTrundleLine

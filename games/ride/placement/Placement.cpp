@@ -208,8 +208,9 @@ void WorldSelectionController::UpdateMarkers() {
     if (disableImage) disableImage->SetActive(isColliding);
     if (selectionCanvas) isColliding ? selectionCanvas->DisablePlacement() : selectionCanvas->EnablePlacement();
     const Vec3 at = currentlySelected->transform().position();
+    const Ref<SceneObject> level = rotateImage ? rotateImage : disableImage;
     for (const Ref<SceneObject>& marker : {rotateImage, disableImage}) {
-        if (marker) marker->transform().SetPosition({at.x, rotateImage->transform().position().y, at.z});
+        if (marker) marker->transform().SetPosition({at.x, level->transform().position().y, at.z});
     }
 }
 
@@ -336,9 +337,9 @@ void PlaceableObjectManager::OnUpdate() {
         trayController->allowPlacement = false;
         return;
     }
-    placementPosition = hit->point;
+    placementPose.position = hit->point;
     placementPoseIsValid = true;
-    placementRotation = HeadingOf(*play->currentCamera);
+    placementPose.rotation = HeadingOf(*play->currentCamera);
     trayController->allowPlacement = placementPoseIsValid;
 }
 
@@ -351,7 +352,7 @@ void PlaceableObjectManager::TrayHasPlacedItem(TrayItem& trayItem) {
     const PlaceableObjectData& data = *trayItem.placeableObjectData;
     Debug::Log(data.name + " selected");
     trayController->Collapse();
-    objectToPlace = Clone(*data.template_, Placement{{}, placementPosition, placementRotation});
+    objectToPlace = Clone(*data.template_, Placement{{}, placementPose.position, placementPose.rotation});
     const Ref<PlaceableObjectController> placed = objectToPlace->GetComponent<PlaceableObjectController>();
     if (placed) placed->DisableColliders();
     if (data.name == kStartLineName) {

@@ -4,12 +4,16 @@
 
 #include "games/ride/tray/TrayController.h"
 #include "platform/core/Event.h"
+#include "platform/devices/ar/ArTracking.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 
 namespace QBTrundleLine {
+
+/// Tells whether an object has just been selected (true) or let go (false).
+using EventBool = engine::Event<bool>;
 
 /// Counts what a lifted object overlaps, and whether it stands over ground.
 class PlaceableOverlap final : public engine::Component {
@@ -82,7 +86,7 @@ public:
     void DeleteObject();
 
     bool isColliding = false;
-    engine::Event<bool> isSelected;
+    EventBool isSelected;
     engine::Ref<engine::SceneObject> rotateImage, disableImage;
     engine::Ref<SelectionCanvasController> selectionCanvas;
     float rotationSpeed = -1;
@@ -110,8 +114,7 @@ public:
     void TrayHasPlacedItem(TrayItem& trayItem);
 
     engine::Ref<engine::SceneObject> objectToPlace;
-    engine::Vec3 placementPosition;
-    engine::Quat placementRotation;
+    engine::Pose placementPose;  ///< Where the next object goes, and which way it faces.
     bool placementPoseIsValid = false;
     engine::Ref<TrayController> trayController;
     engine::Ref<WorldSelectionController> worldSelectionController;

@@ -90,5 +90,35 @@ TEST_F(Mute, MissingNamesWarnForMusicAndVoiceOnlyAndAStoppedMusicStaysSilent) {
     EXPECT_EQ(players[0]->volume, 0.4f) << "the entry sets it again";
 }
 
+TEST_F(Mute, CrossFadesAlternateThePlayersAndFadesOfNoTimeGoTheWholeWayAtOnce) {
+    audio.music = {Sound{.name = "meadow"}, Sound{.name = "race"}};
+    audio.voices = {Sound{.name = "hello"}};
+    const std::vector<Ref<AudioSource>> players = audio.object().GetComponents<AudioSource>();
+    ASSERT_EQ(players.size(), 4u);
+    const Ref<AudioSource>& first = players[0];
+    const Ref<AudioSource>& second = players[1];
+    const Ref<AudioSource>& voice = players[3];
+
+    // A timed fade stops short of its last step, so it ends within a frame's share of the way.
+    audio.PlayMusicWithCrossFade("meadow", 0.5f);
+    RunFor(0.6f);
+    EXPECT_NEAR(first->volume, 1, 0.05f);
+    EXPECT_NEAR(second->volume, 0, 0.05f);
+    audio.PlayMusicWithCrossFade("race", 0.5f);
+    RunFor(0.6f);
+    EXPECT_NEAR(first->volume, 0, 0.05f) << "the players take turns";
+    EXPECT_NEAR(second->volume, 1, 0.05f);
+
+    audio.PlayMusicWithCrossFade("meadow", 0);
+    audio.PlayMusicWithFade("meadow", 0);
+    audio.PlayVO("hello", AudioManager::kNoOverride);
+    audio.StopVO(0);
+    RunFor(0.1f);
+    EXPECT_EQ(first->volume, 1);
+    EXPECT_EQ(second->volume, 0);
+    EXPECT_EQ(voice->volume, 0);
+    EXPECT_FALSE(voice->IsPlaying());
+}
+
 }  // namespace
 }  // namespace QBTrundleLine

@@ -5,6 +5,7 @@
 #include "games/ride/play/PlayController.h"
 #include "games/ride/ui/Hud.h"
 #include "games/ride/ui/Menus.h"
+#include "games/ride/ui/Tutorials.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Register.h"
 #include "platform/core/Screen.h"
@@ -161,6 +162,38 @@ TEST_F(Screens, TwoCameraSwapsComeBackToTheGodViewTellingEachChangeOnce) {
     EXPECT_EQ(play.currentCamera, play.noARCamera);
     EXPECT_FALSE(play.exploreCamera->enabled());
     EXPECT_THAT(told, testing::ElementsAre(CameraMode::Explore, CameraMode::GodView));
+}
+
+// The page counts come from the scene: one set past the last page ends the tutorial there.
+TEST_F(Screens, TutorialsEndOnTheirLastPageWhateverCountTheSceneSets) {
+    const auto page = [] { return Ref<TutorialUI>(SceneObject::Create("Page").AddComponent<TutorialUI>()); };
+    const auto tapUntilGone = [this](const Ref<Component>& tutorial) {
+        int taps = 0;
+        while (tutorial && taps < 10) {
+            tutorial->object().GetComponentInChildren<TutorialUI>()->OnTapped.Raise();
+            ++taps;
+            Step();
+        }
+        return taps;
+    };
+    for (const int count : {3, 9}) {
+        manager->playerProgress->data.cookies.uiTutorialShown = false;
+        TutorialUIController& tutorial = SceneObject::Create("Driving").AddComponent<TutorialUIController>();
+        tutorial.joyStick = page(), tutorial.tray = page(), tutorial.changeView = page(), tutorial.centerCar = page();
+        tutorial.totalCount = count;
+        tutorial.Show();
+        EXPECT_EQ(tapUntilGone(Ref<Component>(tutorial)), 4) << count;
+        EXPECT_TRUE(manager->playerProgress->data.cookies.uiTutorialShown) << count;
+    }
+    for (const int count : {1, 5}) {
+        manager->playerProgress->data.cookies.trayTutorialShown = false;
+        TutorialTrayController& tutorial = SceneObject::Create("Tray").AddComponent<TutorialTrayController>();
+        tutorial.trayItems = page(), tutorial.panWorld = page();
+        tutorial.totalCount = count;
+        tutorial.Show();
+        EXPECT_EQ(tapUntilGone(Ref<Component>(tutorial)), 2) << count;
+        EXPECT_TRUE(manager->playerProgress->data.cookies.trayTutorialShown) << count;
+    }
 }
 
 }  // namespace

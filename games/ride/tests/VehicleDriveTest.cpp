@@ -4,6 +4,7 @@
 
 #include "games/ride/Register.h"
 #include "games/ride/audio/AudioManager.h"
+#include "games/ride/global/GameManager.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleExtras.h"
 #include "platform/core/Time.h"
@@ -32,6 +33,8 @@ protected:
     static constexpr float kTopSpeed = 10;  // Units a second, where the torque curve falls to 0.
 
     Drive() : TestEngine({RegisterPhysics, Register}) {
+        manager = SceneObject::Create("GameManager").AddComponent<GameManager>();
+        manager->usingJoysticks = true;
         SceneObject& floor = SceneObject::Create("Floor");
         floor.transform().SetPosition({0, -0.5f, 0});
         floor.transform().SetLocalScale({2000, 1, 2000});
@@ -65,6 +68,7 @@ protected:
     }
     float Heading() const { return vehicle->transform().eulerAngles().y; }
 
+    Ref<GameManager> manager;
     Ref<WheeledVehicle> vehicle;
     Ref<VehicleDrive> drive;
     Ref<SceneObject> lights;
@@ -80,7 +84,7 @@ TEST_F(Drive, HoldsWithTheBrakeLightsOnUntilTheChosenControlsGiveThrottle) {
                                             &VehicleDrive::comboTrottleJoystickValue,
                                             &VehicleDrive::trottleSingleJoystickValue};
     for (const bool usingJoysticks : {true, false}) {
-        drive->usingJoysticks = usingJoysticks;
+        manager->usingJoysticks = usingJoysticks;
         for (float VehicleDrive::* stick : sticks) {
             (*drive).*stick = 0.5f;
             Steps(0.02f);
@@ -174,7 +178,7 @@ TEST_F(Drive, TheDirectionButtonsSteerEasedAndMissingControlsWriteNothing) {
     EXPECT_TRUE(drive->isHolding());
 
     DriveButtonController& buttons = SceneObject::Create("DriveButtons").AddComponent<DriveButtonController>();
-    drive->usingJoysticks = false;
+    manager->usingJoysticks = false;
     controller.InitControls();
     buttons.SetThrottle(1);
     buttons.SetDirection(-1);

@@ -149,7 +149,7 @@ void TrayItem::OnPointerUp(const PointerEvent& event) {
     }
     if (event.dragging || !trayController || !placeableObjectData) return;
     const bool canAfford = Progress().points >= placeableObjectData->price;
-    if (isEnabled && !openPanel && !trayController->viewingPurchase && canAfford && purchasePanel) {
+    if (isEnabled && !purchasePanelExists() && !trayController->viewingPurchase && canAfford && purchasePanel) {
         PurchasePanel& panel = Clone(*purchasePanel, trayController->transform());
         panel.transform().SetLocalPosition(purchasePanel->transform().localPosition());
         panel.transform().SetLocalRotation(Quat::Identity);

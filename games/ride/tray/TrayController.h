@@ -16,6 +16,10 @@
 namespace QBTrundleLine {
 
 class TrayController;
+class TrayItem;
+
+/// Tells of a tray item whose ring has filled.
+using TrayItemSelectedEvent = engine::Event<TrayItem&>;
 
 /// One object of the tray: held until its ring fills it is placed; a locked one is bought by a tap.
 class TrayItem final : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
@@ -35,6 +39,8 @@ public:
     void RevertSize();
     void UpdateSize();
     engine::Ref<engine::Image> GetSelectImage() const { return selectingImage; }
+    /// The panel goes by itself when it has rewound, so this holds exactly while it is there.
+    bool purchasePanelExists() const { return static_cast<bool>(openPanel); }
 
     engine::Ref<engine::Image> trayItemImage;
     engine::Ref<engine::Text> priceLabel;
@@ -51,7 +57,7 @@ public:
     engine::Ref<PlaceableObjectData> placeableObjectData;
     bool locked = false;
     engine::Event<> trayItemUnlocked;
-    engine::Event<TrayItem&> OnTrayItemSelected;
+    TrayItemSelectedEvent OnTrayItemSelected;
     bool isEnabled = true;
     float selectSpeed = 1;
     float selectCheckTarget = 3;
@@ -111,7 +117,7 @@ public:
     float panelSpacing = 0;
 
     engine::Event<> trayExpanded, trayCollapseStarted, trayCollapsed;
-    engine::Event<TrayItem&> trayItemSelected;
+    TrayItemSelectedEvent trayItemSelected;
 
     bool viewingPurchase = false;
     bool selectingTrayItem = false;

@@ -89,13 +89,14 @@ void MenuNavigation::Describe(Type<MenuNavigation>& type) {
 void MenuNavigation::OnEnable() {
     if (std::exchange(wasEnabled, true)) return;
     if (const Ref<GameManager> manager = GameManager::Instance(); manager && manager->contentData) {
-        vehicles = manager->contentData->vehicleData;
-        worlds = manager->contentData->worldData;
+        selectData = {.vData = manager->contentData->vehicleData, .wData = manager->contentData->worldData};
     }
     StartVehicleSelect();
 }
 
-int MenuNavigation::Count() const { return static_cast<int>(vehicleSelect ? vehicles.size() : worlds.size()); }
+int MenuNavigation::Count() const {
+    return static_cast<int>(vehicleSelect ? selectData.vData.size() : selectData.wData.size());
+}
 
 void MenuNavigation::StartVehicleSelect() {
     vehicleSelect = true;
@@ -118,8 +119,8 @@ void MenuNavigation::StartWorldSelect() {
     if (backNavBtn) backNavBtn->object().SetActive(true);
     worldIndex == -1 ? ResetIndexBreadCrumbs() : ResetIndexBreadCrumbs(worldIndex);
     if (promptLabel) promptLabel->text = "CHOOSE A WORLD";
-    if (vehicleIndex >= 0 && vehicleIndex < std::ssize(vehicles)) {
-        ShowSprite(selectedVehicle, vehicles.at(static_cast<std::size_t>(vehicleIndex))->menuImage);
+    if (vehicleIndex >= 0 && vehicleIndex < std::ssize(selectData.vData)) {
+        ShowSprite(selectedVehicle, selectData.vData.at(static_cast<std::size_t>(vehicleIndex))->menuImage);
     }
 }
 
@@ -173,11 +174,11 @@ void MenuNavigation::ShowEntry(int index) {
     if (index < 0 || index >= Count()) return;
     const auto entry = static_cast<std::size_t>(index);
     if (vehicleSelect) {
-        if (nameLabel) nameLabel->text = vehicles[entry]->name;
-        ShowSprite(vehicleImage, vehicles[entry]->menuImage);
+        if (nameLabel) nameLabel->text = selectData.vData[entry]->name;
+        ShowSprite(vehicleImage, selectData.vData[entry]->menuImage);
     } else {
-        if (nameLabel) nameLabel->text = worlds[entry]->name;
-        if (worldImage) worldImage->sprite = worlds[entry]->menuImage;
+        if (nameLabel) nameLabel->text = selectData.wData[entry]->name;
+        if (worldImage) worldImage->sprite = selectData.wData[entry]->menuImage;
     }
 }
 

@@ -33,6 +33,12 @@ public:
     void GoToWorld();
 };
 
+/// The entries of the two menu panels.
+struct SelectData {
+    std::vector<engine::Ref<VehicleData>> vData;
+    std::vector<engine::Ref<WorldData>> wData;
+};
+
 /// The Menu scene: the child pages through the vehicles, picks one, then pages through the worlds and picks one.
 class MenuNavigation final : public engine::Component {
 public:
@@ -68,8 +74,7 @@ private:
     void UpdateButtons(int index);
     void SayVehicleLine();
 
-    std::vector<engine::Ref<VehicleData>> vehicles;
-    std::vector<engine::Ref<WorldData>> worlds;
+    SelectData selectData;
     bool wasEnabled = false;
 };
 

@@ -1,5 +1,7 @@
 #include "games/ride/ui/Tutorials.h"
 
+#include <array>
+
 #include "games/ride/global/GameManager.h"
 #include "games/ride/play/PlayController.h"
 #include "platform/input/Input.h"
@@ -23,6 +25,12 @@ void TurnPage(Owner& owner, Ref<TutorialUI>& page, const Ref<TutorialUI>& next, 
     page->OnTapped.Add(owner, onTapped);
 }
 
+/// The page of a type, or none when the type lies past the pages: the count and the types come from the scene.
+template <std::size_t N>
+Ref<TutorialUI> PageOf(const std::array<Ref<TutorialUI>, N>& pages, int type) {
+    return type >= 0 && type < static_cast<int>(N) ? pages[static_cast<std::size_t>(type)] : nullptr;
+}
+
 }  // namespace
 
 void TutorialUI::Describe(Type<TutorialUI>& type) { type.Field("OnTapped", &TutorialUI::OnTapped); }
@@ -43,13 +51,15 @@ void TutorialUIController::Describe(Type<TutorialUIController>& type) {
         .Method("Tester", &TutorialUIController::Tester);
 }
 
+std::array<Ref<TutorialUI>, 4> TutorialUIController::Pages() const { return {joyStick, tray, changeView, centerCar}; }
+
 void TutorialUIController::ShowTutorial(TutorialUIType type) {
-    const Ref<TutorialUI> pages[] = {joyStick, tray, changeView, centerCar};
-    TurnPage(*this, page, pages[static_cast<int>(type)], &TutorialUIController::OnTapped);
+    TurnPage(*this, page, PageOf(Pages(), static_cast<int>(type)), &TutorialUIController::OnTapped);
 }
 
+// A count that the scene sets past the last page ends the tutorial on that page, rather than leaving it without one.
 void TutorialUIController::OnTapped() {
-    if (currentIndex < totalCount) {
+    if (currentIndex < totalCount && PageOf(Pages(), currentIndex + 1)) {
         ++currentIndex;
         ShowTutorial(static_cast<TutorialUIType>(currentIndex));
         return;
@@ -67,14 +77,15 @@ void TutorialTrayController::Describe(Type<TutorialTrayController>& type) {
         .Method("Show", &TutorialTrayController::Show);
 }
 
+std::array<Ref<TutorialUI>, 2> TutorialTrayController::Pages() const { return {trayItems, panWorld}; }
+
 void TutorialTrayController::ShowTutorial(TutorialTrayType type) {
-    const Ref<TutorialUI> pages[] = {trayItems, panWorld};
-    TurnPage(*this, page, pages[static_cast<int>(type)], &TutorialTrayController::OnTapped);
+    TurnPage(*this, page, PageOf(Pages(), static_cast<int>(type)), &TutorialTrayController::OnTapped);
 }
 
 void TutorialTrayController::OnTapped() {
     const Ref<PlayController> play = PlayController::Instance();
-    if (currentIndex >= totalCount || (play && play->ArSupported())) {
+    if (currentIndex >= totalCount || (play && play->ArSupported()) || !PageOf(Pages(), currentIndex + 1)) {
         Progress().cookies.trayTutorialShown = true;
         SaveProgress();
         Destroy(object());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -34,6 +36,7 @@ public:
 
 private:
     void OnTapped();
+    std::array<engine::Ref<TutorialUI>, 4> Pages() const;
 
     engine::Ref<TutorialUI> page;
 };
@@ -52,6 +55,7 @@ public:
 
 private:
     void OnTapped();
+    std::array<engine::Ref<TutorialUI>, 2> Pages() const;
 
     engine::Ref<TutorialUI> page;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/ride/global/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -20,7 +21,6 @@ float SingleStickThrottle(float vertical, float distanceFromCentre) {
 
 void VehicleDrive::Describe(Type<VehicleDrive>& type) {
     type.Field("isPlayer", &VehicleDrive::isPlayer)
-        .Field("usingJoysticks", &VehicleDrive::usingJoysticks)
         .Field("throttleInput", &VehicleDrive::throttleInput)
         .Field("brakeInput", &VehicleDrive::brakeInput)
         .Field("turnInput", &VehicleDrive::turnInput)
@@ -50,6 +50,9 @@ void VehicleDrive::ReadInputs() {
         throttleSum = Input::Axis(throttleInput) - Input::Axis(brakeInput) + trottleButtonValue +
                       comboTrottleJoystickValue + trottleJoystickValue + trottleSingleJoystickValue;
     }
+    // The game decides once, on its manager, whether the sticks or the buttons give the throttle that ends the hold.
+    const Ref<GameManager> manager = GameManager::Instance();
+    const bool usingJoysticks = manager && manager->usingJoysticks;
     hold = usingJoysticks
                ? trottleJoystickValue == 0 && comboTrottleJoystickValue == 0 && trottleSingleJoystickValue == 0
                : trottleButtonValue == 0;

@@ -30,7 +30,6 @@ public:
     bool isHolding() const { return hold; }
 
     bool isPlayer = true;
-    bool usingJoysticks = true;              ///< Whether the stick throttles or the button throttle release the hold.
     std::string throttleInput = "Vertical";  ///< Named input axes; an empty throttle name keeps the throttle as it is.
     std::string brakeInput = "Brake";
     std::string turnInput = "Horizontal";
