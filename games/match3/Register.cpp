@@ -55,8 +55,8 @@ void AddMetaGame(engine::TypeRegistry& types, const char* const (&names)[sizeof.
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, GameScene, AutoWin, AutoLose,
-              Popup, BaseScene, StartGamePopup, WinPopup, LosePopup, EarnCoinsPopup, GoToMatch3>();
+    types.Add<UiString, SceneTransition, ContinueMatch3, UpdatePlayButtonLevel, GameBoard, SwipeToSwap, GameScene,
+              AutoWin, AutoLose, Popup, BaseScene, StartGamePopup, WinPopup, LosePopup, EarnCoinsPopup, GoToMatch3>();
     types.Alias<WinPopup>("Varnel.Game.Popups.WinPopup");
     types.Alias<LosePopup>("Varnel.Game.Popups.LosePopup");
     types.Alias<EarnCoinsPopup>("Varnel.Game.Popups.EarnCoinsPopup");
@@ -71,6 +71,7 @@ void Register(engine::TypeRegistry& types) {
     types.Alias<SceneTransition>("Varnel.Core.SceneTransition");
     types.Alias<GameScene>("Varnel.Game.Scenes.GameScene");
     types.Alias<GameBoard>("Varnel.Game.Common.GameBoard");
+    types.Alias<SwipeToSwap>("Varnel.Game.Common.SwipeToSwap");
     types.Alias<AutoWin>("Varnel.Game.Common.AutoWin");
     types.Alias<AutoLose>("Varnel.Game.Common.AutoLose");
     AddMetaGame<CharacterController, Match3CharacterController, DialogueController, DialoguePopupController,

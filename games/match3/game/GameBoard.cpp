@@ -100,4 +100,28 @@ void GameBoard::OnCellTapped(int index) {
     scene->OnTurn(*turn);
 }
 
+void GameBoard::OnCellSwiped(int index, engine::Vec2 towards) {
+    Board* shown = Current();
+    if (!shown || !scene || scene->armedBooster() || index < 0 || index >= static_cast<int>(cells.size())) return;
+    const Cell from{index % columns, index / columns};
+    const bool across = std::abs(towards.x) >= std::abs(towards.y);
+    // Rows are numbered from the top, and a finger's screen height grows upwards.
+    const Cell to =
+        across ? Cell{from.x + (towards.x > 0 ? 1 : -1), from.y} : Cell{from.x, from.y + (towards.y > 0 ? -1 : 1)};
+    const int toIndex = to.y * columns + to.x;
+    if (to.x < 0 || to.x >= columns || to.y < 0 || toIndex >= static_cast<int>(cells.size())) return;
+    if (!shown->Playable(from) || !shown->Playable(to)) return;
+    selected.reset();
+    OnCellTapped(index);
+    OnCellTapped(toIndex);
+}
+
+void SwipeToSwap::Describe(engine::Type<SwipeToSwap>& type) {
+    type.Field("board", &SwipeToSwap::board).Field("index", &SwipeToSwap::index);
+}
+
+void SwipeToSwap::OnBeginDrag(const engine::PointerEvent& event) {
+    if (board) board->OnCellSwiped(index, event.position - event.pressPosition);
+}
+
 }  // namespace Match3

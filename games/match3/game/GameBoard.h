@@ -7,6 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerEvent.h"
 
 namespace Match3 {
 
@@ -14,7 +15,8 @@ class GameScene;
 class Match3CharacterController;
 
 /// Shows a board on a grid of cell images laid out in the scene, row by row from the top, and takes swaps as two
-/// taps on neighbouring cells. Cells beyond the level's size, and holes, are hidden.
+/// taps on neighbouring cells, or as a finger sliding from a cell towards its neighbour. Cells beyond the level's
+/// size, and holes, are hidden.
 class GameBoard final : public engine::Component {
 public:
     static void Describe(engine::Type<GameBoard>& type);
@@ -22,6 +24,9 @@ public:
     void Show(GameScene& scene);
     /// Bound to each cell's button with the cell's index.
     void OnCellTapped(int index);
+    /// A finger slid from the cell by `towards`, in screen pixels (up is positive): it swaps the cell with its
+    /// neighbour that way, as two taps would. With a booster armed, only taps act.
+    void OnCellSwiped(int index, engine::Vec2 towards);
     void Refresh();
 
     int columns = 9;  ///< Cells in a row of the grid.
@@ -41,6 +46,19 @@ private:
 
     engine::Ref<GameScene> scene;  ///< Holds the board.
     std::optional<Cell> selected;
+};
+
+/// On a cell of the grid: hands the board the direction in which a finger begins to slide from the cell.
+class SwipeToSwap final : public engine::Component, public engine::DragHandler {
+public:
+    static void Describe(engine::Type<SwipeToSwap>& type);
+
+    engine::Ref<GameBoard> board;
+    int index = -1;
+
+private:
+    void OnBeginDrag(const engine::PointerEvent& event) override;
+    void OnDrag(const engine::PointerEvent&) override {}
 };
 
 }  // namespace Match3

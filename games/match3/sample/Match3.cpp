@@ -285,7 +285,8 @@ void AddGame(Game& game) {
         Node& button =
             grid.Add(ui::PictureButton(cell, "piece_red", Call("Board", "OnCellTapped", index), kCellSize - 6))
                 .At(x, y)
-                .With(Type("TileTag"));
+                .With(Type("TileTag"))
+                .With("Varnel.Game.Common.SwipeToSwap", {{"board", "Board"}, {"index", index}});
         button.Add(ui::Untouchable(ui::Image(mark, "mark_row", 40, 40)).At(22, -22)).Inactive();
         cells.Add(cell);
         marks.Add(mark);

@@ -24,15 +24,23 @@ Quillstep::VarnelSaveData& Save() { return Quillstep::SaveGame<Quillstep::Varnel
 
 std::string CellName(Cell cell) { return fmt::format("Cell{}", cell.y * kColumns + cell.x); }
 
-/// Plays the shown level by real swaps, found on the board and made by two taps each, until it ends.
+/// Plays the shown level by real swaps, found on the board, until it ends: two taps each, and every other one by a
+/// finger sliding from one cell onto the other.
 int PlayUntilTheEnd(rig::Rig& rig) {
     int swaps = 0;
     for (; swaps < 40 && !rig.IsShown("WinText") && !rig.IsShown("LoseText"); ++swaps) {
         Board* board = rig.Find<GameScene>("Game").board();
         const auto move = board->FindMove();
         if (!move) break;
-        rig.Tap(CellName(move->first));
-        rig.Tap(CellName(move->second));
+        const int movesLeft = board->LimitLeft();
+        if (swaps % 2 == 1) {
+            rig.Drag(CellName(move->first), CellName(move->second), 0.15f);
+            // A winning swap turns the moves left into specials at once.
+            EXPECT_LT(board->LimitLeft(), movesLeft) << "a slide from a cell onto its neighbour swaps them";
+        } else {
+            rig.Tap(CellName(move->first));
+            rig.Tap(CellName(move->second));
+        }
         rig.RunFor(0.2f);
     }
     return swaps;
