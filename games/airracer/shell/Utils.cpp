@@ -1,9 +1,8 @@
 #include "games/airracer/shell/Utils.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
+#include "frameworks/common/StudioUtils.h"
 #include "platform/core/Strings.h"
 #include "platform/core/math/Math.h"
 #include "platform/devices/Handset.h"
@@ -21,21 +20,12 @@ void Utils::KeepRandom(const std::vector<Ref<SceneObject>>& objects, int count) 
     }
 }
 
-std::string Utils::ConvertTimeToString(float time) {
-    return fmt::format("{}:{:06.3f}", Math::ToInt(time) / 60, std::fmod(time, 60.f));
-}
+std::string Utils::ConvertTimeToString(float time) { return Common::RaceTimeText(time); }
 
-bool Utils::IsKindle() {
-    const std::string model = Strings::Lower(Handset::Model());
-    return Strings::Contains(model, "amazon") || Strings::Contains(model, "kindle");
-}
+bool Utils::IsKindle() { return Common::IsKindle(); }
 
 std::vector<Ref<Transform>> ExtensionMethods::FindChildren(Transform& top, std::string_view name) {
-    std::vector<Ref<Transform>> found;
-    for (const Ref<SceneObject>& object : Descendants(top.object(), Inactive::Skip)) {
-        if (object->name() == name) found.emplace_back(object->transform());
-    }
-    return found;
+    return Common::FindChildren(top, name);
 }
 
 }  // namespace TQVarlowRacer

@@ -6,6 +6,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/loading/SLoaderManager.h"
 #include "frameworks/pavo/tween/Tween.h"
+#include "games/party/board/PartyModeManager.h"
 #include "games/party/core/Achievements.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
@@ -83,6 +84,22 @@ engine::Ref<engine::Camera> CameraNamed(std::string_view name) {
 }
 
 }  // namespace
+
+void GuiManager::PlayMinigame() {
+    GlobalState& global = Global::Shared();
+    global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
+    global.viewTutorial = true;
+    global.isPractice = false;
+    MatchManager::CreateNewInstance(4);
+    SApplication::guiManager()->GotoScreen(SC_GAME);
+}
+
+void GuiManager::PlayPartyBoard() {
+    Global::Shared().viewTutorial = false;
+    MatchManager::CreateNewInstance(4);
+    PartyBoard::PartyModeManager::Create(4);
+    SApplication::guiManager()->GotoScreen(SC_PARTY_BOARD);
+}
 
 GuiManager::GuiManager() = default;
 

@@ -38,6 +38,11 @@ public:
     /// Absent before the application made it and after `Free`.
     static engine::Ref<GuiManager> instance();
 
+    /// A match of four in the minigame that `Global` names, with its tutorial and not as practice.
+    static void PlayMinigame();
+    /// A match of four on the board that `Global` names.
+    static void PlayPartyBoard();
+
     void GotoScreen(const std::string& id) override;
     /// Frees the current screen; true when it has put a loader in place of the change.
     bool UnloadCurrentScreen(const std::string& nextScreen);

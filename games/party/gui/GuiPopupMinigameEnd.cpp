@@ -237,15 +237,10 @@ void GuiPopupMinigameEnd::OffCamera() { UiStage::Detach(); }
 
 void GuiPopupMinigameEnd::OnFinishScreen() {
     SScreen::OnFinishScreen();
-    GlobalState& global = Global::Shared();
     const std::string last = m_lastControlClicked;
     if (last == "mcGuiBtnReplay") {
         OffCamera();
-        global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
-        global.viewTutorial = true;
-        global.isPractice = false;
-        MatchManager::CreateNewInstance(4);
-        SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
+        GuiManager::PlayMinigame();
     } else if (last == "mcGuiBtnHome") {
         OffCamera();
         MatchManager::Free();

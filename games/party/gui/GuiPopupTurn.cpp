@@ -306,11 +306,7 @@ void GuiPopupRoulette::OnFinishScreen() {
     if (m_lastControlClicked != "mcGuiTap") return;
     GlobalState& global = Global::Shared();
     global.minigameId = global.lastMinigamePlayed;
-    global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
-    global.viewTutorial = true;
-    global.isPractice = false;
-    MatchManager::CreateNewInstance(4);
-    SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
+    GuiManager::PlayMinigame();
 }
 
 void GuiPopupRoulette::Free() {

@@ -118,11 +118,7 @@ void GuiRandomGame::OnFinishScreen() {
     SScreen::OnFinishScreen();
     GlobalState& global = Global::Shared();
     global.minigameId = global.lastMinigamePlayed;
-    global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
-    global.viewTutorial = true;
-    global.isPractice = false;
-    MatchManager::CreateNewInstance(4);
-    SApplication::guiManager()->GotoScreen(GuiManager::SC_GAME);
+    GuiManager::PlayMinigame();
 }
 
 void GuiRandomGame::Free() {

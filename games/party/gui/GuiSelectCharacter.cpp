@@ -377,10 +377,7 @@ void GuiSelectCharacter::OnFinishCharactersView() {
         SApplication::guiManager()->GotoScreen(GuiManager::SC_RANDOM_GAME);
         return;
     }
-    global.viewTutorial = false;
-    MatchManager::CreateNewInstance(4);
-    PartyBoard::PartyModeManager::Create(4);
-    SApplication::guiManager()->GotoScreen(GuiManager::SC_PARTY_BOARD);
+    GuiManager::PlayPartyBoard();
 }
 
 void GuiSelectCharacter::Free() {

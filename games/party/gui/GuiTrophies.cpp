@@ -95,21 +95,14 @@ void GuiMetamap::OnFinishScreen() {
     if (last.starts_with("mcGuiBtnLevel") && last.size() == 15) {
         global.minigameId = std::stoi(last.substr(13));
         global.modeSelected = Global::GAMEMODE_MINIGAMES_MODE;
-        global.gameMode = Global::GAMEMODE_MINIGAMES_MODE;
-        global.viewTutorial = true;
-        global.isPractice = false;
         DefaultCharacters();
-        MatchManager::CreateNewInstance(4);
-        router.GotoScreen(GuiManager::SC_GAME);
+        GuiManager::PlayMinigame();
     } else if (last == "mcGuiBtnBoard_6") {
         global.gameMode = Global::GAMEMODE_PARTY_MODE;
         global.boardSelected = kLauncherBoard;
         global.modeSelected = Global::GAMEMODE_PARTY_MODE;
         DefaultCharacters();
-        global.viewTutorial = false;
-        MatchManager::CreateNewInstance(4);
-        PartyBoard::PartyModeManager::Create(4);
-        router.GotoScreen(GuiManager::SC_PARTY_BOARD);
+        GuiManager::PlayPartyBoard();
     } else if (last == "mcGuiBtnMainmenu") {
         router.GotoScreen(GuiManager::SC_MAIN_MENU);
     }
