@@ -1,6 +1,6 @@
 #pragma once
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// The heroes' shared health. The short invulnerability after a hit and a raised shield are kept apart, so that the
 /// end of the one never lowers the other.
@@ -24,4 +24,4 @@ private:
     bool shielded = false;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

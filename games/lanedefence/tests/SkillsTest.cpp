@@ -5,7 +5,7 @@
 #include "games/lanedefence/skills/HatTrick.h"
 #include "games/lanedefence/skills/Lasso.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 Board Lay(std::initializer_list<Direction> directions) {
@@ -76,9 +76,9 @@ TEST(HatTrick, JumpsToTheOtherLanesEndAtTheTurn) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 TEST(Lasso, LooksAlongTheOtherLanesInItsOwnOrder) {
@@ -125,4 +125,4 @@ TEST(Lasso, CatchesTheNearestAndThrowsItAtTheNearestElsewhere) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

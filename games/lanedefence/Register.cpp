@@ -1,0 +1,46 @@
+#include "games/lanedefence/Register.h"
+
+#include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/app/GameController.h"
+#include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/app/UILoadingBar.h"
+#include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/enemies/EnemyThrower.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterProjectile.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/input/InputController.h"
+#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/session/GameSessionController.h"
+#include "games/lanedefence/session/GameSessionSetup.h"
+#include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/spawning/EnemyRandomSpawner.h"
+#include "games/lanedefence/spawning/SpawnScheduleSystem.h"
+
+namespace Wobbletons {
+
+void Register(engine::TypeRegistry& types) {
+    types.Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar>()
+        .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer>()
+        .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
+        .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
+        .Add<FrameAttackBehaviour, AnimationEndBehaviour>()
+        .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver>()
+        .Add<CharacterSystem, CharacterActor, CharacterProjectile>()
+        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
+        .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton>()
+        .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>();
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,83 @@
+#include "games/lanedefence/heroes/CharacterSystem.h"
+
+#include "container/Platform.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "platform/input/Input.h"
+
+namespace Wobbletons {
+
+void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
+    type.Field("_health", &CharacterSystem::_health)
+        .Field("_characterTemplate", &CharacterSystem::_characterTemplate)
+        .Field("_eventDamage", &CharacterSystem::_eventDamage)
+        .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
+        .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
+        .Method("ReceiveDamage", &CharacterSystem::ReceiveDamage)
+        .Method("Heal", &CharacterSystem::Heal)
+        .Method("OnEndGame", &CharacterSystem::OnEndGame);
+}
+
+void CharacterSystem::InitializeSystem(GameSession& session) {
+    health = TeamHealth(_health);
+    _isDead = false;
+    _session = session;
+    _activeCharacter = session.GetSessionData().character;
+    if (_actor) engine::DestroyNow(_actor->object());
+    if (!_characterTemplate) return;
+    engine::SceneObject& made = engine::Clone(*_characterTemplate, {.parent = transform(), .position = engine::Vec3{}});
+    _actor = made.GetComponent<CharacterActor>();
+}
+
+void CharacterSystem::StartSystem(GameSession&) {
+    _isReady = true;
+    if (!_actor) return;
+    _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
+    _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
+    _actor->ReplaceCharacter(_activeCharacter, *this);
+}
+
+void CharacterSystem::ShutdownSystem(GameSession&) {
+    _isReady = false;
+    if (_actor) engine::Destroy(_actor->object());
+    _actor = {};
+}
+
+void CharacterSystem::ReceiveDamage() {
+    if (!_actor) return;
+    if (!health.Hurt(1)) return;
+    _eventDamage.Raise();
+    _eventHealthChanged.Raise(health.current());
+    if (health.current() >= 1) {
+        _actor->Damage(1);
+        return;
+    }
+    if (std::exchange(_isDead, true)) return;
+    if (_activeCharacter) _activeCharacter->isAlive = false;
+    _actor->Dead();
+}
+
+void CharacterSystem::Heal(int healthAmount) {
+    if (health.current() >= _health) return;
+    health.Heal(healthAmount);
+    _eventHealthChanged.Raise(health.current());
+}
+
+void CharacterSystem::OnEndGame() {
+    if (_actor) _actor->Win();
+}
+
+void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }
+
+void CharacterSystem::OnCharacterDeath() {
+    if (_session) _session->EndGame(-1);
+}
+
+// A developer's key: A hurts the team, with the debug console on only.
+void CharacterSystem::OnUpdate() {
+    if (_isReady && OrvantContainer::AppPlatform::Platform::IsDebug() && engine::Input::KeyDown(engine::Key::A))
+        ReceiveDamage();
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "games/lanedefence/heroes/TeamHealth.h"
+#include "games/lanedefence/session/GameState.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Wobbletons {
+
+class CharacterActor;
+class CharacterData;
+
+/// The hero team: the active hero on the centre tile and the health that the three share. A level is lost when the
+/// health runs out, and a won level's stars are what is left of it.
+class CharacterSystem final : public engine::Component, public IGameSessionSystem {
+public:
+    static void Describe(engine::Type<CharacterSystem>& type);
+
+    void InitializeSystem(GameSession& session) override;
+    void StartSystem(GameSession& session) override;
+    void ShutdownSystem(GameSession& session) override;
+
+    /// One point off the team's health, unless the hero is still blinking from the last hit or shielded.
+    void ReceiveDamage();
+    /// Only below full health; the amount is added whole, so the health may pass its maximum.
+    void Heal(int healthAmount);
+    /// Starts the hero's win, whose end is told through `_eventAnimationWinComplete`.
+    void OnEndGame();
+    void OnCharacterWin();
+    void OnCharacterDeath();
+    /// The hero's blink after a hit has ended.
+    void OnInvulnerabilityEnd() { health.EndHitInvulnerability(); }
+
+    int currentHealth() const { return health.current(); }
+    CharacterActor* actor() const { return _actor.Get(); }
+
+    int _health = 3;
+    engine::Ref<engine::SceneObject> _characterTemplate;  ///< Carries a `CharacterActor`.
+    engine::Event<> _eventDamage;
+    engine::Event<int> _eventHealthChanged;
+    engine::Event<> _eventAnimationWinComplete;
+
+private:
+    void OnUpdate() override;
+
+    TeamHealth health{3};
+    engine::Ref<CharacterActor> _actor;
+    engine::Ref<CharacterData> _activeCharacter;
+    engine::Ref<GameSession> _session;
+    bool _isDead = false;
+    bool _isReady = false;
+};
+
+}  // namespace Wobbletons

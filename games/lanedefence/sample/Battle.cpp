@@ -1,0 +1,184 @@
+#include "games/lanedefence/sample/Content.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace content::lanedefence {
+namespace {
+
+constexpr float kTileSize = 0.9f;
+constexpr float kLaneOffset = 1;
+constexpr int kLaneLength = 6;
+constexpr int kPostGame = 128;  // The session's state at a level's end.
+
+void AddBattleArt(Bundle& bundle) {
+    bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
+    bundle.Add("tileUpright", Panel(86, 86, kYellow, 14), {{"pixelsPerUnit", 100}});
+    bundle.Add("centre", Disc(110, kOrange), {{"pixelsPerUnit", 100}});
+    bundle.Add("shadow", Disc(60, engine::Color{0, 0, 0, 0.3f}), {{"pixelsPerUnit", 100}});
+    bundle.Add("boss", Emoji("🍩", 128), {{"pixelsPerUnit", 110}});
+    bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
+}
+
+void AddTemplates(Bundle& bundle) {
+    Node lane("Lane");
+    lane.With(Our("Lane"), {{"_offsetLane", kLaneOffset}, {"_tileSize", kTileSize}});
+    bundle.AddTemplate(lane);
+
+    Node tile = WorldSprite("Tile", "@tileSide", 3000);
+    tile.With(Our("TileActor"));
+    TriggerRect(tile, {kTileSize, kTileSize});
+    bundle.AddTemplate(tile);
+
+    Node enemy("Enemy");
+    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.2f));
+    enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
+    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}});
+    TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
+    bundle.AddTemplate(enemy);
+
+    Node thrower = MuffinThrowerRig(bundle);
+    thrower.Named("EnemyThrower").With(Our("EnemyThrower"));
+    bundle.AddTemplate(thrower);
+
+    Node spark = WorldSprite("Spark", "@spark", 9500);
+    spark.With(Our("CharacterProjectile"));
+    TriggerCircle(spark, 0.12f);
+    bundle.AddTemplate(spark);
+
+    Node hero = HeroRig(bundle);
+    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}});
+    bundle.AddTemplate(hero);
+}
+
+void AddKinds(Bundle& bundle) {
+    bundle.AddData("Tamsel", Our("CharacterData"),
+                   {{"characterName", "Tamsel"},
+                    {"type", 0},
+                    {"portrait", "@hero"},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 5},
+                    {"attackRange", 5}});
+    bundle.AddData("Muffin", Our("EnemyData"),
+                   {{"_type", 1},
+                    {"_itemSprites", Json::Array({"@muffin"})},
+                    {"_health", 1},
+                    {"_points", 1},
+                    {"_maxTilePerMove", 1},
+                    {"_idleDuration", 1.2f},
+                    {"_movementDuration", 0.4f},
+                    {"_baseHeight", 0.1f},
+                    {"_jumpHeight", 0.4f},
+                    {"_frameAttack", 8}});
+    bundle.AddData("Boss", Our("EnemyData"),
+                   {{"_type", 4},
+                    {"_isBoss", true},
+                    {"_itemSprites", Json::Array({"@boss"})},
+                    {"_health", 2},
+                    {"_points", 2},
+                    {"_maxTilePerMove", 1},
+                    {"_idleDuration", 1.5f},
+                    {"_movementDuration", 0.5f},
+                    {"_baseHeight", 0.1f},
+                    {"_jumpHeight", 0.3f},
+                    {"_frameAttack", 8}});
+}
+
+Node Systems() {
+    Node session("Session");
+    session.With(Our("GameSession"))
+        .With(Our("LaneSystem"), {{"lengthLeft", kLaneLength},
+                                  {"lengthRight", kLaneLength},
+                                  {"_laneTemplate", "@Lane"},
+                                  {"_tileTemplate", "@Tile"},
+                                  {"_tileVertical", "@tileUpright"},
+                                  {"_tileHorizontal", "@tileSide"}})
+        .With(Our("EnemyList"), {{"_enemyList", Json::Array({"@Muffin", "@Boss"})}})
+        .With(Our("EnemySystem"), {{"_bossTimer", 3},
+                                   {"_actorEnemyTemplate", "@Enemy"},
+                                   {"_enemyThrowerTemplate", "@EnemyThrower"},
+                                   {"_bossData", "@Boss"}})
+        .With(Our("CharacterSystem"), {{"_health", 3}, {"_characterTemplate", "@Hero"}})
+        .With(Our("FrenzySystem"),
+              {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
+        .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}})
+        .With(Our("SpawnScheduleSystem"));
+    // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
+    // counts; its end is the hero's win, and the win's end the level's result.
+    session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
+    session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
+    session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
+    return session;
+}
+
+Node Hud() {
+    Node canvas = ui::Canvas("HudCanvas");
+    canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
+    canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
+    canvas.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
+    Node& frenzy = canvas.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
+    frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
+    frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
+
+    Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
+    screen
+        .With(Our("UIPostGameScreen"),
+              {{"_states", kPostGame},
+               {"_panel", "PostGame"},
+               {"_stars",
+                Json::Array({"PostGame/Card/Stars/Star1", "PostGame/Card/Stars/Star2", "PostGame/Card/Stars/Star3"})},
+               {"_gameOver", "GameOver"},
+               {"_goodJob", "GoodJob"},
+               {"_greatJob", "GreatJob"},
+               {"_score", "FinalScore"},
+               {"_kills", "FinalKills"},
+               {"_nextLevel", "NextButton"}})
+        .With(Our("UIGameSceneChangerButton"));
+    Node& panel = screen.Add(Node("PostGame").Stretch());
+    panel.Add(ui::Shade("Dim"));
+    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    card.Add(ui::Title("GameOver", "Oh no!", 64).At(0, 200).Inactive());
+    card.Add(ui::Title("GoodJob", "Good job!", 64).At(0, 200).Inactive());
+    card.Add(ui::Title("GreatJob", "Great job!", 64).At(0, 200).Inactive());
+    Node& stars = card.Add(Node("Stars").At(0, 90));
+    for (int star = 0; star < 3; ++star)
+        stars.Add(
+            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
+    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20));
+    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
+    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70));
+    const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
+    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
+    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
+    card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
+    return canvas;
+}
+
+}  // namespace
+
+void AddBattle(Game& game) {
+    Bundle& bundle = game.AddBundle(kGameBundle);
+    bundle.DependsOn(game.bundle());
+    AddBattleArt(bundle);
+    AddTemplates(bundle);
+    AddKinds(bundle);
+
+    Scene& scene = bundle.AddScene("Game");
+    scene.Add(Camera2D(4, kGreen));
+    scene.Add(WorldSprite("Background", "@battleBackground", 1000).Scaled(1.2f));
+    scene.Add(WorldSprite("CentreTile", "@centre", 3001));
+    scene.Add(Systems());
+    scene.Add("SessionController")
+        .With(Our("GameSessionController"), {{"_session", "Session"}})
+        .With(Our("CharacterList"), {{"characters", Json::Array({"@Tamsel"})}});
+    scene.Add("Input").With(Our("InputController")).With(Our("SwipeInputReceiver")).With(Our("KeyboardInputReceiver"));
+    scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
+    scene.Add(Hud());
+}
+
+}  // namespace content::lanedefence

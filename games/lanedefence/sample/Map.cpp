@@ -1,0 +1,90 @@
+#include "games/lanedefence/sample/Content.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace content::lanedefence {
+namespace {
+
+constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
+constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -2.2f}, {1.6f, 1.2f}};
+constexpr float kMarkerSize = 1.3f;
+
+void AddMapArt(Bundle& bundle) {
+    bundle.Add("markerNormal", Disc(130, kYellow), {{"pixelsPerUnit", 100}});
+    bundle.Add("markerBoss", Disc(130, kPurple), {{"pixelsPerUnit", 100}});
+    bundle.Add("markerDisabled", Disc(130, kGrey), {{"pixelsPerUnit", 100}});
+    bundle.Add("markerMask", Disc(100, kWhite), {{"pixelsPerUnit", 100}});
+    bundle.Add("glow", Disc(190, engine::Color{1, 1, 0.6f, 0.6f}), {{"pixelsPerUnit", 100}});
+    bundle.Add("pathDot", Disc(28, kCream), {{"pixelsPerUnit", 100}});
+    bundle.Add("crown", Emoji("👑", 64), {{"pixelsPerUnit", 120}});
+    bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
+    bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
+}
+
+Node Marker(int index) {
+    const engine::Vec2 at = kMarkerPlaces[index];
+    Node marker = Node("Marker " + std::to_string(index + 1)).At(at);
+    marker.Add(WorldSprite("Glow", "@glow", kMarkerOrder).Inactive());
+    marker.Add(WorldSprite("Body", "@markerDisabled", kMarkerOrder + 1));
+    marker.Add(WorldSprite("Mask", "@markerMask", kMarkerOrder + 2).At(0, 0, -1));
+    marker.Add(WorldText("Label", "", 0.6f, kInk).At(0, 0, -2).Set("TextMesh", {{"sortingOrder", kMarkerOrder + 3}}));
+    marker.Add(WorldSprite("Icon", "@hero", kMarkerOrder + 4).At(0.75f, 0.55f).Scaled(0.6f));
+    marker.Add(WorldSprite("Crown", "@crown", kMarkerOrder + 4).At(0, 0.75f).Inactive());
+    marker.Add(WorldSprite("Unlocked", "@sparkles", kMarkerOrder + 5).Inactive());
+    Node& stars = marker.Add(Node("Stars").At(0, -0.85f));
+    for (int star = 0; star < 3; ++star)
+        stars.Add(WorldSprite("Star " + std::to_string(star + 1), "@star", kMarkerOrder + 4)
+                      .At(0.42f * static_cast<float>(star - 1), star == 1 ? -0.1f : 0)
+                      .Inactive());
+    SolidBox(marker, {kMarkerSize, kMarkerSize, 0.2f});
+    marker.With(Our("LevelMarker"), {{"_markerLabel", "Label"},
+                                     {"_markerGlow", "Glow"},
+                                     {"_delay", 0.6f},
+                                     {"_clickableDelay", 0.6f},
+                                     {"_markerUnlocked", "Unlocked"},
+                                     {"_starsObject", Json::Array({"Stars/Star 1", "Stars/Star 2", "Stars/Star 3"})},
+                                     {"_bossMarkerParts", Json::Array({"Crown"})},
+                                     {"_characterIconList", Json::Array({"@hero"})},
+                                     {"_characterIconRenderer", "Icon"},
+                                     {"_characterColorList", Json::Array({kOrange})},
+                                     {"_markerRenderer", "Body"},
+                                     {"_markerRendererMask", "Mask"},
+                                     {"_normalMarker", "@markerNormal"},
+                                     {"_bossMarker", "@markerBoss"},
+                                     {"_disabledMarker", "@markerDisabled"}});
+    return marker;
+}
+
+}  // namespace
+
+void AddMap(Game& game) {
+    Bundle& bundle = game.AddBundle(kMapBundle);
+    bundle.DependsOn(game.bundle());
+    AddMapArt(bundle);
+    Scene& scene = bundle.AddScene("SagaMap");
+    scene.Add(Camera2D(4, kGreen));
+    scene.Add(WorldSprite("Background", "@mapBackground", 1000).Scaled(1.2f));
+    Node& path = scene.Add("Path");
+    constexpr int kDots = 7;
+    for (int dot = 1; dot < kDots; ++dot) {
+        const float along = static_cast<float>(dot) / kDots;
+        const engine::Vec2 from = kMarkerPlaces[0], to = kMarkerPlaces[1];
+        path.Add(
+            WorldSprite("Dot " + std::to_string(dot), "@pathDot", 4000)
+                .At(from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along + 0.5f * std::sin(along * 6)));
+    }
+    Node& map = scene.Add("SagaMap");
+    map.With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
+        .With(Our("LevelPointerSelector"))
+        .With(Our("LevelSelectController"), {{"_isActive", true}});
+    for (int index = 0; index < 2; ++index) map.Add(Marker(index));
+
+    Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
+    canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70));
+    canvas.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 50));
+}
+
+}  // namespace content::lanedefence

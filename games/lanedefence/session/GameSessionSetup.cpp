@@ -1,0 +1,42 @@
+#include "games/lanedefence/session/GameSessionSetup.h"
+
+#include "games/lanedefence/app/GameData.h"
+
+namespace Wobbletons {
+
+void GameSessionData::Describe(engine::Type<GameSessionData>& type) {
+    type.Field("character", &GameSessionData::character).Field("levelData", &GameSessionData::levelData);
+}
+
+void GameSessionSetup::Describe(engine::Type<GameSessionSetup>& type) {
+    type.Field("_gameSessionDetails", &GameSessionSetup::_gameSessionDetails)
+        .Field("_levelSet", &GameSessionSetup::_levelSet);
+}
+
+bool GameSessionSetup::PrepareNextLevel() {
+    const engine::Ref<LevelData>& level = _gameSessionDetails.levelData;
+    if (!level || !level->_nextLevel) return false;
+    _gameSessionDetails.levelData = level->_nextLevel;
+    return true;
+}
+
+bool GameSessionSetup::PrepareNextLevel(engine::Ref<LevelData> level) {
+    if (!level) return false;
+    _gameSessionDetails.levelData = level;
+    return true;
+}
+
+bool GameSessionSetup::PrepareLatestUnlockedLevel() {
+    const engine::Ref<GameData> data = GetComponent<GameData>();
+    if (!data || !_levelSet) return false;
+    const int reached = data->progress();
+    if (reached < 0 || reached >= static_cast<int>(_levelSet->levelList.size())) return false;
+    _gameSessionDetails.levelData = _levelSet->levelList.at(reached);
+    return true;
+}
+
+void GameSessionTest::Describe(engine::Type<GameSessionTest>& type) {
+    type.Field("_gameSessionData", &GameSessionTest::_gameSessionData);
+}
+
+}  // namespace Wobbletons
