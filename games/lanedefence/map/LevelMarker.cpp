@@ -154,6 +154,7 @@ void LevelMarker::OnUpdate() {
     _isEnabled = true;
     EnableMarker(true);
     _isClickableDelayActive = false;
+    if (_markerUnlocked) _markerUnlocked->SetActive(false);
     if (const engine::Ref<LevelSelectController> select = engine::FindComponent<LevelSelectController>())
         select->SetActive(true);
 }

@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::SceneObject> _markerGlow;
     float _delay = 0.5f;
     float _clickableDelay = 0.5f;
-    engine::Ref<engine::SceneObject> _markerUnlocked;  ///< Shown as the unlock's effect.
+    engine::Ref<engine::SceneObject> _markerUnlocked;  ///< Shown as the unlock's effect, until it can be chosen.
     std::vector<engine::Ref<engine::SceneObject>> _starsObject;
     std::vector<engine::Ref<engine::SceneObject>> _bossMarkerParts;
     std::vector<engine::Ref<engine::Sprite>> _characterIconList;  ///< By hero kind.

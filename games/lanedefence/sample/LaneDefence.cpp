@@ -53,6 +53,7 @@ Node Controller() {
 
 void samples::Lanedefence(Game& game) {
     using namespace content::lanedefence;
+    game.Listed("A lane-defence battler");
     Bundle& main = game.bundle();
     AddRigArt(main);
     AddLevels(main);

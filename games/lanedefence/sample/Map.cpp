@@ -9,7 +9,7 @@ namespace content::lanedefence {
 namespace {
 
 constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
-constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -2.2f}, {1.6f, 1.2f}};
+constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
 constexpr float kMarkerSize = 1.3f;
 
 void AddMapArt(Bundle& bundle) {
@@ -84,7 +84,7 @@ void AddMap(Game& game) {
 
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
     canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70));
-    canvas.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 50));
+    canvas.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
 }
 
 }  // namespace content::lanedefence

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
@@ -23,30 +26,58 @@ int Stored(std::string_view name) { return engine::StoredSettings::GetInt(Stored
 void ChooseLevel(rig::Rig& rig, const std::string& marker) {
     rig.RunUntilScene("SagaMap", kPatience);
     rig.RunUntil([&] { return rig.Find<LevelMarker>(marker).isEnabled(); }, kPatience);
+    rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
     rig.RunUntilScene("Game", kPatience);
 }
 
-/// Towards the lane of the enemy nearest the hero, or to the left while there is none.
-engine::Vec2 SwipeTowardsNearest() {
+void ChooseLevelExpectingNoScene(rig::Rig& rig) {
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilShown("LoadingPanel");
+    rig.RunUntilHidden("LoadingPanel", kPatience);
+    EXPECT_TRUE(engine::Scenes::Find("SagaMap"));
+}
+
+/// The lanes that the boss stands on. It leaves the enemy list at its first hit, which is reported as a death.
+struct BossWatch {
+    void Look() {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        for (EnemyActor* enemy : enemies && !boss ? enemies->enemyList() : std::vector<EnemyActor*>{})
+            if (enemy->enemyData() && enemy->enemyData()->_isBoss) boss = *enemy;
+        if (boss && boss->isAlive()) lanes.insert(boss->direction());
+    }
+
+    engine::Ref<EnemyActor> boss;
+    std::set<Direction> lanes;
+};
+
+/// Towards the lane of the enemy nearest the hero, the boss among them, or to the left while there is none.
+engine::Vec2 SwipeTowardsNearest(const BossWatch& watch) {
     const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+    std::vector<EnemyActor*> candidates = enemies ? enemies->enemyList() : std::vector<EnemyActor*>{};
+    if (watch.boss) candidates.push_back(watch.boss.Get());
     const EnemyActor* nearest = nullptr;
-    for (const EnemyActor* enemy : enemies ? enemies->enemyList() : std::vector<EnemyActor*>{})
+    for (const EnemyActor* enemy : candidates)
         if (enemy->isAlive() && (!nearest || enemy->footing().tile < nearest->footing().tile)) nearest = enemy;
     const bool right = nearest && nearest->direction() == Direction::Right;
     return {right ? kSwipePixels : -kSwipePixels, 0};
 }
 
-/// Swipes until the level's end shows.
-void SwipeUntilTheEnd(rig::Rig& rig) {
+/// Swipes until the level's end shows; answers the lanes that a boss stood on.
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig) {
+    BossWatch watch;
     rig.RunUntil(
         [&] {
+            watch.Look();
             if (rig.IsShown("PostGame")) return true;
-            rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), SwipeTowardsNearest());
+            rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), SwipeTowardsNearest(watch));
             rig.RunFor(kBetweenSwipes);
             return false;
         },
         kPatience);
+    return watch.lanes;
 }
 
 TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
@@ -54,6 +85,11 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_EQ(Stored("LevelUnlocked1"), 1);
+    rig.RunUntil([] {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        return enemies && !enemies->enemyList().empty() && enemies->enemyList().front()->footing().tile < 4;
+    });
+    rig.Screenshot("lanedefence-battle");
 
     SwipeUntilTheEnd(rig);
     rig.Screenshot("lanedefence-level1-won");
@@ -67,10 +103,34 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Relaunch();
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
-    SwipeUntilTheEnd(rig);
+    // A boss that survives a hit leaps to the other lane.
+    EXPECT_EQ(SwipeUntilTheEnd(rig).size(), 2u);
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
+}
+
+TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("PostGame", kPatience);
+    EXPECT_TRUE(rig.IsShown("GameOver"));
+    EXPECT_FALSE(rig.IsShown("NextButton"));
+    EXPECT_EQ(rig.Find<CharacterSystem>().currentHealth(), 0);
+    EXPECT_EQ(Stored("LevelProgress"), -99);
+    EXPECT_EQ(Stored("Level 1"), -99);
+}
+
+// A scene that cannot come takes the loading bar down, so the map can be tapped again.
+TEST(LaneDefence, TakesTheLoadingBarDownWhenALevelCannotBeLoadedAndLetsTheChildTryAgain) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.server.Break("lanedefence_game", rig::Fault::NotFound);
+    ChooseLevelExpectingNoScene(rig);
+    rig.server.Heal();
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
 }
 
 }  // namespace
