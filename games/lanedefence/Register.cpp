@@ -20,6 +20,7 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -39,7 +40,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
-        .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton>()
+        .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>();
 }
 

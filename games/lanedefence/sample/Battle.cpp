@@ -1,5 +1,6 @@
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
@@ -17,8 +18,9 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
     bundle.Add("tileUpright", Panel(86, 86, kYellow, 14), {{"pixelsPerUnit", 100}});
     bundle.Add("centre", Disc(110, kOrange), {{"pixelsPerUnit", 100}});
-    bundle.Add("shadow", Disc(60, engine::Color{0, 0, 0, 0.3f}), {{"pixelsPerUnit", 100}});
+    bundle.Add("shadow", Disc(60, engine::Color{0, 0, 0, 0.18f}), {{"pixelsPerUnit", 100}});
     bundle.Add("boss", Emoji("🍩", 128), {{"pixelsPerUnit", 110}});
+    bundle.Add("heart", Emoji("❤️", 96));
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
 }
 
@@ -33,7 +35,7 @@ void AddTemplates(Bundle& bundle) {
     bundle.AddTemplate(tile);
 
     Node enemy("Enemy");
-    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.2f));
+    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
@@ -47,6 +49,17 @@ void AddTemplates(Bundle& bundle) {
     spark.With(Our("CharacterProjectile"));
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
+
+    Node heart = ui::Icon("Heart", "@heart", 72);
+    Graph("HeartGraph")
+        .State("Held", Clip::Still())
+        .State("Lost", Clip::Shrink(0.3f))
+        .OnTrigger("HealthOff")
+        .State("Regained", Clip::Grow(0.3f))
+        .OnTrigger("HealthOn")
+        .Then("Held")
+        .AttachTo(bundle, heart);
+    bundle.AddTemplate(heart);
 
     Node hero = HeroRig(bundle);
     hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}});
@@ -111,6 +124,7 @@ Node Systems() {
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
+    session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
     return session;
 }
@@ -120,6 +134,8 @@ Node Hud() {
     canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
     canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
     canvas.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
+    canvas.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
+        .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});
     Node& frenzy = canvas.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Wobbletons {
+namespace {
+
+using testing::ElementsAre;
+
+struct Session : testing::Test, rig::TestEngine {
+    Session() : TestEngine({Register}) {
+        engine::SceneObject& made = engine::SceneObject::Create("Session");
+        session = &made.AddComponent<GameSession>();
+        made.AddComponent<LaneSystem>();
+        session->AddStateChangeListener({session, [this](GameState state) { heard.push_back(state); }});
+        level = &engine::MakeAsset<LevelData>();
+        Step();
+        heard.clear();
+    }
+
+    GameSessionData Data() const { return {.levelData = *level}; }
+
+    GameSession* session = nullptr;
+    LevelData* level = nullptr;
+    std::vector<GameState> heard;
+};
+
+TEST_F(Session, InitialisesOnTheNextFrameAndStartsAfterItInTheSameFrame) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    EXPECT_THAT(heard, ElementsAre(GameState::INITIALIZING));
+    Step();
+    EXPECT_THAT(heard,
+                ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING, GameState::STARTED));
+    EXPECT_NE(session->GetSessionSystem<LaneSystem>(), nullptr);
+}
+
+TEST_F(Session, WithoutALevelStaysReadyAndAStartDoesNothing) {
+    session->InitializeSession({});
+    session->StartSession();
+    Step();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(session->state(), GameState::READY);
+    EXPECT_EQ(session->GetSessionSystem<LaneSystem>(), nullptr);
+}
+
+TEST_F(Session, EndsOnceAndRunsTheClockAgain) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    heard.clear();
+    session->EndGame(-1);
+    session->EndGame(3);
+    EXPECT_THAT(heard, ElementsAre(GameState::ENDING, GameState::ENDED));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(engine::Time::FixedStep(), 0.02f);
+}
+
+TEST_F(Session, ResumesToTheClockOfTheFirstPause) {
+    engine::Time::SetScale(0.5f);
+    session->PauseGame();
+    session->PauseGame();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session->ResumeGame();
+    EXPECT_EQ(engine::Time::Scale(), 0.5f);
+    EXPECT_EQ(session->state(), GameState::STARTED);
+}
+
+}  // namespace
+}  // namespace Wobbletons
