@@ -18,6 +18,7 @@
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
@@ -41,6 +42,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<CharacterSystem, CharacterActor, CharacterProjectile>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
+        .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
         .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>();
 }
 

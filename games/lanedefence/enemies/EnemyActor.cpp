@@ -6,11 +6,13 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Scenes.h"
 
 namespace Wobbletons {
 namespace {
@@ -66,6 +68,9 @@ void EnemyActor::Spawn(EnemyData& data, Lane& lane, EnemySystem& system, Occupan
     FaceLane();
     _isDeadConditionTrue = false;
     _isReady = _isAlive = true;
+    if (const engine::Ref<PowerUpSparkleBomb> bomb = engine::FindComponent<PowerUpSparkleBomb>();
+        bomb && bomb->isActive())
+        ActivateStarMode();
     ChangeState(EnemyState::IDLE);
 }
 

@@ -14,6 +14,7 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_eventDamage", &CharacterSystem::_eventDamage)
         .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
         .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
+        .Field("_eventDamageInvulnerable", &CharacterSystem::_eventDamageInvulnerable)
         .Method("ReceiveDamage", &CharacterSystem::ReceiveDamage)
         .Method("Heal", &CharacterSystem::Heal)
         .Method("OnEndGame", &CharacterSystem::OnEndGame);
@@ -46,7 +47,10 @@ void CharacterSystem::ShutdownSystem(GameSession&) {
 
 void CharacterSystem::ReceiveDamage() {
     if (!_actor) return;
-    if (!health.Hurt(1)) return;
+    if (!health.Hurt(1)) {
+        if (health.Shielded()) _eventDamageInvulnerable.Raise();
+        return;
+    }
     _eventDamage.Raise();
     _eventHealthChanged.Raise(health.current());
     if (health.current() >= 1) {

@@ -31,6 +31,9 @@ public:
     void OnCharacterDeath();
     /// The hero's blink after a hit has ended.
     void OnInvulnerabilityEnd() { health.EndHitInvulnerability(); }
+    /// A raised shield takes every hit until it is lowered, whatever the blink after a hit does.
+    void SetShield(bool raised) { health.SetShield(raised); }
+    bool isShieldOn() const { return health.Shielded(); }
 
     int currentHealth() const { return health.current(); }
     CharacterActor* actor() const { return _actor.Get(); }
@@ -40,6 +43,7 @@ public:
     engine::Event<> _eventDamage;
     engine::Event<int> _eventHealthChanged;
     engine::Event<> _eventAnimationWinComplete;
+    engine::Event<> _eventDamageInvulnerable;  ///< A hit that the shield took.
 
 private:
     void OnUpdate() override;

@@ -10,6 +10,7 @@ public:
 
     int current() const { return health; }
     bool Protected() const { return hitInvulnerable || shielded; }
+    bool Shielded() const { return shielded; }
 
     /// Answers whether the hit landed; a landed hit starts the hit invulnerability.
     bool Hurt(int damage);

@@ -21,6 +21,10 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("shadow", Disc(60, engine::Color{0, 0, 0, 0.18f}), {{"pixelsPerUnit", 100}});
     bundle.Add("boss", Emoji("🍩", 128), {{"pixelsPerUnit", 110}});
     bundle.Add("heart", Emoji("❤️", 96));
+    bundle.Add("shieldIcon", Emoji("🛡️", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("bombIcon", Emoji("💫", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
 }
 
@@ -61,6 +65,18 @@ void AddTemplates(Bundle& bundle) {
         .AttachTo(bundle, heart);
     bundle.AddTemplate(heart);
 
+    Node item("PowerUp");
+    item.Add(WorldSprite("Icon", "@healthIcon", 6500));
+    item.With(Our("PowerUpEffect"), {{"_spriteIcon", "Icon"}});
+    TriggerCircle(item, 0.35f);
+    Graph("PowerUpGraph")
+        .State("Hover", Clip::Still())
+        .State("PowerUpActivationEffect", Clip::Pulse(0.8f, 1.15f, "Icon").Loop())
+        .State("Disappear", Clip::Shrink(0.3f, "Icon"))
+        .Behaviour(Our("AnimationEndBehaviour"))
+        .AttachTo(bundle, item);
+    bundle.AddTemplate(item);
+
     Node hero = HeroRig(bundle);
     hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}});
     bundle.AddTemplate(hero);
@@ -74,6 +90,9 @@ void AddKinds(Bundle& bundle) {
                     {"projectile", "@Spark"},
                     {"frameAttack", 5},
                     {"attackRange", 5}});
+    bundle.AddData("HealthData", Our("PowerUpData"), {{"_powerupName", "Heart"}, {"_powerUpIcon", "@healthIcon"}});
+    bundle.AddData("ShieldData", Our("PowerUpData"), {{"_powerupName", "Shield"}, {"_powerUpIcon", "@shieldIcon"}});
+    bundle.AddData("BombData", Our("PowerUpData"), {{"_powerupName", "Sparkle bomb"}, {"_powerUpIcon", "@bombIcon"}});
     bundle.AddData("Muffin", Our("EnemyData"),
                    {{"_type", 1},
                     {"_itemSprites", Json::Array({"@muffin"})},
@@ -117,7 +136,20 @@ Node Systems() {
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}})
+        .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
+    Node& kinds = session.Add("PowerUps");
+    kinds.Add("HealthUp")
+        .With(Our("PowerUpHealthUp"),
+              {{"_powerUpData", "@HealthData"}, {"_powerUpTemplate", "@PowerUp"}, {"_healthIncrease", 1}});
+    kinds.Add("Shield")
+        .With(
+            Our("PowerUpShield"),
+            {{"_powerUpData", "@ShieldData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 4}, {"_trueDuration", 5}})
+        .Add(WorldSprite("Bubble", "@bubble", 9600));
+    kinds.Add("SparkleBomb")
+        .With(Our("PowerUpSparkleBomb"),
+              {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
     // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
     // counts; its end is the hero's win, and the win's end the level's result.
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));

@@ -16,7 +16,7 @@ void AddLevels(Bundle& bundle) {
     bundle.AddData("Level2", Our("LevelData"),
                    {{"_levelName", "Level 2"},
                     {"_levelNumber", 2},
-                    {"_targetScore", 3},
+                    {"_targetScore", 8},
                     {"_left", true},
                     {"_right", true},
                     {"_isBossLevel", true},

@@ -8,6 +8,7 @@
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
@@ -53,6 +54,26 @@ struct BossWatch {
     std::set<Direction> lanes;
 };
 
+/// Whether a power-up was dropped, and which kinds were collected.
+struct PowerUpWatch {
+    void Look() {
+        const engine::Ref<PowerUpSystem> system = engine::FindComponent<PowerUpSystem>();
+        if (!system) return;
+        if (system->itemsOnField() > 0) dropped = true;
+        if (!listening) {
+            listening = true;
+            system->EventPowerUpActivation.Add(*system, [this, system] {
+                if (IPowerUp* kind = system->activePowerUp())
+                    collected.insert(dynamic_cast<engine::Component&>(*kind).name());
+            });
+        }
+    }
+
+    bool dropped = false;
+    bool listening = false;
+    std::set<std::string> collected;
+};
+
 /// Towards the lane of the enemy nearest the hero, the boss among them, or to the left while there is none.
 engine::Vec2 SwipeTowardsNearest(const BossWatch& watch) {
     const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
@@ -66,11 +87,12 @@ engine::Vec2 SwipeTowardsNearest(const BossWatch& watch) {
 }
 
 /// Swipes until the level's end shows; answers the lanes that a boss stood on.
-std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig) {
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr) {
     BossWatch watch;
     rig.RunUntil(
         [&] {
             watch.Look();
+            if (powerUps) powerUps->Look();
             if (rig.IsShown("PostGame")) return true;
             rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), SwipeTowardsNearest(watch));
             rig.RunFor(kBetweenSwipes);
@@ -85,6 +107,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_EQ(Stored("LevelUnlocked1"), 1);
+    EXPECT_EQ(rig.Find<PowerUpSystem>().activePowerUp(), nullptr);
     rig.RunUntil([] {
         const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
         return enemies && !enemies->enemyList().empty() && enemies->enemyList().front()->footing().tile < 4;
@@ -103,8 +126,11 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Relaunch();
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
-    // A boss that survives a hit leaps to the other lane.
-    EXPECT_EQ(SwipeUntilTheEnd(rig).size(), 2u);
+    // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
+    PowerUpWatch powerUps;
+    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps).size(), 2u);
+    EXPECT_TRUE(powerUps.dropped);
+    EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
