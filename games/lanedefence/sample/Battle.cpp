@@ -13,6 +13,7 @@ constexpr float kTileSize = 0.9f;
 constexpr float kLaneOffset = 1;
 constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
+constexpr int kPaused = 32;
 
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
@@ -171,6 +172,18 @@ Node Hud() {
     Node& frenzy = canvas.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
+
+    canvas.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
+                   .Anchor(0, 0)
+                   .At(90, 90));
+    Node& pause = canvas.Add(Node("PauseScreen").Stretch());
+    pause.With(Our("UIScreen"), {{"_states", kPaused}, {"_panel", "PausePanel"}}).With(Our("UIGameSceneChangerButton"));
+    Node& paused = pause.Add(Node("PausePanel").Stretch());
+    paused.Add(ui::Shade("PauseDim"));
+    paused.Add(ui::Menu("PauseMenu", "Paused",
+                        {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
+                         ui::Button("LeaveButton", "Map",
+                                    Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
     Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
     screen

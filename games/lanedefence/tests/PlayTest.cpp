@@ -136,6 +136,26 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_GE(Stored("Level 2"), 1);
 }
 
+TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntil([] {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        return enemies && !enemies->enemyList().empty();
+    });
+    rig.Tap("PauseButton");
+    rig.RunUntilShown("PausePanel");
+    rig.Screenshot("lanedefence-paused");
+    const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
+    const engine::Vec3 stood = muffin->transform().position();
+    rig.RunFor(3);
+    EXPECT_EQ(muffin->transform().position(), stood);
+    rig.Tap("ResumeButton");
+    rig.RunUntilHidden("PausePanel");
+    rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
+}
+
 TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
