@@ -1,6 +1,7 @@
 #include "games/lanedefence/Register.h"
 
 #include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/app/UILoadingBar.h"
@@ -34,11 +35,12 @@ namespace Wobbletons {
 
 void Register(engine::TypeRegistry& types) {
     types.Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar>()
+        .Add<AssetList, AssetLoader, FirstLoader, FirstPlay, SplashScreen>()
         .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer>()
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
         .Add<FrameAttackBehaviour, AnimationEndBehaviour>()
-        .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver>()
+        .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()

@@ -2,6 +2,7 @@
 
 #include "container/AssetBundleManagement.h"
 #include "container/Debug.h"
+#include "games/lanedefence/app/AssetLoader.h"
 #include "games/lanedefence/app/UILoadingBar.h"
 #include "platform/assets/Bundle.h"
 #include "platform/core/PerLaunch.h"
@@ -29,10 +30,12 @@ void SceneBundle::Describe(engine::Type<SceneBundle>& type) {
 void GameController::Describe(engine::Type<GameController>& type) {
     type.Field("_isEmulateDownload", &GameController::_isEmulateDownload)
         .Field("_bundleID", &GameController::_bundleID)
+        .Field("_dataBundle", &GameController::_dataBundle)
         .Field("_sceneBundleList", &GameController::_sceneBundleList)
         .Field("EventSceneLoaded", &GameController::EventSceneLoaded)
         .Method("LoadScene", [](GameController& self, int key) { self.LoadScene(static_cast<GameScene>(key)); })
         .Method("OnSceneLoaded", &GameController::OnSceneLoaded)
+        .Method("OnInitCompleted", &GameController::OnInitCompleted)
         .Method("SceneBundleListUpdate", &GameController::SceneBundleListUpdate);
 }
 
@@ -107,6 +110,10 @@ void GameController::OnUpdate() {
 void GameController::OnSceneManagerSceneLoaded(engine::Scene&, engine::LoadMode) {
     if (const engine::Ref<engine::Component> found = FindLoader()) dynamic_cast<ILoader&>(*found).SetLoading(false);
     engine::Scenes::Loaded().Remove(this, &GameController::OnSceneManagerSceneLoaded);
+}
+
+void GameController::OnInitCompleted() {
+    if (const engine::Ref<AssetLoader> loader = GetComponent<AssetLoader>()) loader->LoadAssetList();
 }
 
 void GameController::SceneBundleListUpdate() {

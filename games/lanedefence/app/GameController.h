@@ -42,11 +42,14 @@ public:
     /// Every load replaces the open scene; the persistent objects stay.
     void LoadScene(GameScene sceneKey);
     void OnSceneLoaded() { EventSceneLoaded.Raise(); }
+    /// Has the asset loader of the same object, if any, load its list.
+    void OnInitCompleted();
     /// Names every entry's bundle after the prefix and its scene, in lower case.
     void SceneBundleListUpdate();
 
     bool _isEmulateDownload = false;
     std::string _bundleID;
+    std::string _dataBundle;  ///< For the content's authors; nothing reads it.
     std::vector<SceneBundle> _sceneBundleList;
     engine::Event<> EventSceneLoaded;
 

@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "games/lanedefence/animation/AnimationListeners.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputService.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
 
 namespace Wobbletons {
 namespace {
@@ -14,6 +19,8 @@ engine::PerLaunch<engine::Ref<InputController>> registered;
 // A short, deliberate stroke is enough for a small finger.
 constexpr float kSwipeMinInches = 0.1f;
 constexpr float kSwipeDirectionThreshold = 1.0f;
+constexpr float kResumeQuietSeconds = 20;
+constexpr float kLeastLength = 0.00001f;
 
 }  // namespace
 
@@ -77,6 +84,71 @@ void SwipeInputReceiver::OnSwipe(engine::Gesture& gesture) {
     if (!gesture.HasEnded()) return;
     if (const std::optional<ActionInputs> action = ActionOf(gesture.startFocus(), gesture.focus()); action && callback)
         callback(*action);
+}
+
+void TapInputReceiver::Describe(engine::Type<TapInputReceiver>& type) {
+    type.Field("_colliderMask", &TapInputReceiver::_colliderMask)
+        .Method("ActivateRaycast", &TapInputReceiver::ActivateRaycast)
+        .Method("ActivateDirection", &TapInputReceiver::ActivateDirection);
+}
+
+void TapInputReceiver::OnStart() {
+    _isRaycastActive = false;
+    _isDirectionProcessActive = true;
+}
+
+void TapInputReceiver::Resume() {
+    _isPaused = false;
+    _isResumed = true;
+    _timeResumed = engine::Time::Now();
+}
+
+ActionInputs TapInputReceiver::SectorOf(engine::Vec2 direction) {
+    // Degrees from straight up, growing towards the left.
+    const float angle =
+        direction == engine::Vec2{} ? 0 : std::atan2(-direction.x, direction.y) * 180 / 3.14159265358979f;
+    if (angle > -45 && angle <= 45) return ActionInputs::UP;
+    if (angle > 45 && angle < 135) return ActionInputs::LEFT;
+    if (angle >= 135 || angle < -135) return ActionInputs::DOWN;
+    return ActionInputs::RIGHT;
+}
+
+void TapInputReceiver::OnUpdate() {
+    if (_isPaused) return;
+    // The frame of a resume is the tap on the resume button: it attacks nothing.
+    if (_isResumed && engine::Time::Now() - _timeResumed < kResumeQuietSeconds) {
+        _isResumed = false;
+        return;
+    }
+    if (engine::Input::TouchCount() == 0 && !engine::Input::MouseDown()) return;
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vec2 pointer = engine::Input::MousePosition();
+    const engine::Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    const engine::Vec2 at{world.x, world.y};
+    if (_isDirectionProcessActive && MaskPasses(at) && callback) {
+        const engine::Vec2 direction = at.Length() > kLeastLength ? at / at.Length() : engine::Vec2{};
+        callback(SectorOf(direction));
+    }
+    if (_isRaycastActive) HitAt(at);
+}
+
+bool TapInputReceiver::MaskPasses(engine::Vec2 world) const {
+    for (const engine::Ref<engine::Collider2D>& hit : engine::Physics2D::OverlapPoint(world))
+        if (std::ranges::find(_colliderMask, hit) != _colliderMask.end()) return false;
+    return true;
+}
+
+void TapInputReceiver::HitAt(engine::Vec2 world) const {
+    for (const engine::Ref<engine::Collider2D>& hit : engine::Physics2D::OverlapPoint(world)) {
+        if (!hit) continue;
+        for (const engine::Ref<engine::Component>& found : hit->object().GetComponentsInParent<engine::Component>()) {
+            if (auto* damageable = dynamic_cast<IDamageable*>(found.Get())) {
+                damageable->Damage(1);
+                return;
+            }
+        }
+    }
 }
 
 void KeyboardInputReceiver::Describe(engine::Type<KeyboardInputReceiver>&) {}

@@ -3,11 +3,16 @@
 #include <vector>
 
 #include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/session/GameState.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 #include "platform/core/Owned.h"
 #include "platform/input/Gesture.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace Wobbletons {
 
@@ -63,6 +68,37 @@ private:
 
     Wobbletons::InputCallback callback;
     engine::Owned<engine::SwipeGesture> swipe;
+};
+
+/// A finger on the screen attacks the lane of its quarter around the hero, in every frame it stays down; in its
+/// other mode a tap hits what lies under it (a power-up). Areas of `_colliderMask` never count as a lane tap.
+class TapInputReceiver final : public engine::Component, public IActionInputReceiver, public IPausable {
+public:
+    static void Describe(engine::Type<TapInputReceiver>& type);
+
+    void RegisterInputCallback(Wobbletons::InputCallback inputCallback) override { callback = inputCallback; }
+    void ActivateRaycast(bool value) { _isRaycastActive = value; }
+    void ActivateDirection(bool value) { _isDirectionProcessActive = value; }
+    void Pause() override { _isPaused = true; }
+    void Resume() override;
+
+    /// The lane of a direction from the hero: up takes its boundaries on both sides but the lower right one.
+    static ActionInputs SectorOf(engine::Vec2 direction);
+
+    std::vector<engine::Ref<engine::Collider2D>> _colliderMask;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    bool MaskPasses(engine::Vec2 world) const;
+    void HitAt(engine::Vec2 world) const;
+
+    Wobbletons::InputCallback callback;
+    float _timeResumed = 0;
+    bool _isRaycastActive = false;
+    bool _isDirectionProcessActive = true;
+    bool _isPaused = false;
+    bool _isResumed = false;
 };
 
 /// The arrow keys and the space bar, one action a frame.

@@ -237,7 +237,11 @@ void AddBattle(Game& game) {
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"characters", Json::Array({"@Tamsel"})}});
-    scene.Add("Input").With(Our("InputController")).With(Our("SwipeInputReceiver")).With(Our("KeyboardInputReceiver"));
+    scene.Add("Input")
+        .With(Our("InputController"))
+        .With(Our("SwipeInputReceiver"))
+        .With(Our("KeyboardInputReceiver"))
+        .With(Our("TapInputReceiver"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
     scene.Add(Hud());
 }

@@ -23,6 +23,26 @@ TEST(Swipe, GoesTowardsTheLaneOfItsLongerSide) {
         EXPECT_EQ(SwipeInputReceiver::ActionOf(start, end), action) << end.x << "," << end.y;
 }
 
+TEST(Tap, AttacksTheLaneOfItsQuarterAroundTheHero) {
+    const float kHalf = 0.70710678f;
+    const struct {
+        engine::Vec2 direction;
+        ActionInputs action;
+    } cases[] = {
+        {{0, 1}, ActionInputs::UP},
+        {{0, 0}, ActionInputs::UP},  // the hero's own tile counts as up
+        {{-1, 0}, ActionInputs::LEFT},
+        {{1, 0}, ActionInputs::RIGHT},
+        {{0, -1}, ActionInputs::DOWN},
+        {{-kHalf, kHalf}, ActionInputs::UP},     // 45 degrees
+        {{kHalf, kHalf}, ActionInputs::RIGHT},   // -45 degrees
+        {{-kHalf, -kHalf}, ActionInputs::DOWN},  // 135 degrees
+        {{kHalf, -kHalf}, ActionInputs::RIGHT},  // -135 degrees
+    };
+    for (const auto& [direction, action] : cases)
+        EXPECT_EQ(TapInputReceiver::SectorOf(direction), action) << direction.x << "," << direction.y;
+}
+
 TEST(Spawning, DrawsRowsInProportionToTheirChance) {
     const std::vector<SpawnRow> table = {{EnemyType::MEATBALL, 1}, {EnemyType::MUFFIN, 1}, {EnemyType::MUMMY, 2}};
     engine::RandomStream random(7);

@@ -74,16 +74,16 @@ struct PowerUpWatch {
     std::set<std::string> collected;
 };
 
-/// Towards the lane of the enemy nearest the hero, the boss among them, or to the left while there is none.
-engine::Vec2 SwipeTowardsNearest(const BossWatch& watch) {
+/// Towards the lane of the enemy nearest the hero, the boss among them, or to the left while there is none; the
+/// finger lands on that side of the hero, so that it also taps towards that lane.
+bool TowardsTheRight(const BossWatch& watch) {
     const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
     std::vector<EnemyActor*> candidates = enemies ? enemies->enemyList() : std::vector<EnemyActor*>{};
     if (watch.boss) candidates.push_back(watch.boss.Get());
     const EnemyActor* nearest = nullptr;
     for (const EnemyActor* enemy : candidates)
         if (enemy->isAlive() && (!nearest || enemy->footing().tile < nearest->footing().tile)) nearest = enemy;
-    const bool right = nearest && nearest->direction() == Direction::Right;
-    return {right ? kSwipePixels : -kSwipePixels, 0};
+    return nearest && nearest->direction() == Direction::Right;
 }
 
 /// Swipes until the level's end shows; answers the lanes that a boss stood on.
@@ -94,7 +94,8 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
             watch.Look();
             if (powerUps) powerUps->Look();
             if (rig.IsShown("PostGame")) return true;
-            rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), SwipeTowardsNearest(watch));
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
             rig.RunFor(kBetweenSwipes);
             return false;
         },
