@@ -19,6 +19,8 @@
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/map/RegionLock.h"
+#include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScoreSystem.h"
@@ -45,7 +47,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
-        .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>();
+        .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
+        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>();
 }
 
 }  // namespace Wobbletons

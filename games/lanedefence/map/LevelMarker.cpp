@@ -2,6 +2,7 @@
 
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
@@ -118,6 +119,7 @@ void LevelMarker::CheckProgress() {
     if (!_level || !data) return;
     ShowIcon(false);
     if (_level->_levelNumber == data->progress() + 1) {
+        ScrollTo();
         if (_characterIconRenderer) {
             if (const auto* icon = ByHero(_characterIconList, _level->_wobbletonType))
                 _characterIconRenderer->sprite = *icon;
@@ -127,6 +129,7 @@ void LevelMarker::CheckProgress() {
             _isEnabled = true;
             EnableMarker(true);
             if (_markerGlow) _markerGlow->SetActive(true);
+            ScrollTo();
         } else {
             Timer& wait = object().AddComponent<Timer>();
             wait.EventTimerEnd.Add(this, &LevelMarker::UnlockLevel);
@@ -134,6 +137,11 @@ void LevelMarker::CheckProgress() {
         }
     }
     SetStars(StoredProgress::LoadScore(_level->ToString()));
+}
+
+void LevelMarker::ScrollTo() {
+    if (const engine::Ref<ScrollHandler> scroll = object().GetComponentInParent<ScrollHandler>())
+        scroll->GoTo(transform().position().y);
 }
 
 void LevelMarker::UnlockLevel() {
@@ -180,7 +188,8 @@ void LevelMarker::Release() {
 void LevelMarkerController::Describe(engine::Type<LevelMarkerController>& type) {
     type.Field("_levelSet", &LevelMarkerController::_levelSet)
         .Field("EventMarkersInitialized", &LevelMarkerController::EventMarkersInitialized)
-        .Method("InitializeMarkers", &LevelMarkerController::InitializeMarkers);
+        .Method("InitializeMarkers", &LevelMarkerController::InitializeMarkers)
+        .Method("MoveToCurrentProgress", &LevelMarkerController::MoveToCurrentProgress);
 }
 
 void LevelMarkerController::InitializeMarkers() {
@@ -195,12 +204,24 @@ void LevelMarkerController::InitializeMarkers() {
     EventMarkersInitialized.Raise();
 }
 
+void LevelMarkerController::MoveToCurrentProgress() {
+    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+    const int next = (data ? data->progress() : 0) + 1;
+    const engine::Ref<ScrollHandler> scroll = object().GetComponentInParent<ScrollHandler>();
+    if (!scroll) return;
+    for (const engine::Ref<LevelMarker>& marker :
+         object().GetComponentsInChildren<LevelMarker>(engine::Inactive::Include))
+        if (marker && marker->levelNumber() == next) scroll->GoTo(marker->transform().position().y);
+}
+
 void LevelPointerSelector::Describe(engine::Type<LevelPointerSelector>& type) {
     type.Field("EventObjectSelected", &LevelPointerSelector::EventObjectSelected);
 }
 
 void LevelPointerSelector::OnUpdate() {
-    if (engine::Input::TouchCount() > 0) {
+    const engine::Ref<ScrollHandler> scroll = object().GetComponentInParent<ScrollHandler>();
+    const bool gliding = scroll && scroll->isMoving();
+    if (engine::Input::TouchCount() > 0 && !gliding) {
         const engine::Touch& touch = engine::Input::GetTouch(0);
         lastTouch = touch.position;
         if (touch.phase == engine::TouchPhase::Began) {
@@ -208,7 +229,8 @@ void LevelPointerSelector::OnUpdate() {
             OnPointerDown({touch.position.x, touch.position.y, 0});
         }
     }
-    if (_isTouchPressed && engine::Input::TouchCount() == 0) {
+    // A finger lifted while the map still glides lets go where it was, once the map stands.
+    if (_isTouchPressed && engine::Input::TouchCount() == 0 && !gliding) {
         _isTouchPressed = false;
         OnPointerUp({lastTouch.x, lastTouch.y, 0});
     }

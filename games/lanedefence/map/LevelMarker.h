@@ -70,6 +70,7 @@ private:
     void EnablePressedState(bool pressed);
     void SetColor();
     void ShowIcon(bool shown);
+    void ScrollTo();
 
     bool _isEnabled = false;
     bool _isBossMarker = false;
@@ -83,6 +84,8 @@ public:
     static void Describe(engine::Type<LevelMarkerController>& type);
 
     void InitializeMarkers();
+    /// Centres the view on the next level to play.
+    void MoveToCurrentProgress();
 
     engine::Ref<LevelSet> _levelSet;
     engine::Event<> EventMarkersInitialized;

@@ -166,6 +166,8 @@ Node Hud() {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
     canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
+    canvas.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
+        .With(Our("UILevelLabel"));
     canvas.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
     canvas.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
         .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});

@@ -21,6 +21,7 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("pathDot", Disc(28, kCream), {{"pixelsPerUnit", 100}});
     bundle.Add("crown", Emoji("👑", 64), {{"pixelsPerUnit", 120}});
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
+    bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
 }
 
@@ -76,11 +77,22 @@ void AddMap(Game& game) {
             WorldSprite("Dot " + std::to_string(dot), "@pathDot", 4000)
                 .At(from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along + 0.5f * std::sin(along * 6)));
     }
+    // The view scrolls a little way up and down the path, within these heights.
+    scene.Add(Node("ViewTop").At(0, 0.6f));
+    scene.Add(Node("ViewBottom").At(0, -0.4f));
     Node& map = scene.Add("SagaMap");
-    map.With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
+    map.With(Our("ScrollHandler"), {{"_scrollTarget", "Main Camera"},
+                                    {"top1", "ViewTop"},
+                                    {"bottom1", "ViewBottom"},
+                                    {"top2", "ViewTop"},
+                                    {"bottom2", "ViewBottom"}})
+        .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
         .With(Our("LevelPointerSelector"))
         .With(Our("LevelSelectController"), {{"_isActive", true}});
     for (int index = 0; index < 2; ++index) map.Add(Marker(index));
+    // Clouds hide the boss's corner of the map until the first level is won.
+    scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
+        .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
 
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
     canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70));

@@ -2,6 +2,8 @@
 
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/map/RegionLock.h"
+#include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
@@ -68,6 +70,14 @@ TEST(Levels, CountTheirLanesAndTheCentresNeighbourInALength) {
     EXPECT_EQ(level.lanesAvailable(), 2);
     EXPECT_EQ(LevelData::LaneLength(0), 0);
     EXPECT_EQ(LevelData::LaneLength(5), 6);
+}
+
+TEST(SagaMap, LabelsALevelWithTwoDigitsAtLeastAndBoundsTheViewByTheScreensShape) {
+    EXPECT_EQ(UILevelLabel::TextOf(9), "Level 09");
+    EXPECT_EQ(UILevelLabel::TextOf(10), "Level 10");
+    EXPECT_TRUE(ScrollHandler::UsesWidePair(1920, 1080));
+    EXPECT_FALSE(ScrollHandler::UsesWidePair(1500, 1000));  // exactly 3:2
+    EXPECT_FALSE(ScrollHandler::UsesWidePair(1024, 768));
 }
 
 TEST(HealthTracker, SpreadsItsIconsHalfAHeightInFromEitherEnd) {
