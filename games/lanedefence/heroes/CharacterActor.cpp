@@ -71,13 +71,20 @@ void CharacterActor::ChangeState(CharacterState next) {
             fadeLeft = _fadeDuration;
             if (!_animator) AnimationEnd("Death");
             return;
-        case CharacterState::SPECIAL: return;
+        case CharacterState::SPECIAL:
+            if (_animator) _animator->SetBool("Special", true);
+            return;
     }
 }
 
 void CharacterActor::OnDirectionInput(Direction direction) {
     _inputDirection = direction;
     if (_state == CharacterState::IDLE) _isAttacked = true;
+    // The swipe that aims the special is no attack.
+    if (_state == CharacterState::SPECIAL) {
+        if (_animator) _animator->SetBool("Special", false);
+        ChangeState(CharacterState::IDLE);
+    }
 }
 
 void CharacterActor::EnterAttack() {
@@ -129,6 +136,20 @@ void CharacterActor::Damage(int) {
 void CharacterActor::Dead() {
     _isInvulnerable = true;
     ChangeState(CharacterState::DEATH);
+}
+
+void CharacterActor::OnSpecialCharging() {
+    if (_state == CharacterState::DEATH) return;
+    ChangeState(CharacterState::SPECIAL);
+}
+
+// A hide and a show cancel out: each moves the body's alpha by one.
+void CharacterActor::HideCharacter() {
+    if (_spriteRenderer) _spriteRenderer->color.a -= 1;
+}
+
+void CharacterActor::ShowCharacter() {
+    if (_spriteRenderer) _spriteRenderer->color.a += 1;
 }
 
 void CharacterActor::Win() {

@@ -34,6 +34,10 @@ public:
     void Damage(int damage);
     void Dead();
     void Win();
+    /// Waits in its special state for the special's aim.
+    void OnSpecialCharging();
+    void HideCharacter();
+    void ShowCharacter();
 
     int FrameAttack() const override;
     void Attack() override;

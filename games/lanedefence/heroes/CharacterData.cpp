@@ -1,5 +1,6 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 
+#include "games/lanedefence/skills/SkillData.h"
 #include "platform/animation/AnimatorGraph.h"
 
 namespace Wobbletons {
@@ -10,6 +11,10 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("portrait", &CharacterData::portrait)
         .Field("animation", &CharacterData::animation)
         .Field("projectile", &CharacterData::projectile)
+        .Field("_skillAttack", &CharacterData::_skillAttack)
+        .Field("_skillPassive", &CharacterData::_skillPassive)
+        .Field("_skillSpecial", &CharacterData::_skillSpecial)
+        .Field("_specialSequence", &CharacterData::_specialSequence)
         .Field("frameAttack", &CharacterData::frameAttack)
         .Field("attackRange", &CharacterData::attackRange)
         .Field("isAlive", &CharacterData::isAlive)

@@ -14,6 +14,8 @@ class AnimatorOverrideSet;
 
 namespace Wobbletons {
 
+class SkillData;
+
 /// One hero of the team. `isAlive` and `changeCooldown` belong to the shared asset, so they outlast a level.
 class CharacterData final : public engine::DataAsset {
 public:
@@ -24,6 +26,10 @@ public:
     engine::Ref<engine::Sprite> portrait;
     engine::Ref<engine::AnimatorOverrideSet> animation;  ///< May be absent: the hero then shows its portrait.
     engine::Ref<engine::SceneObject> projectile;         ///< A template with a `CharacterProjectile`.
+    engine::Ref<SkillData> _skillAttack;
+    engine::Ref<SkillData> _skillPassive;
+    engine::Ref<SkillData> _skillSpecial;
+    engine::Ref<engine::SceneObject> _specialSequence;  ///< A template with a `PlayableSequence`; may be absent.
     int frameAttack = 0;
     float attackRange = 4;
     bool isAlive = true;

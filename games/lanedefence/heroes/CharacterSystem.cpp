@@ -17,7 +17,10 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_eventDamageInvulnerable", &CharacterSystem::_eventDamageInvulnerable)
         .Method("ReceiveDamage", &CharacterSystem::ReceiveDamage)
         .Method("Heal", &CharacterSystem::Heal)
-        .Method("OnEndGame", &CharacterSystem::OnEndGame);
+        .Method("OnEndGame", &CharacterSystem::OnEndGame)
+        .Method("OnSpecialSkillCharging", &CharacterSystem::OnSpecialSkillCharging)
+        .Method("OnSpecialSkillActivated", &CharacterSystem::OnSpecialSkillActivated)
+        .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted);
 }
 
 void CharacterSystem::InitializeSystem(GameSession& session) {
@@ -37,6 +40,7 @@ void CharacterSystem::StartSystem(GameSession&) {
     _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
     _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
     _actor->ReplaceCharacter(_activeCharacter, *this);
+    if (_activeCharacter) EventCharacterChange.Raise(*_activeCharacter);
 }
 
 void CharacterSystem::ShutdownSystem(GameSession&) {
@@ -73,6 +77,18 @@ void CharacterSystem::OnEndGame() {
 }
 
 void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }
+
+void CharacterSystem::OnSpecialSkillCharging() {
+    if (_actor) _actor->OnSpecialCharging();
+}
+
+void CharacterSystem::OnSpecialSkillActivated() {
+    if (_actor) _actor->HideCharacter();
+}
+
+void CharacterSystem::OnSpecialSkillCompleted() {
+    if (_actor) _actor->ShowCharacter();
+}
 
 void CharacterSystem::OnCharacterDeath() {
     if (_session) _session->EndGame(-1);

@@ -28,6 +28,10 @@ public:
     /// Starts the hero's win, whose end is told through `_eventAnimationWinComplete`.
     void OnEndGame();
     void OnCharacterWin();
+    /// The special's press: the hero waits for its aim instead of attacking.
+    void OnSpecialSkillCharging();
+    void OnSpecialSkillActivated();
+    void OnSpecialSkillCompleted();
     void OnCharacterDeath();
     /// The hero's blink after a hit has ended.
     void OnInvulnerabilityEnd() { health.EndHitInvulnerability(); }
@@ -44,6 +48,8 @@ public:
     engine::Event<int> _eventHealthChanged;
     engine::Event<> _eventAnimationWinComplete;
     engine::Event<> _eventDamageInvulnerable;  ///< A hit that the shield took.
+    /// The hero in play, as the level starts and at every change.
+    engine::Event<CharacterData&> EventCharacterChange;
 
 private:
     void OnUpdate() override;

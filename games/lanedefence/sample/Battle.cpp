@@ -50,11 +50,6 @@ void AddTemplates(Bundle& bundle) {
     thrower.Named("EnemyThrower").With(Our("EnemyThrower"));
     bundle.AddTemplate(thrower);
 
-    Node spark = WorldSprite("Spark", "@spark", 9500);
-    spark.With(Our("CharacterProjectile"));
-    TriggerCircle(spark, 0.12f);
-    bundle.AddTemplate(spark);
-
     Node heart = ui::Icon("Heart", "@heart", 72);
     Graph("HeartGraph")
         .State("Held", Clip::Still())
@@ -84,13 +79,6 @@ void AddTemplates(Bundle& bundle) {
 }
 
 void AddKinds(Bundle& bundle) {
-    bundle.AddData("Tamsel", Our("CharacterData"),
-                   {{"characterName", "Tamsel"},
-                    {"type", 0},
-                    {"portrait", "@hero"},
-                    {"projectile", "@Spark"},
-                    {"frameAttack", 5},
-                    {"attackRange", 5}});
     bundle.AddData("HealthData", Our("PowerUpData"), {{"_powerupName", "Heart"}, {"_powerUpIcon", "@healthIcon"}});
     bundle.AddData("ShieldData", Our("PowerUpData"), {{"_powerupName", "Shield"}, {"_powerUpIcon", "@shieldIcon"}});
     bundle.AddData("BombData", Our("PowerUpData"), {{"_powerupName", "Sparkle bomb"}, {"_powerUpIcon", "@bombIcon"}});
@@ -137,8 +125,13 @@ Node Systems() {
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}})
+        .With(Our("SpecialSkillSystem"), {{"_cooldownSeconds", 6}, {"_vfxReadyObject", "SpecialCharge"}})
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
+    session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
+    for (const char* step : {"Charging", "Activated", "Completed"})
+        session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
+                   Call("Session:" + Our("CharacterSystem"), std::string("OnSpecialSkill") + step));
     Node& kinds = session.Add("PowerUps");
     kinds.Add("HealthUp")
         .With(Our("PowerUpHealthUp"),
@@ -175,6 +168,13 @@ Node Hud() {
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
 
+    Node& special =
+        canvas.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
+                       .Anchor(1, 0)
+                       .At(-110, 100));
+    special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill/Fill"}, {"_glowEffect", "SpecialGlow"}});
+    special.Add(ui::Bar("SpecialFill", 0, kYellow).Size(140, 20).At(0, -80));
+    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(60, 60).Inactive());
     canvas.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
                    .Anchor(0, 0)
                    .At(90, 90));
@@ -224,6 +224,40 @@ Node Hud() {
 
 }  // namespace
 
+void AddHeroData(Bundle& bundle) {
+    Node spark = WorldSprite("Spark", "@spark", 9500);
+    spark.With(Our("CharacterProjectile"));
+    TriggerCircle(spark, 0.12f);
+    bundle.AddTemplate(spark);
+
+    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    Node sequence("SonicSequence");
+    sequence.With(Our("PlayableSequence"), {{"_duration", 1.2f}});
+    sequence.Add(WorldSprite("Blast", "@blast", 9700));
+    bundle.AddTemplate(sequence);
+    bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
+    // The special opens once the first level is won.
+    const Json levels = Json::Array({Json{{"_progressRequirement", 1}, {"_description", "Blasts a whole lane"}},
+                                     Json{{"_progressRequirement", 5}, {"_description", "Blasts harder"}},
+                                     Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
+    bundle.AddData("SonicBlast", Our("SkillData"),
+                   {{"_icon", "@blast"},
+                    {"_skillName", "Sonic Blast"},
+                    {"_skillDescription", "A blast down one lane"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@SonicBlastSkill"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddData("Tamsel", Our("CharacterData"),
+                   {{"characterName", "Tamsel"},
+                    {"type", 0},
+                    {"portrait", "@hero"},
+                    {"projectile", "@Spark"},
+                    {"_skillSpecial", "@SonicBlast"},
+                    {"_specialSequence", "@SonicSequence"},
+                    {"frameAttack", 5},
+                    {"attackRange", 5}});
+}
+
 void AddBattle(Game& game) {
     Bundle& bundle = game.AddBundle(kGameBundle);
     bundle.DependsOn(game.bundle());
@@ -243,7 +277,8 @@ void AddBattle(Game& game) {
         .With(Our("InputController"))
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
-        .With(Our("TapInputReceiver"));
+        .With(Our("TapInputReceiver"))
+        .With(Our("ButtonInputReceiver"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
     scene.Add(Hud());
 }

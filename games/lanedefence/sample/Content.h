@@ -20,6 +20,8 @@ Node HeroRig(Bundle& bundle);
 Node MuffinThrowerRig(Bundle& bundle);
 void AddRigArt(Bundle& bundle);
 
+/// The hero, its attack and its special, which the map and the battle both know.
+void AddHeroData(Bundle& bundle);
 void AddMap(Game& game);
 void AddBattle(Game& game);
 

@@ -57,6 +57,7 @@ void samples::Lanedefence(Game& game) {
     Bundle& main = game.bundle();
     AddRigArt(main);
     AddLevels(main);
+    AddHeroData(main);
     Scene& loading = game.MainScene(main, "Loading");
     loading.Add(Camera2D(4, kSky));
     Node& canvas = loading.Add(ui::Canvas("TitleCanvas"));

@@ -88,7 +88,10 @@ void AddMap(Game& game) {
                                     {"bottom2", "ViewBottom"}})
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
         .With(Our("LevelPointerSelector"))
-        .With(Our("LevelSelectController"), {{"_isActive", true}});
+        .With(Our("LevelSelectController"), {{"_isActive", true}})
+        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel"})}});
+    map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
+           Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
     for (int index = 0; index < 2; ++index) map.Add(Marker(index));
     // Clouds hide the boss's corner of the map until the first level is won.
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))

@@ -86,6 +86,7 @@ Node HeroRig(Bundle& bundle) {
         .Int("Vertical")
         .Int("Horizontal")
         .Bool("Move")
+        .Bool("Special")
         .AttachTo(bundle, hero);
     return hero;
 }

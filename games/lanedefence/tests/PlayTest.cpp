@@ -10,6 +10,8 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/skills/SpecialSkills.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -135,6 +137,40 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
+}
+
+// The special opens with level 1 won. Its scene plays with the clock stopped, holds while the game is paused, and
+// lands its blast once it has played.
+TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    EXPECT_FALSE(rig.Find<SpecialSkillSystem>().isEnabled());
+    SwipeUntilTheEnd(rig);
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
+    EXPECT_TRUE(special.isEnabled());
+    engine::Ref<EnemyActor> target;
+    rig.RunUntil(
+        [&] {
+            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+                if (enemy->isAlive() && enemy->footing().tile <= 3) target = *enemy;
+            return target && special.currentCooldown() <= 0;
+        },
+        kPatience);
+    rig.Tap("SpecialButton");
+    EXPECT_TRUE(special.isCharging());
+    const bool right = target->direction() == Direction::Right;
+    rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Tap("PauseButton");
+    rig.RunFor(3);
+    EXPECT_EQ(special.currentCooldown(), 0);
+    rig.Tap("ResumeButton");
+    rig.RunUntil([&] { return special.currentCooldown() > 0; });
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    rig.RunUntil([&] { return !target || !target->isAlive(); });
 }
 
 TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {

@@ -2,8 +2,11 @@
 
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/skills/SkillData.h"
+#include "games/lanedefence/skills/SpecialSkills.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -71,6 +74,38 @@ TEST_F(Session, ResumesToTheClockOfTheFirstPause) {
     session->ResumeGame();
     EXPECT_EQ(engine::Time::Scale(), 0.5f);
     EXPECT_EQ(session->state(), GameState::STARTED);
+}
+
+// A sequence player that is not paused with the game may end meanwhile: the special lands as the game goes on, once
+// the pause has given the clock back, and the clock then runs.
+TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 6;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    SkillData& blast = engine::MakeAsset<SkillData>();
+    blast._isLevelForced = true;
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    hero._skillSpecial = blast;
+    engine::SceneObject& scene = engine::SceneObject::Create("SpecialScene");
+    scene.AddComponent<PlayableSequence>();
+    hero._specialSequence = scene;
+    special.OnCharacterChange(hero);
+    engine::Time::SetScale(1);  // As the hero's entrance leaves it.
+    RunFor(7);
+
+    special.OnSpecialActivated();
+    special.OnDirectionInput(Direction::Left);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session->PauseGame();
+    special.OnAnimationEnd();
+    EXPECT_TRUE(special.isCharging());
+    session->ResumeGame();
+    EXPECT_FALSE(special.isCharging());
+    EXPECT_EQ(special.currentCooldown(), 6);
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+#include "games/lanedefence/skills/SpecialSkills.h"
+
+#include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/input/InputController.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/skills/SkillData.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Image.h"
+
+namespace Wobbletons {
+
+void PlayableSequence::Describe(engine::Type<PlayableSequence>& type) {
+    type.Field("_duration", &PlayableSequence::_duration).Method("StopSequence", &PlayableSequence::StopSequence);
+}
+
+void PlayableSequence::PlaySequence(engine::Callback<> onEnd) {
+    ended = onEnd;
+    elapsed = 0;
+    playing = true;
+}
+
+void PlayableSequence::StopSequence() {
+    if (!std::exchange(playing, false)) return;
+    const engine::Callback<> call = ended;
+    if (call) call();
+}
+
+void PlayableSequence::OnUpdate() {
+    if (!playing || paused) return;
+    elapsed += engine::Time::UnscaledDelta();
+    if (elapsed >= _duration) StopSequence();
+}
+
+void SkillSpecialTamselSonicBlast::Describe(engine::Type<SkillSpecialTamselSonicBlast>&) {}
+
+void SkillSpecialTamselSonicBlast::Initialize(GameSession& session) {
+    _laneSystem = session.GetSessionSystem<LaneSystem>();
+}
+
+std::vector<engine::Ref<engine::Component>> SkillSpecialTamselSonicBlast::PrepareSkillTargets(Direction direction) {
+    _targetDirection = direction;
+    std::vector<engine::Ref<engine::Component>> targets;
+    Lane* lane = _laneSystem ? _laneSystem->GetLane(direction) : nullptr;
+    const LaneTiles* tiles = lane ? lane->tiles() : nullptr;
+    if (!tiles) return targets;
+    const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+    for (int index = 0; index < tiles->length(); ++index) {
+        const Occupant who = tiles->GetTile(index)->Holder();
+        if (EnemyActor* enemy = who != kNobody && enemies ? enemies->Find(who) : nullptr) targets.emplace_back(*enemy);
+    }
+    lane->DisableForDuration(kClosedSeconds);
+    return targets;
+}
+
+void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {
+    type.Field("_cooldownSeconds", &SpecialSkillSystem::_cooldownSeconds)
+        .Field("_vfxReadyObject", &SpecialSkillSystem::_vfxReadyObject)
+        .Field("EventSpecialSkillReady", &SpecialSkillSystem::EventSpecialSkillReady)
+        .Field("EventSpecialSkillCharging", &SpecialSkillSystem::EventSpecialSkillCharging)
+        .Field("EventSpecialSkillActivated", &SpecialSkillSystem::EventSpecialSkillActivated)
+        .Field("EventSpecialSkillCompleted", &SpecialSkillSystem::EventSpecialSkillCompleted)
+        .Method("CooldownSkill", &SpecialSkillSystem::CooldownSkill)
+        .Method("OnSpecialActivated", &SpecialSkillSystem::OnSpecialActivated);
+}
+
+void SpecialSkillSystem::InitializeSystem(GameSession& session) {
+    _gameSession = session;
+    if (CharacterSystem* heroes = session.GetSessionSystem<CharacterSystem>())
+        heroes->EventCharacterChange.Add(this, &SpecialSkillSystem::OnCharacterChange);
+    session.AddStateChangeListener({this, &SpecialSkillSystem::OnGameStateChange});
+    if (const engine::Ref<InputController> input = InputController::instance()) {
+        input->EventSpecialActivate.Add(this, &SpecialSkillSystem::OnSpecialActivated);
+        input->EventDirectionInput.Add(this, &SpecialSkillSystem::OnDirectionInput);
+    }
+}
+
+void SpecialSkillSystem::StartSystem(GameSession&) {
+    _currentCooldown = 0;
+    _isCharging = false;
+    EventCooldownUpdate.Raise(0.f);
+}
+
+void SpecialSkillSystem::ShutdownSystem(GameSession& session) {
+    _isEnabled = false;
+    if (CharacterSystem* heroes = session.GetSessionSystem<CharacterSystem>())
+        heroes->EventCharacterChange.Remove(this, &SpecialSkillSystem::OnCharacterChange);
+    session.RemoveStateChangeListener({this, &SpecialSkillSystem::OnGameStateChange});
+    if (const engine::Ref<InputController> input = InputController::instance()) {
+        input->EventSpecialActivate.Remove(this, &SpecialSkillSystem::OnSpecialActivated);
+        input->EventDirectionInput.Remove(this, &SpecialSkillSystem::OnDirectionInput);
+    }
+    _activeCharacter = {};
+    _isCharging = false;
+    if (_activeSpecialSkill) engine::Destroy(_activeSpecialSkill);
+}
+
+void SpecialSkillSystem::OnUpdate() {
+    if (_currentCooldown <= 0 || !_isEnabled) return;
+    _currentCooldown -= engine::Time::Delta();
+    EventCooldownUpdate.Raise(_cooldownSeconds > 0 ? _currentCooldown / _cooldownSeconds : 0);
+    if (_currentCooldown > 0 || !_activeCharacter || !_activeCharacter->_skillSpecial) return;
+    if (_activeCharacter->_skillSpecial->currentLevel() >= 1) EventSpecialSkillReady.Raise();
+}
+
+void SpecialSkillSystem::OnSpecialActivated() {
+    if (engine::Time::Scale() == 0 || !_isEnabled || _isCharging || _currentCooldown > 0) return;
+    _isCharging = true;
+    if (_vfxReadyObject) _vfxReadyObject->SetActive(true);
+    _isActive = false;
+    EventSpecialSkillCharging.Raise();
+}
+
+void SpecialSkillSystem::OnDirectionInput(Direction direction) {
+    if (!_isEnabled || !_isCharging || _isSpecialAnimationActive) return;
+    _targetDirection = direction;
+    _isSpecialAnimationActive = _isActive = true;
+    EventSpecialSkillActivated.Raise();
+    _targetList.clear();
+    if (ISpecialSkill* skill = Behaviour()) _targetList = skill->PrepareSkillTargets(direction);
+    if (_activeCharacter && _activeCharacter->_specialSequence) {
+        engine::SceneObject& made = engine::Clone(*_activeCharacter->_specialSequence, transform());
+        const engine::Ref<PlayableSequence> sequence = made.GetComponent<PlayableSequence>();
+        _activeSequence = sequence;
+        engine::Time::SetScale(0);
+        if (sequence) {
+            sequence->direction = direction;
+            sequence->PlaySequence({this, &SpecialSkillSystem::OnAnimationEnd});
+            return;
+        }
+    }
+    OnAnimationEnd();
+}
+
+ISpecialSkill* SpecialSkillSystem::Behaviour() const {
+    if (!_activeSpecialSkill) return nullptr;
+    for (const engine::Ref<engine::Component>& found : _activeSpecialSkill->GetComponents<engine::Component>())
+        if (auto* skill = dynamic_cast<ISpecialSkill*>(found.Get())) return skill;
+    return nullptr;
+}
+
+void SpecialSkillSystem::OnAnimationEnd() {
+    // Paused: the special is completed when the game goes on, after the pause has given the clock back.
+    if (_isPaused) {
+        endedWhilePaused = true;
+        return;
+    }
+    if (_vfxReadyObject) _vfxReadyObject->SetActive(false);
+    engine::Time::SetScale(1);
+    ApplyEffect();
+}
+
+void SpecialSkillSystem::ApplyEffect() {
+    _isCharging = _isActive = false;
+    if (_activeSequence) engine::Destroy(_activeSequence->object());
+    _activeSequence = {};
+    const int damage =
+        _activeCharacter && _activeCharacter->_skillSpecial ? _activeCharacter->_skillSpecial->_skillDamage : 1;
+    const std::vector<engine::Ref<engine::Component>> targets = std::exchange(_targetList, {});
+    for (const engine::Ref<engine::Component>& target : targets)
+        if (auto* damageable = target ? dynamic_cast<IDamageable*>(target.Get()) : nullptr) damageable->Damage(damage);
+    _currentCooldown = _cooldownSeconds;
+    _isSpecialAnimationActive = false;
+    EventSpecialSkillCompleted.Raise();
+}
+
+void SpecialSkillSystem::OnGameStateChange(GameState state) {
+    if (state == GameState::PAUSED) _isPaused = true;
+    if (state != GameState::STARTED) return;
+    _isPaused = false;
+    if (std::exchange(endedWhilePaused, false)) OnAnimationEnd();
+}
+
+void SpecialSkillSystem::OnCharacterChange(CharacterData& hero) {
+    _activeCharacter = hero;
+    if (_vfxReadyObject) _vfxReadyObject->SetActive(false);
+    _isCharging = false;
+    const engine::Ref<SkillData> special = hero._skillSpecial;
+    if (!special || special->currentLevel() < 0) {
+        _isEnabled = false;
+        return;
+    }
+    _isEnabled = true;
+    if (_activeSpecialSkill) engine::Destroy(_activeSpecialSkill);
+    _activeSpecialSkill = {};
+    if (special->_skillObject) {
+        engine::SceneObject& made =
+            engine::Clone(*special->_skillObject, {.parent = transform(), .position = engine::Vec3{}});
+        _activeSpecialSkill = made;
+        if (ISpecialSkill* skill = Behaviour(); skill && _gameSession) skill->Initialize(*_gameSession);
+    }
+    _currentCooldown = _cooldownSeconds;
+}
+
+void UISpecialCooldown::Describe(engine::Type<UISpecialCooldown>& type) {
+    type.Field("_cooldownImage", &UISpecialCooldown::_cooldownImage)
+        .Field("_glowEffect", &UISpecialCooldown::_glowEffect);
+}
+
+void UISpecialCooldown::OnStart() {
+    if (const engine::Ref<SpecialSkillSystem> system = engine::FindComponent<SpecialSkillSystem>())
+        system->EventCooldownUpdate.Add(this, &UISpecialCooldown::OnCooldown);
+    OnCooldown(1);
+}
+
+void UISpecialCooldown::OnCooldown(float remaining) {
+    const engine::Ref<SpecialSkillSystem> system = engine::FindComponent<SpecialSkillSystem>();
+    const bool usable = system && system->isEnabled();
+    const float fill = usable ? 1 - std::clamp(remaining, 0.f, 1.f) : 0;
+    if (_cooldownImage) _cooldownImage->fillAmount = fill;
+    if (_glowEffect) _glowEffect->SetActive(usable && remaining <= 0);
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <vector>
+
+#include "games/lanedefence/animation/AnimationListeners.h"
+#include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/session/GameState.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Wobbletons {
+
+class CharacterData;
+class LaneSystem;
+
+/// Anything that plays for a while and reports its end.
+class ISequencePlayer {
+public:
+    virtual ~ISequencePlayer() = default;
+    virtual void PlaySequence(engine::Callback<> onEnd) = 0;
+    virtual void StopSequence() = 0;
+};
+
+/// A hero's special scene, played on real time while the game's clock stands; it stops while the game is paused.
+class PlayableSequence final : public engine::Component, public ISequencePlayer, public IPausable {
+public:
+    static void Describe(engine::Type<PlayableSequence>& type);
+
+    void PlaySequence(engine::Callback<> onEnd) override;
+    void StopSequence() override;
+    void Pause() override { paused = true; }
+    void Resume() override { paused = false; }
+
+    Direction direction = Direction::Up;
+    float _duration = 1;  ///< Real seconds.
+
+private:
+    void OnUpdate() override;
+
+    engine::Callback<> ended;
+    float elapsed = 0;
+    bool playing = false;
+    bool paused = false;
+};
+
+/// The behaviour of a hero's special: the targets of an aim, and whatever else it does to the board then.
+class ISpecialSkill {
+public:
+    virtual ~ISpecialSkill() = default;
+    virtual void Initialize(GameSession& session) = 0;
+    virtual std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) = 0;
+};
+
+/// Strikes everything on the aimed lane, and keeps throws off it for a while.
+class SkillSpecialTamselSonicBlast final : public engine::Component, public ISpecialSkill {
+public:
+    static void Describe(engine::Type<SkillSpecialTamselSonicBlast>& type);
+
+    void Initialize(GameSession& session) override;
+    std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    static constexpr float kClosedSeconds = 2;
+
+private:
+    engine::Ref<LaneSystem> _laneSystem;
+    Direction _targetDirection = Direction::Up;
+};
+
+/// Runs the special of the hero in play: a press charges it, the next direction aims it, its sequence plays with the
+/// game's clock stopped, and at the sequence's end its damage lands and the cooldown starts again. A sequence that
+/// ends while the game is paused is completed as the game goes on.
+class SpecialSkillSystem final : public engine::Component, public IGameSessionSystem, public IPausable {
+public:
+    static void Describe(engine::Type<SpecialSkillSystem>& type);
+
+    void InitializeSystem(GameSession& session) override;
+    void StartSystem(GameSession& session) override;
+    void ShutdownSystem(GameSession& session) override;
+    void Pause() override {}
+    void Resume() override {}
+
+    void OnSpecialActivated();
+    void OnDirectionInput(Direction direction);
+    void OnCharacterChange(CharacterData& hero);
+    void OnAnimationEnd();
+    void CooldownSkill() { _currentCooldown = _cooldownSeconds; }
+
+    bool isEnabled() const { return _isEnabled; }
+    bool isCharging() const { return _isCharging; }
+    float currentCooldown() const { return _currentCooldown; }
+
+    float _cooldownSeconds = 8;
+    engine::Ref<engine::SceneObject> _vfxReadyObject;  ///< May be absent: shown while the special charges.
+    engine::Event<> EventSpecialSkillCharging;
+    engine::Event<> EventSpecialSkillActivated;
+    engine::Event<> EventSpecialSkillCompleted;
+    engine::Event<float> EventCooldownUpdate;
+    engine::Event<> EventSpecialSkillReady;
+
+private:
+    void OnUpdate() override;
+    void OnGameStateChange(GameState state);
+    void ApplyEffect();
+    ISpecialSkill* Behaviour() const;
+
+    engine::Ref<GameSession> _gameSession;
+    engine::Ref<CharacterData> _activeCharacter;
+    engine::Ref<engine::SceneObject> _activeSpecialSkill;
+    engine::Ref<engine::Component> _activeSequence;
+    std::vector<engine::Ref<engine::Component>> _targetList;
+    float _currentCooldown = 0;
+    Direction _targetDirection = Direction::Up;
+    bool _isEnabled = false;
+    bool _isCharging = false;
+    bool _isActive = false;
+    bool _isSpecialAnimationActive = false;
+    bool _isPaused = false;
+    bool endedWhilePaused = false;
+};
+
+/// The special's button: its fill runs with the cooldown, and it glows once the special is ready.
+class UISpecialCooldown final : public engine::Component {
+public:
+    static void Describe(engine::Type<UISpecialCooldown>& type);
+
+    engine::Ref<engine::Image> _cooldownImage;
+    engine::Ref<engine::SceneObject> _glowEffect;
+
+private:
+    void OnStart() override;
+    void OnCooldown(float remaining);
+};
+
+}  // namespace Wobbletons
