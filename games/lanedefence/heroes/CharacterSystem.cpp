@@ -1,16 +1,29 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 
 #include "container/Platform.h"
+#include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/session/GameSession.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 
 namespace Wobbletons {
+namespace {
+void PlayOnce(const engine::Ref<engine::AudioSource>& player, const engine::Ref<AudioClipVariation>& sounds) {
+    if (!player || !sounds) return;
+    if (const engine::Ref<engine::AudioClip> clip = sounds->GetRandomClipVariation()) player->PlayOneShot(clip);
+}
+}  // namespace
 
 void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
     type.Field("_health", &CharacterSystem::_health)
         .Field("_characterTemplate", &CharacterSystem::_characterTemplate)
+        .Field("_audioPlayer", &CharacterSystem::_audioPlayer)
+        .Field("_audioAttackVariation", &CharacterSystem::_audioAttackVariation)
+        .Field("_audioLoseVariation", &CharacterSystem::_audioLoseVariation)
+        .Field("_audioHurtVariation", &CharacterSystem::_audioHurtVariation)
         .Field("_eventDamage", &CharacterSystem::_eventDamage)
         .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
         .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
@@ -37,6 +50,7 @@ void CharacterSystem::InitializeSystem(GameSession& session) {
 void CharacterSystem::StartSystem(GameSession&) {
     _isReady = true;
     if (!_actor) return;
+    _actor->PlayerAttack.Add(this, &CharacterSystem::Attack);
     _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
     _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
     _actor->ReplaceCharacter(_activeCharacter, *this);
@@ -57,6 +71,7 @@ void CharacterSystem::ReceiveDamage() {
     }
     _eventDamage.Raise();
     _eventHealthChanged.Raise(health.current());
+    PlayOnce(_audioPlayer, _audioHurtVariation);
     if (health.current() >= 1) {
         _actor->Damage(1);
         return;
@@ -90,7 +105,10 @@ void CharacterSystem::OnSpecialSkillCompleted() {
     if (_actor) _actor->ShowCharacter();
 }
 
+void CharacterSystem::Attack(Direction) { PlayOnce(_audioPlayer, _audioAttackVariation); }
+
 void CharacterSystem::OnCharacterDeath() {
+    PlayOnce(_audioPlayer, _audioLoseVariation);
     if (_session) _session->EndGame(-1);
 }
 

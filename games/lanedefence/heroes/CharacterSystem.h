@@ -1,12 +1,19 @@
 #pragma once
 
+#include "games/lanedefence/board/Direction.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace Wobbletons {
+
+class AudioClipVariation;
 
 class CharacterActor;
 class CharacterData;
@@ -42,7 +49,14 @@ public:
     int currentHealth() const { return health.current(); }
     CharacterActor* actor() const { return _actor.Get(); }
 
+    /// Plays a random attack sound.
+    void Attack(Direction direction);
+
     int _health = 3;
+    engine::Ref<engine::AudioSource> _audioPlayer;  ///< May be absent: the team is silent.
+    engine::Ref<AudioClipVariation> _audioAttackVariation;
+    engine::Ref<AudioClipVariation> _audioLoseVariation;
+    engine::Ref<AudioClipVariation> _audioHurtVariation;
     engine::Ref<engine::SceneObject> _characterTemplate;  ///< Carries a `CharacterActor`.
     engine::Event<> _eventDamage;
     engine::Event<int> _eventHealthChanged;

@@ -121,7 +121,13 @@ Node Systems() {
                                    {"_actorEnemyTemplate", "@Enemy"},
                                    {"_enemyThrowerTemplate", "@EnemyThrower"},
                                    {"_bossData", "@Boss"}})
-        .With(Our("CharacterSystem"), {{"_health", 3}, {"_characterTemplate", "@Hero"}})
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Our("CharacterSystem"), {{"_health", 3},
+                                       {"_characterTemplate", "@Hero"},
+                                       {"_audioPlayer", "Session:AudioSource"},
+                                       {"_audioAttackVariation", "@AttackSounds"},
+                                       {"_audioHurtVariation", "@HurtSounds"},
+                                       {"_audioLoseVariation", "@LoseSounds"}})
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}})
@@ -269,6 +275,7 @@ void AddBattle(Game& game) {
     scene.Add(Camera2D(4, kGreen));
     scene.Add(WorldSprite("Background", "@battleBackground", 1000).Scaled(1.2f));
     scene.Add(WorldSprite("CentreTile", "@centre", 3001));
+    scene.Add("Music").With("AudioSource", {{"clip", "@battleTheme"}, {"loop", true}, {"volume", 0.5f}});
     scene.Add(Systems());
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})

@@ -3,6 +3,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -29,6 +30,15 @@ void AddLevels(Bundle& bundle) {
                     {"_left", true},
                     {"_spawnDetails", {{"interval", 2.5f}, {"maxSpawnCount", 2}, {"spawnTable", muffins}}}});
     bundle.AddData("Saga", Our("LevelSet"), {{"levelList", Json::Array({"@Level1", "@Level2"})}});
+}
+
+/// Tones for the hero's attack, hurt and loss, two takes of the attack, and the music of the map and the battle.
+void AddSounds(Bundle& bundle) {
+    bundle.Add("zap", Sweep(900, 1500, 0.12f)).Add("zap2", Sweep(1000, 1700, 0.1f)).Add("ouch", Sweep(600, 220, 0.25f));
+    bundle.Add("lose", Melody({7, 4, 0}, 0.2f)).Add("mapTheme", Music(6, 3)).Add("battleTheme", Music(6, 5));
+    bundle.AddData("AttackSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@zap", "@zap2"})}});
+    bundle.AddData("HurtSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@ouch"})}});
+    bundle.AddData("LoseSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@lose"})}});
 }
 
 Node Controller() {
@@ -58,6 +68,7 @@ void samples::Lanedefence(Game& game) {
     AddRigArt(main);
     AddLevels(main);
     AddHeroData(main);
+    AddSounds(main);
     Scene& loading = game.MainScene(main, "Loading");
     loading.Add(Camera2D(4, kSky));
     Node& canvas = loading.Add(ui::Canvas("TitleCanvas"));

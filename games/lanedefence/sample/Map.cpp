@@ -21,6 +21,7 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("pathDot", Disc(28, kCream), {{"pixelsPerUnit", 100}});
     bundle.Add("crown", Emoji("👑", 64), {{"pixelsPerUnit", 120}});
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
+    bundle.Add("mute", Emoji("🔇", 96));
     bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
 }
@@ -97,8 +98,16 @@ void AddMap(Game& game) {
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
         .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
 
+    scene.Add("Music")
+        .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
+    map.On(Our("LevelMarkerController"), "EventMarkersInitialized", Call("Music", "PlayBGM"));
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
     canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70));
+    Node& sound = canvas.Add(
+        ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
+    sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
+    sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
     canvas.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
 }
 

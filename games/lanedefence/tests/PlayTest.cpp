@@ -164,6 +164,7 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     const bool right = target->direction() == Direction::Right;
     rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
     EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Screenshot("lanedefence-special");
     rig.Tap("PauseButton");
     rig.RunFor(3);
     EXPECT_EQ(special.currentCooldown(), 0);
