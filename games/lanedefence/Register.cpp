@@ -27,6 +27,7 @@
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
@@ -41,7 +42,8 @@ namespace Wobbletons {
 void Register(engine::TypeRegistry& types) {
     types.Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar>()
         .Add<AssetList, AssetLoader, FirstLoader, FirstPlay, SplashScreen>()
-        .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer>()
+        .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer, TimedEvent>()
+        .Add<CameraController, CameraResolution>()
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
         .Add<FrameAttackBehaviour, AnimationEndBehaviour>()

@@ -8,11 +8,13 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/core/Time.h"
 
 namespace Wobbletons {
 namespace {
+constexpr float kDeathShake = 0.05f, kDeathShakeSeconds = 0.1f;
 constexpr int kPairedKinds[] = {static_cast<int>(EnemyType::ANGRY_MEATBALL), static_cast<int>(EnemyType::ANGRY_MUFFIN)};
 
 bool ComesInPairs(EnemyType type) {
@@ -159,7 +161,11 @@ void EnemySystem::AttackPlayer() {
 void EnemySystem::EnemyDeath(EnemyActor& enemy) {
     --_enemyCount;
     std::erase_if(_enemyList, [&enemy](const engine::Ref<EnemyActor>& kept) { return kept == &enemy; });
-    if (enemy.isStarMode()) EventStarDeath.Raise();
+    if (enemy.isStarMode()) {
+        EventStarDeath.Raise();
+    } else {
+        CameraController::instance().Shake(kDeathShake, kDeathShakeSeconds);
+    }
     EventEnemyDeath.Raise(enemy);
     EventDeath.Raise(enemy);
 }

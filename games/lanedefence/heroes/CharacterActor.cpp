@@ -54,7 +54,7 @@ void CharacterActor::ChangeState(CharacterState next) {
     switch (next) {
         case CharacterState::INTRO:
             // A hero without an entrance of its own is on at once, and the game's clock runs.
-            GameTime::Run();
+            GameTime::ResumeTime();
             ChangeState(CharacterState::IDLE);
             return;
         case CharacterState::IDLE: _isAttacked = false; return;

@@ -4,6 +4,7 @@
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -11,6 +12,8 @@
 
 namespace Wobbletons {
 namespace {
+constexpr float kHitShake = 0.1f;  // Intensity and seconds alike.
+constexpr float kShieldShake = 0.05f;
 void PlayOnce(const engine::Ref<engine::AudioSource>& player, const engine::Ref<AudioClipVariation>& sounds) {
     if (!player || !sounds) return;
     if (const engine::Ref<engine::AudioClip> clip = sounds->GetRandomClipVariation()) player->PlayOneShot(clip);
@@ -66,12 +69,16 @@ void CharacterSystem::ShutdownSystem(GameSession&) {
 void CharacterSystem::ReceiveDamage() {
     if (!_actor) return;
     if (!health.Hurt(1)) {
-        if (health.Shielded()) _eventDamageInvulnerable.Raise();
+        if (health.Shielded()) {
+            _eventDamageInvulnerable.Raise();
+            CameraController::instance().Shake(kShieldShake, kShieldShake);
+        }
         return;
     }
     _eventDamage.Raise();
     _eventHealthChanged.Raise(health.current());
     PlayOnce(_audioPlayer, _audioHurtVariation);
+    CameraController::instance().Shake(kHitShake, kHitShake);
     if (health.current() >= 1) {
         _actor->Damage(1);
         return;

@@ -272,7 +272,7 @@ void AddBattle(Game& game) {
     AddKinds(bundle);
 
     Scene& scene = bundle.AddScene("Game");
-    scene.Add(Camera2D(4, kGreen));
+    scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
     scene.Add(WorldSprite("Background", "@battleBackground", 1000).Scaled(1.2f));
     scene.Add(WorldSprite("CentreTile", "@centre", 3001));
     scene.Add("Music").With("AudioSource", {{"clip", "@battleTheme"}, {"loop", true}, {"volume", 0.5f}});

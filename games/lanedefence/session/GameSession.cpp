@@ -18,7 +18,7 @@ void GameSession::Describe(engine::Type<GameSession>& type) {
 
 void GameSession::OnStart() {
     engine::Application::SetTargetFrameRate(60);
-    GameTime::Stop();
+    GameTime::StopTime();
     SetState(GameState::READY);
 }
 
@@ -68,7 +68,7 @@ void GameSession::EndGame(int score) {
     if (_state == GameState::ENDING || _state == GameState::ENDED) return;
     if (const engine::Ref<GameData> data = engine::FindComponent<GameData>(); data && GetLevel())
         data->SaveScore(*GetLevel(), score);
-    GameTime::Run();
+    GameTime::ResumeTime();
     EndSession();
 }
 

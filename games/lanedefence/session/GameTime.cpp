@@ -4,12 +4,12 @@
 
 namespace Wobbletons {
 
-void GameTime::Stop() {
+void GameTime::StopTime() {
     engine::Time::SetScale(kStoppedScale);
     engine::Time::SetFixedStep(kStoppedStep);
 }
 
-void GameTime::Run() {
+void GameTime::ResumeTime() {
     engine::Time::SetScale(kRunningScale);
     engine::Time::SetFixedStep(kRunningStep);
 }

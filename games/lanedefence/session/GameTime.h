@@ -9,8 +9,8 @@ struct GameTime {
     static constexpr float kRunningScale = 1;
     static constexpr float kRunningStep = 0.02f;
 
-    static void Stop();
-    static void Run();
+    static void StopTime();
+    static void ResumeTime();
     /// Whether the clock stands at the stopped scale or below it.
     static bool IsStopped();
 };

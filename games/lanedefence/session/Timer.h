@@ -5,7 +5,8 @@
 
 namespace Wobbletons {
 
-/// A countdown that raises its end event once, on game time or on real time.
+/// A countdown that raises its end event once, on game time or on real time. One started with no time never fires
+/// on its own; a finished one stays on its object, and users add a new one for each use.
 ///
 ///     Timer& timer = object().AddComponent<Timer>();
 ///     timer.EventTimerEnd.Add(this, &Marker::UnlockLevel);
@@ -15,17 +16,38 @@ public:
     static void Describe(engine::Type<Timer>& type);
 
     void StartTimer(float seconds, bool isTimeScaled);
-    void StopTimer() { isRunning = false; }
-    bool running() const { return isRunning; }
+    /// Ends it at once, and tells so, whether it was running or not.
+    void EndTimer();
+    bool running() const { return _isActive; }
 
     engine::Event<> EventTimerEnd;
+    engine::Event<> EventTimerStart;
 
 private:
     void OnUpdate() override;
 
-    float remaining = 0;
-    bool timeScaled = true;
-    bool isRunning = false;
+    float _currentTime = 0;
+    bool _isTimeScaled = true;
+    bool _isActive = false;
+};
+
+/// A countdown set in the scene whose end runs the scene's bindings.
+class TimedEvent final : public engine::Component {
+public:
+    static void Describe(engine::Type<TimedEvent>& type);
+
+    void StartTimer(float duration, bool isScaled);
+
+    bool _isActiveOnAwake = false;
+    bool _isScaled = true;
+    float _timer = 1;
+    engine::Event<> EventTimeFinish;
+
+private:
+    void OnCreate() override { _isActive = _isActiveOnAwake; }
+    void OnUpdate() override;
+
+    bool _isActive = false;
 };
 
 }  // namespace Wobbletons

@@ -7,6 +7,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/input/InputController.h"
+#include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "platform/core/Time.h"
@@ -61,6 +62,8 @@ std::vector<engine::Ref<engine::Component>> SkillSpecialTamselSonicBlast::Prepar
 void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {
     type.Field("_cooldownSeconds", &SpecialSkillSystem::_cooldownSeconds)
         .Field("_vfxReadyObject", &SpecialSkillSystem::_vfxReadyObject)
+        .Field("_cameraShakeIntesity", &SpecialSkillSystem::_cameraShakeIntesity)
+        .Field("_cameraShakeDuration", &SpecialSkillSystem::_cameraShakeDuration)
         .Field("EventSpecialSkillReady", &SpecialSkillSystem::EventSpecialSkillReady)
         .Field("EventSpecialSkillCharging", &SpecialSkillSystem::EventSpecialSkillCharging)
         .Field("EventSpecialSkillActivated", &SpecialSkillSystem::EventSpecialSkillActivated)
@@ -164,6 +167,7 @@ void SpecialSkillSystem::ApplyEffect() {
     const std::vector<engine::Ref<engine::Component>> targets = std::exchange(_targetList, {});
     for (const engine::Ref<engine::Component>& target : targets)
         if (auto* damageable = target ? dynamic_cast<IDamageable*>(target.Get()) : nullptr) damageable->Damage(damage);
+    CameraController::instance().Shake(_cameraShakeIntesity, _cameraShakeDuration);
     _currentCooldown = _cooldownSeconds;
     _isSpecialAnimationActive = false;
     EventSpecialSkillCompleted.Raise();

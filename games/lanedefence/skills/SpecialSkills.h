@@ -96,6 +96,8 @@ public:
     float currentCooldown() const { return _currentCooldown; }
 
     float _cooldownSeconds = 8;
+    float _cameraShakeIntesity = 0.15f;
+    float _cameraShakeDuration = 0.3f;
     engine::Ref<engine::SceneObject> _vfxReadyObject;  ///< May be absent: shown while the special charges.
     engine::Event<> EventSpecialSkillCharging;
     engine::Event<> EventSpecialSkillActivated;

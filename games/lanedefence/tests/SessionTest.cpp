@@ -4,7 +4,9 @@
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "platform/core/Time.h"
@@ -74,6 +76,31 @@ TEST_F(Session, ResumesToTheClockOfTheFirstPause) {
     session->ResumeGame();
     EXPECT_EQ(engine::Time::Scale(), 0.5f);
     EXPECT_EQ(session->state(), GameState::STARTED);
+}
+
+TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
+    engine::SceneObject& holder = engine::SceneObject::Create("Timers");
+    int ended[3] = {};
+    Timer* timers[3];
+    for (int index = 0; index < 3; ++index) {
+        timers[index] = &holder.AddComponent<Timer>();
+        timers[index]->EventTimerEnd.Add(holder, [&ended, index] { ++ended[index]; });
+    }
+    engine::Time::SetScale(0.001f);
+    timers[0]->StartTimer(1.25f, false);  // real time: on time even on the stopped clock
+    timers[1]->StartTimer(1, true);       // game time: a thousand times longer
+    timers[2]->StartTimer(0, false);
+    RunFor(1.3f);
+    EXPECT_EQ(ended[0], 1);
+    EXPECT_EQ(ended[1], 0);
+    EXPECT_EQ(ended[2], 0);
+    Timer& idle = holder.AddComponent<Timer>();
+    int told = 0;
+    idle.EventTimerEnd.Add(holder, [&told] { ++told; });
+    idle.EndTimer();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(CameraResolution::SizeFor(1920, 1080), 2);
+    EXPECT_EQ(CameraResolution::SizeFor(1500, 1000), 2.5f);
 }
 
 // A sequence player that is not paused with the game may end meanwhile: the special lands as the game goes on, once
