@@ -19,6 +19,7 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/levels/LevelType.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/RegionLock.h"
 #include "games/lanedefence/map/ScrollHandler.h"
@@ -46,6 +47,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<CameraController, CameraResolution>()
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
+        .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSet, LevelType, LevelTypeList, LevelDesignSystem,
+             LaneEffects>()
         .Add<FrameAttackBehaviour, AnimationEndBehaviour>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile>()

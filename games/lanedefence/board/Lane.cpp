@@ -4,7 +4,6 @@
 #include "games/lanedefence/board/TileActor.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/tween/Tween.h"
 
 namespace Wobbletons {
 namespace {
@@ -76,9 +75,8 @@ TileActor* Lane::GetTile(int index) const {
 
 void Lane::ShakeLane() {
     for (const engine::Ref<TileActor>& tile : _tileReferences)
-        if (tile)
-            engine::Tween::ShakePosition(tile->transform(), engine::Vec3{kShakeStrength, kShakeStrength, 0},
-                                         kShakeSeconds);
+        if (const engine::Ref<TileShake> shake = tile ? tile->GetComponent<TileShake>() : engine::Ref<TileShake>())
+            shake->Shake(kShakeSeconds, kShakeStrength);
 }
 
 }  // namespace Wobbletons

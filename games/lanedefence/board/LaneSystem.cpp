@@ -1,10 +1,12 @@
 #include "games/lanedefence/board/LaneSystem.h"
 
 #include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/levels/LevelType.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 namespace Wobbletons {
 
@@ -31,25 +33,41 @@ int LaneSystem::LengthOf(Direction direction) const {
 }
 
 void LaneSystem::InitializeSystem(GameSession& session) {
-    DestroyLanes();
     const engine::Ref<LevelData> level = session.GetLevel();
+    const engine::Ref<LevelTypeList> types = engine::FindComponent<LevelTypeList>();
+    _levelType = types && level ? types->GetLevelType(level->_levelType) : nullptr;
+    DestroyLanes();
     if (!level) return;
+    engine::Ref<engine::Sprite> vertical = _tileVertical, horizontal = _tileHorizontal;
+    if (_levelType && _levelType->_tileSet) {
+        _levelType->_tileSet->Init(level->_seed);
+        if (_levelType->_tileSet->_tileVertical) vertical = _levelType->_tileSet->_tileVertical;
+        if (_levelType->_tileSet->_tileHorizontal) horizontal = _levelType->_tileSet->_tileHorizontal;
+    }
     const bool wanted[] = {level->_up, level->_down, level->_left, level->_right};
     for (Direction direction : kDirections) {
         if (!wanted[static_cast<int>(direction)]) continue;
-        const bool vertical = direction == Direction::Up || direction == Direction::Down;
-        CreateLane(direction, LengthOf(direction), vertical ? _tileVertical : _tileHorizontal);
+        const bool vertical_ = direction == Direction::Up || direction == Direction::Down;
+        CreateLane(direction, LengthOf(direction), vertical_ ? vertical : horizontal);
     }
 }
 
 void LaneSystem::CreateLane(Direction direction, int length, engine::Ref<engine::Sprite> tile) {
-    if (length < 1 || !_laneTemplate || !_tileTemplate) return;
+    const engine::Ref<engine::SceneObject> tileTemplate =
+        _levelType && _levelType->_tileTemplate ? _levelType->_tileTemplate : _tileTemplate;
+    if (length < 1 || !_laneTemplate || !tileTemplate) return;
     engine::SceneObject& made = engine::Clone(*_laneTemplate, transform());
     const engine::Ref<Lane> lane = made.GetComponent<Lane>();
     if (!lane) return;
+    // Every lane draws its own tile for the level type's special tile.
+    if (const engine::Ref<LaneEffects> effects = made.GetComponent<LaneEffects>();
+        effects && _levelType && _levelType->_tileEffect) {
+        const int index = engine::Random::Range(_levelType->_tileLocationMin, _levelType->_tileLocationMax);
+        effects->InitializeEffect(*_levelType->_tileEffect, index);
+    }
     _board.Add({.direction = direction, .length = length, .offset = lane->_offsetLane, .tileSize = lane->_tileSize});
     made.SetName("Lane " + std::to_string(static_cast<int>(direction)));
-    lane->CreateLane(*this, direction, length, *_tileTemplate, tile);
+    lane->CreateLane(*this, direction, length, *tileTemplate, tile);
     _lanes.push_back(lane);
 }
 

@@ -10,6 +10,7 @@
 namespace Wobbletons {
 
 class Lane;
+class LevelType;
 
 /// Builds the level's lanes, at most one a direction, and answers for them: by direction, at random among the open
 /// ones, and closed for a while by a skill.
@@ -47,6 +48,7 @@ private:
     int LengthOf(Direction direction) const;
 
     Board _board;
+    engine::Ref<LevelType> _levelType;
     std::vector<engine::Ref<Lane>> _lanes;
 };
 

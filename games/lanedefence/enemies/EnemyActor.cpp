@@ -4,6 +4,7 @@
 
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/powerups/PowerUps.h"
@@ -63,7 +64,7 @@ void EnemyActor::Spawn(EnemyData& data, Lane& lane, EnemySystem& system, Occupan
     const int landing = std::min(LandingTile(_direction, data._isBoss, isFollower), lane.length() - 1);
     _footing = {_direction, landing};
     // The landing tile is not checked: a newcomer is recorded there unless someone is on the way to it.
-    if (LaneTiles* tiles = Tiles()) tiles->Occupy(landing, _id);
+    OccupyTile();
     Place(TileWorld(_footing), data._baseHeight);
     FaceLane();
     _isDeadConditionTrue = false;
@@ -160,8 +161,7 @@ void EnemyActor::LeavePlay(bool killed, bool tell) {
     _isAlive = false;
     _isDeadConditionTrue = true;
     if (LaneTiles* tiles = Tiles()) {
-        if (const Tile* tile = tiles->GetTile(_footing.tile); tile && tile->Holder() == _id)
-            tiles->Leave(_footing.tile);
+        if (const Tile* tile = tiles->GetTile(_footing.tile); tile && tile->Holder() == _id) LeaveTile();
     }
     if (_shadowObject) engine::Destroy(*_shadowObject);
     if (tell && _system) _system->EnemyDeath(*this);
@@ -234,9 +234,10 @@ void EnemyActor::EnterMove() {
     HopKind kind = std::exchange(isSlide, false) ? HopKind::Slide : HopKind::Step;
     if (isChangingLane) {
         kind = HopKind::LaneChange;
-    } else if (LaneTiles* tiles = Tiles()) {
-        tiles->Leave(_footing.tile);
-        tiles->ReserveOccupancy(--_footing.tile, _id);
+    } else if (Tiles()) {
+        LeaveTile();
+        --_footing.tile;
+        ReserveTile();
     }
     isChangingLane = false;
     BeginHop(HopOf(kind, step), _enemyData->_baseHeight);
@@ -257,7 +258,13 @@ void EnemyActor::ExecuteMove() {
 void EnemyActor::EnterKnockback() {
     if (_animator) _animator->SetTrigger("Hit");
     _isInvulnerable = true;
+    OccupyTile();
+    const Footing before = _footing;
     const bool pushed = _laneSystem && _laneSystem->board().Knockback(_footing, _id);
+    if (pushed) {
+        if (TileActor* left = TileAt(before)) left->Left(object());
+        if (TileActor* reserved = TileAt(_footing)) reserved->Reserved(object());
+    }
     BeginHop(HopOf(pushed ? HopKind::Pushed : HopKind::Shaken, {}), 0);
 }
 
@@ -278,10 +285,10 @@ void EnemyActor::EnterChangeLane() {
         ChangeState(EnemyState::IDLE);  // Still set to change lane, at its next knockback.
         return;
     }
-    if (LaneTiles* tiles = Tiles()) tiles->Leave(_footing.tile);
+    LeaveTile();
     _footing = *target;
     _direction = *target->lane;
-    if (LaneTiles* tiles = Tiles()) tiles->ReserveOccupancy(_footing.tile, _id);
+    ReserveTile();
     _isInvulnerable = true;
     isChangingLane = true;
     ChangeState(EnemyState::MOVE);
@@ -329,7 +336,29 @@ bool EnemyActor::AdvanceHop() {
 
 void EnemyActor::Land() {
     _isInvulnerable = false;
-    if (LaneTiles* tiles = Tiles()) tiles->Occupy(_footing.tile, _id);
+    OccupyTile();
+}
+
+TileActor* EnemyActor::TileAt(const Footing& footing) const {
+    if (!_laneSystem || !footing.lane) return nullptr;
+    const Lane* lane = _laneSystem->GetLane(*footing.lane);
+    return lane ? lane->GetTile(footing.tile) : nullptr;
+}
+
+void EnemyActor::ReserveTile() {
+    if (LaneTiles* tiles = Tiles()) tiles->ReserveOccupancy(_footing.tile, _id);
+    if (TileActor* tile = TileAt(_footing)) tile->Reserved(object());
+}
+
+void EnemyActor::OccupyTile() {
+    LaneTiles* tiles = Tiles();
+    if (!tiles || !tiles->Occupy(_footing.tile, _id)) return;
+    if (TileActor* tile = TileAt(_footing)) tile->Entered(object());
+}
+
+void EnemyActor::LeaveTile() {
+    if (TileActor* tile = TileAt(_footing)) tile->Left(object());
+    if (LaneTiles* tiles = Tiles()) tiles->Leave(_footing.tile);
 }
 
 void EnemyActor::Place(engine::Vec3 ground, float height) {

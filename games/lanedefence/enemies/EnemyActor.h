@@ -22,6 +22,7 @@ class EnemyData;
 class EnemySystem;
 class Lane;
 class LaneSystem;
+class TileActor;
 
 enum class EnemyState { IDLE = 0, MOVE = 1, KNOCKBACK = 2, CHANGELANE = 3, ATTACK = 4, DEATH = 5 };
 enum class EnemyCommands { MOVE_FORWARD = 0 };
@@ -51,6 +52,8 @@ public:
     void Queue(EnemyCommands command);
     void ActivateStarMode();
     void ActivateFrenzyMode();
+    /// The next hop takes half the time.
+    void Slide() { isSlide = true; }
 
     void Pause() override { paused = true; }
     void Resume() override { paused = false; }
@@ -111,6 +114,10 @@ private:
     LaneTiles* Tiles() const;
     bool ForwardFree() const;
     void Land();
+    TileActor* TileAt(const Footing& footing) const;
+    void ReserveTile();
+    void OccupyTile();
+    void LeaveTile();
 
     Occupant _id = kNobody;
     Footing _footing;

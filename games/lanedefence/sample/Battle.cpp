@@ -27,17 +27,33 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
     bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
+    bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 360), {{"pixelsPerUnit", 40}});
+    bundle.Add("tileSideSand", Panel(86, 86, kCream, 4), {{"pixelsPerUnit", 100}});
+    bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
+    bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
 }
 
 void AddTemplates(Bundle& bundle) {
     Node lane("Lane");
-    lane.With(Our("Lane"), {{"_offsetLane", kLaneOffset}, {"_tileSize", kTileSize}});
+    lane.With(Our("Lane"), {{"_offsetLane", kLaneOffset}, {"_tileSize", kTileSize}}).With(Our("LaneEffects"));
     bundle.AddTemplate(lane);
 
     Node tile = WorldSprite("Tile", "@tileSide", 3000);
-    tile.With(Our("TileActor"));
+    tile.With(Our("TileActor")).With(Our("TileEffectHandler")).With(Our("TileShake"));
     TriggerRect(tile, {kTileSize, kTileSize});
     bundle.AddTemplate(tile);
+
+    // A slide tile: an enemy that lands on it hops on twice as fast. Its arrow turns to point along the lane.
+    Node slide("SlideTile");
+    slide.Add(Node("Arrow").Holding({WorldSprite("ArrowSprite", "@arrow", 4900).Rotated(180)}));
+    slide.Add(WorldSprite("Whoosh", "@whoosh", 4950).At(0, 0.3f).Inactive());
+    slide.With(Our("SlideTileEffect"),
+               {{"_rotationObject", "Arrow"}, {"_activationEffect", "Whoosh"}, {"_duration", 0.5f}});
+    bundle.AddTemplate(slide);
+    bundle.AddTemplate(WorldSprite("CentreTile", "@centre", 3001));
+    bundle.AddTemplate(WorldSprite("TownBackground", "@battleBackground", 1000).Scaled(1.2f));
+    bundle.AddTemplate(WorldSprite("TempleBackground", "@templeBackground", 1000).Scaled(1.2f));
 
     Node enemy("Enemy");
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
@@ -78,6 +94,35 @@ void AddTemplates(Bundle& bundle) {
     bundle.AddTemplate(hero);
 }
 
+/// Level 1's town, and the temple of the boss, whose lanes each have a slide tile.
+void AddLevelTypes(Bundle& bundle) {
+    bundle.AddData("TownTiles", Our("TileSet"),
+                   {{"_tileHorizontalVariations", Json::Array({"@tileSide"})},
+                    {"_tileVerticalVariations", Json::Array({"@tileUpright"})}});
+    bundle.AddData("TempleTiles", Our("TileSet"),
+                   {{"_tileHorizontalVariations", Json::Array({"@tileSideSand", "@tileSide"})},
+                    {"_tileVerticalVariations", Json::Array({"@tileUprightSand", "@tileUpright"})}});
+    bundle.AddData("Wobbletown", Our("LevelType"),
+                   {{"_type", 0},
+                    {"_levelTypeName", "Wobbletown"},
+                    {"_tileSet", "@TownTiles"},
+                    {"_levelBackground", "@TownBackground"},
+                    {"_tileCenter", "@CentreTile"},
+                    {"_tileTemplate", "@Tile"},
+                    {"_bgm", "@battleTheme"}});
+    bundle.AddData("Temple", Our("LevelType"),
+                   {{"_type", 1},
+                    {"_levelTypeName", "Ancient Temple"},
+                    {"_tileSet", "@TempleTiles"},
+                    {"_levelBackground", "@TempleBackground"},
+                    {"_tileCenter", "@CentreTile"},
+                    {"_tileTemplate", "@Tile"},
+                    {"_tileLocationMin", 2},
+                    {"_tileLocationMax", 4},
+                    {"_tileEffect", "@SlideTile"},
+                    {"_bgm", "@battleTheme"}});
+}
+
 void AddKinds(Bundle& bundle) {
     bundle.AddData("HealthData", Our("PowerUpData"), {{"_powerupName", "Heart"}, {"_powerUpIcon", "@healthIcon"}});
     bundle.AddData("ShieldData", Our("PowerUpData"), {{"_powerupName", "Shield"}, {"_powerUpIcon", "@shieldIcon"}});
@@ -110,6 +155,9 @@ void AddKinds(Bundle& bundle) {
 Node Systems() {
     Node session("Session");
     session.With(Our("GameSession"))
+        .With(Our("LevelTypeList"), {{"_levelTypeList", Json::Array({"@Wobbletown", "@Temple"})}})
+        .With("AudioSource", {{"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("LevelDesignSystem"))
         .With(Our("LaneSystem"), {{"lengthLeft", kLaneLength},
                                   {"lengthRight", kLaneLength},
                                   {"_laneTemplate", "@Lane"},
@@ -121,10 +169,9 @@ Node Systems() {
                                    {"_actorEnemyTemplate", "@Enemy"},
                                    {"_enemyThrowerTemplate", "@EnemyThrower"},
                                    {"_bossData", "@Boss"}})
-        .With("AudioSource", {{"playOnAwake", false}})
         .With(Our("CharacterSystem"), {{"_health", 3},
                                        {"_characterTemplate", "@Hero"},
-                                       {"_audioPlayer", "Session:AudioSource"},
+                                       {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
                                        {"_audioHurtVariation", "@HurtSounds"},
                                        {"_audioLoseVariation", "@LoseSounds"}})
@@ -134,6 +181,7 @@ Node Systems() {
         .With(Our("SpecialSkillSystem"), {{"_cooldownSeconds", 6}, {"_vfxReadyObject", "SpecialCharge"}})
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
+    session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
     session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
     for (const char* step : {"Charging", "Activated", "Completed"})
         session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
@@ -270,12 +318,11 @@ void AddBattle(Game& game) {
     AddBattleArt(bundle);
     AddTemplates(bundle);
     AddKinds(bundle);
+    AddLevelTypes(bundle);
 
     Scene& scene = bundle.AddScene("Game");
     scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
-    scene.Add(WorldSprite("Background", "@battleBackground", 1000).Scaled(1.2f));
-    scene.Add(WorldSprite("CentreTile", "@centre", 3001));
-    scene.Add("Music").With("AudioSource", {{"clip", "@battleTheme"}, {"loop", true}, {"volume", 0.5f}});
+
     scene.Add(Systems());
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})

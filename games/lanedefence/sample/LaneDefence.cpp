@@ -17,6 +17,8 @@ void AddLevels(Bundle& bundle) {
     bundle.AddData("Level2", Our("LevelData"),
                    {{"_levelName", "Level 2"},
                     {"_levelNumber", 2},
+                    {"_levelType", 1},
+                    {"_seed", 7},
                     {"_targetScore", 8},
                     {"_left", true},
                     {"_right", true},

@@ -3,6 +3,9 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
@@ -129,6 +132,14 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig.Relaunch();
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
+    // The temple lays one slide tile on each lane, two or three tiles out.
+    for (Lane* lane : rig.Find<LaneSystem>().GetLanes()) {
+        std::vector<int> slides;
+        for (int index = 0; index < lane->length(); ++index)
+            if (lane->GetTile(index)->GetComponent<TileEffectHandler>()->effectCount() > 0) slides.push_back(index);
+        ASSERT_EQ(slides.size(), 1u);
+        EXPECT_TRUE(slides[0] == 2 || slides[0] == 3) << slides[0];
+    }
     // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
     PowerUpWatch powerUps;
     EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps).size(), 2u);
