@@ -54,6 +54,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<CharacterSystem, CharacterActor, CharacterProjectile>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
+        .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<AudioClipVariation, AudioClipVariationPlayer, SceneAudioPlayer, UIAudioButton>()

@@ -103,7 +103,16 @@ void AddMap(Game& game) {
         .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized", Call("Music", "PlayBGM"));
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
-    canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70));
+    // The title hides the testers' cheat: pressed five times, it opens every level.
+    canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70))
+        .Set("Text", {{"raycastTarget", true}})
+        .With("Button")
+        .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
+        .On("Button", "onClick", Call("MapTitle", "OnPress"))
+        .Add(ui::Label("CheatText", "", 22, kWhite).At(0, -50));
+    canvas.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
+        .With(Our("CheatMarker"));
+    canvas.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
     Node& sound = canvas.Add(
         ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
     sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});

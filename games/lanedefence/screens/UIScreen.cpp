@@ -10,6 +10,7 @@
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Text.h"
 
 namespace Wobbletons {
@@ -89,6 +90,54 @@ void UIGameSceneChangerButton::NextLevelButton() {
     const engine::Ref<GameSessionSetup> setup = controller->GetComponent<GameSessionSetup>();
     controller->LoadScene(setup && setup->PrepareNextLevel() ? GameScene::GAME : GameScene::SAGAMAP);
     _isLoading = true;
+}
+
+namespace {
+constexpr std::string_view kCheatKey = "CHEAT";
+}
+
+void UICheatButton::Describe(engine::Type<UICheatButton>& type) {
+    type.Field("_counterToActivate", &UICheatButton::_counterToActivate)
+        .Field("_cheatText", &UICheatButton::_cheatText)
+        .Method("OnPress", &UICheatButton::OnPress)
+        .Method("Toggle", &UICheatButton::Toggle);
+}
+
+// Only 1 is on: any other stored value reads as off and is written back as 0.
+void UICheatButton::OnStart() {
+    _isActive = engine::StoredSettings::GetInt(StoredProgress::Key(kCheatKey)) == 1;
+    engine::StoredSettings::SetInt(StoredProgress::Key(kCheatKey), _isActive ? 1 : 0);
+    Show();
+}
+
+void UICheatButton::OnPress() {
+    if (++_counter <= _counterToActivate) return;
+    _counter = 0;
+    Toggle();
+}
+
+void UICheatButton::Toggle() {
+    _isActive = !_isActive;
+    engine::StoredSettings::SetInt(StoredProgress::Key(kCheatKey), _isActive ? 1 : 0);
+    Show();
+}
+
+void UICheatButton::Show() {
+    if (_cheatText) _cheatText->text = _isActive ? "Cheat ON" : "Cheat OFF";
+}
+
+void CheatMarker::OnStart() {
+    if (engine::StoredSettings::GetInt(StoredProgress::Key(kCheatKey)) == 0) engine::Destroy(object());
+}
+
+void DeleteOnRun::OnCreate() { engine::Destroy(object()); }
+
+void UIVersion::Describe(engine::Type<UIVersion>& type) { type.Field("_text", &UIVersion::_text); }
+
+void UIVersion::OnStart() {
+    if (!_text) _text = GetComponent<engine::Text>();
+    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+    if (_text && data) _text->text = data->_version;
 }
 
 void UIClearCacheButton::Describe(engine::Type<UIClearCacheButton>& type) {

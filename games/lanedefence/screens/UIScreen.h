@@ -64,6 +64,56 @@ private:
     bool _isLoading = false;
 };
 
+/// A hidden control that, pressed one time more than `_counterToActivate`, turns the cheat on or off: every marker
+/// of the map opens and the region locks lift.
+class UICheatButton final : public engine::Component {
+public:
+    static void Describe(engine::Type<UICheatButton>& type);
+
+    void OnPress();
+    void Toggle();
+    bool isActive() const { return _isActive; }
+
+    int _counterToActivate = 4;
+    engine::Ref<engine::Text> _cheatText;
+
+private:
+    void OnStart() override;
+    void Show();
+
+    int _counter = 0;
+    bool _isActive = false;
+};
+
+/// Goes unless the cheat is on.
+class CheatMarker final : public engine::Component {
+public:
+    static void Describe(engine::Type<CheatMarker>&) {}
+
+private:
+    void OnStart() override;
+};
+
+/// Goes as soon as it is made: what exists only for the content's authors.
+class DeleteOnRun final : public engine::Component {
+public:
+    static void Describe(engine::Type<DeleteOnRun>&) {}
+
+private:
+    void OnCreate() override;
+};
+
+/// Shows the game's version.
+class UIVersion final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIVersion>& type);
+
+    engine::Ref<engine::Text> _text;
+
+private:
+    void OnStart() override;
+};
+
 /// A hidden control that, pressed often enough, forgets this game's stored progress.
 class UIClearCacheButton final : public engine::Component {
 public:

@@ -205,6 +205,23 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
 }
 
+TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
+    EXPECT_EQ(Stored("CHEAT"), 0);
+    rig.Tap("MapTitle");
+    EXPECT_EQ(Stored("CHEAT"), 1);
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
+    EXPECT_FALSE(rig.IsShown("BossClouds"));
+}
+
 TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
