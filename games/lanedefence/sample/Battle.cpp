@@ -178,7 +178,9 @@ Node Systems() {
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}})
-        .With(Our("SpecialSkillSystem"), {{"_cooldownSeconds", 6}, {"_vfxReadyObject", "SpecialCharge"}})
+        .With(Our("Attribute.AttributeSystem"), {{"_defaultAttributes", Json::Array({"@SpecialCooldown"})}})
+        .With(Our("SpecialSkillSystem"),
+              {{"_specialCooldown", "@SpecialCooldown"}, {"_vfxReadyObject", "SpecialCharge"}})
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
@@ -291,8 +293,13 @@ void AddHeroData(Bundle& bundle) {
     bundle.AddTemplate(sequence);
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
     // The special opens once the first level is won.
+    bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});
+    bundle.AddData("QuickerBlast", Our("Attribute.AttributeModifier"),
+                   {{"_targetAttribute", "@SpecialCooldown"}, {"_isFlatModifier", true}, {"_modifier", -1}});
     const Json levels = Json::Array({Json{{"_progressRequirement", 1}, {"_description", "Blasts a whole lane"}},
-                                     Json{{"_progressRequirement", 5}, {"_description", "Blasts harder"}},
+                                     Json{{"_progressRequirement", 5},
+                                          {"_description", "Blasts sooner"},
+                                          {"_modifiers", Json::Array({"@QuickerBlast"})}},
                                      Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
     bundle.AddData("SonicBlast", Our("SkillData"),
                    {{"_icon", "@blast"},

@@ -1,6 +1,7 @@
 #include "games/lanedefence/skills/SkillData.h"
 
 #include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/scene/Scenes.h"
@@ -13,7 +14,8 @@ constexpr int kLocked = -1;
 
 void SkillLevel::Describe(engine::Type<SkillLevel>& type) {
     type.Field("_progressRequirement", &SkillLevel::_progressRequirement)
-        .Field("_description", &SkillLevel::_description);
+        .Field("_description", &SkillLevel::_description)
+        .Field("_modifiers", &SkillLevel::_modifiers);
 }
 
 void SkillData::Describe(engine::Type<SkillData>& type) {

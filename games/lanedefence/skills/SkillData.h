@@ -10,6 +10,10 @@
 
 namespace Wobbletons {
 
+namespace Attribute {
+class AttributeModifier;
+}
+
 class CharacterData;
 
 /// One level of a skill: the saga progress that opens it, and what the hero screen says of it.
@@ -18,6 +22,7 @@ struct SkillLevel {
 
     int _progressRequirement = 0;
     std::string _description;
+    std::vector<engine::Ref<Attribute::AttributeModifier>> _modifiers;  ///< In force while the skill is in use.
 };
 
 /// A hero's attack, passive or special skill. Its level is stored under its name; -1 is locked.

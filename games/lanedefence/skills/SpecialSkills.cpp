@@ -1,5 +1,6 @@
 #include "games/lanedefence/skills/SpecialSkills.h"
 
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -61,6 +62,8 @@ std::vector<engine::Ref<engine::Component>> SkillSpecialTamselSonicBlast::Prepar
 
 void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {
     type.Field("_cooldownSeconds", &SpecialSkillSystem::_cooldownSeconds)
+        .Field("_specialCooldown", &SpecialSkillSystem::_specialCooldown)
+        .Field("_specialActive", &SpecialSkillSystem::_specialActive)
         .Field("_vfxReadyObject", &SpecialSkillSystem::_vfxReadyObject)
         .Field("_cameraShakeIntesity", &SpecialSkillSystem::_cameraShakeIntesity)
         .Field("_cameraShakeDuration", &SpecialSkillSystem::_cameraShakeDuration)
@@ -103,10 +106,38 @@ void SpecialSkillSystem::ShutdownSystem(GameSession& session) {
     if (_activeSpecialSkill) engine::Destroy(_activeSpecialSkill);
 }
 
+float SpecialSkillSystem::fullCooldown() const {
+    return _specialCooldown ? _specialCooldown->GetValue() : _cooldownSeconds;
+}
+
+// Remove first: a removal takes every modifier of its kind, so the active one is in force exactly once.
+void SpecialSkillSystem::SetActiveModifier(bool inForce) {
+    const engine::Ref<Attribute::AttributeSystem> attributes = Attribute::AttributeSystem::instance();
+    if (!attributes || !_specialActive) return;
+    attributes->RemoveModifier(*_specialActive);
+    if (inForce) attributes->AddModifier(*_specialActive);
+}
+
+void SpecialSkillSystem::LevelModifiers(bool inForce) {
+    const engine::Ref<Attribute::AttributeSystem> attributes = Attribute::AttributeSystem::instance();
+    const SkillLevel* level = _activeCharacter && _activeCharacter->_skillSpecial
+                                  ? _activeCharacter->_skillSpecial->getCurrentValue()
+                                  : nullptr;
+    if (!attributes || !level) return;
+    for (const engine::Ref<Attribute::AttributeModifier>& modifier : level->_modifiers) {
+        if (!modifier) continue;
+        if (inForce) {
+            attributes->AddModifier(*modifier);
+        } else {
+            attributes->RemoveModifier(*modifier);
+        }
+    }
+}
+
 void SpecialSkillSystem::OnUpdate() {
     if (_currentCooldown <= 0 || !_isEnabled) return;
     _currentCooldown -= engine::Time::Delta();
-    EventCooldownUpdate.Raise(_cooldownSeconds > 0 ? _currentCooldown / _cooldownSeconds : 0);
+    EventCooldownUpdate.Raise(fullCooldown() > 0 ? _currentCooldown / fullCooldown() : 0);
     if (_currentCooldown > 0 || !_activeCharacter || !_activeCharacter->_skillSpecial) return;
     if (_activeCharacter->_skillSpecial->currentLevel() >= 1) EventSpecialSkillReady.Raise();
 }
@@ -116,6 +147,7 @@ void SpecialSkillSystem::OnSpecialActivated() {
     _isCharging = true;
     if (_vfxReadyObject) _vfxReadyObject->SetActive(true);
     _isActive = false;
+    SetActiveModifier(true);
     EventSpecialSkillCharging.Raise();
 }
 
@@ -138,6 +170,11 @@ void SpecialSkillSystem::OnDirectionInput(Direction direction) {
         }
     }
     OnAnimationEnd();
+}
+
+void SpecialSkillSystem::CooldownSkill() {
+    _currentCooldown = fullCooldown();
+    SetActiveModifier(false);
 }
 
 ISpecialSkill* SpecialSkillSystem::Behaviour() const {
@@ -168,7 +205,8 @@ void SpecialSkillSystem::ApplyEffect() {
     for (const engine::Ref<engine::Component>& target : targets)
         if (auto* damageable = target ? dynamic_cast<IDamageable*>(target.Get()) : nullptr) damageable->Damage(damage);
     CameraController::instance().Shake(_cameraShakeIntesity, _cameraShakeDuration);
-    _currentCooldown = _cooldownSeconds;
+    _currentCooldown = fullCooldown();
+    SetActiveModifier(false);
     _isSpecialAnimationActive = false;
     EventSpecialSkillCompleted.Raise();
 }
@@ -181,15 +219,18 @@ void SpecialSkillSystem::OnGameStateChange(GameState state) {
 }
 
 void SpecialSkillSystem::OnCharacterChange(CharacterData& hero) {
+    LevelModifiers(false);
     _activeCharacter = hero;
     if (_vfxReadyObject) _vfxReadyObject->SetActive(false);
     _isCharging = false;
     const engine::Ref<SkillData> special = hero._skillSpecial;
     if (!special || special->currentLevel() < 0) {
+        SetActiveModifier(false);
         _isEnabled = false;
         return;
     }
     _isEnabled = true;
+    LevelModifiers(true);
     if (_activeSpecialSkill) engine::Destroy(_activeSpecialSkill);
     _activeSpecialSkill = {};
     if (special->_skillObject) {
@@ -198,7 +239,8 @@ void SpecialSkillSystem::OnCharacterChange(CharacterData& hero) {
         _activeSpecialSkill = made;
         if (ISpecialSkill* skill = Behaviour(); skill && _gameSession) skill->Initialize(*_gameSession);
     }
-    _currentCooldown = _cooldownSeconds;
+    _currentCooldown = fullCooldown();
+    SetActiveModifier(false);
 }
 
 void UISpecialCooldown::Describe(engine::Type<UISpecialCooldown>& type) {

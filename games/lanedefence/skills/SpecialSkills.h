@@ -16,6 +16,11 @@ class Image;
 
 namespace Wobbletons {
 
+namespace Attribute {
+class AttributeBase;
+class AttributeModifier;
+}  // namespace Attribute
+
 class CharacterData;
 class LaneSystem;
 
@@ -89,13 +94,18 @@ public:
     void OnDirectionInput(Direction direction);
     void OnCharacterChange(CharacterData& hero);
     void OnAnimationEnd();
-    void CooldownSkill() { _currentCooldown = _cooldownSeconds; }
+    void CooldownSkill();
 
     bool isEnabled() const { return _isEnabled; }
     bool isCharging() const { return _isCharging; }
     float currentCooldown() const { return _currentCooldown; }
 
+    /// The full cooldown: the attribute's value where one is set, which the special's levels may change.
+    float fullCooldown() const;
+
     float _cooldownSeconds = 8;
+    engine::Ref<Attribute::AttributeBase> _specialCooldown;    ///< May be absent: `_cooldownSeconds` serves.
+    engine::Ref<Attribute::AttributeModifier> _specialActive;  ///< In force while the special charges and plays.
     float _cameraShakeIntesity = 0.15f;
     float _cameraShakeDuration = 0.3f;
     engine::Ref<engine::SceneObject> _vfxReadyObject;  ///< May be absent: shown while the special charges.
@@ -109,6 +119,8 @@ private:
     void OnUpdate() override;
     void OnGameStateChange(GameState state);
     void ApplyEffect();
+    void SetActiveModifier(bool inForce);
+    void LevelModifiers(bool inForce);
     ISpecialSkill* Behaviour() const;
 
     engine::Ref<GameSession> _gameSession;

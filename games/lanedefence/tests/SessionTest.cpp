@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/levels/LevelData.h"
@@ -76,6 +77,36 @@ TEST_F(Session, ResumesToTheClockOfTheFirstPause) {
     session->ResumeGame();
     EXPECT_EQ(engine::Time::Scale(), 0.5f);
     EXPECT_EQ(session->state(), GameState::STARTED);
+}
+
+TEST_F(Session, AttributesAddFlatAmountsAndSharesOfTheBase) {
+    using namespace Attribute;
+    AttributeSystem& system = session->object().AddComponent<AttributeSystem>();
+    AttributeBase& range = engine::MakeAsset<AttributeBase>();
+    range._id = "range";
+    range._value = 10;
+    const auto modifier = [&range](bool flat, float value) -> AttributeModifier& {
+        AttributeModifier& made = engine::MakeAsset<AttributeModifier>();
+        made._targetAttribute = range;
+        made._isFlatModifier = flat;
+        made._modifier = value;
+        return made;
+    };
+    AttributeModifier& plusOne = modifier(true, 1);
+    system.AddModifier(plusOne);
+    system.AddModifier(modifier(true, 1));
+    system.AddModifier(modifier(false, 0.5f));
+    EXPECT_EQ(system.EvaluateValue(range), 17);  // a share scales the base, never the flat part
+    system.RemoveModifier(plusOne);              // takes every flat modifier of the attribute
+    EXPECT_EQ(system.EvaluateValue(range), 15);
+    system.AddModifier(modifier(false, -1.5f));
+    EXPECT_EQ(system.EvaluateValue(range), 0);
+    AttributeBase& twin = engine::MakeAsset<AttributeBase>();
+    twin._id = "range";
+    twin._value = 99;  // the first asset of an id gives the base
+    system.ClearModifiers();
+    EXPECT_EQ(system.EvaluateValue(twin), 10);
+    EXPECT_EQ(twin.GetValue(), 10);
 }
 
 TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
