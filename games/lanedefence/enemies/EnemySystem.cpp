@@ -189,8 +189,9 @@ std::vector<EnemyActor*> EnemySystem::enemyList() const {
     return live;
 }
 
+// Every actor in play, a boss that has left the list at its first hit included.
 EnemyActor* EnemySystem::Find(Occupant id) const {
-    for (const engine::Ref<EnemyActor>& enemy : _enemyList)
+    for (const engine::Ref<EnemyActor>& enemy : object().GetComponentsInChildren<EnemyActor>())
         if (enemy && enemy->id() == id) return enemy.Get();
     return nullptr;
 }

@@ -14,7 +14,8 @@
 namespace Wobbletons {
 namespace {
 constexpr float kBlinkAlpha = 0.8f;
-}
+constexpr float kPortraitScale = 0.5f;
+}  // namespace
 
 void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
     type.Field("_spriteRenderer", &CharacterActor::_spriteRenderer)
@@ -32,16 +33,32 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
 
 void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, CharacterSystem& system) {
     _system = system;
+    // A change while the shown hero lies beaten shows no new hero.
+    if (std::exchange(hasHero, true) && _character && !_character->isAlive) {
+        if (_hitEffect) engine::Clone(*_hitEffect, {.position = engine::Vec3{}});
+        ChangeState(CharacterState::DEATH);
+        return;
+    }
     _character = character;
-    _animator = object().GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
-    if (_animator && character && character->animation) _animator->SetOverrides(character->animation);
-    if (!_animator && _spriteRenderer && character) _spriteRenderer->sprite = character->portrait;
-    SetAlpha(1);
+    InitializeCharacter();
     if (const engine::Ref<InputController> input = InputController::instance(); input && !listening) {
         input->EventDirectionInput.Add(this, &CharacterActor::OnDirectionInput);
         listening = true;
     }
     ChangeState(CharacterState::INTRO);
+}
+
+void CharacterActor::InitializeCharacter() {
+    if (!rig) rig = object().GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
+    if (_spriteRenderer && !rigBody) rigBody = _spriteRenderer->sprite;
+    // A hero with clips of its own plays them on the rig; one without shows its portrait, at half size.
+    const bool animated = rig && _character && _character->animation;
+    _animator = animated ? rig : engine::Ref<engine::Animator>();
+    if (rig) rig->SetEnabled(animated);
+    if (animated) rig->SetOverrides(_character->animation);
+    transform().SetLocalScale(engine::Vec3::One * (animated || !_character ? 1.f : kPortraitScale));
+    if (_spriteRenderer) _spriteRenderer->sprite = animated || !_character ? rigBody : _character->portrait;
+    SetAlpha(1);
 }
 
 void CharacterActor::OnDestroy() {
@@ -146,10 +163,12 @@ void CharacterActor::OnSpecialCharging() {
 // A hide and a show cancel out: each moves the body's alpha by one.
 void CharacterActor::HideCharacter() {
     if (_spriteRenderer) _spriteRenderer->color.a -= 1;
+    hidden = true;
 }
 
 void CharacterActor::ShowCharacter() {
     if (_spriteRenderer) _spriteRenderer->color.a += 1;
+    hidden = false;
 }
 
 void CharacterActor::Win() {

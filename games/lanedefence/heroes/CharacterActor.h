@@ -5,6 +5,7 @@
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
@@ -46,6 +47,7 @@ public:
     void Resume() override;
 
     CharacterState state() const { return _state; }
+    bool isHidden() const { return hidden; }
     bool isInvulnerable() const { return _isInvulnerable; }
     CharacterData* character() const { return _character.Get(); }
 
@@ -68,12 +70,15 @@ private:
     void OnDirectionInput(Direction direction);
     void EnterAttack();
     void CreateProjectile();
+    void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);
 
     engine::Ref<CharacterData> _character;
     engine::Ref<CharacterSystem> _system;
-    engine::Ref<engine::Animator> _animator;
+    engine::Ref<engine::Animator> _animator;  ///< The rig's, while the hero has clips of its own.
+    engine::Ref<engine::Animator> rig;
+    engine::Ref<engine::Sprite> rigBody;
     CharacterState _state = CharacterState::INTRO;
     Direction _inputDirection = Direction::Left;
     Direction _direction = Direction::Left;
@@ -84,6 +89,8 @@ private:
     bool _isInvulnerable = false;
     bool _isAttacked = false;
     bool listening = false;
+    bool hasHero = false;
+    bool hidden = false;
 };
 
 }  // namespace Wobbletons

@@ -4,6 +4,7 @@
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/audio/AudioClip.h"
@@ -31,6 +32,14 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
         .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
         .Field("_eventDamageInvulnerable", &CharacterSystem::_eventDamageInvulnerable)
+        .Field("_characterList", &CharacterSystem::_characterList)
+        .Field("_cooldown", &CharacterSystem::_cooldown)
+        .Field("_eventChange", &CharacterSystem::_eventChange)
+        .Method("SelectCharacter", &CharacterSystem::SelectCharacter)
+        .Method("ChangeToNextCharacter", &CharacterSystem::ChangeToNextCharacter)
+        .Method("ChangeCharacter", &CharacterSystem::ChangeCharacter)
+        .Method("LockCharacter", &CharacterSystem::LockCharacter)
+        .Method("UnlockCharacter", &CharacterSystem::UnlockCharacter)
         .Method("ReceiveDamage", &CharacterSystem::ReceiveDamage)
         .Method("Heal", &CharacterSystem::Heal)
         .Method("OnEndGame", &CharacterSystem::OnEndGame)
@@ -64,6 +73,46 @@ void CharacterSystem::ShutdownSystem(GameSession&) {
     _isReady = false;
     if (_actor) engine::Destroy(_actor->object());
     _actor = {};
+}
+
+void CharacterSystem::SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject) {
+    if (!characterIconObject || !_actor || _actor->isHidden()) return;
+    const engine::Ref<UICharacterPortrait> portrait = characterIconObject->GetComponent<UICharacterPortrait>();
+    const engine::Ref<CharacterData> wanted = portrait ? portrait->_characterData : engine::Ref<CharacterData>();
+    if (!wanted || wanted->changeCooldown > 0) return;
+    for (int slot = 0; slot < static_cast<int>(_characterList.size()); ++slot) {
+        const engine::Ref<CharacterData>& hero = _characterList[slot];
+        if (hero != wanted || !hero->isAlive || hero == _activeCharacter) continue;
+        // While locked, only the hero in the third place can come in.
+        if (slot != 2 && _isLocked) return;
+        _currentCharacterIndex = slot;
+        if (_activeCharacter) _activeCharacter->changeCooldown = _cooldown;
+        PutInPlay(hero);
+        return;
+    }
+}
+
+void CharacterSystem::ChangeToNextCharacter() {
+    const int count = static_cast<int>(_characterList.size());
+    for (int step = 1; step <= count; ++step) {
+        const int slot = (_currentCharacterIndex + step) % count;
+        const engine::Ref<CharacterData>& hero = _characterList[slot];
+        if (!hero || !hero->isAlive) continue;
+        _currentCharacterIndex = slot;
+        PutInPlay(hero);
+        return;
+    }
+}
+
+void CharacterSystem::ChangeCharacter(engine::Ref<CharacterData> character) {
+    if (character) PutInPlay(character);
+}
+
+void CharacterSystem::PutInPlay(engine::Ref<CharacterData> hero) {
+    if (_actor) _actor->ReplaceCharacter(hero, *this);
+    _activeCharacter = hero;
+    EventCharacterChange.Raise(*hero);
+    _eventChange.Raise();
 }
 
 void CharacterSystem::ReceiveDamage() {

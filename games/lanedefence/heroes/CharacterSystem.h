@@ -1,8 +1,10 @@
 #pragma once
 
+#include <vector>
 #include "games/lanedefence/board/Direction.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 #include "games/lanedefence/session/GameState.h"
+
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -49,10 +51,22 @@ public:
     int currentHealth() const { return health.current(); }
     CharacterActor* actor() const { return _actor.Get(); }
 
+    /// A change asked for by tapping a portrait: refused for a hero that is beaten, in play, cooling down or, while
+    /// locked, not in the team's third place.
+    void SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject);
+    /// The next living hero of the team, wrapping round; the one in play when it is the only one left.
+    void ChangeToNextCharacter();
+    void ChangeCharacter(engine::Ref<CharacterData> character);
+    void LockCharacter() { _isLocked = true; }
+    void UnlockCharacter() { _isLocked = false; }
+    CharacterData* activeCharacter() const { return _activeCharacter.Get(); }
+
     /// Plays a random attack sound.
     void Attack(Direction direction);
 
     int _health = 3;
+    std::vector<engine::Ref<CharacterData>> _characterList;  ///< The team, by place.
+    float _cooldown = 10;                           ///< Given to the hero changed away from; it never runs down.
     engine::Ref<engine::AudioSource> _audioPlayer;  ///< May be absent: the team is silent.
     engine::Ref<AudioClipVariation> _audioAttackVariation;
     engine::Ref<AudioClipVariation> _audioLoseVariation;
@@ -64,15 +78,19 @@ public:
     engine::Event<> _eventDamageInvulnerable;  ///< A hit that the shield took.
     /// The hero in play, as the level starts and at every change.
     engine::Event<CharacterData&> EventCharacterChange;
+    engine::Event<> _eventChange;
 
 private:
     void OnUpdate() override;
+    void PutInPlay(engine::Ref<CharacterData> hero);
 
     TeamHealth health{3};
     engine::Ref<CharacterActor> _actor;
     engine::Ref<CharacterData> _activeCharacter;
     engine::Ref<GameSession> _session;
     bool _isDead = false;
+    bool _isLocked = false;
+    int _currentCharacterIndex = 0;
     bool _isReady = false;
 };
 

@@ -34,7 +34,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
 }
 
-void AddTemplates(Bundle& bundle) {
+void AddTemplates(Bundle& bundle, Bundle& main) {
     Node lane("Lane");
     lane.With(Our("Lane"), {{"_offsetLane", kLaneOffset}, {"_tileSize", kTileSize}}).With(Our("LaneEffects"));
     bundle.AddTemplate(lane);
@@ -89,7 +89,7 @@ void AddTemplates(Bundle& bundle) {
         .AttachTo(bundle, item);
     bundle.AddTemplate(item);
 
-    Node hero = HeroRig(bundle);
+    Node hero = HeroRig(main);
     hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}});
     bundle.AddTemplate(hero);
 }
@@ -169,7 +169,10 @@ Node Systems() {
                                    {"_actorEnemyTemplate", "@Enemy"},
                                    {"_enemyThrowerTemplate", "@EnemyThrower"},
                                    {"_bossData", "@Boss"}})
+        .With(Our("KnockbackSystem"))
         .With(Our("CharacterSystem"), {{"_health", 3},
+                                       {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
+                                       {"_cooldown", 10},
                                        {"_characterTemplate", "@Hero"},
                                        {"_audioPlayer", "HeroVoice"},
                                        {"_audioAttackVariation", "@AttackSounds"},
@@ -224,6 +227,17 @@ Node Hud() {
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
 
+    // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
+    Node& team = canvas.Add(Node("Team").Anchor(0, 1).At(100, -150));
+    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy"};
+    for (int place = 0; place < 3; ++place) {
+        const std::string name = std::string("Portrait") + heroes[place];
+        team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
+            .Set("Image", {{"raycastTarget", true}})
+            .With(Our("UICharacterPortrait"), {{"_characterData", std::string("@") + heroes[place]}})
+            .With("Button")
+            .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
+    }
     Node& special =
         canvas.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
                        .Anchor(1, 0)
@@ -315,7 +329,28 @@ void AddHeroData(Bundle& bundle) {
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
                     {"_specialSequence", "@SonicSequence"},
+                    {"animation", "@TamselClips"},
                     {"frameAttack", 5},
+                    {"attackRange", 5}});
+}
+
+/// The two others of the team, who have no clips of their own and show their portraits.
+void AddTeam(Bundle& bundle) {
+    bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
+        .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
+    bundle.AddData("Orlaine", Our("CharacterData"),
+                   {{"characterName", "Orlaine"},
+                    {"type", 1},
+                    {"portrait", "@bunny"},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 0},
+                    {"attackRange", 5}});
+    bundle.AddData("Pimsy", Our("CharacterData"),
+                   {{"characterName", "Pimsy"},
+                    {"type", 2},
+                    {"portrait", "@panda"},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 0},
                     {"attackRange", 5}});
 }
 
@@ -323,7 +358,7 @@ void AddBattle(Game& game) {
     Bundle& bundle = game.AddBundle(kGameBundle);
     bundle.DependsOn(game.bundle());
     AddBattleArt(bundle);
-    AddTemplates(bundle);
+    AddTemplates(bundle, game.bundle());
     AddKinds(bundle);
     AddLevelTypes(bundle);
 

@@ -22,6 +22,7 @@ void AddRigArt(Bundle& bundle);
 
 /// The hero, its attack and its special, which the map and the battle both know.
 void AddHeroData(Bundle& bundle);
+void AddTeam(Bundle& bundle);
 void AddMap(Game& game);
 void AddBattle(Game& game);
 

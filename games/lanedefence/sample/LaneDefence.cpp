@@ -70,6 +70,7 @@ void samples::Lanedefence(Game& game) {
     AddRigArt(main);
     AddLevels(main);
     AddHeroData(main);
+    AddTeam(main);
     AddSounds(main);
     Scene& loading = game.MainScene(main, "Loading");
     loading.Add(Camera2D(4, kSky));

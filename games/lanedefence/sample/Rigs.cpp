@@ -67,27 +67,28 @@ void AddRigArt(Bundle& bundle) {
 
 Node HeroRig(Bundle& bundle) {
     Node hero = ArmedBody("Hero", "@hero", "@wand", kPlayerOrder);
-    Graph("HeroGraph")
-        .State("Idle", Clip::Pulse(1.6f, 1.04f, "Body").Loop())
-        .State("Attack", Reach(0.35f, 0.7f, 0.25f))
-        .Behaviour(Our("FrameAttackBehaviour"))
-        .Behaviour(Our("AnimationEndBehaviour"))
-        .OnTrigger("Attack")
-        .Then("Idle")
-        .State("Hit", Clip::Wiggle(0.4f, 14, "Body"))
-        .OnTrigger("Hit")
-        .Then("Idle")
-        .State("Win", Clip::Pulse(0.8f, 1.3f, "Body"))
-        .Behaviour(Our("AnimationEndBehaviour"))
-        .OnTrigger("Win")
-        .State("Death", Clip::Shrink(0.8f, "Body"))
-        .Behaviour(Our("AnimationEndBehaviour"))
-        .When(Graph::Is("Death"))
-        .Int("Vertical")
-        .Int("Horizontal")
-        .Bool("Move")
-        .Bool("Special")
-        .AttachTo(bundle, hero);
+    const Graph graph = Graph("HeroGraph")
+                            .State("Idle", Clip::Pulse(1.6f, 1.04f, "Body").Loop())
+                            .State("Attack", Reach(0.35f, 0.7f, 0.25f))
+                            .Behaviour(Our("FrameAttackBehaviour"))
+                            .Behaviour(Our("AnimationEndBehaviour"))
+                            .OnTrigger("Attack")
+                            .Then("Idle")
+                            .State("Hit", Clip::Wiggle(0.4f, 14, "Body"))
+                            .OnTrigger("Hit")
+                            .Then("Idle")
+                            .State("Win", Clip::Pulse(0.8f, 1.3f, "Body"))
+                            .Behaviour(Our("AnimationEndBehaviour"))
+                            .OnTrigger("Win")
+                            .State("Death", Clip::Shrink(0.8f, "Body"))
+                            .Behaviour(Our("AnimationEndBehaviour"))
+                            .When(Graph::Is("Death"))
+                            .Int("Vertical")
+                            .Int("Horizontal")
+                            .Bool("Move")
+                            .Bool("Special");
+    graph.AttachTo(bundle, hero);
+    graph.AddOverridesTo(bundle, "TamselClips", {});
     return hero;
 }
 

@@ -9,6 +9,7 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/powerups/PowerUps.h"
@@ -183,6 +184,28 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
     rig.RunUntil([&] { return !target || !target->isAlive(); });
+}
+
+// A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
+TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    engine::Ref<EnemyActor> muffin;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->state() == EnemyState::IDLE && enemy->footing().tile <= 2) muffin = *enemy;
+        return bool(muffin);
+    });
+    const int before = muffin->footing().tile;
+    rig.Tap("PortraitPimsy");
+    rig.Screenshot("lanedefence-hero-changed");
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ASSERT_NE(heroes.activeCharacter(), nullptr);
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(muffin->footing().tile, before + 1);
+    rig.Tap("PortraitTamsel");
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
 
 TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
