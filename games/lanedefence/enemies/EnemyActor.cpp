@@ -45,7 +45,8 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Method("RemoveFromPlay", &EnemyActor::RemoveFromPlay);
 }
 
-void EnemyActor::Spawn(EnemyData& data, Lane& lane, EnemySystem& system, Occupant id, bool isFollower) {
+// What every enemy takes up as it comes into play: its kind, its look, its health and who it reports to.
+void EnemyActor::TakeUp(EnemyData& data, EnemySystem& system, Occupant id) {
     _isKilled = false;
     _commandQueue.clear();
     _enemyData = data;
@@ -56,10 +57,13 @@ void EnemyActor::Spawn(EnemyData& data, Lane& lane, EnemySystem& system, Occupan
     _animator = object().GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
     _spriteRenderer = _spriteObject ? _spriteObject->GetComponentInChildren<engine::SpriteRenderer>()
                                     : object().GetComponentInChildren<engine::SpriteRenderer>();
-    if (_spriteRenderer) {
-        if (!data._itemSprites.empty()) _spriteRenderer->sprite = engine::Random::Pick(data._itemSprites);
-        _spriteRenderer->color = data._debugColor;
-    }
+    if (!_spriteRenderer) return;
+    if (!data._itemSprites.empty()) _spriteRenderer->sprite = engine::Random::Pick(data._itemSprites);
+    _spriteRenderer->color = data._debugColor;
+}
+
+void EnemyActor::Spawn(EnemyData& data, Lane& lane, EnemySystem& system, Occupant id, bool isFollower) {
+    TakeUp(data, system, id);
     _direction = lane.direction();
     const int landing = std::min(LandingTile(_direction, data._isBoss, isFollower), lane.length() - 1);
     _footing = {_direction, landing};
@@ -77,18 +81,7 @@ void EnemyActor::Spawn(EnemyData& data, Lane& lane, EnemySystem& system, Occupan
 
 void EnemyActor::SpawnFrenzyMode(EnemyData& data, Lane& lane, int tile, EnemySystem& system, Occupant id) {
     _isMovementEnabled = false;
-    _isKilled = false;
-    _commandQueue.clear();
-    _enemyData = data;
-    _system = system;
-    _laneSystem = system.laneSystem();
-    _id = id;
-    _currentHealth = data._health;
-    _animator = object().GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
-    _spriteRenderer = _spriteObject ? _spriteObject->GetComponentInChildren<engine::SpriteRenderer>()
-                                    : object().GetComponentInChildren<engine::SpriteRenderer>();
-    if (_spriteRenderer && !data._itemSprites.empty())
-        _spriteRenderer->sprite = engine::Random::Pick(data._itemSprites);
+    TakeUp(data, system, id);
     _direction = lane.direction();
     // A frenzy target has no lane of its own: it stands on the tile, and nothing pushes it or moves it on.
     _footing = {std::nullopt, tile};

@@ -89,6 +89,7 @@ private:
     };
 
     void OnUpdate() override;
+    void TakeUp(EnemyData& data, EnemySystem& system, Occupant id);
     void OnDestroy() override;
     void ChangeState(EnemyState next);
     void Enter(EnemyState state);

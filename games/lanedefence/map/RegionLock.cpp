@@ -50,13 +50,7 @@ std::string UILevelLabel::TextOf(int levelNumber) {
 }
 
 void UILevelLabel::OnStart() {
-    IGameSessionSetup* setup = nullptr;
-    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>()) {
-        if (const engine::Ref<GameSessionSetup> found = controller->GetComponent<GameSessionSetup>())
-            setup = found.Get();
-    } else if (const engine::Ref<GameSessionTest> test = engine::FindComponent<GameSessionTest>()) {
-        setup = test.Get();
-    }
+    IGameSessionSetup* setup = FindSessionSetup();
     if (!setup || !setup->GetGameSessionData().levelData) return;
     const std::string text = TextOf(setup->GetGameSessionData().levelData->_levelNumber);
     for (const engine::Ref<engine::Text>& label :

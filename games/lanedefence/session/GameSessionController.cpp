@@ -12,13 +12,7 @@ void GameSessionController::Describe(engine::Type<GameSessionController>& type) 
 }
 
 void GameSessionController::OnStart() {
-    IGameSessionSetup* setup = nullptr;
-    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>()) {
-        if (const engine::Ref<GameSessionSetup> found = controller->GetComponent<GameSessionSetup>())
-            setup = found.Get();
-    } else if (const engine::Ref<GameSessionTest> test = engine::FindComponent<GameSessionTest>()) {
-        setup = test.Get();
-    }
+    IGameSessionSetup* setup = FindSessionSetup();
     if (setup) StartSession(setup->GetGameSessionData());
 }
 

@@ -1,8 +1,19 @@
 #include "games/lanedefence/session/GameSessionSetup.h"
 
+#include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
+#include "platform/scene/Scenes.h"
 
 namespace Wobbletons {
+
+IGameSessionSetup* FindSessionSetup() {
+    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>()) {
+        const engine::Ref<GameSessionSetup> setup = controller->GetComponent<GameSessionSetup>();
+        return setup ? setup.Get() : nullptr;
+    }
+    const engine::Ref<GameSessionTest> test = engine::FindComponent<GameSessionTest>();
+    return test ? test.Get() : nullptr;
+}
 
 void GameSessionData::Describe(engine::Type<GameSessionData>& type) {
     type.Field("character", &GameSessionData::character).Field("levelData", &GameSessionData::levelData);

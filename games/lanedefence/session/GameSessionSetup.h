@@ -22,6 +22,9 @@ public:
     virtual void SetLevelData(LevelData& level) = 0;
 };
 
+/// The setup of the persistent controller, or else the level scene's own test record; none without either.
+IGameSessionSetup* FindSessionSetup();
+
 /// The persistent record of the chosen level, on the controller object that outlives every scene.
 class GameSessionSetup final : public engine::Component, public IGameSessionSetup {
 public:
