@@ -57,6 +57,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
+        .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

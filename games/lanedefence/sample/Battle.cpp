@@ -345,10 +345,20 @@ void AddTeam(Bundle& bundle) {
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});
+    bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
+    bundle.AddData(
+        "IceBlock", Our("SkillData"),
+        {{"_skillName", "Ice Block"},
+         {"_skillDescription", "Freezes a lane shut"},
+         {"_skillDamage", 0},
+         {"_skillObject", "@IceBlockSkill"},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
+                                          Json{{"_progressRequirement", 10}}})}});
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
                     {"type", 2},
                     {"portrait", "@panda"},
+                    {"_skillSpecial", "@IceBlock"},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});

@@ -90,7 +90,7 @@ void AddMap(Game& game) {
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
         .With(Our("LevelPointerSelector"))
         .With(Our("LevelSelectController"), {{"_isActive", true}})
-        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel"})}});
+        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
     for (int index = 0; index < 2; ++index) map.Add(Marker(index));

@@ -11,6 +11,7 @@
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/skills/SkillData.h"
+#include "games/lanedefence/skills/SpecialTargets.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -45,19 +46,80 @@ void SkillSpecialTamselSonicBlast::Initialize(GameSession& session) {
     _laneSystem = session.GetSessionSystem<LaneSystem>();
 }
 
+namespace {
+
+constexpr float kIceBlockSeconds = 3;
+constexpr float kStompRange = 2;
+
+/// The actors of those the board names; one that has gone adds nothing.
+std::vector<engine::Ref<engine::Component>> ActorsOf(const std::vector<Occupant>& occupants) {
+    std::vector<engine::Ref<engine::Component>> targets;
+    const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+    for (const Occupant who : occupants)
+        if (EnemyActor* enemy = enemies ? enemies->Find(who) : nullptr) targets.emplace_back(*enemy);
+    return targets;
+}
+
+float ValueOr(const engine::Ref<Attribute::AttributeBase>& attribute, float fallback) {
+    return attribute ? attribute->GetValue() : fallback;
+}
+
+}  // namespace
+
 std::vector<engine::Ref<engine::Component>> SkillSpecialTamselSonicBlast::PrepareSkillTargets(Direction direction) {
     _targetDirection = direction;
-    std::vector<engine::Ref<engine::Component>> targets;
     Lane* lane = _laneSystem ? _laneSystem->GetLane(direction) : nullptr;
-    const LaneTiles* tiles = lane ? lane->tiles() : nullptr;
-    if (!tiles) return targets;
-    const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
-    for (int index = 0; index < tiles->length(); ++index) {
-        const Occupant who = tiles->GetTile(index)->Holder();
-        if (EnemyActor* enemy = who != kNobody && enemies ? enemies->Find(who) : nullptr) targets.emplace_back(*enemy);
-    }
+    if (!lane) return {};
+    std::vector<engine::Ref<engine::Component>> targets = ActorsOf(WholeLaneTargets(_laneSystem->board(), direction));
     lane->DisableForDuration(kClosedSeconds);
     return targets;
+}
+
+void SkillSpecialPimsyIceBlock::Describe(engine::Type<SkillSpecialPimsyIceBlock>& type) {
+    type.Field("_iceBlockDuration", &SkillSpecialPimsyIceBlock::_iceBlockDuration);
+}
+
+void SkillSpecialPimsyIceBlock::Initialize(GameSession& session) {
+    _laneSystem = session.GetSessionSystem<LaneSystem>();
+}
+
+std::vector<engine::Ref<engine::Component>> SkillSpecialPimsyIceBlock::PrepareSkillTargets(Direction direction) {
+    _targetDirection = direction;
+    if (_laneSystem) _laneSystem->DisableLane(direction, ValueOr(_iceBlockDuration, kIceBlockSeconds));
+    return {};
+}
+
+void SkillSpecialRakkleMegaStomp::Describe(engine::Type<SkillSpecialRakkleMegaStomp>& type) {
+    type.Field("_playerRange", &SkillSpecialRakkleMegaStomp::_playerRange);
+}
+
+void SkillSpecialRakkleMegaStomp::Initialize(GameSession& session) {
+    _laneSystem = session.GetSessionSystem<LaneSystem>();
+}
+
+std::vector<engine::Ref<engine::Component>> SkillSpecialRakkleMegaStomp::PrepareSkillTargets(Direction) {
+    if (!_laneSystem) return {};
+    return ActorsOf(StompTargets(_laneSystem->board(), ValueOr(_playerRange, kStompRange)));
+}
+
+void SkillSpecialZandroGeniusAttack::Describe(engine::Type<SkillSpecialZandroGeniusAttack>& type) {
+    type.Field("_vfxVertical", &SkillSpecialZandroGeniusAttack::_vfxVertical)
+        .Field("_vfxHorizontal", &SkillSpecialZandroGeniusAttack::_vfxHorizontal);
+}
+
+void SkillSpecialZandroGeniusAttack::Initialize(GameSession& session) {
+    _laneSystem = session.GetSessionSystem<LaneSystem>();
+}
+
+std::vector<engine::Ref<engine::Component>> SkillSpecialZandroGeniusAttack::PrepareSkillTargets(Direction) {
+    if (!_laneSystem) return {};
+    for (Lane* lane : _laneSystem->GetLanes()) {
+        const bool vertical = lane->direction() == Direction::Up || lane->direction() == Direction::Down;
+        const engine::Ref<engine::SceneObject>& visual = vertical ? _vfxVertical : _vfxHorizontal;
+        for (int index = 0; visual && index < lane->length(); index += 2)
+            engine::Clone(*visual, {.position = lane->TilePosition(index)});
+    }
+    return ActorsOf(EverySecondTileTargets(_laneSystem->board()));
 }
 
 void SpecialSkillSystem::Describe(engine::Type<SpecialSkillSystem>& type) {

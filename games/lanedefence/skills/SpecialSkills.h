@@ -77,6 +77,50 @@ private:
     Direction _targetDirection = Direction::Up;
 };
 
+/// Closes the aimed lane for a while; it strikes nobody.
+class SkillSpecialPimsyIceBlock final : public engine::Component, public ISpecialSkill {
+public:
+    static void Describe(engine::Type<SkillSpecialPimsyIceBlock>& type);
+
+    void Initialize(GameSession& session) override;
+    std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    engine::Ref<Attribute::AttributeBase> _iceBlockDuration;  ///< Seconds; 3 while unset.
+
+private:
+    engine::Ref<LaneSystem> _laneSystem;
+    Direction _targetDirection = Direction::Up;
+};
+
+/// Strikes every enemy near the hero, on all four lanes.
+class SkillSpecialRakkleMegaStomp final : public engine::Component, public ISpecialSkill {
+public:
+    static void Describe(engine::Type<SkillSpecialRakkleMegaStomp>& type);
+
+    void Initialize(GameSession& session) override;
+    std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    engine::Ref<Attribute::AttributeBase> _playerRange;  ///< Tiles from the centre; 2 while unset.
+
+private:
+    engine::Ref<LaneSystem> _laneSystem;
+};
+
+/// Strikes every second tile of every lane, with a visual on each tile it visits.
+class SkillSpecialZandroGeniusAttack final : public engine::Component, public ISpecialSkill {
+public:
+    static void Describe(engine::Type<SkillSpecialZandroGeniusAttack>& type);
+
+    void Initialize(GameSession& session) override;
+    std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    engine::Ref<engine::SceneObject> _vfxVertical;    ///< May be absent.
+    engine::Ref<engine::SceneObject> _vfxHorizontal;  ///< May be absent.
+
+private:
+    engine::Ref<LaneSystem> _laneSystem;
+};
+
 /// Runs the special of the hero in play: a press charges it, the next direction aims it, its sequence plays with the
 /// game's clock stopped, and at the sequence's end its damage lands and the cooldown starts again. A sequence that
 /// ends while the game is paused is completed as the game goes on.
