@@ -58,6 +58,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
+        .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -12,6 +12,7 @@
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialTargets.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
@@ -50,6 +51,7 @@ namespace {
 
 constexpr float kIceBlockSeconds = 3;
 constexpr float kStompRange = 2;
+constexpr float kHatRange = 3;
 
 /// The actors of those the board names; one that has gone adds nothing.
 std::vector<engine::Ref<engine::Component>> ActorsOf(const std::vector<Occupant>& occupants) {
@@ -73,6 +75,90 @@ std::vector<engine::Ref<engine::Component>> SkillSpecialTamselSonicBlast::Prepar
     std::vector<engine::Ref<engine::Component>> targets = ActorsOf(WholeLaneTargets(_laneSystem->board(), direction));
     lane->DisableForDuration(kClosedSeconds);
     return targets;
+}
+
+void SkillEffectHatTrick::Describe(engine::Type<SkillEffectHatTrick>& type) {
+    type.Field("_speed", &SkillEffectHatTrick::_speed)
+        .Field("EventEffectStart", &SkillEffectHatTrick::EventEffectStart)
+        .Field("EventEffectEnd", &SkillEffectHatTrick::EventEffectEnd)
+        .Method("EndEffect", &SkillEffectHatTrick::EndEffect);
+}
+
+void SkillEffectHatTrick::Initialize(Lane& primary, Lane& secondary) {
+    const engine::Vec3 out = primary.TilePosition(primary.length() - 1);
+    const engine::Vec3 back = secondary.TilePosition(secondary.length() - 1);
+    flight.emplace(engine::Vec2{out.x, out.y}, engine::Vec2{back.x, back.y}, _speed);
+    transform().SetPosition(engine::Vec3{});
+    EventEffectStart.Raise();
+}
+
+void SkillEffectHatTrick::OnUpdate() {
+    if (!flight) return;
+    const bool home = flight->Step(engine::Time::UnscaledDelta());
+    transform().SetPosition({flight->position().x, flight->position().y, 0});
+    if (home) EndEffect();
+}
+
+void SkillEffectHatTrick::EndEffect() {
+    flight.reset();
+    engine::Destroy(object());
+    EventEffectEnd.Raise();
+}
+
+void SkillSpecialHobbertHatTrick::Describe(engine::Type<SkillSpecialHobbertHatTrick>& type) {
+    type.Field("_range", &SkillSpecialHobbertHatTrick::_range)
+        .Field("_hatTrickTemplate", &SkillSpecialHobbertHatTrick::_hatTrickTemplate)
+        .Field("_delay", &SkillSpecialHobbertHatTrick::_delay);
+}
+
+void SkillSpecialHobbertHatTrick::Initialize(GameSession& session) {
+    _laneSystem = session.GetSessionSystem<LaneSystem>();
+}
+
+// The targets are fixed at the aim: enemies that walk in while the hat waits are not struck.
+std::vector<engine::Ref<engine::Component>> SkillSpecialHobbertHatTrick::PrepareSkillTargets(Direction direction) {
+    if (!_laneSystem) return {};
+    const std::optional<HatTrickLanes> lanes =
+        ChooseHatTrickLanes(_laneSystem->board(), direction, engine::Random::Stream());
+    if (!lanes) return {};
+    _lanePrimary = _laneSystem->GetLane(lanes->primary);
+    _laneSecondary = _laneSystem->GetLane(lanes->secondary);
+    _currentDelay = _delay;
+    _isActive = true;
+    return ActorsOf(
+        HatTrickTargets(_laneSystem->board(), lanes->primary, lanes->secondary, ValueOr(_range, kHatRange)));
+}
+
+void SkillSpecialHobbertHatTrick::OnUpdate() {
+    if (!_isActive) return;
+    _currentDelay -= engine::Time::UnscaledDelta();
+    if (_currentDelay > 0) return;
+    _isActive = false;
+    Launch();
+}
+
+void SkillSpecialHobbertHatTrick::Launch() {
+    if (!_hatTrickTemplate || !_lanePrimary || !_laneSecondary) return;
+    engine::SceneObject& made = engine::Clone(*_hatTrickTemplate, transform());
+    _effect = made.GetComponent<SkillEffectHatTrick>();
+    if (!_effect) return;
+    _effect->EventEffectStart.Add(this, &SkillSpecialHobbertHatTrick::OnEffectStart);
+    _effect->EventEffectEnd.Add(this, &SkillSpecialHobbertHatTrick::OnEffectEnd);
+    _effect->Initialize(*_lanePrimary, *_laneSecondary);
+}
+
+void SkillSpecialHobbertHatTrick::OpenLanes(bool open) {
+    for (const engine::Ref<Lane>& lane : {_lanePrimary, _laneSecondary})
+        if (lane) lane->Enable(open);
+}
+
+void SkillSpecialHobbertHatTrick::OnEffectStart() { OpenLanes(false); }
+
+void SkillSpecialHobbertHatTrick::OnEffectEnd() {
+    OpenLanes(true);
+    if (!_effect) return;
+    _effect->EventEffectStart.Remove(this, &SkillSpecialHobbertHatTrick::OnEffectStart);
+    _effect->EventEffectEnd.Remove(this, &SkillSpecialHobbertHatTrick::OnEffectEnd);
 }
 
 void SkillSpecialPimsyIceBlock::Describe(engine::Type<SkillSpecialPimsyIceBlock>& type) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "games/lanedefence/animation/AnimationListeners.h"
 #include "games/lanedefence/board/Direction.h"
 #include "games/lanedefence/session/GameState.h"
+#include "games/lanedefence/skills/HatTrick.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -22,6 +24,7 @@ class AttributeModifier;
 }  // namespace Attribute
 
 class CharacterData;
+class Lane;
 class LaneSystem;
 
 /// Anything that plays for a while and reports its end.
@@ -90,6 +93,51 @@ public:
 private:
     engine::Ref<LaneSystem> _laneSystem;
     Direction _targetDirection = Direction::Up;
+};
+
+/// The flying hat: out along one lane, over to the far end of the other, and home along it, on real time.
+class SkillEffectHatTrick final : public engine::Component {
+public:
+    static void Describe(engine::Type<SkillEffectHatTrick>& type);
+
+    void Initialize(Lane& primary, Lane& secondary);
+    void EndEffect();
+
+    float _speed = 6;  ///< World units a second.
+    engine::Event<> EventEffectStart;
+    engine::Event<> EventEffectEnd;
+
+private:
+    void OnUpdate() override;
+
+    std::optional<HatFlight> flight;
+};
+
+/// Strikes the aimed lane and a crossing one near the hero, and after a moment sends a hat flying round both,
+/// which keeps them shut while it flies.
+class SkillSpecialHobbertHatTrick final : public engine::Component, public ISpecialSkill {
+public:
+    static void Describe(engine::Type<SkillSpecialHobbertHatTrick>& type);
+
+    void Initialize(GameSession& session) override;
+    std::vector<engine::Ref<engine::Component>> PrepareSkillTargets(Direction direction) override;
+
+    engine::Ref<Attribute::AttributeBase> _range;        ///< Tiles from the centre; 3 while unset.
+    engine::Ref<engine::SceneObject> _hatTrickTemplate;  ///< Carries a `SkillEffectHatTrick`.
+    float _delay = 0.5f;                                 ///< Real seconds before the hat flies.
+
+private:
+    void OnUpdate() override;
+    void Launch();
+    void OnEffectStart();
+    void OnEffectEnd();
+    void OpenLanes(bool open);
+
+    engine::Ref<LaneSystem> _laneSystem;
+    engine::Ref<Lane> _lanePrimary, _laneSecondary;
+    engine::Ref<SkillEffectHatTrick> _effect;
+    float _currentDelay = 0;
+    bool _isActive = false;
 };
 
 /// Strikes every enemy near the hero, on all four lanes.

@@ -25,6 +25,14 @@ std::vector<Occupant> StompTargets(Board& board, float range) {
     return targets;
 }
 
+std::vector<Occupant> HatTrickTargets(Board& board, Direction primary, Direction secondary, float range) {
+    std::vector<Occupant> targets;
+    for (Direction direction : {primary, secondary})
+        if (LaneTiles* lane = board.LaneOf(direction))
+            Collect(*lane, targets, [range](int index) { return static_cast<float>(index) < range; });
+    return targets;
+}
+
 std::vector<Occupant> EverySecondTileTargets(Board& board) {
     std::vector<Occupant> targets;
     for (Direction direction : kDirections)
