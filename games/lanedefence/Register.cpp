@@ -27,6 +27,7 @@
 #include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
@@ -54,7 +55,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<FrameAttackBehaviour, AnimationEndBehaviour>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
-        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem>()
+        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()

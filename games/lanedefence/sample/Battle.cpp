@@ -55,6 +55,10 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(WorldSprite("TownBackground", "@battleBackground", 1000).Scaled(1.2f));
     bundle.AddTemplate(WorldSprite("TempleBackground", "@templeBackground", 1000).Scaled(1.2f));
 
+    Node pop = WorldText("ScorePop", "+1", 0.5f, kWhite).Set("TextMesh", {{"sortingOrder", 9900}});
+    pop.With(Our("ScorePopOut"));
+    bundle.AddTemplate(pop);
+
     Node enemy("Enemy");
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
@@ -180,7 +184,7 @@ Node Systems() {
                                        {"_audioLoseVariation", "@LoseSounds"}})
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
-        .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}})
+        .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
         .With(Our("Attribute.AttributeSystem"), {{"_defaultAttributes", Json::Array({"@SpecialCooldown"})}})
         .With(Our("SpecialSkillSystem"),
               {{"_specialCooldown", "@SpecialCooldown"}, {"_vfxReadyObject", "SpecialCharge"}})

@@ -6,6 +6,7 @@
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Input.h"
@@ -15,6 +16,7 @@ namespace Wobbletons {
 
 void ScoreSystem::Describe(engine::Type<ScoreSystem>& type) {
     type.Field("_textScoreTracker", &ScoreSystem::_textScoreTracker)
+        .Field("_scoreObject", &ScoreSystem::_scoreObject)
         .Field("EventUpdateProgress", &ScoreSystem::EventUpdateProgress)
         .Field("EventScoreAdded", &ScoreSystem::EventScoreAdded)
         .Field("EventScoreReached", &ScoreSystem::EventScoreReached)
@@ -47,6 +49,10 @@ void ScoreSystem::OnEnemyDeath(EnemyActor& enemy) {
     ++_currentEnemyKill;
     const int points = KillPoints(static_cast<float>(enemy.enemyData()->_points), enemy.isStarMode());
     if (_frenzySystem && _frenzySystem->isActive()) return;
+    if (_scoreObject) {
+        engine::SceneObject& pop = engine::Clone(*_scoreObject, {.position = enemy.transform().position()});
+        if (const engine::Ref<ScorePopOut> popOut = pop.GetComponent<ScorePopOut>()) popOut->Initialize(points);
+    }
     AddScore(points);
 }
 

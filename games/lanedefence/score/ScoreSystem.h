@@ -4,6 +4,7 @@
 #include "games/lanedefence/session/GameState.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace engine {
 class Text;
@@ -36,7 +37,8 @@ public:
     int enemyKills() const { return _currentEnemyKill; }
     int stars() const { return _stars; }
 
-    engine::Ref<engine::Text> _textScoreTracker;  ///< May be absent.
+    engine::Ref<engine::Text> _textScoreTracker;    ///< May be absent.
+    engine::Ref<engine::SceneObject> _scoreObject;  ///< May be absent: a template with a `ScorePopOut`.
     engine::Event<float> EventUpdateProgress;
     engine::Event<> EventScoreAdded;
     engine::Event<> EventScoreReached;
