@@ -38,6 +38,7 @@
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
 
@@ -60,6 +61,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
+        .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -36,6 +36,7 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
     type.Field("_spriteObject", &EnemyActor::_spriteObject)
         .Field("_shadowObject", &EnemyActor::_shadowObject)
         .Field("_hitEffect", &EnemyActor::_hitEffect)
+        .Field("_lassoObject", &EnemyActor::_lassoObject)
         .Field("_deathSeconds", &EnemyActor::_deathSeconds)
         .Field("_flyHeight", &EnemyActor::_flyHeight)
         .Field("EventOnHit", &EnemyActor::EventOnHit)
@@ -365,6 +366,15 @@ void EnemyActor::Place(engine::Vec3 ground, float height) {
         const LaneLayout layout{.direction = *_footing.lane, .length = _footing.tile + 1, .offset = 1};
         _spriteRenderer->sortingOrder = LayeredOrder(SortingLayer::Enemies, layout.SortingOrder(_footing.tile));
     }
+}
+
+void EnemyActor::Face(Direction direction) {
+    _direction = direction;
+    FaceLane();
+}
+
+void EnemyActor::ShowLasso(bool shown) {
+    if (_lassoObject) _lassoObject->SetActive(shown);
 }
 
 void EnemyActor::FaceLane() {

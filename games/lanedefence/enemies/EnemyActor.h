@@ -54,6 +54,12 @@ public:
     void ActivateFrenzyMode();
     /// The next hop takes half the time.
     void Slide() { isSlide = true; }
+    /// Ends the hop under way where the enemy is.
+    void StopHop() { motion.moving = false; }
+    /// Faces another lane's way, as a thrown enemy does its target's.
+    void Face(Direction direction);
+    /// Shows or hides the lasso around it.
+    void ShowLasso(bool shown);
 
     void Pause() override { paused = true; }
     void Resume() override { paused = false; }
@@ -75,6 +81,7 @@ public:
     engine::Ref<engine::SceneObject> _spriteObject;  ///< The child that hops above the tile.
     engine::Ref<engine::SceneObject> _shadowObject;  ///< May be absent; goes when the enemy leaves play.
     engine::Ref<engine::SceneObject> _hitEffect;     ///< May be absent; a template made at every damaging hit.
+    engine::Ref<engine::SceneObject> _lassoObject;   ///< May be absent; shown while lassoed.
     float _deathSeconds = 0.8f;
     float _flyHeight = 2;
     engine::Event<int> EventOnHit;

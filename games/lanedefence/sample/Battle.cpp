@@ -62,7 +62,9 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     Node enemy("Enemy");
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
-    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}});
+    enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
+    enemy.With(Our("EnemyActor"),
+               {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}});
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
     bundle.AddTemplate(enemy);
 
@@ -342,10 +344,23 @@ void AddHeroData(Bundle& bundle) {
 void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
+    bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.AddTemplate(Node("LassoSkill")
+                           .With(Our("SkillSpecialOrlaineLassoDance"))
+                           .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
+    bundle.AddData(
+        "LassoDance", Our("SkillData"),
+        {{"_skillName", "Lasso Dance"},
+         {"_skillDescription", "Throws one muffin at another"},
+         {"_skillDamage", 5},
+         {"_skillObject", "@LassoSkill"},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
+                                          Json{{"_progressRequirement", 10}}})}});
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
                     {"type", 1},
                     {"portrait", "@bunny"},
+                    {"_skillSpecial", "@LassoDance"},
                     {"projectile", "@Spark"},
                     {"frameAttack", 0},
                     {"attackRange", 5}});

@@ -317,6 +317,11 @@ void SpecialSkillSystem::OnDirectionInput(Direction direction) {
             return;
         }
     }
+    // Else the behaviour's own sequence player, a time freeze for one, which sees to the clock itself.
+    if (ISequencePlayer* player = BehaviourSequence()) {
+        player->PlaySequence({this, &SpecialSkillSystem::OnAnimationEnd});
+        return;
+    }
     OnAnimationEnd();
 }
 
@@ -329,6 +334,13 @@ ISpecialSkill* SpecialSkillSystem::Behaviour() const {
     if (!_activeSpecialSkill) return nullptr;
     for (const engine::Ref<engine::Component>& found : _activeSpecialSkill->GetComponents<engine::Component>())
         if (auto* skill = dynamic_cast<ISpecialSkill*>(found.Get())) return skill;
+    return nullptr;
+}
+
+ISequencePlayer* SpecialSkillSystem::BehaviourSequence() const {
+    if (!_activeSpecialSkill) return nullptr;
+    for (const engine::Ref<engine::Component>& found : _activeSpecialSkill->GetComponents<engine::Component>())
+        if (auto* player = dynamic_cast<ISequencePlayer*>(found.Get())) return player;
     return nullptr;
 }
 

@@ -214,6 +214,7 @@ private:
     void SetActiveModifier(bool inForce);
     void LevelModifiers(bool inForce);
     ISpecialSkill* Behaviour() const;
+    ISequencePlayer* BehaviourSequence() const;
 
     engine::Ref<GameSession> _gameSession;
     engine::Ref<CharacterData> _activeCharacter;

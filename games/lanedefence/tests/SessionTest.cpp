@@ -3,6 +3,7 @@
 #include "games/lanedefence/Register.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/session/CameraController.h"
@@ -10,6 +11,7 @@
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/ThrowEffect.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -132,6 +134,32 @@ TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(CameraResolution::SizeFor(1920, 1080), 2);
     EXPECT_EQ(CameraResolution::SizeFor(1500, 1000), 2.5f);
+}
+
+// The lassoed enemy rises, jumps above its target and lands on it, on real time while the clock stands, and the
+// time freeze gives the clock back once its time is up.
+TEST_F(Session, ThrowsALassoedEnemyOntoItsTargetWhileTheTimeFreezeHolds) {
+    engine::SceneObject& thrown = engine::SceneObject::Create("Thrown");
+    thrown.AddComponent<EnemyActor>();
+    thrown.transform().SetPosition({-3, 0, 0});
+    engine::SceneObject& target = engine::SceneObject::Create("Target");
+    EnemyActor& struck = target.AddComponent<EnemyActor>();
+    target.transform().SetPosition({0, 2.5f, 0});
+    TimeFreezeSequencePlayer& freeze = target.AddComponent<TimeFreezeSequencePlayer>();
+    freeze._duration = 1.8f;
+    int ended = 0;
+    freeze.PlaySequence({target, [&ended] { ++ended; }});
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    ThrowEffect& effect = thrown.AddComponent<ThrowEffect>();
+    effect.Initialize(struck);
+    RunFor(0.5f);
+    EXPECT_EQ(effect.mode(), ThrowEffect::Mode::Falling);
+    EXPECT_GT(thrown.transform().position().y, 2.5f);
+    RunFor(1.5f);
+    EXPECT_EQ(thrown.transform().position(), (engine::Vec3{0, 2.5f, 0}));
+    EXPECT_FALSE(thrown.GetComponent<ThrowEffect>());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
 // A sequence player that is not paused with the game may end meanwhile: the special lands as the game goes on, once
