@@ -53,6 +53,9 @@ void Register(engine::TypeRegistry& types) {
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
     types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions,
               SteeringWheelAnimationController, VehicleAudioController>();
+    types.Alias<AudioPlayback>("QBTrundleLine.AudioPlayback")
+        .Alias<AudioManagerBridgeController>("QBTrundleLine.AudioManagerBridgeController")
+        .Alias<Sound>("QBTrundleLine.Sound");
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");
