@@ -53,6 +53,8 @@ void Register(engine::TypeRegistry& types) {
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
     types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions,
               SteeringWheelAnimationController, VehicleAudioController>();
+    types.Alias<ARPlacingModalController>("QBTrundleLine.ARPlacingModalController")
+        .Alias<PlaceMessageUIController>("QBTrundleLine.PlaceMessageUIController");
     types.Alias<AudioPlayback>("QBTrundleLine.AudioPlayback")
         .Alias<AudioManagerBridgeController>("QBTrundleLine.AudioManagerBridgeController")
         .Alias<Sound>("QBTrundleLine.Sound");

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/Register.h"
+#include "games/portals/aiming/Reticle.h"
+#include "games/portals/global/PlayerProgress.h"
+#include "games/portals/lobby/Pucks.h"
+#include "games/portals/rig/CameraRig.h"
+#include "platform/core/Json.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace Portals {
+namespace {
+
+using namespace engine;
+using testing::Contains;
+
+constexpr const char* kKey = "Portals_KLO_PlayerProgress";
+/// The sample turns the view by a tenth of a degree for each pixel that a finger drags.
+constexpr float kPixelsPerDegree = 10;
+/// The finds of World 1 stand this far apart, as the view turns.
+constexpr float kFindDegrees = 15;
+
+/// A child with the sample on a phone without AR: fingers on the screen only.
+class Adventure : public testing::Test {
+protected:
+    Adventure() : rig(Register) {}
+
+    static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
+    static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
+
+    bool ReticleInUse() { return rig.Find<Reticle>().canUse; }
+
+    /// Turns the view by a finger's drag across empty sky.
+    void Turn(float degrees) {
+        const Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
+        rig.Drag(from, from + Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
+        rig.Step(2);
+    }
+    /// Turns round by several drags, as far as the screen allows each.
+    void TurnRound(float degrees) {
+        constexpr float kMostADrag = 55;
+        for (float left = degrees; left != 0;) {
+            const float now = std::clamp(left, -kMostADrag, kMostADrag);
+            Turn(now);
+            left -= now;
+        }
+    }
+    void DoubleTapDoor() {
+        rig.Tap(rig.PositionOf("DOOR"));
+        rig.Tap(rig.PositionOf("DOOR"));
+    }
+    void WaitForTheDolly() {
+        rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
+        rig.RunFor(0.6f);
+    }
+    bool Sent(std::string_view event) const {
+        return std::ranges::find(rig.host.events, event) != rig.host.events.end();
+    }
+
+    rig::Rig rig;
+};
+
+TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Screenshot("portals-landing");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntil([&] { return rig.log.Has("AR is not supported"); });
+    rig.RunUntilShown("Close");
+    rig.Screenshot("portals-help");
+    rig.Tap("Close");
+    rig.RunFor(1);
+    rig.Screenshot("portals-hub");
+
+    DoubleTapDoor();
+    WaitForTheDolly();
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+    rig.RunUntil([&] { return ReticleInUse(); }, 20);  // the guide's first visit ends by letting the child aim
+    rig.Screenshot("portals-world");
+
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
+        Turn(turn);
+        rig.RunFor(1.5f);
+        rig.RunUntil([&] { return ReticleInUse(); }, 10);
+    }
+    rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
+    rig.Screenshot("portals-round-complete");
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_apple"));
+    rig.RunFor(3.5f);  // the round's panel, then the one of all the objects found
+    rig.Tap("OK");
+    rig.RunFor(1);
+
+    TurnRound(180 + kFindDegrees);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.Screenshot("portals-hub-after");
+    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+    rig.RunFor(0.5f);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunFor(2);
+    rig.Screenshot("portals-trophy-room");
+    EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
+
+    const Json stored = Stored();
+    EXPECT_EQ(stored.At("unlockedItems").Dump(),
+              R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
+    const Json& world = stored.At("worldProgressData").items().front();
+    EXPECT_EQ(world.At("worldName").AsString(), "World 1");
+    EXPECT_EQ(world.At("roundProgress").AsInt(), 1);
+    EXPECT_EQ(world.At("portraitProgress").AsInt(), 1);
+    EXPECT_EQ(world.At("lastPortraitProgress").AsInt(), 1);
+    EXPECT_FALSE(stored.At("cookies").At("justWorld1").AsBool());
+
+    rig.Relaunch();
+    EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
+}
+
+}  // namespace
+}  // namespace Portals
