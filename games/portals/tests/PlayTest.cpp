@@ -55,6 +55,23 @@ protected:
         rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
         rig.RunFor(0.6f);
     }
+    /// From the landing screen through the hub's door, until the guide's first visit lets the child aim.
+    void EnterWorldOne() {
+        phone().supportsAr = false;
+        rig.Launch("portals");
+        rig.Screenshot("portals-landing");
+        rig.Tap("Play");
+        rig.RunUntilScene("Lobby");
+        rig.RunUntil([&] { return rig.log.Has("AR is not supported"); });
+        rig.RunUntilShown("Close");
+        rig.Screenshot("portals-help");
+        rig.Tap("Close");
+        rig.RunFor(1);
+        rig.Screenshot("portals-hub");
+        DoubleTapDoor();
+        WaitForTheDolly();
+        rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    }
     bool Sent(std::string_view event) const {
         return std::ranges::find(rig.host.events, event) != rig.host.events.end();
     }
@@ -63,22 +80,8 @@ protected:
 };
 
 TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
-    phone().supportsAr = false;
-    rig.Launch("portals");
-    rig.Screenshot("portals-landing");
-    rig.Tap("Play");
-    rig.RunUntilScene("Lobby");
-    rig.RunUntil([&] { return rig.log.Has("AR is not supported"); });
-    rig.RunUntilShown("Close");
-    rig.Screenshot("portals-help");
-    rig.Tap("Close");
-    rig.RunFor(1);
-    rig.Screenshot("portals-hub");
-
-    DoubleTapDoor();
-    WaitForTheDolly();
+    EnterWorldOne();
     EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
-    rig.RunUntil([&] { return ReticleInUse(); }, 20);  // the guide's first visit ends by letting the child aim
     rig.Screenshot("portals-world");
 
     rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
@@ -119,6 +122,23 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
 
     rig.Relaunch();
     EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
+}
+
+// The find is written at once: the item's flight to the counter only shows it.
+TEST_F(Adventure, KeepsAFindForItsWorldWhenTheAppStopsWhileTheItemFlies) {
+    EnterWorldOne();
+    for (const float turn : {kFindDegrees, kFindDegrees}) {
+        Turn(turn);
+        rig.RunFor(1.5f);
+        if (Sent("glimmergatetrips_unlock_crown")) break;
+    }
+    ASSERT_TRUE(Sent("glimmergatetrips_unlock_crown"));
+    EXPECT_EQ(rig.TextOf("ItemCounter"), "0 / 2") << "the crown is still on its way";
+    rig.Exit();
+
+    const Json stored = Stored();
+    EXPECT_EQ(stored.At("unlockedItems").Dump(), R"([{"itemName":"Crown","wasShown":false}])");
+    EXPECT_EQ(stored.At("worldProgressData").items().front().At("itemProgress").AsInt(), 1);
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ void ItemToViewController::OnActivateComplete(ItemToView& itemToView) {
 }
 
 void ItemToViewController::OnUpdate() {
+    // The room went with its trophy in the middle of a viewing: the copy has nowhere to go back to.
+    if (isViewing && !currentViewing) {
+        EndViewing();
+        return;
+    }
     if (!moveItemToPlayer || !item || !anchor) return;
     const Vec3 slot = anchor->transform().position();
     itemSpawnPos = MoveTowards(itemSpawnPos, slot, Time::Delta() * kFlightSpeed);
@@ -96,7 +101,7 @@ void ItemToViewController::SpinItem() {
 }
 
 void ItemToViewController::ReturnToShelf() {
-    if (!item) return;
+    if (!item || !currentViewing) return;
     Transform& copy = item->transform();
     copy.SetParent(itemStartingParent);
     Tween::Move(copy, itemStartPos, kBackSeconds)
