@@ -27,6 +27,24 @@ Json SlotList(const std::string& prefix, int count) {
     return list;
 }
 
+/// What the play camera carries: the rays to the targets, and the slot before it where found things fly.
+Node& Aiming(Node& camera) {
+    camera.With(Our("Raycaster"), {{"ic", "InteractableController"},
+                                   {"sdc", "SurpriseDelightController"},
+                                   {"psc", "PuckSlotController"},
+                                   {"itvc", "ItemToViewController"},
+                                   {"wtp", "WendleTapController"},
+                                   {"reticle", "Reticle"},
+                                   {"targetRayCastLayer", Bit(kTargetLayer)},
+                                   {"puckLayer", Bit(kPuckLayer)},
+                                   {"itemLayer", Bit(kItemLayer)},
+                                   {"wendleLayer", Bit(kWendleLayer)}});
+    camera.On(Our("Raycaster"), "OnInteracting", Call("ReticleFill", "isIncrementing", true));
+    camera.On(Our("Raycaster"), "NotInteracting", Call("ReticleFill", "isIncrementing", false));
+    camera.Add("Collectible_Slot").At(0, -0.25f, 2.2f);
+    return camera;
+}
+
 Node Rig() {
     Node rig("NoAR Camera Rig");
     rig.At(0, 0, kLobbyZ);
@@ -42,20 +60,7 @@ Node Rig() {
     SolidSphere(camera, 0.25f);
     Body(camera, {{"isKinematic", true}, {"useGravity", false}});
     camera.With(Our("SkyboxController"));
-    camera.With(Our("Raycaster"), {{"ic", "InteractableController"},
-                                   {"sdc", "SurpriseDelightController"},
-                                   {"psc", "PuckSlotController"},
-                                   {"itvc", "ItemToViewController"},
-                                   {"wtp", "WendleTapController"},
-                                   {"reticle", "Reticle"},
-                                   {"targetRayCastLayer", Bit(kTargetLayer)},
-                                   {"puckLayer", Bit(kPuckLayer)},
-                                   {"itemLayer", Bit(kItemLayer)},
-                                   {"wendleLayer", Bit(kWendleLayer)}});
-    camera.On(Our("Raycaster"), "OnInteracting", Call("ReticleFill", "isIncrementing", true));
-    camera.On(Our("Raycaster"), "NotInteracting", Call("ReticleFill", "isIncrementing", false));
-    camera.Add("Collectible_Slot").At(0, -0.25f, 2.2f);
-    rig.Add(camera);
+    rig.Add(Aiming(camera));
     return rig;
 }
 
@@ -206,7 +211,8 @@ Node Canvas() {
 
 Node ArPlay() {
     Node ar("AR");
-    ar.Add(ArRig());
+    Node& rig = ar.Add(ArRig());
+    Aiming(rig.Child("ArOrigin/ArCamera"));
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
     canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160)).Add(ui::Label("Text", "Look for a big open floor", 40));
@@ -244,8 +250,10 @@ void AddLobby(Bundle& bundle) {
         .NameLayer(kLobbyLayer, "Lobby");
     scene.Add(Sky(bundle, kBlue, kSky));
     scene.Add(Sun());
-    scene.Add("NonArLand").Add(Ground("Grass", kGreen, {40, 120}));
-    scene.Add(Rig());
+    // The stage without AR, and its camera, which sleep while the room is seen through the phone.
+    Node& stage = scene.Add("NonArLand");
+    stage.Add(Ground("Grass", kGreen, {40, 120}));
+    stage.Add(Rig());
     scene.Add(ArPlay());
     scene.Add(CoinBurst());
     scene.Add(Managers());

@@ -201,6 +201,8 @@ Node HubCanvas() {
     canvas.Add(ui::RawImage("TapArea", 10, 10).Stretch().Set("RawImage", {{"color", kClear}}))
         .With(Our("LobbyController"),
               {{"puckHandler", "Pucks"}, {"uiTapArea", "."}, {"lobbyLayerMask", Bit(kLobbyLayer) | Bit(kPuckLayer)}});
+    // The hint is for play on the screen: a door placed in the room is walked through.
+    canvas.With(Our("CheckDeviceMode")).On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false));
     canvas.Add(ui::Group("DoubleTap"))
         .With("CanvasGroup")
         .With(Our("DoubleTapHandler"))

@@ -124,6 +124,31 @@ TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
     EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
 }
 
+TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
+    phone().supportsAr = true;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntil([&] { return rig.log.Has("AR is supported!"); });
+    rig.RunUntilShown("Ok");
+    rig.Screenshot("portals-ar-intro");
+    rig.Tap("Ok");
+    phone().pitch = 40;  // looks down at the floor
+    rig.RunFor(4);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "placement opens only after the message has shown";
+    rig.RunUntilShown("TapOn");
+    rig.Screenshot("portals-ar-pin");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Step(2);
+    EXPECT_TRUE(Sent("glimmergatetrips_mode_ar"));
+    EXPECT_TRUE(rig.Find("Hub").IsActive());
+    EXPECT_TRUE(Stored().At("cookies").At("arPlacementMessage").AsBool());
+    phone().pitch = 0;
+    rig.RunFor(2);
+    rig.Screenshot("portals-ar-hub");
+}
+
 // The find is written at once: the item's flight to the counter only shows it.
 TEST_F(Adventure, KeepsAFindForItsWorldWhenTheAppStopsWhileTheItemFlies) {
     EnterWorldOne();
