@@ -22,6 +22,7 @@
 #include "games/portals/surprise/SurpriseDelight.h"
 #include "games/portals/trophies/Trophies.h"
 #include "games/portals/utilities/Analytics.h"
+#include "games/portals/utilities/SceneHelpers.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -49,6 +50,9 @@ using AudioLayer = Layer<AudioManager, AudioManagerBridgeController, AudioPlayba
 using CameraPermissionsLayer = Layer<CameraPermissionsController>;
 using ContentLayer = Layer<CollectibleData, HiddenData, InteractableData, SurpriseDelightData, TrophyData, WorldData>;
 using WorldLayer = Layer<WorldController>;
+using UtilitiesLayer = Layer<MoveToTarget, RotatingObsticle>;
+using HelperLayer = Layer<AnimatorEventHelper, DisableTarget, EnableTargetGO, FollowPosition, GetWorldSprite,
+                          RotateYAxis, RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper>;
 using TopLayer =
     Layer<AndroidCameraPermissions, AnalyticsMode, CameraDolly, CamPermissions, ChangeDoor, CheckDeviceMode, DoorOpen,
           DoorOpenGlimmerline, DoubleTapHandler, FirstPersonController, Glower, Guardian, HelpController,
@@ -79,6 +83,8 @@ void Register(engine::TypeRegistry& types) {
     AddAll(types, ContentLayer{});
     AddAll(types, WorldLayer{});
     AddAll(types, TopLayer{});
+    AddAll(types, UtilitiesLayer{});
+    AddAll(types, HelperLayer{});
     types.Add<Images, Rounds>();
     for (const Edition& edition : Editions()) {
         const std::string name(edition.name);
@@ -95,6 +101,8 @@ void Register(engine::TypeRegistry& types) {
         ContentLayer::Alias(types, name + ".ScriptableObjects.");
         WorldLayer::Alias(types, name + ".World.");
         TopLayer::Alias(types, name + ".");
+        UtilitiesLayer::Alias(types, name + ".Utilities.");
+        HelperLayer::Alias(types, name + ".");
         engine::StoredRecords::Declare(
             {.kind = engine::StoredRecord::Kind::Setting, .name = name + std::string(PlayerProgress::kKeySuffix)});
     }
