@@ -52,7 +52,7 @@ using ContentLayer = Layer<CollectibleData, HiddenData, InteractableData, Surpri
 using WorldLayer = Layer<WorldController>;
 using UtilitiesLayer = Layer<MoveToTarget, RotatingObsticle>;
 using HelperLayer = Layer<AnimatorEventHelper, DisableTarget, EnableTargetGO, FollowPosition, GetWorldSprite,
-                          RotateYAxis, RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper>;
+                          RotateYAxis, RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper, Billboard>;
 using TopLayer =
     Layer<AndroidCameraPermissions, AnalyticsMode, CameraDolly, CamPermissions, ChangeDoor, CheckDeviceMode, DoorOpen,
           DoorOpenGlimmerline, DoubleTapHandler, FirstPersonController, Glower, Guardian, HelpController,

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr float kShadowDistance = 10;
-constexpr float kKindleShadowDistance = 20;
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
@@ -51,9 +50,10 @@ void GameManager::SetProjectSettings() {
     Quality& quality = Quality::Current();
     quality.shadowDistance = kShadowDistance;
     if (!Common::IsKindle()) return;
-    quality.level = 1;
-    quality.realtimeReflectionProbes = true;
-    quality.shadowDistance = kKindleShadowDistance;
+    const KindleQuality& kindle = edition().kindleQuality;
+    quality.level = kindle.level;
+    quality.realtimeReflectionProbes = kindle.realtimeReflectionProbes;
+    quality.shadowDistance = kindle.shadowDistance;
     quality.antiAliasing = 0;
     quality.shadowResolution = ShadowResolution::Low;
     quality.shadows = ShadowQuality::Disabled;

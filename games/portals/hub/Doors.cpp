@@ -20,6 +20,7 @@ namespace {
 constexpr float kNearlySame = 0.999999f;
 constexpr float kOpenSeconds = 1;
 constexpr float kCloseSeconds = 0.5f;
+constexpr float kGlideCloseSpeed = 50;  ///< Units a second.
 
 /// Turns `from` toward `to` by at most `step` degrees, landing on it once it is within the step.
 Quat TurnTowards(Quat from, Quat to, float step) {
@@ -107,6 +108,7 @@ void DoorOpenGlimmerline::OnTriggerEnter(Collider& other) {
     if (!IsCamera(other)) return;
     SetActive(portalFX, true);
     opened = true;
+    if (CurrentEdition().glimmerDoorOnlyDecorates) return;
     if (playAudio) AudioManager::Instance().PlaySFX("sfx-door");
     if (!AskForWorld(hwst)) return;
     if (leftDoor) UseDoor(*leftDoor, leftDoorOpenZ, kOpenSeconds);
@@ -122,9 +124,26 @@ void DoorOpenGlimmerline::OnUpdate() {
     if (!mainCam) mainCam = Camera::Main();
     if (!mainCam) return;
     const float distance = Distance(doorFrame->transform().position(), mainCam->transform().position());
+    if (CurrentEdition().glimmerDoorOnlyDecorates) {
+        Glide(distance);
+        return;
+    }
     if (minAjarDistance < distance && distance < maxAjarDistance) return;
     if (leftDoor) UseDoor(*leftDoor, leftDoorClosedZ, kCloseSeconds);
     if (rightDoor) UseDoor(*rightDoor, rightDoorClosedZ, kCloseSeconds);
+}
+
+// Within the band the panels open faster the farther the camera is; outside it they close at a steady speed.
+void DoorOpenGlimmerline::Glide(float distance) {
+    const bool ajar = minAjarDistance < distance && distance < maxAjarDistance;
+    const float step = (ajar ? distance * mod : kGlideCloseSpeed) * Time::Delta();
+    const auto move = [step](const Ref<SceneObject>& panel, float z) {
+        if (!panel) return;
+        const Vec3 at = panel->transform().localPosition();
+        panel->transform().SetLocalPosition(MoveTowards(at, {at.x, at.y, z}, step));
+    };
+    move(leftDoor, ajar ? leftDoorOpenZ : leftDoorClosedZ);
+    move(rightDoor, ajar ? rightDoorOpenZ : rightDoorClosedZ);
 }
 
 // The panel stands at its goal from the next frame on, and is held there while the animation runs.

@@ -46,6 +46,8 @@ public:
     static void Describe(engine::Type<DoorOpenGlimmerline>& type);
 
     void UseDoor(engine::SceneObject& panel, float targetZ, float duration);
+    /// The panels' motion for a door that only decorates, a camera `distance` away.
+    void Glide(float distance);
 
     engine::Ref<engine::SceneObject> portalFX;
     engine::Ref<engine::SceneObject> doorFrame;

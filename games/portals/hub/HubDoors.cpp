@@ -308,14 +308,18 @@ void HubWorldKillTrigger::Describe(Type<HubWorldKillTrigger>& type) {
         .Method("KillWorld", &HubWorldKillTrigger::KillWorld);
 }
 
+// Editions whose trigger stays armed take any contact while a world stands.
 void HubWorldKillTrigger::OnTriggerEnter(Collider& other) {
-    if (!IsCamera(other)) return;
-    KillWorld();
+    if (!CurrentEdition().killTriggerStaysArmed) {
+        if (IsCamera(other)) KillWorld();
+        return;
+    }
+    if (hubDoors && hubDoors->currentWorld) KillWorld();
 }
 
 void HubWorldKillTrigger::KillWorld() {
     if (hubDoors) hubDoors->DestroyWorld();
-    object().SetActive(false);
+    if (!CurrentEdition().killTriggerStaysArmed) object().SetActive(false);
     if (const Ref<SceneObject> counter = SceneObject::Find("ItemCounter")) {
         if (const Ref<Text> text = counter->GetComponent<Text>()) text->text.clear();
     }

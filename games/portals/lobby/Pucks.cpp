@@ -361,7 +361,10 @@ void LobbyController::RaycastFromUIToWorld(float x, float y) {
                                       {.layers = lobbyLayerMask});
     if (!hit) return;
     const std::string& name = hit->collider->object().name();
-    if (name == kRightSlot && puckHandler) puckHandler->PressPuck();
+    if (name == kRightSlot && puckHandler) {
+        puckHandler->PressPuck();
+        if (CurrentEdition().logsPuckClicks) Debug::Log("clicking puck");
+    }
     const Ref<GameManager> manager = GameManager::Instance();
     if ((manager && manager->isAR) || name != kDoor) return;
     if (++doorTaps != 2) return;

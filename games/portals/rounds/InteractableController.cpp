@@ -153,7 +153,7 @@ void InteractableController::BeginVisit(WorldData& world) {
     if (world.worldRounds.empty()) return;
 
     const int round = data.World(worldName)->roundProgress;
-    world.RandomizeInteractables(round);
+    world.RandomizeInteractables(round, CurrentEdition().keepsLittleDoorEmpty);
     const Rounds& layout = world.worldRounds.at(static_cast<std::size_t>(round));
     interactablesLst = layout.interactableDataLst;
     targetItemCount = layout.availabileCollectibles;

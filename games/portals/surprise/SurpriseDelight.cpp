@@ -71,12 +71,14 @@ void SurpriseDelight::ActivateSurpriseDelight() {
     if (particleSystemGO) {
         if (const Ref<ParticleSystem> particles = particleSystemGO->GetComponent<ParticleSystem>()) particles->Play();
     }
+    const bool lineFollowsVoClip = CurrentEdition().surpriseLineFollowsVoClip;
+    if (lineFollowsVoClip && !voClip.empty()) SayLine();
     for (const Ref<Animator>& animator : sdAnimators) {
         if (animator) animator->SetBool("interact", true);
     }
     SetActive(objectToHideOnFinish, false);
     if (const Ref<TimelinePlayer> timeline = OnActiveObject<TimelinePlayer>(targetTimelineDirector)) timeline->Play();
-    SayLine();
+    if (!lineFollowsVoClip) SayLine();
     if (!delayedAudio.empty()) StartRoutine(PlayAudioWithDelay(audioDelay, delayedAudio));
     if (!audioClips.empty()) {
         QueueRandomClip(startLoopingRandomClipDelay);

@@ -94,4 +94,11 @@ void OrvantEventHelper::Describe(Type<OrvantEventHelper>& type) {
         .Field("OnDisableEvent", &OrvantEventHelper::OnDisableEvent);
 }
 
+// The look's up is downwards; only the turn about y is kept.
+void Billboard::OnLateUpdate() {
+    if (!cam) return;
+    transform().LookAt(cam->transform().position(), Vec3{0, -1, 0});
+    transform().SetLocalEulerAngles({0, transform().localEulerAngles().y, 0});
+}
+
 }  // namespace Portals

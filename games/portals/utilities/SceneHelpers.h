@@ -4,6 +4,7 @@
 #include "frameworks/studio/utilities/Utils.h"
 #include "platform/core/Event.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
@@ -130,6 +131,18 @@ public:
 private:
     void OnEnable() override { OnEnableEvent.Raise(); }
     void OnDisable() override { OnDisableEvent.Raise(); }
+};
+
+/// Keeps its object turned towards the camera about the vertical only, after everything else has moved.
+class Billboard final : public engine::Component {
+public:
+    static void Describe(engine::Type<Billboard>&) {}
+
+private:
+    void OnStart() override { cam = engine::Camera::Main(); }
+    void OnLateUpdate() override;
+
+    engine::Ref<engine::Camera> cam;
 };
 
 }  // namespace Portals
