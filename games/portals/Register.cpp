@@ -15,6 +15,8 @@
 #include "games/portals/help/Help.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
+#include "games/portals/launcher/Preloader.h"
+#include "games/portals/launcher/Tiles.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/play/PlayController.h"
 #include "games/portals/rig/CameraRig.h"
@@ -64,6 +66,14 @@ using TopLayer =
           SurpriseDelightController, TapToCollect, Trophy, TrophyController, Wendle, WendleController,
           WendleInteraction, WendleOnboardingPhrases, WendleTapController, WorldEnterTrigger, ArrowTween>;
 
+using LauncherLayer = Layer<Launcher::ActiveIP, Launcher::AssetBundlePreloader, Launcher::AudioController,
+                            Launcher::ChangeBG, Launcher::ClearCache, Launcher::GameSettings,
+                            Launcher::GetAssetBundleImage, Launcher::GoToScene, Launcher::IP, Launcher::Pagination,
+                            Launcher::ScrollSnapRect, Launcher::SmartBackground, Launcher::Version, RotateZAxis>;
+
+/// The stored list of the editions that the launcher has seen, in the sample's launcher.
+constexpr std::string_view kLauncherId = "GlimmerLauncher";
+
 template <class... Classes>
 void AddAll(engine::TypeRegistry& types, Layer<Classes...>) {
     types.Add<Classes...>();
@@ -86,6 +96,11 @@ void Register(engine::TypeRegistry& types) {
     AddAll(types, UtilitiesLayer{});
     AddAll(types, HelperLayer{});
     types.Add<Images, Rounds>();
+    AddAll(types, LauncherLayer{});
+    types.Add<Launcher::IP::IP_AudioObject, Launcher::Version::AppData, Launcher::Version::IP>();
+    LauncherLayer::Alias(types, "Asset_Bundle_Test_App.");
+    engine::StoredRecords::Declare({.kind = engine::StoredRecord::Kind::Setting,
+                                    .name = std::string(kLauncherId) + std::string(Launcher::Version::kKeySuffix)});
     for (const Edition& edition : Editions()) {
         const std::string name(edition.name);
         // The manager learns its edition from the name that the scene made it under.

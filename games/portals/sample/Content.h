@@ -46,7 +46,9 @@ void AddSounds(Bundle& bundle);
 void AddPictures(Bundle& bundle);
 void AddWorlds(Bundle& bundle);
 void AddHub(Bundle& bundle);
-void AddScreens(Game& game);
+void AddScreens(Bundle& bundle);
 void AddLobby(Bundle& bundle);
+/// All of the above: an edition whose first scene is "Landing".
+void AddEdition(Bundle& bundle);
 
 }  // namespace samples::portals

@@ -3,11 +3,6 @@
 
 void samples::Portals(Game& game) {
     game.Listed("A portal adventure");
-    Bundle& bundle = game.bundle();
-    portals::AddSounds(bundle);
-    portals::AddPictures(bundle);
-    portals::AddWorlds(bundle);
-    portals::AddHub(bundle);
-    portals::AddScreens(game);
-    portals::AddLobby(bundle);
+    portals::AddEdition(game.bundle());
+    game.MainScene(game.bundle(), "Landing");
 }

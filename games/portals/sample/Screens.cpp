@@ -68,9 +68,7 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
     return scene;
 }
 
-void AddLanding(Game& game) {
-    Bundle& bundle = game.bundle();
-    game.MainScene(bundle, "Landing");
+void AddLanding(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Landing");
     scene.Add(GameManager());
     scene.Add(AudioManager());
@@ -110,10 +108,19 @@ void AddSounds(Bundle& bundle) {
     for (const auto& [name, words] : kVoices) bundle.Add(name, Voice(words, 1));
 }
 
-void AddScreens(Game& game) {
-    AddLanding(game);
-    AddHome(game.bundle());
-    AddCameraPermissions(game.bundle());
+void AddScreens(Bundle& bundle) {
+    AddLanding(bundle);
+    AddHome(bundle);
+    AddCameraPermissions(bundle);
+}
+
+void AddEdition(Bundle& bundle) {
+    AddSounds(bundle);
+    AddPictures(bundle);
+    AddWorlds(bundle);
+    AddHub(bundle);
+    AddScreens(bundle);
+    AddLobby(bundle);
 }
 
 }  // namespace samples::portals
