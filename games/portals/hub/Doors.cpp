@@ -162,8 +162,11 @@ void PortalController::Describe(Type<PortalController>& type) {
         .Method("whileCameraColliding", &PortalController::whileCameraColliding);
 }
 
+// The camera is known from the first moment, for a portal made around a camera that is already in its trigger.
+void PortalController::OnCreate() { cameraInUse = Camera::Main(); }
+
 void PortalController::OnStart() {
-    cameraInUse = Camera::Main();
+    if (!cameraInUse) cameraInUse = Camera::Main();
     if (InnerWorld) {
         for (const Ref<Renderer>& renderer : InnerWorld->GetComponentsInChildren<Renderer>()) {
             for (const Ref<Material>& material : renderer->materials()) materials.push_back(material);

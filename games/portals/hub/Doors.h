@@ -92,6 +92,7 @@ public:
     bool hasCollided = false;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override { whileCameraColliding(); }
     void OnDestroy() override { SetMaterials(true); }

@@ -14,6 +14,29 @@ constexpr float kFindZ = kWorldStopZ + kFindDistance;
 constexpr float kShelfZ = kRoomStopZ + 7;
 constexpr float kSpotSize = 1.6f;
 
+// What lies behind a door is drawn where its doorway has marked the stencil, until the camera has crossed the door's
+// plane; the portal then turns the test round. The doorway marks it, unseen, before anything else is drawn.
+constexpr int kPortalMark = 1;
+constexpr int kEqual = 3;
+constexpr int kAlways = 8;
+constexpr int kReplace = 2;
+constexpr std::string_view kMaskShader = R"(#pragma color_write off
+#pragma depth_write off
+#pragma queue 1900
+vec4 Shade(Surface s) { return vec4(0.0); }
+)";
+
+/// The node's renderer draws behind the doorway: `renderer` is "MeshRenderer" or "SpriteRenderer".
+Node& BehindTheDoor(Node& node, std::string_view renderer = "MeshRenderer") {
+    return node.Set(renderer, {{"material", renderer == "MeshRenderer" ? "@portal-lit" : "@portal-sprite"}});
+}
+
+Node SpriteBehindTheDoor(std::string name, std::string_view sprite, int sortingOrder = 0) {
+    Node node = WorldSprite(std::move(name), sprite, sortingOrder);
+    BehindTheDoor(node, "SpriteRenderer");
+    return node;
+}
+
 /// Where a thing stands that the view finds after turning by `degrees` from straight ahead, at the row of finds.
 Vec3 Turned(float degrees, float height = kEyeHeight) {
     const float radians = degrees * engine::Math::kDegToRad;
@@ -21,9 +44,10 @@ Vec3 Turned(float degrees, float height = kEyeHeight) {
 }
 
 /// A figure of Wendle: its own sprite is made see-through by the game, and the picture below it shows.
-Node Figure(Vec3 at) {
+Node Figure(Vec3 at, bool behindTheDoor = false) {
     Node figure = WorldSprite("WendleSpr_Global", "wendle").At(at);
-    figure.Add(WorldSprite("Look", "wendle", 1)).Scaled(1.4f);
+    figure.Add(behindTheDoor ? SpriteBehindTheDoor("Look", "wendle", 1) : WorldSprite("Look", "wendle", 1))
+        .Scaled(1.4f);
     return figure;
 }
 
@@ -54,10 +78,10 @@ void AddWorld1(Bundle& bundle) {
     AddCollectible(bundle, "Shell", "shell", false);
     AddCollectible(bundle, "Pear", "pear", true);
 
-    bundle.AddTemplate(Spot("BushLeft", Turned(kTurnDegrees), WorldSprite("Bush", "bush").Scaled(1.6f)));
-    bundle.AddTemplate(Spot("BushRight", Turned(2 * kTurnDegrees), WorldSprite("Bush", "bush").Scaled(1.6f)));
-    bundle.AddTemplate(Spot("AppleSpot", Turned(-kTurnDegrees), WorldSprite("Apple", "apple").Scaled(1.2f)));
-    bundle.AddTemplate(Spot("PearSpot", Turned(-kTurnDegrees), WorldSprite("Pear", "pear").Scaled(1.2f)));
+    bundle.AddTemplate(Spot("BushLeft", Turned(kTurnDegrees), SpriteBehindTheDoor("Bush", "bush").Scaled(1.6f)));
+    bundle.AddTemplate(Spot("BushRight", Turned(2 * kTurnDegrees), SpriteBehindTheDoor("Bush", "bush").Scaled(1.6f)));
+    bundle.AddTemplate(Spot("AppleSpot", Turned(-kTurnDegrees), SpriteBehindTheDoor("Apple", "apple").Scaled(1.2f)));
+    bundle.AddTemplate(Spot("PearSpot", Turned(-kTurnDegrees), SpriteBehindTheDoor("Pear", "pear").Scaled(1.2f)));
     for (const char* bush : {"BushLeft", "BushRight"}) {
         bundle.AddData(
             std::string(bush) + "Data", Our("ScriptableObjects.InteractableData"),
@@ -71,7 +95,7 @@ void AddWorld1(Bundle& bundle) {
     Node balloon("Balloon");
     balloon.At(Turned(0)).Layer(kTargetLayer);
     SolidBox(balloon, Vec3::One * kSpotSize);
-    balloon.Add(WorldSprite("Look", "balloon").Scaled(1.6f));
+    balloon.Add(SpriteBehindTheDoor("Look", "balloon").Scaled(1.6f));
     balloon.With(Our("SurpriseDelight"),
                  {{"objectToHideOnFinish", "Look"}, {"voAudioClips", List({"vo-wendle-wow"})}, {"voDelay", 0.2f}});
     bundle.AddTemplate(balloon);
@@ -83,9 +107,12 @@ void AddWorld1(Bundle& bundle) {
 
     Node world("World1");
     world.With(Our("World.WorldController"));
-    world.Add(Ground("Meadow", kGreen, {40, 30})).At(0, 0.01f, kFindZ);
-    world.Add(Figure({-4.5f, 2.4f, kFindZ - 3}));
-    for (const float x : {-9.f, 9.f}) world.Add(WorldSprite("Tree", "tree").At(x, 2.5f, kFindZ + 3).Scaled(4));
+    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {40, 30}))).At(0, 0.01f, kFindZ);
+    world.Add(Figure({-4.5f, 2.4f, kFindZ - 3}, true));
+    for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, kFindZ + 3).Scaled(4));
+    Node& portal = world.Add("Portal").At(0, 0, 0.1f);
+    TriggerBox(portal, {4, 5, 3}, {{"center", Vec3{0, 2, 0}}});
+    portal.With(Our("PortalController"), {{"InnerWorld", "World1"}});
     bundle.AddTemplate(world);
 
     const auto round = [](const char* hidden, const char* plain) {
@@ -171,7 +198,10 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     frame.Add(Box("PostRight", color, {0.3f, 3.6f, 0.4f})).At(1.25f, 1.8f, 0);
     frame.Add(Box("Lintel", color, {2.8f, 0.3f, 0.4f})).At(0, 3.6f, 0);
     frame.Add(WorldSprite("Sign", sign).At(0, 4.2f, -0.25f).Scaled(0.8f));
-    door.Add("Portal").Add("Opening").Add(Box("Inner", kPurple, {2.2f, 3.4f, 0.05f})).At(0, 1.75f, 0.15f);
+    door.Add("Portal")
+        .Add("Opening")
+        .Add(Box("Inner", kWhite, {2.2f, 3.4f, 0.05f}, {{"material", "@portal-mask"}}))
+        .At(0, 1.75f, 0.15f);
     // The leaf's own z is up, so its opening turns about the vertical.
     Node& leaf = door.Add("Leaf").At(-1.1f, 0, -0.1f).Rotated(-90, 0, 0);
     leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
@@ -241,6 +271,10 @@ void AddPictures(Bundle& bundle) {
 }
 
 void AddWorlds(Bundle& bundle) {
+    AddMaterial(bundle, "portal-mask", AddShader(bundle, "PortalMask", kMaskShader),
+                {{"_Stencil", kPortalMark}, {"_StencilComp", kAlways}, {"_StencilOp", kReplace}});
+    AddMaterial(bundle, "portal-lit", "Lit", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
+    AddMaterial(bundle, "portal-sprite", "Sprites/Default", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
     AddWorld1(bundle);
     AddTrophyRoom(bundle);
 }

@@ -3,10 +3,13 @@
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/global/PlayerProgress.h"
+#include "games/portals/hub/Doors.h"
+#include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "platform/core/Json.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 
@@ -147,6 +150,46 @@ TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
     phone().pitch = 0;
     rig.RunFor(2);
     rig.Screenshot("portals-ar-hub");
+}
+
+bool IsMeadow(Color32 pixel) { return pixel.r > 180 && pixel.g > 150 && pixel.b < 140; }
+bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+
+// The world stands behind the door, so it shows through the doorway only, until the camera has crossed the door's
+// plane.
+TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    rig.RunFor(1);
+    DoubleTapDoor();
+    rig.RunUntil([&] { return static_cast<bool>(rig.Find<HubDoors>().currentWorld); });
+    rig.Find<CameraDolly>().isMoving = false;
+    SceneObject& cameraRig = rig.Find("NoAR Camera Rig");
+    cameraRig.transform().SetPosition({0, 0, -6});
+    rig.Step(2);
+    rig.Find<DoorOpen>("WorldDoor").opened = true;  // held wide open, as while the camera stands in it
+    rig.RunFor(1);
+
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](Vec3 ground) {
+        const Vec3 screen = camera.WorldToScreenPoint(ground);
+        return Vec2{screen.x, screen.y};
+    };
+    const Vec3 throughTheDoorway{0, 0.01f, 24};
+    const Vec3 besideIt{11, 0.01f, 24};  // on the world's meadow too, but seen past the door frame
+    rig.Screenshot("portals-portal-outside");
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
+    EXPECT_TRUE(IsLawn(rig.PixelAt(onScreen(besideIt)))) << "the world shows outside its doorway";
+
+    rig.Find<CameraDolly>().SetCameraTargetZ(3, false);
+    rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
+    rig.Step(3);
+    rig.Screenshot("portals-portal-inside");
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(besideIt)))) << "past the door, the world is all round";
 }
 
 // The find is written at once: the item's flight to the counter only shows it.
