@@ -26,6 +26,7 @@
 #include "games/portals/utilities/Analytics.h"
 #include "games/portals/utilities/SceneHelpers.h"
 #include "games/portals/viewing/ItemToView.h"
+#include "games/portals/warping/Warping.h"
 #include "platform/storage/StoredRecords.h"
 
 namespace Portals {
@@ -71,6 +72,9 @@ using LauncherLayer = Layer<Launcher::ActiveIP, Launcher::AssetBundlePreloader, 
                             Launcher::GetAssetBundleImage, Launcher::GoToScene, Launcher::IP, Launcher::Pagination,
                             Launcher::ScrollSnapRect, Launcher::SmartBackground, Launcher::Version, RotateZAxis>;
 
+using WarpingLayer = Layer<BillboardObject, DistortionHit, ObjectRipple, ObjectRippleContinuous, PulseRing,
+                           ScreenRipple, ScreenRippleContinuous, TimeBurst>;
+
 /// The stored list of the editions that the launcher has seen, in the sample's launcher.
 constexpr std::string_view kLauncherId = "GlimmerLauncher";
 
@@ -95,6 +99,7 @@ void Register(engine::TypeRegistry& types) {
     AddAll(types, TopLayer{});
     AddAll(types, UtilitiesLayer{});
     AddAll(types, HelperLayer{});
+    AddAll(types, WarpingLayer{});
     types.Add<Images, Rounds>();
     AddAll(types, LauncherLayer{});
     types.Add<Launcher::IP::IP_AudioObject, Launcher::Version::AppData, Launcher::Version::IP>();
@@ -118,6 +123,7 @@ void Register(engine::TypeRegistry& types) {
         TopLayer::Alias(types, name + ".");
         UtilitiesLayer::Alias(types, name + ".Utilities.");
         HelperLayer::Alias(types, name + ".");
+        WarpingLayer::Alias(types, name + ".TimeRealityWarping.");
         engine::StoredRecords::Declare(
             {.kind = engine::StoredRecord::Kind::Setting, .name = name + std::string(PlayerProgress::kKeySuffix)});
     }
