@@ -194,6 +194,7 @@ void ARPinSpriteSetter::OnStart() {
 
 void ARDetection::Describe(Type<ARDetection>& type) {
     type.Field("logText", &ARDetection::logText)
+        .Field("thirdPersonButton", &ARDetection::thirdPersonButton)
         .Field("arButton", &ARDetection::arButton)
         .Method("GotoAR", &ARDetection::GotoAR)
         .Method("Goto3rdPerson", &ARDetection::Goto3rdPerson);

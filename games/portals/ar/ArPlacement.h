@@ -88,6 +88,7 @@ public:
     void Goto3rdPerson();
 
     engine::Ref<engine::Text> logText;
+    engine::Ref<engine::Button> thirdPersonButton;  ///< Read by nothing.
     engine::Ref<engine::Button> arButton;
 
 private:

@@ -305,6 +305,7 @@ void HubWorldKillTrigger::Describe(Type<HubWorldKillTrigger>& type) {
         .Field("hubDoors", &HubWorldKillTrigger::hubDoors)
         .Field("portalFX", &HubWorldKillTrigger::portalFX)
         .Field("lobbyGO", &HubWorldKillTrigger::lobbyGO)
+        .Field("camGO", &HubWorldKillTrigger::camGO)
         .Method("KillWorld", &HubWorldKillTrigger::KillWorld);
 }
 

@@ -87,6 +87,7 @@ public:
     engine::Ref<HubDoors> hubDoors;
     engine::Ref<engine::SceneObject> portalFX;
     engine::Ref<engine::SceneObject> lobbyGO;
+    engine::Ref<engine::SceneObject> camGO;  ///< Set by the bakery's scenes; read by nothing.
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;

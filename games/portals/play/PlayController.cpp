@@ -25,7 +25,9 @@ constexpr float kPanelSlideSeconds = 0.5f;
 }  // namespace
 
 void PlayController::Describe(Type<PlayController>& type) {
-    type.Field("ar", &PlayController::ar)
+    type.Field("objectToPlace", &PlayController::objectToPlace)
+        .Field("mainUICanvas", &PlayController::mainUICanvas)
+        .Field("ar", &PlayController::ar)
         .Field("uiBackgroundBlocker", &PlayController::uiBackgroundBlocker)
         .Field("nonArLand", &PlayController::nonArLand)
         .Field("reticle", &PlayController::reticle)
@@ -39,6 +41,8 @@ void PlayController::Describe(Type<PlayController>& type) {
         .Field("joysticks", &PlayController::joysticks)
         .Field("nonArHelpGO", &PlayController::nonArHelpGO)
         .Field("arHelpGO", &PlayController::arHelpGO)
+        .Field("arPlacementObject", &PlayController::arPlacementObject)
+        .Field("worldSpawnedUI", &PlayController::worldSpawnedUI)
         .Field("wendleController", &PlayController::wendleController)
         .Field("allowAppReset", &PlayController::allowAppReset)
         .Field("elapsedTimeOutsideOfApp", &PlayController::elapsedTimeOutsideOfApp)

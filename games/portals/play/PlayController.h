@@ -48,6 +48,12 @@ public:
     void ExitApplication();
     void EnterApplication();
 
+    // Set by scenes and read by nothing: kept so that those scenes load as they are.
+    engine::Ref<engine::SceneObject> objectToPlace;
+    engine::Ref<engine::SceneObject> mainUICanvas;
+    engine::Ref<engine::SceneObject> arPlacementObject;
+    std::vector<engine::Ref<engine::SceneObject>> worldSpawnedUI;
+
     engine::Ref<engine::SceneObject> ar;  ///< The AR set-up and its placement, woken only when AR is there.
     engine::Ref<engine::SceneObject> uiBackgroundBlocker;
     engine::Ref<engine::SceneObject> nonArLand;

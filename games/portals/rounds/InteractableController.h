@@ -67,7 +67,9 @@ public:
     engine::Ref<engine::SceneObject> roundCompleteGO;
     engine::Ref<engine::SceneObject> objectsFoundGO;  ///< Its first child is the closing message.
     engine::Ref<engine::SceneObject> doorsIconGO;
+    engine::Ref<engine::SceneObject> emptyMsgBoxGO;  ///< Read by nothing.
     std::vector<std::string> collectedFXLst;
+    std::vector<std::string> emptyFXLst;  ///< Read by nothing.
     engine::Ref<Reticle> reticle;
     engine::Ref<ReticleFill> reticleFill;
     engine::Ref<WendleController> wendleController;

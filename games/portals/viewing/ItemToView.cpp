@@ -43,7 +43,9 @@ Routine ItemToView::ActivatedCoolDown() {
 void ItemToViewController::Describe(Type<ItemToViewController>& type) {
     type.Field("rotationStep", &ItemToViewController::rotationStep)
         .Field("reticle", &ItemToViewController::reticle)
-        .Field("reticleFill", &ItemToViewController::reticleFill);
+        .Field("reticleFill", &ItemToViewController::reticleFill)
+        .Field("parentText", &ItemToViewController::parentText)
+        .Field("scaleText", &ItemToViewController::scaleText);
 }
 
 void ItemToViewController::InitItemToViewController(const std::vector<Ref<ItemToView>>& items) {

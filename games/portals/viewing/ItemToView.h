@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Text.h"
 
 namespace Portals {
 
@@ -42,7 +43,8 @@ public:
     engine::Ref<ReticleFill> reticleFill;
     engine::Ref<ItemToView> currentItemToView;  ///< The trophy under the reticle.
     bool isViewing = false;
-    float rotationStep = 0;
+    float rotationStep = 0;                           ///< Read by nothing.
+    engine::Ref<engine::Text> parentText, scaleText;  ///< Read by nothing.
 
 private:
     void OnUpdate() override;
