@@ -24,10 +24,11 @@ using namespace engine;
 /// A play scene's manager with its record, a camera looking along z, and whatever a test adds.
 class Hub : public testing::Test, public rig::TestEngine {
 protected:
-    Hub() : TestEngine({RegisterAudio, RegisterPhysics, RegisterRender, RegisterTween, RegisterUi, Register}) {
+    explicit Hub(std::string_view edition = ReferenceEdition().name)
+        : TestEngine({RegisterAudio, RegisterPhysics, RegisterRender, RegisterTween, RegisterUi, Register}) {
         SceneObject& managerObject = SceneObject::Create("GameManager");
         managerObject.AddComponent<PlayerProgress>().StoredPrefsIdString = "Hub";
-        managerObject.AddComponent<GameManager>();
+        managerObject.AddComponent<GameManager>([&](GameManager& made) { made.editionName = edition; });
         camera.SetTag("MainCamera");
         camera.AddComponent<Camera>();
         Step(2);
@@ -144,6 +145,70 @@ TEST_F(Hub, AFullFillActivatesTheSpotUnderTheReticleOnceAndAPauseHoldsIt) {
     fill.isIncrementing = true;
     RunFor(1);
     EXPECT_EQ(found, 1) << "a spot answers once";
+}
+
+/// The same in the bakery edition, whose sliding door and kill trigger play by rules of their own.
+class Bakery : public Hub {
+protected:
+    Bakery() : Hub("Portals_Teaveil_Bakery") {}
+
+    SceneObject& frame = SceneObject::Create("Frame");
+    SceneObject& left = frame.AddChild("Left");
+    SceneObject& right = frame.AddChild("Right");
+    DoorOpenGlimmerline& door = frame.AddComponent<DoorOpenGlimmerline>([&](DoorOpenGlimmerline& made) {
+        made.doorFrame = frame;
+        made.leftDoor = left;
+        made.rightDoor = right;
+    });
+};
+
+TEST_F(Bakery, ItsSlidingDoorGlidesOpenByTheCamerasDistanceAndShutsAtASteadySpeed) {
+    ASSERT_TRUE(CurrentEdition().glimmerDoorOnlyDecorates);
+    camera.transform().SetPosition({0, 0, -10});
+    RunFor(0.1f);
+    EXPECT_NEAR(left.transform().localPosition().z, -5, 0.5f) << "10 units away, 50 a second";
+    EXPECT_NEAR(right.transform().localPosition().z, 5, 0.5f);
+    RunFor(0.5f);
+    EXPECT_EQ(left.transform().localPosition().z, -10);
+    EXPECT_EQ(right.transform().localPosition().z, 11.8f);
+    camera.transform().SetPosition({0, 0, -30});
+    RunFor(0.1f);
+    EXPECT_NEAR(left.transform().localPosition().z, -5, 0.5f) << "outside the band, back at 50 a second";
+}
+
+TEST_F(Hub, TheSlidingDoorOfOtherEditionsStaysPutInTheBandAndShutsAtOnceOutsideIt) {
+    SceneObject& frame = SceneObject::Create("Frame");
+    SceneObject& left = frame.AddChild("Left");
+    frame.AddComponent<DoorOpenGlimmerline>([&](DoorOpenGlimmerline& made) {
+        made.doorFrame = frame;
+        made.leftDoor = left;
+    });
+    camera.transform().SetPosition({0, 0, -10});
+    RunFor(0.6f);  // the closing held since the camera stood at the door has run out
+    left.transform().SetLocalPosition({0, 0, -4});
+    RunFor(0.5f);
+    EXPECT_EQ(left.transform().localPosition().z, -4);
+    camera.transform().SetPosition({0, 0, -30});
+    Step(2);
+    EXPECT_EQ(left.transform().localPosition().z, 0);
+}
+
+TEST_F(Bakery, ItsKillTriggerTakesAnyContactWhileAWorldStandsAndStaysArmed) {
+    SceneObject& hubObject = SceneObject::Create("Hub");
+    HubDoors& hub = hubObject.AddComponent<HubDoors>();
+    SceneObject& world = SceneObject::Create("World");
+    hub.currentWorld = world;
+    SceneObject& kill = SceneObject::Create("KillTrigger");
+    kill.AddComponent<BoxCollider>([](BoxCollider& box) { box.isTrigger = true; });
+    kill.AddComponent<HubWorldKillTrigger>([&](HubWorldKillTrigger& made) { made.hubDoors = hub; });
+    SceneObject& walker = SceneObject::Create("Walker");  // no tag
+    walker.AddComponent<BoxCollider>();
+    walker.transform().SetPosition({0, 0, -5});
+    Step(2);
+    walker.transform().SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_FALSE(SceneObject::Find("World")) << "an untagged walker takes the world away";
+    EXPECT_TRUE(kill.activeSelf()) << "and the trigger stays on";
 }
 
 }  // namespace
