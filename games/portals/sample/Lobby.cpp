@@ -215,7 +215,8 @@ Node ArPlay() {
     Aiming(rig.Child("ArOrigin/ArCamera"));
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
-    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160)).Add(ui::Label("Text", "Look for a big open floor", 40));
+    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())
+        .Add(ui::Label("Text", "Look for a big open floor", 40));
     canvas.Add(ui::Group("TapToPlace"))
         .With("CanvasGroup")
         .With(Our("UI.AR.PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
