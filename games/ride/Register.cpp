@@ -52,7 +52,7 @@ void Register(engine::TypeRegistry& types) {
               ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
     types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions,
-              SteeringWheelAnimationController, VehicleAudioController>();
+              SteeringWheelAnimationController, VehicleAudioController, VehicleEngineSound>();
     types.Alias<Studio::MoveToTarget>("QBTrundleLine.MoveToTarget")
         .Alias<Studio::RotatingObsticle>("QBTrundleLine.RotatingObsticle");
     types.Alias<ARPlacingModalController>("QBTrundleLine.ARPlacingModalController")
