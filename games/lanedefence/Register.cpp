@@ -12,6 +12,7 @@
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/enemies/EnemyThrower.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
@@ -51,6 +52,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<CameraController, CameraResolution>()
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
+        .Add<EnemyFrozen, EnemySlow, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSet, LevelType, LevelTypeList, LevelDesignSystem,
              LaneEffects>()
         .Add<FrameAttackBehaviour, AnimationEndBehaviour>()

@@ -373,6 +373,10 @@ void EnemyActor::Face(Direction direction) {
     FaceLane();
 }
 
+void EnemyActor::Tint(engine::Color color) {
+    if (_spriteRenderer) _spriteRenderer->color = color;
+}
+
 void EnemyActor::ShowLasso(bool shown) {
     if (_lassoObject) _lassoObject->SetActive(shown);
 }

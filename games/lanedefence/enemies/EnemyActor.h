@@ -58,6 +58,8 @@ public:
     void StopHop() { motion.moving = false; }
     /// Faces another lane's way, as a thrown enemy does its target's.
     void Face(Direction direction);
+    /// Colours its sprite; white is its own colours.
+    void Tint(engine::Color color);
     /// Shows or hides the lasso around it.
     void ShowLasso(bool shown);
 

@@ -63,8 +63,8 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
     enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
     enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
-    enemy.With(Our("EnemyActor"),
-               {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}});
+    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}})
+        .With(Our("EnemyFrozen"));
     TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
     bundle.AddTemplate(enemy);
 

@@ -4,6 +4,7 @@
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/session/CameraController.h"
@@ -134,6 +135,25 @@ TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(CameraResolution::SizeFor(1920, 1080), 2);
     EXPECT_EQ(CameraResolution::SizeFor(1500, 1000), 2.5f);
+}
+
+TEST_F(Session, FinishesTheLeftEnemiesOneADelayApart) {
+    EnemyPostGameKill& finisher = engine::SceneObject::Create("Finisher").AddComponent<EnemyPostGameKill>();
+    finisher._delay = 0.5f;
+    std::vector<EnemyActor*> enemies;
+    for (int index = 0; index < 3; ++index)
+        enemies.push_back(&engine::SceneObject::Create("Enemy").AddComponent<EnemyActor>());
+    std::vector<float> told;
+    finisher.EventEnemyKilled.Add(finisher.object(), [&told](EnemyActor&) { told.push_back(engine::Time::Now()); });
+    engine::Time::SetScale(1);
+    const float start = engine::Time::Now();
+    finisher.Initialize(enemies);
+    RunFor(2);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NEAR(told[0] - start, 0, 0.1f);  // a frame or two late each period
+    EXPECT_NEAR(told[1] - start, 0.5f, 0.1f);
+    EXPECT_NEAR(told[2] - start, 1, 0.1f);
+    EXPECT_FALSE(finisher.isActive());
 }
 
 // The lassoed enemy rises, jumps above its target and lands on it, on real time while the clock stands, and the
