@@ -40,6 +40,7 @@
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
+#include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
 
@@ -64,6 +65,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
+        .Add<TimedEffect, SlowEffect, FreezeEffect>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -13,6 +13,7 @@
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
+#include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
@@ -135,6 +136,24 @@ TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(CameraResolution::SizeFor(1920, 1080), 2);
     EXPECT_EQ(CameraResolution::SizeFor(1500, 1000), 2.5f);
+}
+
+// A freeze counts game time, holds its count through a pause, and goes once it is over.
+TEST_F(Session, FreezesForItsTimeOfGameClockAndGoesAtItsEnd) {
+    engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+    engine::Time::SetScale(1);
+    FreezeEffect& freeze = enemy.AddComponent<FreezeEffect>();
+    freeze.Initialize(true);
+    freeze.StartEffect(1.5f);
+    RunFor(1);
+    freeze.Pause();
+    RunFor(2);
+    EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
+    freeze.Resume();
+    RunFor(0.4f);
+    EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
+    RunFor(0.2f);
+    EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
 }
 
 TEST_F(Session, FinishesTheLeftEnemiesOneADelayApart) {
