@@ -258,11 +258,13 @@ void AddGame(Game& game, const Bundle& shared) {
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
     header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
-    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(110, -110));
+    // Beside the clock rather than under it: the counter swells to twice its size on each beat, and stays swollen
+    // while the intro card holds time.
+    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
     Node& beats = header.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
-        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -165));
-    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -195));
+        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -185));
+    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -215));
     beats.With(DjType("BeatTracker"), {{"m_beat0", "Beat0"},
                                        {"m_beat1", "Beat1"},
                                        {"m_beat2", "Beat2"},
@@ -307,7 +309,9 @@ void AddGame(Game& game, const Bundle& shared) {
                       EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
                       EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},
                      30)
-                 .Size(720, 70));
+                 .Size(780, 84)
+                 // A card under the effects keeps their names clear of the crowd behind.
+                 .With("Image", {{"color", kCream.WithAlpha(0.85f).ToHex()}}));
     // A coming song's panel is filled and measured here, out of sight.
     canvas.Add(column("LoopDeckOffscreen").At(10'000, 70)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
