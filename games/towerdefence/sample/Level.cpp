@@ -137,6 +137,20 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
     common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
+    // The ghosts of the towers that the actions menu offers, and the ring of a tower's reach.
+    const std::tuple<int, engine::Color, const char*> ghosts[] = {
+        {0, kGreen, "TowerBullet1_badge"}, {2, kOrange, "TowerBomb1_badge"}, {4, kPurple, "TowerLaser1_badge"}};
+    for (const auto& [id, color, badge] : ghosts) {
+        Node ghost("TowerPreview" + std::to_string(id));
+        ghost.Layer(LAYER_IGNORE_RAY);
+        ghost.Add(Box("Base", engine::Color{color.r, color.g, color.b, 0.45f}, {3, 3, 3})).At(0, 1.5f, 0);
+        ghost.Add(WorldSprite("Badge", badge)).At(0, 4.5f, 0).Scaled(2.5f);
+        common.AddTemplate(std::move(ghost));
+    }
+    Node range("aniFxTowerRange");
+    range.Layer(LAYER_IGNORE_RAY);
+    range.Add(Torus(common, "Ring", kYellow, 0.5f, 0.01f)).Rotated(90, 0, 0).At(0, 0.05f, 0);
+    common.AddTemplate(std::move(range));
     common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
     common.AddTemplate(Bullet("BulletBomb", kInk, 1));
     Node beam("BulletBeam");

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/gui/GuiSoundButton.h"
 #include "games/towerdefence/sample/Content.h"
@@ -83,24 +86,43 @@ void AddHud(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
         .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420});
-    // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
+    // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
+    // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
-    const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},
-                                                       {"Left", {-150, 0}},     {"Right", {150, 0}},
-                                                       {"LUpper", {-130, 130}}, {"RUpper", {130, 130}}};
-    for (const auto& [direction, towards] : directions) {
-        const Vec2 side{-towards.y, towards.x};
-        for (int slot = 0; slot < 4; ++slot) {
-            const float spread = (static_cast<float>(slot) - 1.5f) * 0.9f;
-            menu.Content("mcGuiTower" + std::string(direction) + "C" + std::to_string(slot + 1),
-                         towards + side * spread * 0.9f);
-        }
-        for (int slot = 0; slot < 2; ++slot) {
-            const float spread = (static_cast<float>(slot) - 0.5f) * 0.9f;
-            menu.Content("mcGuiTower" + std::string(direction) + "B" + std::to_string(slot + 1),
-                         towards + side * spread);
-        }
+    struct Direction {
+        const char* name;
+        float degrees;  ///< Where the ring opens towards, from the right, anticlockwise.
+        float radius, step;
+    };
+    const Direction directions[] = {{"Down", -90, 180, 55}, {"Up", 90, 180, 55},      {"Left", 180, 190, 60},
+                                    {"Right", 0, 190, 60},  {"LUpper", 135, 180, 55}, {"RUpper", 45, 180, 55}};
+    const auto around = [](float degrees, float radius) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        return Vec2{std::cos(radians), std::sin(radians)} * radius;
+    };
+    for (const Direction& direction : directions) {
+        const std::string prefix = "mcGuiTower" + std::string(direction.name);
+        for (int slot = 0; slot < 4; ++slot)
+            menu.Content(prefix + "C" + std::to_string(slot + 1),
+                         around(direction.degrees + static_cast<float>(slot - 1) * direction.step, direction.radius));
+        for (int slot = 0; slot < 2; ++slot)
+            menu.Content(
+                prefix + "B" + std::to_string(slot + 1),
+                around(direction.degrees + (static_cast<float>(slot) - 0.5f) * direction.step, direction.radius));
     }
+    // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. They sit below the
+    // top buttons, clear of the ring.
+    screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
+        .Panel({0, 370}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 365}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 365})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 315}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 315});
+    screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
+        .Panel({0, 385}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 360}, {.size = 32, .color = kYellow, .box = {440, 46}});
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
@@ -197,6 +219,11 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_05", "Laser"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
         {"STR_TITLE_TOWER_0", "The bullet tower"},
+        {"STR_TITLE_TOWER_1", "The bomb tower"},
+        {"STR_TITLE_TOWER_2", "The laser tower"},
+        {"STR_PREVIEW_RATE", "Fire rate"},
+        {"STR_PREVIEW_DAMAGE", "Damage"},
+        {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
@@ -208,14 +235,14 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,    SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
-                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT, SND_UI_2STARS,      SND_UI_3STARS,
-                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,     SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,     SND_CONSTRUCTING,   SND_INIT_LASER,     SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE, SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,     SND_PORTAL,         SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,  SND_EN_APPEAR,      SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
-                             "SND_SHOT",          "SND_HIT"};
+    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,      SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,   SND_UI_2STARS,      SND_UI_3STARS,
+                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,       SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,     SND_CONSTRUCTING,     SND_INIT_LASER,     SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,   SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,     SND_PORTAL,           SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT, SND_EN_APPEAR,      SND_EN_DISABLE_EXP,
+                             SND_EN_BED_FRENZY,   "SND_SHOT",           "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

@@ -16,7 +16,7 @@ Json Bullet(const char* prefab, int type) {
             {"params", Json::Array({1.5, 3, 0.5, ""})}};
 }
 
-Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet,
+Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet, int info,
            Json upgrades = Json::Array()) {
     return {{"name", name},          {"prefab", prefab},
             {"targetType", 0},       {"type", type},
@@ -24,7 +24,7 @@ Json Tower(const char* name, const char* prefab, int type, int damageType, int c
             {"fireRate", 2},         {"range", 16},
             {"damage", damage},      {"activeTime", 3},
             {"cooldownTime", 1},     {"bulletType", bullet},
-            {"idInfo", 0},           {"nextUpgrades", std::move(upgrades)},
+            {"idInfo", info},        {"nextUpgrades", std::move(upgrades)},
             {"mods", Json::Array()}};
 }
 
@@ -118,11 +118,11 @@ Json Config() {
     Json physics = Json::Array();
     for (int layer = 0; layer < 16; ++layer) physics.Add(Json::Object());
     Json towers = Json::Array();
-    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, Json::Array({1})));
-    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0));
-    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1));
-    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1));
-    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2));
+    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, 0, Json::Array({1})));
+    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1));
+    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2));
     return {
         {"game", Game()},
         {"physics", physics},
@@ -137,7 +137,9 @@ Json Config() {
         {"camera",
          Json::Array({Json{
              {"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}}})},
-        {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
+        {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
+                                   Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
+                                   Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
         {"enemyInfo",
          Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
         {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})}};

@@ -8,7 +8,10 @@
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
+#include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/TowerPreviewManager.h"
+#include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "platform/core/Screen.h"
@@ -20,6 +23,12 @@ namespace {
 constexpr float kPatience = 60;
 
 rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
+
+/// The game is played upright: the host says so, as a phone held upright does.
+void Launch(rig::Rig& rig) {
+    rig.host.landscape = false;
+    rig.Launch("towerdefence");
+}
 
 /// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
 engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
@@ -36,7 +45,7 @@ engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
 
 /// From the title to level 1 playing, by touches.
 void EnterLevelOne(rig::Rig& rig) {
-    rig.Launch("towerdefence");
+    Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-menu");
@@ -149,7 +158,7 @@ engine::Ref<BaseTower> TowerOn(const char* point) {
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig::Rig rig = Upright();
-    rig.Launch("towerdefence");
+    Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
@@ -170,14 +179,27 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig.Tap(OnScreen("PointWest"));
     rig.RunUntilShown("towerBullet");
     rig.Tap("towerBullet");
-    EXPECT_EQ(game.Energy(), 300);  // The first tap only chooses.
+    // The first tap chooses, and shows what the tower would be: its ghost, its reach and its card.
+    EXPECT_EQ(game.Energy(), 300);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("TowerPreview0(Clone)"));
+    const TowerPreviewManager& preview = *HudGame::Instance()->TowerPreview();
+    ASSERT_TRUE(preview.RangeRing());
+    EXPECT_FLOAT_EQ(preview.RangeRing()->transform().localScale().x, 32);  // Twice the row's range of 16.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "The bullet tower");
+    rig.Screenshot("towerdefence-preview");
     rig.Tap("towerBullet");
+    EXPECT_FALSE(preview.IsShowing());
+    EXPECT_FALSE(preview.Model());
     rig.RunUntil([] { return static_cast<bool>(TowerOn("PointWest")); }, kPatience);
     EXPECT_EQ(game.Energy(), 200);  // Paid as the tower is placed.
     rig.RunFor(1);
     rig.Tap(OnScreen("PointWest"));
     rig.RunUntilShown("towerUpgrade");
     rig.Tap("towerUpgrade");
+    // An upgrade shows the reach of the tower it would become, with no ghost.
+    EXPECT_TRUE(HudGame::Instance()->TowerPreview()->RangeRing());
+    EXPECT_FALSE(HudGame::Instance()->TowerPreview()->Model());
     rig.Tap("towerUpgrade");
     EXPECT_EQ(game.Energy(), 150);  // An upgrade is paid at once.
     rig.RunUntil([] { return TowerOn("PointWest") && TowerOn("PointWest")->Data().energyCost == 50; }, kPatience);
@@ -187,10 +209,60 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig.Tap(OnScreen("PointWest", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerSell");
     rig.Tap("towerSell");
+    rig.RunUntilShown("mcGuiTxtSale");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtSale"), "Gives back 90 energy");
     rig.Tap("towerSell");
     rig.RunFor(0.5f);
     EXPECT_FALSE(TowerOn("PointWest"));
     EXPECT_GE(game.Energy(), 240);
+}
+
+/// Opens the menu of a build point, and checks that its choices stand round it, whole on the screen, and that a first
+/// tap on each previews its tower without turning the world or closing the menu.
+void ExpectChoicesRoundThePad(rig::Rig& rig, const char* point) {
+    const engine::Vec2 pad = OnScreen(point);
+    rig.Tap(pad);
+    rig.RunUntilShown("towerBullet");
+    rig.RunFor(0.3f);
+    const float scale = Pavo::SApplication::canvas()->transform().worldScale().x;
+    const engine::Vec2 screen = engine::Screen::Size();
+    CameraController& camera = LevelCamera();
+    for (const char* choice : {"towerBomb", "towerLaser", "towerBullet"}) {
+        const engine::Vec2 at = rig.PositionOf(choice);
+        const float distance = engine::Distance(at, pad) / scale;
+        EXPECT_GT(distance, 140) << point << " " << choice << " at " << at.x << ", " << at.y;
+        EXPECT_LT(distance, 230) << point << " " << choice << " at " << at.x << ", " << at.y;
+        EXPECT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y) << point << " " << choice;
+        const float angle = camera.CurrentAngle().Value();
+        const auto mode = camera.CurrentMode();
+        rig.Tap(choice);
+        rig.RunFor(0.5f);
+        EXPECT_EQ(camera.CurrentAngle().Value(), angle) << point << " " << choice;
+        EXPECT_EQ(camera.CurrentMode(), mode) << point << " " << choice;
+        EXPECT_TRUE(HudGame::Instance()->ActionsMenuEnabled()) << point << " " << choice;
+        EXPECT_TRUE(HudGame::Instance()->TowerPreview()->IsShowing()) << point << " " << choice;
+    }
+    rig.Screenshot(fmt::format("towerdefence-ring-{}-{}", point,
+                               camera.CurrentMode() == CameraController::Mode::POINT ? "zoomed" : "world"));
+    HudGame::Instance()->HideActionsMenu();
+    rig.RunFor(0.5f);
+}
+
+TEST(TowerDefence, TheTowerChoicesOpenRoundTheirPadAndAFirstTapPreviewsWithoutTurningTheWorld) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(2);
+    ExpectChoicesRoundThePad(rig, "PointWest");
+    ExpectChoicesRoundThePad(rig, "PointEast");
+    // Zoomed in on the area, where the pads stand wide apart and near the screen's sides.
+    CameraController& camera = LevelCamera();
+    const engine::Ref<ZoomSphere> sphere = GameKZ9::instance()->world()->ZoomSphereAt(camera.AnimationFrame());
+    ASSERT_TRUE(sphere);
+    GameKZ9::instance()->inputManager()->ProcessZoomIn(*sphere, rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntil([&] { return camera.CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1);
+    ExpectChoicesRoundThePad(rig, "PointWest");
+    ExpectChoicesRoundThePad(rig, "PointEast");
 }
 
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
@@ -211,7 +283,7 @@ TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
 
 TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn) {
     rig::Rig rig = Upright();
-    rig.Launch("towerdefence");
+    Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnSound");

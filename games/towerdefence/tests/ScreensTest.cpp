@@ -19,6 +19,7 @@ protected:
 
 // From the title to a level under way, every screen is reached by touch, and its controls lie whole and apart.
 TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
+    rig.host.landscape = false;  // Held upright, as the game is played.
     rig.Launch("towerdefence");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
