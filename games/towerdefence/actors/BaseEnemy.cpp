@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -318,7 +319,9 @@ void BaseEnemy::OnDefeat(bool withoutEffects) {
     const int id = data ? data->id : -1;
     engine::Destroy(*this);
     if (game && game->tutorial()) game->tutorial()->OnEnemyDied(id);
-    if (!withoutEffects && TutorialFinished() && game) game->OnEnemyDefeated();
+    if (withoutEffects) return;
+    if (TutorialFinished() && game) game->OnEnemyDefeated();
+    if (qmvBoss) qmvBoss->OnMinionDefeated();
 }
 
 void BaseEnemy::BoomerExplosion() {

@@ -16,6 +16,7 @@ using engine::Json;
 using engine::Vec3;
 using namespace Kz9Tower::Constants;
 
+constexpr int kBossLevel = 11;
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
 /// Where the attack scene's stage stands, far from the level's own.
@@ -134,6 +135,28 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(bug, 1.1f);
     common.AddTemplate(std::move(bug));
 
+    Node minion("Minion");
+    minion.Layer(LAYER_GAME_ACTORS);
+    minion.Add(Sphere("Shell", kPurple, 2.2f)).At(0, 1.1f, 0);
+    common.Add("face_minion", Emoji("👾", 128));
+    minion.Add(WorldSprite("Face", "face_minion")).At(0, 1.8f, -1.3f).Scaled(2.4f);
+    minion.Add("HitPosition").At(0, 1.2f, 0);
+    Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", 65}});
+    TriggerSphere(minion, 1.4f);
+    common.AddTemplate(std::move(minion));
+
+    // The boss: it stands at its zone, and its summoning swirl shows while a wave comes through the portal.
+    Node boss("QMV");
+    boss.Layer(LAYER_IGNORE_RAY);
+    boss.With("Kz9Tower.QMVBoss", {{"summonFx", "Summon"}});
+    boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
+    common.Add("face_boss", Emoji("😈", 256));
+    boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
+    common.Add("fx_summon", Emoji("🌀", 256));
+    boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
+    boss.Add("HealthBar").At(0, 8, 0);
+    common.AddTemplate(std::move(boss));
+
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
     common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
@@ -159,9 +182,25 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(std::move(beam));
 }
 
-/// Level 1: a path from the portal to the sheep, with two build points beside it.
-void AddLevelScene(Bundle& bundle) {
-    Scene& scene = bundle.AddScene("Level1");
+/// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
+void AddBossZones(Scene& scene) {
+    Node& zones = scene.Add("QMVZones");
+    for (const auto& [name, x, floor] : {std::tuple{"ZoneWest", -14.f, 1}, std::tuple{"ZoneEast", 14.f, 2}}) {
+        Node& zone = zones.Add(name).At(x, 0, 24);
+        zone.With("Kz9Tower.QMVZone", {{"floor", floor},
+                                       {"waves", Json::Array({0})},
+                                       {"staticTowerPoints", Json::Array({x < 0 ? "PointWest" : "PointEast"})}});
+        zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
+        zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
+        zone.Add("Boss").At(0, 0, 6);
+    }
+}
+
+/// A level: a path from the portal to the sheep, with two build points beside it. The boss level has its zones and
+/// the cutscenes of the boss's entrance and defeat.
+void AddLevelScene(Bundle& bundle, int level) {
+    const bool boss = level == kBossLevel;
+    Scene& scene = bundle.AddScene("Level" + std::to_string(level));
     scene.Add(Sun());
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
@@ -219,15 +258,23 @@ void AddLevelScene(Bundle& bundle) {
     scene.Add("GorvikStart").At(-40, 30, -60);
     scene.Add("MountaintopCamera").At(0, 20, -40).Add(Curve("SheepCurve", {0, 10, -30}, {0, 8, -29}, {0, 2, -28}));
 
+    Json cutscenes = Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
+                                  "ChallengeIntroCutscene", "WinCutscene"});
+    if (boss) {
+        AddBossZones(scene);
+        cutscenes.Add("BossAppearCutscene");
+        cutscenes.Add("BossDefeatCutscene");
+    }
     Node& listener = scene.Add("TimelineListener");
-    listener.With("Kz9Tower.GameplayListener",
-                  {{"cutscenes", Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
-                                              "ChallengeIntroCutscene", "WinCutscene"})}});
+    listener.With("Kz9Tower.GameplayListener", {{"cutscenes", std::move(cutscenes)}});
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_1", 1));
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_loop", 2));
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_2", 0.5f));
     listener.Add(LevelCutscene(bundle, "ChallengeIntroCutscene", 1));
     listener.Add(LevelCutscene(bundle, "WinCutscene", 1.5f));
+    if (!boss) return;
+    listener.Add(LevelCutscene(bundle, "BossAppearCutscene", 1.5f));
+    listener.Add(LevelCutscene(bundle, "BossDefeatCutscene", 1));
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.
@@ -273,9 +320,11 @@ void AddAttackScene(Bundle& bundle) {
 void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& common = game.AddBundle(AB_GAME_COMMON_ASSETS);
     AddTemplates(common);
-    Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + "1");
-    level.DependsOn(common);
-    AddLevelScene(level);
+    for (const int number : {1, kBossLevel}) {
+        Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + std::to_string(number));
+        level.DependsOn(common);
+        AddLevelScene(level, number);
+    }
     Bundle& attack = game.AddBundle(AB_GAME_COMMON_SCENE);
     attack.DependsOn(common);
     AddAttackScene(attack);

@@ -235,14 +235,39 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,      SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
-                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,   SND_UI_2STARS,      SND_UI_3STARS,
-                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,       SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,     SND_CONSTRUCTING,     SND_INIT_LASER,     SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,   SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,     SND_PORTAL,           SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT, SND_EN_APPEAR,      SND_EN_DISABLE_EXP,
-                             SND_EN_BED_FRENZY,   "SND_SHOT",           "SND_HIT"};
+    const char* effects[] = {SND_CLICK,
+                             SND_PLAY_BUTTON,
+                             SND_UI_PAUSE,
+                             SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT,
+                             SND_UI_SHEEP_COUNT,
+                             SND_UI_2STARS,
+                             SND_UI_3STARS,
+                             SND_MAP_TRANSITION,
+                             SND_LEVEL_LOSE,
+                             SND_LEVEL_WIN,
+                             SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,
+                             SND_CONSTRUCTING,
+                             SND_INIT_LASER,
+                             SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,
+                             SND_WEAPON_DISABLE,
+                             SND_ENTER_COOLDOWN,
+                             SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,
+                             SND_PORTAL,
+                             SND_STEAL_SHEEP,
+                             SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,
+                             SND_WEAPON_HIGHLIGHT,
+                             SND_BOSS_TELEPORT,
+                             SND_DESTROY_TOWER,
+                             SND_EN_APPEAR,
+                             SND_EN_DISABLE_EXP,
+                             SND_EN_BED_FRENZY,
+                             "SND_SHOT",
+                             "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

@@ -6,6 +6,9 @@ namespace {
 
 using engine::Json;
 
+constexpr int kBossLevel = 11;
+constexpr int kMinion = 14;  ///< The enemy id of the boss's minion.
+
 Json Bullet(const char* prefab, int type) {
     return {{"name", "bullet"},
             {"prefab", prefab},
@@ -28,15 +31,15 @@ Json Tower(const char* name, const char* prefab, int type, int damageType, int c
             {"mods", Json::Array()}};
 }
 
-Json Enemy() {
+Json Enemy(const char* name = "bug", const char* prefab = "Bug", int maxHp = 20) {
     Json row = Json::Object();
     for (const char* key : {"leftRightPath", "kineticArmor", "laserArmor", "bombArmor", "boomerRadius", "boomerChance",
                             "shieldPercent", "shieldRadius", "berzerkerHpThreshold", "defilerWait", "buffTimer",
                             "camoHpThreshold", "maxCamoTimer", "appearTime", "disappearTime"})
         row.Set(key, 0);
-    row.Set("name", "bug");
-    row.Set("prefab", "Bug");
-    row.Set("cutscenePrefab", "Bug");
+    row.Set("name", name);
+    row.Set("prefab", prefab);
+    row.Set("cutscenePrefab", prefab);
     row.Set("animTeleport", "");
     row.Set("fxDefeat", "");
     row.Set("sfxAppear", "SND_EN_APPEAR");
@@ -44,7 +47,7 @@ Json Enemy() {
     row.Set("path", 0);
     row.Set("lane", 1);
     row.Set("center", true);
-    row.Set("maxHp", 20);
+    row.Set("maxHp", maxHp);
     row.Set("energyDrop", 10);
     row.Set("moveSpeed", 3);
     row.Set("childrenId", -1);
@@ -60,9 +63,9 @@ Json Buff(const char* id, int group, int type) {
             {"fxScaling", 0}};
 }
 
-Json Item(int amount, int delay, int gap, bool closes, int introduces = -1) {
+Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
-            {"enemyId", 0},
+            {"enemyId", enemy},
             {"amount", amount},
             {"delay", delay},
             {"waveSeparator", closes ? 1 : 0},
@@ -73,9 +76,9 @@ Json Item(int amount, int delay, int gap, bool closes, int introduces = -1) {
             {"tutEnemyId", introduces}};
 }
 
-Json Level() {
+Json Level(int id, Json towerTutorials) {
     return {{"portal2Frame", 0},
-            {"levelId", 1},
+            {"levelId", id},
             {"hp", 10},
             {"hpC1", 5},
             {"hpC2", 3},
@@ -92,10 +95,23 @@ Json Level() {
             {"modsAvailable", Json::Array()},
             {"modsAvailableC1", Json::Array()},
             {"modsAvailableC2", Json::Array()},
-            {"towerTutorials", Json::Array({0})},
+            {"towerTutorials", std::move(towerTutorials)},
             {"protocolsAvailable", Json::Array({0, 0, 0, 0})},
             {"sheepFor3Stars", 10},
             {"sheepFor2Stars", 7}};
+}
+
+Json CameraKey(int level) {
+    return {{"level", level}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}};
+}
+
+/// The bug at id 0, the boss's minion at 14; the kinds between are walkers of the same look, which no wave of the
+/// sample brings.
+Json Enemies() {
+    Json rows = Json::Array();
+    for (int id = 0; id < kMinion; ++id) rows.Add(Enemy());
+    rows.Add(Enemy("minion", "Minion", 30));
+    return rows;
 }
 
 Json Game() {
@@ -107,8 +123,11 @@ Json Game() {
     game.Set("cooldownScan", 5);
     game.Set("waveSkipEnergyBonus", 50);
     game.Set("energyInHotspot", 40);
-    game.Set("QMVLvl11Hp", 500);
-    game.Set("QMVLvl12Hp", 800);
+    // The boss waits long enough after its wave for the minion to reach the towers, and loses a hit point for each
+    // minion defeated.
+    game.Set("QMVWaitAfterEnemies", 25);
+    game.Set("QMVLvl11Hp", 2);
+    game.Set("QMVLvl12Hp", 3);
     return game;
 }
 
@@ -123,26 +142,26 @@ Json Config() {
     towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
     towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2));
-    return {
-        {"game", Game()},
-        {"physics", physics},
-        {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
-        {"towers", towers},
-        {"mods", Json::Array()},
-        {"modFusions", Json::Array()},
-        {"enemies", Json::Array({Enemy()})},
-        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                               Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
-        {"levels", Json::Array({Level()})},
-        {"camera",
-         Json::Array({Json{
-             {"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}}})},
-        {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
-                                   Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
-                                   Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
-        {"enemyInfo",
-         Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
-        {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})}};
+    return {{"game", Game()},
+            {"physics", physics},
+            {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
+            {"towers", towers},
+            {"mods", Json::Array()},
+            {"modFusions", Json::Array()},
+            {"enemies", Enemies()},
+            {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
+                                   Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
+            {"levels", Json::Array({Level(1, Json::Array({0})), Level(kBossLevel, Json::Array())})},
+            {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
+            {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
+                                       Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
+                                       Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
+            {"enemyInfo",
+             Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
+            {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})},
+            {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(5, 6000, 1000, true)})},
+            // The boss's one wave: a bug, then its minion.
+            {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }
 
 Json Endless() {

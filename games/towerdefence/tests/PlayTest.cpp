@@ -2,6 +2,8 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/QMVBoss.h"
+#include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/EnemyManager.h"
@@ -263,6 +265,60 @@ TEST(TowerDefence, TheTowerChoicesOpenRoundTheirPadAndAFirstTapPreviewsWithoutTu
     rig.RunFor(1);
     ExpectChoicesRoundThePad(rig, "PointWest");
     ExpectChoicesRoundThePad(rig, "PointEast");
+}
+
+TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // A save in which the first ten levels are won and the boss's level is open.
+    SaveManager& save = *SaveManager::instance();
+    for (int level = 1; level <= 10; ++level) save.RegisterLevelClear(level, 3);
+    save.GetLevelData(11)->state = LevelState::UNLOCKED;
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("Node11/mcGuiBtn", kPatience);
+    rig.RunFor(3);
+    rig.Tap("Node11/mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    rig.RunFor(2);
+    GameKZ9& game = *GameKZ9::instance();
+    rig.Screenshot("towerdefence-boss-level");
+    EXPECT_EQ(Global::Current().level, 11);
+    EXPECT_FALSE(game.CurrentBoss());
+    for (const char* point : {"PointWest", "PointEast"}) {
+        rig.Tap(OnScreen(point));
+        rig.RunUntilShown("towerBullet");
+        rig.Tap("towerBullet");
+        rig.Tap("towerBullet");
+        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
+        rig.RunFor(1);
+    }
+    // The last wave's walkers gone, the boss comes in, after its cutscene, where no win timer runs.
+    rig.RunUntil([&] { return static_cast<bool>(game.CurrentBoss()); }, kPatience);
+    const engine::Ref<QMVBoss> boss = game.CurrentBoss();
+    EXPECT_EQ(boss->MaxHp(), 2);
+    EXPECT_THAT(SaveManager::instance()->data().GetUnlockedEnemies(), testing::Contains(14));
+    rig.RunUntil([&] { return boss && boss->Minion(); }, kPatience);
+    rig.Screenshot("towerdefence-boss");
+    EXPECT_THAT(boss->State(), testing::AnyOf(QMVBoss::QMVState::SPAWNING, QMVBoss::QMVState::WAITING));
+    const engine::Ref<QMVZone> first = boss->CurrentZone();
+    // Each minion that the towers defeat costs the boss a hit point; it then teleports to the other zone.
+    rig.RunUntil([&] { return boss && boss->Hp() == 1; }, kPatience);
+    rig.RunUntil([&] { return boss && boss->State() == QMVBoss::QMVState::APPEARING; }, kPatience);
+    EXPECT_NE(boss->CurrentZone().Get(), first.Get());
+    rig.RunUntil([&] { return !boss; }, kPatience);
+    EXPECT_FALSE(game.CurrentBoss());
+    rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
+    rig.RunFor(4);
+    rig.Screenshot("towerdefence-boss-won");
+    EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
 }
 
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
