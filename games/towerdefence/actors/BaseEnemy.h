@@ -89,10 +89,11 @@ protected:
     virtual void ReachedGoal();
     virtual void PreDestroy();
 
-    void SetAnimatorInt(std::string_view key, int value);
-    void SetAnimatorBool(std::string_view key, bool value);
-    void SetAnimatorTrigger(std::string_view key);
-    void SetAnimatorSpeed(float speed);
+    virtual void SetAnimatorInt(std::string_view key, int value);
+    virtual void SetAnimatorBool(std::string_view key, bool value);
+    virtual void SetAnimatorTrigger(std::string_view key);
+    virtual void SetAnimatorSpeed(float speed);
+    bool IsObjectFrozen() const { return objectFrozen; }
 
     const DataEnemy* data = nullptr;
     std::unique_ptr<BuffComponent> buffComp;

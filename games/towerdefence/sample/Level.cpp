@@ -17,6 +17,8 @@ using engine::Vec3;
 using namespace Kz9Tower::Constants;
 
 constexpr int kBossLevel = 11;
+constexpr int kFlyingArea = 4;
+constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
 /// Where the attack scene's stage stands, far from the level's own.
@@ -145,6 +147,21 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(minion, 1.4f);
     common.AddTemplate(std::move(minion));
 
+    Node flier("Flier");
+    flier.Layer(LAYER_GAME_ACTORS);
+    common.Add("face_flier", Emoji("🐝", 128));
+    flier.Add(WorldSprite("Face", "face_flier")).At(0, 0.5f, 0).Scaled(3);
+    flier.Add("HitPosition").At(0, 0.5f, 0);
+    Walker(flier, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
+    TriggerSphere(flier, 1);
+    common.AddTemplate(std::move(flier));
+    // The flier's drop: a disc on the ground whose trigger tells who stands in it.
+    Node projector("SpeedProjector");
+    projector.Layer(LAYER_IGNORE_RAY);
+    projector.Add(Box("Disc", engine::Color{1, 0.85f, 0.2f, 0.6f}, {6, 0.1f, 6})).At(0, 0.08f, 0);
+    TriggerSphere(projector, 3);
+    common.AddTemplate(std::move(projector));
+
     // The boss: it stands at its zone, and its summoning swirl shows while a wave comes through the portal.
     Node boss("QMV");
     boss.Layer(LAYER_IGNORE_RAY);
@@ -219,7 +236,18 @@ void AddLevelScene(Bundle& bundle, int level) {
     world.Add("FxContainer");
     world.Add("CamAxis").At(0, 0, 0);
 
+    if (boss) {
+        // The fliers' route, beside the path: ground that only they may cross.
+        GroundArea(world.Add(Box("FlyRoute", kGrass, {3, 0.02f, 60})).At(kFlyRouteX, 0.01f, 2), kFlyingArea);
+    }
+
     Node& points = scene.Add("EnemyPoints");
+    if (boss) {
+        points.Add("FlySpawn")
+            .At(kFlyRouteX, 0, 30)
+            .With("Kz9Tower.EnemyPoint", {{"isFlyingSpawn", true}, {"nextFlying", "FlyEnd"}});
+        points.Add("FlyEnd").At(kFlyRouteX, 0, -26).With("Kz9Tower.EnemyPoint", {{"nextFlying", "Goal"}});
+    }
     points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
     points.Add("Middle").At(0, 0, 0).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
@@ -329,6 +357,8 @@ void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     attack.DependsOn(common);
     AddAttackScene(attack);
     sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
+    // The curve that a flier swoops along; it places the three points itself.
+    sample.initBundle().AddTemplate(Curve("BezierCurve", {}, {}, {}));
 }
 
 void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {

@@ -7,7 +7,9 @@ namespace {
 using engine::Json;
 
 constexpr int kBossLevel = 11;
-constexpr int kMinion = 14;  ///< The enemy id of the boss's minion.
+constexpr int kFlier = 1;
+constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
+constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
 
 Json Bullet(const char* prefab, int type) {
     return {{"name", "bullet"},
@@ -105,11 +107,21 @@ Json CameraKey(int level) {
     return {{"level", level}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}};
 }
 
-/// The bug at id 0, the boss's minion at 14; the kinds between are walkers of the same look, which no wave of the
-/// sample brings.
+/// A flier that drops a projector which speeds up the walkers in it.
+Json Flier() {
+    Json row = Enemy("flier", "Flier", 20);
+    row.Set("path", 3);
+    row.Set("buffId", kSpeedProjector);
+    row.Set("buffTimer", 4);
+    row.Set("moveSpeed", 2.5f);
+    return row;
+}
+
+/// The bug at id 0, the flier at 1, the boss's minion at 14; the kinds between are walkers of the bug's look, which
+/// no wave of the sample brings.
 Json Enemies() {
-    Json rows = Json::Array();
-    for (int id = 0; id < kMinion; ++id) rows.Add(Enemy());
+    Json rows = Json::Array({Enemy(), Flier()});
+    for (int id = 2; id < kMinion; ++id) rows.Add(Enemy());
     rows.Add(Enemy("minion", "Minion", 30));
     return rows;
 }
@@ -150,7 +162,8 @@ Json Config() {
             {"modFusions", Json::Array()},
             {"enemies", Enemies()},
             {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                                   Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
+                                   Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
+                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1)})},
             {"levels", Json::Array({Level(1, Json::Array({0})), Level(kBossLevel, Json::Array())})},
             {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
             {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
@@ -159,7 +172,8 @@ Json Config() {
             {"enemyInfo",
              Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
             {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})},
-            {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(5, 6000, 1000, true)})},
+            {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
+                                     Item(5, 1000, 1000, true)})},
             // The boss's one wave: a bug, then its minion.
             {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }

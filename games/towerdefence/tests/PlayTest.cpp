@@ -2,6 +2,8 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
@@ -300,6 +302,18 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
         rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
         rig.RunFor(1);
     }
+    // The second wave brings a flier: no tower aims at it, and no shot but an air-to-air one brings it down.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
+    const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
+    EXPECT_FALSE(flier->CanTarget(TowerOn("PointWest")->object()));
+    EXPECT_FALSE(flier->OnHit(nullptr, 1000, DamageType::KINETIC, false));
+    EXPECT_TRUE(flier);
+    // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
+    rig.Screenshot("towerdefence-flier");
+    EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
     // The last wave's walkers gone, the boss comes in, after its cutscene, where no win timer runs.
     rig.RunUntil([&] { return static_cast<bool>(game.CurrentBoss()); }, kPatience);
     const engine::Ref<QMVBoss> boss = game.CurrentBoss();
