@@ -22,6 +22,7 @@
 #include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/play/TrophyManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/tutorials/TutorialZone.h"
 #include "platform/core/Time.h"
@@ -312,6 +313,7 @@ void BaseEnemy::OnDefeat(bool withoutEffects) {
         if (data->CanHaveChildren()) SpawnChildren();
     }
     if (world && world->enemyManager()) world->enemyManager()->RemoveEnemy(*this, true);
+    if (const engine::Ref<TrophyManager> trophies = TrophyManager::instance()) trophies->OnEnemyDefeat();
     transform().SetParent(nullptr);
     LeaveLevel(true);
     if (sheepForm) sheepForm->SetActive(false);

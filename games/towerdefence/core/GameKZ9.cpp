@@ -25,6 +25,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/play/TrophyManager.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -270,6 +271,7 @@ void GameKZ9::StartWinTimer() {
         else
             save->RegisterLevelClear(levelId, global.stars);
     }
+    if (const engine::Ref<TrophyManager> trophies = TrophyManager::instance()) trophies->OnLevelComplete();
     if (m_world && m_world->enemyManager()) m_world->enemyManager()->DestroyAllEnemies();
 }
 

@@ -119,6 +119,15 @@ void AddHud(ScreenSet& screens) {
         .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 365})
         .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 315}, {.size = 26, .color = kWhite, .box = {200, 36}})
         .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 315});
+    // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
+    std::vector<Art> trophies;
+    for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));
+    screens.clips().Flipbook("trophy_pictures", trophies);
+    screens.Add("mcGuiPopupNewtrophy", {.stopFrame = 8, .finishFrame = 80})
+        .Panel({0, -280}, {560, 160}, engine::Color{0, 0, 0, 0.6f})
+        .Clip("mcGuiBase", "trophy_pictures", {-200, -280})
+        .Text("mcGuiTxtTitle", "STR_TROPHY_NEW", {60, -245}, {.size = 32, .color = kYellow, .box = {380, 46}})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -300}, {.size = 26, .color = kWhite, .box = {380, 70}});
     screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
         .Panel({0, 385}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
@@ -224,6 +233,13 @@ void AddStrings(ScreenSet& screens) {
         {"STR_PREVIEW_RATE", "Fire rate"},
         {"STR_PREVIEW_DAMAGE", "Damage"},
         {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
+        {"STR_TROPHY_NEW", "A new trophy!"},
+        {"STR_TROPHIES_DESC_1", "100 bugs stopped"},
+        {"STR_TROPHIES_DESC_2", "500 bugs stopped"},
+        {"STR_TROPHIES_DESC_3", "50 robot powers used"},
+        {"STR_TROPHIES_DESC_4", "120 robot powers used"},
+        {"STR_TROPHIES_DESC_5", "The last level, all stars"},
+        {"STR_TROPHIES_DESC_6", "A new endless record"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
@@ -235,23 +251,16 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,
-                             SND_UI_PAUSE,        SND_NEW_ENEMY_POP_UP,
-                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,
-                             SND_UI_2STARS,       SND_UI_3STARS,
-                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,
-                             SND_LEVEL_WIN,       SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,     SND_CONSTRUCTING,
-                             SND_INIT_LASER,      SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,
-                             SND_ENTER_COOLDOWN,  SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,     SND_PORTAL,
-                             SND_STEAL_SHEEP,     SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT,
-                             SND_BOSS_TELEPORT,   SND_EN_INSECTS_WINGS_FLY_LOOP,
-                             SND_DESTROY_TOWER,   SND_EN_APPEAR,
-                             SND_EN_DISABLE_EXP,  SND_EN_BED_FRENZY,
-                             "SND_SHOT",          "SND_HIT"};
+    const char* effects[] = {
+        SND_CLICK,           SND_PLAY_BUTTON,      SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
+        SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,   SND_UI_2STARS,      SND_UI_3STARS,
+        SND_MAP_TRANSITION,  SND_LEVEL_LOSE,       SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
+        SND_MONEY_FOUND,     SND_CONSTRUCTING,     SND_INIT_LASER,     SND_LASER_FREEZE,
+        SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,   SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
+        SND_BUSH_MOVING,     SND_PORTAL,           SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
+        SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT, SND_BOSS_TELEPORT,  SND_EN_INSECTS_WINGS_FLY_LOOP,
+        SND_DESTROY_TOWER,   SND_EN_APPEAR,        SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
+        SND_UI_ACHIEVEMENT,  "SND_SHOT",           "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

@@ -14,6 +14,8 @@
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
@@ -48,8 +50,8 @@ engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
 }
 
 /// From the title to level 1 playing, by touches.
-void EnterLevelOne(rig::Rig& rig) {
-    Launch(rig);
+void EnterLevelOne(rig::Rig& rig, bool launch = true) {
+    if (launch) Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-menu");
@@ -333,6 +335,33 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunFor(4);
     rig.Screenshot("towerdefence-boss-won");
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
+}
+
+TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager::instance()->AddBugDefeated(99);
+    SaveManager::instance()->Save();
+    rig.Relaunch();
+    EnterLevelOne(rig, false);
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerBullet");
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntilShown("mcGuiBase", kPatience);
+    rig.RunFor(0.3f);
+    rig.Screenshot("towerdefence-trophy");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtDescription"), "100 bugs stopped");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());  // The banner waits for no tap, and holds nothing up.
+    EXPECT_EQ(SaveManager::instance()->GetTrophyLevel(0), 0);
+    rig.RunUntilHidden("mcGuiBase", kPatience);
+    // The next bugs stopped bring no second banner.
+    const int defeated = SaveManager::instance()->data().bugsDefeated;
+    rig.RunUntil([&] { return SaveManager::instance()->data().bugsDefeated > defeated; }, kPatience);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("mcGuiBase"));
+    EXPECT_TRUE(GuiGame::instance()->popups()->PopupsDone());
 }
 
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
