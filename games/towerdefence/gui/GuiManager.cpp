@@ -14,6 +14,7 @@
 #include "games/towerdefence/gui/GuiLoaders.h"
 #include "games/towerdefence/gui/GuiMainMenu.h"
 #include "games/towerdefence/gui/GuiMetamap.h"
+#include "games/towerdefence/gui/GuiTrophies.h"
 #include "games/towerdefence/play/TrophyManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -77,6 +78,7 @@ engine::Owned<Pavo::SScreen> GuiManager::MakeScreenFor(const std::string& id) {
                                                                {AB_GAME_COMMON_SCENE, "GorvikAttack", false}});
     }
     if (id == SC_TRY_AGAIN) return MakeScreen<GuiTryAgain>(global.challenge != 0);
+    if (id == SC_TROPHY) return MakeScreen<GuiTrophies>();
     if (id == SC_END_LEVEL) return MakeScreen<GuiEndLevel>(global.challenge != 0);
     return nullptr;
 }

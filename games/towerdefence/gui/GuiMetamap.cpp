@@ -9,6 +9,7 @@
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/gui/GuiTrophies.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -168,12 +169,14 @@ void GuiMetamap::Update(float dt) {
 }
 
 void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
-    if (!isPressEnabled) return;
+    if (!isPressEnabled || popup()) return;
     SScreen::OnClickControl(control);
     Pavo::SApplication::PlaySound(SND_CLICK, 1);
     if (control.name() == "mcGuiBtnBack") {
         OnResumeScreen();
         isPressEnabled = false;
+    } else if (control.name() == "mcGuiBtnTrophy") {
+        AddPopup(Pavo::MakeScreen<GuiTrophies>());
     }
 }
 
@@ -183,7 +186,7 @@ void GuiMetamap::OnFinishScreen() {
 }
 
 void GuiMetamap::OnLevelButtonClick(int levelId) {
-    if (!isPressEnabled) return;
+    if (!isPressEnabled || popup()) return;
     Global::Current().level = levelId;
     Global::Current().challenge = 0;
     Pavo::SApplication::PlaySound(SND_CLICK, 1);

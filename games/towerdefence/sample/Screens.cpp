@@ -51,6 +51,7 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Image("mcGuiTitleArt", Emoji("🐑", 260), {0, 280})
         .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
 }
 
@@ -59,7 +60,24 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
         .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
-        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520});
+        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540});
+    // The trophy cabinet: a picture for each trophy, lit once earned, and its caption or "Not yet".
+    ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
+    cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
+    const char* pictures[] = {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"};
+    for (int trophy = 0; trophy < 6; ++trophy) {
+        const std::string number = std::to_string(trophy + 1);
+        const Vec2 at{-150.f + 300.f * static_cast<float>(trophy % 2), 250.f - 210.f * static_cast<float>(trophy / 2)};
+        screens.clips().Flipbook("trophy_cabinet_" + number,
+                                 {Emoji(pictures[trophy], 110), Picture(110, 110).Disc({0, 0}, 50, kGrey)});
+        cabinet.Clip("mcGuiTrophy" + number, "trophy_cabinet_" + number, at)
+            .Text("mcGuiTxtTrophy" + number, "STR_TROPHIES_DESC_" + number, at + Vec2{0, -85},
+                  {.size = 24, .color = kInk, .box = {270, 60}})
+            .Text("mcGuiTxtTrophy" + number + "off", "STR_TROPHIES_NOT_YET", at + Vec2{0, -85},
+                  {.size = 24, .color = kGrey, .box = {270, 60}});
+    }
+    cabinet.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {0, -420});
     screens.Add("mcGuiHudMetamapNumber", kStill)
         .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
@@ -234,6 +252,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_PREVIEW_DAMAGE", "Damage"},
         {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
         {"STR_TROPHY_NEW", "A new trophy!"},
+        {"STR_TROPHIES_TITLE", "Trophies"},
+        {"STR_TROPHIES_NOT_YET", "Not yet"},
         {"STR_TROPHIES_DESC_1", "100 bugs stopped"},
         {"STR_TROPHIES_DESC_2", "500 bugs stopped"},
         {"STR_TROPHIES_DESC_3", "50 robot powers used"},

@@ -364,6 +364,40 @@ TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel
     EXPECT_TRUE(GuiGame::instance()->popups()->PopupsDone());
 }
 
+TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFromTheMap) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    // From the title it is a screen of its own: a fresh save has earned nothing, and Back leads to the title.
+    rig.Tap("mcGuiBtnTrophy");
+    rig.RunUntilShown("mcGuiTrophy1", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-trophies");
+    for (int trophy = 1; trophy <= 6; ++trophy) {
+        EXPECT_TRUE(rig.IsShown("mcGuiTxtTrophy" + std::to_string(trophy) + "off")) << trophy;
+        EXPECT_FALSE(rig.IsShown("mcGuiTxtTrophy" + std::to_string(trophy))) << trophy;
+    }
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // From the map it is the map's popup, and shows what has been earned since.
+    SaveManager::instance()->SetTrophyLevel(0, 0);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnTrophy", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnTrophy");
+    rig.RunUntilShown("mcGuiTrophy1", kPatience);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophy1"), "100 bugs stopped");
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtTrophy1off"));
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtTrophy2off"));
+    rig.Tap("KINETRA_mcGuiScreenTrophy/mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiTrophy1", kPatience);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnTrophy"));
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtCounter"));  // Still on the map.
+}
+
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
     rig::Rig rig = Upright();
     EnterLevelOne(rig);
