@@ -9,6 +9,7 @@
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/gui/GuiPopupChallenges.h"
 #include "games/towerdefence/gui/GuiTrophies.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
@@ -190,7 +191,12 @@ void GuiMetamap::OnLevelButtonClick(int levelId) {
     Global::Current().level = levelId;
     Global::Current().challenge = 0;
     Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    // The challenges of a won level are not part of this game yet: a won level is played again.
+    // A won level offers its challenges; the popup's Play goes on to the level.
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    if (save && save->IsLevelClear(levelId)) {
+        AddPopup(Pavo::MakeScreen<GuiPopupChallenges>(levelId));
+        return;
+    }
     m_lastControlClicked.clear();
     isPressEnabled = false;
     OnResumeScreen();

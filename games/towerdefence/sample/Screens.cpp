@@ -39,6 +39,11 @@ engine::Json SoundButton(ScreenSet& screens, const std::string& screen, int side
     return engine::Json{{"type", Kz9Tower::kSoundButtonKind}, {"onLink", family + ".on"}, {"offLink", family + ".off"}};
 }
 
+/// A challenge card: a big picture on a coloured card.
+content::Picture CardFace(const char* emoji, engine::Color color) {
+    return Picture(300, 380).Box({0, 0}, {300, 380}, color, 36).Emoji(emoji, {0, 0}, 200);
+}
+
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
@@ -62,6 +67,26 @@ void AddMap(ScreenSet& screens) {
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540});
+    // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
+    screens.Add("gui_empty", kStill);
+    screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
+    screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
+    screens.clips().Flipbook("mcGuiButtonChallenge2",
+                             {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
+    screens.clips().Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)});
+    screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
+    screens.AddPopup("mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)
+        .Content("mcGuiBtnCh", {0, 130}, {640, 580})
+        .Button("mcGuiScrollL", IconFace("◀️", kWhite, 80), {-260, 130})
+        .Button("mcGuiScrollR", IconFace("▶️", kWhite, 80), {260, 130})
+        .Image("mcGuiStripBase", Picture(560, 90).Box({0, 0}, {560, 90}, kYellow, 20), {0, -200})
+        .Clip("mcGuiRuleIcon", "challenge_rules", {-220, -200})
+        .Text("mcGuiTxtSubtitle", "STR_CHALLENGES_SUBTITLE", {60, -175}, {.size = 26, .color = kInk, .box = {400, 36}})
+        .Text("mcGuiTxtRule", "STR_EMPTY", {60, -215}, {.size = 28, .color = kInk, .box = {400, 44}})
+        .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
+        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
     // The trophy cabinet: a picture for each trophy, lit once earned, and its caption or "Not yet".
     ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
     cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
@@ -221,11 +246,19 @@ void AddEndScreens(ScreenSet& screens) {
             .Text("mcGuiTxtTitle", question, {0, 90}, {.size = 44, .color = kInk, .box = {480, 120}})
             .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -90})
             .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -90});
-    screens.AddPopup("mcGuiPopupTryAgain", {620, 560}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
-        .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
-        .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
-        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+    for (const char* clip : {"mcGuiPopupTryAgain", "mcGuiPopupTryAgainChallenge"})
+        screens.AddPopup(clip, {620, 560}, kPopupTiming)
+            .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
+            .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
+            .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
+            .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+    screens.AddPopup("mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "Challenge won!", {0, 220}, kTitle)
+        .Clip("mcGuiRuleIcon", "challenge_rules", {0, 80})
+        .Text("mcGuiTxtRule", "STR_EMPTY", {0, -40}, kLabel)
+        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -210})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -210})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -210});
 }
 
 }  // namespace
@@ -252,6 +285,19 @@ void AddStrings(ScreenSet& screens) {
         {"STR_PREVIEW_DAMAGE", "Damage"},
         {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
         {"STR_TROPHY_NEW", "A new trophy!"},
+        {"STR_CHALLENGES_TITLE_1", "Play the level"},
+        {"STR_CHALLENGES_TITLE_2", "Sheep challenge"},
+        {"STR_CHALLENGES_TITLE_3", "Tower challenge"},
+        {"STR_CHALLENGES_SUBTITLE", "The rule"},
+        {"STR_CHALLENGES_RULE_1", "Bullet towers only, # sheep"},
+        {"STR_CHALLENGES_RULE_2", "Bomb towers only, # sheep"},
+        {"STR_CHALLENGES_RULE_3", "Laser towers only, # sheep"},
+        {"STR_CHALLENGES_RULE_4", "Keep the sheep: only #"},
+        {"STR_CHALLENGES_INTRO_1", "Keep the bugs from the sheep!"},
+        {"STR_CHALLENGES_INTRO_2", "Can you win with bullets alone?"},
+        {"STR_CHALLENGES_INTRO_3", "Can you win with bombs alone?"},
+        {"STR_CHALLENGES_INTRO_4", "Can you win with lasers alone?"},
+        {"STR_CHALLENGES_INTRO_5", "Fewer sheep to start with!"},
         {"STR_TROPHIES_TITLE", "Trophies"},
         {"STR_TROPHIES_NOT_YET", "Not yet"},
         {"STR_TROPHIES_DESC_1", "100 bugs stopped"},

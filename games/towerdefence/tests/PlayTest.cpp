@@ -139,17 +139,39 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
     EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
-    // A cleared level starts without the cards of its towers.
+    // A won level offers its challenges: the regular card first, then challenge 1 (open since the win), then
+    // challenge 2, still locked, whose Play does nothing.
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenChallenge/mcGuiTxtTitle"), "Play the level");
+    EXPECT_FALSE(rig.IsShown("mcGuiScrollL"));
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-challenges");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("mcGuiScrollR"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Keep the sheep: only 3");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnPlay"));  // Locked: nothing happens.
+    // A swipe back over the cards brings challenge 1, which plays with its own rule.
+    rig.Swipe(rig.PositionOf("mcGuiBtnCh"), {300, 0}, 0.3f);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
+    rig.Tap("mcGuiBtnPlay");
+    // The challenge opens with a cutscene of its own, and starts with its own sheep; a cleared level shows no cards
+    // of its towers.
     rig.RunUntilShown("mcGuiBtnPause", kPatience);
     rig.RunFor(2);
+    EXPECT_EQ(Global::Current().challenge, 1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtSheepCounter"), "5");
     EXPECT_FALSE(rig.IsShown("mcGuiBtnOk"));
     EXPECT_FALSE(GameKZ9::instance()->Paused());
 }
