@@ -87,6 +87,11 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
+    screens.AddPopup("mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
+        .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
+        .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
     // The trophy cabinet: a picture for each trophy, lit once earned, and its caption or "Not yet".
     ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
     cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
@@ -286,6 +291,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
         {"STR_TROPHY_NEW", "A new trophy!"},
         {"STR_CHALLENGES_TITLE_1", "Play the level"},
+        {"STR_CHALLENGES_UNLOCKED", "Challenges!"},
+        {"STR_CHALLENGES_UNLOCKED_INFO", "Tap a won level to try them."},
         {"STR_CHALLENGES_TITLE_2", "Sheep challenge"},
         {"STR_CHALLENGES_TITLE_3", "Tower challenge"},
         {"STR_CHALLENGES_SUBTITLE", "The rule"},
@@ -317,16 +324,24 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {
-        SND_CLICK,           SND_PLAY_BUTTON,      SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
-        SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,   SND_UI_2STARS,      SND_UI_3STARS,
-        SND_MAP_TRANSITION,  SND_LEVEL_LOSE,       SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
-        SND_MONEY_FOUND,     SND_CONSTRUCTING,     SND_INIT_LASER,     SND_LASER_FREEZE,
-        SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,   SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
-        SND_BUSH_MOVING,     SND_PORTAL,           SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
-        SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT, SND_BOSS_TELEPORT,  SND_EN_INSECTS_WINGS_FLY_LOOP,
-        SND_DESTROY_TOWER,   SND_EN_APPEAR,        SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
-        SND_UI_ACHIEVEMENT,  "SND_SHOT",           "SND_HIT"};
+    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,
+                             SND_UI_PAUSE,        SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,
+                             SND_UI_2STARS,       SND_UI_3STARS,
+                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,
+                             SND_LEVEL_WIN,       SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,     SND_CONSTRUCTING,
+                             SND_INIT_LASER,      SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,
+                             SND_ENTER_COOLDOWN,  SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,     SND_PORTAL,
+                             SND_STEAL_SHEEP,     SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT,
+                             SND_BOSS_TELEPORT,   SND_EN_INSECTS_WINGS_FLY_LOOP,
+                             SND_DESTROY_TOWER,   SND_EN_APPEAR,
+                             SND_EN_DISABLE_EXP,  SND_EN_BED_FRENZY,
+                             SND_UI_ACHIEVEMENT,  SND_UI_CHALLENGE_UNLOCK,
+                             "SND_SHOT",          "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

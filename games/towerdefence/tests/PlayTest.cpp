@@ -126,6 +126,12 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
     rig.Tap("mcGuiBtnResume");
+    // Level 1's first win opens the challenges, and the map says so before it takes taps.
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-challenges-open");
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map-after");
