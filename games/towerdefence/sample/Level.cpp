@@ -111,6 +111,18 @@ Node Bullet(const std::string& name, engine::Color color, float size) {
     return bullet;
 }
 
+/// The boss, under the template name that the level asks for; its pictures are "face_boss" and "fx_summon".
+Node Boss(const char* name) {
+    Node boss(name);
+    boss.Layer(LAYER_IGNORE_RAY);
+    boss.With("Kz9Tower.QMVBoss", {{"summonFx", "Summon"}});
+    boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
+    boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
+    boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
+    boss.Add("HealthBar").At(0, 8, 0);
+    return boss;
+}
+
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
     hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
@@ -162,17 +174,10 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(projector, 3);
     common.AddTemplate(std::move(projector));
 
-    // The boss: it stands at its zone, and its summoning swirl shows while a wave comes through the portal.
-    Node boss("QMV");
-    boss.Layer(LAYER_IGNORE_RAY);
-    boss.With("Kz9Tower.QMVBoss", {{"summonFx", "Summon"}});
-    boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
-    common.Add("face_boss", Emoji("😈", 256));
-    boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
-    common.Add("fx_summon", Emoji("🌀", 256));
-    boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
-    boss.Add("HealthBar").At(0, 8, 0);
-    common.AddTemplate(std::move(boss));
+    // The boss: it stands at its zone, and its summoning swirl shows while a wave comes through the portal. The one
+    // that attacks towers ("EQMV") looks the same.
+    common.Add("face_boss", Emoji("😈", 256)).Add("fx_summon", Emoji("🌀", 256));
+    for (const char* name : {"QMV", "EQMV"}) common.AddTemplate(Boss(name));
 
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));

@@ -59,9 +59,9 @@ Json Enemy(const char* name = "bug", const char* prefab = "Bug", int maxHp = 20)
     return row;
 }
 
-Json Buff(const char* id, int group, int type) {
-    return {{"buffId", id},         {"rootBuffId", group}, {"type", type},    {"modifierId", "mod_speed"},
-            {"modifierValue", 0.5}, {"duration", 3000},    {"interval", 500}, {"fxName", ""},
+Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
+    return {{"buffId", id},         {"rootBuffId", group},      {"type", type},    {"modifierId", "mod_speed"},
+            {"modifierValue", 0.5}, {"duration", milliseconds}, {"interval", 500}, {"fxName", ""},
             {"fxScaling", 0}};
 }
 
@@ -163,7 +163,9 @@ Json Config() {
             {"enemies", Enemies()},
             {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
                                    Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
-                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1)})},
+                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1),
+                                   // The boss's disable lasts until its minion falls or it moves on.
+                                   Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
             {"levels", Json::Array({Level(1, Json::Array({0})), Level(kBossLevel, Json::Array())})},
             {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
             {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},

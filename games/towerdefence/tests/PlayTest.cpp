@@ -299,11 +299,10 @@ TEST(TowerDefence, TheTowerChoicesOpenRoundTheirPadAndAFirstTapPreviewsWithoutTu
     ExpectChoicesRoundThePad(rig, "PointEast");
 }
 
-TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
-    rig::Rig rig = Upright();
+/// From a save in which the first ten levels are won, by touch to level 11 with a bullet tower on both points.
+void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
-    // A save in which the first ten levels are won and the boss's level is open.
     SaveManager& save = *SaveManager::instance();
     for (int level = 1; level <= 10; ++level) save.RegisterLevelClear(level, 3);
     save.GetLevelData(11)->state = LevelState::UNLOCKED;
@@ -320,10 +319,9 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.Tap("mcGuiBtnSkip");
     rig.RunUntilShown("mcGuiBtnPause", kPatience);
     rig.RunFor(2);
-    GameKZ9& game = *GameKZ9::instance();
     rig.Screenshot("towerdefence-boss-level");
     EXPECT_EQ(Global::Current().level, 11);
-    EXPECT_FALSE(game.CurrentBoss());
+    EXPECT_FALSE(GameKZ9::instance()->CurrentBoss());
     for (const char* point : {"PointWest", "PointEast"}) {
         rig.Tap(OnScreen(point));
         rig.RunUntilShown("towerBullet");
@@ -332,6 +330,12 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
         rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
         rig.RunFor(1);
     }
+}
+
+TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
     // The second wave brings a flier: no tower aims at it, and no shot but an air-to-air one brings it down.
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
     rig.Tap("mcGuiBtnAlert");
@@ -363,6 +367,29 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunFor(4);
     rig.Screenshot("towerdefence-boss-won");
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
+}
+
+TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    game.StartBoss(QMVBoss::AttackType::DISABLE, 3, 1, false);
+    const engine::Ref<QMVBoss> boss = game.CurrentBoss();
+    ASSERT_TRUE(boss);
+    const auto disabled = [] {
+        for (const char* point : {"PointWest", "PointEast"})
+            if (const engine::Ref<BaseTower> tower = TowerOn(point); tower && tower->Disabled()) return tower;
+        return engine::Ref<BaseTower>();
+    };
+    // One tower, of those the zone reaches, is hit by the lasers, and can be neither fired nor tapped.
+    rig.RunUntil([&] { return static_cast<bool>(disabled()); }, kPatience);
+    const engine::Ref<BaseTower> hit = disabled();
+    EXPECT_FALSE(hit->IsClickable());
+    rig.RunUntil([&] { return boss && boss->State() == QMVBoss::QMVState::SPAWNING; }, kPatience);
+    EXPECT_TRUE(hit->Disabled());  // It stays out of action while the wave comes.
+    // Its minion's defeat hurts the boss and gives the tower back.
+    rig.RunUntil([&] { return boss && boss->Hp() == 2; }, kPatience);
+    EXPECT_FALSE(hit->Disabled());
 }
 
 TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel) {
