@@ -1,0 +1,36 @@
+#include "games/playset/Register.h"
+
+#include "games/playset/input/InputHandler.h"
+#include "games/playset/input/TapInvokeEvent.h"
+#include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/RepulsorArea.h"
+#include "games/playset/movement/StandableArea.h"
+#include "games/playset/movement/TransformMovable.h"
+#include "games/playset/objects/FerritObject.h"
+#include "games/playset/objects/SceneObjectQuerier.h"
+#include "games/playset/objects/SimplePropData.h"
+#include "games/playset/targets/ObjectAttachPoint.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Playset {
+namespace {
+
+template <class... Classes>
+void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
+    types.Add<Classes...>();
+    (types.Alias<Classes>(FullTypeName(names)), ...);
+}
+
+}  // namespace
+
+void Register(engine::TypeRegistry& types) {
+    types.Add<FilterFlags>();
+    AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
+                      TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
+                      InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint>(
+        types, "FerritObject", "SimplePropData", "SceneObjectQuerier", "InputHandler", "RegisterGraphicRaycaster",
+        "TapInvokeEvent", "TappableTest", "TransformMovable", "LevelObjectSorter", "StandableArea",
+        "InvokeEventStandableArea", "RepulsorArea", "ObjectAttachPoint");
+}
+
+}  // namespace Playset
