@@ -109,5 +109,87 @@ TEST_F(Playset, TwoFingersDragTwoPropsAtOnceOneToAShelfSpotAndOneToTheFloor) {
     EXPECT_EQ(test.Find<InputHandler>("Services").TouchCount(), 0u);
 }
 
+TEST_F(Playset, ACancelledTouchEndsLikeALiftedOneAndLeavesNoRecord) {
+    InputHandler& input = test.Find<InputHandler>("Services");
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {-2, 0}, 3);
+    ASSERT_TRUE(Prop("Red").IsThisObjectSelected());
+
+    Finger(Kind::FingerCancel, 1, {-2, 0});
+    test.RunFor(1);
+    EXPECT_FALSE(Prop("Red").IsThisObjectSelected());
+    EXPECT_EQ(input.TouchCount(), 0u) << "no record lives on to replay a touch at the screen's corner";
+    EXPECT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR);
+    EXPECT_THAT(input.GetAllSelectedObjects(), testing::IsEmpty());
+}
+
+TEST_F(Playset, HandingANewPropToAFingerThatHoldsOneLetsTheOldOneFall) {
+    InputHandler& input = test.Find<InputHandler>("Services");
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {-1, 1}, 4);
+    ASSERT_TRUE(Prop("Red").IsThisObjectSelected());
+
+    input.SelectFerritObject(&Prop("Green"));
+    Slide(1, {-1, 1}, {1, 1}, 4);
+    EXPECT_FALSE(Prop("Red").IsThisObjectSelected());
+    EXPECT_TRUE(Prop("Green").IsThisObjectSelected());
+    EXPECT_NEAR(Where("Green").x, 1, 0.01f) << "the new prop follows the finger";
+    EXPECT_THAT(input.GetAllSelectedObjects(), testing::Not(testing::Contains(engine::Ref(&Prop("Red")))));
+
+    test.RunFor(2);
+    EXPECT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR) << "not frozen in mid-air";
+}
+
+TEST_F(Playset, AThrownPropLeavesWithItsFingersLastMovement) {
+    Finger(Kind::FingerDown, 2, {2, -3});
+    test.Step();
+    Slide(2, {2, -3}, {0, 0}, 3);
+    // 60 pixels in the frame of the release: 0.06 of the screen's width, times 10.
+    Finger(Kind::FingerMove, 2, {0.6f, 0});
+    Finger(Kind::FingerUp, 2, {0.6f, 0});
+    test.Step();
+    EXPECT_NEAR(test.Find<engine::Rigidbody2D>("Green").velocity().x, 0.6f, 0.001f);
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::NONE) << "in the air";
+    test.RunFor(2);
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::ON_FLOOR);
+}
+
+TEST_F(Playset, PropsOnTheFloorAreDrawnByDepthAsTheyAreMoved) {
+    auto place = [&](int finger, Vec2 from, float bottom) {
+        Finger(Kind::FingerDown, finger, from);
+        test.Step();
+        // A quick move picks it up; the finger rides a lift below the prop's bottom.
+        Slide(finger, from, {from.x, 0}, 1);
+        Slide(finger, {from.x, 0}, {from.x, bottom - 0.2f}, 4);
+        Finger(Kind::FingerUp, finger, {from.x, bottom - 0.2f});
+        test.RunFor(0.5f);
+    };
+    place(2, {2, -3}, -3.9f);
+    EXPECT_GT(Prop("Green").SortOrder(), Prop("Red").SortOrder()) << "nearer, so in front";
+    place(1, {-2, -3}, -3.95f);
+    EXPECT_GT(Prop("Red").SortOrder(), Prop("Green").SortOrder());
+    EXPECT_EQ(SortingOrderUtility::GetObjectSortingLayer(Prop("Red")), kMidgroundLayerId);
+}
+
+TEST_F(Playset, APinnedPropThatIsDestroyedLeavesTheDrawOrderForGood) {
+    LevelObjectSorter& sorter = test.Find<LevelObjectSorter>("Services");
+    ASSERT_TRUE(sorter.TryRegisterDontSortObject(Prop("Red")));
+    engine::Destroy(test.Find("Red"));
+    test.RunFor(0.2f);
+    EXPECT_EQ(sorter.SceneObjects().size(), 2u) << "the green prop and the shelf";
+}
+
+TEST_F(Playset, APropCarriedOverASpotThatTakesItPulsesAndLeavingRestoresItsScale) {
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {0, 1.8f}, 6);
+    test.RunFor(0.3f);
+    EXPECT_GT(test.Find("Red").transform().localScale().x, 1.05f);
+    Slide(1, {0, 1.8f}, {-3, 0}, 6);
+    EXPECT_EQ(test.Find("Red").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
 }  // namespace
 }  // namespace Playset
