@@ -1,5 +1,6 @@
 #include "games/playset/Register.h"
 
+#include "games/playset/events/CycleTap.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
 #include "games/playset/movement/LevelObjectSorter.h"
@@ -9,6 +10,7 @@
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
+#include "games/playset/stations/Oven.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -24,13 +26,14 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
-    types.Add<FilterFlags>();
+    types.Add<FilterFlags, CycleEvent, OvenRecipe>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
-                      InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint>(
-        types, "FerritObject", "SimplePropData", "SceneObjectQuerier", "InputHandler", "RegisterGraphicRaycaster",
-        "TapInvokeEvent", "TappableTest", "TransformMovable", "LevelObjectSorter", "StandableArea",
-        "InvokeEventStandableArea", "RepulsorArea", "ObjectAttachPoint");
+                      InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
+                      OvenRecipies>(types, "FerritObject", "SimplePropData", "SceneObjectQuerier", "InputHandler",
+                                    "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
+                                    "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
+                                    "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
 }
 
 }  // namespace Playset

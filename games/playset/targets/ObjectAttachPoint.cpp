@@ -15,8 +15,6 @@ namespace Playset {
 namespace {
 
 constexpr std::string_view kClass = "ObjectAttachPoint";
-constexpr float kHoverPulseScale = 1.2f;
-constexpr float kHoverPulseSeconds = 0.5f;
 
 }  // namespace
 
@@ -163,24 +161,13 @@ bool ObjectAttachPoint::IsPointOverlappingCollider(engine::Vec2 pos) {
 }
 
 void ObjectAttachPoint::OnHoverEnter(FerritObject* object) {
-    if (!object || !CanAcceptObject(*object) || object->IsCharacter) return;
-    const engine::Tween pulse = engine::Tween::Scale(object->transform(), kHoverPulseScale, kHoverPulseSeconds)
-                                    .SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo);
-    m_activeTweens.push_back({pulse, *object});
+    if (object && CanAcceptObject(*object) && !object->IsCharacter) m_hoverPulse.Start(*object);
 }
 
 void ObjectAttachPoint::OnHoverStay(FerritObject* /*object*/) {}
 
 void ObjectAttachPoint::OnHoverExit(FerritObject* object) {
-    if (!object || !CanAcceptObject(*object) || object->IsCharacter) return;
-    auto it = std::find_if(m_activeTweens.begin(), m_activeTweens.end(),
-                           [&](const ObjectsTween& entry) { return entry.object.Get() == object; });
-    if (it == m_activeTweens.end()) return;
-    const engine::Tween pulse = it->tween;
-    m_activeTweens.erase(it);
-    // Back to the scale it had when the pulse began.
-    pulse.Restart();
-    pulse.Kill();
+    if (object && CanAcceptObject(*object) && !object->IsCharacter) m_hoverPulse.Stop(*object);
 }
 
 void ObjectAttachPoint::UpdateHeldObject(engine::Vec2 offset) {

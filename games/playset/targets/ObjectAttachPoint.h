@@ -5,9 +5,9 @@
 #include "games/playset/objects/Interfaces.h"
 #include "games/playset/rules/AttachGeometry.h"
 #include "games/playset/rules/ContainerFilter.h"
+#include "games/playset/targets/HoverPulse.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
-#include "platform/tween/Tween.h"
 
 namespace engine {
 class Collider2D;
@@ -87,11 +87,7 @@ protected:
     bool m_useObjectHoldPoint = true;
 
 private:
-    struct ObjectsTween {
-        engine::Tween tween;
-        engine::Ref<FerritObject> object;
-    };
-    std::vector<ObjectsTween> m_activeTweens;
+    HoverPulse m_hoverPulse;
 };
 
 }  // namespace Playset
