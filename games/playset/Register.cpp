@@ -1,5 +1,7 @@
 #include "games/playset/Register.h"
 
+#include "frameworks/appshell/app/App.h"
+#include "games/playset/brands/IPSelect.h"
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
@@ -34,6 +36,9 @@ void Register(engine::TypeRegistry& types) {
                                     "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
                                     "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
                                     "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
+    AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
+    // The shell's splash starts the carousel again on the first brand.
+    Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }
 
 }  // namespace Playset

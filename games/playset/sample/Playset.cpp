@@ -1,0 +1,230 @@
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace samples {
+namespace {
+
+using namespace content;
+
+constexpr const char* kPrefix = "vlmo_ferrit_";
+constexpr engine::Vec2 kMenuScreen{720, 720};
+constexpr int kBackdropLayer = -5;  ///< Behind the playset's three sorting layers.
+
+std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
+
+Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, const std::string& bundleName) {
+    Scene& scene = game.AddBundle(kPrefix + bundleName).DependsOn(shared).AddScene(name);
+    scene.Add(Camera2D(5, kSky));
+    return scene;
+}
+
+Node LoadingScreen() {
+    Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(TypeOf("LoadingScreenSingleton"));
+    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(TypeOf("SetTextUsingManifest"));
+    Node& picture = loading.Add(ui::Background("loading_backdrop").Named("LoadingPicture")).Inactive();
+    picture.Add(ui::Icon("Fox", "fox", 220).At(0, 60));
+    picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));
+    return loading;
+}
+
+void AddArt(Bundle& shared) {
+    shared.Add("fox", Emoji("🦊", 256)).Add("loading_backdrop", Backdrop(kBlue, kPurple));
+    shared.Add("bakery_wall", Backdrop(kCream, kPink, 1800, 1000).Box({0, -330}, {1800, 340}, kBrown));
+    shared.Add("floor", Picture(1800, 200).Box({}, {1800, 200}, engine::Color::Hex(0xC99B73)));
+    shared.Add("oven", Picture(300, 300)
+                           .Box({}, {300, 300}, kGrey, 24)
+                           .Box({0, -20}, {230, 200}, kInk, 16)
+                           .Disc({-90, 120}, 12, kRed)
+                           .Disc({-50, 120}, 12, kYellow));
+    // The door covers the oven's mouth; open, it hangs down in front of it.
+    shared.Add("door_closed", Picture(300, 300)
+                                  .Box({0, -20}, {236, 206}, engine::Color::Hex(0x6B7785), 16)
+                                  .Box({-20, -10}, {150, 110}, engine::Color::Hex(0xFFB74D), 12)
+                                  .Box({100, -20}, {24, 150}, kInk, 10));
+    shared.Add("door_open", Picture(300, 300).Box({0, -128}, {236, 36}, engine::Color::Hex(0x6B7785), 10));
+    shared.Add("dough", Emoji("🥟", 100)).Add("apple", Emoji("🍎", 100));
+    shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110));
+    shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
+    shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
+    shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
+    shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
+}
+
+void AddStub(Game& game, const Bundle& shared) {
+    Scene& stub = SceneOfItsOwn(game, shared, "Stub", "stub");
+    game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");
+    stub.Add(ui::Canvas()).Add(ui::Background(kCream, kSky));
+    stub.Add("Stub").With(TypeOf("StubLoader"), {{"m_startupScene", "Splash"}});
+}
+
+void AddSplash(Game& game, const Bundle& shared) {
+    Scene& splash = SceneOfItsOwn(game, shared, "Splash", "splash");
+    Node& canvas = splash.Add(ui::Canvas("Canvas", kMenuScreen));
+    canvas.Add(ui::Background(kPurple, kCream));
+    canvas.Add(ui::Title("Studio", "Quillstep", 96));
+    splash.Add(LoadingScreen());
+    splash.Add("Splash").With(TypeOf("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
+}
+
+void AddTitle(Game& game, const Bundle& shared) {
+    Scene& title = SceneOfItsOwn(game, shared, "Title", "title");
+    title.Add("Title")
+        .With(TypeOf("TitleScreen"), {{"m_ipSelectScene", "Playsets"}})
+        .With(TypeOf("AnalyticCallerComponent"));
+    Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
+    play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
+    Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
+    canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
+}
+
+/// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
+Node Diorama(const std::string& name, const std::string& picture, const std::string& label, engine::Color top,
+             engine::Color bottom) {
+    Node root(name + "Diorama");
+    root.With("SortingGroup")
+        .With(TypeOf("IPDiorama"), {{"m_level", "Bakery"},
+                                    {"m_playsetName", name},
+                                    {"TopColor", top},
+                                    {"BottomColor", bottom},
+                                    {"ParentPiece", "Piece"},
+                                    {"m_groundPiece", "Ground:SpriteRenderer"}});
+    Node& piece = root.Add("Piece");
+    piece.Add(WorldSprite("Ground", "ground")).At(0, -1.8f);
+    piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, 0.2f);
+    piece.Add(WorldText(name + "Name", label, 0.6f)).At(0, -2.8f);
+    return root;
+}
+
+void AddCarousel(Game& game, const Bundle& shared) {
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
+    bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream));
+    bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky));
+    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow));
+    bundle.AddData("dioramas", TypeOf("IP_Dioramas"),
+                   {{"IPDiorama", Json::Array({"@BakeryDiorama", "@ClinicDiorama", "@ParkDiorama"})}});
+
+    Scene& scene = bundle.AddScene("Playsets");
+    scene.Add(Camera2D(5, kSky));
+    scene.Add(WorldSprite("Background", "carousel_backdrop", 0, {{"sortingLayer", kBackdropLayer}}));
+    scene.Add("Music").With("AudioSource", {{"loop", true}});
+    scene.Add("Carousel")
+        .With(TypeOf("IPSelect"), {{"m_titleScene", "Title"},
+                                   {"m_edgeTapPercentage", 0.1f},
+                                   {"m_snapDistancePercentage", 0.2f},
+                                   {"m_bgmPlayer", "Music"},
+                                   {"m_mainCamera", "Main Camera"},
+                                   {"m_playButton", "Enter:Button"},
+                                   {"m_ipList", "@dioramas"},
+                                   {"m_background", "Background"}});
+    Node& canvas = scene.Add(ui::Canvas("Canvas", kMenuScreen));
+    canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 30);
+    canvas.Add(ui::Button("Back", "Back", Call("Carousel", "GoToTitleScreen"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+/// Food a child can carry, drop in the oven, or put on the shelf.
+Node Food(const std::string& name, const std::string& sprite, float size) {
+    Node food(name);
+    food.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{size, size}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -size / 2}}})
+        .With("Playset.SimplePropData",
+              {{"m_propName", name}, {"m_isEdible", true}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.FerritObject");
+    return food;
+}
+
+void AddBakery(Game& game, const Bundle& shared) {
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "bakery").DependsOn(shared);
+    bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
+    bundle.AddTemplate(Food("Bread", "bread", 1.1f));
+    bundle.AddData("recipes", TypeOf("OvenRecipies"),
+                   {{"Recipes", Json::Array({Json{{"PossibleOutputs", Json::Array({"@ApplePie"})},
+                                                  {"BaseItems", Json::Array({"Dough"})},
+                                                  {"RequiredItem", "Apple"},
+                                                  {"BakingTime", 2}}})}});
+
+    Scene& scene = bundle.AddScene("Bakery");
+    scene.Add(Camera2D(5, kCream));
+    scene.Add("Services")
+        .With(TypeOf("SceneObjectQuerier"))
+        .With(TypeOf("LevelObjectSorter"))
+        .With(TypeOf("InputHandler"));
+    scene.Add(WorldSprite("Wall", "bakery_wall", 0, {{"sortingLayer", kBackdropLayer}}));
+    scene.Add("Floor")
+        .At(0, -3.8f)
+        .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
+        .With(TypeOf("StandableArea"));
+
+    scene.Add("Oven")
+        .At(-3.5f, -1.2f)
+        .With("SpriteRenderer", {{"sprite", "oven"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3, 3}}})
+        .With("AudioSource")
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("Oven"),
+              {{"m_ovenRecipes", "@recipes"},
+               {"m_defaultRecipe", Json{{"PossibleOutputs", Json::Array({"@Bread"})}, {"BakingTime", 2}}},
+               {"m_showingPosition", "ShowingPosition"},
+               {"m_doorFerritObject", "OvenDoor"},
+               {"m_offset", 0.6f}})
+        .Add("ShowingPosition")
+        .At(0.2f, -0.6f);
+    // Its handle, tapped, swings the door open; tapped again it shuts, and the oven bakes what is inside.
+    scene.Add("OvenDoor")
+        .At(-3.5f, -1.2f)
+        .With("SpriteRenderer", {{"sprite", "door_closed"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 2}}, {"offset", engine::Vec2{1, -0.2f}}})
+        .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"door_closed", "door_open"})}})
+        .With(TypeOf("CycleTap"),
+              {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", false),
+                                                                       Call("Oven", "StartBake")})}},
+                                         Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", true)})}}})}})
+        .With(TypeOf("FerritObject"), {{"SortingOverideIncrement", 40}});
+
+    scene.Add("Shelf")
+        .At(3.5f, 0.6f)
+        .With("SpriteRenderer", {{"sprite", "shelf"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3, 0.4f}}})
+        .With(TypeOf("FerritObject"))
+        .Holding({Node("LeftSpot")
+                      .At(-0.8f, 0.2f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}}),
+                  Node("RightSpot")
+                      .At(0.8f, 0.2f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}})});
+    scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
+    scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
+
+    Node& canvas = scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster"));
+    canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
+    canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+}  // namespace
+
+void Playset(Game& game) {
+    Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
+    AddArt(shared);
+    AddStub(game, shared);
+    AddSplash(game, shared);
+    AddTitle(game, shared);
+    AddCarousel(game, shared);
+    AddBakery(game, shared);
+}
+
+}  // namespace samples

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "frameworks/appshell/Register.h"
+#include "games/playset/Register.h"
+#include "games/playset/brands/IPSelect.h"
+#include "games/playset/stations/Oven.h"
+#include "platform/render/Camera.h"
+#include "testing/rig/Rig.h"
+
+namespace Playset {
+namespace {
+
+using testing::Contains;
+
+/// Where a point of the playset is on the screen.
+engine::Vec2 ScreenOf(engine::Vec2 world) { return engine::Camera::Main()->WorldToScreenPoint(world.WithZ(0)).xy(); }
+
+struct PlayThrough : testing::Test {
+    /// Picks a prop up at once with a quick first move, and lets it go over `to`.
+    void Carry(const rig::Target& from, engine::Vec2 to) {
+        rig.Press(from);
+        rig.MoveTo(to, 0.1f);
+        rig.RunFor(0.1f);
+        rig.Release();
+        rig.RunFor(0.3f);
+    }
+    void TapDoorHandle() {
+        rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
+        rig.RunFor(0.2f);
+    }
+
+    rig::Rig rig{{Quillstep::Register, Register}};
+};
+
+TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Screenshot("playset-title");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-carousel");
+
+    // A swipe to the right turns the carousel forward, to the next brand; one back returns to the bakery.
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    EXPECT_EQ(rig.Find<IPSelect>("Carousel").CurrentIndex(), 1);
+    rig.Swipe(rig.ScreenPoint(0.6f, 0.5f), {-300, 0});
+    rig.RunFor(0.6f);
+    EXPECT_EQ(rig.Find<IPSelect>("Carousel").CurrentIndex(), 0);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Dough");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-bakery");
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Playset_Bakery"));
+
+    TapDoorHandle();
+    ASSERT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    Carry("Dough", rig.PositionOf("Oven"));
+    Carry("Apple", rig.PositionOf("Oven"));
+    EXPECT_EQ(rig.Find<Oven>("Oven").ItemCount(), 2u);
+    rig.Screenshot("playset-oven-filled");
+
+    TapDoorHandle();
+    EXPECT_TRUE(rig.Find<Oven>("Oven").Baking());
+    rig.RunUntilShown("ApplePie(Clone)", 5);
+    rig.RunFor(1);
+    rig.Screenshot("playset-baked");
+    EXPECT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_marenOven"));
+
+    // The pie goes on the shelf.
+    Carry("ApplePie(Clone)", ScreenOf(rig.Find("LeftSpot").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    rig.Screenshot("playset-shelf");
+    rig.Tap("Back");
+    rig.RunUntilShown("Enter");
+}
+
+}  // namespace
+}  // namespace Playset
