@@ -1,5 +1,6 @@
 #include "games/playset/Register.h"
 
+#include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/app/App.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/events/CycleTap.h"
@@ -28,6 +29,7 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 }  // namespace
 
 void Register(engine::TypeRegistry& types) {
+    Quillstep::Register(types);
     types.Add<FilterFlags, CycleEvent, OvenRecipe>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,

@@ -48,6 +48,7 @@ void AddArt(Bundle& shared) {
     shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
+    shared.Add("clear", Picture(4, 4));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
 }
 
@@ -163,9 +164,11 @@ void AddBakery(Game& game, const Bundle& shared) {
         .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
         .With(TypeOf("StandableArea"));
 
+    // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it.
+    scene.Add(WorldSprite("OvenBody", "oven", 0, {{"sortingLayer", kBackdropLayer + 2}})).At(-3.5f, -1.2f);
     scene.Add("Oven")
         .At(-3.5f, -1.2f)
-        .With("SpriteRenderer", {{"sprite", "oven"}})
+        .With("SpriteRenderer", {{"sprite", "clear"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{3, 3}}})
         .With("AudioSource")
         .With(TypeOf("FerritObject"))
@@ -218,6 +221,7 @@ void AddBakery(Game& game, const Bundle& shared) {
 }  // namespace
 
 void Playset(Game& game) {
+    game.Listed("A bakery playset: bake with the oven, fill the shelf");
     Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
     AddArt(shared);
     AddStub(game, shared);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "frameworks/appshell/Register.h"
 #include "games/playset/Register.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/stations/Oven.h"
@@ -29,7 +28,7 @@ struct PlayThrough : testing::Test {
         rig.RunFor(0.2f);
     }
 
-    rig::Rig rig{{Quillstep::Register, Register}};
+    rig::Rig rig{Register};
 };
 
 TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
@@ -59,6 +58,7 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     Carry("Dough", rig.PositionOf("Oven"));
     Carry("Apple", rig.PositionOf("Oven"));
     EXPECT_EQ(rig.Find<Oven>("Oven").ItemCount(), 2u);
+    EXPECT_TRUE(rig.IsShown("Dough")) << rig.DescribeScreen();
     rig.Screenshot("playset-oven-filled");
 
     TapDoorHandle();
