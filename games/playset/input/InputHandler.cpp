@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/rules/DrawOrder.h"
@@ -285,6 +287,12 @@ void InputHandler::ReleaseHeld(FerritObject& object, FerritTouchData& record, bo
     const engine::Vec2 velocity = engine::ClampLength(
         (record.m_touchData.position - record.m_touchPositionPreviousFrame) * (m_thrownItemVelocityScale / screenWidth),
         m_thrownItemVelocityMax);
+    if (const engine::Ref<Character> character = held.As<Character>();
+        character && velocity.Length() > m_velocityAtWhichCharacterIsSuprised) {
+        engine::Log::Info("Thrown at {}", velocity.Length());
+        if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance())
+            reactions->CharacterSurprise(character.Get());
+    }
     movable->EnablePhysics(velocity);
     if (const engine::Ref<IHoverTarget> hover = m_helper.GetClosestPriorityHoverTarget(record))
         hover->OnHoverExit(&object);

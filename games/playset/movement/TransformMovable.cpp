@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/SortingOrderUtility.h"
@@ -283,6 +285,10 @@ void TransformMovable::OnDropped(bool lookForReceivers) {
             return;
     }
     const bool landed = HandleLookingForStandableAreas();
+    if (const engine::Ref<Character> character = m_owner.As<Character>()) {
+        if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance())
+            reactions->CharacterIdle(character.Get());
+    }
     if (m_returnToStartPositionOnStart) {
         SetPosition(m_startPosition);
     } else if (!landed) {
@@ -371,12 +377,20 @@ void TransformMovable::SelectDropTarget(IDropTarget* target) {
 
 void TransformMovable::OnUpdate() { FaceWhileHeld(); }
 
+Hand TransformMovable::HandHolding() const {
+    const engine::Ref<FerritObject> holder = m_attachedPoint ? m_attachedPoint->GetAttachedOwner() : nullptr;
+    const engine::Ref<Character> character = holder.As<Character>();
+    if (!character || !m_owner) return Hand::None;
+    if (character->IsObjectInRightHand(*m_owner)) return Hand::Right;
+    if (character->IsObjectInLeftHand(*m_owner)) return Hand::Left;
+    return Hand::None;
+}
+
 void TransformMovable::FaceWhileHeld() {
     if (!m_attachedPoint || !m_owner || m_owner->IsCharacter) return;
     const engine::Ref<FerritObject> holder = m_attachedPoint->GetAttachedOwner();
     if (!holder) return;
-    // Which hand holds it is the character's to say; other holders turn it by their own flip.
-    switch (FacingWhileHeld(holder->IsCharacter, holder->Flipped(), Hand::None)) {
+    switch (FacingWhileHeld(holder->IsCharacter, holder->Flipped(), HandHolding())) {
         case HeldFacing::Right: transform().SetEulerAngles(kRightFacing); break;
         case HeldFacing::Left: transform().SetEulerAngles(kLeftFacing); break;
         case HeldFacing::Holder: transform().SetRotation(holder->transform().rotation()); break;
@@ -386,7 +400,7 @@ void TransformMovable::FaceWhileHeld() {
 engine::Vec2 TransformMovable::GetHoldOffset() const {
     const engine::Ref<FerritObject> holder = m_attachedPoint ? m_attachedPoint->GetAttachedOwner() : nullptr;
     if (!holder) return m_holdOffset;
-    return HoldOffsetWhileHeld(m_holdOffset, holder->IsCharacter, holder->Flipped(), Hand::None);
+    return HoldOffsetWhileHeld(m_holdOffset, holder->IsCharacter, holder->Flipped(), HandHolding());
 }
 
 }  // namespace Playset

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/playset/objects/Interfaces.h"
+#include "games/playset/rules/HeldFacing.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -102,6 +103,8 @@ private:
     PropStandingState StateWhenAttachedTo(const IDropTarget& target) const;
     bool WearsOrHolds() const;
     void FaceWhileHeld();
+    /// The hand of the character that holds it, if one does.
+    Hand HandHolding() const;
 
     engine::Vec2 m_moveToOffset;
     engine::Vec2 m_holdOffset;

@@ -104,13 +104,14 @@ protected:
     /// A character's kind answers true.
     virtual bool IsCharacterKind() const { return false; }
     void SetAttachPointsOwner();
+    /// After the updates: what the attach points hold follows them.
+    void OnLateUpdate() override;
 
     bool m_returnToOriginalPositionOnDestroy = false;
     bool m_canSelect = true;
     bool m_isUIProp = false;  ///< Shown in the interface: not sorted, no physics.
 
 private:
-    void OnLateUpdate() override;
     void UpdateAttachPoint(ObjectAttachPoint& attachPoint);
     void GatherDropTargets();
 

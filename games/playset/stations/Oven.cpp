@@ -2,6 +2,7 @@
 
 #include "frameworks/appshell/analytics/FerritAnalytics.h"
 #include "frameworks/appshell/app/App.h"
+#include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/FerritObject.h"
@@ -243,6 +244,8 @@ engine::Routine Oven::Bake(std::size_t recipeIndex) {
         engine::Log::Info("Bake result was: {}", output->name());
     }
     ++recipe.PossibleOutputsIndex;
+    if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance())
+        reactions->AllCharacterLaugh();
     if (Quillstep::App::Exists(kApp))
         Quillstep::FerritAnalytics::SendInteractionAnalytic(Quillstep::App::Of(kApp), kOvenInteraction);
     TapAll(m_tappableObjectsToTapOnBakingEnd);

@@ -68,6 +68,9 @@ public:
     bool PopOffAttachedFromParent = false;  ///< Kept for the scene data; nothing reads it.
     engine::Ref<FerritObject> AttachedObject;
     engine::Ref<FerritObject> AttachPointOwner;
+    /// How far a character's hand has reached for a prop, from 0 to 1, and the point it reaches for.
+    float attachTargetLerpT = 0;
+    engine::Vec3 attachTargetPt;
 
 protected:
     void OnCreate() override;
