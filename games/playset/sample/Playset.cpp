@@ -1,3 +1,5 @@
+#include "tools/content/Graph.h"
+#include "tools/content/Rig2D.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
@@ -49,6 +51,7 @@ void AddArt(Bundle& shared) {
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
     shared.Add("clear", Picture(4, 4));
+    shared.Add("crown", Emoji("👑", 90));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
 }
 
@@ -141,6 +144,71 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
     return food;
 }
 
+constexpr engine::Color kFur = engine::Color::Hex(0xC98B5A);
+
+void AddPimArt(Bundle& bundle) {
+    bundle.Add("pim_head", Picture(140, 140).Disc({-48, 46}, 22, kFur).Disc({48, 46}, 22, kFur).Emoji("🐻", {}, 130));
+    bundle.Add("pim_body", Picture(120, 130).Box({}, {120, 130}, kOrange, 40).Box({0, -20}, {70, 50}, kCream, 20));
+    bundle.Add("pim_legs", Picture(110, 60).Box({-28, 0}, {40, 60}, kBrown, 16).Box({28, 0}, {40, 60}, kBrown, 16));
+    bundle.Add("pim_arm", Picture(50, 30).Box({}, {50, 30}, kFur, 14));
+    bundle.Add("pim_paw", Picture(40, 40).Disc({}, 19, kFur));
+}
+
+/// Pim's reactions: the body's pose on the first layer, one-off reactions on the second, the mouth on the third.
+std::string PimGraph(Bundle& bundle) {
+    Graph graph("PimReactions");
+    graph.Fade(0.1f);
+    graph.State("Pim idle", Clip::Pulse(2.4f, 1.03f, "Body").Loop()).State("Pim sit", Clip::Still());
+    graph.Layer("Reactions");
+    graph.State("Pim calm", Clip::Still());
+    graph.State("Pim laugh", Clip::Wiggle(0.8f, 12, "Head")).Then("Pim calm");
+    graph.State("Pim surprise", Clip::Pulse(0.5f, 1.2f, "Head")).Then("Pim calm");
+    graph.State("Pim eat", Clip::Pulse(0.6f, 1.1f, "Head")).Then("Pim calm");
+    graph.Layer("Mouth");
+    graph.State("Pim no overlay", Clip::Still()).State("Pim pre eat", Clip::Pulse(0.4f, 1.05f, "Head"));
+    return graph.AddTo(bundle);
+}
+
+/// One arm: shoulder, elbow and paw, which the limb solver bends to reach the arm's target. `side` is -1 for the right
+/// arm, which is on the viewer's left.
+void AddArm(Node& pim, const std::string& name, float side) {
+    Node& shoulder = pim.Add(name + "Arm").At(0.5f * side, 1.6f);
+    shoulder.With("SpriteRenderer", {{"sprite", "pim_arm"}, {"sortingOrder", 3}});
+    Node& elbow = shoulder.Add(WorldSprite(name + "Forearm", "pim_arm", 3)).At(0.35f * side, -0.25f);
+    elbow.Add(WorldSprite(name + "Hand", "pim_paw", 4))
+        .At(0.3f * side, -0.2f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_filter", Json{{"m_acceptHoldable", true}}}});
+    pim.Add(name + "Target").At(1.15f * side, 1.15f);
+    Limb(shoulder, "Pim/" + name + "Arm", "Pim/" + name + "Arm/" + name + "Forearm",
+         "Pim/" + name + "Arm/" + name + "Forearm/" + name + "Hand", "Pim/" + name + "Target", side > 0);
+}
+
+/// Pim, a bear rigged in parts, with two paws that take what is held out to them and a point for a hat.
+Node Pim(Bundle& bundle) {
+    Node pim("Pim");
+    pim.With("SortingGroup")
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.3f, 2.7f}}, {"offset", engine::Vec2{0, 1.35f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_moveBasedOnTouchPosition", true}});
+    pim.Add(WorldSprite("Legs", "pim_legs", 0)).At(0, 0.3f);
+    pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f);
+    pim.Add(WorldSprite("Head", "pim_head", 2)).At(0, 2.35f);
+    pim.Add("HatPoint")
+        .At(0, 3.0f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHats", true}}}});
+    AddArm(pim, "Right", -1);
+    AddArm(pim, "Left", 1);
+    pim.With(TypeOf("Character"), {{"m_characterName", "Pim"},
+                                   {"m_rightHandSolver", "RightArm:LimbSolver2D"},
+                                   {"m_leftHandSolver", "LeftArm:LimbSolver2D"},
+                                   {"m_rightHandAttachPoint", "RightHand:ObjectAttachPoint"},
+                                   {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
+    pim.With("Animator", {{"graph", PimGraph(bundle)}});
+    return pim;
+}
+
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "bakery").DependsOn(shared);
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
@@ -154,6 +222,7 @@ void AddBakery(Game& game, const Bundle& shared) {
     Scene& scene = bundle.AddScene("Bakery");
     scene.Add(Camera2D(5, kCream));
     scene.Add("Services")
+        .With(TypeOf("CharacterReactionManager"))
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
         .With(TypeOf("InputHandler"));
@@ -206,7 +275,18 @@ void AddBakery(Game& game, const Bundle& shared) {
                       .At(0.8f, 0.2f)
                       .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
+                                                          {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
+    AddPimArt(bundle);
+    scene.Add(Pim(bundle)).At(6, -3.3f);
+    scene.Add("Crown")
+        .At(4.2f, 1.3f)
+        .With("SpriteRenderer", {{"sprite", "crown"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.6f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.3f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Crown"}, {"m_wearableType", 2}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 

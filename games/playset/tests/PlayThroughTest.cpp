@@ -2,6 +2,7 @@
 
 #include "games/playset/Register.h"
 #include "games/playset/brands/IPSelect.h"
+#include "games/playset/characters/Character.h"
 #include "games/playset/stations/Oven.h"
 #include "platform/render/Camera.h"
 #include "testing/rig/Rig.h"
@@ -18,10 +19,18 @@ struct PlayThrough : testing::Test {
     /// Picks a prop up at once with a quick first move, and lets it go over `to`.
     void Carry(const rig::Target& from, engine::Vec2 to) {
         rig.Press(from);
-        rig.MoveTo(to, 0.1f);
+        rig.MoveTo(to);
         rig.RunFor(0.1f);
         rig.Release();
         rig.RunFor(0.3f);
+    }
+    /// A character keeps the offset to the finger taken at pickup: a short quick move lifts it, then it is led.
+    void Lead(const rig::Target& from, engine::Vec2 to) {
+        rig.Press(from);
+        rig.MoveTo(rig.PositionOf(from) + engine::Vec2{50, 0});
+        rig.MoveTo(to, 0.4f);
+        rig.Release();
+        rig.RunFor(0.5f);
     }
     void TapDoorHandle() {
         rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
@@ -69,9 +78,21 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     EXPECT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_marenOven"));
 
-    // The pie goes on the shelf.
-    Carry("ApplePie(Clone)", ScreenOf(rig.Find("LeftSpot").transform().position().xy() - engine::Vec2{0, 0.2f}));
-    rig.Screenshot("playset-shelf");
+    // Pim takes the pie in a paw, and the crown from the shelf goes on Pim's head.
+    Carry("ApplePie(Clone)", ScreenOf(rig.Find("RightHand").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    EXPECT_TRUE(rig.Find<Character>("Pim").IsObjectInRightHand(rig.Find<FerritObject>("ApplePie(Clone)")));
+    Carry("Crown", ScreenOf(rig.Find("HatPoint").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    EXPECT_EQ(rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject.Get(), &rig.Find<FerritObject>("Crown"));
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-pim");
+
+    // Carried off, Pim takes both along.
+    const float from = rig.Find("Pim").transform().position().x;
+    Lead("Body", rig.PositionOf("Body") - engine::Vec2{4 * 72, 0});
+    rig.RunFor(1);
+    EXPECT_LT(rig.Find("Pim").transform().position().x, from - 3);
+    EXPECT_NEAR(rig.Find("Crown").transform().position().x, rig.Find("Pim").transform().position().x, 0.01f);
+    rig.Screenshot("playset-pim-moved");
     rig.Tap("Back");
     rig.RunUntilShown("Enter");
 }
