@@ -5,6 +5,7 @@
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterReactionManager.h"
+#include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
@@ -41,8 +42,8 @@ void Register(engine::TypeRegistry& types) {
                                     "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
                                     "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
     AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
-    AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager>(
-        types, "Character", "CharacterAttachPoint", "CharacterReactionManager");
+    AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
+        types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

@@ -131,6 +131,18 @@ void AddCarousel(Game& game, const Bundle& shared) {
         .At(20, -20);
 }
 
+/// A hat that any character may wear; the shared props hold it, and a character's saved hat is a copy of it.
+Node Crown() {
+    Node crown("Crown");
+    crown.With("SpriteRenderer", {{"sprite", "crown"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.6f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.3f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Crown"}, {"m_wearableType", 2}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return crown;
+}
+
 /// Food a child can carry, drop in the oven, or put on the shelf.
 Node Food(const std::string& name, const std::string& sprite, float size) {
     Node food(name);
@@ -206,11 +218,15 @@ Node Pim(Bundle& bundle) {
                                    {"m_rightHandAttachPoint", "RightHand:ObjectAttachPoint"},
                                    {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
     pim.With("Animator", {{"graph", PimGraph(bundle)}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:ObjectAttachPoint"}});
     return pim;
 }
 
 void AddBakery(Game& game, const Bundle& shared) {
-    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "bakery").DependsOn(shared);
+    Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
+    props.AddTemplate(Crown());
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "bakery").DependsOn(shared).DependsOn(props);
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),

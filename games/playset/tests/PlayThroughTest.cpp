@@ -5,6 +5,7 @@
 #include "games/playset/characters/Character.h"
 #include "games/playset/stations/Oven.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
 namespace Playset {
@@ -31,6 +32,9 @@ struct PlayThrough : testing::Test {
         rig.MoveTo(to, 0.4f);
         rig.Release();
         rig.RunFor(0.5f);
+    }
+    std::string ReadSave() {
+        return engine::Files::ReadText(engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"));
     }
     void TapDoorHandle() {
         rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
@@ -95,6 +99,20 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     rig.Screenshot("playset-pim-moved");
     rig.Tap("Back");
     rig.RunUntilShown("Enter");
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hat")"));
+
+    // Back in the bakery on the next launch, Pim wears a copy of the crown again.
+    rig.Relaunch();
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Tap("Enter");
+    rig.RunUntilShown("Dough");
+    rig.RunFor(1);
+    const engine::Ref<FerritObject> hat = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->object().name(), "Crown(Clone)");
+    rig.Screenshot("playset-relaunched");
 }
 
 }  // namespace
