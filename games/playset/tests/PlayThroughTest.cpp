@@ -66,6 +66,24 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     rig.Screenshot("playset-bakery");
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Playset_Bakery"));
 
+    // Two fingers carry both foods at once; the one carried lower is drawn in front.
+    rig.Press("Dough", 0);
+    rig.Press("Apple", 1);
+    rig.MoveTo(ScreenOf({-1, -1.5f}), 0, 0);
+    rig.MoveTo(ScreenOf({-0.6f, -1}), 0, 1);
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.Find<FerritObject>("Dough").IsThisObjectSelected());
+    EXPECT_TRUE(rig.Find<FerritObject>("Apple").IsThisObjectSelected());
+    rig.Screenshot("playset-two-fingers");
+    // Each is set down on the floor where its finger leaves it: the apple nearer the front.
+    rig.MoveTo(ScreenOf({-1, -3.2f}), 0.2f, 0);
+    rig.MoveTo(ScreenOf({-0.6f, -4}), 0.2f, 1);
+    rig.Release(0);
+    rig.Release(1);
+    rig.RunFor(1);
+    EXPECT_GT(rig.Find<FerritObject>("Apple").SortOrder(), rig.Find<FerritObject>("Dough").SortOrder());
+    rig.Screenshot("playset-landed");
+
     TapDoorHandle();
     ASSERT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
     Carry("Dough", rig.PositionOf("Oven"));
