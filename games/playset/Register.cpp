@@ -6,6 +6,7 @@
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
+#include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
@@ -33,7 +34,7 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<FilterFlags, CycleEvent, OvenRecipe>();
+    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
                       InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
@@ -44,6 +45,12 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
     AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
         types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");
+    AddWithSceneNames<CharacterMetaDataScriptableObject, CharacterMetaDataWrapperScriptableObject,
+                      CharacterSpawnerManager, SpawnCharacterOnStart, CharacterSpawnBubble, CharacterSpawnerUIManager,
+                      DestroyOnTapCharacterSelect>(
+        types, "CharacterMetaDataScriptableObject", "CharacterMetaDataWrapperScriptableObject",
+        "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
+        "DestroyOnTapCharacterSelect");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

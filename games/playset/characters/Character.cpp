@@ -54,13 +54,18 @@ void Character::OnStart() {
     if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance())
         m_registeredWithReactionManager = reactions->RegisterCharacter(*this);
     SceneObjectQuerier::Instance()->RegisterHoverTarget(*this);
-    if (HasAttachPoints()) SetAttachPointsOwner();
+    if (HasAttachPoints()) {
+        SetAttachPointsOwner();
+        SceneObjectQuerier::Instance()->RegisterCharacter(*this);
+    }
 }
 
 void Character::OnDestroy() {
     FerritObject::OnDestroy();
-    if (const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance())
+    if (const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance()) {
+        querier->UnregisterCharacter(*this);
         querier->UnRegisterHoverTarget(*this);
+    }
     if (const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance();
         reactions && m_registeredWithReactionManager)
         reactions->UnregisterCharacter(*this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/playset/characters/Character.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/StandableArea.h"
 #include "games/playset/objects/FerritObject.h"
@@ -43,6 +44,10 @@ void SceneObjectQuerier::RegisterDropTarget(IDropTarget& target) { m_dropTargets
 void SceneObjectQuerier::RegisterHoverTarget(IHoverTarget& target) { m_hoverTarget.emplace_back(target); }
 
 bool SceneObjectQuerier::UnregisterObjectHolder(FerritObject& holder) { return RemoveOne(m_objectHolders, holder); }
+
+void SceneObjectQuerier::RegisterCharacter(Character& character) { m_characters.emplace_back(character); }
+
+bool SceneObjectQuerier::UnregisterCharacter(Character& character) { return RemoveOne(m_characters, character); }
 
 bool SceneObjectQuerier::UnRegisterDropTarget(IDropTarget& target) { return RemoveOne(m_dropTargets, target); }
 

@@ -8,6 +8,7 @@
 
 namespace Playset {
 
+class Character;
 class RepulsorArea;
 
 /// What lies under a point, without physics: every object that can receive, hold, repel or support another registers
@@ -21,6 +22,8 @@ public:
     void RegisterRepulsorArea(RepulsorArea& area);
     void RegisterObjectHolder(FerritObject& holder);
     bool UnregisterObjectHolder(FerritObject& holder);
+    void RegisterCharacter(Character& character);
+    bool UnregisterCharacter(Character& character);
     void RegisterDropTarget(IDropTarget& target);
     bool UnRegisterDropTarget(IDropTarget& target);
     void RegisterHoverTarget(IHoverTarget& target);
@@ -39,6 +42,7 @@ public:
     const std::vector<engine::Ref<StandableArea>>& StandableAreas() const { return m_standableAreas; }
     const std::vector<engine::Ref<RepulsorArea>>& RepulsorAreas() const { return m_repulsorAreas; }
     const std::vector<engine::Ref<FerritObject>>& ObjectHolders() const { return m_objectHolders; }
+    const std::vector<engine::Ref<Character>>& Characters() const { return m_characters; }
     const std::vector<engine::Ref<IDropTarget>>& DropTargets() const { return m_dropTargets; }
     const std::vector<engine::Ref<IHoverTarget>>& HoverTargets() const { return m_hoverTarget; }
 
@@ -49,6 +53,7 @@ private:
     std::vector<engine::Ref<StandableArea>> m_standableAreas;
     std::vector<engine::Ref<RepulsorArea>> m_repulsorAreas;
     std::vector<engine::Ref<FerritObject>> m_objectHolders;
+    std::vector<engine::Ref<Character>> m_characters;
     std::vector<engine::Ref<IDropTarget>> m_dropTargets;
     std::vector<engine::Ref<IHoverTarget>> m_hoverTarget;
 };

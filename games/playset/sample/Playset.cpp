@@ -52,6 +52,9 @@ void AddArt(Bundle& shared) {
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
     shared.Add("clear", Picture(4, 4));
     shared.Add("crown", Emoji("👑", 90));
+    shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
+    shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
+    shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
 }
 
@@ -164,6 +167,7 @@ void AddPimArt(Bundle& bundle) {
     bundle.Add("pim_legs", Picture(110, 60).Box({-28, 0}, {40, 60}, kBrown, 16).Box({28, 0}, {40, 60}, kBrown, 16));
     bundle.Add("pim_arm", Picture(50, 30).Box({}, {50, 30}, kFur, 14));
     bundle.Add("pim_paw", Picture(40, 40).Disc({}, 19, kFur));
+    bundle.Add("pim_face", Emoji("🐻", 128));
 }
 
 /// Pim's reactions: the body's pose on the first layer, one-off reactions on the second, the mouth on the third.
@@ -218,6 +222,7 @@ Node Pim(Bundle& bundle) {
                                    {"m_rightHandAttachPoint", "RightHand:ObjectAttachPoint"},
                                    {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
     pim.With("Animator", {{"graph", PimGraph(bundle)}});
+    pim.With(TypeOf("DestroyOnTapCharacterSelect"));
     pim.With(TypeOf("CharacterSavedPropSwapper"),
              {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:ObjectAttachPoint"}});
     return pim;
@@ -226,7 +231,19 @@ Node Pim(Bundle& bundle) {
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
+    Bundle& pim = game.AddBundle(std::string(kPrefix) + "char_pim").DependsOn(shared).DependsOn(props);
+    AddPimArt(pim);
+    pim.AddTemplate(Pim(pim));
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "bakery").DependsOn(shared).DependsOn(props);
+    bundle.AddData("pim_meta", TypeOf("CharacterMetaDataScriptableObject"),
+                   {{"CharacterName", "Pim"},
+                    {"SpawnData", Json{{"characterPrefabAssetPath", "Pim"}}},
+                    {"CharacterFaceSpriteFilePath", "pim_face"}});
+    bundle.AddData("characters", TypeOf("CharacterMetaDataWrapperScriptableObject"),
+                   {{"MetaDataList", Json::Array({"@pim_meta"})}});
+    Node bubble = ui::PictureButton("PimBubble", "bubble");
+    bubble.Add(ui::Icon("Face", "clear", 100));
+    bundle.AddTemplate(std::move(bubble).With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),
@@ -238,6 +255,14 @@ void AddBakery(Game& game, const Bundle& shared) {
     Scene& scene = bundle.AddScene("Bakery");
     scene.Add(Camera2D(5, kCream));
     scene.Add("Services")
+        .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
+        .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
+                                                    {"m_characterBubblePrefab", "@PimBubble"},
+                                                    {"m_visualUIWrapper", "CharacterPanel"},
+                                                    {"m_bubbleUIPanel", "Bubbles"},
+                                                    {"m_closedFaceButtonSprite", "panel_closed"},
+                                                    {"m_openFaceButtonSprite", "panel_open"},
+                                                    {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
         .With(TypeOf("CharacterReactionManager"))
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
@@ -293,21 +318,20 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
-    AddPimArt(bundle);
-    scene.Add(Pim(bundle)).At(6, -3.3f);
-    scene.Add("Crown")
-        .At(4.2f, 1.3f)
-        .With("SpriteRenderer", {{"sprite", "crown"}})
-        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.6f}}})
-        .With("Rigidbody2D", {{"freezeRotation", true}})
-        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.3f}}})
-        .With(TypeOf("SimplePropData"), {{"m_propName", "Crown"}, {"m_wearableType", 2}, {"m_propSize", 1}})
-        .With(TypeOf("FerritObject"));
+    scene.Add(Crown()).At(4.3f, 1.1f);
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 
     Node& canvas = scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster"));
     canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
+    canvas
+        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-20, -20);
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+    panel.Inactive();
+    panel.Add(ui::Group("Bubbles")).Stretch();
     canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
         .Anchor(0, 1)
         .Pivot(0, 1)

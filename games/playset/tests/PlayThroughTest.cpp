@@ -100,20 +100,33 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     EXPECT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_marenOven"));
 
+    // From the character-select panel Pim comes into the middle of the bakery, and its bubble goes.
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-panel");
+    rig.Tap("PimBubble(Clone)");
+    rig.RunUntilShown("Pim(Clone)");
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(rig.IsShown("PimBubble(Clone)"));
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Button_Characterselect"));
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Character_Pim"));
+    rig.Tap("CharacterSelect");
+
     // Pim takes the pie in a paw, and the crown from the shelf goes on Pim's head.
     Carry("ApplePie(Clone)", ScreenOf(rig.Find("RightHand").transform().position().xy() - engine::Vec2{0, 0.2f}));
-    EXPECT_TRUE(rig.Find<Character>("Pim").IsObjectInRightHand(rig.Find<FerritObject>("ApplePie(Clone)")));
+    EXPECT_TRUE(rig.Find<Character>("Pim(Clone)").IsObjectInRightHand(rig.Find<FerritObject>("ApplePie(Clone)")));
     Carry("Crown", ScreenOf(rig.Find("HatPoint").transform().position().xy() - engine::Vec2{0, 0.2f}));
     EXPECT_EQ(rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject.Get(), &rig.Find<FerritObject>("Crown"));
     rig.RunFor(0.5f);
     rig.Screenshot("playset-pim");
 
     // Carried off, Pim takes both along.
-    const float from = rig.Find("Pim").transform().position().x;
-    Lead("Body", rig.PositionOf("Body") - engine::Vec2{4 * 72, 0});
+    const float from = rig.Find("Pim(Clone)").transform().position().x;
+    Lead("Body", rig.PositionOf("Body") + engine::Vec2{3 * 72, 0});
     rig.RunFor(1);
-    EXPECT_LT(rig.Find("Pim").transform().position().x, from - 3);
-    EXPECT_NEAR(rig.Find("Crown").transform().position().x, rig.Find("Pim").transform().position().x, 0.01f);
+    EXPECT_GT(rig.Find("Pim(Clone)").transform().position().x, from + 2);
+    EXPECT_NEAR(rig.Find("Crown").transform().position().x, rig.Find("Pim(Clone)").transform().position().x, 0.01f);
     rig.Screenshot("playset-pim-moved");
     rig.Tap("Back");
     rig.RunUntilShown("Enter");
@@ -126,6 +139,10 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     rig.RunUntilShown("Enter");
     rig.Tap("Enter");
     rig.RunUntilShown("Dough");
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.Tap("PimBubble(Clone)");
+    rig.RunUntilShown("Pim(Clone)");
     rig.RunFor(1);
     const engine::Ref<FerritObject> hat = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
     ASSERT_TRUE(hat);
