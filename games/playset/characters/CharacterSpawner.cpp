@@ -5,6 +5,7 @@
 #include "frameworks/appshell/analytics/FerritAnalytics.h"
 #include "frameworks/appshell/audio/UiAudio.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
+#include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/input/InputHandler.h"
@@ -54,6 +55,10 @@ void CharacterMetaDataScriptableObject::Describe(engine::Type<CharacterMetaDataS
 
 void CharacterMetaDataWrapperScriptableObject::Describe(engine::Type<CharacterMetaDataWrapperScriptableObject>& type) {
     type.Field("MetaDataList", &CharacterMetaDataWrapperScriptableObject::MetaDataList);
+}
+
+bool CharacterMetaDataWrapperScriptableObject::IsGoing() const {
+    return std::any_of(MetaDataList.begin(), MetaDataList.end(), [](const auto& entry) { return !entry; });
 }
 
 engine::Ref<CharacterMetaDataScriptableObject> CharacterMetaDataWrapperScriptableObject::Find(
@@ -171,6 +176,11 @@ engine::Routine CharacterSpawnBubble::LoadFaceSprite() {
 }
 
 void CharacterSpawnBubble::OnButtonPressed() {
+    // The playset is being left, and its bundles with it: nobody comes in now.
+    if (const engine::Ref<Quillstep::LoadingScreenSingleton> loading =
+            Quillstep::LoadingScreenSingleton::Instance(Shell());
+        loading && loading->IsChanging())
+        return;
     if (!m_canFunction) {
         engine::Log::Error("{}Something went wrong on init, cannot handle button press!",
                            Head("CharacterSpawnBubble", "OnButtonPressed"));

@@ -47,6 +47,8 @@ public:
     static void Describe(engine::Type<CharacterMetaDataWrapperScriptableObject>& type);
     /// The entry of that name, compared in lower case; absent when there is none.
     engine::Ref<CharacterMetaDataScriptableObject> Find(const std::string& name) const;
+    /// Its entries have gone with their bundle: the scene that uses it is being left.
+    bool IsGoing() const;
     std::vector<engine::Ref<CharacterMetaDataScriptableObject>> MetaDataList;
 };
 

@@ -3,9 +3,11 @@
 #include "games/playset/Register.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
 
 namespace Playset {
@@ -148,6 +150,24 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     ASSERT_TRUE(hat);
     EXPECT_EQ(hat->object().name(), "Crown(Clone)");
     rig.Screenshot("playset-relaunched");
+}
+
+TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Tap("Enter");
+    rig.RunUntilShown("Dough");
+    CharacterSpawnerManager& spawner = rig.Find<CharacterSpawnerManager>("Services");
+    spawner.m_characterMetaData->Find("Pim")->SpawnData.characterPrefabAssetPath = "NoSuchPim";
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.log.ExpectError("Could not find an asset with the name \"NoSuchPim\" in the bundle vlmo_ferrit_char_pim");
+    rig.Tap("PimBubble(Clone)");
+    rig.RunFor(1);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)"));
+    EXPECT_TRUE(rig.Find<engine::Button>("PimBubble(Clone)").interactable());
 }
 
 }  // namespace
