@@ -4,6 +4,7 @@
 #include "frameworks/appshell/app/App.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
@@ -51,6 +52,7 @@ void Register(engine::TypeRegistry& types) {
         types, "CharacterMetaDataScriptableObject", "CharacterMetaDataWrapperScriptableObject",
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
+    AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

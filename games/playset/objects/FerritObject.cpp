@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/SortingOrderUtility.h"
 #include "games/playset/movement/TransformMovable.h"
@@ -36,6 +37,7 @@ void FerritObject::Describe(engine::Type<FerritObject>& type) {
         .Field("m_returnToOriginalPositionOnDestroy", &FerritObject::m_returnToOriginalPositionOnDestroy)
         .Field("m_canSelect", &FerritObject::m_canSelect)
         .Field("m_isUIProp", &FerritObject::m_isUIProp)
+        .Field("ClothingData", &FerritObject::ClothingData)
         .Method("Tap", &FerritObject::Tap)
         .Method("ReturnToOriginalPositionIfFlagged", &FerritObject::ReturnToOriginalPositionIfFlagged);
 }

@@ -16,6 +16,7 @@ struct Bounds;
 
 namespace Playset {
 
+class ClothingData;
 class ObjectAttachPoint;
 class SimplePropData;
 struct FerritTouchData;
@@ -64,6 +65,7 @@ public:
     bool IsUIProp() const { return m_isUIProp; }
     bool CanSelect() const { return m_canSelect; }
     void SetCanSelect(bool canSelect) { m_canSelect = canSelect; }
+    bool HasClothingData() const { return static_cast<bool>(ClothingData); }
     bool HasAttachPoints() const { return !m_attachPoints.empty(); }
     bool UsingSortingGroup() const { return static_cast<bool>(m_sortingGroup); }
     bool IsThisObjectSelected() const { return SelectedFinger != nullptr; }
@@ -96,6 +98,7 @@ public:
     bool CanTap = false;              ///< Events, the oven and the doors turn it off and on.
     std::vector<engine::Ref<IHoverCallBacks>> HoverCallbacks;
     FerritTouchData* SelectedFinger = nullptr;  ///< Borrowed from the input handler; null while no finger holds it.
+    engine::Ref<Playset::ClothingData> ClothingData;  ///< Of a clothing prop: the costume it dresses in.
 
 protected:
     void OnCreate() override;

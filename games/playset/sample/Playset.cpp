@@ -168,6 +168,9 @@ void AddPimArt(Bundle& bundle) {
     bundle.Add("pim_arm", Picture(50, 30).Box({}, {50, 30}, kFur, 14));
     bundle.Add("pim_paw", Picture(40, 40).Disc({}, 19, kFur));
     bundle.Add("pim_face", Emoji("🐻", 128));
+    bundle.Add("pim_body_chef", Picture(120, 130).Box({}, {120, 130}, kWhite, 40).Box({0, -20}, {70, 50}, kRed, 20));
+    AddSpriteLibrary(bundle, "pim_parts",
+                     {{"Body", "pim body default", "pim_body"}, {"Body", "pim body chef", "pim_body_chef"}});
 }
 
 /// Pim's reactions: the body's pose on the first layer, one-off reactions on the second, the mouth on the third.
@@ -207,7 +210,7 @@ Node Pim(Bundle& bundle) {
         .With("Rigidbody2D", {{"freezeRotation", true}})
         .With(TypeOf("TransformMovable"), {{"m_moveBasedOnTouchPosition", true}});
     pim.Add(WorldSprite("Legs", "pim_legs", 0)).At(0, 0.3f);
-    pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f);
+    Resolved(pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f), "@pim_parts", "Body", "pim body default");
     pim.Add(WorldSprite("Head", "pim_head", 2)).At(0, 2.35f);
     pim.Add("HatPoint")
         .At(0, 3.0f)
@@ -223,6 +226,7 @@ Node Pim(Bundle& bundle) {
                                    {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
     pim.With("Animator", {{"graph", PimGraph(bundle)}});
     pim.With(TypeOf("DestroyOnTapCharacterSelect"));
+    pim.With(TypeOf("CharacterClothingSwapper"));
     pim.With(TypeOf("CharacterSavedPropSwapper"),
              {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:ObjectAttachPoint"}});
     return pim;

@@ -3,9 +3,11 @@
 #include "games/playset/Register.h"
 #include "games/playset/brands/IPSelect.h"
 #include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
 #include "platform/render/Camera.h"
+#include "platform/rig2d/SpriteLibrary.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
@@ -115,6 +117,10 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Character_Pim"));
     rig.Tap("CharacterSelect");
 
+    // Dressed as the chef, every part of Pim takes its chef picture, and the costume is kept.
+    rig.Find<CharacterClothingSwapper>("Pim(Clone)").SetCostumeAndSave("chef");
+    EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
+
     // Pim takes the pie in a paw, and the crown from the shelf goes on Pim's head.
     Carry("ApplePie(Clone)", ScreenOf(rig.Find("RightHand").transform().position().xy() - engine::Vec2{0, 0.2f}));
     EXPECT_TRUE(rig.Find<Character>("Pim(Clone)").IsObjectInRightHand(rig.Find<FerritObject>("ApplePie(Clone)")));
@@ -133,6 +139,7 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     rig.Tap("Back");
     rig.RunUntilShown("Enter");
     EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hat")"));
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_costume")"));
 
     // Back in the bakery on the next launch, Pim wears a copy of the crown again.
     rig.Relaunch();
@@ -149,6 +156,7 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     const engine::Ref<FerritObject> hat = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
     ASSERT_TRUE(hat);
     EXPECT_EQ(hat->object().name(), "Crown(Clone)");
+    EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
     rig.Screenshot("playset-relaunched");
 }
 
