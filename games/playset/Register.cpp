@@ -19,6 +19,7 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/targets/Eating.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -53,6 +54,7 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
+    AddWithSceneNames<EdibleObject, MouthTarget>(types, "EdibleObject", "MouthTarget");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

@@ -11,6 +11,7 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/rules/AttachGeometry.h"
+#include "games/playset/targets/Eating.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -68,6 +69,13 @@ void FerritObject::Initialize(bool force) {
         if (!m_spriteRenderer) Diagnostics::RequiredComponentOnObject(*this, kClass, "Awake", "SpriteRenderer");
     }
     m_sortingGroup = GetComponent<engine::SortingGroup>();
+    if (m_simplePropData && m_simplePropData->m_isEdible) {
+        m_edibleObject = GetComponent<EdibleObject>();
+        if (!m_edibleObject)
+            engine::Log::Error(
+                "m_edibleObject not set to this FerritObject, may need to Populate Props or add {} to {}",
+                FullTypeName("EdibleObject"), name());
+    }
 
     m_currentNonAnimatingScale = transform().localScale();
     m_cachedPosition = transform().position();
@@ -135,7 +143,7 @@ int FerritObject::SortOrder() const { return SortingOrderUtility::GetObjectSortO
 
 int FerritObject::SortingLayer() const { return SortingOrderUtility::GetObjectSortingLayer(*this); }
 
-bool FerritObject::IsEdible() const { return m_simplePropData && m_simplePropData->m_isEdible; }
+bool FerritObject::IsEdible() const { return m_edibleObject && m_simplePropData && m_simplePropData->m_isEdible; }
 
 bool FerritObject::IsThisObjectAttachedToObject() const { return m_iMovableScript && m_iMovableScript->IsAttached(); }
 

@@ -17,6 +17,7 @@ struct Bounds;
 namespace Playset {
 
 class ClothingData;
+class EdibleObject;
 class ObjectAttachPoint;
 class SimplePropData;
 struct FerritTouchData;
@@ -84,6 +85,7 @@ public:
 
     engine::Ref<IMovable> MovableScript() const { return m_iMovableScript; }
     engine::Ref<SimplePropData> PropData() const { return m_simplePropData; }
+    engine::Ref<EdibleObject> EdibleObjectScript() const { return m_edibleObject; }
     engine::Ref<engine::Collider2D> TriggerCollider() const { return m_triggerCollider; }
     engine::Ref<engine::SpriteRenderer> SpriteRenderer() const { return m_spriteRenderer; }
     engine::Ref<engine::SortingGroup> SortingGroup() const { return m_sortingGroup; }
@@ -126,6 +128,7 @@ private:
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
     engine::Ref<SimplePropData> m_simplePropData;
     engine::Ref<engine::SortingGroup> m_sortingGroup;
+    engine::Ref<EdibleObject> m_edibleObject;  ///< Only for a prop whose data says it is edible.
     engine::Vec3 m_currentNonAnimatingScale{1, 1, 1};
     engine::Vec3 m_cachedPosition;
 };

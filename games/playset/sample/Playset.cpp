@@ -155,6 +155,7 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
         .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -size / 2}}})
         .With("Playset.SimplePropData",
               {{"m_propName", name}, {"m_isEdible", true}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.EdibleObject")
         .With("Playset.FerritObject");
     return food;
 }
@@ -217,6 +218,10 @@ Node Pim(Bundle& bundle) {
         .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
                                             {"m_useObjectHoldPoint", false},
                                             {"m_filter", Json{{"m_acceptHats", true}}}});
+    pim.Add("Mouth")
+        .At(0, 2.05f)
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.5f}}})
+        .With(TypeOf("MouthTarget"), {{"m_priority", 1}});
     AddArm(pim, "Right", -1);
     AddArm(pim, "Left", 1);
     pim.With(TypeOf("Character"), {{"m_characterName", "Pim"},

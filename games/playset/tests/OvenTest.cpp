@@ -48,8 +48,8 @@ constexpr std::string_view kBakery = R"({"objects": [
 ]})";
 
 constexpr std::string_view kFood = R"([{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
-   {"type": "Rigidbody2D"}, {"type": "Playset.TransformMovable"}, {"type": "Playset.FerritObject"},
-   {"type": "Playset.SimplePropData", "m_isEdible": true, "m_propName": "NAME"}])";
+   {"type": "Rigidbody2D"}, {"type": "Playset.TransformMovable"}, {"type": "Playset.EdibleObject"},
+   {"type": "Playset.FerritObject"}, {"type": "Playset.SimplePropData", "m_isEdible": true, "m_propName": "NAME"}])";
 
 struct Bakery : testing::Test {
     Bakery() {

@@ -121,9 +121,10 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     rig.Find<CharacterClothingSwapper>("Pim(Clone)").SetCostumeAndSave("chef");
     EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
 
-    // Pim takes the pie in a paw, and the crown from the shelf goes on Pim's head.
-    Carry("ApplePie(Clone)", ScreenOf(rig.Find("RightHand").transform().position().xy() - engine::Vec2{0, 0.2f}));
-    EXPECT_TRUE(rig.Find<Character>("Pim(Clone)").IsObjectInRightHand(rig.Find<FerritObject>("ApplePie(Clone)")));
+    // Fed to Pim, the pie is eaten; the crown from the shelf goes on Pim's head.
+    Carry("ApplePie(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(engine::SceneObject::Find("ApplePie(Clone)")) << "eaten";
     Carry("Crown", ScreenOf(rig.Find("HatPoint").transform().position().xy() - engine::Vec2{0, 0.2f}));
     EXPECT_EQ(rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject.Get(), &rig.Find<FerritObject>("Crown"));
     rig.RunFor(0.5f);
