@@ -54,7 +54,8 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
-    AddWithSceneNames<EdibleObject, MouthTarget>(types, "EdibleObject", "MouthTarget");
+    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap>(types, "EdibleObject", "MouthTarget",
+                                                                         "CharacterReactionOnTap");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

@@ -21,7 +21,8 @@ void CharacterReactionManager::Describe(engine::Type<CharacterReactionManager>& 
 void CharacterReactionManager::OnCreate() {
     if (!Claim(*this, "CharacterReactionManager")) return;
     m_thisAudioSource = GetComponent<engine::AudioSource>();
-    if (!m_thisAudioSource) engine::Log::Warning("CharacterReactionManager has no AudioSource on {}", name());
+    if (!m_thisAudioSource)
+        engine::Log::Warning("CharacterReactionManager does not have a Audio source to play shared audioClips!");
 }
 
 engine::Ref<Character> CharacterReactionManager::Find(const std::string& name) const {
@@ -75,6 +76,22 @@ void CharacterReactionManager::CharacterEat(Character* character) {
 }
 
 void CharacterReactionManager::CharacterDrink() { PlayClip(m_drinkingClip); }
+
+void CharacterReactionOnTap::Describe(engine::Type<CharacterReactionOnTap>& type) {
+    type.Field("m_supriseReaction", &CharacterReactionOnTap::m_supriseReaction)
+        .Field("m_laughReaction", &CharacterReactionOnTap::m_laughReaction)
+        .Method("Tap", &CharacterReactionOnTap::Tap);
+}
+
+void CharacterReactionOnTap::Tap() {
+    const engine::Ref<CharacterReactionManager> reactions = CharacterReactionManager::Instance();
+    if (!reactions) return;
+    if (m_supriseReaction) {
+        reactions->AllCharacterSurprise(nullptr);
+    } else if (m_laughReaction) {
+        reactions->AllCharacterLaugh();
+    }
+}
 
 void CharacterReactionManager::OnLateUpdate() {
     // The latest request of a character on the layer of its first one replaces it; others are played after.

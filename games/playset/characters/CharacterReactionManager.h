@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/playset/objects/Interfaces.h"
 #include "games/playset/objects/SceneService.h"
 #include "platform/scene/Component.h"
 
@@ -71,6 +72,16 @@ private:
     engine::Ref<engine::AudioSource> m_thisAudioSource;
     std::vector<std::pair<std::string, engine::Ref<Character>>> m_characterLibrary;  ///< In registration order.
     std::vector<PrewarmedAnimations> m_animationsWarmedUp;
+};
+
+/// A prop whose tap surprises every character, or else makes them all laugh.
+class CharacterReactionOnTap final : public engine::Component, public ITappable {
+public:
+    static void Describe(engine::Type<CharacterReactionOnTap>& type);
+    void Tap() override;
+
+    bool m_supriseReaction = false;
+    bool m_laughReaction = false;
 };
 
 }  // namespace Playset

@@ -175,8 +175,20 @@ void TransformMovable::OnFixedUpdate() {
     }
     if (!(m_objectGravityScale > 0)) return;
     EnablePhysicsAdditive({});
-    if (OverrideStandableAreaSearch || m_repulsing) return;
+    if (OverrideStandableAreaSearch || CheckIfOverCharacters(true) || m_repulsing) return;
     HandleLookingForStandableAreas();
+}
+
+bool TransformMovable::CheckIfOverCharacters(bool returnFalseIfWeAreCharacter) {
+    const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance();
+    if (!querier || !m_owner || (returnFalseIfWeAreCharacter && m_owner->IsCharacter)) return false;
+    if (querier->GetCharactersOverlappingPositionNoAlloc(m_standingPointOffset, m_overlappedCharactersBuffer) == 0)
+        return false;
+    const engine::Ref<Character> character = m_overlappedCharactersBuffer[0];
+    if (!character || character.Get() == m_owner.Get()) return false;
+    // A character on a lower layer, or drawn behind on the same one, stands in front of a falling prop.
+    if (const int layers = SortingOrderUtility::CompareLayer(*character, *m_owner); layers != 0) return layers == -1;
+    return character->SortOrder() < m_owner->SortOrder();
 }
 
 std::vector<engine::Vec2> TransformMovable::GenerateRepulsorPoints() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "games/playset/objects/Interfaces.h"
@@ -14,6 +15,7 @@ class Rigidbody2D;
 
 namespace Playset {
 
+class Character;
 class ObjectAttachPoint;
 
 enum class PropStandingState {
@@ -93,6 +95,8 @@ private:
     void SetPosition(engine::Vec2 position);
     void SetStandingState(PropStandingState state);
     void PlayLandEvent();
+    /// Whether a character stands in front of the object's standing point, which keeps it from landing there.
+    bool CheckIfOverCharacters(bool returnFalseIfWeAreCharacter);
     void HandleLookingForRepulsors();
     std::vector<engine::Vec2> GenerateRepulsorPoints() const;
     /// Whether it came to stand on an area.
@@ -130,6 +134,7 @@ private:
     engine::Vec2 m_startPosition;
     bool m_dontPlayLandEventsOnStart = true;
     PropStandingState m_standingState = PropStandingState::NONE;
+    std::array<engine::Ref<Character>, 1> m_overlappedCharactersBuffer;  ///< Reused every physics step.
 };
 
 }  // namespace Playset

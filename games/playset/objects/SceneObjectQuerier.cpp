@@ -87,6 +87,26 @@ std::vector<engine::Ref<IDropTarget>> SceneObjectQuerier::GetObjectAttachmentPoi
     return points;
 }
 
+std::vector<engine::Ref<Character>> SceneObjectQuerier::GetCharactersOverlappingPosition(engine::Vec2 pos) const {
+    std::vector<engine::Ref<Character>> found;
+    for (const engine::Ref<FerritObject>& holder : m_objectHolders) {
+        const engine::Ref<Character> character = holder.As<Character>();
+        if (character && character->IsPositionOverlappingWithCollider(pos)) found.push_back(character);
+    }
+    return found;
+}
+
+int SceneObjectQuerier::GetCharactersOverlappingPositionNoAlloc(engine::Vec2 pos,
+                                                                std::span<engine::Ref<Character>> results) const {
+    std::size_t count = 0;
+    for (const engine::Ref<FerritObject>& holder : m_objectHolders) {
+        if (count == results.size()) break;
+        const engine::Ref<Character> character = holder.As<Character>();
+        if (character && character->IsPositionOverlappingWithCollider(pos)) results[count++] = character;
+    }
+    return static_cast<int>(count);
+}
+
 std::vector<engine::Ref<IDropTarget>> SceneObjectQuerier::GetDropTargetsOverlappingPosition(engine::Vec2 pos) const {
     return Keep(m_dropTargets, [&](IDropTarget& target) { return target.IsPointOverlappingCollider(pos); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "games/playset/objects/Interfaces.h"
@@ -36,6 +37,10 @@ public:
         const std::vector<engine::Vec2>& positions) const;
     /// By holder, then by attach point. A holder that is gone is dropped from the list with a warning.
     std::vector<engine::Ref<IDropTarget>> GetObjectAttachmentPoints(engine::Vec2 pos);
+    /// The characters among the holders whose collider contains `pos`.
+    std::vector<engine::Ref<Character>> GetCharactersOverlappingPosition(engine::Vec2 pos) const;
+    /// The same into `results`, from its start, without allocating; gives how many it wrote.
+    int GetCharactersOverlappingPositionNoAlloc(engine::Vec2 pos, std::span<engine::Ref<Character>> results) const;
     std::vector<engine::Ref<IDropTarget>> GetDropTargetsOverlappingPosition(engine::Vec2 pos) const;
     std::vector<engine::Ref<IHoverTarget>> GetHoverTargetsOverlappingPosition(engine::Vec2 pos) const;
 
