@@ -13,6 +13,15 @@ constexpr const char* kPrefix = "vlmo_ferrit_";
 constexpr engine::Vec2 kMenuScreen{720, 720};
 constexpr int kBackdropLayer = -5;  ///< Behind the playset's three sorting layers.
 
+/// The carousel's background: the brand's top colour at the top, its bottom colour at the bottom.
+constexpr std::string_view kSplitToning = R"(#pragma blend alpha
+uniform vec4 _SplitToningHighlightsColor = vec4(1.0, 1.0, 1.0, 1.0);
+uniform vec4 _SplitToningShadowsColor = vec4(1.0, 1.0, 1.0, 1.0);
+vec4 Shade(Surface s) {
+    return mix(_SplitToningHighlightsColor, _SplitToningShadowsColor, s.uv.y);
+}
+)";
+
 std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
 
 Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, const std::string& bundleName) {
@@ -115,7 +124,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
 
     Scene& scene = bundle.AddScene("Playsets");
     scene.Add(Camera2D(5, kSky));
-    scene.Add(WorldSprite("Background", "carousel_backdrop", 0, {{"sortingLayer", kBackdropLayer}}));
+    const std::string toning = AddMaterial(bundle, "split_toning", AddShader(bundle, "SplitToning", kSplitToning));
+    scene.Add(
+        WorldSprite("Background", "carousel_backdrop", 0, {{"sortingLayer", kBackdropLayer}, {"material", toning}}));
     scene.Add("Music").With("AudioSource", {{"loop", true}});
     scene.Add("Carousel")
         .With(TypeOf("IPSelect"), {{"m_titleScene", "Title"},
