@@ -20,6 +20,7 @@
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/targets/Eating.h"
+#include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -36,7 +37,7 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData>();
+    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
                       InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
@@ -54,8 +55,8 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
-    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap>(types, "EdibleObject", "MouthTarget",
-                                                                         "CharacterReactionOnTap");
+    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
+        types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

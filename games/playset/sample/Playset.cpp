@@ -61,6 +61,7 @@ void AddArt(Bundle& shared) {
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
     shared.Add("clear", Picture(4, 4));
     shared.Add("crown", Emoji("👑", 90));
+    shared.Add("basket", Emoji("🧺", 170));
     shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
     shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
     shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
@@ -339,6 +340,21 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
     scene.Add(Crown()).At(4.3f, 1.1f);
+    // A basket with three slots, for anything that can be held.
+    scene.Add("Basket")
+        .At(-7, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "basket"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 1.4f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("MultiObjectContainer"),
+              {{"m_disableOnStart", false},
+               {"m_filter", Json{{"m_acceptHoldable", true}}},
+               {"m_snappingPoints",
+                Json::Array({Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketLeft"}},
+                             Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketMiddle"}},
+                             Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketRight"}}})}})
+        .Holding({Node("BasketLeft").At(-0.5f, 0.3f), Node("BasketMiddle").At(0, 0.35f),
+                  Node("BasketRight").At(0.5f, 0.3f)});
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 

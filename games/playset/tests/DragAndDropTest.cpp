@@ -7,6 +7,7 @@
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/rules/DrawOrder.h"
+#include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
@@ -24,8 +25,8 @@ namespace {
 using engine::Vec2;
 using Kind = engine::InputEvent::Kind;
 
-/// A playset of two apples, a shelf with one spot for a holdable prop, and a floor. The screen is 1000 pixels square
-/// and shows 10 units: a hundred pixels to a unit, with the world's origin in the middle.
+/// A playset of two apples, a shelf with one spot for a holdable prop, a basket with two slots, and a floor. The screen
+/// is 1000 pixels square and shows 10 units: a hundred pixels to a unit, with the world's origin in the middle.
 constexpr std::string_view kPlayset = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
    "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
@@ -39,7 +40,15 @@ constexpr std::string_view kPlayset = R"({"objects": [
    "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 0.5]},
                   {"type": "Playset.FerritObject"}],
    "children": [{"name": "Spot", "components": [{"type": "Playset.ObjectAttachPoint", "m_overlappingCheckType": 2,
-                 "m_filter": {"m_acceptHoldable": true}}]}]}
+                 "m_filter": {"m_acceptHoldable": true}}]}]},
+  {"name": "Basket", "position": [3.5, 3, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2.6, 1.6]},
+                  {"type": "Playset.FerritObject"},
+                  {"type": "Playset.MultiObjectContainer", "m_disableOnStart": false,
+                   "m_filter": {"m_acceptHoldable": true},
+                   "m_snappingPoints": [{"AmountThatCanBeHeld": 1, "SnappingPointTransform": "LeftSlot"},
+                                        {"AmountThatCanBeHeld": 1, "SnappingPointTransform": "RightSlot"}]}],
+   "children": [{"name": "LeftSlot", "position": [-0.8, 0, 0]}, {"name": "RightSlot", "position": [0.8, 0, 0]}]}
 ]})";
 
 constexpr std::string_view kProp = R"([{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
@@ -178,7 +187,7 @@ TEST_F(Playset, APinnedPropThatIsDestroyedLeavesTheDrawOrderForGood) {
     ASSERT_TRUE(sorter.TryRegisterDontSortObject(Prop("Red")));
     engine::Destroy(test.Find("Red"));
     test.RunFor(0.2f);
-    EXPECT_EQ(sorter.SceneObjects().size(), 2u) << "the green prop and the shelf";
+    EXPECT_EQ(sorter.SceneObjects().size(), 3u) << "the green prop, the shelf and the basket";
 }
 
 TEST_F(Playset, APropCarriedOverASpotThatTakesItPulsesAndLeavingRestoresItsScale) {
@@ -189,6 +198,30 @@ TEST_F(Playset, APropCarriedOverASpotThatTakesItPulsesAndLeavingRestoresItsScale
     EXPECT_GT(test.Find("Red").transform().localScale().x, 1.05f);
     Slide(1, {0, 1.8f}, {-3, 0}, 6);
     EXPECT_EQ(test.Find("Red").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST_F(Playset, ABasketPutsEachPropInTheOpenSlotNearestTheFingerThatDropsIt) {
+    auto drop = [&](int finger, Vec2 from) {
+        Finger(Kind::FingerDown, finger, from);
+        test.Step();
+        Slide(finger, from, {3.9f, 3}, 4);
+        Finger(Kind::FingerUp, finger, {3.9f, 3});
+        test.RunFor(0.3f);
+    };
+    drop(1, {-2, -3});
+    EXPECT_NEAR(Where("Red").x, 4.3f, 0.001f) << "the right slot is nearer the finger";
+    drop(2, {2, -3});
+    EXPECT_NEAR(Where("Green").x, 2.7f, 0.001f) << "the right slot is full";
+    MultiObjectContainer& basket = test.Find<MultiObjectContainer>("Basket");
+    EXPECT_EQ(basket.AmountStored(), 2);
+    EXPECT_FALSE(basket.CanAcceptObject(Prop("Red"))) << "every slot is full";
+
+    // Taken out again, a prop leaves its slot.
+    Finger(Kind::FingerDown, 1, {4.3f, 3});
+    test.Step();
+    Slide(1, {4.3f, 3}, {0, -1}, 3);
+    EXPECT_EQ(basket.AmountStored(), 1);
+    EXPECT_TRUE(basket.CanAcceptObject(Prop("Green")));
 }
 
 }  // namespace
