@@ -52,7 +52,7 @@ void Register(engine::TypeRegistry& types) {
               ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
     types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions,
-              SteeringWheelAnimationController, VehicleAudioController>();
+              SteeringWheelAnimationController, VehicleAudioController, VehicleEngineSound>();
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");
