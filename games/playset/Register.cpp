@@ -9,6 +9,7 @@
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/events/CycleTap.h"
+#include "games/playset/events/FerritEvent.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
 #include "games/playset/movement/LevelObjectSorter.h"
@@ -37,7 +38,7 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint>();
+    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint, FerritEvent>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
                       InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
@@ -57,6 +58,7 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
+    AddWithSceneNames<PerformOrvantEventOnTap>(types, "PerformOrvantEventOnTap");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

@@ -19,11 +19,25 @@ void RepulsorArea::OnCreate() {
     } else {
         Diagnostics::RequiredComponent(*this, "RepulsorArea", "Awake", "Collider2D");
     }
+    m_canPlayEventsInternal = true;
 }
 
 void RepulsorArea::OnStart() { SceneObjectQuerier::Instance()->RegisterRepulsorArea(*this); }
 
-void RepulsorArea::InvokeRepulseEvents(TransformMovable& /*movable*/) { m_repulseEvents.Raise(); }
+void RepulsorArea::InvokeRepulseEvents(TransformMovable& /*movable*/) {
+    if (m_canPlayEventsInternal) StartRoutine(PlayRepulseEvents());
+}
+
+engine::Routine RepulsorArea::PlayRepulseEvents() {
+    m_canPlayEventsInternal = false;
+    co_await m_repulseEvents.Invoke();
+    m_canPlayEventsInternal = true;
+}
+
+void RepulsorArea::OnDisable() {
+    // Deactivation ends a playback under way; the area must be able to play its events again.
+    if (!object().IsActive()) m_canPlayEventsInternal = true;
+}
 
 bool RepulsorArea::InBounds(engine::Vec2 pos) const { return ObjectHelper::IsInBounds(m_triggerCollider.Get(), pos); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Event.h"
+#include "games/playset/events/FerritEvent.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -23,11 +23,15 @@ public:
     engine::Vec2 RepulseDirection() const { return m_repuslorDirection; }
 
     engine::Vec2 m_repuslorDirection;
-    engine::Event<> m_repulseEvents;
+    FerritEvent m_repulseEvents;  ///< One playback at a time.
 
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDisable() override;
+    engine::Routine PlayRepulseEvents();
+
+    bool m_canPlayEventsInternal = true;
 
     engine::Ref<engine::Collider2D> m_triggerCollider;
 };

@@ -52,13 +52,13 @@ void InvokeEventStandableArea::Describe(engine::Type<InvokeEventStandableArea>& 
 }
 
 void InvokeEventStandableArea::SelectStandableArea(TransformMovable& /*movable*/) {
-    if (objectCount == 0) m_onFirstOnArea.Raise();
+    if (objectCount == 0) StartRoutine(m_onFirstOnArea.Invoke());
     ++objectCount;
-    m_onNewObjectStand.Raise();
+    StartRoutine(m_onNewObjectStand.Invoke());
 }
 
 void InvokeEventStandableArea::DeselectStandableArea(TransformMovable& /*movable*/) {
-    if (objectCount == 1) m_onEmptiedArea.Raise();
+    if (objectCount == 1) StartRoutine(m_onEmptiedArea.Invoke());
     --objectCount;
 }
 

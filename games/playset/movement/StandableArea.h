@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/playset/events/FerritEvent.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
 
@@ -51,9 +52,9 @@ public:
     void SelectStandableArea(TransformMovable& movable) override;
     void DeselectStandableArea(TransformMovable& movable) override;
 
-    engine::Event<> m_onNewObjectStand;
-    engine::Event<> m_onFirstOnArea;
-    engine::Event<> m_onEmptiedArea;
+    FerritEvent m_onNewObjectStand;
+    FerritEvent m_onFirstOnArea;
+    FerritEvent m_onEmptiedArea;
     int objectCount = 0;  ///< Props standing on it now.
 };
 

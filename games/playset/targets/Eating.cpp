@@ -39,9 +39,7 @@ engine::Routine EdibleObject::Eat(engine::Ref<MouthTarget> mouth) {
         reactions->CharacterEat(eater.Get());
         reactions->AllCharacterLaugh(eater.Get());
     }
-    // The events' own pauses are not built: they play together, and the food goes in the next frame.
-    m_eatingEvents.Raise();
-    co_await engine::NextFrame();
+    co_await FerritEvent::InvokeAndTemporarilyRemoveTapFunction(mouth ? mouth->MouthOwner() : nullptr, m_eatingEvents);
     if (mouth) mouth->StopEating();
     if (!m_thisFerritObject || !m_thisFerritObject->ReturnToOriginalPositionIfFlagged()) {
         engine::Destroy(object());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/playset/events/FerritEvent.h"
 #include "games/playset/objects/Interfaces.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -23,7 +24,7 @@ public:
     virtual void OnEat(MouthTarget& mouth);
 
     bool m_petCanEat = false;
-    engine::Event<> m_eatingEvents;  ///< Played on the eater while the food is eaten.
+    std::vector<FerritEvent> m_eatingEvents;  ///< Played while the food is eaten; the eater cannot be tapped meanwhile.
 
 protected:
     void OnCreate() override;

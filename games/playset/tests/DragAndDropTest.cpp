@@ -3,6 +3,7 @@
 #include "games/playset/Register.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/SortingOrderUtility.h"
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
@@ -48,7 +49,14 @@ constexpr std::string_view kPlayset = R"({"objects": [
                    "m_filter": {"m_acceptHoldable": true},
                    "m_snappingPoints": [{"AmountThatCanBeHeld": 1, "SnappingPointTransform": "LeftSlot"},
                                         {"AmountThatCanBeHeld": 1, "SnappingPointTransform": "RightSlot"}]}],
-   "children": [{"name": "LeftSlot", "position": [-0.8, 0, 0]}, {"name": "RightSlot", "position": [0.8, 0, 0]}]}
+   "children": [{"name": "LeftSlot", "position": [-0.8, 0, 0]}, {"name": "RightSlot", "position": [0.8, 0, 0]}]},
+  {"name": "Bell", "position": [-4, 3, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.8, 0.8]},
+                  {"type": "Playset.PerformOrvantEventOnTap", "m_events": [{"m_eventLength": 2}]},
+                  {"type": "Playset.FerritObject"}]},
+  {"name": "Fan", "position": [-4, 0, 0],
+   "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+                  {"type": "Playset.RepulsorArea", "m_repuslorDirection": [1, 0], "m_repulseEvents": {"m_eventLength": 2}}]}
 ]})";
 
 constexpr std::string_view kProp = R"([{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
@@ -187,7 +195,7 @@ TEST_F(Playset, APinnedPropThatIsDestroyedLeavesTheDrawOrderForGood) {
     ASSERT_TRUE(sorter.TryRegisterDontSortObject(Prop("Red")));
     engine::Destroy(test.Find("Red"));
     test.RunFor(0.2f);
-    EXPECT_EQ(sorter.SceneObjects().size(), 3u) << "the green prop, the shelf and the basket";
+    EXPECT_EQ(sorter.SceneObjects().size(), 4u) << "the green prop, the shelf, the basket and the bell";
 }
 
 TEST_F(Playset, APropCarriedOverASpotThatTakesItPulsesAndLeavingRestoresItsScale) {
@@ -222,6 +230,34 @@ TEST_F(Playset, ABasketPutsEachPropInTheOpenSlotNearestTheFingerThatDropsIt) {
     Slide(1, {4.3f, 3}, {0, -1}, 3);
     EXPECT_EQ(basket.AmountStored(), 1);
     EXPECT_TRUE(basket.CanAcceptObject(Prop("Green")));
+}
+
+TEST_F(Playset, ADeactivationDuringAnEventListGivesBackWhatTheListTurnedOff) {
+    // The bell's taps are off while its list plays; deactivated meanwhile, it can be tapped again afterwards.
+    FerritObject& bell = Prop("Bell");
+    Finger(Kind::FingerDown, 1, {-4, 3});
+    test.Step();
+    test.Step();  // Taken at once, and tapped in the next frame.
+    Finger(Kind::FingerUp, 1, {-4, 3});
+    test.RunFor(0.2f);
+    ASSERT_FALSE(bell.CanTap);
+    engine::SceneObject& bellObject = test.Find("Bell");
+    bellObject.SetActive(false);
+    bellObject.SetActive(true);
+    EXPECT_TRUE(bell.CanTap);
+
+    // A fan plays its events once at a time; deactivated while they play, it plays them again later.
+    RepulsorArea& fan = test.Find<RepulsorArea>("Fan");
+    int played = 0;
+    fan.m_repulseEvents.m_events.Add(&bell, [&played] { ++played; });
+    fan.InvokeRepulseEvents(Movable("Red"));
+    fan.InvokeRepulseEvents(Movable("Red"));
+    EXPECT_EQ(played, 1) << "one playback at a time";
+    engine::SceneObject& fanObject = test.Find("Fan");
+    fanObject.SetActive(false);
+    fanObject.SetActive(true);
+    fan.InvokeRepulseEvents(Movable("Red"));
+    EXPECT_EQ(played, 2);
 }
 
 }  // namespace
