@@ -58,7 +58,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
-    AddWithSceneNames<PerformOrvantEventOnTap>(types, "PerformOrvantEventOnTap");
+    AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup>(types, "PerformOrvantEventOnTap",
+                                                                       "CycleSpriteToggleGroup");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

@@ -62,4 +62,43 @@ void CycleSprites::Tap() {
         m_thisSpriteRenderer->sprite = m_cycleSprites.at(static_cast<std::size_t>(m_currentIndex));
 }
 
+void CycleSpriteToggleGroup::Describe(engine::Type<CycleSpriteToggleGroup>& type) {
+    type.Field("m_cycleGroup", &CycleSpriteToggleGroup::m_cycleGroup)
+        .Field("m_invokeOnStart", &CycleSpriteToggleGroup::m_invokeOnStart)
+        .Field("m_currentIndex", &CycleSpriteToggleGroup::m_currentIndex)
+        .Method("InvokeGroup", [](CycleSpriteToggleGroup& self, int index) { self.InvokeGroup(index); });
+}
+
+void CycleSpriteToggleGroup::OnStart() {
+    if (m_invokeOnStart) InvokeGroup(m_currentIndex);
+}
+
+void CycleSpriteToggleGroup::Reset(CycleSprites& member) {
+    // A member that ignores taps would never come back to its first picture: the loop would not end.
+    if (member.m_cycleOnce || !member.CanTap) return;
+    for (int taps = 0; member.CurrentIndex() != 0 && taps < member.CycleLength(); ++taps) member.Tap();
+}
+
+void CycleSpriteToggleGroup::InvokeGroup(int index) {
+    for (std::size_t i = 0; i < m_cycleGroup.size(); ++i) {
+        const engine::Ref<CycleSprites> member = m_cycleGroup[i];
+        if (!member) continue;
+        Reset(*member);
+        if (static_cast<int>(i) == index) member->Tap();
+    }
+    m_currentIndex = index;
+}
+
+void CycleSpriteToggleGroup::InvokeGroup(const CycleSprites& searchObject) {
+    for (std::size_t i = 0; i < m_cycleGroup.size(); ++i) {
+        const engine::Ref<CycleSprites> member = m_cycleGroup[i];
+        if (!member) continue;
+        Reset(*member);
+        if (member.Get() == &searchObject) {
+            member->Tap();
+            m_currentIndex = static_cast<int>(i);
+        }
+    }
+}
+
 }  // namespace Playset

@@ -58,6 +58,27 @@ private:
     int m_currentIndex = 0;
 };
 
+/// Picture-cycling props that behave like radio buttons: the chosen one shows its second picture, the others their
+/// first.
+class CycleSpriteToggleGroup final : public engine::Component {
+public:
+    static void Describe(engine::Type<CycleSpriteToggleGroup>& type);
+
+    void InvokeGroup(int index);
+    void InvokeGroup(const CycleSprites& searchObject);
+    int CurrentIndex() const { return m_currentIndex; }
+
+    std::vector<engine::Ref<CycleSprites>> m_cycleGroup;
+    bool m_invokeOnStart = false;
+
+private:
+    void OnStart() override;
+    /// Taps a member back to its first picture. A member whose taps are off, or that cycles once, is left as it is.
+    static void Reset(CycleSprites& member);
+
+    int m_currentIndex = 0;
+};
+
 /// The index after `current` of a cycle of `length`: wrapped, or none past the end of a cycle that runs once.
 std::optional<int> NextCycleIndex(int current, int length, bool once);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/playset/Register.h"
+#include "games/playset/events/CycleTap.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/RepulsorArea.h"
@@ -15,7 +16,9 @@
 #include "platform/physics/Register.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Register.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/tween/Register.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -258,6 +261,33 @@ TEST_F(Playset, ADeactivationDuringAnEventListGivesBackWhatTheListTurnedOff) {
     fanObject.SetActive(true);
     fan.InvokeRepulseEvents(Movable("Red"));
     EXPECT_EQ(played, 2);
+}
+
+TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {
+    // Three two-picture members; the second one's taps are off while it shows its second picture.
+    const engine::Ref<engine::Sprite> off = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+    const engine::Ref<engine::Sprite> on = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+    engine::SceneObject& panel = engine::SceneObject::Create("Switches");
+    auto& group = panel.AddComponent<CycleSpriteToggleGroup>();
+    for (const char* name : {"A", "B", "C"}) {
+        engine::SceneObject& member = panel.AddChild(name);
+        member.AddComponent<engine::SpriteRenderer>();
+        group.m_cycleGroup.emplace_back(
+            member.AddComponent<CycleSprites>([&](CycleSprites& c) { c.m_cycleSprites = {off, on}; }));
+    }
+    CycleSprites& stuck = *group.m_cycleGroup[1];
+    stuck.Tap();
+    stuck.CanTap = false;
+
+    group.InvokeGroup(2);  // Ends, though the second member never comes back to its first picture.
+    EXPECT_EQ(group.m_cycleGroup[0]->CurrentIndex(), 0);
+    EXPECT_EQ(stuck.CurrentIndex(), 1);
+    EXPECT_EQ(group.m_cycleGroup[2]->CurrentIndex(), 1);
+    EXPECT_EQ(group.CurrentIndex(), 2);
+    group.InvokeGroup(*group.m_cycleGroup[0]);
+    EXPECT_EQ(group.m_cycleGroup[0]->CurrentIndex(), 1);
+    EXPECT_EQ(group.m_cycleGroup[2]->CurrentIndex(), 0);
+    EXPECT_EQ(group.CurrentIndex(), 0);
 }
 
 }  // namespace
