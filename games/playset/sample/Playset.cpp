@@ -1,3 +1,4 @@
+#include "frameworks/appshell/sample/ShellScenes.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Rig2D.h"
 #include "tools/content/Samples.h"
@@ -9,7 +10,8 @@ namespace {
 
 using namespace content;
 
-constexpr const char* kPrefix = "vlmo_ferrit_";
+using shell::kPrefix;
+using shell::TypeOf;
 constexpr engine::Vec2 kMenuScreen{720, 720};
 constexpr int kBackdropLayer = -5;  ///< Behind the playset's three sorting layers.
 
@@ -22,25 +24,8 @@ vec4 Shade(Surface s) {
 }
 )";
 
-std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
-
-Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, const std::string& bundleName) {
-    Scene& scene = game.AddBundle(kPrefix + bundleName).DependsOn(shared).AddScene(name);
-    scene.Add(Camera2D(5, kSky));
-    return scene;
-}
-
-Node LoadingScreen() {
-    Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(TypeOf("LoadingScreenSingleton"));
-    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(TypeOf("SetTextUsingManifest"));
-    Node& picture = loading.Add(ui::Background("loading_backdrop").Named("LoadingPicture")).Inactive();
-    picture.Add(ui::Icon("Fox", "fox", 220).At(0, 60));
-    picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));
-    return loading;
-}
-
 void AddArt(Bundle& shared) {
-    shared.Add("fox", Emoji("🦊", 256)).Add("loading_backdrop", Backdrop(kBlue, kPurple));
+    shell::AddShellArt(shared);
     shared.Add("bakery_wall", Backdrop(kCream, kPink, 1800, 1000).Box({0, -330}, {1800, 340}, kBrown));
     shared.Add("floor", Picture(1800, 200).Box({}, {1800, 200}, engine::Color::Hex(0xC99B73)));
     shared.Add("oven", Picture(300, 300)
@@ -66,35 +51,6 @@ void AddArt(Bundle& shared) {
     shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
     shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
-}
-
-void AddStub(Game& game, const Bundle& shared) {
-    Scene& stub = SceneOfItsOwn(game, shared, "Stub", "stub");
-    game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");
-    stub.Add(ui::Canvas()).Add(ui::Background(kCream, kSky));
-    stub.Add("Stub").With(TypeOf("StubLoader"), {{"m_startupScene", "Splash"}});
-}
-
-void AddSplash(Game& game, const Bundle& shared) {
-    Scene& splash = SceneOfItsOwn(game, shared, "Splash", "splash");
-    Node& canvas = splash.Add(ui::Canvas("Canvas", kMenuScreen));
-    canvas.Add(ui::Background(kPurple, kCream));
-    canvas.Add(ui::Title("Studio", "Quillstep", 96));
-    splash.Add(LoadingScreen());
-    splash.Add("Splash").With(TypeOf("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
-}
-
-void AddTitle(Game& game, const Bundle& shared) {
-    Scene& title = SceneOfItsOwn(game, shared, "Title", "title");
-    title.Add("Title")
-        .With(TypeOf("TitleScreen"), {{"m_ipSelectScene", "Playsets"}})
-        .With(TypeOf("AnalyticCallerComponent"));
-    Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
-    play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
-    Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
-    canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
-    canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
 }
 
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
@@ -380,9 +336,9 @@ void Playset(Game& game) {
     game.Listed("A bakery playset: bake with the oven, fill the shelf");
     Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
     AddArt(shared);
-    AddStub(game, shared);
-    AddSplash(game, shared);
-    AddTitle(game, shared);
+    shell::AddStub(game, shared);
+    shell::AddSplash(game, shared);
+    shell::AddTitle(game, shared, "Playsets");
     AddCarousel(game, shared);
     AddBakery(game, shared);
 }
