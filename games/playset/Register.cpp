@@ -9,6 +9,7 @@
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/events/CycleTap.h"
+#include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/events/FerritEvent.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
@@ -58,8 +59,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
-    AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup>(types, "PerformOrvantEventOnTap",
-                                                                       "CycleSpriteToggleGroup");
+    AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
+        types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

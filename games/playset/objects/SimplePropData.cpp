@@ -16,6 +16,7 @@ void SimplePropData::Describe(engine::Type<SimplePropData>& type) {
         .Field("m_sfxPickupID", &SimplePropData::m_sfxPickupID)
         .Field("m_sfxLandID", &SimplePropData::m_sfxLandID)
         .Field("m_propSize", &SimplePropData::m_propSize)
+        .Field("m_simpleTween", &SimplePropData::m_simpleTween)
         .Field("m_tapParticleID", &SimplePropData::m_tapParticleID);
 }
 

@@ -26,6 +26,7 @@ public:
     std::string m_propName;
     std::string m_sfxID, m_sfxPickupID, m_sfxLandID;  ///< Kept for the scene data; nothing reads them.
     PropSize m_propSize = PropSize::INVALID;
+    int m_simpleTween = 0;  ///< A tap tween's selection, kept for the scene data; the tap tween has its own.
     std::string m_tapParticleID;
 };
 

@@ -124,6 +124,7 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
         .With("Playset.SimplePropData",
               {{"m_propName", name}, {"m_isEdible", true}, {"m_isHoldable", true}, {"m_propSize", 1}})
         .With("Playset.EdibleObject")
+        .With("Playset.DefaultTapTween", {{"m_tweenType", 1}})
         .With("Playset.FerritObject");
     return food;
 }

@@ -56,6 +56,7 @@ constexpr std::string_view kPlayset = R"({"objects": [
   {"name": "Bell", "position": [-4, 3, 0],
    "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.8, 0.8]},
                   {"type": "Playset.PerformOrvantEventOnTap", "m_events": [{"m_eventLength": 2}]},
+                  {"type": "Playset.DefaultTapTween", "m_tweenType": 1},
                   {"type": "Playset.FerritObject"}]},
   {"name": "Fan", "position": [-4, 0, 0],
    "components": [{"type": "BoxCollider2D", "size": [1, 1]},
@@ -244,10 +245,13 @@ TEST_F(Playset, ADeactivationDuringAnEventListGivesBackWhatTheListTurnedOff) {
     Finger(Kind::FingerUp, 1, {-4, 3});
     test.RunFor(0.2f);
     ASSERT_FALSE(bell.CanTap);
+    EXPECT_NE(test.Find("Bell").transform().localScale(), (engine::Vec3{1, 1, 1})) << "the tap's punch";
     engine::SceneObject& bellObject = test.Find("Bell");
     bellObject.SetActive(false);
     bellObject.SetActive(true);
     EXPECT_TRUE(bell.CanTap);
+    test.RunFor(0.5f);
+    EXPECT_EQ(test.Find("Bell").transform().localScale(), (engine::Vec3{1, 1, 1})) << "back to its resting scale";
 
     // A fan plays its events once at a time; deactivated while they play, it plays them again later.
     RepulsorArea& fan = test.Find<RepulsorArea>("Fan");
