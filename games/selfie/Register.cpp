@@ -3,19 +3,30 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/selfievariables/Register.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
+#include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/camera/CameraTable.h"
 #include "games/selfie/camera/CameraTasks.h"
 #include "games/selfie/camera/DeviceCameraController.h"
+#include "games/selfie/capture/GallerySaving.h"
 #include "games/selfie/capture/PhotoCapture.h"
 #include "games/selfie/face/FaceData.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
 #include "games/selfie/face/Object3D.h"
+#include "games/selfie/gallery/Collections.h"
+#include "games/selfie/screens/LoadSceneOnClick.h"
+#include "games/selfie/unlocks/Unlockables.h"
 
 void Selfie::Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
+    Quillstep::UseHooks("ARSelfieApp", {.brandName = BrandMemberName});
     Variables::RegisterSelfieCopy(types);
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, CaptureScreen>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, SaveDecoratedPhoto>();
-    types.Add<BrandtoAnalyticKeyword>();
+    types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
+    types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
+              SaveTextureToCameraRollOnClick>();
+    types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();
+    types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
+    types.Add<LoadSceneOnClick>();
 }

@@ -1,0 +1,283 @@
+#include "games/selfie/sample/SampleParts.h"
+#include "tools/content/Flow.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::selfie {
+
+using namespace content;
+
+namespace {
+
+constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
+constexpr int kTile = 360;
+constexpr float kWorldUnitsPerPixel = 0.01f;
+
+/// Covers every scene during a change; its second child is the picture that shows and hides.
+Node LoadingScreen() {
+    Node loading = ui::Canvas("LoadingScreen", kScreen, 100).With(Kit("LoadingScreenSingleton"));
+    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12));
+    Node& picture = loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture")).Inactive();
+    picture.Add(ui::Icon("LoadingFace", "face", 220).At(0, 60));
+    picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));
+    return loading;
+}
+
+/// The states of a scene's flow, and the manager that shows one object for each.
+void AddStates(Bundle& bundle, Scene& scene, const std::string& variable, const std::vector<std::string>& states,
+               const std::vector<std::string>& objects) {
+    Json keys = Json::Array(), values = Json::Array();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        bundle.AddData(states[i], Kit("GameState"));
+        keys.Add(Asset(states[i]));
+        values.Add(objects[i]);
+    }
+    bundle.AddData(variable, Kit("GameStateVariable"), {{"m_currentValue", Asset(states[0])}});
+    scene.Add(variable + "Manager")
+        .With(Kit("StateManager"),
+              {{"m_currentState", {{"m_variable", Asset(variable)}}}, {"m_keys", keys}, {"m_values", values}});
+}
+
+/// The front camera's picture over the whole screen, with the tracker beside it.
+Node CameraFeed() {
+    Node feed = ui::RawImage("Feed", kScreen.x, kScreen.y)
+                    .With("AspectRatioFitter", {{"aspectMode", kEnvelopParent}, {"aspectRatio", 0.5625}});
+    return feed;
+}
+
+void AddFeedAndTracker(Scene& scene, Node& view) {
+    view.Add(CameraFeed());
+    scene.Add("Tracking")
+        .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
+        .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
+                                {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
+                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
+        .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
+}
+
+}  // namespace
+
+void AddTitle(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "Title");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("title"));
+    game.MainScene(bundle, "Title_v2");
+    scene.Add(Camera2D(5, kSky));
+    scene.Add(LoadingScreen());
+    scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
+
+    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera"},
+              {"Starting", "Menu", "NoCamera"});
+    const std::string start = Flow("TitleStart")
+                                  .Action("table", Kit("LoadSceneToBundle"))
+                                  .Action("library", Kit("LoadAssetBundleLibrary"))
+                                  .Action("save", Kit("LoadSaveDataFromDisk"))
+                                  .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
+                                  .Action("ask", Own("GetPermissions"))
+                                  .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
+                                  .Action("menu", Kit("SetGameStateVariableWithAction"),
+                                          {{"variable", "@TitleState"}, {"target", "@TitleMenu"}})
+                                  .Then("")
+                                  .Action("noCamera", Kit("SetGameStateVariableWithAction"),
+                                          {{"variable", "@TitleState"}, {"target", "@TitleNoCamera"}})
+                                  .AddTo(bundle);
+    scene.Add("TitleFlow").With("FlowGraphOwner", {{"graph", start}});
+
+    Node& canvas = scene.Add(ui::Canvas("TitleCanvas", kScreen));
+    canvas.Add(ui::Background(kPink, kCream));
+    canvas.Add(ui::Icon("TitleFace", "face", 260).At(0, 330));
+    canvas.Add(ui::Title("TitleName", "PixQuirk", 96).At(0, 130));
+    canvas.Add(ui::Label("Starting", "Getting the camera ready…", 40)).At(0, -120);
+    canvas.Add(ui::Menu("Menu", "Hello!",
+                        {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
+                         ui::Button("ToHub", "Let's play", {}, kBlue)
+                             .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
+                   .At(0, -220)
+                   .With(Own("ModeSelectMenu"), {{"m_photoScene", ScenePath("Photo")},
+                                                 {"m_galleryScene", ScenePath("Gallery")},
+                                                 {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                                 {"m_makeAFaceButton", "MakeAFace"},
+                                                 {"m_takeASelfieButton", "ToHub"}})
+                   .Inactive());
+    canvas.Add(ui::Panel("NoCamera", 600, 260)
+                   .At(0, -220)
+                   .Holding({ui::Label("NoCameraText", "This phone has no camera\nfor selfies.", 40)})
+                   .Inactive());
+}
+
+void AddHub(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "Hub");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("hub"));
+    scene.Add(Camera2D(5, kSky));
+    scene.Add("Music").With("AudioSource", {{"loop", true}, {"volume", 0.4}});
+
+    Node tile = ui::Box("BrandTile", kTile, kTile, kClear)
+                    .With(Own("IPImageComponents"), {{"m_IPImage", "BrandImage"}})
+                    .With(Own("IPImageAnimation"));
+    tile.Add(ui::Image("BrandImage", "brand_pixie", kTile, kTile));
+    bundle.AddTemplate(std::move(tile));
+
+    Node& canvas = scene.Add(ui::Canvas("HubCanvas", kScreen));
+    canvas.Add(ui::Image("Background1", "backdrop_pixie", kScreen.x, kScreen.y).Stretch());
+    canvas.Add(ui::Image("Background2", "backdrop_pixie", kScreen.x, kScreen.y).Stretch());
+    canvas.Add(ui::Title("HubTitle", "Pick a world", 64).At(0, 470));
+    const Json brands = Json::Array({
+        {{"m_IPName", 0}, {"m_sprite", "@brand_pixie"}, {"m_background", "@backdrop_pixie"}, {"m_song", "@hub_song"}},
+        {{"m_IPName", 1}, {"m_sprite", "@brand_rocket"}, {"m_background", "@backdrop_rocket"}, {"m_song", "@hub_song"}},
+    });
+    canvas.Add(ui::Group("Strip").Size(kTile, kTile).At(0, 40))
+        .With(Own("IPSelectionUI"), {{"m_IPObjects", brands},
+                                     {"m_IPImagePrefab", "@BrandTile"},
+                                     {"m_background1", "Background1"},
+                                     {"m_background2", "Background2"},
+                                     {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                     {"m_modeSelectMenu", "ModeMenu"},
+                                     {"m_musicSource", "Music"}});
+    Node& top = canvas.Add(ui::Group("TopButtons"));
+    top.Add(ui::PictureButton("ToGallery", "gallery", Call("ModeMenu", "GoToGalleryScene"), 140).At(250, -520));
+    canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
+                        {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie")),
+                         ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
+                         ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue)})
+                   .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
+                                                 {"m_topLevelButtons", "TopButtons"},
+                                                 {"m_photoScene", ScenePath("Photo")},
+                                                 {"m_galleryScene", ScenePath("Gallery")},
+                                                 {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                                 {"m_makeAFaceButton", "MakeAFaceMode"},
+                                                 {"m_takeASelfieButton", "TakeASelfie"}})
+                   .Inactive());
+}
+
+void AddPhotoScenes(Game& game, Bundle& permanent) {
+    for (const bool face : {true, false}) {
+        const std::string name = face ? "FacePhoto" : "Photo";
+        Scene& scene = SceneOfItsOwn(game, permanent, name);
+        Bundle& bundle = game.AddBundle(kPrefix + std::string(face ? "facephoto" : "photo"));
+        bundle.AddData("Photo", Kit("Texture2DVariable"));
+        bundle.AddData("Tracker", Kit("GameStateVariable"))
+            .AddData("FaceSeen", Kit("GameState"))
+            .AddData("NoFace", Kit("GameState"));
+        AddStates(bundle, scene, "PhotoState", {"Capturing", "Keeping"}, {"CaptureHud", "KeepHud"});
+
+        // What the photo holds lies in the world, where this camera sees it, and its spare draws it again for a
+        // capture.
+        const Json lens = {{"orthographic", true},
+                           {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
+                           {"backgroundColor", kInk}};
+        scene.Add(Node("PhotoCamera").At(0, 0, -10).With("Camera", lens));
+        scene.Add(Node("PhotoCameraSpare").At(0, 0, -10).With("Camera", lens).Inactive());
+        scene.Add("Cameras").With(
+            Own("CameraTable"),
+            {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
+        Node& view = scene.Add(ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel));
+        AddFeedAndTracker(scene, view);
+        scene.Add("PhotoTexture").With(Own("CreateTexture2DAtScreenSize"), {{"m_texture", {{"m_variable", "@Photo"}}}});
+
+        Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
+        Node& capture = hud.Add(ui::Group("CaptureHud"));
+        capture.Add(ui::Label("Prompt", face ? "Put your face in the oval" : "Smile!", 44, kCream).At(0, 540));
+        Node& keep = hud.Add(ui::Group("KeepHud").Inactive());
+        keep.Add(ui::Shade("KeepShade"));
+        if (face) {
+            keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
+            view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
+            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160).At(0, -520));
+            scene.Add("Capture")
+                .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
+                                             {"m_photoDecorator", "Capture"},
+                                             {"m_faceCaptureOval", "FaceOval"},
+                                             {"m_facePrompt", "Prompt"}})
+                .With(Own("DecoratePhoto"), {{"m_photo", "@Photo"},
+                                             {"m_photoImage", "Preview"},
+                                             {"m_gameState", "@PhotoState"},
+                                             {"m_targetState", "@Keeping"}})
+                .With(Own("SaveFacePhotoVariable"),
+                      {{"m_photoVariable", "@Photo"}, {"m_galleryScene", ScenePath("Gallery")}});
+            keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "SavePhoto")).At(0, -520));
+        } else {
+            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -520));
+            scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},
+                                                                  {"m_cameras", "Cameras"},
+                                                                  {"m_gameState", "@PhotoState"},
+                                                                  {"m_targetState", "@Keeping"}});
+            keep.Add(
+                ui::PictureButton("SaveToGallery", "save", {}, 150)
+                    .At(-120, -520)
+                    .With(Own("SavePhotoToGalleryOnClick"),
+                          {{"m_photo", "@Photo"}, {"m_galleryFullImage", "@full"}, {"m_hubScene", ScenePath("Hub")}}));
+            keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
+                         .At(120, -520)
+                         .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
+            keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
+                         .At(0, 80)
+                         .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
+        }
+    }
+}
+
+void AddGallery(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "Gallery");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("gallery"));
+    scene.Add(Camera2D(5, kSky));
+    bundle.AddTemplate(ui::Image("Pip", "pip_off", 28, 28));
+    scene.Add("Gallery").With(Own("GalleryManager"), {{"m_generalScene", ScenePath("FacePhoto")},
+                                                      {"m_backButton", "Back"},
+                                                      {"m_galleryZoom", "Zoom"},
+                                                      {"m_zoomedImage", "ZoomedImage"},
+                                                      {"m_galleryPopup", "ReplacePopup"},
+                                                      {"m_deletePopup", "DeletePopup"},
+                                                      {"m_faceGallery", "FaceGallery"},
+                                                      {"m_generalGallery", "GeneralGallery"},
+                                                      {"m_pipPrefab", "@Pip"},
+                                                      {"m_spritePipActive", "@pip_on"},
+                                                      {"m_spritePipInactive", "@pip_off"}});
+
+    Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title("GalleryTitle", "My pictures", 64).At(0, 540));
+    canvas.Add(ui::Button("Back", "Back", {}, kOrange)
+                   .At(-200, -560)
+                   .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+
+    const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {
+        std::vector<Node> slots;
+        for (int i = 0; i < count; ++i) {
+            Node button = ui::PictureButton(slot + std::to_string(i), "empty_slot", {}, 180);
+            button.With(Own("GallerySlot"),
+                        {{"m_slotImage", "."}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
+            slots.push_back(std::move(button));
+        }
+        Node& group = canvas.Add(ui::Group(name).Inactive());
+        group.Add(ui::Grid(name + "Slots", 3, {180, 180}, std::move(slots), 24).At(0, 40));
+        group.Add(ui::Row(name + "Pips", {}, 16).At(0, -420));
+        group.Add(ui::RoundButton(name + "Left", "<", Call(name, "PageLeft")).At(-270, -420).Inactive());
+        group.Add(ui::RoundButton(name + "Right", ">", Call(name, "PageRight")).At(270, -420).Inactive());
+        group.With(Own(type == 3 ? "FaceCollectionManager" : "GenCollectionManager"),
+                   {{"m_managerRef", "Gallery"},
+                    {"m_btnPageLeft", name + "Left"},
+                    {"m_btnPageRight", name + "Right"},
+                    {"m_containerThumbnails", name + "Slots"},
+                    {"m_containerPips", name + "Pips"}});
+    };
+    constexpr int kGeneral = 0, kFace = 3;
+    collection("GeneralGallery", "Photo", 12, kGeneral);
+    collection("FaceGallery", "Face", 6, kFace);
+
+    Node& zoom = canvas.Add(ui::Group("Zoom").Inactive());
+    zoom.Add(ui::Shade("ZoomShade", kInk));
+    zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80));
+    zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520));
+    zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
+    zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
+    canvas.Add(ui::Dialog("DeletePopup", "Delete this photo?",
+                          {ui::Button("ConfirmDelete", "Delete", Call("Gallery", "ConfirmDeleteImage"), kOrange),
+                           ui::Button("CancelDelete", "Keep it", Call("Gallery", "CancelImageDelete"))})
+                   .Inactive());
+    canvas.Add(ui::Dialog("ReplacePopup", "Take this face again?",
+                          {ui::Button("ConfirmReplace", "Again", Call("Gallery", "ConfirmImageOverwrite"), kOrange),
+                           ui::Button("CancelReplace", "Keep it", Call("Gallery", "CancelImageOverwrite"))})
+                   .Inactive());
+}
+
+}  // namespace samples::selfie

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "games/selfie/Register.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+
+namespace Selfie {
+namespace {
+
+using testing::Contains;
+
+std::vector<std::string> FilesUnder(const std::string& folder) {
+    std::vector<std::string> found;
+    if (!std::filesystem::exists(folder)) return found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) found.push_back(entry.path().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+struct Play : testing::Test {
+    rig::Rig rig{Register, {.width = 720, .height = 1280}};
+    engine::SimulatedDevices& phone = engine::Use<engine::SimulatedDevices>();
+
+    Play() { rig.host.landscape = false; }
+
+    std::string SaveFolder() const { return rig.dataFolder() + "/vlmo_ar_selfie_app"; }
+};
+
+TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Screenshot("selfie-title");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    rig.Tap("Face0");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-face");
+    rig.Tap("Shutter");
+    rig.RunUntilShown("KeepFace");
+    rig.Tap("KeepFace");
+    rig.RunUntilShown("FaceGallery");
+    rig.Screenshot("selfie-faces");
+    rig.Tap("Back");
+
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Screenshot("selfie-hub");
+    rig.Tap("Strip");
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Tap("Shutter");
+    rig.RunUntilShown("SaveToGallery");
+    rig.Screenshot("selfie-keep");
+    rig.Tap("SaveToGallery");
+    rig.RunUntilShown("OpenGallery");  // The hub opens on the mode menu after a selfie.
+    rig.Tap("OpenGallery");
+    rig.RunUntilShown("Photo0");
+    rig.Tap("Photo0");
+    rig.RunUntilShown("ZoomedImage");
+    rig.Screenshot("selfie-zoom");
+    rig.Tap("SaveToDevice");
+    rig.Tap("Delete");
+    rig.Tap("ConfirmDelete");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-gallery");
+
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Property_Foo"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfie"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_SaveToGallery"));
+    for (const std::string& file : FilesUnder(SaveFolder())) std::cout << file << "\n";
+    EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u);
+}
+
+}  // namespace
+}  // namespace Selfie
