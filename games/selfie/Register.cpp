@@ -13,7 +13,10 @@
 #include "games/selfie/face/FaceTrackerFeed.h"
 #include "games/selfie/face/Object3D.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/meme/FrameSelection.h"
+#include "games/selfie/meme/StickerDrag.h"
 #include "games/selfie/screens/LoadSceneOnClick.h"
+#include "games/selfie/screens/SetScreenOrientationFromVariable.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
 void Selfie::Register(engine::TypeRegistry& types) {
@@ -28,5 +31,6 @@ void Selfie::Register(engine::TypeRegistry& types) {
               SaveTextureToCameraRollOnClick>();
     types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
-    types.Add<LoadSceneOnClick>();
+    types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
+              DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

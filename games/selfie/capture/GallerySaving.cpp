@@ -9,6 +9,7 @@
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/gallery/Collections.h"
 #include "platform/devices/Gallery.h"
+#include "platform/render/Material.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,16 +31,30 @@ void LoadScene(const std::string& scene) { Quillstep::LoadNextScene(Quillstep::A
 }  // namespace
 
 void DecoratePhoto::Describe(engine::Type<DecoratePhoto>& type) {
-    type.Field("m_photo", &DecoratePhoto::m_photo)
-        .Field("m_photoImage", &DecoratePhoto::m_photoImage)
-        .Field("m_gameState", &DecoratePhoto::m_gameState)
-        .Field("m_targetState", &DecoratePhoto::m_targetState);
+    type.Field("m_photoImage", &DecoratePhoto::m_photoImage)
+        .Field("m_photoMaterial", &DecoratePhoto::m_photoMaterial)
+        .Field("m_galleryScene", &DecoratePhoto::m_galleryScene)
+        .Method("ConfirmPhoto", &DecoratePhoto::ConfirmPhoto);
 }
 
 void DecoratePhoto::Decorate(const engine::Ref<engine::Texture>& photo) {
-    if (m_photo) m_photo->SetValue(photo);
+    if (m_photoTexture && m_photoTexture != photo) engine::Destroy(m_photoTexture);
+    m_photoTexture = photo;
     if (m_photoImage) m_photoImage->texture = photo;
-    if (m_gameState) m_gameState->SetValue(m_targetState);
+    if (m_photoMaterial) m_photoMaterial->SetMainTexture(photo);
+}
+
+void DecoratePhoto::ConfirmPhoto() {
+    if (!m_photoTexture) return Debug::LogError("No face photo to save");
+    const std::optional<std::string> path = Quillstep::ARSaveUtility::SaveFacePhoto(
+        *m_photoTexture, FaceCollectionManager::CurrentFacePageID(), FaceCollectionManager::CurrentFaceSlot());
+    if (!path) return;  // Logged by the writer; the child can try again.
+    Debug::Log("Face photo saved to " + *path);
+    LoadScene(m_galleryScene);
+}
+
+void DecoratePhoto::OnDestroy() {
+    if (m_photoTexture) engine::Destroy(m_photoTexture);
 }
 
 void SelfieCapture::Describe(engine::Type<SelfieCapture>& type) {

@@ -12,17 +12,23 @@ namespace Selfie {
 
 class DeviceCameraController;
 
-/// Shows a captured picture for the child to keep, and moves the flow on.
+/// Shows a captured face for the child to keep, and keeps it in the face collection's current page and slot.
 class DecoratePhoto final : public engine::Component {
 public:
     static void Describe(engine::Type<DecoratePhoto>& type);
 
     void Decorate(const engine::Ref<engine::Texture>& photo);
+    /// Saves the face and opens the gallery; a face that could not be written leaves the child here.
+    void ConfirmPhoto();
 
-    engine::Ref<Variables::Texture2DVariable> m_photo;  ///< Takes the picture.
-    engine::Ref<engine::RawImage> m_photoImage;         ///< Shows it; may be absent.
-    engine::Ref<Variables::GameStateVariable> m_gameState;
-    engine::Ref<Variables::GameState> m_targetState;
+    engine::Ref<engine::RawImage> m_photoImage;     ///< May be absent.
+    engine::Ref<engine::Material> m_photoMaterial;  ///< May be absent.
+    std::string m_galleryScene = "Gallery";
+
+private:
+    void OnDestroy() override;
+
+    engine::Ref<engine::Texture> m_photoTexture;
 };
 
 /// The face-making mode's capture: a mirrored still of the camera, handed to the decorator, with a flash.

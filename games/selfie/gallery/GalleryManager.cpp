@@ -135,7 +135,9 @@ void GalleryManager::ShowDeleteConfirmationPopup(bool isActive) { ShowPopup(m_de
 
 void GalleryManager::ConfirmImageOverwrite() {
     if (!SelectedImagePathNotEmpty()) return;
-    DeleteWithThumbnail(m_selectedImagePath);
+    // Once deleted, a second tap while the scene changes has nothing to delete.
+    DeleteWithThumbnail(std::exchange(m_selectedImagePath, {}));
+    ShowPopup(m_galleryPopup, false);
     LoadScene(m_generalScene);
 }
 

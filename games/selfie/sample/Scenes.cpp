@@ -56,6 +56,50 @@ void AddFeedAndTracker(Scene& scene, Node& view) {
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
 }
 
+/// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
+void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud) {
+    Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
+    for (int i = 0; i < 9; ++i) {
+        const float x = -300 + 75.f * static_cast<float>(i);
+        dots.Disc({x, 600}, 16, kPink).Disc({x, -600}, 16, kPink);
+    }
+    bundle.Add("frame_dots", dots);
+    bundle.AddTemplate(ui::Image("FrameDots", "frame_dots", kScreen.x, kScreen.y));
+    bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
+    bundle.AddData("Frames", Kit("GuidTable"),
+                   {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
+    view.Add(ui::Group("FrameStrip"));
+    view.Add(ui::Group("Stickers"));
+    const std::string spawn =
+        Flow("SelfieFrames")
+            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"lookupTable", "@Frames"}})
+            .AddTo(bundle);
+    scene.Add("Frames")
+        .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},
+                                        {"m_hudFrameParent", "FrameStrip"},
+                                        {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
+        .With("FlowGraphOwner", {{"graph", spawn}});
+
+    Node sticker = ui::Group("Sticker").Size(180, 180);
+    sticker.Add(ui::Icon("StickerArt", "sticker_star", 180))
+        .Add(Node("StickerDrag")
+                 .With(Own("DraggedStickerFromOverlayBehavior"),
+                       {{"m_stickerRootTransform", "Sticker"},
+                        {"m_currentDecorationState", {{"m_variable", "@Decoration"}}},
+                        {"m_stateOnTouchEnd", {{"m_constantValue", "@Decorated"}}}}));
+    bundle.AddTemplate(std::move(sticker));
+    bundle.Add("sticker_star", Emoji("🌟"));
+    bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
+    Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
+                 .At(-250, 0)
+                 .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
+                                                   {"m_stickerParent", "Stickers"},
+                                                   {"m_stickerCamera", "PhotoCamera"},
+                                                   {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}}));
+}
+
 }  // namespace
 
 void AddTitle(Game& game, Bundle& permanent) {
@@ -65,6 +109,9 @@ void AddTitle(Game& game, Bundle& permanent) {
     scene.Add(Camera2D(5, kSky));
     scene.Add(LoadingScreen());
     scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
+    constexpr int kPortraitOrientation = 1;  ///< The app is made for a phone held upright.
+    scene.Add("Upright").With(Own("SetScreenOrientationFromVariable"),
+                              {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
 
     AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera"},
               {"Starting", "Menu", "NoCamera"});
@@ -176,27 +223,26 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 
         Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
         Node& capture = hud.Add(ui::Group("CaptureHud"));
-        capture.Add(ui::Label("Prompt", face ? "Put your face in the oval" : "Smile!", 44, kCream).At(0, 540));
+        capture.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, 540));
         Node& keep = hud.Add(ui::Group("KeepHud").Inactive());
         keep.Add(ui::Shade("KeepShade"));
         if (face) {
             keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
             view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
-            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160).At(0, -520));
+            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160)
+                            .At(0, -520)
+                            .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
+                                                               {"m_target", {{"m_variable", "@PhotoState"}}}}));
             scene.Add("Capture")
                 .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
                                              {"m_photoDecorator", "Capture"},
                                              {"m_faceCaptureOval", "FaceOval"},
                                              {"m_facePrompt", "Prompt"}})
-                .With(Own("DecoratePhoto"), {{"m_photo", "@Photo"},
-                                             {"m_photoImage", "Preview"},
-                                             {"m_gameState", "@PhotoState"},
-                                             {"m_targetState", "@Keeping"}})
-                .With(Own("SaveFacePhotoVariable"),
-                      {{"m_photoVariable", "@Photo"}, {"m_galleryScene", ScenePath("Gallery")}});
-            keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "SavePhoto")).At(0, -520));
+                .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
+            keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
         } else {
-            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -520));
+            // Above the tray of stickers.
+            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
             scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},
                                                                   {"m_cameras", "Cameras"},
                                                                   {"m_gameState", "@PhotoState"},
@@ -209,6 +255,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
+            AddFramesAndStickers(bundle, scene, view, capture);
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));

@@ -22,6 +22,8 @@ std::vector<std::string> FilesUnder(const std::string& folder) {
     return found;
 }
 
+engine::Bitmap PictureIn(const std::string& file) { return engine::Bitmap::Decode(engine::Files::ReadBytes(file)); }
+
 struct Play : testing::Test {
     rig::Rig rig{Register, {.width = 720, .height = 1280}};
     engine::SimulatedDevices& phone = engine::Use<engine::SimulatedDevices>();
@@ -56,11 +58,23 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Tap("TakeASelfie");
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
+    rig.Swipe(rig.ScreenPoint(0.8f, 0.6f), {-400, 0});  // From no frame to the dotted one.
+    rig.RunFor(1);
+    rig.Drag("StarSticker", rig.ScreenPoint(0.6f, 0.7f));
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.Find("Stickers").transform().ChildCount(), 1);
+    rig.Screenshot("selfie-decorated");
     rig.Tap("Shutter");
     rig.RunUntilShown("SaveToGallery");
     rig.Screenshot("selfie-keep");
     rig.Tap("SaveToGallery");
     rig.RunUntilShown("OpenGallery");  // The hub opens on the mode menu after a selfie.
+    const std::vector<std::string> kept = FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280");
+    ASSERT_EQ(kept.size(), 2u) << "the selfie and its thumbnail";
+    EXPECT_TRUE(kept[1].ends_with("_thumb"));
+    EXPECT_EQ(PictureIn(kept[0]).width(), 720);
+    EXPECT_EQ(PictureIn(kept[1]).width(), 180);
+    EXPECT_GT(PictureIn(FilesUnder(SaveFolder() + "/face_photos_720_1280").at(0)).width(), 0);
     rig.Tap("OpenGallery");
     rig.RunUntilShown("Photo0");
     rig.Tap("Photo0");
@@ -74,9 +88,11 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
 
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Property_Foo"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfie"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieFrames"));
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieStickers"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_SaveToGallery"));
-    for (const std::string& file : FilesUnder(SaveFolder())) std::cout << file << "\n";
-    EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u);
+    EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u) << "saved to the device";
+    EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
 }
 
 }  // namespace
