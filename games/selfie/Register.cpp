@@ -24,7 +24,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     Quillstep::UseHooks("ARSelfieApp", {.brandName = BrandMemberName});
     Variables::RegisterSelfieCopy(types);
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
-    types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, CaptureScreen>();
+    types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
+              CaptureScreen>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,

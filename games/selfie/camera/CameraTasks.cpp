@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "container/Debug.h"
+#include "games/selfie/camera/DeviceCameraController.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Routine.h"
 #include "platform/devices/CameraTexture.h"
@@ -40,6 +41,8 @@ bool CheckFrontCamera::OnCheck() {
             std::ranges::any_of(engine::CameraTexture::Devices(), &engine::CameraInfo::isFrontFacing);
     return frontCamera->hasFrontCamera;
 }
+
+bool HasCameraPermissions::OnCheck() { return CheckPlatformPermissions::HasCameraPermissions(); }
 
 void CaptureScreen::Describe(engine::Type<CaptureScreen>& type) {
     type.Field("cameras", &CaptureScreen::cameras).Field("texture", &CaptureScreen::texture);

@@ -26,6 +26,15 @@ private:
     bool OnCheck() override;
 };
 
+/// Whether the user has let the app use the camera.
+class HasCameraPermissions final : public engine::ConditionTask {
+public:
+    static void Describe(engine::Type<HasCameraPermissions>&) {}
+
+private:
+    bool OnCheck() override;
+};
+
 /// Draws the table's cameras into the variable's texture.
 class CaptureScreen final : public engine::ActionTask {
 public:

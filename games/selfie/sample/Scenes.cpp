@@ -113,21 +113,26 @@ void AddTitle(Game& game, Bundle& permanent) {
     scene.Add("Upright").With(Own("SetScreenOrientationFromVariable"),
                               {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
 
-    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera"},
-              {"Starting", "Menu", "NoCamera"});
-    const std::string start = Flow("TitleStart")
-                                  .Action("table", Kit("LoadSceneToBundle"))
-                                  .Action("library", Kit("LoadAssetBundleLibrary"))
-                                  .Action("save", Kit("LoadSaveDataFromDisk"))
-                                  .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
-                                  .Action("ask", Own("GetPermissions"))
-                                  .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
-                                  .Action("menu", Kit("SetGameStateVariableWithAction"),
-                                          {{"variable", "@TitleState"}, {"target", "@TitleMenu"}})
-                                  .Then("")
-                                  .Action("noCamera", Kit("SetGameStateVariableWithAction"),
-                                          {{"variable", "@TitleState"}, {"target", "@TitleNoCamera"}})
-                                  .AddTo(bundle);
+    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera", "TitleNoPermission"},
+              {"Starting", "Menu", "NoCamera", "NoPermission"});
+    const auto show = [](const std::string& state) {
+        return Json{{"variable", "@TitleState"}, {"target", Asset(state)}};
+    };
+    const std::string start =
+        Flow("TitleStart")
+            .Action("table", Kit("LoadSceneToBundle"))
+            .Action("library", Kit("LoadAssetBundleLibrary"))
+            .Action("save", Kit("LoadSaveDataFromDisk"))
+            .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
+            .Action("ask", Own("GetPermissions"))
+            .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
+            .Branch("granted", Own("HasCameraPermissions"), {}, "noPermission")
+            .Action("menu", Kit("SetGameStateVariableWithAction"), show("TitleMenu"))
+            .Then("")
+            .Action("noCamera", Kit("SetGameStateVariableWithAction"), show("TitleNoCamera"))
+            .Then("")
+            .Action("noPermission", Kit("SetGameStateVariableWithAction"), show("TitleNoPermission"))
+            .AddTo(bundle);
     scene.Add("TitleFlow").With("FlowGraphOwner", {{"graph", start}});
 
     Node& canvas = scene.Add(ui::Canvas("TitleCanvas", kScreen));
@@ -144,12 +149,17 @@ void AddTitle(Game& game, Bundle& permanent) {
                                                  {"m_galleryScene", ScenePath("Gallery")},
                                                  {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
                                                  {"m_makeAFaceButton", "MakeAFace"},
-                                                 {"m_takeASelfieButton", "ToHub"}})
+                                                 {"m_takeASelfieButton", "MakeAFace"}})
                    .Inactive());
-    canvas.Add(ui::Panel("NoCamera", 600, 260)
-                   .At(0, -220)
-                   .Holding({ui::Label("NoCameraText", "This phone has no camera\nfor selfies.", 40)})
-                   .Inactive());
+    // Without the camera the gallery still opens.
+    for (const auto& [name, words] : {std::pair{"NoCamera", "This phone has no camera\nfor selfies."},
+                                      std::pair{"NoPermission", "Let the app use the camera\nto take selfies."}}) {
+        Node& panel = canvas.Add(ui::Panel(name, 620, 400).At(0, -220).Inactive());
+        panel.Add(ui::Label(std::string(name) + "Text", words, 40).At(0, 70));
+        panel.Add(ui::Button(std::string(name) + "ToGallery", "Gallery", {}, kBlue)
+                      .At(0, -100)
+                      .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+    }
 }
 
 void AddHub(Game& game, Bundle& permanent) {

@@ -1,37 +1,10 @@
-#include <filesystem>
-
-#include <gmock/gmock.h>
-
-#include "games/selfie/Register.h"
-#include "platform/devices/simulated/SimulatedDevices.h"
-#include "platform/render/Bitmap.h"
-#include "platform/storage/Files.h"
-#include "testing/rig/Rig.h"
+#include "games/selfie/tests/SelfieRig.h"
 
 namespace Selfie {
 namespace {
 
 using testing::Contains;
-
-std::vector<std::string> FilesUnder(const std::string& folder) {
-    std::vector<std::string> found;
-    if (!std::filesystem::exists(folder)) return found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) found.push_back(entry.path().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
-engine::Bitmap PictureIn(const std::string& file) { return engine::Bitmap::Decode(engine::Files::ReadBytes(file)); }
-
-struct Play : testing::Test {
-    rig::Rig rig{Register, {.width = 720, .height = 1280}};
-    engine::SimulatedDevices& phone = engine::Use<engine::SimulatedDevices>();
-
-    Play() { rig.host.landscape = false; }
-
-    std::string SaveFolder() const { return rig.dataFolder() + "/vlmo_ar_selfie_app"; }
-};
+using Play = SelfieRig;
 
 TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.Launch("selfie");

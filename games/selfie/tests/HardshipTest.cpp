@@ -1,0 +1,88 @@
+#include "frameworks/appshell/app/Constants.h"
+#include "games/selfie/gallery/GalleryPages.h"
+#include "games/selfie/tests/SelfieRig.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+
+namespace Selfie {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using Hardship = SelfieRig;
+
+TEST_F(Hardship, ARefusedCameraSaysWhyAndTheGalleryStillOpens) {
+    phone.refused = {engine::Permission::Camera};
+    rig.Launch("selfie");
+    rig.RunUntilShown("NoPermission");
+    rig.Screenshot("selfie-no-permission");
+    rig.Tap("NoPermissionToGallery");
+    rig.RunUntilShown("GeneralGallery");
+    rig.Tap("Back");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig.Tap("Strip");
+    rig.RunUntilShown("ModeMenu");
+    EXPECT_FALSE(rig.Find("TakeASelfie").GetComponent<engine::Selectable>()->interactable());
+    EXPECT_FALSE(rig.Find("MakeAFaceMode").GetComponent<engine::Selectable>()->interactable());
+}
+
+TEST_F(Hardship, APhoneWithoutAFrontCameraSaysSo) {
+    phone.cameras = {{"Back camera", false}};
+    rig.Launch("selfie");
+    rig.RunUntilShown("NoCamera");
+    EXPECT_FALSE(rig.IsShown("Menu"));
+}
+
+TEST_F(Hardship, AnUnreadablePhotoIsLeftOutOfItsPage) {
+    AddPhotos(2);
+    engine::Files::WriteBytes(PhotoFolder() + "/broken", std::vector<std::uint8_t>{1, 2, 3});
+    engine::Files::WriteBytes(PhotoFolder() + "/broken_thumb", std::vector<std::uint8_t>{1, 2, 3});
+    for (const char* error : {"broken", "not a PNG or JPEG picture", "Null sprite from texture index"})
+        rig.log.AllowError(error);
+    OpenGallery();
+    EXPECT_TRUE(rig.log.Has("Null sprite from texture index"));
+    int filled = 0;
+    for (int i = 0; i < 12; ++i)
+        filled += rig.Find("Photo" + std::to_string(i)).GetComponent<engine::Image>()->sprite->name() != "empty_slot";
+    EXPECT_EQ(filled, 2);
+}
+
+TEST_F(Hardship, AFullGalleryTakesNoMorePhotos) {
+    AddPhotos(Quillstep::ARSelfieConstants::GALLERY_MAX_PHOTO);
+    TakeASelfie();
+    EXPECT_FALSE(rig.Find("SaveToGallery").GetComponent<engine::Selectable>()->interactable());
+    rig.Screenshot("selfie-full");
+}
+
+// A photo that could not be written is not in the gallery: nothing is reported and the child stays to try again.
+TEST_F(Hardship, APhotoThatCannotBeWrittenReportsNothingAndStays) {
+    TakeASelfie();
+    engine::Files::WriteBytes(PhotoFolder(), std::vector<std::uint8_t>{0});  // A file where the folder would be.
+    rig.log.AllowError("Failed to create folder");
+    rig.log.AllowError(PhotoFolder());
+    rig.Tap("SaveToGallery");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("SaveToGallery"));
+    EXPECT_THAT(rig.host.events, Not(Contains("PixQuirk_Mode_SaveToGallery")));
+}
+
+// The pages are counted again after a delete: the last photo of a second page takes its pip and arrows with it.
+TEST_F(Hardship, DeletingTheLastPhotoOfAPageTakesThePageAway) {
+    AddPhotos(GalleryPages::kPhotosPerPage + 1);
+    OpenGallery();
+    ASSERT_EQ(rig.Find("GeneralGalleryPips").transform().ChildCount(), 2);
+    rig.Tap("GeneralGalleryRight");
+    rig.Tap("Photo0");
+    rig.RunUntilShown("ZoomedImage");
+    rig.Tap("Delete");
+    rig.Tap("ConfirmDelete");
+    rig.Step(2);
+    EXPECT_EQ(rig.Find("GeneralGalleryPips").transform().ChildCount(), 0);
+    EXPECT_FALSE(rig.IsShown("GeneralGalleryRight"));
+    EXPECT_FALSE(rig.IsShown("GeneralGalleryLeft"));
+    EXPECT_EQ(FilesUnder(PhotoFolder()).size(), 2u * GalleryPages::kPhotosPerPage);
+}
+
+}  // namespace
+}  // namespace Selfie
