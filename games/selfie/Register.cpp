@@ -13,6 +13,7 @@
 #include "games/selfie/face/FaceTrackerFeed.h"
 #include "games/selfie/face/Object3D.h"
 #include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/GalleryTasks.h"
 #include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/meme/StickerDrag.h"
 #include "games/selfie/screens/LoadSceneOnClick.h"
@@ -31,6 +32,9 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
               SaveTextureToCameraRollOnClick>();
     types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();
+    types.Add<CreatePhotoFolder, GetCurrentPhotoLocation, GetPhotosFilenames, GetVideoMetadataFilenames,
+              DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
+              GetPhotosInFolder, DisableIfGalleryEmpty>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
     types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
               DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
