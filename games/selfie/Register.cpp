@@ -27,7 +27,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
               CaptureScreen>();
-    types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, SaveDecoratedPhoto>();
+    types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
               SaveTextureToCameraRollOnClick>();

@@ -222,9 +222,10 @@ void IPSelectionUI::ReadTouch() {
                 OnTapped();
             m_recievingTouchInput = m_touchingCenterImage = false;
             const float swipe = SWIPE_DISTANCE_FRACTION * m_centerImage.width;
-            if (std::abs(d) > swipe && d > 0) return CycleIP(true);
-            if (std::abs(d) > swipe && m_IPIndex > 0) return CycleIP(false);
-            rect().SetAnchoredPosition({m_transitionStartX, rect().anchoredPosition().y});
+            if (std::abs(d) > swipe && d > 0) CycleIP(true);
+            if (std::abs(d) > swipe && d <= 0 && m_IPIndex > 0) CycleIP(false);
+            // A swipe that goes nowhere (past the only brand, say) lets the strip slide back.
+            if (!m_isTransitioning) rect().SetAnchoredPosition({m_transitionStartX, rect().anchoredPosition().y});
             return;
         }
         default: return;

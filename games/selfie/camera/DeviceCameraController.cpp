@@ -99,12 +99,16 @@ void DeviceCameraController::OnUpdate() {
     if (!m_cameraTexture || !m_cameraImage) return;
     const engine::Ref<engine::AspectRatioFitter> fitter = m_cameraImage->GetComponent<engine::AspectRatioFitter>();
     if (!fitter) return;
-    if (m_debugText) m_debugText->object().SetActive(false);
     const int angle = m_cameraTexture->rotationAngle();
+    const engine::Vec2 size = m_cameraTexture->size();
+    if (m_debugText) {
+        m_debugText->object().SetActive(false);
+        Debug::LogFormat("Feed content \n Angle {0} \n Flipped {1} \n {2} x {3}\n {4}", angle,
+                         m_cameraTexture->isVerticallyMirrored() ? "True" : "False", size.x, size.y, size.y / size.x);
+    }
     if (m_currentRotationAngle + angle != 0) WriteRotation();
     if (m_cameraImage->material) m_cameraImage->material->SetMainTextureScale({1, 1});
     // A picture that must be turned a quarter lies across its frame.
-    const engine::Vec2 size = m_cameraTexture->size();
     fitter->SetAspectRatio(angle % 180 != 0 ? size.y / size.x : size.x / size.y);
 
     const engine::Vec2 rect = m_cameraImage->area().size();

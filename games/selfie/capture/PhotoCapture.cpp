@@ -7,6 +7,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 
 namespace Selfie {
 namespace {
@@ -75,9 +76,33 @@ void CaptureSelfiePhoto::CaptureSelfie() {
     Debug::LogFormat("The x offset of a picture is ({0}) and our camera size is ({1})", offset,
                      DeviceCameraController::CameraWidth());
     m_cameras->CaptureInto(*photo, MakingAFace() && offset >= 1 ? offset : 0);
+    Debug::LogFormat("tempRenderTexture {0} x {1}", engine::Screen::Width(), engine::Screen::Height());
     *capturedPhoto = photo;
     Debug::LogFormat("CapturedPhoto {0} x {1}", photo->width(), photo->height());
     MoveOn(m_gameState, m_targetState);
+}
+
+void CaptureScreenOnClick::Describe(engine::Type<CaptureScreenOnClick>& type) {
+    type.Field("m_cameras", &CaptureScreenOnClick::m_cameras)
+        .Field("m_texture", &CaptureScreenOnClick::m_texture)
+        .Field("m_currentState", &CaptureScreenOnClick::m_currentState)
+        .Field("m_targetState", &CaptureScreenOnClick::m_targetState);
+}
+
+void CaptureScreenOnClick::OnCreate() { m_button = GetComponent<engine::Button>(); }
+
+void CaptureScreenOnClick::OnEnable() {
+    if (m_button) m_button->onClick.Add(this, &CaptureScreenOnClick::OnClick);
+}
+
+void CaptureScreenOnClick::OnDisable() {
+    if (m_button) m_button->onClick.Remove(this, &CaptureScreenOnClick::OnClick);
+}
+
+void CaptureScreenOnClick::OnClick() {
+    const engine::Ref<engine::Texture> texture = m_texture.Value();
+    if (m_cameras && texture) m_cameras->CaptureInto(*texture);
+    if (const auto state = m_currentState.Variable()) state->SetValue(m_targetState.Value());
 }
 
 void SaveDecoratedPhoto::Describe(engine::Type<SaveDecoratedPhoto>& type) {

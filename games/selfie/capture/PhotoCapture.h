@@ -4,6 +4,10 @@
 #include "games/selfie/camera/CameraTable.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Selfie {
 
 /// Makes the photo texture once the camera runs: as wide as the camera's picture on the screen when making a face
@@ -36,6 +40,25 @@ public:
     engine::Ref<CameraTable> m_cameras;
     engine::Ref<Variables::GameStateVariable> m_gameState;
     engine::Ref<Variables::GameState> m_targetState;
+};
+
+/// On a click of its button, draws the table's cameras into the texture and moves the flow on.
+class CaptureScreenOnClick final : public engine::Component {
+public:
+    static void Describe(engine::Type<CaptureScreenOnClick>& type);
+
+    engine::Ref<CameraTable> m_cameras;
+    Variables::Texture2DReference m_texture;
+    Variables::GameStateField m_currentState;
+    Variables::GameStateReference m_targetState;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnClick();
+
+    engine::Ref<engine::Button> m_button;
 };
 
 /// Takes the decorated photo, everything on screen over the camera's picture, into the variable's texture, and moves

@@ -1,6 +1,9 @@
+#include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/app/Constants.h"
+#include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "games/selfie/unlocks/Unlockables.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 
@@ -82,6 +85,44 @@ TEST_F(Hardship, DeletingTheLastPhotoOfAPageTakesThePageAway) {
     EXPECT_FALSE(rig.IsShown("GeneralGalleryRight"));
     EXPECT_FALSE(rig.IsShown("GeneralGalleryLeft"));
     EXPECT_EQ(FilesUnder(PhotoFolder()).size(), 2u * GalleryPages::kPhotosPerPage);
+}
+
+}  // namespace
+}  // namespace Selfie
+
+namespace Selfie {
+namespace {
+
+using Brands = SelfieRig;
+
+// The locked brand and a file that is no unlockables record: the hub shows the unlocked brand alone, and a swipe has
+// nowhere to go.
+TEST_F(Brands, TheHubShowsOnlyTheUnlockedBrand) {
+    OpenHub();
+    EXPECT_EQ(rig.Find("Strip").transform().ChildCount(), 1);
+    rig.Swipe(rig.ScreenPoint(0.8f, 0.55f), {-400, 0});
+    rig.RunFor(1);
+    EXPECT_EQ(rig.Find("Strip").GetComponent<IPSelectionUI>()->index(), 0);
+    EXPECT_EQ(rig.Find("Strip").rect().anchoredPosition().x, 0) << "it slides back";
+    EXPECT_EQ(Quillstep::App::Of("ARSelfieApp").currentBrand, 0);
+    EXPECT_TRUE(engine::Files::Exists(SaveFolder() + "/Unlockables.json")) << "the cached copy";
+}
+
+TEST(Unlockables, TheFirstOfARepeatedKeyWinsAndABadFileFillsNothing) {
+    const std::optional<UnlockData> data = UnlockData::TryParseJson(R"({"m_BrandID": [
+        {"m_brandUnlockStatus": 2, "m_assetBrandName": 3}, {"m_brandUnlockStatus": 0, "m_assetBrandName": 3}],
+        "m_assets": [{"m_guid": "a", "m_assetPackage": "p", "m_assetBrandID": 3},
+                     {"m_guid": "b", "m_assetPackage": "q", "m_assetBrandID": 3},
+                     {"m_guid": "a", "m_assetPackage": "q", "m_assetBrandID": 4}]})");
+    ASSERT_TRUE(data);
+    Unlockables unlocks;
+    unlocks.PopulateFromJson(*data);
+    ASSERT_TRUE(unlocks.GetBrandWithId(AssetBrand::BUBBLE_BAY));
+    EXPECT_EQ(unlocks.GetBrandWithId(AssetBrand::BUBBLE_BAY)->m_brandUnlockStatus, UnlockStatus::UNLOCKED_BY_DEFAULT);
+    EXPECT_EQ(unlocks.GetAssetWithGuid("a")->m_assetPackage, "p");
+    EXPECT_EQ(unlocks.AssetsInPackage("q").size(), 1u);
+    EXPECT_EQ(unlocks.AssetsInBrand(AssetBrand::BUBBLE_BAY).size(), 2u);
+    EXPECT_FALSE(unlocks.GetBrandWithId(AssetBrand::DINO_DIGS));
 }
 
 }  // namespace
