@@ -4,6 +4,7 @@
 #include "frameworks/selfievariables/Register.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/brand/BrandSelection.h"
+#include "games/selfie/camera/CameraFilters.h"
 #include "games/selfie/camera/CameraTable.h"
 #include "games/selfie/camera/CameraTasks.h"
 #include "games/selfie/camera/DeviceCameraController.h"
@@ -27,6 +28,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
               CaptureScreen>();
+    types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/content/Game.h"
 #include "tools/content/Palette.h"
@@ -28,6 +29,11 @@ inline std::string ScenePath(std::string_view scene) { return std::string(scene)
 
 /// Adds the scene, as "<name>_v2", to a bundle of its own that needs the permanent one.
 Scene& SceneOfItsOwn(Game& game, Bundle& permanent, const std::string& name);
+
+/// The camera filters' shaders, one for each filter; gives the filters' names.
+std::vector<std::string> AddFilterShaders(Bundle& bundle);
+/// The identifier under which a filter's data is found, and listed among the unlockables.
+inline std::string FilterGuid(std::string_view filter) { return "filter-" + std::string(filter); }
 
 void AddPermanent(Bundle& permanent);
 void AddBrands(Game& game, Bundle& permanent);

@@ -56,6 +56,45 @@ void AddFeedAndTracker(Scene& scene, Node& view) {
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
 }
 
+/// Every camera filter on the photo camera, off, each with its data under its identifier; the scene's graph collects
+/// those that the unlockables list.
+void AddFilters(Bundle& bundle, Node& camera) {
+    Json keys = Json::Array(), values = Json::Array();
+    for (const std::string& filter : AddFilterShaders(bundle)) {
+        const std::string data = "FilterData_" + filter;
+        Json fields = {{"m_filter", filter}, {"m_shader", "@Filter_" + filter}};
+        // The colour matrix is plain at its presets: the sample's is sepia, in hundredths.
+        if (filter == "Vistaglow_Colors_Adjust_FullColors") {
+            Json values = Json::Array();
+            for (const auto& [field, value] : {std::pair{"m_red_R", 39.f},
+                                               {"m_red_G", 77.f},
+                                               {"m_red_B", 19.f},
+                                               {"m_green_R", 35.f},
+                                               {"m_green_G", 69.f},
+                                               {"m_green_B", 17.f},
+                                               {"m_blue_R", 27.f},
+                                               {"m_blue_G", 53.f},
+                                               {"m_blue_B", 13.f}})
+                values.Add({{"m_name", field}, {"m_value", engine::Vec4{value, 0, 0, 0}}});
+            fields.Set("m_values", values);
+        }
+        bundle.AddData(data, Own("CameraFilterData"), fields);
+        keys.Add(FilterGuid(filter));
+        values.Add(Asset(data));
+        camera.With(Own("CameraFilter"),
+                    {{"m_filter", filter}, {"m_dataGuid", FilterGuid(filter)}, {"enabled", false}});
+    }
+    bundle.AddData("CameraFilters", Kit("GuidTable"), {{"m_keys", keys}, {"m_values", values}});
+    // The graph runs on the camera, whose filters it collects.
+    const std::string collect =
+        Flow("CollectFilters")
+            .Slot("filters", "objects")
+            .Action("collect", Own("GetAllCameraFilterScripts"),
+                    {{"guidTable", "@CameraFilters"}, {"cameraFilters", Flow::Bound("filters")}})
+            .AddTo(bundle);
+    camera.With("FlowGraphOwner", {{"graph", collect}});
+}
+
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
 void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud) {
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
@@ -222,7 +261,8 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
         const Json lens = {{"orthographic", true},
                            {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
                            {"backgroundColor", kInk}};
-        scene.Add(Node("PhotoCamera").At(0, 0, -10).With("Camera", lens));
+        Node& camera = scene.Add(Node("PhotoCamera").At(0, 0, -10).With("Camera", lens));
+        if (!face) AddFilters(bundle, camera);
         scene.Add(Node("PhotoCameraSpare").At(0, 0, -10).With("Camera", lens).Inactive());
         scene.Add("Cameras").With(
             Own("CameraTable"),

@@ -41,7 +41,6 @@ constexpr const char* kUnlockables = R"({
   "m_assets": [
     {"m_guid": "sticker-star", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
     {"m_guid": "frame-dots", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 2},
-    {"m_guid": "filter-green", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 4},
     {"m_guid": "mouth-counter", "m_assetPackage": "starter", "m_assetBrandID": 100, "m_assetCategory": 5}
   ],
   "m_packages": [{"m_assetPackage": "starter", "m_isUnlocked": 2}],
@@ -49,9 +48,28 @@ constexpr const char* kUnlockables = R"({
     {"m_brandUnlockStatus": 2, "m_assetBrandName": 0, "m_brandAgeRating": 0},
     {"m_brandUnlockStatus": 0, "m_assetBrandName": 1, "m_brandAgeRating": 0}
   ],
-  "m_CamFilters": [{"m_filterBrand": 0, "m_filterGuid": "filter-green"}],
+  "m_CamFilters": [],
   "m_exportDate": "2026-12-01"
 })";
+
+/// The unlockables, with every camera filter of the sample unlocked in the first brand.
+Json UnlockablesWithFilters() {
+    Json unlocks = Json::Parse(kUnlockables);
+    Json assets = unlocks.At("m_assets");
+    Json filters = Json::Array();
+    Bundle scratch("filters");
+    for (const std::string& filter : AddFilterShaders(scratch)) {
+        constexpr int kCameraFilters = 4;
+        assets.Add({{"m_guid", FilterGuid(filter)},
+                    {"m_assetPackage", "starter"},
+                    {"m_assetBrandID", 0},
+                    {"m_assetCategory", kCameraFilters}});
+        filters.Add({{"m_filterBrand", 0}, {"m_filterGuid", FilterGuid(filter)}});
+    }
+    unlocks.Set("m_assets", assets);
+    unlocks.Set("m_CamFilters", filters);
+    return unlocks;
+}
 
 }  // namespace
 
@@ -75,7 +93,7 @@ void AddPermanent(Bundle& permanent) {
         .AddData(
             "BrandKeywords", Own("BrandtoAnalyticKeyword"),
             {{"m_keys", Json::Array({"pixie_parade", "rocket_raccoons"})}, {"m_values", Json::Array({"Foo", "Bar"})}})
-        .AddText("Unlockables.json", kUnlockables);
+        .AddText("Unlockables.json", UnlockablesWithFilters().Dump());
     permanent.Add("face", Emoji("🙂")).Add("camera", Tile("📷", kGreen)).Add("gallery", Tile("🖼️", kBlue));
     permanent.Add("pip_on", Disc(28, kInk)).Add("pip_off", Disc(28, kGrey)).Add("empty_slot", Panel(160, 160, kCream));
     permanent.Add("save", Tile("💾", kGreen)).Add("phone", Tile("📱", kBlue)).Add("bin", Tile("🗑️", kOrange));
