@@ -17,6 +17,7 @@
 #include "games/selfie/gallery/GalleryTasks.h"
 #include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/meme/StickerDrag.h"
+#include "games/selfie/microgames/Microgames.h"
 #include "games/selfie/screens/LoadSceneOnClick.h"
 #include "games/selfie/screens/SetScreenOrientationFromVariable.h"
 #include "games/selfie/unlocks/Unlockables.h"
@@ -38,6 +39,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
               DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
               GetPhotosInFolder, DisableIfGalleryEmpty>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
+    types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
+              MiniGameHandler, MouthMiniGame>();
     types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
               DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

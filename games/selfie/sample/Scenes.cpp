@@ -95,8 +95,73 @@ void AddFilters(Bundle& bundle, Node& camera) {
     camera.With("FlowGraphOwner", {{"graph", collect}});
 }
 
+/// The mouth-counting microgame: a button in the tray wears it and opens its start screen, whose button plays it.
+void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr int kFilled = 2;
+    bundle.Add("mouth_game", Emoji("😮")).Add("hotdog", Emoji("🌭"));
+    Node ui = ui::Group("MouthGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "Timer"},
+                                                   {"m_scorePanel", "LiveScore"},
+                                                   {"m_finalScorePanel", "FinalScore"},
+                                                   {"m_countdownPanel", "Countdown"}});
+    ui.Add(ui::Box("Timer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", kFilled}})
+               .With(Own("UITimer"), {{"m_bar", "Timer"}})
+               .Inactive());
+    ui.Add(ui::Title("LiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "LiveScore"}}));
+    ui.Add(ui::Icon("Pile", "hotdog", 140)
+               .At(-280, -300)
+               .With(Own("UILerpSprite"), {{"m_start", engine::Vec2{-280, -300}}, {"m_end", engine::Vec2{-280, 300}}}));
+    ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_countText", "Countdown"}}).Inactive());
+    Node& final = ui.Add(ui::Panel("FinalScore", 520, 380).Inactive());
+    final.With(Own("UIFinalScorePanel"), {{"m_scoreText", "FinalScoreText"}, {"m_highScoreBadge", "HighScore"}});
+    final.Add(ui::Label("FinalScoreCaption", "Mouthfuls", 44).At(0, 110));
+    final.Add(ui::Title("FinalScoreText", "0", 120).At(0, -10));
+    final.Add(ui::Label("HighScore", "New best!", 40, kOrange).At(0, -130).Inactive());
+    ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    scene.Add("MouthGame")
+        .With(Own("MouthMiniGame"), {{"maxTime", 15},
+                                     {"m_logo", "@mouth_game"},
+                                     {"m_titleText", "Mouth munch"},
+                                     {"m_subText", "Open and shut your mouth, fast!"},
+                                     {"m_hasTutorial", true},
+                                     {"m_minigameUI", "@MouthGameUI"}});
+    Node& start = hud.Add(ui::Group("MicrogameStart").Inactive());
+    Node& card = start.Add(ui::Panel("MicrogameCard", 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
+    card.Add(ui::Icon("MicrogameLogo", "mouth_game", 150).At(0, 250));
+    card.Add(ui::Title("MicrogameTitle", "", 60).At(0, 140));
+    card.Add(ui::Label("MicrogameSubText", "", 34).At(0, 70));
+    Node& best = card.Add(ui::Panel("BestScorePanel", 240, 120, kCream).At(-140, -90));
+    best.Add(ui::Label("BestScoreCaption", "Best", 32).At(0, 30));
+    best.Add(ui::Label("BestScore", "0", 44).At(0, -20));
+    Node& last = card.Add(ui::Panel("LastScorePanel", 240, 120, kCream).At(140, -90).Inactive());
+    last.Add(ui::Label("LastScoreCaption", "Last", 32).At(0, 30));
+    last.Add(ui::Label("LastScore", "0", 44).At(0, -20));
+    card.Add(ui::Button("PlayMicrogame", "Play", Call("MicrogameStart", "PlayButtonClicked")).At(0, -260));
+    card.Add(ui::RoundButton("CloseMicrogame", "X", Call("MicrogameStart", "SetActive", false), kOrange).At(250, 290));
+    start.Add(ui::Group("MicrogameHud"));
+    start.With(Own("MiniGameHandler"), {{"minigame", "MouthGame"},
+                                        {"m_startButton", "PlayMicrogame"},
+                                        {"m_minigameLogo", "MicrogameLogo"},
+                                        {"m_minigameLogoParent", "MicrogameLogo"},
+                                        {"m_titleText", "MicrogameTitle"},
+                                        {"m_scoreText", "BestScore"},
+                                        {"m_lastScoreText", "LastScore"},
+                                        {"m_subText", "MicrogameSubText"},
+                                        {"m_scorePanel", "BestScorePanel"},
+                                        {"m_bottomPanel", "MicrogameCard"},
+                                        {"MainUI", "CaptureHud"},
+                                        {"HudParent", "MicrogameHud"}});
+    tray.Add(ui::PictureButton("WearMicrogame", "mouth_game", Call("MicrogameStart", "SetActive", true), 120)
+                 .At(250, 0)
+                 .On("Button", "onClick", Call("MicrogameStart", "Init")));
+}
+
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
-void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud) {
+void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& root) {
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
     for (int i = 0; i < 9; ++i) {
@@ -131,6 +196,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud) {
     bundle.Add("sticker_star", Emoji("🌟"));
     bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    AddMicrogame(bundle, scene, root, tray);
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
                  .At(-250, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
@@ -305,7 +371,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
-            AddFramesAndStickers(bundle, scene, view, capture);
+            AddFramesAndStickers(bundle, scene, view, capture, hud);
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));

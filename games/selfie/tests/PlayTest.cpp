@@ -37,6 +37,25 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     rig.RunFor(0.5f);
     EXPECT_EQ(rig.Find("Stickers").transform().ChildCount(), 1);
     rig.Screenshot("selfie-decorated");
+
+    // The mouth microgame, worn from the tray: three openings are three points.
+    rig.Tap("WearMicrogame");
+    rig.RunUntilShown("PlayMicrogame");
+    rig.Screenshot("selfie-microgame-start");
+    rig.Tap("PlayMicrogame");
+    rig.RunUntilShown("Timer");
+    for (int i = 0; i < 3; ++i) {
+        phone.face->mouthOpen = 1;
+        rig.RunFor(0.3f);
+        phone.face->mouthOpen = 0;
+        rig.RunFor(0.3f);
+    }
+    rig.Screenshot("selfie-microgame");
+    EXPECT_EQ(rig.TextOf("LiveScore"), "3");
+    rig.RunUntilShown("LastScorePanel", 20);
+    EXPECT_EQ(rig.TextOf("LastScore"), "3");
+    EXPECT_EQ(rig.TextOf("BestScore"), "3");
+    rig.Tap("CloseMicrogame");
     rig.Tap("Shutter");
     rig.RunUntilShown("SaveToGallery");
     rig.Screenshot("selfie-keep");
