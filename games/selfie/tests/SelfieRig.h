@@ -57,6 +57,24 @@ struct SelfieRig : testing::Test {
         rig.Tap("ToGallery");
         rig.RunUntilShown("GeneralGallery");
     }
+    void OpenSelfieMode() {
+        OpenHub();
+        rig.RunFor(1);
+        rig.Tap("Strip");
+        rig.RunUntilShown("TakeASelfie");
+        rig.Tap("TakeASelfie");
+        rig.RunUntilShown("Shutter");
+        rig.RunFor(0.5f);
+    }
+    /// Opens and shuts the scripted face's mouth.
+    void OpenMouth(int times) {
+        for (int i = 0; i < times; ++i) {
+            phone.face->mouthOpen = 1;
+            rig.RunFor(0.3f);
+            phone.face->mouthOpen = 0;
+            rig.RunFor(0.3f);
+        }
+    }
     void TakeASelfie() {
         OpenHub();
         rig.RunFor(1);
