@@ -10,6 +10,7 @@
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/capture/GallerySaving.h"
 #include "games/selfie/capture/PhotoCapture.h"
+#include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/face/FaceData.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
 #include "games/selfie/face/Object3D.h"
@@ -32,6 +33,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
+    types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, TextureToVideo, SaveVideoToGalaryOnClick>();
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
               SaveTextureToCameraRollOnClick>();
     types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();

@@ -95,6 +95,42 @@ void AddFilters(Bundle& bundle, Node& camera) {
     camera.With("FlowGraphOwner", {{"graph", collect}});
 }
 
+/// A hold on the record button films the photo camera for up to 5 s; the video plays back at once, to be kept.
+void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    bundle.Add("record", Tile("🎬", kPink));
+    for (const char* path : {"Thumb", "VideoPath", "MetadataPath"}) bundle.AddData(path, Kit("StringVariable"));
+    scene.Add("Recorder")
+        .With(Own("SelfieHUDStateManager"))
+        .With(Own("TextureToVideo"), {{"hudManager", "Recorder"},
+                                      {"m_camera", "PhotoCamera"},
+                                      {"m_playback", "Playback"},
+                                      {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                      {"m_videoPath", {{"m_variable", "@VideoPath"}}},
+                                      {"m_videoMetadataPath", {{"m_variable", "@MetadataPath"}}}});
+    Node& bar = tray.Add(ui::Group("RecordBarHolder").Inactive());
+    bar.Add(ui::Box("RecordBar", 600, 20, kPink, 10).At(0, 100).Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
+    tray.Add(ui::PictureButton("RecordButton", "record", {}, 120)
+                 .At(100, 0)
+                 .With("EventTrigger")
+                 .On("EventTrigger", "onPointerDown", Call("RecordButton", "Press"))
+                 .On("EventTrigger", "onPointerUp", Call("RecordButton", "Release"))
+                 .With(Own("PhotoButtonManager"), {{"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                                   {"m_cameras", "Cameras"},
+                                                   {"m_texture", {{"m_mode", 1}, {"m_variable", "@Photo"}}},
+                                                   {"m_videoRecorder", "Recorder"},
+                                                   {"m_recordingBar", "RecordBar"}}));
+    // The video plays over the whole screen, on the playback's own object, with its buttons over it.
+    Node& video = hud.Add(ui::RawImage("Playback", kScreen.x, kScreen.y).Stretch().Inactive());
+    video.With("AudioSource", {{"playOnAwake", false}}).With("VideoPlayer", {{"playOnAwake", false}});
+    video.With(Own("VideoPlayback"), {{"m_galarySave", "SaveVideo"}});
+    video.Add(ui::PictureButton("SaveVideo", "save", {}, 150)
+                  .At(-120, -520)
+                  .With(Own("SaveVideoToGalaryOnClick"), {{"m_saveVideoCallback", "Recorder"},
+                                                          {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                                          {"m_galleryFullSprite", "@full"}}));
+    video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
+}
+
 /// The mouth-counting microgame: a button in the tray wears it and opens its start screen, whose button plays it.
 void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     constexpr int kFilled = 2;
@@ -197,6 +233,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     AddMicrogame(bundle, scene, root, tray);
+    AddVideo(bundle, scene, root, tray);
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
                  .At(-250, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
