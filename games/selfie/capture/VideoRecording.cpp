@@ -283,9 +283,9 @@ void SaveVideoToGalaryOnClick::OnEnable() {
 void SaveVideoToGalaryOnClick::OnDisable() {
     if (m_button) m_button->onClick.Remove(this, &SaveVideoToGalaryOnClick::OnClick);
     if (m_hasBeenSaved) return;
-    if (!m_tempVideoPath.empty()) ARSaveUtility::DeleteAtDirectory(m_tempVideoPath);
-    if (const std::string thumbnail = ReadText(m_thumbnailPath); !thumbnail.empty())
-        ARSaveUtility::DeleteAtDirectory(thumbnail);
+    // The app empties the temporary folder as it leaves, which may come first.
+    for (const std::string& file : {m_tempVideoPath, ReadText(m_thumbnailPath)})
+        if (!file.empty() && engine::Files::Exists(file)) ARSaveUtility::DeleteAtDirectory(file);
 }
 
 void SaveVideoToGalaryOnClick::OnClick() {

@@ -56,5 +56,37 @@ TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
         EXPECT_TRUE(file.ends_with("_thumb")) << file << " is left";
 }
 
+// A video that could not be moved into the gallery is not reported as kept: no record, no event, the thumbnail back
+// where it was, and the recording still there to be kept again.
+TEST_F(Videos, AVideoThatCannotBeMovedIsNotKept) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    rig.RunFor(0.5f);
+    engine::Files::WriteBytes(SaveFolder() + "/selfie_videos_720_1280", std::vector<std::uint8_t>{0});  // Not a folder.
+    for (const char* error : {"selfie_videos", "Failed to create folder"}) rig.log.AllowError(error);
+    const std::vector<std::string> before = FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280");
+    rig.Tap("SaveVideo");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_video_metadata_720_1280").empty());
+    EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_video_thumbnails_720_1280").empty()) << "the thumbnail went back";
+    EXPECT_EQ(FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280"), before);
+    EXPECT_THAT(rig.host.events, testing::Not(Contains("PixQuirk_Mode_SaveToGallery")));
+    EXPECT_TRUE(rig.IsShown("SaveVideo"));
+}
+
+// A video that never prepares does not hold back the next one.
+TEST_F(Videos, AVideoThatFailsToPrepareLetsTheNextPlay) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    VideoPlayback& playback = *rig.Find("Playback").GetComponent<VideoPlayback>();
+    rig.RunUntil([&] { return !playback.isPreparing(); });
+    rig.log.AllowError("missing.mp4");
+    playback.OnPlayVideo(rig.dataFolder() + "/missing.mp4");
+    rig.RunFor(1);
+    EXPECT_FALSE(playback.isPreparing());
+}
+
 }  // namespace
 }  // namespace Selfie
