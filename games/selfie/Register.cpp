@@ -9,6 +9,7 @@
 #include "games/selfie/camera/CameraTasks.h"
 #include "games/selfie/camera/DeviceCameraController.h"
 #include "games/selfie/capture/GallerySaving.h"
+#include "games/selfie/capture/MediaButtons.h"
 #include "games/selfie/capture/PhotoCapture.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/face/FaceData.h"
@@ -34,6 +35,10 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
     types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, TextureToVideo, SaveVideoToGalaryOnClick>();
+    types.Add<SaveImageToCameraRollOnClick, SavePathToCameraRollOnClick, SaveVideoToCameraRollOnClick,
+              SaveImageToPhotosAction, SaveImageToCameraRollAction, SetCurrentPhotoLocation,
+              SetInteractableIfPhotosExist, SelfieStateManager, UpdateScrapbookPhotos, UpdateScrapbookVideos,
+              SetVideoFromVariable>();
     types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
               SaveTextureToCameraRollOnClick>();
     types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();

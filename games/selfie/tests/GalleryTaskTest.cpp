@@ -4,11 +4,13 @@
 
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
 #include "platform/render/Register.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Register.h"
@@ -90,6 +92,55 @@ TEST_F(GalleryTasks, AnUnreadableVideoRecordIsLeftOutAndSetAside) {
     EXPECT_EQ(board.Get<int>("max"), 0);
     EXPECT_FALSE(engine::Files::Exists(folder + "/bad"));
     EXPECT_EQ(Quillstep::ARSaveUtility::GetFileCount(folder), 1) << "it no longer counts towards the limit";
+}
+
+// The first items show the first photos, each in its own copy of the variables, with its video and record; the rest
+// hide.
+TEST_F(GalleryTasks, TheVideoScrapbookShowsAsManyItemsAsThereAreVideos) {
+    auto& sprite = engine::MakeAsset<Variables::SpriteVariable>();
+    auto& video = engine::MakeAsset<Variables::StringVariable>();
+    auto& record = engine::MakeAsset<Variables::StringVariable>();
+    engine::ObjectList items, sprites;
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& item = engine::SceneObject::Create("Item" + std::to_string(i));
+        item.AddComponent<Variables::InstanceVariables>();
+        items.emplace_back(item);
+    }
+    sprites.emplace_back(engine::Sprite::Create(*engine::Texture::Create(2, 2)));
+    sprites.emplace_back(engine::Sprite::Create(*engine::Texture::Create(2, 2)));
+    engine::FlowGraphOwner& owner = Run(content::Flow("Scrapbook")
+                                            .Slot("items", "objects")
+                                            .Slot("sprites", "objects")
+                                            .Slot("sprite", "object")
+                                            .Slot("video", "object")
+                                            .Slot("record", "object")
+                                            .Action("show", "Selfie.UpdateScrapbookVideos",
+                                                    {{"sprites", content::Flow::Bound("sprites")},
+                                                     {"numTextures", 2},
+                                                     {"photoGameObjects", content::Flow::Bound("items")},
+                                                     {"photoVariable", content::Flow::Bound("sprite")},
+                                                     {"videoVariable", content::Flow::Bound("video")},
+                                                     {"metadataVariable", content::Flow::Bound("record")},
+                                                     {"videoPaths", Json::Array({"a.mp4", "b.mp4"})},
+                                                     {"metadataPaths", Json::Array({"a", "b"})}}));
+    engine::Blackboard& board = owner.blackboard();
+    board.Set("items", items);
+    board.Set("sprites", sprites);
+    board.Set("sprite", engine::Ref<engine::Object>(sprite));
+    board.Set("video", engine::Ref<engine::Object>(video));
+    board.Set("record", engine::Ref<engine::Object>(record));
+    test.Step(2);
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& item = *items[static_cast<std::size_t>(i)].As<engine::SceneObject>();
+        auto& own = *item.GetComponent<Variables::InstanceVariables>();
+        EXPECT_EQ(item.activeSelf(), i < 2) << i;
+        if (i >= 2) continue;
+        EXPECT_EQ(own.InstanceOf(engine::Ref(&video))->Value(), i == 0 ? "a.mp4" : "b.mp4");
+        EXPECT_EQ(own.InstanceOf(engine::Ref(&record))->Value(), i == 0 ? "a" : "b");
+        EXPECT_EQ(own.InstanceOf(engine::Ref(&sprite))->Value(),
+                  sprites[static_cast<std::size_t>(i)].As<engine::Sprite>());
+    }
+    EXPECT_EQ(video.Value(), "") << "the shared variable is left alone";
 }
 
 }  // namespace
