@@ -20,6 +20,7 @@
 #include "games/selfie/meme/FrameSelection.h"
 #include "games/selfie/meme/StickerDrag.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/LoadSceneOnClick.h"
 #include "games/selfie/screens/SetScreenOrientationFromVariable.h"
 #include "games/selfie/unlocks/Unlockables.h"
@@ -48,6 +49,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame>();
+    types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
+              TorviMicrogame, TorviSongPanel>();
     types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
               DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

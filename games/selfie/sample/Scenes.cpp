@@ -131,6 +131,114 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
 }
 
+/// The start screen of a microgame, and the tray button that wears it. `prefix` keeps two screens' names apart.
+void AddStartScreen(Node& hud, Node& tray, const std::string& prefix, const std::string& game, const std::string& logo,
+                    float trayX) {
+    const auto N = [&](const std::string& name) { return prefix + name; };
+    Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
+    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
+    card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
+    card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
+    card.Add(ui::Label(N("MicrogameSubText"), "", 34).At(0, 70));
+    Node& best = card.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream).At(-140, -90));
+    best.Add(ui::Label(N("BestScoreCaption"), "Best", 32).At(0, 30));
+    best.Add(ui::Label(N("BestScore"), "0", 44).At(0, -20));
+    Node& last = card.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).At(140, -90).Inactive());
+    last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
+    last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
+    card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, -260));
+    card.Add(
+        ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
+    start.Add(ui::Group(N("MicrogameHud")));
+    start.With(Own("MiniGameHandler"), {{"minigame", game},
+                                        {"m_startButton", N("PlayMicrogame")},
+                                        {"m_minigameLogo", N("MicrogameLogo")},
+                                        {"m_minigameLogoParent", N("MicrogameLogo")},
+                                        {"m_titleText", N("MicrogameTitle")},
+                                        {"m_scoreText", N("BestScore")},
+                                        {"m_lastScoreText", N("LastScore")},
+                                        {"m_subText", N("MicrogameSubText")},
+                                        {"m_scorePanel", N("BestScorePanel")},
+                                        {"m_bottomPanel", N("MicrogameCard")},
+                                        {"MainUI", "CaptureHud"},
+                                        {"HudParent", N("MicrogameHud")}});
+    tray.Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), 120)
+                 .At(trayX, 0)
+                 .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+}
+
+/// The final score of a microgame's interface.
+Node FinalScore(const std::string& prefix) {
+    Node final = ui::Panel(prefix + "FinalScore", 520, 380).Inactive();
+    final.With(Own("UIFinalScorePanel"),
+               {{"m_scoreText", prefix + "FinalScoreText"}, {"m_highScoreBadge", prefix + "HighScore"}});
+    final.Add(ui::Label(prefix + "FinalScoreCaption", "Score", 44).At(0, 110));
+    final.Add(ui::Title(prefix + "FinalScoreText", "0", 120).At(0, -10));
+    final.Add(ui::Label(prefix + "HighScore", "New best!", 40, kOrange).At(0, -130).Inactive());
+    return final;
+}
+
+/// The rhythm microgame on a two-beat map: a marker slides down each beat's column to its button.
+void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr int kRate = 22'050;            // The tone's samples a second, as the beats count them.
+    constexpr float kTravel = 0.8f * kRate;  // A marker's journey, in samples.
+    constexpr float kColumnX[] = {-240, -80, 80, 240};
+    bundle.Add("song_game", Emoji("🎵")).Add("note", Emoji("🎶")).Add("column", Tile("🥁", kPurple));
+    bundle.Add("song_tone", Melody({0, 4, 7, 12, 7, 4, 0, 4, 7, 12}, 0.28f));
+    bundle.AddData("SongMap", Own("TempolistLoader"),
+                   {{"songData",
+                     {{"beats", Json::Array({{{"sampleTime", int(1.2f * kRate)}, {"position", 0}},
+                                             {{"sampleTime", int(2.0f * kRate)}, {"position", 3}}})}}}});
+    bundle.AddTemplate(ui::Icon("BeatMarker", "note", 90));
+    Node ui = ui::Group("SongGameUI");
+    Json refs = Json::Array({"SongTooClose"});
+    ui.Add(ui::Label("SongTooClose", "Move back a little", 40).Inactive());
+    for (int c = 0; c < 4; ++c) refs.Add("Column" + std::to_string(c));
+    for (int c = 0; c < 4; ++c) refs.Add("Catch" + std::to_string(c));
+    for (int c = 0; c < 4; ++c) refs.Add("Lane" + std::to_string(c));
+    refs.Add("LeftBar");
+    refs.Add("RightBar");
+    for (int c = 0; c < 4; ++c) {
+        const std::string n = std::to_string(c);
+        ui.Add(ui::PictureButton("Column" + n, "column", {}, 140).At(kColumnX[c], -380).Inactive());
+        ui.Add(Node("Catch" + n).Size(0, 0).At(kColumnX[c], -380));
+        ui.Add(Node("Lane" + n).Size(0, 0).At(kColumnX[c], 500));
+    }
+    ui.Add(ui::Box("LeftBar", 30, 500, kPink, 10).At(-330, 0).Set("Image", {{"imageType", 2}, {"fillOrigin", 0}}));
+    ui.Add(ui::Box("RightBar", 30, 500, kPink, 10).At(330, 0).Set("Image", {{"imageType", 2}, {"fillOrigin", 0}}));
+    ui.Add(
+        ui::Title("SongLiveScore", "0", 96).At(0, 560).With(Own("UIScorePanel"), {{"m_scoreText", "SongLiveScore"}}));
+    ui.Add(ui::Title("SongCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "SongCountdown"}})
+               .Inactive());
+    Node& songs = ui.Add(ui::Panel("SongPanel", 560, 360));
+    songs.With(Own("TorviSongPanel"));
+    songs.Add(ui::Label("SongPanelTitle", "Pick a song", 44).At(0, 110));
+    songs.Add(ui::Button("Song1", "Sunny song", Call("SongPanel", "SelectSong1")).At(0, 10));
+    songs.Add(ui::Button("Song2", "Starry song", Call("SongPanel", "SelectSong2"), kBlue).At(0, -100));
+    ui.Add(FinalScore("Song"));
+    ui.Add(ui::RoundButton("ExitSongGame", "X", Call("SongGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "SongLiveScore"},
+                                       {"m_finalScorePanel", "SongFinalScore"},
+                                       {"m_countdownPanel", "SongCountdown"}})
+        .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
+    bundle.AddTemplate(std::move(ui));
+
+    scene.Add("SongMusic").With("AudioSource", {{"clip", "@song_tone"}, {"playOnAwake", false}});
+    scene.Add("SongGame")
+        .With(Own("TorviMicrogame"), {{"m_song1Data", "@SongMap"},
+                                      {"m_song2Data", "@SongMap"},
+                                      {"m_logo", "@song_game"},
+                                      {"m_titleText", "Beat buddies"},
+                                      {"m_subText", "Tap each note as it lands!"},
+                                      {"m_beatDelay", kTravel},
+                                      {"m_music1", "SongMusic"},
+                                      {"m_music2", "SongMusic"},
+                                      {"m_beatMarker", "@BeatMarker"},
+                                      {"m_minigameUI", "@SongGameUI"}});
+    AddStartScreen(hud, tray, "Song", "SongGame", "song_game", -80);
+}
+
 /// The mouth-counting microgame: a button in the tray wears it and opens its start screen, whose button plays it.
 void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     constexpr int kFilled = 2;
@@ -150,11 +258,7 @@ void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                .At(-280, -300)
                .With(Own("UILerpSprite"), {{"m_start", engine::Vec2{-280, -300}}, {"m_end", engine::Vec2{-280, 300}}}));
     ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_countText", "Countdown"}}).Inactive());
-    Node& final = ui.Add(ui::Panel("FinalScore", 520, 380).Inactive());
-    final.With(Own("UIFinalScorePanel"), {{"m_scoreText", "FinalScoreText"}, {"m_highScoreBadge", "HighScore"}});
-    final.Add(ui::Label("FinalScoreCaption", "Mouthfuls", 44).At(0, 110));
-    final.Add(ui::Title("FinalScoreText", "0", 120).At(0, -10));
-    final.Add(ui::Label("HighScore", "New best!", 40, kOrange).At(0, -130).Inactive());
+    ui.Add(FinalScore(""));
     ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
 
@@ -165,35 +269,7 @@ void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                      {"m_subText", "Open and shut your mouth, fast!"},
                                      {"m_hasTutorial", true},
                                      {"m_minigameUI", "@MouthGameUI"}});
-    Node& start = hud.Add(ui::Group("MicrogameStart").Inactive());
-    Node& card = start.Add(ui::Panel("MicrogameCard", 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
-    card.Add(ui::Icon("MicrogameLogo", "mouth_game", 150).At(0, 250));
-    card.Add(ui::Title("MicrogameTitle", "", 60).At(0, 140));
-    card.Add(ui::Label("MicrogameSubText", "", 34).At(0, 70));
-    Node& best = card.Add(ui::Panel("BestScorePanel", 240, 120, kCream).At(-140, -90));
-    best.Add(ui::Label("BestScoreCaption", "Best", 32).At(0, 30));
-    best.Add(ui::Label("BestScore", "0", 44).At(0, -20));
-    Node& last = card.Add(ui::Panel("LastScorePanel", 240, 120, kCream).At(140, -90).Inactive());
-    last.Add(ui::Label("LastScoreCaption", "Last", 32).At(0, 30));
-    last.Add(ui::Label("LastScore", "0", 44).At(0, -20));
-    card.Add(ui::Button("PlayMicrogame", "Play", Call("MicrogameStart", "PlayButtonClicked")).At(0, -260));
-    card.Add(ui::RoundButton("CloseMicrogame", "X", Call("MicrogameStart", "SetActive", false), kOrange).At(250, 290));
-    start.Add(ui::Group("MicrogameHud"));
-    start.With(Own("MiniGameHandler"), {{"minigame", "MouthGame"},
-                                        {"m_startButton", "PlayMicrogame"},
-                                        {"m_minigameLogo", "MicrogameLogo"},
-                                        {"m_minigameLogoParent", "MicrogameLogo"},
-                                        {"m_titleText", "MicrogameTitle"},
-                                        {"m_scoreText", "BestScore"},
-                                        {"m_lastScoreText", "LastScore"},
-                                        {"m_subText", "MicrogameSubText"},
-                                        {"m_scorePanel", "BestScorePanel"},
-                                        {"m_bottomPanel", "MicrogameCard"},
-                                        {"MainUI", "CaptureHud"},
-                                        {"HudParent", "MicrogameHud"}});
-    tray.Add(ui::PictureButton("WearMicrogame", "mouth_game", Call("MicrogameStart", "SetActive", true), 120)
-                 .At(250, 0)
-                 .On("Button", "onClick", Call("MicrogameStart", "Init")));
+    AddStartScreen(hud, tray, "", "MouthGame", "mouth_game", 250);
 }
 
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
@@ -234,6 +310,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
     AddMicrogame(bundle, scene, root, tray);
     AddVideo(bundle, scene, root, tray);
+    AddSongGame(bundle, scene, root, tray);
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
                  .At(-250, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
