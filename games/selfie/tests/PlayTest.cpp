@@ -1,4 +1,5 @@
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/ui/Image.h"
 
 namespace Selfie {
 namespace {
@@ -84,6 +85,14 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_FooSelfieStickers"));
     EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_SaveToGallery"));
     EXPECT_EQ(FilesUnder(rig.galleryFolder()).size(), 1u) << "saved to the device";
+
+    // What was kept lasts: the microgame's best score in the save, and the face in its collection.
+    rig.Relaunch();
+    rig.RunUntilShown("MakeAFace");
+    EXPECT_NE(engine::Files::ReadText(SaveFolder() + "/Save.json").find("Mouth munch"), std::string::npos);
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    EXPECT_NE(rig.Find("Face0").GetComponent<engine::Image>()->sprite->name(), "empty_slot");
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
 }
 
