@@ -4,6 +4,7 @@
 #include "frameworks/selfievariables/Register.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/brand/BrandSelection.h"
+#include "games/selfie/brand/BrandSprites.h"
 #include "games/selfie/camera/CameraFilters.h"
 #include "games/selfie/camera/CameraTable.h"
 #include "games/selfie/camera/CameraTasks.h"
@@ -35,6 +36,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
+    types.Add<BrandtoUISprites, BrandSpecificIcon, ChangeImagePerBrand>();
     types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, TextureToVideo, SaveVideoToGalaryOnClick>();
     types.Add<SaveImageToCameraRollOnClick, SavePathToCameraRollOnClick, SaveVideoToCameraRollOnClick,
               SaveImageToPhotosAction, SaveImageToCameraRollAction, SetCurrentPhotoLocation,

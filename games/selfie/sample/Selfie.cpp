@@ -106,6 +106,8 @@ void AddBrands(Game& game, Bundle& permanent) {
     game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", Emoji("😹"));
     game.AddBundle(kPrefix + std::string("rocket_raccoons")).DependsOn(permanent).Add("meme_raccoon", Emoji("🦝"));
     permanent.Add("brand_pixie", Tile("🧚", kPink, 360)).Add("brand_rocket", Tile("🚀", kBlue, 360));
+    permanent.AddData("BrandPictures", Own("BrandtoUISprites"),
+                      {{"m_values", Json::Array({"@brand_pixie", "@brand_rocket"})}});
     permanent.Add("backdrop_pixie", Backdrop(kPink, kCream, 720, 1280))
         .Add("backdrop_rocket", Backdrop(kBlue, kSky, 720, 1280));
 }

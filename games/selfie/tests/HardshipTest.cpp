@@ -1,11 +1,13 @@
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/app/Constants.h"
 #include "games/selfie/brand/BrandSelection.h"
+#include "games/selfie/brand/BrandSprites.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -123,6 +125,25 @@ TEST(Unlockables, TheFirstOfARepeatedKeyWinsAndABadFileFillsNothing) {
     EXPECT_EQ(unlocks.AssetsInPackage("q").size(), 1u);
     EXPECT_EQ(unlocks.AssetsInBrand(AssetBrand::BUBBLE_BAY).size(), 2u);
     EXPECT_FALSE(unlocks.GetBrandWithId(AssetBrand::DINO_DIGS));
+}
+
+}  // namespace
+}  // namespace Selfie
+
+namespace Selfie {
+namespace {
+
+// The pictures line up with the brands' order; a brand past the list has none, and an unknown name none either.
+TEST(BrandPictures, FollowTheBrandsInOrder) {
+    rig::TestEngine test({Register});
+    auto& pictures = engine::MakeAsset<BrandtoUISprites>();
+    pictures.m_values = {engine::Sprite::Create(*engine::Texture::Create(1, 1)),
+                         engine::Sprite::Create(*engine::Texture::Create(1, 1))};
+    pictures.FinishLoading();
+    EXPECT_EQ(pictures.GetImageFromBrand("PIXIE_PARADE"), pictures.m_values[0]);
+    EXPECT_EQ(pictures.GetImageFromBrand("ROCKET_RACCOONS"), pictures.m_values[1]);
+    EXPECT_FALSE(pictures.GetImageFromBrand("SHARED"));
+    EXPECT_FALSE(pictures.GetImageFromBrand("NO_SUCH_BRAND"));
 }
 
 }  // namespace
