@@ -131,7 +131,7 @@ void TorviMicrogame::Init() {
             }
             if (const auto bar = at(kLeftBar)) m_leftFillBar = bar->GetComponent<engine::Image>();
             if (const auto bar = at(kRightBar)) m_rightFillBar = bar->GetComponent<engine::Image>();
-            (void)kTooClose;  // The message is fetched by the Part's games; this one never shows it.
+            m_tooCloseText = at(kTooClose);  // Kept as the other microgames keep it; this game never shows it.
         }
     }
     const auto inventory = SharedObjectInventory::Instance();

@@ -137,6 +137,7 @@ private:
 
     engine::Ref<MinigameUIHandler> m_minigameUIInstance;
     engine::Ref<UIScorePanel> m_scorePanel;
+    engine::Ref<engine::SceneObject> m_tooCloseText;
     int score = 0;
     bool m_active = false;
     std::vector<engine::Ref<engine::Button>> m_buttonList;
