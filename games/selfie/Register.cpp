@@ -33,7 +33,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
               CaptureScreen>();
-    types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts>();
+    types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts, CopyCamerasToArray,
+              CopyCameraDatatoMat>();
     types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
     types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
     types.Add<BrandtoUISprites, BrandSpecificIcon, ChangeImagePerBrand>();

@@ -1,12 +1,15 @@
 #include "games/selfie/camera/CameraFilters.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "container/Debug.h"
 #include "frameworks/appshell/bundles/GuidTable.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/unlocks/Unlockables.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/core/math/Math.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/SceneObject.h"
 
@@ -159,6 +162,65 @@ void CameraFilter::Glow(engine::Texture& source, engine::RenderTarget& destinati
     shaded.SetFloat("_Amount", blur);
     engine::Destroy(a);
     engine::Destroy(b);
+}
+
+void CopyCamerasToArray::Describe(engine::Type<CopyCamerasToArray>& type) {
+    type.Field("m_source", &CopyCamerasToArray::m_source).Field("m_destination", &CopyCamerasToArray::m_destination);
+}
+
+void CopyCamerasToArray::OnStart() {
+    const engine::Ref<Variables::CameraArrayVariable> destination = m_destination.Variable();
+    if (!destination) return;
+    const int count = std::min(m_source.Length(), destination->Length());
+    for (int i = 0; i < count; ++i) {
+        const engine::Ref<engine::Camera> original = m_source.Item(i);
+        engine::Ref<engine::Camera> copy;
+        if (original) {
+            engine::SceneObject& clone = engine::Clone(original->object());
+            copy = clone.GetComponent<engine::Camera>();
+            if (copy) copy->SetEnabled(false);
+        }
+        destination->SetItem(i, copy);
+    }
+}
+
+void CopyCameraDatatoMat::Describe(engine::Type<CopyCameraDatatoMat>& type) {
+    type.Base<FaceController>()
+        .Field("m_cameraTexture", &CopyCameraDatatoMat::m_cameraTexture)
+        .Field("m_meshRenderer", &CopyCameraDatatoMat::m_meshRenderer)
+        .Field("m_faceOffset", &CopyCameraDatatoMat::m_faceOffset)
+        .Field("m_scale", &CopyCameraDatatoMat::m_scale)
+        .Field("m_faceZOffsetMultiplier", &CopyCameraDatatoMat::m_faceZOffsetMultiplier)
+        .Field("CenterTracker", &CopyCameraDatatoMat::CenterTracker)
+        .Field("p", &CopyCameraDatatoMat::p)
+        .Field("p2", &CopyCameraDatatoMat::p2);
+}
+
+void CopyCameraDatatoMat::updateFromFaceData(const FaceData& face) {
+    if (!m_cameraTexture) {
+        const auto inventory = SharedObjectInventory::Instance();
+        const auto feed = inventory ? inventory->getObject("Camera Feed") : nullptr;
+        const auto renderer = feed ? feed->GetComponent<engine::Renderer>() : nullptr;
+        const auto material = renderer ? renderer->sharedMaterial() : nullptr;
+        if (!material || !material->mainTexture()) return;
+        m_cameraTexture = material->mainTexture();
+        m_cameraTexture->wrap = engine::TextureWrap::Clamp;
+        if (m_meshRenderer) m_meshRenderer->material().SetMainTexture(m_cameraTexture);
+    }
+    if (!m_meshRenderer) return;
+    const std::vector<engine::Vec3>& points = face.trackPoints();
+    const auto point = [&](int index) {
+        return index >= 0 && index < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(index)]
+                                                                     : engine::Vec3{};
+    };
+    const engine::Vec3 centre = point(CenterTracker);
+    engine::Material& material = m_meshRenderer->material();
+    material.SetVector("_Offset", {m_faceOffset.x + centre.x / m_cameraTexture->size().x,
+                                   m_faceOffset.y + centre.y / m_cameraTexture->size().y, m_faceOffset.z, 0});
+    const engine::Vec3 from = point(p2), to = point(p);
+    material.SetFloat("_Rotation", 90 - std::atan2(to.y - from.y, to.x - from.x) * engine::Math::kRadToDeg);
+    material.SetFloat("_Scale", m_scale + face.scale * m_faceZOffsetMultiplier);
+    material.SetVector("_rotationAxis", {-m_faceOffset.x, -m_faceOffset.y, -m_faceOffset.z, 0});
 }
 
 void GetAllCameraFilterScripts::Describe(engine::Type<GetAllCameraFilterScripts>& type) {

@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/variables/values/Types.h"
+#include "games/selfie/face/FaceData.h"
 #include "platform/flow/GraphTask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
 #include "platform/scene/Component.h"
 
@@ -113,6 +116,36 @@ private:
 
     float m_timeX = 1;
     engine::Ref<engine::Material> m_material;
+};
+
+/// Clones the source's cameras, each a new object at the scene's root with its camera off, into the destination.
+class CopyCamerasToArray final : public engine::Component {
+public:
+    static void Describe(engine::Type<CopyCamerasToArray>& type);
+    Variables::CameraArrayReference m_source;
+    Variables::CameraArrayField m_destination;
+
+private:
+    void OnStart() override;
+};
+
+/// Lays the camera feed onto its mesh so that it follows the face: offset by a landmark, turned by the line between
+/// two, scaled with the face.
+class CopyCameraDatatoMat final : public FaceController {
+public:
+    static void Describe(engine::Type<CopyCameraDatatoMat>& type);
+
+    engine::Ref<engine::Texture> m_cameraTexture;
+    engine::Ref<engine::Renderer> m_meshRenderer;
+    engine::Vec3 m_faceOffset;
+    float m_scale = 1;
+    float m_faceZOffsetMultiplier = 0;
+    FaceData::FaceTrackingPoint CenterTracker = FaceData::LEFT_EYE_UPPER;
+    int p = FaceData::NOSE_BRIDGE;
+    int p2 = FaceData::NOSE_TIP;
+
+private:
+    void updateFromFaceData(const FaceData& face) override;
 };
 
 /// Collects the filters of a camera in their order, links each to its data through the table of identifiers, and

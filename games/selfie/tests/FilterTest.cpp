@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <set>
 
+#include "games/selfie/Register.h"
 #include "games/selfie/camera/CameraFilters.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -27,6 +31,27 @@ TEST(CameraFilter, EveryFilterOfTheTableHasItsRow) {
                                               : p.field.ends_with("_B") && p.field.starts_with("m_blue")  ? 1
                                                                                                           : 0)
             << p.field;
+}
+
+TEST(CameraFilter, CamerasAreClonedAsFarAsBothListsGo) {
+    rig::TestEngine test({engine::RegisterRender, engine::RegisterUi, Register});
+    auto& source = engine::MakeAsset<Variables::CameraArrayVariable>();
+    auto& destination = engine::MakeAsset<Variables::CameraArrayVariable>();
+    source.SetLength(3);
+    destination.SetLength(2);
+    for (int i = 0; i < 3; ++i)
+        source.SetItem(i, engine::SceneObject::Create("Camera" + std::to_string(i)).AddComponent<engine::Camera>());
+    engine::SceneObject::Create("Copier").AddComponent<CopyCamerasToArray>([&](CopyCamerasToArray& made) {
+        made.m_source = Variables::CameraArrayReference(source);
+        made.m_destination.m_variable = destination;
+    });
+    test.Step(2);
+    for (int i = 0; i < 2; ++i) {
+        const engine::Ref<engine::Camera> copy = destination.Item(i);
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy, source.Item(i));
+        EXPECT_FALSE(copy->enabled());
+    }
 }
 
 bool Same(const engine::Bitmap& a, const engine::Bitmap& b) {
