@@ -421,6 +421,8 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Tap("Performance");
     rig.Tap("Level1");
     rig.RunUntilShown("TapToStart");
+    // The intro card holds time, and with it the beat counter at the height of its swell.
+    rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreText"});
     rig.Tap("IntroCard");
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("dj-game-{}x{}", GetParam().x, GetParam().y));
