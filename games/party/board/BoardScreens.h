@@ -24,6 +24,8 @@ public:
     /// The board's name; `done` when it has gone.
     virtual void ShowBoardName(int boardId, std::function<void()> done) = 0;
 
+    /// A turn starts: the HUD shows the player's panels.
+    virtual void SetBoardTarget(int player) = 0;
     virtual void BeginPlayerTurn(int player, bool isAi) = 0;
     virtual void ShowDiceButton(int player) = 0;
     virtual void ActivatePowerUpHud(int player) = 0;
@@ -31,6 +33,8 @@ public:
     virtual void ShowPowerUpMessage(int player) = 0;
     virtual void ShowHud(bool visible) = 0;
     virtual void ShowScore(int player, int gems) = 0;
+    /// The places have changed: the leaders wear crowns.
+    virtual void SetCrowns() = 0;
     /// A player's panel flashes: an item used, or gems stolen.
     virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
 

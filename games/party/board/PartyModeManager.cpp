@@ -101,6 +101,7 @@ void PartyModeManager::UpdateScoreboard(int value) {
             }
         }
     }
+    if (BoardScreens* screens = BoardScreens::Current()) screens->SetCrowns();
 }
 
 int PartyModeManager::GetPlayerPlace(int playerId) const {

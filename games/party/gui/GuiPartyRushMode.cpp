@@ -7,6 +7,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupTimeShare.h"
 #include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/gui/HitArea.h"
 #include "games/party/screens/GuiSetupParams.h"
@@ -263,8 +264,12 @@ void GuiPartyRushMode::OnFinishScreen() {
                              global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
     if (global.modeSelected == Global::GAMEMODE_PARTY_MODE)
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_ROUNDS, std::to_string(global.turnsSelected));
-    // With two humans the players hand the phone on before the second one chooses.
-    GuiSelectCharacter::viewPanelTurn() = global.numHumans > 1;
+    // With two humans the players share the phone: the popup goes on to the character selection itself.
+    if (global.numHumans > 1) {
+        GuiPopupTimeShare::Open(*this);
+        return;
+    }
+    GuiSelectCharacter::viewPanelTurn() = false;
     router.GotoScreen(GuiManager::SC_SELECT_CHAR);
 }
 

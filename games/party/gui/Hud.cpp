@@ -138,7 +138,7 @@ void Hud::OnCreate() {
         m_tween->OnUpdate = {this, &Hud::OnUpdateAnimation};
         m_tween->OnCompleted = {this, &Hud::OnCompletedAnimation};
     }
-    if (OnBoard()) ResetAfterRollDice();
+    if (OnBoard()) CreatePlayerLayouts();
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
     OnShowAlertGlow(false);
@@ -175,7 +175,9 @@ void Hud::ShowScoreText(int playerId, int value) {
 
 bool Hud::SetScore(int playerId, int value) {
     if (OnBoard()) {
-        ShowScoreText(playerId, value);
+        for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+            if (layout) layout->SetScore(playerId, value);
+        }
         return false;
     }
     const int id = Id();
@@ -263,17 +265,62 @@ void Hud::OpenPause() {
     AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
 }
 
-void Hud::ShowDiceButton(int playerId) {
-    const std::string button = "mcGuiBtnSinglePlayer" + N(playerId);
-    if (!ExistsControl(button)) return;
-    SetControlVisible(button, true);
-    SetControlVisible("mcGuiSelectShadowP" + N(playerId), true);
+void Hud::OnSetParyBoardTarget(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->OnSetParyBoardTarget(playerId);
+    }
+    const int shown = std::clamp(playerId, 0, 3);
+    for (std::size_t i = 0; i < m_hudP.size(); ++i) {
+        if (m_hudP[i]) m_hudP[i]->canvas()->SetVisible(static_cast<int>(i) == shown);
+    }
+}
+
+engine::Ref<HudPlayer> Hud::VisibleLayout() const {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout && layout->canvas() && layout->canvas()->visible()) return layout.ref();
+    }
+    return nullptr;
+}
+
+void Hud::OnBeginPlayerTurn(int playerId, bool isAi) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->OnBeginPlayerTurn(playerId, isAi);
+    }
+}
+
+void Hud::ShowDiceButton(int playerId, bool isAi) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ShowDiceButton(playerId, isAi);
+    }
 }
 
 void Hud::ResetAfterRollDice() {
-    for (int player = 0; player < 4; ++player) {
-        SetControlVisible("mcGuiBtnSinglePlayer" + N(player), false);
-        SetControlVisible("mcGuiSelectShadowP" + N(player), false);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ResetAfterRollDice();
+    }
+}
+
+void Hud::SetCrowns() {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->SetCrowns();
+    }
+}
+
+void Hud::ActivatePowerUp(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ActivatePowerUp(playerId);
+    }
+}
+
+void Hud::ActivatePlayerHudFx(int player, bool isVictim) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ActivatePlayerHudFx(player, isVictim);
+    }
+}
+
+void Hud::TurnOnPupButton(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->TurnOnPupButton(playerId);
     }
 }
 
@@ -329,14 +376,8 @@ void Hud::OnMinigameStartMsgEnd(GuiEffect* fx) {
 }
 
 void Hud::CreateFxOnMinigameHud(std::string_view cntrlName, const std::string& fxName) {
-    const engine::Ref<engine::SceneObject> prefab =
-        AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, fxName);
-    const engine::Ref<GuiControl> control = GetControl(cntrlName);
-    if (!prefab || !control) return;
-    engine::SceneObject& effect = engine::Clone(*prefab);
-    effect.transform().SetParent(control->canvas()->gameObject()->transform(), engine::Keep::Local);
-    effect.transform().SetLocalPosition({0, 0, -50});
-    PlayWithChildren(effect);
+    if (const engine::Ref<engine::SceneObject> effect = HudPlayer::CloneFxUnder(*this, cntrlName, fxName))
+        PlayWithChildren(*effect);
 }
 
 void Hud::OnShowAlertGlow(bool validate) {
@@ -435,6 +476,19 @@ void Hud::Update(float dt) {
     }
     for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
     SScreen::Update(dt);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Update(dt);
+    }
+}
+
+void Hud::CreatePlayerLayouts() {
+    for (int n = 1; n <= 4; ++n) {
+        engine::Owned<HudPlayer>& layout = m_hudP.at(static_cast<std::size_t>(n - 1));
+        layout = MakeScreen<HudPlayer>("mcGuiPartyModeHud" + std::to_string(n) + "P", *this, n);
+        layout->canvas()->SetVisible(false);
+        const engine::Ref<GuiControl> holder = GetControl("containerHudP" + std::to_string(n));
+        if (holder) holder->canvas()->AddChild(*layout->canvas());
+    }
 }
 
 void Hud::Free() {
@@ -445,6 +499,10 @@ void Hud::Free() {
     }
     for (engine::Owned<SScreen>& message : m_winnerMsg) message->Free();
     m_winnerMsg.clear();
+    for (engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Free();
+        layout = nullptr;
+    }
     SScreen::Free();
     if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};
     if (m_tween) m_tween->Free();

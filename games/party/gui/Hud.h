@@ -7,6 +7,7 @@
 
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/core/MinigameHud.h"
+#include "games/party/gui/HudPlayer.h"
 
 namespace Pavo {
 class GuiButton;
@@ -48,9 +49,21 @@ public:
     void OnMinigameStartMsgEnd(Pavo::GuiEffect* fx);
     void CreateFxOnMinigameHud(std::string_view cntrlName, const std::string& fxName);
 
-    // The board's roll buttons and score panels.
-    void ShowDiceButton(int playerId);
+    // The board's player panels: four layouts, of which the current player's shows. Each call goes on to all four.
+    /// A turn starts: only the layout of `playerId` shows (the fourth for any higher number).
+    void OnSetParyBoardTarget(int playerId);
+    void OnBeginPlayerTurn(int playerId, bool isAi);
+    void ShowDiceButton(int playerId, bool isAi = false);
     void ResetAfterRollDice();
+    void SetCrowns();
+    void ActivatePowerUp(int playerId);
+    void ActivatePlayerHudFx(int player, bool isVictim = false);
+    void TurnOnPupButton(int playerId);
+    /// The layout that shows, or none before the first turn.
+    engine::Ref<HudPlayer> VisibleLayout() const;
+
+    /// Per player: 0 no crown, 1 a crown just gained, 2 a crown held. The layouts share it.
+    std::array<int, 4> playersCrown{};
 
     // The countdown clip "mcGuiCountdown", absent on the board.
     bool HasCountdown() const { return ExistsControl("mcGuiCountdown"); }
@@ -69,6 +82,7 @@ private:
     void OnBannerEnd(Pavo::GuiEffect& fx);
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }
     void OnCountdownEnd();
+    void CreatePlayerLayouts();
     void StartPulse(int stage, float from, float to, float ms);
     void OnUpdateAnimation(Pavo::Interpolate& tween);
     void OnCompletedAnimation(Pavo::Interpolate& tween);
@@ -88,6 +102,7 @@ private:
     std::vector<engine::Owned<Pavo::SScreen>> m_winnerMsg;
     std::vector<engine::Ref<Pavo::GuiControl>> m_listBounce;
     engine::Owned<Pavo::Interpolate> m_tweenBounce;
+    std::array<engine::Owned<HudPlayer>, 4> m_hudP;
 };
 
 }  // namespace QEL::Gui

@@ -256,6 +256,35 @@ void AddMenus(SampleGame& sample) {
     }
 }
 
+/// Two humans hand the phone round: each half of the screen is one player's, with its own ready button.
+void AddShareScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    ScreenSketch& share = screens.Add("mcGuiScreenTimetoShare", kMenu);
+    share.Backdrop(kCream, kCream);
+    for (int human = 1; human <= 2; ++human) {
+        const std::string n = std::to_string(human);
+        const Color color = kSlotColors[human - 1];
+        const float x = human == 1 ? -270 : 270;
+        clips.Still("gui_time_share_mask_p" + n, Picture(540, 720).Box({0, 0}, {540, 720}, kWhite));
+        share.Panel({x, 0}, {536, 720}, Lerp(color, kWhite, 0.55f))
+            .Content("mcGuiReady0" + n, {x, 0})
+            .Image("mcGuiBaseReadyP" + n, Picture(300, 300).Disc({0, 0}, 140, Lerp(color, kWhite, 0.25f)), {x, -120})
+            .Image("mcGuiHandP" + n, Emoji("👇", 80), {x, -20})
+            .Text("mcGuiReadyP" + n, "Ready?", {x, -250}, {.size = 40, .color = kInk, .box = {300, 60}})
+            .Button("mcGuiButtonReadyP" + n, ButtonFace("P" + n, color, {180, 110}), {x, -150});
+        screens.Add("mcGuiContentShareP" + n, kPanel)
+            .Text("mcGuiTextMessage", "Player " + n + ", tap your button when you are ready!", kNested + Vec2{0, 130},
+                  {.size = 34, .color = kInk, .box = {460, 140}})
+            .Text("mcGuiTextMessage_s", "STR_EMPTY", kNested + Vec2{0, 130}, kLabel)
+            .Image("mcGuiPlayerTurn",
+                   Panel(300, 120, color, 30).Text("P" + n, {-40, 0}, 64, kWhite).Emoji("✅", {70, 0}, 64),
+                   kNested + Vec2{0, 80});
+    }
+    share.Text("mcGuiTextTitle", "Time to share!", {0, 300}, kTitle)
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280})
+        .InCorner();
+}
+
 void AddCharacterScreens(ScreenSet& screens) {
     for (int player = 1; player <= 2; ++player) {
         const std::string n = std::to_string(player);
@@ -324,23 +353,61 @@ void AddCharacterScreens(ScreenSet& screens) {
     }
 }
 
+/// The board's four layouts of player panels: each shows every player in a corner, and its own player's panel
+/// framed. Layouts 1 and 2 have their player's own-turn look too: a larger panel, the round by the roll button.
+void AddPlayerPanels(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    std::vector<Art> crowns;
+    for (int frame = 1; frame <= 10; ++frame) crowns.push_back(Picture(60, 60).Emoji("👑", {0, 0}, 20.f + 4 * frame));
+    clips.Flipbook("hud_crown", crowns);
+    clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
+    const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
+    for (int layout = 1; layout <= 4; ++layout) {
+        ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string k = std::to_string(player + 1);
+            const Vec2 at = kNested + corners[player];
+            const float below = player < 2 ? -75.f : 75.f;
+            if (player + 1 == layout) panels.Panel(at, {256, 112}, kYellow);
+            panels.Panel(at, {240, 96}, Lerp(kSlotColors[player], kWhite, 0.4f))
+                .Image("mcGuiColor" + k, Disc(34, kSlotColors[player]), at + Vec2{-95, 0})
+                .Clip("mcGuiImageCharacterP" + k, "character_icons", at + Vec2{-45, 0})
+                .With("scale", 0.8f)
+                .Image("gem" + k, Emoji("💎", 32), at + Vec2{15, 0})
+                .Text("mcGuiScore" + k, "STR_EMPTY", at + Vec2{70, 0}, {.size = 40, .box = {90, 60}})
+                .Clip("mcGuiImageCrown" + k, "hud_crown", at + Vec2{-45, 42})
+                .Clip("mcGuiPowerupP" + k, "hud_items", at + Vec2{0, below})
+                .Content("FxContainerP" + k, at + Vec2{-95, 0});
+        }
+        panels.Text("mcGuiTextRound", "STR_EMPTY", kNested + Vec2{-45, 228}, {.size = 34, .box = {170, 44}})
+            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + Vec2{80, 228}, {.size = 34, .box = {100, 44}});
+        if (layout > 2) continue;
+        const std::string pl = std::to_string(layout);
+        const Vec2 at = kNested + corners[layout - 1];
+        const Color color = kSlotColors[layout - 1];
+        // The own-turn look lights the whole panel up in the player's colour.
+        panels.Image("mcGuiColor" + pl + "_s", Panel(256, 112, color, 24), at)
+            .Clip("mcGuiImageCharacterSelectP" + pl, "character_icons", at + Vec2{-50, 0})
+            .With("scale", 1.2f)
+            .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
+                  {.size = 52, .color = kWhite, .box = {100, 70}})
+            .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
+            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + Vec2{-45, 228},
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {170, 48}})
+            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + Vec2{80, 228},
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {100, 48}})
+            .Image("mcGuiSelectShadowP" + pl, Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}),
+                   kNested + Vec2{0, -210})
+            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", layout == 1 ? kYellow : kPink, 170),
+                    kNested + Vec2{0, -210});
+    }
+}
+
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
-    const Vec2 corners[] = {{-400, 280}, {400, 280}, {-400, -280}, {400, -280}};
-    for (int player = 0; player < 4; ++player) {
-        const std::string n = std::to_string(player + 1);
-        const Vec2 at = corners[player];
-        board.Panel(at, {220, 90}, Lerp(kSlotColors[player], kWhite, 0.4f))
-            .Image("mcGuiTurnP" + n, Emoji("👉", 44), at + Vec2{-130, 0})
-            .Text("mcGuiScore" + n, "STR_EMPTY", at + Vec2{20, 0}, {.size = 40, .box = {160, 60}})
-            .Image("gem" + n, Emoji("💎", 40), at + Vec2{-70, 0})
-            .Content("mcGuiContentWinnerP" + n, at);
-    }
-    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
-        .Image("mcGuiSelectShadowP1", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {0, -200})
-        .Button("mcGuiBtnSinglePlayer1", IconFace("🎲", kYellow, 180), {0, -200})
-        .Image("mcGuiSelectShadowP2", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {200, -200})
-        .Button("mcGuiBtnSinglePlayer2", IconFace("🎲", kPink, 180), {200, -200});
+    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
+    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
+    AddPlayerPanels(screens);
 
     ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
     const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
@@ -694,6 +761,7 @@ void AddScreens(SampleGame& sample) {
     AddSharedClips(screens.clips());
     AddTransitions(screens);
     AddMenus(sample);
+    AddShareScreens(screens);
     AddCharacterScreens(screens);
     AddHuds(screens);
     AddBoardPopups(screens);

@@ -69,6 +69,13 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
                                                     {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
                                                     {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    // The flashes of the board's player panels: items gained, used and stolen, gems lost.
+    const std::pair<const char*, Color> panelFlashes[] = {
+        {"guiFxPUGet", kYellow},      {"guiFxPUActivate", kWhite},  {"guiFxPUDouble", kOrange},
+        {"guiFXPUTriple", kOrange},   {"guiFxPUTeleport", kPurple}, {"guiFxPUAllin", kYellow},
+        {"guiFxPUThiefUser", kGreen}, {"guiFxPUThiefVictim", kRed}, {"guiFxGemLose", kRed}};
+    for (const auto& [name, color] : panelFlashes)
+        common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 100)));
     common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
     // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
     for (int slot = 1; slot <= 4; ++slot) {

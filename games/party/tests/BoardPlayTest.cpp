@@ -47,6 +47,7 @@ public:
         ++names;
         Later([done](PartyBoardGame&) { done(); });
     }
+    void SetBoardTarget(int) override {}
     void BeginPlayerTurn(int player, bool) override { turns.push_back(player); }
     void ShowDiceButton(int) override {
         Later([](PartyBoardGame& board) { board.OnSinglePlayerTap(); });
@@ -54,6 +55,7 @@ public:
     void ActivatePowerUpHud(int) override {}
     void ShowHud(bool) override {}
     void ShowScore(int, int) override {}
+    void SetCrowns() override {}
     void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
 
