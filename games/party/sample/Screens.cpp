@@ -335,8 +335,8 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     view.Backdrop(kPurple, kPink)
-        .Clip("mcGuiBgBoard", "board_badges", {300, 300})
-        .Text("mcGuiTextTitle", "Ready to party?", {0, 320}, kWhiteTitle)
+        .Clip("mcGuiBgBoard", "board_badges", {420, 290})
+        .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Content("mcContentCharacters", {0, 0});
     Readys(view, -250).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
     for (const char* podium : {"mcGuiContentViewPlayer", "mcGuiContentViewBot"}) {
@@ -348,8 +348,8 @@ void AddCharacterScreens(ScreenSet& screens) {
             .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -150}, bot ? kSmall : kLabel)
             .Content("mcGuiContFx", kNested);
         if (!bot)
-            place.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 130}, kLabel)
-                .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 130}, kLabel);
+            place.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 180}, kLabel)
+                .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 180}, kLabel);
     }
 }
 
@@ -648,11 +648,13 @@ void AddGamePopups(ScreenSet& screens) {
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
     for (int place = 1; place <= 4; ++place) {
         for (const bool bot : {false, true}) {
-            const float height = 180.f - 40 * static_cast<float>(place);
+            // Tall enough at every place for its number to show below the figure's base.
+            const float height = 210.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
             podium.Panel(kNested + Vec2{0, -height / 2}, {180, height}, place == 1 ? kYellow : kWhite)
-                .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2}, {.size = 56, .box = {100, 70}})
+                .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
+                      {.size = 56, .box = {100, 70}})
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)
                 .Content("mcGuiPodium", kNested)
                 .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)

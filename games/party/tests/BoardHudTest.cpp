@@ -67,12 +67,16 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     EXPECT_EQ(rig.TextOf("mcGuiTxtRoundTotalSelectP1"), "of 2");
     rig.Screenshot("party-board-own-turn");
 
+    // The die lands on the rolled face, here a three.
+    Global::Shared().cheatDiceValue = 3;
     rig.Tap("mcGuiBtnSinglePlayer1");
     rig.RunFor(0.1f);
     EXPECT_FALSE(Shown(own, "mcGuiBtnSinglePlayer1"));
     EXPECT_TRUE(Shown(own, "mcGuiScore1"));
     EXPECT_FALSE(Shown(own, "mcGuiTxtScore1_s"));
     EXPECT_TRUE(Shown(own, "mcGuiTextRound"));
+    rig.RunFor(1.6f);
+    rig.Screenshot("party-dice-three");
 
     // Whoever's turn it is, exactly one layout shows: the fourth for any number above 3.
     const struct {
