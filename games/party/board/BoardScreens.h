@@ -35,6 +35,14 @@ public:
     virtual void ShowScore(int player, int gems) = 0;
     /// The places have changed: the leaders wear crowns.
     virtual void SetCrowns() = 0;
+    // Over a player's piece: the steps left of its walk, and the gems of its reaction to a square or an item.
+    virtual void ShowStepCounter(int player, int steps) = 0;
+    virtual void RefreshStepCounter(int player, int steps) = 0;
+    /// The counter follows the piece.
+    virtual void UpdateStepCounterPos(int player) = 0;
+    virtual void HideStepCounter(int player) = 0;
+    /// `reaction` is a `PlayerAvatar::ReactionType`.
+    virtual void ShowReactionMessage(int player, int reaction, int value) = 0;
     /// A player's panel flashes: an item used, or gems stolen.
     virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
 

@@ -10,8 +10,11 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/BaseMinigame.h"
+#include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiGame.h"
@@ -19,6 +22,8 @@
 #include "games/party/gui/UiStage.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -138,7 +143,10 @@ void Hud::OnCreate() {
         m_tween->OnUpdate = {this, &Hud::OnUpdateAnimation};
         m_tween->OnCompleted = {this, &Hud::OnCompletedAnimation};
     }
-    if (OnBoard()) CreatePlayerLayouts();
+    if (OnBoard()) {
+        CreateStepCounters();
+        CreatePlayerLayouts();
+    }
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
     OnShowAlertGlow(false);
@@ -481,6 +489,79 @@ void Hud::Update(float dt) {
     }
 }
 
+void Hud::CreateStepCounters() {
+    for (int n = 1; n <= 4; ++n) {
+        engine::Owned<SScreen>& counter = stepCounters.at(static_cast<std::size_t>(n - 1));
+        counter = MakeScreen<SScreen>("mcGuiContentStepsP" + std::to_string(n));
+        if (const engine::Ref<GuiControl> holder = GetControl("mcGuiContStepsP" + std::to_string(n)))
+            holder->canvas()->AddChild(*counter->canvas());
+        counter->canvas()->SetVisible(false);
+    }
+}
+
+engine::Ref<SScreen> Hud::StepCounter(int player) const {
+    if (player < 0 || player >= static_cast<int>(stepCounters.size())) return nullptr;
+    return stepCounters[static_cast<std::size_t>(player)].ref();
+}
+
+void Hud::UpdateStepCounterPos(int player) {
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(player);
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (!avatar || !camera || !ExistsControl(anchor)) return;
+    const engine::Vec3 screen = camera->WorldToScreenPoint(avatar->transform().position());
+    const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
+                                                     Global::Shared().uiCamera, true);
+    // Above the figure's head, by its size.
+    const int character = Global::Shared().avatar.at(static_cast<std::size_t>(player));
+    const DataCharacter* data = Settings::gameData().GetCharacterData(character - 1);
+    const std::size_t size = static_cast<std::size_t>(std::clamp(data ? data->sizeIndex : 0, 0, 3));
+    const engine::Ref<GuiControl> control = GetControl(anchor);
+    control->SetX(p.x);
+    control->SetY(-p.y - Global::arrowOffsetYHUD.at(size));
+}
+
+void Hud::ShowStepCounter(int player, int steps) {
+    UpdateStepCounterPos(player);
+    if (const engine::Ref<SScreen> counter = StepCounter(player)) counter->canvas()->SetVisible(true);
+    RefreshStepCounter(player, steps);
+}
+
+void Hud::RefreshStepCounter(int player, int steps) {
+    const engine::Ref<SScreen> counter = StepCounter(player);
+    if (!counter) return;
+    counter->canvas()->SetVisible(true);
+    for (const char* text : {"mcGuiTextSteps", "mcGuiTextStepsS"})
+        counter->SetControlTextReplace(text, "STR_REP_NUMBER", "N", steps);
+}
+
+void Hud::HideStepCounter(int player) {
+    if (const engine::Ref<SScreen> counter = StepCounter(player)) counter->canvas()->SetVisible(false);
+}
+
+void Hud::ShowReactionMessage(int player, int reaction, int value) {
+    using Reaction = PartyBoard::PlayerAvatar::ReactionType;
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (reaction > static_cast<int>(Reaction::AllIn) || !ExistsControl(anchor)) return;
+    const auto kind = static_cast<Reaction>(reaction);
+    const bool win =
+        IsOneOf(reaction, {static_cast<int>(Reaction::BlueSquare), static_cast<int>(Reaction::DoubleBlueSquare),
+                           static_cast<int>(Reaction::BigGemSquare), static_cast<int>(Reaction::ThiefUser),
+                           static_cast<int>(Reaction::AllIn), static_cast<int>(Reaction::HiddenSquare)});
+    const bool loss = kind == Reaction::RedSquare || kind == Reaction::DoubleRedSquare;
+    if (!win && !loss) return;
+    const engine::Ref<GuiEffect> label =
+        SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
+    if (!label) return;
+    // The hidden square's label keeps its bonus line.
+    if (win && kind != Reaction::HiddenSquare) {
+        label->SetControlVisible("mcGuiTextBonus", false);
+        label->SetControlVisible("mcGuiTextBonusS", false);
+    }
+    for (const char* text : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"})
+        label->SetControlTextReplace(text, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", "N", std::abs(value));
+}
+
 void Hud::CreatePlayerLayouts() {
     for (int n = 1; n <= 4; ++n) {
         engine::Owned<HudPlayer>& layout = m_hudP.at(static_cast<std::size_t>(n - 1));
@@ -502,6 +583,10 @@ void Hud::Free() {
     for (engine::Owned<HudPlayer>& layout : m_hudP) {
         if (layout) layout->Free();
         layout = nullptr;
+    }
+    for (engine::Owned<SScreen>& counter : stepCounters) {
+        if (counter) counter->Free();
+        counter = nullptr;
     }
     SScreen::Free();
     if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};

@@ -59,6 +59,15 @@ public:
     void ActivatePowerUp(int playerId);
     void ActivatePlayerHudFx(int player, bool isVictim = false);
     void TurnOnPupButton(int playerId);
+    // Over the pieces: the step counter of a walk and the gem label of a reaction. `player` is an index.
+    void ShowStepCounter(int player, int steps);
+    void RefreshStepCounter(int player, int steps);
+    void UpdateStepCounterPos(int player);
+    void HideStepCounter(int player);
+    /// Nothing for a reaction with no gems to show, or above the last kind.
+    void ShowReactionMessage(int player, int reaction, int value);
+    engine::Ref<Pavo::SScreen> StepCounter(int player) const;
+
     /// The layout that shows, or none before the first turn.
     engine::Ref<HudPlayer> VisibleLayout() const;
 
@@ -83,6 +92,7 @@ private:
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }
     void OnCountdownEnd();
     void CreatePlayerLayouts();
+    void CreateStepCounters();
     void StartPulse(int stage, float from, float to, float ms);
     void OnUpdateAnimation(Pavo::Interpolate& tween);
     void OnCompletedAnimation(Pavo::Interpolate& tween);
@@ -103,6 +113,7 @@ private:
     std::vector<engine::Ref<Pavo::GuiControl>> m_listBounce;
     engine::Owned<Pavo::Interpolate> m_tweenBounce;
     std::array<engine::Owned<HudPlayer>, 4> m_hudP;
+    std::array<engine::Owned<Pavo::SScreen>, 4> stepCounters;
 };
 
 }  // namespace QEL::Gui

@@ -133,6 +133,21 @@ public:
     void SetCrowns() override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->SetCrowns();
     }
+    void ShowStepCounter(int player, int steps) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowStepCounter(player, steps);
+    }
+    void RefreshStepCounter(int player, int steps) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->RefreshStepCounter(player, steps);
+    }
+    void UpdateStepCounterPos(int player) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->UpdateStepCounterPos(player);
+    }
+    void HideStepCounter(int player) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->HideStepCounter(player);
+    }
+    void ShowReactionMessage(int player, int reaction, int value) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowReactionMessage(player, reaction, value);
+    }
     void ActivatePlayerHudFx(int player, bool victim) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->ActivatePlayerHudFx(player, victim);
     }

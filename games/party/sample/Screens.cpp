@@ -403,11 +403,28 @@ void AddPlayerPanels(ScreenSet& screens) {
     }
 }
 
+/// Over a walking piece, the steps left; over a reacting one, the gems won or lost.
+void AddPieceLabels(ScreenSet& screens) {
+    for (int player = 1; player <= 4; ++player) {
+        screens.Add("mcGuiContentStepsP" + std::to_string(player), kPanel)
+            .Image("disc", Disc(90, kSlotColors[player - 1]), kNested)
+            .Text("mcGuiTextSteps", "STR_EMPTY", kNested, {.size = 56, .color = kWhite, .box = {90, 70}});
+    }
+    for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
+        screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
+            .Image("bubble", Panel(220, 70, color, 30), kNested + Vec2{0, 90})
+            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{0, 90}, {.size = 40, .color = kWhite, .box = {200, 56}})
+            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 140}, kSmall);
+    }
+}
+
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
     for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
+    for (int player = 1; player <= 4; ++player) board.Content("mcGuiContStepsP" + std::to_string(player), {0, 0});
     board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
     AddPlayerPanels(screens);
+    AddPieceLabels(screens);
 
     ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
     const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
@@ -740,6 +757,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_AWARDS_INFO_02", "Landed on the most surprises"},
         {"STR_REP_AWARDS_INFO_03", "Landed on the most red squares"},
         {"STR_REP_PIZZA_TOTAL", "/N"},
+        {"STR_REP_GEMS_WIN", "+N gems"},
+        {"STR_REP_GEMS_LOSE", "-N gems"},
         {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);

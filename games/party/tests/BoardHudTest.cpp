@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
 #include "games/party/board/PartyBoardItem.h"
 #include "games/party/board/PartyModeManager.h"
+#include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/Hud.h"
@@ -77,6 +81,23 @@ TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRol
     EXPECT_TRUE(Shown(own, "mcGuiTextRound"));
     rig.RunFor(1.6f);
     rig.Screenshot("party-dice-three");
+
+    // The walk: the counter over the piece counts the steps left down, and goes at the end.
+    std::vector<std::string> counts;
+    const engine::Ref<Pavo::SScreen> counter = hud.StepCounter(0);
+    for (int step = 0; step < 600 && (counts.empty() || counter->canvas()->visible()); ++step) {
+        if (counter->canvas()->visible()) {
+            const std::string count = rig.TextOf("mcGuiContStepsP1/mcGuiTextSteps");
+            if (counts.empty()) rig.Screenshot("party-board-steps");
+            if (counts.empty() || counts.back() != count) counts.push_back(count);
+            const engine::Vec2 piece = rig.PositionOf(*PartyBoard::PlayerAvatar::Of(0));
+            EXPECT_NEAR(rig.PositionOf("mcGuiContStepsP1/mcGuiTextSteps").x, piece.x, 40)
+                << "the counter left its piece";
+        }
+        rig.RunFor(1.f / 30);
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_FALSE(counter->canvas()->visible());
 
     // Whoever's turn it is, exactly one layout shows: the fourth for any number above 3.
     const struct {

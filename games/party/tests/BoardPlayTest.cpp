@@ -56,6 +56,11 @@ public:
     void ShowHud(bool) override {}
     void ShowScore(int, int) override {}
     void SetCrowns() override {}
+    void ShowStepCounter(int, int) override {}
+    void RefreshStepCounter(int, int) override {}
+    void UpdateStepCounterPos(int) override {}
+    void HideStepCounter(int) override {}
+    void ShowReactionMessage(int, int, int) override {}
     void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
 
