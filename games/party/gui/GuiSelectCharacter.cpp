@@ -5,12 +5,15 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/PartyModeManager.h"
+#include "games/party/core/Achievements.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupAchievementUnlock.h"
+#include "games/party/gui/GuiPopupBuy.h"
 #include "games/party/gui/GuiPopupCharactersView.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectBoard.h"
@@ -112,8 +115,21 @@ void GuiSelectCharacter::OnCreate() {
         SoundDemo::PlayVO(n - 1, SoundDemo::EVENT_VO_WIN, 0);
     }
     BuildGrid();
-    if (std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE)
-        AddTransition<GuiPopupNormalTransition>(*this, n == 1 ? Global::FADE_BLUE_OUTRO : Global::FADE_RED_OUTRO);
+    const bool banner = global.numHumans == 2 && viewPanelTurn();
+    if (std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE) {
+        AddTransition<GuiPopupNormalTransition>(*this, n == 1 ? Global::FADE_BLUE_OUTRO : Global::FADE_RED_OUTRO,
+                                                [this, banner] {
+                                                    if (banner) OpenChooseTime();
+                                                });
+    } else if (banner) {
+        OpenChooseTime();
+    }
+}
+
+void GuiSelectCharacter::OpenChooseTime() {
+    const engine::Ref<SScreen> popup =
+        AddPopup(MakeScreen<GuiPopupChooseTime>("mcGuiPopupChooseTimeP" + std::to_string(currPlayer())));
+    if (const auto banner = popup.As<GuiPopupChooseTime>()) banner->OnCallback = [] {};
 }
 
 void GuiSelectCharacter::BuildCharacterList() {
@@ -232,9 +248,80 @@ void GuiSelectCharacter::OnShowBuyPlayer(bool show) {
         SetControlVisible("mcGuiBtnCheck", false);
         if (one) SetControlVisible("mcGuiBtnCheck1", false);
         SetControlTextReplace("mcGuiGemPricePlayer", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", totalGems);
+        m_shopTween.Start(*this, {one ? "mcGuiBtnShop1" : "mcGuiBtnShop"}, {.to = 0.9f});
+        ShowPanelPriceToBuy();
         return;
     }
+    m_shopTween.Free();
+    DestroyPanelPriceToBuy();
     SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + std::to_string(currPlayer()));
+}
+
+void GuiSelectCharacter::ShowPanelPriceToBuy() {
+    if (m_viewPanel || !ExistsControl("mcGuiContentGem")) return;
+    m_viewPanel = true;
+    engine::Owned<PanelPriceToBuy>& panel = m_gemPanels.emplace_back(MakeScreen<PanelPriceToBuy>(totalGems, true));
+    const engine::Ref<GuiControl> holder = GetControl("mcGuiContentGem");
+    const engine::Ref<SAnimation> clip = holder->clip();
+    panel->SetParent(clip ? clip->gameObject() : holder->gameObject());
+    m_panelBuy = panel.ref();
+    panel->OnCallback = [this, gone = panel.ref()] { OnPanelHidden(gone); };
+    panel->OnAnimation(true);
+}
+
+void GuiSelectCharacter::DestroyPanelPriceToBuy() {
+    if (!m_viewPanel) return;
+    m_viewPanel = false;
+    if (m_panelBuy) m_panelBuy->OnAnimation(false);
+}
+
+void GuiSelectCharacter::OnPanelHidden(engine::Ref<PanelPriceToBuy> gone) {
+    // A new panel may have come in while this one went out: that one stays.
+    if (m_panelBuy == gone) m_panelBuy = nullptr;
+    for (engine::Owned<PanelPriceToBuy>& panel : m_gemPanels) {
+        if (panel.ref() == gone) panel->Free();
+    }
+    std::erase_if(m_gemPanels, [&](const engine::Owned<PanelPriceToBuy>& panel) { return panel.ref() == gone; });
+}
+
+void GuiSelectCharacter::OnBuy() {
+    m_shopTween.Free();
+    const int n = currPlayer();
+    if (totalGems < m_pricePlayer) {
+        AddPopup(MakeScreen<GuiPopupNoGems>(m_char, n));
+        return;
+    }
+    const engine::Ref<SScreen> popup = AddPopup(MakeScreen<GuiPopupConfirmBuy>(m_char, n));
+    if (const auto confirm = popup.As<GuiPopupConfirmBuy>()) confirm->OnCallback = [this] { OnApplyBuy(); };
+}
+
+void GuiSelectCharacter::OnApplyBuy() {
+    DestroyPanelPriceToBuy();
+    totalGems -= m_pricePlayer;
+    if (SaveManager* save = SaveManager::instance()) save->SetGems(totalGems);
+    SetControlVisible("mcGuiBtnShop", false);
+    SetControlVisible("mcGuiBtnShop1", false);
+    Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1)) = m_char;
+    // The grid's purchase shake is not built: the character unlocks at once.
+    OnFinishShake();
+}
+
+void GuiSelectCharacter::OnFinishShake() {
+    const std::string n = std::to_string(currPlayer());
+    OnActiveIconStarBuy(ICON_STAR);
+    UiStage::Replay(m_goFx.Get());
+    SoundDemo::PlayVO(currPlayer() - 1, SoundDemo::EVENT_VO_WIN, 0);
+    SetControlVisible("mcGuiGemPricePlayer", false);
+    SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + n);
+    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) {
+        if (slot->data.idPlayer == m_char) slot->OnUnlockCharacter();
+    }
+    SetControlVisible(ConfirmButton(), true);
+    Achievements* trophies = Achievements::instance();
+    if (!trophies) return;
+    std::vector<int> earned = trophies->RegisterEvent(Achievements::CHARACTER_UNLOCKED, 0, 0);
+    if (!earned.empty())
+        AddPopup(MakeScreen<GuiPopupAchievementUnlock>("mcGuiPopupAchievementUnlock", std::move(earned)));
 }
 
 void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
@@ -253,6 +340,8 @@ void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
         }
         UiStage::PlayState(m_goChar.Get(), "UI_Selected");
         m_endTimer = kConfirmDelay;
+    } else if (name == "mcGuiBtnShop" || name == "mcGuiBtnShop1") {
+        OnBuy();
     } else if (name == "mcGuiBtnBack") {
         pressButton = true;
         if (currPlayer() == 2) {
@@ -287,6 +376,9 @@ void GuiSelectCharacter::Update(float dt) {
     }
     SScreen::Update(dt);
     for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Update(dt);
+    m_shopTween.Update(dt);
+    // By index: a panel that ends its slide out leaves the list.
+    for (std::size_t i = 0; i < m_gemPanels.size(); ++i) m_gemPanels[i]->Update(dt);
 }
 
 void GuiSelectCharacter::SendCharacterAnalytics() const {
@@ -387,6 +479,10 @@ void GuiSelectCharacter::Free() {
     UiStage::DestroyModel(m_goSelectFx);
     for (engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Free();
     m_slots.clear();
+    m_shopTween.Free();
+    for (engine::Owned<PanelPriceToBuy>& panel : m_gemPanels) panel->Free();
+    m_gemPanels.clear();
+    m_panelBuy = nullptr;
     SScreen::Free();
 }
 

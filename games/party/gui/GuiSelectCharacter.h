@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/GrowIn.h"
+#include "games/party/gui/GuiPopupBuy.h"
 
 namespace QEL::Gui {
 
@@ -81,6 +83,15 @@ private:
     void RebuildModel(int id);
     void OnActiveIconStarBuy(int icon);
     void OnShowBuyPlayer(bool show);
+    void ShowPanelPriceToBuy();
+    /// The gem panel slides out; once out, it goes.
+    void DestroyPanelPriceToBuy();
+    void OnPanelHidden(engine::Ref<PanelPriceToBuy> gone);
+    void OnBuy();
+    /// The player said yes to a purchase.
+    void OnApplyBuy();
+    void OnFinishShake();
+    void OpenChooseTime();
     void SendCharacterAnalytics() const;
 
     int totalGems = 0;
@@ -98,6 +109,11 @@ private:
     float m_endTimer = 0;
     float m_idleTimer = 0;
     std::string m_nameButtonCheck;
+    GrowIn m_shopTween;
+    /// The panels on the screen: the one that shows, and any still sliding out.
+    std::vector<engine::Owned<PanelPriceToBuy>> m_gemPanels;
+    engine::Ref<PanelPriceToBuy> m_panelBuy;
+    bool m_viewPanel = false;
 };
 
 }  // namespace QEL::Gui

@@ -307,7 +307,7 @@ void AddCharacterScreens(ScreenSet& screens) {
             .Clip("mcGuiStar", "owned_mark", {420, 120})
             .Text("mcGuiGemPricePlayer", "STR_EMPTY", {300, -200}, kSmall)
             .Content("mcGuiContFx", {300, 0})
-            .Content("mcGuiContentGem", {300, -230})
+            .Content("mcGuiContentGem", {-250, -200})
             .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
             .InCorner()
             .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 80), {-500, 0})
@@ -415,6 +415,40 @@ void AddPieceLabels(ScreenSet& screens) {
             .Image("bubble", Panel(220, 70, color, 30), kNested + Vec2{0, 90})
             .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{0, 90}, {.size = 40, .color = kWhite, .box = {200, 56}})
             .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 140}, kSmall);
+    }
+}
+
+/// Buying a locked character: the gem panel, the offer, the lack of gems, and the banner of whose turn it is.
+void AddShopScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Flipbook("player_plates", {Panel(300, 300, Lerp(kSlotColors[0], kWhite, 0.4f), 40),
+                                     Panel(300, 300, Lerp(kSlotColors[1], kWhite, 0.4f), 40)});
+    screens.Add("mcGuiContentPanelPrice", kPanel)
+        .Image("plate", Panel(220, 70, kInk, 30), kNested)
+        .Image("gem", Emoji("💎", 40), kNested + Vec2{-65, 0})
+        .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{25, 0}, {.size = 38, .color = kWhite, .box = {140, 56}});
+    const auto offer = [&](const std::string& clip, const std::string& question,
+                           const std::string& info) -> ScreenSketch& {
+        return screens.AddPopup(clip, {760, 560}, kMenu)
+            .Clip("mcGuiCollisionNext", "hit_full")
+            .Clip("mcGuiBaseCharacter", "player_plates", {-180, 40})
+            .Clip("mcGuiImageCharacter", "character_pictures", {-180, 40})
+            .Text("mcGuiTextTitle", "STR_EMPTY", {0, 220}, kTitle)
+            .Text("mcGuiTextQuestion", question, {140, 90}, {.size = 34, .box = {360, 100}})
+            .Text("mcGuiTextInfo", info, {140, 0}, {.size = 28, .box = {360, 80}})
+            .Content("mcGuiContentGem", {140, -70});
+    };
+    offer("mcGuiPopupConfirmBuy", "Buy this friend?", "STR_EMPTY")
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kGreen, {200, 90}), {-130, -200})
+        .Button("mcGuiBtnNo", ButtonFace("No", kRed, {200, 90}), {130, -200});
+    offer("mcGuiPopupNoGems", "Not enough gems yet!", "Win minigames to get more.")
+        .Button("mcGuiBtnNo", ButtonFace("OK", kGreen, {200, 90}), {0, -200});
+    for (int player = 1; player <= 2; ++player) {
+        const std::string n = std::to_string(player);
+        screens.Add("mcGuiPopupChooseTimeP" + n, kBanner)
+            .Panel({0, 0}, {760, 200}, Lerp(kSlotColors[player - 1], kWhite, 0.2f))
+            .Text("mcGuiText", "Player " + n + ", your turn to choose!", {0, 0},
+                  {.size = 52, .color = kWhite, .box = {720, 140}});
     }
 }
 
@@ -784,6 +818,7 @@ void AddScreens(SampleGame& sample) {
     AddMenus(sample);
     AddShareScreens(screens);
     AddCharacterScreens(screens);
+    AddShopScreens(screens);
     AddHuds(screens);
     AddBoardPopups(screens);
     AddGamePopups(screens);

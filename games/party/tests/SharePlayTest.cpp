@@ -4,6 +4,7 @@
 #include "games/party/Register.h"
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupBuy.h"
 #include "games/party/gui/GuiPopupTimeShare.h"
 #include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/tests/ScreenRig.h"
@@ -72,6 +73,14 @@ TEST(PartyShare, TwoHumansConfirmOnTheirOwnHalvesBeforeTheCharacterSelection) {
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
     EXPECT_TRUE(GuiSelectCharacter::viewPanelTurn());
     EXPECT_THAT(rig.host.events, Contains("qel_Mode_2Player"));
+    // Player 1's banner comes after the transition, and goes by itself.
+    for (int step = 0; step < 40 && !Popup<GuiPopupChooseTime>(); ++step) rig.RunFor(0.1f);
+    ASSERT_TRUE(Popup<GuiPopupChooseTime>());
+    EXPECT_EQ(Popup<GuiPopupChooseTime>()->className(), "GuiPopupChooseTime");
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-choose-time");
+    for (int step = 0; step < 40 && Popup<GuiPopupChooseTime>(); ++step) rig.RunFor(0.1f);
+    EXPECT_FALSE(Popup<GuiPopupChooseTime>());
 
     // Back to the set-up with one human: the selection opens at once, without the turn panel.
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
