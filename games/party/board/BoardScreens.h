@@ -43,6 +43,11 @@ public:
     virtual void HideStepCounter(int player) = 0;
     /// `reaction` is a `PlayerAvatar::ReactionType`.
     virtual void ShowReactionMessage(int player, int reaction, int value) = 0;
+    /// Gems won on a square: with `blue`, they fly one by one to the player's panel, which counts up from `before`
+    /// to `total` as they land.
+    virtual void SetDataRefreshScore(bool blue, int player, int before, int total) = 0;
+    /// The square's gem effect: a gain (`blue`) flies from the player's piece, a loss flashes on its panel.
+    virtual void PlayGemFx(int player, bool blue) = 0;
     /// A player's panel flashes: an item used, or gems stolen.
     virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
 

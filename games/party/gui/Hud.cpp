@@ -1,5 +1,6 @@
 #include "games/party/gui/Hud.h"
 
+#include <cmath>
 #include <set>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -20,6 +21,7 @@
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
 #include "games/party/gui/UiStage.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -183,6 +185,7 @@ void Hud::ShowScoreText(int playerId, int value) {
 
 bool Hud::SetScore(int playerId, int value) {
     if (OnBoard()) {
+        if (dataRefreshScore) return false;
         for (const engine::Owned<HudPlayer>& layout : m_hudP) {
             if (layout) layout->SetScore(playerId, value);
         }
@@ -487,6 +490,7 @@ void Hud::Update(float dt) {
     for (const engine::Owned<HudPlayer>& layout : m_hudP) {
         if (layout) layout->Update(dt);
     }
+    if (OnBoard()) UpdateGemFlight(dt);
 }
 
 void Hud::CreateStepCounters() {
@@ -504,21 +508,126 @@ engine::Ref<SScreen> Hud::StepCounter(int player) const {
     return stepCounters[static_cast<std::size_t>(player)].ref();
 }
 
-void Hud::UpdateStepCounterPos(int player) {
-    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(player);
+engine::Vec2 Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world) {
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-    const std::string anchor = "mcGuiContStepsP" + N(player);
-    if (!avatar || !camera || !ExistsControl(anchor)) return;
-    const engine::Vec3 screen = camera->WorldToScreenPoint(avatar->transform().position());
+    if (!camera || !ExistsControl(control)) return {};
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
     const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
                                                      Global::Shared().uiCamera, true);
+    const engine::Ref<GuiControl> anchor = GetControl(control);
+    anchor->SetX(p.x);
+    anchor->SetY(-p.y);
+    return {p.x, p.y};
+}
+
+void Hud::UpdateStepCounterPos(int player) {
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(player);
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (!avatar || !ExistsControl(anchor)) return;
+    const engine::Vec2 p = PlaceOverWorld(anchor, avatar->transform().position());
     // Above the figure's head, by its size.
     const int character = Global::Shared().avatar.at(static_cast<std::size_t>(player));
     const DataCharacter* data = Settings::gameData().GetCharacterData(character - 1);
     const std::size_t size = static_cast<std::size_t>(std::clamp(data ? data->sizeIndex : 0, 0, 3));
-    const engine::Ref<GuiControl> control = GetControl(anchor);
-    control->SetX(p.x);
-    control->SetY(-p.y - Global::arrowOffsetYHUD.at(size));
+    GetControl(anchor)->SetY(-p.y - Global::arrowOffsetYHUD.at(size));
+}
+
+// --- The gems' flight ---
+
+namespace {
+constexpr float kFirstGemDelay = 500;  ///< ms after the square's effect
+constexpr float kGemWait = 100;        ///< ms a gem shows before it flies
+constexpr float kGemGravity = 0.1f, kGemSpeed = 0.3f;
+constexpr const char* kTrail = "containerFxTrail";
+}  // namespace
+
+void Hud::SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore) {
+    if (!blue) return;
+    dataRefreshScore = std::array<int, 3>{playerId, preScore, totalScore};
+    m_gemsToCreate = totalScore - preScore;
+}
+
+void Hud::PlayGemFx(int playerId, bool blue) {
+    if (const engine::Ref<HudPlayer> layout = VisibleLayout()) layout->PlayGemFx(playerId, blue);
+    if (!blue) return;
+    m_delayGemUI = kFirstGemDelay;
+    CreateTrailFx(playerId);
+}
+
+void Hud::DropGem() {
+    if (!m_goGem) return;
+    m_goGem->transform().SetParent(nullptr);
+    engine::Destroy(m_goGem);
+    m_goGem = nullptr;
+}
+
+void Hud::CreateTrailFx(int index) {
+    if (m_gemsToCreate < 1) return;
+    DropGem();
+    m_playerIdFx = index;
+    if (m_delayGemUI > 0) return;
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(index);
+    const engine::Ref<HudPlayer> layout = VisibleLayout();
+    const std::string target = "FxContainerP" + N(index);
+    if (!avatar || !layout || !ExistsControl(kTrail) || !layout->ExistsControl(target)) return;
+    engine::Vec3 start = avatar->transform().position();
+    if (const engine::Ref<engine::SceneObject> pivot = avatar->object().FindChild("GemPivot"))
+        start = start + pivot->transform().localPosition();
+    const engine::Vec2 p = PlaceOverWorld(kTrail, start);
+    if (const engine::Ref<engine::SceneObject> prefab =
+            AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "GemUI")) {
+        engine::SceneObject& gem = engine::Clone(*prefab);
+        gem.transform().SetParent(GetControl(kTrail)->canvas()->gameObject()->transform(), engine::Keep::Local);
+        gem.transform().SetLocalPosition({});
+        if (const engine::Ref<engine::SceneObject> model = gem.FindChild("Model")) {
+            if (const auto animator = model->GetComponent<engine::Animator>()) animator->Play("GemUI_loop");
+        }
+        m_goGem = &gem;
+    }
+    const engine::Ref<GuiControl> end = layout->GetControl(target);
+    m_trailInitTimer = kGemWait;
+    m_trailInitPos = {std::trunc(p.x), std::trunc(-p.y)};
+    m_trailEndPos = {std::trunc(end->x()), std::trunc(end->y())};
+    --m_gemsToCreate;
+}
+
+void Hud::UpdateGemFlight(float dt) {
+    if (m_movement) {
+        const engine::Ref<GuiControl> trail = GetControl(kTrail);
+        trail->SetX(m_movement->x());
+        trail->SetY(m_movement->y());
+        m_movement->Update(dt);
+    }
+    if (m_trailInitTimer > 0 && (m_trailInitTimer -= dt) <= 0) {
+        m_trailInitTimer = 0;
+        m_movement = engine::MakeOwned<ParametricParabolicMovement>(m_trailInitPos.x, m_trailInitPos.y, m_trailEndPos.x,
+                                                                    m_trailEndPos.y, kGemGravity, kGemSpeed);
+        m_movement->endCallback = {this, &Hud::OnEndMovement};
+    }
+    if (m_delayGemUI > 0 && (m_delayGemUI -= dt) <= 0) {
+        m_delayGemUI = 0;
+        CreateTrailFx(m_playerIdFx);
+    }
+}
+
+void Hud::OnEndMovement(ParametricParabolicMovement& move) {
+    move.Free();
+    m_movement = nullptr;
+    if (const engine::Ref<HudPlayer> layout = VisibleLayout())
+        layout->CreateFxOnHud("FxContainerP" + N(m_playerIdFx), "guiFxGemGet");
+    RefreshScore();
+    DropGem();
+    if (m_gemsToCreate > 0) CreateTrailFx(m_playerIdFx);
+}
+
+void Hud::RefreshScore() {
+    if (!dataRefreshScore) return;
+    std::array<int, 3>& count = *dataRefreshScore;
+    ++count[1];
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->SetScore(count[0], count[1]);
+    }
+    if (count[1] >= count[2]) dataRefreshScore.reset();
 }
 
 void Hud::ShowStepCounter(int player, int steps) {
@@ -588,6 +697,9 @@ void Hud::Free() {
         if (counter) counter->Free();
         counter = nullptr;
     }
+    if (m_movement) m_movement->Free();
+    m_movement = nullptr;
+    DropGem();
     SScreen::Free();
     if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};
     if (m_tween) m_tween->Free();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/movement/ParametricParabolicMovement.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/core/MinigameHud.h"
 #include "games/party/gui/HudPlayer.h"
@@ -68,6 +70,13 @@ public:
     void ShowReactionMessage(int player, int reaction, int value);
     engine::Ref<Pavo::SScreen> StepCounter(int player) const;
 
+    // Gems won on a blue square fly one by one from the piece to its panel, which counts up as each lands.
+    /// Only a blue square's gain is counted up; meanwhile the panels show no other score.
+    void SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore);
+    void PlayGemFx(int playerId, bool blue);
+    /// [player, shown, target] while a count-up runs.
+    const std::optional<std::array<int, 3>>& refreshScore() const { return dataRefreshScore; }
+
     /// The layout that shows, or none before the first turn.
     engine::Ref<HudPlayer> VisibleLayout() const;
 
@@ -93,6 +102,13 @@ private:
     void OnCountdownEnd();
     void CreatePlayerLayouts();
     void CreateStepCounters();
+    void CreateTrailFx(int index);
+    void UpdateGemFlight(float dt);
+    void OnEndMovement(Pavo::ParametricParabolicMovement& move);
+    void RefreshScore();
+    void DropGem();
+    /// Puts the control over a point of the board, in the HUD's coordinates; gives that point.
+    engine::Vec2 PlaceOverWorld(std::string_view control, engine::Vec3 world);
     void StartPulse(int stage, float from, float to, float ms);
     void OnUpdateAnimation(Pavo::Interpolate& tween);
     void OnCompletedAnimation(Pavo::Interpolate& tween);
@@ -114,6 +130,14 @@ private:
     engine::Owned<Pavo::Interpolate> m_tweenBounce;
     std::array<engine::Owned<HudPlayer>, 4> m_hudP;
     std::array<engine::Owned<Pavo::SScreen>, 4> stepCounters;
+    std::optional<std::array<int, 3>> dataRefreshScore;
+    int m_gemsToCreate = 0;
+    float m_delayGemUI = 0;      ///< ms
+    float m_trailInitTimer = 0;  ///< ms
+    int m_playerIdFx = 0;
+    engine::Vec2 m_trailInitPos, m_trailEndPos;
+    engine::Owned<Pavo::ParametricParabolicMovement> m_movement;
+    engine::Ref<engine::SceneObject> m_goGem;
 };
 
 }  // namespace QEL::Gui

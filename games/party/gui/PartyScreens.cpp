@@ -148,6 +148,12 @@ public:
     void ShowReactionMessage(int player, int reaction, int value) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowReactionMessage(player, reaction, value);
     }
+    void SetDataRefreshScore(bool blue, int player, int before, int total) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->SetDataRefreshScore(blue, player, before, total);
+    }
+    void PlayGemFx(int player, bool blue) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->PlayGemFx(player, blue);
+    }
     void ActivatePlayerHudFx(int player, bool victim) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->ActivatePlayerHudFx(player, victim);
     }

@@ -456,6 +456,7 @@ void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
     for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
     for (int player = 1; player <= 4; ++player) board.Content("mcGuiContStepsP" + std::to_string(player), {0, 0});
+    board.Content("containerFxTrail", {0, 0});
     board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
     AddPlayerPanels(screens);
     AddPieceLabels(screens);

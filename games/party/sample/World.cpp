@@ -77,6 +77,10 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
         {"guiFxPUThiefUser", kGreen}, {"guiFxPUThiefVictim", kRed}, {"guiFxGemLose", kRed}};
     for (const auto& [name, color] : panelFlashes)
         common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 100)));
+    // The gem that flies from a piece to its panel, in the interface's units.
+    Node gem("GemUI");
+    gem.Add(Shape("Model", engine::Primitive::Sphere, kBlue, {36, 36, 36}).Rotated(0, 0, 45));
+    common.AddTemplate(std::move(gem));
     common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
     // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
     for (int slot = 1; slot <= 4; ++slot) {

@@ -215,5 +215,50 @@ TEST(PartyPanels, ShowTheHeldItemAndHideItOnceWhenUsed) {
     EXPECT_EQ(LastEffect(3), "guiFxPUThiefVictim(Clone)");
 }
 
+TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    hud.OnSetParyBoardTarget(0);
+    const HudPlayer& layout = *hud.VisibleLayout();
+    const auto Score = [&] { return rig.TextOf(*layout.GetControl("mcGuiScore1")->gameObject()); };
+    hud.SetScore(0, 2);
+    ASSERT_EQ(Score(), "2");
+
+    // A blue square of 3: the score waits for the gems, and meanwhile no other score shows.
+    hud.SetDataRefreshScore(true, 0, 2, 5);
+    hud.SetScore(0, 5);
+    hud.PlayGemFx(0, true);
+    EXPECT_EQ(Score(), "2");
+    std::vector<std::string> shown{Score()};
+    bool flew = false;
+    for (int step = 0; step < 300 && hud.refreshScore(); ++step) {
+        rig.RunFor(1.f / 60);
+        if (!flew && rig.IsShown("GemUI(Clone)")) {
+            flew = true;
+            rig.Screenshot("party-board-gem-flight");
+        }
+        if (Score() != shown.back()) shown.push_back(Score());
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5"}));
+    EXPECT_FALSE(hud.refreshScore());
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("GemUI(Clone)")) << "a landed gem stayed";
+    hud.SetScore(0, 7);
+    EXPECT_EQ(Score(), "7") << "the scores did not come back after the count";
+
+    // A red square: the loss flashes on the panel, nothing flies, and the score shows at once.
+    const int flashes = layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount();
+    hud.SetDataRefreshScore(false, 0, 7, 4);
+    hud.PlayGemFx(0, false);
+    hud.SetScore(0, 4);
+    EXPECT_EQ(Score(), "4");
+    EXPECT_FALSE(hud.refreshScore());
+    EXPECT_EQ(layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount(), flashes + 1);
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("GemUI(Clone)"));
+}
+
 }  // namespace
 }  // namespace QEL::Gui

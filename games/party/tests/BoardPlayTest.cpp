@@ -61,6 +61,8 @@ public:
     void UpdateStepCounterPos(int) override {}
     void HideStepCounter(int) override {}
     void ShowReactionMessage(int, int, int) override {}
+    void SetDataRefreshScore(bool, int, int, int) override {}
+    void PlayGemFx(int, bool) override {}
     void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
 
