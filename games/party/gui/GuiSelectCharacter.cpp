@@ -31,6 +31,7 @@ constexpr float kConfirmDelay = 2000, kIdlePeriod = 4000;
 constexpr engine::Vec3 kModelPlace{0, -140, -150};
 constexpr float kModelScale = 150;
 constexpr int kScreenSelection = 1;
+constexpr int kShakeStrength = 6, kShakeLegs = 4;  ///< A bought slot shakes five moves of 6 units.
 
 struct Statics {
     int currPlayer = 1;
@@ -70,8 +71,41 @@ void ContentSlotPlayer::OnUIPress(GuiControl& control, EventData eventData) {
     }
 }
 
+void ContentSlotPlayer::StartPurchaseShake() {
+    if (m_shake) return;
+    m_shake = std::make_unique<Utils::Shake>(*m_canvas, kShakeStrength, kShakeLegs);
+    m_shake->OnCompleted = [this](Utils::Shake&) { OnEndShake(); };
+    m_shake->ActiveShake();
+}
+
+void ContentSlotPlayer::OnEndShake() {
+    UiStage::DestroyModel(m_goFx);
+    if (ExistsControl("mcGuiContentFx"))
+        m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxGlowSmall",
+                                     *GetControl("mcGuiContentFx")->gameObject(), {});
+    m_timeFx = kGlowMs;
+    if (m_guiParent) m_guiParent->OnFinishShake();
+}
+
+void ContentSlotPlayer::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_shake) m_shake->Update(dt);
+    if (m_timeFx > 0 && (m_timeFx -= dt) <= 0) {
+        m_timeFx = 0;
+        UiStage::DestroyModel(m_goFx);
+    }
+}
+
+void ContentSlotPlayer::Free() {
+    if (m_shake) m_shake->Free();
+    m_shake.reset();
+    SScreen::Free();
+}
+
 void ContentSlotPlayer::OnUnlockCharacter() {
     data.isLocked = false;
+    data.price = 0;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAYER);
     SetControlVisible("mcGuiLock", false);
     if (SaveManager* save = SaveManager::instance()) {
         save->SetCharacterUnlocked(data.idPlayer);
@@ -302,8 +336,9 @@ void GuiSelectCharacter::OnApplyBuy() {
     SetControlVisible("mcGuiBtnShop", false);
     SetControlVisible("mcGuiBtnShop1", false);
     Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1)) = m_char;
-    // The grid's purchase shake is not built: the character unlocks at once.
-    OnFinishShake();
+    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) {
+        if (slot->data.idPlayer == m_char) slot->StartPurchaseShake();
+    }
 }
 
 void GuiSelectCharacter::OnFinishShake() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/gui/GuiPopupBuy.h"
+#include "games/party/utils/RingScrollUI.h"
 
 namespace QEL::Gui {
 
@@ -24,8 +26,14 @@ struct CharacterData {
 /// One character of the grid: its picture and, while locked, a lock. A tap picks it, or shows its price.
 class ContentSlotPlayer final : public Pavo::SScreen {
 public:
+    static constexpr float kGlowMs = 1000;
+
     ContentSlotPlayer(GuiSelectCharacter& owner, const CharacterData& data);
     void OnUnlockCharacter();
+    /// A purchase: the slot shakes, glows, and then tells the screen.
+    void StartPurchaseShake();
+    void Update(float dt) override;
+    void Free() override;
 
     CharacterData data;
 
@@ -34,8 +42,12 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnEndShake();
 
     engine::Ref<GuiSelectCharacter> m_guiParent;
+    std::unique_ptr<Utils::Shake> m_shake;
+    engine::Ref<engine::SceneObject> m_goFx;
+    float m_timeFx = 0;  ///< ms
 };
 
 /// Where each human picks a character, one screen for each: a grid of every character of the game data, the model
@@ -57,6 +69,8 @@ public:
 
     void OnSelectCharacter(int idChar);
     void OnActiveBuy(int id, int price);
+    /// A bought character's slot has stopped shaking: it unlocks, and the choice can be confirmed.
+    void OnFinishShake();
     void OnReturnSelectPlayer();
     void OnValidateReturn();
     void OnCallNextPopup(int type);
@@ -90,7 +104,6 @@ private:
     void OnBuy();
     /// The player said yes to a purchase.
     void OnApplyBuy();
-    void OnFinishShake();
     void OpenChooseTime();
     void SendCharacterAnalytics() const;
 

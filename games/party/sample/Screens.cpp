@@ -321,6 +321,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Clip("mcGuiCharacter", "character_pictures", kNested)
         .With("scale", 0.7f)
         .Image("mcGuiLock", Emoji("🔒", 60), kNested + Vec2{40, -45})
+        .Content("mcGuiContentFx", kNested)
         .PlainButton("mcGuiBtnSlot", Blank(140, 150), kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
     board.Backdrop(kGreen, kSky)

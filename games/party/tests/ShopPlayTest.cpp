@@ -107,6 +107,9 @@ TEST(PartyShop, BuysALockedCharacterOnlyOnYesAndKeepsItAcrossALaunch) {
     rig.RunFor(0.6f);
     rig.Tap("mcGuiBtnYes");
     for (int step = 0; step < 50 && Popup<GuiPopupConfirmBuy>(); ++step) rig.RunFor(0.1f);
+    // The gems go at once; the character unlocks, and the save is written, once its slot has stopped shaking.
+    EXPECT_FALSE(SaveManager::instance()->IsCharacterUnlocked(kPriced));
+    for (int step = 0; step < 50 && !Popup<GuiPopupAchievementUnlock>(); ++step) rig.RunFor(0.05f);
     EXPECT_EQ(SaveManager::instance()->GetGems(), 50);
     EXPECT_TRUE(SaveManager::instance()->IsCharacterUnlocked(kPriced));
     EXPECT_EQ(Global::Shared().avatar[0], kPriced);
