@@ -11,6 +11,7 @@
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/Global.h"
 #include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiPopupAwards.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
@@ -258,6 +259,42 @@ TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     EXPECT_EQ(layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount(), flashes + 1);
     rig.RunFor(1);
     EXPECT_FALSE(rig.IsShown("GemUI(Clone)"));
+}
+
+TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = {0, 1, 0, 0};
+    global.impressneitor = {0, 0, 0, 0};
+    global.mostPersistent = {0, 0, 0, 0};
+    const int before = PartyModeManager::instance()->GetGems(1);
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+
+    // The sample's minigame master earns 10 gems: five flights, and the total shown steps by two with each.
+    const engine::Ref<GuiPopupAwards> awards = GuiGame::instance()->popup().As<GuiPopupAwards>();
+    ASSERT_TRUE(awards);
+    engine::Transform& trail = awards->GetControl("containerFxTrail")->canvas()->gameObject()->transform();
+    std::vector<std::string> totals;
+    int flights = 0;
+    const engine::SceneObject* flying = nullptr;
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnNext"); ++step) {
+        rig.RunFor(1.f / 60);
+        const engine::SceneObject* gem = nullptr;
+        for (const engine::Ref<engine::Transform>& child : trail.Children()) {
+            if (child->object().name() == "GemUI(Clone)") gem = &child->object();
+        }
+        if (gem && gem != flying && ++flights == 1) rig.Screenshot("party-awards-gem");
+        flying = gem;
+        if (!rig.IsShown("mcGuiTextScore1")) continue;
+        const std::string total = rig.TextOf("mcGuiTextScore1");
+        if (totals.empty() || totals.back() != total) totals.push_back(total);
+    }
+    EXPECT_EQ(flights, 5);
+    std::vector<std::string> expected;
+    for (int shown = before; shown <= before + 10; shown += 2) expected.push_back(std::to_string(shown));
+    EXPECT_EQ(totals, expected);
+    EXPECT_EQ(PartyModeManager::instance()->GetGems(1), before + 10);
 }
 
 }  // namespace
