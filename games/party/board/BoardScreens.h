@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace QEL::PartyBoard {
@@ -48,6 +49,8 @@ public:
     virtual void SetDataRefreshScore(bool blue, int player, int before, int total) = 0;
     /// The square's gem effect: a gain (`blue`) flies from the player's piece, a loss flashes on its panel.
     virtual void PlayGemFx(int player, bool blue) = 0;
+    /// The veil of a surprise shot; its end calls the camera's `SurpriseSequence`. False when none shows.
+    virtual bool ShowCameraFade(std::string_view clip) = 0;
     /// A player's panel flashes: an item used, or gems stolen.
     virtual void ActivatePlayerHudFx(int player, bool victim) = 0;
 

@@ -12,6 +12,7 @@
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/board/BoardCamera.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/BaseMinigame.h"
@@ -541,6 +542,21 @@ constexpr float kGemGravity = 0.1f, kGemSpeed = 0.3f;
 constexpr const char* kTrail = "containerFxTrail";
 }  // namespace
 
+bool Hud::ShowCameraFade(std::string_view fadeName) {
+    if (!SApplication::ExistsAnimation(std::string(fadeName))) return false;
+    const engine::Ref<GuiEffect> fade = CreateGuiEffect(std::string(fadeName));
+    if (!fade) return false;
+    fade->SetCallback({this, &Hud::OnCameraFadeEnd});
+    return true;
+}
+
+void Hud::OnCameraFadeEnd(GuiEffect& fx) {
+    fx.isAwaitingDelete = true;
+    const PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+    if (const engine::Ref<PartyBoard::BoardCamera> camera = board ? board->Camera() : nullptr)
+        camera->SurpriseSequence();
+}
+
 void Hud::SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore) {
     if (!blue) return;
     dataRefreshScore = std::array<int, 3>{playerId, preScore, totalScore};
@@ -700,6 +716,7 @@ void Hud::Free() {
     if (m_movement) m_movement->Free();
     m_movement = nullptr;
     DropGem();
+
     SScreen::Free();
     if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};
     if (m_tween) m_tween->Free();

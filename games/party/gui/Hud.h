@@ -77,6 +77,9 @@ public:
     /// [player, shown, target] while a count-up runs.
     const std::optional<std::array<int, 3>>& refreshScore() const { return dataRefreshScore; }
 
+    /// The fade of the board camera's surprise shots; its end moves the shot on. False without its clip.
+    bool ShowCameraFade(std::string_view fadeName);
+
     /// The layout that shows, or none before the first turn.
     engine::Ref<HudPlayer> VisibleLayout() const;
 
@@ -103,6 +106,7 @@ private:
     void CreatePlayerLayouts();
     void CreateStepCounters();
     void CreateTrailFx(int index);
+    void OnCameraFadeEnd(Pavo::GuiEffect& fx);
     void UpdateGemFlight(float dt);
     void OnEndMovement(Pavo::ParametricParabolicMovement& move);
     void RefreshScore();

@@ -154,6 +154,10 @@ public:
     void PlayGemFx(int player, bool blue) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->PlayGemFx(player, blue);
     }
+    bool ShowCameraFade(std::string_view clip) override {
+        const engine::Ref<Hud> hud = Hud::instance();
+        return hud && hud->ShowCameraFade(clip);
+    }
     void ActivatePlayerHudFx(int player, bool victim) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->ActivatePlayerHudFx(player, victim);
     }

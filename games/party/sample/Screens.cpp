@@ -404,8 +404,18 @@ void AddPlayerPanels(ScreenSet& screens) {
     }
 }
 
-/// Over a walking piece, the steps left; over a reacting one, the gems won or lost.
+/// Over a walking piece, the steps left; over a reacting one, the gems won or lost. And the veil of the camera's
+/// surprise shots: in, then out once the camera has moved.
 void AddPieceLabels(ScreenSet& screens) {
+    for (const bool in : {true, false}) {
+        const std::string name = in ? "gui_popups_common_fade_in" : "gui_popups_common_fade_out";
+        screens.clips()
+            .AddClip(name + "_veil", 12)
+            .Fill("veil", kWhite, {3000, 1800})
+            .JumpTo(0, {.alpha = in ? 0.f : 1.f})
+            .GlideTo(11, {.alpha = in ? 1.f : 0.f});
+        screens.Add(name, {.stopFrame = 0, .finishFrame = 12}).Clip("mcGuiVeil", name + "_veil");
+    }
     for (int player = 1; player <= 4; ++player) {
         screens.Add("mcGuiContentStepsP" + std::to_string(player), kPanel)
             .Image("disc", Disc(90, kSlotColors[player - 1]), kNested)

@@ -6,6 +6,8 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
+#include "games/party/board/BoardCamera.h"
+#include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyBoardItem.h"
 #include "games/party/board/PartyModeManager.h"
 #include "games/party/board/PlayerAvatar.h"
@@ -259,6 +261,29 @@ TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     EXPECT_EQ(layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount(), flashes + 1);
     rig.RunFor(1);
     EXPECT_FALSE(rig.IsShown("GemUI(Clone)"));
+}
+
+TEST(PartyPanels, VeilTheCameraSurpriseShotInAndOutAndLetItGoOn) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    const engine::Ref<PartyBoard::BoardCamera> camera = PartyBoard::PartyBoardGame::game()->Camera();
+    ASSERT_TRUE(camera);
+    bool shown = false;
+    camera->SurpriseShot(*PartyBoard::PlayerAvatar::Of(0), [&] { shown = true; }, false);
+    bool veiled = false, unveiled = false;
+    for (int step = 0; step < 600 && camera->OnSurpriseSequence(); ++step) {
+        rig.RunFor(1.f / 30);
+        if (!veiled && rig.IsShown("KINETRA_gui_popups_common_fade_in")) {
+            veiled = true;
+            rig.RunFor(0.3f);
+            rig.Screenshot("party-board-surprise-fade");
+        }
+        unveiled = unveiled || rig.IsShown("KINETRA_gui_popups_common_fade_out");
+    }
+    EXPECT_TRUE(veiled);
+    EXPECT_TRUE(unveiled);
+    EXPECT_TRUE(shown) << "the shot did not reach its result";
+    EXPECT_FALSE(camera->OnSurpriseSequence());
 }
 
 TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {

@@ -63,6 +63,7 @@ public:
     void ShowReactionMessage(int, int, int) override {}
     void SetDataRefreshScore(bool, int, int, int) override {}
     void PlayGemFx(int, bool) override {}
+    bool ShowCameraFade(std::string_view) override { return false; }
     void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
 
