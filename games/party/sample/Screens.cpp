@@ -409,11 +409,13 @@ void AddPlayerPanels(ScreenSet& screens) {
 void AddPieceLabels(ScreenSet& screens) {
     for (const bool in : {true, false}) {
         const std::string name = in ? "gui_popups_common_fade_in" : "gui_popups_common_fade_out";
+        // A small white picture stretched over the screen.
+        const Vec2 stretch{50, 30};
         screens.clips()
             .AddClip(name + "_veil", 12)
-            .Fill("veil", kWhite, {3000, 1800})
-            .JumpTo(0, {.alpha = in ? 0.f : 1.f})
-            .GlideTo(11, {.alpha = in ? 1.f : 0.f});
+            .Add("veil", Picture(64, 64).Box({0, 0}, {64, 64}, kWhite))
+            .JumpTo(0, {.scale = stretch, .alpha = in ? 0.f : 1.f})
+            .GlideTo(11, {.scale = stretch, .alpha = in ? 1.f : 0.f});
         screens.Add(name, {.stopFrame = 0, .finishFrame = 12}).Clip("mcGuiVeil", name + "_veil");
     }
     for (int player = 1; player <= 4; ++player) {
