@@ -133,14 +133,16 @@ void AddTransitions(ScreenSet& screens) {
         screens.Add(name, kTransition).Clip("mcGuiBg", "gui_special_in");
 }
 
-/// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup.
-ScreenSketch& Readys(ScreenSketch& popup, float y) {
+/// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup; with `plates`, each
+/// on a plate of the player's colour (for popups that hide the second plate with one human).
+ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true) {
     for (int human = 1; human <= 2; ++human) {
         const float x = human == 1 ? -160 : 160;
         const std::string n = std::to_string(human);
-        popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y})
-            .Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y})
-            .Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("✔", kInk, {150, 70}),
+        if (plates)
+            popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y});
+        popup.Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y})
+            .Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("OK!", kInk, {150, 70}),
                     {x + 30, y})
             .Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
     }
@@ -339,7 +341,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Clip("mcGuiBgBoard", "board_badges", {420, 290})
         .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Content("mcContentCharacters", {0, 0});
-    Readys(view, -250).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
+    Readys(view, -250, false).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
     for (const char* podium : {"mcGuiContentViewPlayer", "mcGuiContentViewBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
         ScreenSketch& place = screens.Add(podium, kPanel);
