@@ -9,6 +9,7 @@
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/HitArea.h"
 #include "platform/scene/SceneObject.h"
 
@@ -22,14 +23,6 @@ constexpr int kSlideMs = 700;
 constexpr float kSlideFrom = 150;  ///< Below its place.
 constexpr float kCloseAfter = 200;
 constexpr float kPopupDepth = -300;
-
-/// The gem panel goes into the clip of `control`.
-void PutInto(SScreen& screen, std::string_view control, SScreen& panel) {
-    if (!screen.ExistsControl(control)) return;
-    const engine::Ref<GuiControl> holder = screen.GetControl(control);
-    const engine::Ref<SAnimation> clip = holder->clip();
-    panel.SetParent(clip ? clip->gameObject() : holder->gameObject());
-}
 
 }  // namespace
 

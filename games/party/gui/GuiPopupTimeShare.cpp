@@ -11,6 +11,7 @@
 #include "frameworks/pavo/tween/TweenEasing.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectCharacter.h"
@@ -27,14 +28,6 @@ constexpr int kBadgeAlphaMs = 200;
 constexpr float kBadgeStartScale = 4;
 
 std::string Id(int idContainer) { return std::to_string(idContainer); }
-
-/// The scene object that a control's content goes under: its clip's, or its own.
-engine::Ref<engine::SceneObject> HolderOf(const SScreen& screen, std::string_view control) {
-    if (!screen.ExistsControl(control)) return nullptr;
-    const engine::Ref<GuiControl> holder = screen.GetControl(control);
-    const engine::Ref<SAnimation> clip = holder->clip();
-    return clip ? clip->gameObject() : holder->gameObject();
-}
 
 /// The set-up screen ended its exit for the popup: with the popup gone by back, it plays in again and takes presses.
 void BringBack(SScreen& setup) {
@@ -114,7 +107,7 @@ void GuiPopupTimeShare::OnCreate() {
     m_contReadyP2 = MakeScreen<ContainerReady>(*this, 2);
     for (ContainerReady* half : {m_contReadyP1.Get(), m_contReadyP2.Get()}) {
         const std::string holder = "mcGuiReady0" + Id(half->idContainer);
-        if (const engine::Ref<engine::SceneObject> at = HolderOf(*this, holder)) half->SetParent(at);
+        PutInto(*this, holder, *half);
         for (const char* decoration : {"mcGuiHandP", "mcGuiReadyP", "mcGuiBaseReadyP"}) {
             if (ExistsControl(decoration + Id(half->idContainer)))
                 SetControlInteractive(decoration + Id(half->idContainer), false);

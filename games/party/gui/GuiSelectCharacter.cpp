@@ -11,6 +11,7 @@
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
 #include "games/party/gui/GuiPopupBuy.h"
@@ -295,9 +296,7 @@ void GuiSelectCharacter::ShowPanelPriceToBuy() {
     if (m_viewPanel || !ExistsControl("mcGuiContentGem")) return;
     m_viewPanel = true;
     engine::Owned<PanelPriceToBuy>& panel = m_gemPanels.emplace_back(MakeScreen<PanelPriceToBuy>(totalGems, true));
-    const engine::Ref<GuiControl> holder = GetControl("mcGuiContentGem");
-    const engine::Ref<SAnimation> clip = holder->clip();
-    panel->SetParent(clip ? clip->gameObject() : holder->gameObject());
+    PutInto(*this, "mcGuiContentGem", *panel);
     m_panelBuy = panel.ref();
     panel->OnCallback = [this, gone = panel.ref()] { OnPanelHidden(gone); };
     panel->OnAnimation(true);
