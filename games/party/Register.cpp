@@ -19,6 +19,8 @@
 #include "games/party/gui/GuiManager.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionParams.h"
+#include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/countreact/CountReact2Params.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -114,6 +116,11 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ShellElement>(types, "Shell", "ShellElement");
     AddNamed<ShellToken>(types, "Shell", "ShellToken");
     AddNamed<ShellAvatar>(types, "Shell", "ShellAvatar");
+
+    using namespace CountReact;
+    AddNamed<CountReact2Params>(types, "CountReact2", "CountReact2Params");
+    AddNamed<CountReact2AIParams>(types, "CountReact2", "CountReact2AIParams");
+    AddNamed<CountReact2Avatar>(types, "CountReact2", "CountReact2Avatar");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -23,6 +23,9 @@ public:
     /// Shows the banner clip `clip`, with the text `textId` (if any) and "#" in it replaced by `number`; its end
     /// calls the minigame's `OnBannerEnd`.
     virtual void ShowBanner(const std::string& clip, std::string_view textId, int number) = 0;
+    /// Count-and-react's round: the number to count and the colour swatch's frame stay on the HUD, and a banner
+    /// shows them with the round's number.
+    virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

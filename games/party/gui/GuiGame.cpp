@@ -9,6 +9,7 @@
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiManager.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
+#include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "platform/core/PerLaunch.h"
@@ -41,7 +42,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_DIVE, nullptr, SoundDemo::HANDLE_MUS_GAME_DIVE},
     {Global::MINIGAME_PIZZA, nullptr, SoundDemo::HANDLE_MUS_GAME_PIZZA},
     {Global::MINIGAME_KAYAKRACE, nullptr, SoundDemo::HANDLE_MUS_GAME_KAYAK},
-    {Global::MINIGAME_COUNTREACT, nullptr, SoundDemo::HANDLE_MUS_GAME_COUNT},
+    {Global::MINIGAME_COUNTREACT, Make<CountReact::CountReact2Minigame>, SoundDemo::HANDLE_MUS_GAME_COUNT},
     {Global::MINIGAME_BALLOONEXPLOSION, Make<Balloon::BalloonExplosionMinigame>, SoundDemo::HANDLE_MUS_GAME_BALLOON},
     {Global::MINIGAME_SHELL, Make<Shell::ShellMinigame>, SoundDemo::HANDLE_MUS_GAME_SHELL},
     {Global::MINIGAME_OBSTACLECOURSE, nullptr, SoundDemo::HANDLE_MUS_GAME_OBSTACLE},

@@ -7,6 +7,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiButton.h"
 #include "frameworks/pavo/gui/GuiButtonState.h"
+#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
@@ -62,6 +63,9 @@ public:
     }
     void ShowBanner(const std::string& clip, std::string_view textId, int number) override {
         if (hud) hud->ShowBanner(clip, textId, number);
+    }
+    void SetTargetCountReact(int toadsToWin, int colorIdx, int round) override {
+        if (hud) hud->SetTargetCountReact(toadsToWin, colorIdx, round);
     }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
@@ -310,6 +314,29 @@ void Hud::ShowBanner(const std::string& clip, std::string_view textId, int numbe
     const engine::Ref<GuiEffect> banner = CreateGuiEffect(clip);
     if (!textId.empty()) banner->SetControlTextReplace("mcGuiText", textId, "#", number);
     banner->SetCallback({this, &Hud::OnBannerEnd});
+}
+
+void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
+    const std::string count = std::to_string(toadsToWin);
+    for (const char* name : {"mcGuiColor11", "mcGuiTxtDescription1", "mcGuiTxtDescription1S", "mcGuiScreensBg1"})
+        SetControlVisible(name, true);
+    SetControlFrame("mcGuiColor11", colorIdx);
+    for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
+        if (!ExistsControl(name)) continue;
+        if (const engine::Ref<GuiText> text = GetControl<GuiText>(name)) text->SetTextRaw(count);
+    }
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    const engine::Ref<GuiEffect> banner = screen->CreateGuiEffect("mcGuiMessageRound", *screen->canvas());
+    if (!banner) return;
+    // The shadow texts are optional in a banner.
+    for (const char* name : {"mcGuiTextMinigame", "mcGuiTextMinigameS"}) {
+        if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_MESSAGE_ROUND_NUMBER", "#", round);
+    }
+    for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
+        if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_REP_CATCHNUMBER", "N", toadsToWin);
+    }
+    banner->SetControlFrame("mcGuiColor11", colorIdx);
 }
 
 void Hud::OnBannerEnd(GuiEffect& fx) {

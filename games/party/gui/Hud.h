@@ -41,6 +41,7 @@ public:
     void ShowMinigameStartMessage(int idMinigame);
     void StartMsgFinishGame(bool timeOut);
     void ShowBanner(const std::string& clip, std::string_view textId, int number);
+    void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();

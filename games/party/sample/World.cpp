@@ -4,6 +4,7 @@
 #include "games/party/board/BoardSquareInfo.h"
 #include "games/party/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -269,6 +270,60 @@ void AddShell(content::Game& game) {
     scene.Add(Camera3D({0, 6.5f, -9}, {0, 1.2f, 1}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when
+/// a round ends. Its colour number is 1 to 4: blue, red, green, yellow.
+Node JumpFrog(Bundle& bundle, int colour) {
+    constexpr float kOut = 3.4f, kIn = 1.6f, kHop = 0.3f;
+    const Color colors[] = {kBlue, kRed, kGreen, kYellow};
+    const Color color = colors[colour - 1];
+    Node frog("JumpFrog" + std::to_string(colour));
+    Node hopper("Frog");
+    hopper.At(0, 0, kOut);
+    Node monster("Monster");
+    monster.Add(Sphere("body", color, 0.8f).At(0, 0.4f, 0));
+    monster.Add(Sphere("eyeL", kWhite, 0.26f).At(-0.18f, 0.8f, -0.14f));
+    monster.Add(Sphere("eyeR", kWhite, 0.26f).At(0.18f, 0.8f, -0.14f));
+    Graph("FrogCheer")
+        .State("Sit")
+        .State("Cheer", Clip::Pulse(0.5f, 1.3f))
+        .OnTrigger("roundEnded")
+        .Then("Sit")
+        .AttachTo(bundle, monster);
+    hopper.Add(std::move(monster));
+    const auto hop = [](float from, float to) {
+        return Clip()
+            .Keys("localPosition.z", {{0, from}, {kHop, to, engine::Ease::OutQuad}})
+            .Keys("localPosition.y", {{0, 0}, {kHop / 2, 0.7f}, {kHop, 0}});
+    };
+    Graph("FrogHop").State("Out", hop(kIn, kOut)).State("In", hop(kOut, kIn)).While("Inside").AttachTo(bundle, hopper);
+    frog.Add(std::move(hopper));
+    return frog;
+}
+
+/// Count-and-react: a ring of frogs around a pond, turning slowly, with the four players in front of it.
+void AddCountReact(content::Game& game) {
+    Bundle& bundle = game.AddBundle("gameplay_mg_countreact_scene");
+    for (int colour = 1; colour <= 4; ++colour) bundle.AddTemplate(JumpFrog(bundle, colour));
+    Scene& scene = bundle.AddScene("CountReact");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
+    scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.3f), {4.8f, 0.04f, 4.8f}));
+    scene.Add("Params").With("QEL.CountReact.CountReact2Params", {{"pointsToWin", 2}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.CountReact.CountReact2AIParams"));
+    scene.Add(std::move(ai));
+    scene.Add("Frogs");
+    for (int p = 1; p <= 4; ++p) {
+        const float x = -3.9f + 2.6f * static_cast<float>(p - 1);
+        Node holder("PlayerAvatar" + std::to_string(p));
+        holder.At(x, 0, -4.8f).Rotated(0, 180, 0);
+        holder.Add(ParticleBurst(bundle, "FxGood", kYellow, 1.5f));
+        holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
+        scene.Add(std::move(holder));
+    }
+    scene.Add(Camera3D({0, 8.5f, -8.5f}, {0, 0, -0.6f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -287,6 +342,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddTimeJump(game);
     AddBalloons(game);
     AddShell(game);
+    AddCountReact(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

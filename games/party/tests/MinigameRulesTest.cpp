@@ -560,6 +560,63 @@ TEST(PartyCountReact, TheFirstRightTapScoresAndAWrongOneLocksOut) {
     EXPECT_THAT(ResolveTopScore(round.scores()).winners, ElementsAre(2));
 }
 
+TEST(PartyCountReact, ColoursTheRingByRoundAndPlacesTheTargetColourOften) {
+    const CountReactTuning tuning;
+    const struct {
+        int round, frogs, colours;
+    } rounds[] = {{1, 12, 1}, {4, 14, 2}, {8, 16, 4}, {12, 16, 4}};
+    for (const auto& [round, frogs, colours] : rounds) {
+        EXPECT_EQ(FrogsInRound(tuning, round), frogs) << round;
+        EXPECT_EQ(ColoursInRound(tuning, round), colours) << "round " << round << ", past the table keeps its last";
+    }
+    const struct {
+        int target, colours;
+        std::vector<int> palette;
+    } palettes[] = {{3, 1, {3}}, {3, 2, {3, 1}}, {1, 2, {1, 2}}, {2, 3, {2, 1, 3}}, {4, 4, {4, 1, 2, 3}}};
+    for (const auto& [target, colours, palette] : palettes)
+        EXPECT_EQ(FrogPalette(target, colours, 4), palette) << target << " in " << colours;
+
+    const std::vector<int> palette{2, 1, 3};
+    const struct {
+        int left, slots;
+        float u;
+        int pick, colour;
+    } frogs[] = {{3, 3, 0.99f, 1, 2}, {2, 5, 0.0f, 2, 2}, {2, 5, 0.01f, 2, 3}, {2, 5, 0.5f, 0, 2}, {0, 4, 0.3f, 1, 1}};
+    for (const auto& [left, slots, u, pick, colour] : frogs)
+        EXPECT_EQ(FrogColour(2, left, slots, u, pick, palette), colour) << left << " of " << slots << " u " << u;
+}
+
+TEST(PartyCountReact, PlansJumpsBelowTheTargetThenShowsItEveryThirdJump) {
+    const struct {
+        int target, jumps;
+        std::vector<float> noise;
+        std::vector<int> steps;
+    } plans[] = {
+        {5, 4, {0, 0.5f, -1, 0.99f}, {1, 2, 2, 4, 5}},  // halves to even; capped one below the target
+        {3, 3, {-1, -1, -0.5f}, {0, 0, 2, 3}},
+        {3, 8, {-1, 0, 0, 0, 0, 0, 0, 0}, {-1, 1, 1, 1, 2, 2, 2, 2, 3}},  // a count may be −1
+    };
+    for (const auto& [target, jumps, noise, steps] : plans) {
+        std::size_t next = 0;
+        EXPECT_EQ(PlanSteps(target, jumps, [&] { return noise.at(next++); }), steps) << target;
+        EXPECT_EQ(next, noise.size()) << "one draw a jump";
+    }
+
+    JumpCycle cycle;
+    const int offsets[] = {2, -1, 2, -2, 0, 1, 1};
+    std::vector<int> shown;
+    for (const int offset : offsets) shown.push_back(cycle.Next(4, offset));
+    EXPECT_EQ(shown, (std::vector<int>{6, 3, 4, 2, 4, 4, 5}));
+    cycle.Reset();
+    EXPECT_EQ(cycle.Next(4, 1), 5);
+
+    const struct {
+        int total, inside, goal, swaps;
+    } swaps[] = {{6, 2, 4, 2}, {6, 3, 5, 1}, {4, 3, 5, 3}, {8, 3, 1, 3}};
+    for (const auto& [total, inside, goal, expected] : swaps)
+        EXPECT_EQ(ValidFrogSwaps(total, inside, goal), expected) << inside << " to " << goal << " of " << total;
+}
+
 }  // namespace
 }  // namespace QEL::CountReact
 

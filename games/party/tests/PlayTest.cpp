@@ -18,6 +18,7 @@
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
+#include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
@@ -371,6 +372,86 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
         EXPECT_LE(scores[static_cast<std::size_t>(slot)], 3) << "a point a round at most";
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
+    using CountReact::CountReact2Minigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 3);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_COUNTREACT);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Screenshot("party-countreact-tutorial");
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* frogs = dynamic_cast<CountReact2Minigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(frogs);
+
+    // The first round: twelve frogs of the target colour alone, its number and colour on the HUD and in a banner.
+    ASSERT_TRUE(RunUntil(rig, [&] { return frogs->GetRound() == 1; }));
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-countreact-round");
+    EXPECT_EQ(rig.TextOf("mcGuiTextMinigame"), "Round 1");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtDescription1"), std::to_string(frogs->TargetFrogs()));
+    const int target = static_cast<int>(frogs->TargetColor()) + 1;
+    EXPECT_EQ(frogs->FrogColours(), std::vector<int>(12, target));
+
+    // A tap in the round's opening is ignored; one at a wrong count scores nothing and goes on.
+    rig.Tap("mcGuiBtnPlayer1");
+    ASSERT_TRUE(RunUntil(rig, [&] { return !frogs->InTransition() && frogs->FrogsInside() != frogs->TargetFrogs(); }));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(frogs->Score(0), 0);
+    EXPECT_FALSE(frogs->Holding());
+    rig.Screenshot("party-countreact-jumps");
+
+    // A pause holds the ring and every frog where they are.
+    const auto pose = [&] {
+        std::vector<engine::Vec3> at{rig.Find("Frogs").transform().eulerAngles()};
+        for (const engine::Ref<engine::Transform>& frog : rig.Find("Frogs").transform().Children())
+            at.push_back(frog->Find("Frog")->position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = pose();
+    rig.RunFor(1.5f);
+    EXPECT_EQ(pose(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return pose() != paused; })) << "the ring should turn on after the pause";
+    rig.RunFor(1);  // The wrong tap's lock-out runs out.
+
+    // The child taps as soon as it sees the count: quicker than the bots, who wait after every jump.
+    bool shotHold = false;
+    for (int step = 0; step < 1800 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (frogs && BaseMinigame::instance() == frogs && frogs->Started() && !frogs->InTransition() &&
+            !frogs->Holding() && frogs->FrogsInside() == frogs->TargetFrogs() && rig.IsShown("mcGuiBtnPlayer1")) {
+            const int before = frogs->Score(0);
+            rig.Tap("mcGuiBtnPlayer1");
+            EXPECT_EQ(frogs->Score(0), before + 1) << "a right tap scores at once";
+            EXPECT_TRUE(frogs->Holding());
+            if (!std::exchange(shotHold, true)) {
+                rig.RunFor(0.3f);
+                rig.Screenshot("party-countreact-scored");
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-countreact-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CountReact", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    ASSERT_EQ(scores.size(), 4u);
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_EQ(best, 2) << "the sample's points to win";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     EXPECT_TRUE(ended->losers.empty());
 }
 
