@@ -19,6 +19,8 @@
 #include "games/party/gui/GuiManager.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionParams.h"
+#include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
+#include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
 #include "games/party/minigames/shell/ShellParams.h"
@@ -121,6 +123,13 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<CountReact2Params>(types, "CountReact2", "CountReact2Params");
     AddNamed<CountReact2AIParams>(types, "CountReact2", "CountReact2AIParams");
     AddNamed<CountReact2Avatar>(types, "CountReact2", "CountReact2Avatar");
+
+    using namespace BumperCups;
+    AddNamed<BumperCupsParams>(types, "BumperCups", "BumperCupsParams");
+    AddNamed<BumperCupsAIParams>(types, "BumperCups", "BumperCupsAIParams");
+    AddNamed<BumperCupsPlayer>(types, "BumperCups", "BumperCupsPlayer");
+    AddNamed<BumperCupBigFlowers>(types, "BumperCups", "BumperCupBigFlowers");
+    AddNamed<BumperCupsTriggerBounds>(types, "BumperCups", "BumperCupsTriggerBounds");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

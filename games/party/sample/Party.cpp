@@ -57,7 +57,9 @@ Json Config() {
               Json{
                   {"id", 10}, {"order", 10}, {"name", "BalloonExplosion"}, {"analyticsId", "Balloon"}, {"version", ""}},
               Json{{"id", 11}, {"order", 11}, {"name", "Shell"}, {"analyticsId", "Shell"}, {"version", ""}},
-              Json{{"id", 9}, {"order", 12}, {"name", "CountReact"}, {"analyticsId", "CountReact"}, {"version", ""}}})},
+              Json{{"id", 9}, {"order", 12}, {"name", "CountReact"}, {"analyticsId", "CountReact"}, {"version", ""}},
+              Json{
+                  {"id", 13}, {"order", 13}, {"name", "BumperCups"}, {"analyticsId", "BumperCups"}, {"version", ""}}})},
         {"characters", characters},
         {"boards", Json::Array({Json{{"sceneId", "Board1"},
                                      {"bundleId", "board_1"},

@@ -65,7 +65,7 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}}) {
+    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -91,6 +91,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
     clips.Still("gui_popups_help_blink", Emoji("🐚", 200));
     clips.Still("gui_popups_help_countreact", Emoji("🐸", 200));
+    clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
     // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
@@ -671,6 +672,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TUTORIALS_INFO_9", "Tap when just that many frogs of the colour sit in the pond!"},
         {"STR_REP_CATCHNUMBER", "Tap at N in the pond!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
+        {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
+        {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},

@@ -324,6 +324,75 @@ void AddCountReact(content::Game& game) {
     scene.Add(Camera3D({0, 8.5f, -8.5f}, {0, 0, -0.6f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
+void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
+    constexpr float kArena = 5.2f, kCupHeight = 0.7f;
+    constexpr int kWalls = 20;
+    sample.Group("media_gameplay")
+        .AddJson("config_bumperCups", {{"settings",
+                                        {{"TOTAL_TIME", 30},
+                                         {"SCORE_TO_ADD", 1},
+                                         {"DASH_VELOCITY", 5},
+                                         {"CUP_BOUNCE_VELOCITY", 4},
+                                         {"WALL_BOUNCE_VELOCITY", 3},
+                                         {"SPEED_ROTATE_1", 90},
+                                         {"SPEED_ROTATE_2", 120},
+                                         {"SPEED_ROTATE_3", 150},
+                                         {"SPEED_ROTATE_4", 180},
+                                         {"TIME_MAX_TO_ZERO", 1},
+                                         {"TIME_BRAKE_TO_ZERO", 1.2f},
+                                         {"BIG_FLOWER_VELOCITY", 0.8f},
+                                         {"AI_CHANCE_TO_PUSH", 60},
+                                         {"AI_CHANCE_1", 0.5f},
+                                         {"AI_RANDOM_WAIT_MIN", 0.3f},
+                                         {"AI_RANDOM_WAIT_MAX", 1},
+                                         {"AI_DISTANCE", 6}}}});
+    Bundle& bundle = game.AddBundle("gameplay_mg_bumpercups_scene");
+    Scene& scene = bundle.AddScene("BumperCups");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kPink, kCream, 0.6f), {24, 24}));
+    scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
+    scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.BumperCups.BumperCupsAIParams"));
+    scene.Add(std::move(ai));
+    for (int k = 0; k < kWalls; ++k) {
+        const float degrees = 360.f * static_cast<float>(k) / kWalls;
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        Node wall = Box("Wall" + std::to_string(k), k % 2 ? kPurple : kPink, {1.8f, 0.8f, 0.4f});
+        wall.At(kArena * std::sin(radians), 0.4f, kArena * std::cos(radians)).Rotated(0, degrees, 0);
+        SolidBox(wall, {1, 3, 1});
+        scene.Add(std::move(wall));
+    }
+    for (int p = 1; p <= 4; ++p) {
+        constexpr float kCorners[][2] = {{-2.4f, -2.4f}, {2.4f, -2.4f}, {-2.4f, 2.4f}, {2.4f, 2.4f}};
+        const float x = kCorners[p - 1][0], z = kCorners[p - 1][1];
+        Node cup("PlayerCupP" + std::to_string(p));
+        cup.At(x, kCupHeight, z).Rotated(0, std::atan2(-x, -z) * 180 / std::numbers::pi_v<float>, 0);
+        Body(SolidSphere(cup, 0.8f), {{"useGravity", false}});
+        cup.Add(Shape("Cup", engine::Primitive::Cylinder, Lerp(kSlotColors[p - 1], kWhite, 0.3f), {1.5f, 0.35f, 1.5f}));
+        cup.Add(ParticleBurst(bundle, "FxCupHit", kYellow, 1.5f));
+        cup.Add(ParticleBurst(bundle, "FxCupBounce", kWhite, 1.5f));
+        cup.Add(ParticleBurst(bundle, "FxSparklesInPlayer", kPink, 1.5f));
+        scene.Add(std::move(cup));
+    }
+    Node flower("MarshmallowFlowers");
+    flower.At(0, 0.05f, 7);
+    Body(TriggerSphere(flower, 1.3f, {{"center", Json::Array({0, 0.6f, 0})}}), {{"useGravity", false}});
+    flower.Add(Shape("petals", engine::Primitive::Cylinder, Lerp(kPink, kWhite, 0.5f), {2.6f, 0.04f, 2.6f}));
+    flower.Add(Sphere("heart", kYellow, 0.7f).At(0, 0.2f, 0));
+    flower.Add(ParticleBurst(bundle, "FxFlowerSparkle", kYellow, 1.5f));
+    scene.Add(std::move(flower));
+    scene.Add("FlowerInitPosition").At(0, 0.05f, 7);
+    scene.Add("FlowerStartPosition").At(0, 0.05f, 0);
+    for (int point = 1; point <= 5; ++point) {
+        const float radians = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / 5;
+        scene.Add("FlowerPathPosition" + std::to_string(point))
+            .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
+    }
+    scene.Add(Camera3D({0, 11, -9}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -343,6 +412,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBalloons(game);
     AddShell(game);
     AddCountReact(game);
+    AddBumperCups(sample, game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -6,6 +6,7 @@
 #include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
+#include "games/party/minigames/bumpercups/BumperCupsRules.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
@@ -896,3 +897,82 @@ TEST(PartyGates, SpeedsUpOneStageAFrameOnceEachMomentHasPassed) {
 
 }  // namespace
 }  // namespace QEL::Gates
+
+namespace QEL::BumperCups {
+namespace {
+
+BumperCupsTuning Tuning() {
+    return ReadTuning({{"TOTAL_TIME", 40},
+                       {"SCORE_TO_ADD", 2},
+                       {"DASH_VELOCITY", 6},
+                       {"CUP_BOUNCE_VELOCITY", 6},
+                       {"WALL_BOUNCE_VELOCITY", 3},
+                       {"SPEED_ROTATE_1", 10},
+                       {"SPEED_ROTATE_2", 20},
+                       {"SPEED_ROTATE_3", 30},
+                       {"SPEED_ROTATE_4", 40},
+                       {"TIME_MAX_TO_ZERO", 1},
+                       {"TIME_BRAKE_TO_ZERO", 2},
+                       {"BIG_FLOWER_VELOCITY", 0.5f}});
+}
+
+TEST(PartyBumperCups, SpinsFasterEachQuarterAndReboundsByTheCupsSpeeds) {
+    const BumperCupsTuning tuning = Tuning();
+    EXPECT_EQ(tuning.scoreToAdd, 2);
+    EXPECT_FLOAT_EQ(tuning.timeBrakeToZero, 2);
+    const struct {
+        float remaining, spin;
+    } quarters[] = {{40, 10}, {30.01f, 10}, {30, 20}, {20.01f, 20}, {20, 30}, {10, 40}, {0, 40}};
+    for (const auto& [remaining, spin] : quarters) EXPECT_FLOAT_EQ(SpinSpeed(tuning, remaining), spin) << remaining;
+
+    const struct {
+        float own, other, rebound;
+    } meetings[] = {{3, 2.5f, 6}, {0, 5, 6}, {1, 5, 3}, {5, 0.5f, 2}, {2, 3, 2}};
+    for (const auto& [own, other, rebound] : meetings)
+        EXPECT_FLOAT_EQ(CupBounceSpeed(6, own, other), rebound) << own << " meets " << other;
+
+    EXPECT_EQ(BounceDirection({3, 4, 0}), (engine::Vec3{0.6f, 0, 0}));
+    EXPECT_EQ(BounceDirection({0, 0, 1e-6f}), engine::Vec3{}) << "point-blank";
+    EXPECT_TRUE(BotPushes(60, 60.9f));
+    EXPECT_FALSE(BotPushes(60, 61));
+    const BumperCupsBotTuning none = ReadBotTuning(engine::Json::Object());
+    EXPECT_EQ(none.chanceToPush, 0) << "a missing key reads as 0";
+}
+
+TEST(PartyBumperCups, ACupDashesWhenStillBrakesAndStaysInItsReboundWhileHeld) {
+    const BumperCupsTuning tuning = Tuning();
+    CupMotion cup(350);
+    EXPECT_TRUE(cup.Rotate(40, 0.5f));
+    EXPECT_FLOAT_EQ(cup.Heading(), 0) << "a full turn starts again at 0";
+    EXPECT_TRUE(cup.Dash(tuning.dashVelocity));
+    EXPECT_FALSE(cup.Dash(tuning.dashVelocity)) << "a tap while it moves is lost";
+    EXPECT_FALSE(cup.Brake(tuning, 0.5f)) << "its heading drives it";
+    EXPECT_FLOAT_EQ(cup.Speed(), 4.5f);
+    EXPECT_FALSE(cup.Rotate(40, 0.5f)) << "a moving cup does not spin";
+
+    cup.Hold(true);
+    cup.Bounce({0, 0, -2}, 3);
+    EXPECT_EQ(cup.Brake(tuning, 0.25f), (engine::Vec3{0, 0, -1.5f}));
+    EXPECT_EQ(cup.Brake(tuning, 1), engine::Vec3{}) << "at rest, still rebounding while held";
+    EXPECT_TRUE(cup.IsHit());
+    EXPECT_FALSE(cup.Rotate(40, 1));
+    cup.Hold(false);
+    EXPECT_EQ(cup.Brake(tuning, 0.02f), engine::Vec3{});
+    EXPECT_FALSE(cup.IsHit());
+    EXPECT_TRUE(cup.Rotate(40, 0.5f));
+
+    CupAward award;
+    EXPECT_FALSE(award.Step(0.1f));
+    award.Enter();
+    std::vector<int> awards;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (award.Step(0.25f)) awards.push_back(frame);
+    }
+    EXPECT_EQ(awards, (std::vector<int>{0, 9, 18, 27})) << "at once, then once two seconds have run out";
+    award.Leave();
+    award.Enter();
+    EXPECT_TRUE(award.Step(0.1f)) << "again at once after leaving";
+}
+
+}  // namespace
+}  // namespace QEL::BumperCups

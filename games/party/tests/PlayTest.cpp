@@ -18,6 +18,7 @@
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
+#include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
@@ -195,11 +196,12 @@ void OpenSetUp(rig::Rig& rig, int page) {
     rig.RunFor(1.5f);
 }
 
-/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first.
+/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first (to the left when
+/// negative).
 void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     OpenSetUp(rig, 2);
-    for (int turn = 0; turn < turns; ++turn) {
-        rig.Tap("mcGuiBtnScrollRight");
+    for (int turn = 0; turn < std::abs(turns); ++turn) {
+        rig.Tap(turns > 0 ? "mcGuiBtnScrollRight" : "mcGuiBtnScrollLeft");
         rig.RunFor(0.8f);
     }
     rig.Screenshot("party-free");
@@ -452,6 +454,69 @@ TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
     EXPECT_EQ(best, 2) << "the sample's points to win";
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
+    using BumperCups::BumperCupsMinigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 4);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BUMPERCUPS);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(cups);
+    ASSERT_TRUE(RunUntil(rig, [&] { return cups->Started(); }));
+    EXPECT_EQ(cups->flowers()->state(), BumperCups::MarshmallowFlowersState::Patrol);
+
+    // A tap dashes the still cup the way it faces.
+    const engine::Ref<BumperCups::BumperCupsPlayer> mine = cups->GetPlayer(0);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_GT(mine->motion().Speed(), 1);
+    rig.RunFor(0.2f);
+    rig.Screenshot("party-bumpercups");
+
+    // A pause holds every cup where it is, even one that is on its way, and each goes on as it was after it.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(cups->GetPlayer(slot)->transform().position());
+        return at;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] {
+        return std::ranges::any_of(std::array{0, 1, 2, 3},
+                                   [&](int slot) { return cups->GetPlayer(slot)->body()->velocity().Length() > 1; });
+    }));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = where();
+    rig.RunFor(1.5f);
+    EXPECT_EQ(where(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the cups should move on after the pause";
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 9 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-bumpercups-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BumperCups", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    ASSERT_EQ(scores.size(), 4u);
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    }
+    EXPECT_GT(best, 3) << "somebody scored in the flower";
     EXPECT_TRUE(ended->losers.empty());
 }
 
