@@ -23,6 +23,8 @@
 #include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/gemroulette/GemRouletteParams.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -130,6 +132,13 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<BumperCupsPlayer>(types, "BumperCups", "BumperCupsPlayer");
     AddNamed<BumperCupBigFlowers>(types, "BumperCups", "BumperCupBigFlowers");
     AddNamed<BumperCupsTriggerBounds>(types, "BumperCups", "BumperCupsTriggerBounds");
+
+    using namespace GemRoulette;
+    AddNamed<GemRouletteParams>(types, "GemRoulette", "GemRouletteParams");
+    AddNamed<GemRouletteAIParams>(types, "GemRoulette", "GemRouletteAIParams");
+    AddNamed<Cannon>(types, "GemRoulette", "Cannon");
+    AddNamed<BouncyObject>(types, "GemRoulette", "BouncyObject");
+    AddNamed<Coin>(types, "GemRoulette", "Coin");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -11,6 +11,7 @@
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "platform/core/PerLaunch.h"
@@ -36,7 +37,7 @@ struct RegistryRow {
 // The games whose class is not written yet run as the base's empty game until it is.
 const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_TIME_JUMP, Make<TimeJump::TimeJumpMinigame>, SoundDemo::HANDLE_MUS_GAME_TIME},
-    {Global::MINIGAME_GEMROULETTE, nullptr, SoundDemo::HANDLE_MUS_GAME_GEM},
+    {Global::MINIGAME_GEMROULETTE, Make<GemRoulette::GemRouletteMinigame>, SoundDemo::HANDLE_MUS_GAME_GEM},
     {Global::MINIGAME_CLOSEGAP, nullptr, SoundDemo::HANDLE_MUS_GAME_CLOSE},
     {Global::MINIGAME_FISHING, nullptr, SoundDemo::HANDLE_MUS_GAME_FISHING},
     {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},

@@ -65,7 +65,8 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}}) {
+    for (const auto& [id, emoji] :
+         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -92,6 +93,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_blink", Emoji("🐚", 200));
     clips.Still("gui_popups_help_countreact", Emoji("🐸", 200));
     clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
+    clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
     // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
@@ -404,22 +406,24 @@ void AddHuds(ScreenSet& screens) {
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
         .Clip("mcGuiColor11", "frog_colours", {-240, -45})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
-    // The plain HUD: a score a player along the top, the buttons in the corners.
-    ScreenSketch& plain = screens.Add("mcGuiHud01", kPanel);
-    for (int player = 0; player < 4; ++player) {
-        const std::string n = std::to_string(player + 1);
-        const float x = -405.f + 270 * static_cast<float>(player);
-        plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
-            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
-            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's is the same.
+    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette"}) {
+        ScreenSketch& plain = screens.Add(name, kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string n = std::to_string(player + 1);
+            const float x = -405.f + 270 * static_cast<float>(player);
+            plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+                .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+                .Content("mcGuiContentWinnerP" + n, {x, 180});
+        }
+        plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
+            .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
+            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+            .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+            .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
-    plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
         screens.Add(name, kMessage)
             .Panel({0, 0}, {760, 170}, kCream)
@@ -673,6 +677,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_CATCHNUMBER", "Tap at N in the pond!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
         {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
+        {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},

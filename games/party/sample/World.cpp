@@ -393,6 +393,76 @@ void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Camera3D({0, 11, -9}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the
+/// ball that a cannon fires, which the common bundle holds.
+void AddGemRoulette(content::Game& game) {
+    constexpr float kRing = 3, kField = 2.2f;
+    Bundle& prototype = game.AddBundle(Pavo::BundleNames::QEL::AB_PROTOTYPE_ASSETS);
+    for (int p = 1; p <= 4; ++p)
+        AddMaterial(prototype, "Stickman" + std::to_string(p), "Lit", {{"_Color", kSlotColors[p - 1]}});
+    Bundle& assets = game.AddBundle("gameplay_mg_gemroulette_assets");
+    const std::string idle = AddMaterial(assets, "mat_Cannon", "Lit", {{"_Color", Lerp(kInk, kWhite, 0.55f)}});
+    Node cannon("Cannon");
+    Node body("Body");
+    body.With("QEL.GemRoulette.Cannon");
+    TriggerBox(body, {0.8f, 0.8f, 1.1f});
+    body.Add(Box("Model", kWhite, {0.55f, 0.55f, 0.95f}, {{"material", idle}}));
+    Node arrows("Arrows");
+    for (int p = 1; p <= 4; ++p) {
+        arrows.Add(
+            Shape("Arrow_P" + std::to_string(p), engine::Primitive::Cone, kSlotColors[p - 1], {0.35f, 0.35f, 0.35f})
+                .At(0, 1.1f, 0)
+                .Rotated(180, 0, 0));
+    }
+    body.Add(std::move(arrows));
+    body.Add(ParticleBurst(assets, "FxShoot", kYellow, 1.5f));
+    cannon.Add(std::move(body));
+    assets.AddTemplate(std::move(cannon));
+    for (const auto& [name, effect, color, size] :
+         {std::tuple{"Coins", "FxGemGet", kBlue, 0.28f}, std::tuple{"SpecialCoins", "FxGemSpecialGet", kPink, 0.4f}}) {
+        Node gem(name);
+        gem.With("QEL.GemRoulette.Coin");
+        TriggerSphere(gem, size);
+        gem.Add(Shape("gem", engine::Primitive::Sphere, color, Vec3::One * size));
+        gem.Add(ParticleBurst(assets, effect, color, 1));
+        assets.AddTemplate(std::move(gem));
+    }
+    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    Node ball("BouncyObject");
+    ball.With("QEL.GemRoulette.BouncyObject");
+    Body(TriggerSphere(ball, 0.3f), {{"useGravity", false}});
+    ball.Add(Sphere("ball", kWhite, 0.6f));
+    ball.Add(ParticleBurst(common, "FxHit", kWhite, 1));
+    ball.Add(ParticleBurst(common, "FxGemGet", kBlue, 1));
+    ball.Add(ParticleBurst(common, "FxGemSpecialGet", kPink, 1.5f));
+    common.AddTemplate(std::move(ball));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_gemroulette_scene");
+    bundle.DependsOn(prototype).DependsOn(assets);
+    Scene& scene = bundle.AddScene("GemRoulette");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kPurple, kCream, 0.7f), {24, 24}));
+    scene.Add(Shape("Field", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.3f), {2 * kRing, 0.02f, 2 * kRing}));
+    scene.Add("Params").With("QEL.GemRoulette.GemRouletteParams", {{"totalTimer", 30},
+                                                                   {"cannonSpawnRadius", kRing},
+                                                                   {"radiusSpacing", kField},
+                                                                   {"secondWaveTime", 10},
+                                                                   {"specialGemsTime", 20}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.GemRoulette.GemRouletteAIParams", {{"randomWaitMin", 600}, {"randomWaitMax", 2500}}));
+    scene.Add(std::move(ai));
+    scene.Add("Coins");
+    // Each slot stands behind the cannon that it starts in: cannons 5, 1, 7 and 11 of twelve.
+    constexpr int kStart[] = {5, 1, 7, 11};
+    for (int p = 1; p <= 4; ++p) {
+        const float theta = 2 * std::numbers::pi_v<float> * static_cast<float>(kStart[p - 1]) / 12;
+        scene.Add("PlayerAvatarP" + std::to_string(p))
+            .At(1.45f * kRing * std::cos(theta), 0, -1.45f * kRing * std::sin(theta))
+            .Rotated(0, 180, 0);
+    }
+    scene.Add(Camera3D({0, 9.5f, -8}, {0, 0, -0.4f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -413,6 +483,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddShell(game);
     AddCountReact(game);
     AddBumperCups(sample, game);
+    AddGemRoulette(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

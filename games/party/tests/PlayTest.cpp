@@ -20,6 +20,7 @@
 #include "games/party/gui/Hud.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
@@ -145,8 +146,10 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     EXPECT_THAT(rig.host.events, Contains("qel_Level_Tobbin"));
     EXPECT_THAT(rig.host.events, Contains("qel_Character_Darva"));
 
+    std::vector<int> played;
     for (int round = 1; round <= 2; ++round) {
         PlayBoardToMinigame(rig, round);
+        played.push_back(Global::Shared().minigameId);
         PlayMinigame(rig);
         rig.RunUntilShown("mcGuiBtnCheck", kPatience);
         rig.Screenshot("party-results");
@@ -176,7 +179,12 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     EXPECT_EQ(SaveManager::instance()->GetGems(), banked);
-    EXPECT_TRUE(Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+    // Each minigame that the roulettes drew is marked as played.
+    for (const int id : played) {
+        EXPECT_TRUE(
+            Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), id - 1))
+            << "minigame " << id;
+    }
 }
 
 /// From the title to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
@@ -517,6 +525,67 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     }
     EXPECT_GT(best, 3) << "somebody scored in the flower";
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
+    using GemRoulette::GemRouletteMinigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 5);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_GEMROULETTE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(roulette);
+    // Twelve cannons, thirty degrees apart, the players in theirs; the first wave of 40 gems.
+    ASSERT_EQ(roulette->cannons().size(), 12u);
+    std::vector<int> angles;
+    for (const auto& cannon : roulette->cannons()) angles.push_back(cannon->GetInitAngle());
+    EXPECT_EQ(angles, (std::vector<int>{270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240}));
+    EXPECT_EQ(roulette->cannons()[5]->GetPlayerId(), 0);
+    EXPECT_EQ(roulette->TargetsAlive(), 40);
+    ASSERT_TRUE(RunUntil(rig, [&] { return roulette->Started(); }));
+    rig.RunFor(0.3f);
+    rig.Screenshot("party-gemroulette");
+
+    // The human fires when its cannon swings; the ball flies across, takes gems, and sits the player in a cannon.
+    rig.Tap("mcGuiBtnPlayer1");
+    ASSERT_TRUE(roulette->Ball(0)) << "the swing points across the ring from every angle";
+    EXPECT_FALSE(roulette->PlayerIsInCannon(0));
+    rig.RunFor(0.2f);
+    rig.Screenshot("party-gemroulette-shot");
+
+    // A pause holds the ball in the air.
+    const engine::Ref<GemRoulette::BouncyObject> ball = roulette->Ball(0);
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(ball);
+    const engine::Vec3 held = ball->transform().position();
+    rig.RunFor(1);
+    EXPECT_EQ(ball->transform().position(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    EXPECT_TRUE(RunUntil(rig, [&] { return roulette->PlayerIsInCannon(0); })) << "the ball should land in a cannon";
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-gemroulette-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_GemRoulette", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_GT(best, 0) << "the balls took gems";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     EXPECT_TRUE(ended->losers.empty());
 }
 
