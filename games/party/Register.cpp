@@ -23,6 +23,8 @@
 #include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/gates/CloseGatesMinigame.h"
+#include "games/party/minigames/gates/CloseGatesParams.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteParams.h"
 #include "games/party/minigames/shell/ShellParams.h"
@@ -139,6 +141,13 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<Cannon>(types, "GemRoulette", "Cannon");
     AddNamed<BouncyObject>(types, "GemRoulette", "BouncyObject");
     AddNamed<Coin>(types, "GemRoulette", "Coin");
+
+    using namespace Gates;
+    AddNamed<CloseGatesParams>(types, "CloseGates", "CloseGatesParams");
+    AddNamed<CloseGatesAiParams>(types, "CloseGates", "CloseGatesAiParams");
+    AddNamed<CloseGatesElement>(types, "CloseGates", "CloseGatesElement");
+    AddNamed<PlayerGate>(types, "CloseGates", "PlayerGate");
+    AddNamed<CloseGatesRepeal>(types, "CloseGates", "CloseGatesRepeal");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -65,8 +65,8 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] :
-         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"}}) {
+    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
+                                    std::pair{2, "💎"}, std::pair{3, "🚪"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -406,8 +406,9 @@ void AddHuds(ScreenSet& screens) {
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
         .Clip("mcGuiColor11", "frog_colours", {-240, -45})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
-    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's is the same.
-    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette"}) {
+    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
+    // close-the-gates' are the same.
+    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap"}) {
         ScreenSketch& plain = screens.Add(name, kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
@@ -677,6 +678,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_CATCHNUMBER", "Tap at N in the pond!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
         {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
+        {"STR_REP_TUTORIALS_INFO_3", "Tap to slide your door across and keep the balls out of your gate!"},
         {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},

@@ -463,6 +463,80 @@ void AddGemRoulette(content::Game& game) {
     scene.Add(Camera3D({0, 9.5f, -8}, {0, 0, -0.4f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the
+/// corners, and balls that cost a life where they go in.
+void AddCloseGates(content::Game& game) {
+    constexpr float kHalf = 4, kOpening = 2.5f;
+    Bundle& assets = game.AddBundle("gameplay_mg_closegates_assets");
+    Node element("PositiveElement");
+    Node ball = Sphere("Ball", kYellow, 0.5f);
+    ball.With("QEL.Gates.CloseGatesElement", {{"m_scoreValue", -1}});
+    Body(SolidSphere(ball, 0.5f, {{"bounciness", 1}, {"friction", 0}}), {{"useGravity", false}});
+    element.Add(std::move(ball));
+    assets.AddTemplate(std::move(element));
+    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    common.AddTemplate(ParticleBurst(common, "FxGateBad", kRed, 1.5f));
+    common.AddTemplate(ParticleBurst(common, "FxGateGood", kGreen, 1.5f));
+    common.AddTemplate(ParticleBurst(common, "FxGateChange", kWhite, 2));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_closegates_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("CloseGates");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.7f), {24, 24}));
+    scene.Add(Box("Floor", Lerp(kSky, kCream, 0.5f), {2 * kHalf, 0.02f, 2 * kHalf}));
+    scene.Add("Params").With("QEL.Gates.CloseGatesParams", {{"totalTimer", 25000}, {"initPlayerLives", 8}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Gates.CloseGatesAiParams"));
+    scene.Add(std::move(ai));
+    // Slot 1's gate is the near one, then right, far and left; each gate's forward points out of the arena.
+    constexpr float kGateYaw[] = {180, 90, 0, 270};
+    for (int p = 1; p <= 4; ++p) {
+        const float yaw = kGateYaw[p - 1];
+        const float radians = yaw * std::numbers::pi_v<float> / 180;
+        const Vec3 out{std::sin(radians), 0, std::cos(radians)};
+        Node gates("PlayerGates0" + std::to_string(p));
+        gates.At(out * kHalf).Rotated(0, yaw, 0);
+        Node gate("Gate");
+        gate.At(0, 0.5f, 1).With("QEL.Gates.PlayerGate");
+        TriggerBox(gate, {2 * kOpening, 1, 0.8f});
+        gates.Add(std::move(gate));
+        Node door = Box("Cube", kSlotColors[p - 1], {kOpening, 0.8f, 0.3f});
+        door.At(-kOpening / 2, 0.5f, 0.27f);
+        SolidBox(door, Vec3::One, {{"bounciness", 1}, {"friction", 0}});
+        gates.Add(std::move(door));
+        Node pillow =
+            Box("Pillow", Lerp(kSlotColors[p - 1], kInk, 0.4f), {2 * kOpening, 0.8f, 0.3f}, {{"enabled", false}});
+        pillow.At(0, 0.5f, 0);
+        SolidBox(pillow, Vec3::One, {{"enabled", false}, {"bounciness", 1}, {"friction", 0}});
+        gates.Add(std::move(pillow));
+        for (const float side : {-1.f, 1.f}) {
+            Node wall = Box("Wall" + std::string(side < 0 ? "L" : "R"), kWhite, {kHalf - kOpening, 0.8f, 0.3f});
+            wall.At(side * (kHalf + kOpening) / 2, 0.5f, 0);
+            SolidBox(wall, Vec3::One, {{"bounciness", 1}, {"friction", 0}});
+            gates.Add(std::move(wall));
+        }
+        scene.Add(std::move(gates));
+        scene.Add("PlayerAvatarP" + std::to_string(p)).At(out * (kHalf + 1.6f)).Rotated(0, yaw + 180, 0);
+        // The spawn points stand in pairs across the middle, so that a ball sets off from each towards a gate.
+        constexpr float kSpawnAngle[] = {20, 110, 290, 200};
+        const float a = kSpawnAngle[p - 1] * std::numbers::pi_v<float> / 180;
+        Node spawn("SpawnPosition" + std::to_string(p));
+        spawn.At(0.8f * std::cos(a), 0.5f, 0.8f * std::sin(a));
+        spawn.Add(ParticleBurst(bundle, "FxBallAppear", kYellow, 1));
+        scene.Add(std::move(spawn));
+    }
+    for (const float x : {-1.f, 1.f}) {
+        for (const float z : {-1.f, 1.f}) {
+            Node bumper = Shape("Bumper", engine::Primitive::Cylinder, kPink, {1.2f, 0.4f, 1.2f});
+            bumper.At(x * (kHalf - 0.6f), 0.4f, z * (kHalf - 0.6f)).With("QEL.Gates.CloseGatesRepeal");
+            TriggerSphere(bumper, 0.8f);
+            scene.Add(std::move(bumper));
+        }
+    }
+    scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -484,6 +558,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddCountReact(game);
     AddBumperCups(sample, game);
     AddGemRoulette(game);
+    AddCloseGates(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -895,6 +895,16 @@ TEST(PartyGates, SpeedsUpOneStageAFrameOnceEachMomentHasPassed) {
     for (const auto& [current, elapsed, next] : cases) EXPECT_EQ(NextSpeedStage(moments, current, elapsed), next);
 }
 
+TEST(PartyGates, ADoorSlidesSmoothlyFromOneHalfOfTheGateToTheOther) {
+    const struct {
+        float travel;
+        bool left;
+        float x;
+    } doors[] = {{0, true, -1.25f}, {0, false, 1.25f},     {0.25f, true, 1.25f},
+                 {0.125f, true, 0}, {-0.1f, false, 1.25f}, {0.0625f, false, 0.859375f}};
+    for (const auto& [travel, left, x] : doors) EXPECT_FLOAT_EQ(DoorOffset(travel, 0.25f, left), x) << travel << left;
+}
+
 }  // namespace
 }  // namespace QEL::Gates
 

@@ -20,6 +20,7 @@
 #include "games/party/gui/Hud.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
@@ -586,6 +587,73 @@ TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
     EXPECT_GT(best, 0) << "the balls took gems";
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
+    using Gates::CloseGatesMinigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 6);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_CLOSEGAP);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* gates = dynamic_cast<CloseGatesMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(gates);
+    EXPECT_EQ(gates->gemsInPlay(), 4) << "the balls shot at set-up";
+    ASSERT_TRUE(RunUntil(rig, [&] { return gates->Started(); }));
+
+    // A tap slides the door to the other half; a second one while it slides is lost, and one after sends it back.
+    const auto doorX = [&] { return gates->Gate(0)->door()->transform().localPosition().x; };
+    EXPECT_FLOAT_EQ(doorX(), -1.25f);
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(doorX(), 1.25f);
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(doorX(), -1.25f);
+    rig.Screenshot("party-closegates");
+
+    // A pause holds every ball where it is, and they roll on after it.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (const auto& ball : gates->elements()) at.push_back(ball->transform().position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the balls should roll on after the pause";
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+        if (step == 60) rig.Screenshot("party-closegates-play");
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-closegates-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CloseGates", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& counts = *ended->stats;
+    const int best = *std::ranges::max_element(counts);
+    EXPECT_LT(*std::ranges::min_element(counts), 8) << "balls went into gates";
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(counts[static_cast<std::size_t>(slot)], 0);
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), counts[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    }
+    if (ended->eliminated) {
+        for (const int out : *ended->eliminated) EXPECT_EQ(counts.at(static_cast<std::size_t>(out)), 0);
+    }
     EXPECT_TRUE(ended->losers.empty());
 }
 
