@@ -23,6 +23,8 @@
 #include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/fishing/FishingMinigame.h"
+#include "games/party/minigames/fishing/FishingParams.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gates/CloseGatesParams.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
@@ -148,6 +150,14 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<CloseGatesElement>(types, "CloseGates", "CloseGatesElement");
     AddNamed<PlayerGate>(types, "CloseGates", "PlayerGate");
     AddNamed<CloseGatesRepeal>(types, "CloseGates", "CloseGatesRepeal");
+
+    using namespace Fishing;
+    AddNamed<FishingParams>(types, "Fishing", "FishingParams");
+    AddNamed<FishingAIParams>(types, "Fishing", "FishingAIParams");
+    AddNamed<FishingPlayer>(types, "Fishing", "FishingPlayer");
+    AddNamed<FishingFish>(types, "Fishing", "FishingFish");
+    AddNamed<FishingSilhouette>(types, "Fishing", "FishingSilhouette");
+    AddNamed<FishingFishAnimHandler>(types, "Fishing", "FishingFishAnimHandler");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math/Vec.h"
+
 namespace QEL {
 
 /// What a minigame asks of its HUD. The HUD of each minigame answers some requests in its own way; those that return
@@ -26,6 +28,8 @@ public:
     /// Count-and-react's round: the number to count and the colour swatch's frame stay on the HUD, and a banner
     /// shows them with the round's number.
     virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;
+    /// Fishing's floating label over `position`: the gems that player `index` won (`win`) or lost.
+    virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

@@ -11,6 +11,7 @@
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
@@ -40,7 +41,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_TIME_JUMP, Make<TimeJump::TimeJumpMinigame>, SoundDemo::HANDLE_MUS_GAME_TIME},
     {Global::MINIGAME_GEMROULETTE, Make<GemRoulette::GemRouletteMinigame>, SoundDemo::HANDLE_MUS_GAME_GEM},
     {Global::MINIGAME_CLOSEGAP, Make<Gates::CloseGatesMinigame>, SoundDemo::HANDLE_MUS_GAME_CLOSE},
-    {Global::MINIGAME_FISHING, nullptr, SoundDemo::HANDLE_MUS_GAME_FISHING},
+    {Global::MINIGAME_FISHING, Make<Fishing::FishingMinigame>, SoundDemo::HANDLE_MUS_GAME_FISHING},
     {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},
     {Global::MINIGAME_DIVE, nullptr, SoundDemo::HANDLE_MUS_GAME_DIVE},
     {Global::MINIGAME_PIZZA, nullptr, SoundDemo::HANDLE_MUS_GAME_PIZZA},

@@ -11,6 +11,7 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/core/BaseMinigame.h"
 #include "games/party/core/Global.h"
@@ -20,6 +21,7 @@
 #include "games/party/gui/UiStage.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -66,6 +68,9 @@ public:
     }
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round) override {
         if (hud) hud->SetTargetCountReact(toadsToWin, colorIdx, round);
+    }
+    void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) override {
+        if (hud) hud->ShowFishingScore(position, index, score, win);
     }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
@@ -337,6 +342,35 @@ void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
         if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_REP_CATCHNUMBER", "N", toadsToWin);
     }
     banner->SetControlFrame("mcGuiColor11", colorIdx);
+}
+
+void Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    const engine::Ref<GuiControl> anchor = GetControl(control);
+    if (!camera || !anchor) return;
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
+                                                     Global::Shared().uiCamera, true);
+    anchor->canvas()->SetPosition(p.x, -p.y);
+}
+
+void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win) {
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    const float dx = position.x >= 0 ? -0.6f : 0.6f;
+    const float dy = position.y >= 0 ? 1.5f : 1.6f;
+    PlaceOverWorld(anchor, position + engine::Vec3{dx, dy, 0});
+    const engine::Ref<GuiEffect> label =
+        SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
+    if (!label) return;
+    if (win) {
+        for (const char* name : {"mcGuiTextBonus", "mcGuiTextBonusS"}) label->SetControlVisible(name, false);
+    }
+    label->SetControlVisible("mcGuiImageGem", false);
+    for (const char* name : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"}) {
+        if (label->ExistsControl(name))
+            label->SetControlTextReplace(name, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", "N", std::abs(score));
+    }
 }
 
 void Hud::OnBannerEnd(GuiEffect& fx) {

@@ -42,6 +42,7 @@ public:
     void StartMsgFinishGame(bool timeOut);
     void ShowBanner(const std::string& clip, std::string_view textId, int number);
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
+    void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -65,6 +66,8 @@ protected:
 
 private:
     void OnCreate() override;
+    /// Puts a control over a point of the world, as the main camera sees it.
+    void PlaceOverWorld(std::string_view control, engine::Vec3 world);
     void OpenPause();
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
     void OnBannerEnd(Pavo::GuiEffect& fx);

@@ -66,7 +66,7 @@ void AddSharedClips(ClipFile& clips) {
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
     for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
-                                    std::pair{2, "💎"}, std::pair{3, "🚪"}}) {
+                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -94,6 +94,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_countreact", Emoji("🐸", 200));
     clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
     clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
+    clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
     // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
@@ -406,6 +407,29 @@ void AddHuds(ScreenSet& screens) {
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
         .Clip("mcGuiColor11", "frog_colours", {-240, -45})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
+    // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
+    ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        fishing.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Content("mcGuiContentWinnerP" + n, {x, 180})
+            .Content("mcGuiContScoreP" + n, {x, 0});
+    }
+    fishing.Button("mcGuiBtnPlayer1", IconFace("🎣", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🎣", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🎣", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🎣", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
+        screens.Add(name, kMessage)
+            .Panel(kNested, {170, 80}, kWhite)
+            .Image("mcGuiImageGem", Emoji("💎", 44), kNested + Vec2{-50, 0})
+            .Text("mcGuiTextGems", "STR_EMPTY", kNested, {.size = 52, .color = color, .box = {150, 70}});
+    }
     // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
     // close-the-gates' are the same.
     for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap"}) {
@@ -678,6 +702,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_CATCHNUMBER", "Tap at N in the pond!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
         {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
+        {"STR_REP_METAMAP_LEVEL_4", "Fishing"},
+        {"STR_REP_TUTORIALS_INFO_4", "Tap when your rod bites, but leave the fakes alone!"},
+        {"STR_REP_GEMS_WIN", "+N"},
+        {"STR_REP_GEMS_LOSE", "-N"},
         {"STR_REP_TUTORIALS_INFO_3", "Tap to slide your door across and keep the balls out of your gate!"},
         {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},

@@ -537,6 +537,88 @@ void AddCloseGates(content::Game& game) {
     scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// A fish that jumps out at the end of a round; a fake shows one of two other things.
+Node Fish(Bundle& bundle, const std::string& name, Color color, float size, bool fake) {
+    Node fish(name);
+    fish.At(0, 1.3f, 0.8f).With("QEL.Fishing.FishingFish");
+    Node body("Fish");
+    if (fake) {
+        body.Add(Shape("Fake2", engine::Primitive::Cylinder, Lerp(kInk, kWhite, 0.4f), {0.5f, 0.5f, 0.5f},
+                       {{"enabled", false}}));
+        body.Add(
+            Shape("Fake3", engine::Primitive::Box, Lerp(kInk, kCream, 0.5f), {0.7f, 0.4f, 0.4f}, {{"enabled", false}}));
+        body.Add(ParticleBurst(bundle, "FxFakeOut", kInk, 1.2f));
+    } else {
+        body.Add(Shape("mesh", engine::Primitive::Sphere, color, {size * 1.6f, size, size * 0.6f}));
+        body.Add(ParticleBurst(bundle, "FxDouble", kYellow, 1.2f));
+        body.Add(ParticleBurst(bundle, "FxFishOut", kSky, 1.2f));
+    }
+    fish.Add(std::move(body));
+    return fish;
+}
+
+/// Fishing: four boats along the near shore of a pond, the fish's shadows that swim in, and the fish themselves.
+void AddFishing(content::Game& game) {
+    Bundle& assets = game.AddBundle("gameplay_mg_fishing_assets");
+    assets.AddTemplate(Fish(assets, "NormalFish", kOrange, 0.6f, false));
+    assets.AddTemplate(Fish(assets, "BigFish", kPurple, 0.9f, false));
+    assets.AddTemplate(Fish(assets, "FakeFish", kInk, 0.6f, true));
+    Bundle& bundle = game.AddBundle("gameplay_mg_fishing_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("Fishing");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
+    scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), {11, 0.04f, 7}).At(0, 0, 0.8f));
+    scene.Add("Params").With("QEL.Fishing.FishingParams", {{"totalTimer", 30}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Fishing.FishingAIParams"));
+    scene.Add(std::move(ai));
+    const Graph rod = Graph("Rod")
+                          .State("Still")
+                          .State("Bite", Clip::Wiggle(0.3f, 14).Loop())
+                          .While("mg_isAlert")
+                          .State("Won", Clip::Pulse(0.4f, 1.3f))
+                          .OnTrigger("mg_pointWon")
+                          .Then("Still")
+                          .Bool("minigameStarted")
+                          .Bool("minigameFinished")
+                          .Trigger("mg_activate")
+                          .Trigger("mg_pointLost")
+                          .Trigger("win")
+                          .Trigger("lose");
+    for (int p = 1; p <= 4; ++p) {
+        const float x = -4.2f + 2.8f * static_cast<float>(p - 1);
+        Node holder("Rod0" + std::to_string(p));
+        holder.At(x, 0.05f, -2.6f);
+        holder.Add(Box("Boat", Lerp(kOrange, kInk, 0.4f), {1.4f, 0.3f, 0.8f}).At(0, 0.1f, 0));
+        holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.2f));
+        holder.Add(ParticleBurst(bundle, "FxFishGet", kYellow, 1.2f));
+        scene.Add(std::move(holder));
+        Node pole("sm_fishing_rod_P" + std::to_string(p));
+        pole.At(x + 0.35f, 0.6f, -2.3f).Rotated(50, 0, 0);
+        pole.Add(Shape("pole", engine::Primitive::Cylinder, kSlotColors[p - 1], {0.06f, 0.9f, 0.06f}).At(0, 0.9f, 0));
+        rod.AttachTo(bundle, pole);
+        scene.Add(std::move(pole));
+    }
+    constexpr std::tuple<const char*, Color, float> kShadows[] = {
+        {"NormalFishShadow", kInk, 1}, {"BigFishShadow", kInk, 1.2f}, {"FakeFishShadow", kInk, 0.9f}};
+    for (const auto& [name, color, bite] : kShadows) {
+        Node shadow(name);
+        shadow.At(0, 0.06f, 0.8f).With("QEL.Fishing.FishingSilhouette", {{"biteTime", bite}});
+        shadow.Add(
+            Shape("body", engine::Primitive::Cylinder, Color{color.r, color.g, color.b, 0.6f}, {1.4f, 0.02f, 0.6f}));
+        scene.Add(std::move(shadow));
+    }
+    scene.Add("HintPosA").At(-4, 0.06f, 3);
+    scene.Add("HintPosB").At(4, 0.06f, 2);
+    scene.Add("HintPosTarget").At(0, 0.06f, 0.6f);
+    Node fx("Fx");
+    fx.Add(ParticleBurst(bundle, "FxFish", kSky, 2).At(0, 0.3f, 0.8f));
+    fx.Add(ParticleBurst(bundle, "FxFake", kInk, 2).At(0, 0.3f, 0.8f));
+    scene.Add(std::move(fx));
+    scene.Add(Camera3D({0, 7, -8.5f}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -559,6 +641,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBumperCups(sample, game);
     AddGemRoulette(game);
     AddCloseGates(game);
+    AddFishing(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -681,6 +681,29 @@ TEST(PartyFishing, AFakeCostsItsFirstTapperAndNobodyElse) {
     EXPECT_EQ(taps.OnTap(0), Tap::Ignored);
 }
 
+TEST(PartyFishing, AFishThatNobodyTappedForGoesToTheSlotGivenAndTheRoundReportsIt) {
+    const FishingTuning tuning;
+    FishingTaps taps(tuning);
+    std::vector<int> celebrated, wrong;
+    taps.onCatch = [&](int slot) { celebrated.push_back(slot); };
+    taps.onWrongTap = [&](int slot) { wrong.push_back(slot); };
+    taps.BeginRound(CatchType::BigFish);
+    taps.SetPhase(FishingPhase::Bite);
+    taps.CatchFish(3);
+    EXPECT_EQ(taps.lastCatch().playerId, 3);
+    EXPECT_EQ(taps.lastCatch().score, 2);
+    EXPECT_TRUE(taps.lastCatch().win);
+    EXPECT_THAT(celebrated, ElementsAre(3));
+
+    taps.BeginRound(CatchType::FakeOut);
+    EXPECT_EQ(taps.lastCatch().playerId, -1) << "a new round has no result yet";
+    taps.CatchFish(2);
+    EXPECT_EQ(taps.lastCatch().score, -1);
+    EXPECT_FALSE(taps.lastCatch().win);
+    EXPECT_THAT(wrong, ElementsAre(2));
+    EXPECT_THAT(taps.scores(), ElementsAre(0, 0, 0, 2)) << "never below 0";
+}
+
 }  // namespace
 }  // namespace QEL::Fishing
 

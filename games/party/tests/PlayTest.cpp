@@ -20,6 +20,7 @@
 #include "games/party/gui/Hud.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
@@ -653,6 +654,80 @@ TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
     }
     if (ended->eliminated) {
         for (const int out : *ended->eliminated) EXPECT_EQ(counts.at(static_cast<std::size_t>(out)), 0);
+    }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
+    using Fishing::CatchType;
+    using Fishing::FishingPhase;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 7);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_FISHING);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* fishing = dynamic_cast<Fishing::FishingMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(fishing);
+    ASSERT_TRUE(RunUntil(rig, [&] { return fishing->Started(); }));
+
+    // A tap while the pond is still costs a lock-out, but spoils nothing.
+    ASSERT_EQ(fishing->phase(), FishingPhase::WaitingHint);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_TRUE(fishing->LockedOut(0));
+    EXPECT_FALSE(fishing->Spoiled(0));
+
+    // A pause holds the shadow where it swims.
+    ASSERT_TRUE(RunUntil(rig, [&] { return fishing->phase() == FishingPhase::Hint; }));
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-fishing-hint");
+    const auto shadow = [&] {
+        for (const char* name : {"NormalFishShadow", "BigFishShadow", "FakeFishShadow"}) {
+            if (rig.Find(name).GetComponent<Fishing::FishingSilhouette>()->Active())
+                return rig.Find(name).transform().position();
+        }
+        return engine::Vec3{};
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Vec3 held = shadow();
+    rig.RunFor(1);
+    EXPECT_EQ(shadow(), held);
+    EXPECT_EQ(fishing->phase(), FishingPhase::Hint);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child taps as soon as a real fish bites: before the bots, who wait a moment.
+    bool caught = false;
+    for (int step = 0; step < 3000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (!caught && BaseMinigame::instance() == fishing && fishing->phase() == FishingPhase::Bite &&
+            fishing->catchType() != CatchType::FakeOut && !fishing->FishTaken() && !fishing->LockedOut(0) &&
+            !fishing->Spoiled(0)) {
+            const int before = fishing->Score(0);
+            rig.Tap("mcGuiBtnPlayer1");
+            EXPECT_GT(fishing->Score(0), before) << "the first tap in the bite takes the fish";
+            caught = true;
+            ASSERT_TRUE(RunUntil(rig, [&] { return fishing->phase() != FishingPhase::Bite; }));
+            rig.RunFor(0.3f);
+            rig.Screenshot("party-fishing-catch");
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(1.f / 30);
+    }
+    EXPECT_TRUE(caught);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-fishing-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Fishing", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 0) << "never below 0";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     }
     EXPECT_TRUE(ended->losers.empty());
 }
