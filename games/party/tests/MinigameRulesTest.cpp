@@ -974,23 +974,26 @@ TEST(PartyBumperCups, SpinsFasterEachQuarterAndReboundsByTheCupsSpeeds) {
 
 TEST(PartyBumperCups, ACupDashesWhenStillBrakesAndStaysInItsReboundWhileHeld) {
     const BumperCupsTuning tuning = Tuning();
+    const float rebound = DecelerationRatePerSecond(tuning), brake = BrakeRatePerSecond(tuning);
+    EXPECT_FLOAT_EQ(rebound, -6);
+    EXPECT_FLOAT_EQ(brake, -3);
     CupMotion cup(350);
     EXPECT_TRUE(cup.Rotate(40, 0.5f));
     EXPECT_FLOAT_EQ(cup.Heading(), 0) << "a full turn starts again at 0";
     EXPECT_TRUE(cup.Dash(tuning.dashVelocity));
     EXPECT_FALSE(cup.Dash(tuning.dashVelocity)) << "a tap while it moves is lost";
-    EXPECT_FALSE(cup.Brake(tuning, 0.5f)) << "its heading drives it";
+    EXPECT_FALSE(cup.Brake(rebound, brake, 0.5f)) << "its heading drives it";
     EXPECT_FLOAT_EQ(cup.Speed(), 4.5f);
     EXPECT_FALSE(cup.Rotate(40, 0.5f)) << "a moving cup does not spin";
 
     cup.Hold(true);
     cup.Bounce({0, 0, -2}, 3);
-    EXPECT_EQ(cup.Brake(tuning, 0.25f), (engine::Vec3{0, 0, -1.5f}));
-    EXPECT_EQ(cup.Brake(tuning, 1), engine::Vec3{}) << "at rest, still rebounding while held";
+    EXPECT_EQ(cup.Brake(rebound, brake, 0.25f), (engine::Vec3{0, 0, -1.5f}));
+    EXPECT_EQ(cup.Brake(rebound, brake, 1), engine::Vec3{}) << "at rest, still rebounding while held";
     EXPECT_TRUE(cup.IsHit());
     EXPECT_FALSE(cup.Rotate(40, 1));
     cup.Hold(false);
-    EXPECT_EQ(cup.Brake(tuning, 0.02f), engine::Vec3{});
+    EXPECT_EQ(cup.Brake(rebound, brake, 0.02f), engine::Vec3{});
     EXPECT_FALSE(cup.IsHit());
     EXPECT_TRUE(cup.Rotate(40, 0.5f));
 

@@ -143,15 +143,16 @@ void BumperCupsPlayer::OnPlayerTap() {
 }
 
 void BumperCupsPlayer::Dash() {
-    if (m_motion.Dash(m_minigame->tuning().dashVelocity)) Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_DRAG_MUG, 1);
+    if (m_motion.Dash(m_minigame->CurrentDashVelocity())) Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_DRAG_MUG, 1);
 }
 
 void BumperCupsPlayer::GameUpdate(float dt) {
     if (!m_started) return;
     const float s = dt / 1000;
     UpdateVelocity();
-    if (const std::optional<engine::Vec3> rebound = m_motion.Brake(m_minigame->tuning(), s); rebound && m_rigidbody)
-        m_rigidbody->SetVelocity(*rebound);
+    const std::optional<engine::Vec3> rebound =
+        m_motion.Brake(m_minigame->DecelerationRatePerSecond(), m_minigame->BrakeRatePerSecond(), s);
+    if (rebound && m_rigidbody) m_rigidbody->SetVelocity(*rebound);
     Rotate(s);
     if (m_award.Step(s)) m_minigame->SetScore(m_playerId, Score(m_minigame->ScoreToAdd()));
 }
@@ -187,7 +188,7 @@ void BumperCupsPlayer::OnCollisionEnter(const engine::Collision& collision) {
     const std::string_view trigger = [&]() -> std::string_view {
         if (const engine::Ref<BumperCupsPlayer> cup = other.GetComponent<BumperCupsPlayer>()) {
             if (cup->CanPlayFxHit()) PlayAt(m_fxHit, collision.point);
-            const float bounce = m_minigame->tuning().cupBounceVelocity;
+            const float bounce = m_minigame->CurrentCupBounceVelocity();
             m_motion.Bounce(direction, CupBounceSpeed(bounce, m_motion.Speed(), cup->motion().Speed()));
             if (Pavo::Common::Random() <= kVoiceChance)
                 SoundDemo::PlayVO(m_playerId, SoundDemo::EVENT_VO_HIT, Global::MINIGAME_BUMPERCUPS);
@@ -195,7 +196,7 @@ void BumperCupsPlayer::OnCollisionEnter(const engine::Collision& collision) {
             return "mg_cup_hit1";
         }
         PlayAt(m_fxBounce, collision.point);
-        m_motion.Bounce(direction, m_minigame->tuning().wallBounceVelocity);
+        m_motion.Bounce(direction, m_minigame->CurrentWallBounceVelocity());
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_GRAB_MUG, 1);
         return "mg_cup_hit2";
     }();

@@ -140,6 +140,11 @@ public:
     engine::Ref<BumperCupBigFlowers> flowers() const { return m_flowers; }
     float CurrentSpeedRotate() const { return m_currentSpeedRotate; }
     int ScoreToAdd() const { return m_tuning.scoreToAdd; }
+    float CurrentDashVelocity() const { return m_tuning.dashVelocity; }
+    float CurrentCupBounceVelocity() const { return m_tuning.cupBounceVelocity; }
+    float CurrentWallBounceVelocity() const { return m_tuning.wallBounceVelocity; }
+    float DecelerationRatePerSecond() const { return BumperCups::DecelerationRatePerSecond(m_tuning); }
+    float BrakeRatePerSecond() const { return BumperCups::BrakeRatePerSecond(m_tuning); }
 
 protected:
     std::unique_ptr<AI::BaseAI> CreateAi(int playerIndex) override;

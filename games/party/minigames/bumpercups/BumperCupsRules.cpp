@@ -71,13 +71,16 @@ void CupMotion::Bounce(engine::Vec3 away, float velocity) {
     m_isHit = true;
 }
 
-std::optional<engine::Vec3> CupMotion::Brake(const BumperCupsTuning& tuning, float s) {
+float DecelerationRatePerSecond(const BumperCupsTuning& tuning) { return -tuning.dashVelocity / tuning.timeMaxToZero; }
+
+float BrakeRatePerSecond(const BumperCupsTuning& tuning) { return -tuning.dashVelocity / tuning.timeBrakeToZero; }
+
+std::optional<engine::Vec3> CupMotion::Brake(float deceleration, float brake, float s) {
     if (!m_isHit) {
-        if (m_forwardVelocity >= kMinimumThreshold)
-            m_forwardVelocity = std::max(0.f, m_forwardVelocity - tuning.dashVelocity / tuning.timeBrakeToZero * s);
+        if (m_forwardVelocity >= kMinimumThreshold) m_forwardVelocity = std::max(0.f, m_forwardVelocity + brake * s);
         return std::nullopt;
     }
-    m_forwardVelocity = std::max(0.f, m_forwardVelocity - tuning.dashVelocity / tuning.timeMaxToZero * s);
+    m_forwardVelocity = std::max(0.f, m_forwardVelocity + deceleration * s);
     if (m_forwardVelocity < kMinimumThreshold && !m_hold) {
         // The rebound is over; held, the cup stays in it at rest until the tap is let go.
         m_isHit = false;

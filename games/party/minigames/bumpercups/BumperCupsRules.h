@@ -29,6 +29,10 @@ struct BumperCupsBotTuning {
     float distance = 0;  ///< Of the sight ray.
 };
 
+/// How fast a rebound and a dash slow down: the dash speed lost in their times to rest, negative, a second.
+float DecelerationRatePerSecond(const BumperCupsTuning& tuning);
+float BrakeRatePerSecond(const BumperCupsTuning& tuning);
+
 /// Missing keys read as 0, with a warning.
 BumperCupsTuning ReadTuning(const engine::Json& settings);
 BumperCupsBotTuning ReadBotTuning(const engine::Json& settings);
@@ -56,9 +60,9 @@ public:
     /// True when the cup was still and now dashes; a tap while it moves is lost.
     bool Dash(float dashVelocity);
     void Bounce(engine::Vec3 away, float velocity);
-    /// A frame of `s` seconds. The velocity that the body takes, if the cup is rebounding; none when its own
-    /// heading drives it.
-    std::optional<engine::Vec3> Brake(const BumperCupsTuning& tuning, float s);
+    /// A frame of `s` seconds, slowing a rebound by `deceleration` and a dash by `brake` (both negative, a second).
+    /// The velocity that the body takes, if the cup is rebounding; none when its own heading drives it.
+    std::optional<engine::Vec3> Brake(float deceleration, float brake, float s);
     /// Turns a still cup by `spin` degrees a second; true when it turned.
     bool Rotate(float spin, float s);
     void Stop();
