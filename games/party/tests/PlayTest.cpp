@@ -273,6 +273,42 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
 }
 
+TEST(PartyPlay, PlaysARushOfFiveRoundsThroughTheRouletteWithADifferentMinigameEachRound) {
+    rig::Rig rig(QEL::Register);
+    OpenSetUp(rig, 3);
+    // The rounds' ring holds 2, 3, 4 and 5: three turns bring 5 to the front.
+    for (int turn = 0; turn < 3; ++turn) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.8f);
+    }
+    ASSERT_EQ(Global::Shared().turnsSelected, 5);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot2");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnReady1");
+    std::set<int> played;
+    for (int round = 1; round <= 5; ++round) {
+        RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+        RunUntilScreen(rig, GuiManager::SC_GAME);
+        EXPECT_TRUE(played.insert(Global::Shared().minigameId).second)
+            << "minigame " << Global::Shared().minigameId << " drawn twice";
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        rig.Tap("mcGuiBtnCheck");
+    }
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupWinner>());
+    EXPECT_EQ(played.size(), 5u);
+}
+
 TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
     rig::Rig rig(QEL::Register);
     ChooseFreeModeCharacter(rig, 1);
