@@ -321,7 +321,7 @@ void AddCountReact(content::Game& game) {
         holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
         scene.Add(std::move(holder));
     }
-    scene.Add(Camera3D({0, 8.5f, -8.5f}, {0, 0, -0.6f}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(Camera3D({0, 9.5f, -9}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
 /// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
