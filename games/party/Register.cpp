@@ -17,6 +17,8 @@
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/minigames/bakery/BakeryDashMinigame.h"
+#include "games/party/minigames/bakery/BakeryDashParams.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionParams.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
@@ -158,6 +160,14 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<FishingFish>(types, "Fishing", "FishingFish");
     AddNamed<FishingSilhouette>(types, "Fishing", "FishingSilhouette");
     AddNamed<FishingFishAnimHandler>(types, "Fishing", "FishingFishAnimHandler");
+
+    using namespace Bakery;
+    AddNamed<BakeryDashParams>(types, "BakeryDash", "BakeryDashParams");
+    AddNamed<BakeryDashAIParams>(types, "BakeryDash", "BakeryDashAIParams");
+    AddNamed<BakeryDashIngredient>(types, "BakeryDash", "BakeryDashIngredient");
+    AddNamed<BakeryDashMachine>(types, "BakeryDash", "BakeryDashMachine");
+    AddNamed<BakeryDashPlayer>(types, "BakeryDash", "BakeryDashPlayer");
+    AddNamed<BakeryDashIngredientTrigger>(types, "BakeryDash", "BakeryDashIngredientTrigger");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -30,6 +30,8 @@ public:
     virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;
     /// Fishing's floating label over `position`: the gems that player `index` won (`win`) or lost.
     virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
+    /// The same label over a balloon machine or a baker: a little higher, and a little to the right.
+    virtual void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

@@ -8,6 +8,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/minigames/bakery/BakeryDashMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
@@ -51,7 +52,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_SHELL, Make<Shell::ShellMinigame>, SoundDemo::HANDLE_MUS_GAME_SHELL},
     {Global::MINIGAME_OBSTACLECOURSE, nullptr, SoundDemo::HANDLE_MUS_GAME_OBSTACLE},
     {Global::MINIGAME_BUMPERCUPS, Make<BumperCups::BumperCupsMinigame>, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
-    {Global::MINIGAME_BAKERYDASH, nullptr, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
+    {Global::MINIGAME_BAKERYDASH, Make<Bakery::BakeryDashMinigame>, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
     {Global::MINIGAME_LIGHTINGGEMSHOP, nullptr, SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
     {Global::MINIGAME_MOONSTRUCK, nullptr, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
     {Global::MINIGAME_ROLLINGBALLS, nullptr, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},

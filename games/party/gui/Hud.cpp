@@ -72,6 +72,9 @@ public:
     void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) override {
         if (hud) hud->ShowFishingScore(position, index, score, win);
     }
+    void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) override {
+        if (hud) hud->ShowBalloonScore(position, index, score, win);
+    }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
     }
@@ -344,22 +347,17 @@ void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
     banner->SetControlFrame("mcGuiColor11", colorIdx);
 }
 
-void Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world) {
+void Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX) {
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     const engine::Ref<GuiControl> anchor = GetControl(control);
     if (!camera || !anchor) return;
     const engine::Vec3 screen = camera->WorldToScreenPoint(world);
     const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
                                                      Global::Shared().uiCamera, true);
-    anchor->canvas()->SetPosition(p.x, -p.y);
+    anchor->canvas()->SetPosition(p.x + shiftX, -p.y);
 }
 
-void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win) {
-    const std::string anchor = "mcGuiContScoreP" + N(index);
-    if (!ExistsControl(anchor)) return;
-    const float dx = position.x >= 0 ? -0.6f : 0.6f;
-    const float dy = position.y >= 0 ? 1.5f : 1.6f;
-    PlaceOverWorld(anchor, position + engine::Vec3{dx, dy, 0});
+void Hud::ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind) {
     const engine::Ref<GuiEffect> label =
         SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
     if (!label) return;
@@ -368,9 +366,27 @@ void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win
     }
     label->SetControlVisible("mcGuiImageGem", false);
     for (const char* name : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"}) {
-        if (label->ExistsControl(name))
-            label->SetControlTextReplace(name, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", "N", std::abs(score));
+        if (!label->ExistsControl(name)) continue;
+        label->SetControlTextReplace(name, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", win ? "N" : loseFind,
+                                     std::abs(score));
     }
+}
+
+void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win) {
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    const float dx = position.x >= 0 ? -0.6f : 0.6f;
+    const float dy = position.y >= 0 ? 1.5f : 1.6f;
+    PlaceOverWorld(anchor, position + engine::Vec3{dx, dy, 0});
+    ShowGemsLabel(anchor, score, win, "N");
+}
+
+void Hud::ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) {
+    constexpr float kShiftRight = 25;
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    PlaceOverWorld(anchor, position + engine::Vec3{0, 1, 0}, kShiftRight);
+    ShowGemsLabel(anchor, score, win, "-N");
 }
 
 void Hud::OnBannerEnd(GuiEffect& fx) {

@@ -43,6 +43,7 @@ public:
     void ShowBanner(const std::string& clip, std::string_view textId, int number);
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
     void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
+    void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -67,7 +68,9 @@ protected:
 private:
     void OnCreate() override;
     /// Puts a control over a point of the world, as the main camera sees it.
-    void PlaceOverWorld(std::string_view control, engine::Vec3 world);
+    void PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX = 0);
+    /// A floating label of won or lost gems on the anchor; `find` is what the score replaces in the text.
+    void ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind);
     void OpenPause();
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
     void OnBannerEnd(Pavo::GuiEffect& fx);

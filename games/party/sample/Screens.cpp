@@ -66,7 +66,7 @@ void AddSharedClips(ClipFile& clips) {
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
     for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
-                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}}) {
+                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -95,6 +95,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
     clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
     clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
+    clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
     // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
@@ -375,7 +376,8 @@ void AddHuds(ScreenSet& screens) {
             .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Content("mcGuiContBallonP" + n, {x, 240})
-            .Content("mcGuiContentWinnerP" + n, {x, 180});
+            .Content("mcGuiContentWinnerP" + n, {x, 180})
+            .Content("mcGuiContScoreP" + n, {x, 0});
     }
     balloon.Button("mcGuiBtnPlayer1", IconFace("🎈", kOrange, 150), {-420, -280})
         .Button("mcGuiBtnPlayer2", IconFace("🎈", kBlue, 150), {420, -280})
@@ -703,6 +705,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
         {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
         {"STR_REP_METAMAP_LEVEL_4", "Fishing"},
+        {"STR_REP_METAMAP_LEVEL_14", "Bakery Dash"},
+        {"STR_REP_TUTORIALS_INFO_14", "Tap to take what the recipe needs as it passes your station!"},
         {"STR_REP_TUTORIALS_INFO_4", "Tap when your rod bites, but leave the fakes alone!"},
         {"STR_REP_GEMS_WIN", "+N"},
         {"STR_REP_GEMS_LOSE", "-N"},

@@ -619,6 +619,109 @@ void AddFishing(content::Game& game) {
     scene.Add(Camera3D({0, 7, -8.5f}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The bakery dash: a wheel of ingredients in the middle of the table, a station at each quadrant with its baker and
+/// tray, and the recipe book at the back.
+void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
+    const std::pair<const char*, Color> kIngredients[] = {{"Cherry", kRed},    {"Egg", kCream},  {"Milk", kWhite},
+                                                          {"Butter", kYellow}, {"Sugar", kPink}, {"Flour", kSky},
+                                                          {"Honey", kOrange},  {"Choco", kInk}};
+    Json ingredients = Json::Array();
+    for (const auto& [name, color] : kIngredients) ingredients.Add(Json{{"name", name}});
+    const auto recipe = [](int id, std::vector<std::string> names) {
+        Json entry{{"id", id}, {"amount", static_cast<int>(names.size())}};
+        for (std::size_t k = 0; k < names.size(); ++k) entry.Set("ingredient" + std::to_string(k + 1), names[k]);
+        return entry;
+    };
+    sample.Group("media_gameplay")
+        .AddJson("config_bakeryDash",
+                 {{"settings",
+                   {{"DELAY_TIMER", 1},
+                    {"TAP_COOLDOWN", 0.5f},
+                    {"SCORE_TO_ADD", 1},
+                    {"INGREDIENTS_AMOUNT", 8},
+                    {"ROUND_TIME_1", 7},
+                    {"ROUND_TIME_2", 7},
+                    {"ROUND_TIME_3", 7},
+                    {"ROUND_TIME_4", 7},
+                    {"ROUND_TIME_5", 7},
+                    {"SPEED_TO_ROTATION_1", 40},
+                    {"SPEED_TO_ROTATION_2", 45},
+                    {"SPEED_TO_ROTATION_3", 50},
+                    {"SPEED_TO_ROTATION_4", 55},
+                    {"SPEED_TO_ROTATION_5", 60},
+                    {"PROBABILITY_SOUND_INCORRECT_MUG", 0.5f},
+                    {"AI_RANDOM_WAIT_MIN", 0.2f},
+                    {"AI_RANDOM_WAIT_MAX", 0.8f}}},
+                  {"recipes",
+                   Json::Array({recipe(1, {"Cherry", "Egg"}), recipe(2, {"Milk", "Sugar", "Flour"}),
+                                recipe(3, {"Butter", "Egg", "Egg"}), recipe(4, {"Honey", "Choco", "Milk", "Cherry"}),
+                                recipe(5, {"Sugar", "Flour", "Butter", "Honey"})})},
+                  {"ingredients", ingredients}});
+    Bundle& assets = game.AddBundle("gameplay_mg_bakerydash_assets");
+    for (const auto& [name, color] : kIngredients) {
+        Node ingredient(name);
+        ingredient.With("QEL.Bakery.BakeryDashIngredient", {{"aName", name}});
+        TriggerSphere(ingredient, 0.3f);
+        ingredient.Add(Sphere("Model", color, 0.45f).At(0, 0.25f, 0));
+        ingredient.Add(Shape("Plate", engine::Primitive::Cylinder, kWhite, {0.7f, 0.03f, 0.7f}));
+        ingredient.Add(ParticleBurst(assets, "FxFoodSpawn", kYellow, 0.8f));
+        assets.AddTemplate(std::move(ingredient));
+    }
+    Bundle& bundle = game.AddBundle("gameplay_mg_bakerydash_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("BakeryDash");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24}));
+    scene.Add(Shape("Table", engine::Primitive::Cylinder, Lerp(kInk, kCream, 0.6f), {6.6f, 0.2f, 6.6f}));
+    scene.Add("Params").With("QEL.Bakery.BakeryDashParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Bakery.BakeryDashAIParams"));
+    scene.Add(std::move(ai));
+    scene.Add("Machine").At(0, 0.15f, 0).With("QEL.Bakery.BakeryDashMachine");
+    scene.Add(ParticleBurst(bundle, "FxFoodChange", kYellow, 3).Named("FxFoodChange"));
+    // The stations face their quadrants: front left, front right, back left, back right.
+    constexpr float kYaw[] = {224.9f, 134.9f, 314.9f, 44.9f};
+    for (int p = 1; p <= 4; ++p) {
+        const float radians = kYaw[p - 1] * std::numbers::pi_v<float> / 180;
+        const Vec3 out{std::sin(radians), 0, std::cos(radians)};
+        const Vec3 side{out.z, 0, -out.x};
+        Node station("PlayerMachineP" + std::to_string(p));
+        TriggerBox(station, {0.9f, 1, 0.9f}, {{"center", Json::Array({0, 0.4f, 2.7f})}});
+        station.Add(Shape("mat", engine::Primitive::Cylinder, kSlotColors[p - 1], {1, 0.02f, 1}).At(0, 0.12f, 3.5f));
+        station.Add(ParticleBurst(bundle, "FxFoodCorrect", kGreen, 1).At(0, 0.5f, 2.7f));
+        station.Add(ParticleBurst(bundle, "FxFoodWrong", kRed, 1).At(0, 0.5f, 2.7f));
+        scene.Add(std::move(station));
+        scene.Add("PlayerAvatarP" + std::to_string(p)).At(out * 4.6f).Rotated(0, kYaw[p - 1] + 180, 0);
+        Node tray("TakenIngredientsP" + std::to_string(p));
+        tray.At(out * 4.2f + side * 1.1f);
+        for (int place = 0; place < 4; ++place)
+            tray.Add(Node("Place" + std::to_string(place)).At(out * (0.45f * static_cast<float>(place) - 0.7f)));
+        scene.Add(std::move(tray));
+        scene.Add(ParticleBurst(bundle, "FxFoodCompletedP" + std::to_string(p), kYellow, 1.5f)
+                      .At(out * 4.2f + side * 1.1f + Vec3{0, 0.5f, 0}));
+    }
+    Node book("RecipeBook");
+    book.At(0, 0.2f, 5.2f);
+    Node cover("RecipeBookQEL");
+    cover.Add(Box("page", kCream, {3.4f, 0.1f, 1.2f}));
+    Graph("RecipeBook")
+        .State("Shut", Clip::Still())
+        .State("Open", Clip::Grow(0.4f))
+        .While("open")
+        .AttachTo(bundle, cover);
+    book.Add(std::move(cover));
+    for (int k = 2; k <= 4; ++k) {
+        Node page(std::to_string(k) + "Ingredients");
+        page.At(0, 0.15f, 0);
+        for (int j = 0; j < k; ++j)
+            page.Add(Node("Place" + std::to_string(j)).At(0.8f * (static_cast<float>(j) - (k - 1) / 2.f), 0, 0));
+        book.Add(std::move(page));
+    }
+    book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
+    scene.Add(std::move(book));
+    scene.Add(Camera3D({0, 9, -7}, {0, 0, 0.9f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -642,6 +745,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddGemRoulette(game);
     AddCloseGates(game);
     AddFishing(game);
+    AddBakeryDash(sample, game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

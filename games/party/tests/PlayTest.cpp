@@ -18,6 +18,7 @@
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
+#include "games/party/minigames/bakery/BakeryDashMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/fishing/FishingMinigame.h"
@@ -765,6 +766,66 @@ TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
         EXPECT_GE(scores[static_cast<std::size_t>(slot)], 0) << "never below 0";
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 8);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BAKERYDASH);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* bakery = dynamic_cast<Bakery::BakeryDashMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(bakery);
+    // The round's banner opens each round; the wheel holds every ingredient twice.
+    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 1"; }));
+    ASSERT_TRUE(RunUntil(rig, [&] { return bakery->CanTap(); }));
+    const engine::Ref<engine::Transform> wheel = rig.Find("Machine/IngredientWheel").transform();
+    EXPECT_EQ(wheel->ChildCount(), 16);
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-bakerydash");
+
+    // A pause holds the wheel.
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Quat held = wheel->localRotation();
+    rig.RunFor(1);
+    EXPECT_EQ(wheel->localRotation(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child takes whatever the recipe still needs as it passes; each right one lands on the tray.
+    const engine::Ref<engine::Transform> tray = rig.Find("TakenIngredientsP1").transform();
+    int onTray = 0;
+    for (int step = 0; step < 3000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        const engine::Ref<Bakery::BakeryDashPlayer> station =
+            BaseMinigame::instance() == bakery ? bakery->GetPlayer(0) : nullptr;
+        if (station && station->canTap && bakery->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) {
+            rig.Tap("mcGuiBtnPlayer1");
+            int items = 0;
+            for (const auto& place : tray->Children()) items += place->ChildCount();
+            onTray = std::max(onTray, items);
+            if (onTray > 0 && step % 50 == 0) rig.Screenshot("party-bakerydash-tray");
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(1.f / 30);
+    }
+    EXPECT_GT(onTray, 0) << "a right ingredient goes onto the tray";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-bakerydash-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BakeryDash", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    EXPECT_EQ(bakery->round(), 4) << "five rounds";
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_GT(best, 0) << "somebody completed a recipe";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     EXPECT_TRUE(ended->losers.empty());
 }
 
