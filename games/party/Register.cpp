@@ -25,6 +25,8 @@
 #include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/dive/DiveMinigame.h"
+#include "games/party/minigames/dive/DiveParams.h"
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/fishing/FishingParams.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
@@ -168,6 +170,17 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<BakeryDashMachine>(types, "BakeryDash", "BakeryDashMachine");
     AddNamed<BakeryDashPlayer>(types, "BakeryDash", "BakeryDashPlayer");
     AddNamed<BakeryDashIngredientTrigger>(types, "BakeryDash", "BakeryDashIngredientTrigger");
+
+    using namespace Dive;
+    AddNamed<DiveParams>(types, "Dive", "DiveParams");
+    AddNamed<DiveAIParams>(types, "Dive", "DiveAIParams");
+    AddNamed<DiveMovementElement>(types, "Dive", "DiveMovementElement");
+    AddNamed<DiveEnvElement>(types, "Dive", "DiveEnvElement");
+    AddNamed<DiveHazard>(types, "Dive", "DiveHazard");
+    AddNamed<DiveGoal>(types, "Dive", "DiveGoal");
+    AddNamed<DiveShark>(types, "Dive", "DiveShark");
+    AddNamed<DivePlayer>(types, "Dive", "DivePlayer");
+    AddNamed<DiveAIHazardTrigger>(types, "Dive", "DiveAIHazardTrigger");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

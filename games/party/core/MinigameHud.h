@@ -32,6 +32,10 @@ public:
     virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
     /// The same label over a balloon machine or a baker: a little higher, and a little to the right.
     virtual void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) = 0;
+    /// The dive's label over swimmer `index` at `position` (humans only), their removal, and the goal's clip.
+    virtual void SetDivePlayersLabels(int index, engine::Vec3 position) = 0;
+    virtual void HideDivePlayersLabels() = 0;
+    virtual void SetDiveGoalTimer(float ratio) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

@@ -12,6 +12,7 @@
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/dive/DiveMinigame.h"
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
@@ -44,7 +45,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_CLOSEGAP, Make<Gates::CloseGatesMinigame>, SoundDemo::HANDLE_MUS_GAME_CLOSE},
     {Global::MINIGAME_FISHING, Make<Fishing::FishingMinigame>, SoundDemo::HANDLE_MUS_GAME_FISHING},
     {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},
-    {Global::MINIGAME_DIVE, nullptr, SoundDemo::HANDLE_MUS_GAME_DIVE},
+    {Global::MINIGAME_DIVE, Make<Dive::DiveMinigame>, SoundDemo::HANDLE_MUS_GAME_DIVE},
     {Global::MINIGAME_PIZZA, nullptr, SoundDemo::HANDLE_MUS_GAME_PIZZA},
     {Global::MINIGAME_KAYAKRACE, nullptr, SoundDemo::HANDLE_MUS_GAME_KAYAK},
     {Global::MINIGAME_COUNTREACT, Make<CountReact::CountReact2Minigame>, SoundDemo::HANDLE_MUS_GAME_COUNT},

@@ -75,6 +75,15 @@ public:
     void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) override {
         if (hud) hud->ShowBalloonScore(position, index, score, win);
     }
+    void SetDivePlayersLabels(int index, engine::Vec3 position) override {
+        if (hud) hud->SetDivePlayersLabels(index, position);
+    }
+    void HideDivePlayersLabels() override {
+        if (hud) hud->HideDivePlayersLabels();
+    }
+    void SetDiveGoalTimer(float ratio) override {
+        if (hud) hud->SetDiveGoalTimer(ratio);
+    }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
     }
@@ -387,6 +396,32 @@ void Hud::ShowBalloonScore(engine::Vec3 position, int index, int score, bool win
     if (!ExistsControl(anchor)) return;
     PlaceOverWorld(anchor, position + engine::Vec3{0, 1, 0}, kShiftRight);
     ShowGemsLabel(anchor, score, win, "-N");
+}
+
+void Hud::SetDivePlayersLabels(int index, engine::Vec3 position) {
+    const std::string textId = index == 0                                      ? "STR_REP_PLAYER_1"
+                               : index == 1 && Global::Shared().numHumans == 2 ? "STR_REP_PLAYER_2"
+                                                                               : "STR_REP_PLAYER_COM";
+    // Computer players get no label.
+    if (textId == "STR_REP_PLAYER_COM") return;
+    const std::string anchor = "mcGuiContentTrackP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    engine::Owned<SScreen> label = MakeScreen<SScreen>("mcGuiContentDiveTurn");
+    if (label->clip()) label->clip()->GotoAndStop(20);
+    label->SetControlText("mcGuiText", textId);
+    label->SetParent(GetControl(anchor)->canvas()->gameObject());
+    m_diveLabels.push_back(std::move(label));
+    PlaceOverWorld(anchor, position);
+}
+
+void Hud::HideDivePlayersLabels() {
+    for (int player = 0; player < 4; ++player) SetControlVisible("mcGuiContentTrackP" + N(player), false);
+}
+
+void Hud::SetDiveGoalTimer(float ratio) {
+    if (const engine::Ref<GuiControl> minimap = ExistsControl("mcGuiMinimap1") ? GetControl("mcGuiMinimap1") : nullptr;
+        minimap && minimap->clip())
+        minimap->clip()->GotoAndStop(ratio);
 }
 
 void Hud::OnBannerEnd(GuiEffect& fx) {

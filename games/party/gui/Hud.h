@@ -44,6 +44,9 @@ public:
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
     void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
     void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win);
+    void SetDivePlayersLabels(int index, engine::Vec3 position);
+    void HideDivePlayersLabels();
+    void SetDiveGoalTimer(float ratio);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -95,6 +98,7 @@ private:
     std::vector<engine::Owned<Pavo::SScreen>> m_winnerMsg;
     std::vector<engine::Ref<Pavo::GuiControl>> m_listBounce;
     engine::Owned<Pavo::Interpolate> m_tweenBounce;
+    std::vector<engine::Owned<Pavo::SScreen>> m_diveLabels;
 };
 
 }  // namespace QEL::Gui

@@ -62,8 +62,8 @@ Json Config() {
               Json{{"id", 2}, {"order", 14}, {"name", "GemRoulette"}, {"analyticsId", "GemRoulette"}, {"version", ""}},
               Json{{"id", 3}, {"order", 15}, {"name", "CloseGates"}, {"analyticsId", "CloseGates"}, {"version", ""}},
               Json{{"id", 4}, {"order", 16}, {"name", "Fishing"}, {"analyticsId", "Fishing"}, {"version", ""}},
-              Json{
-                  {"id", 14}, {"order", 17}, {"name", "BakeryDash"}, {"analyticsId", "BakeryDash"}, {"version", ""}}})},
+              Json{{"id", 14}, {"order", 17}, {"name", "BakeryDash"}, {"analyticsId", "BakeryDash"}, {"version", ""}},
+              Json{{"id", 6}, {"order", 18}, {"name", "Dive"}, {"analyticsId", "Dive"}, {"version", ""}}})},
         {"characters", characters},
         {"boards", Json::Array({Json{{"sceneId", "Board1"},
                                      {"bundleId", "board_1"},

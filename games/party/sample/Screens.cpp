@@ -65,8 +65,9 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
-                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}}) {
+    for (const auto& [id, emoji] :
+         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
+          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -96,6 +97,18 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
     clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
     clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
+    clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
+    // The dive's way to the goal, filling as the time runs.
+    std::vector<Art> way;
+    for (int step = 0; step <= 10; ++step) {
+        Picture bar(300, 40);
+        bar.Box({0, 0}, {300, 40}, Color{1, 1, 1, 0.7f}, 20);
+        if (step > 0)
+            bar.Box({-150 + 15.f * static_cast<float>(step), 0}, {30.f * static_cast<float>(step), 30}, kBlue, 15);
+        bar.Emoji("🏁", {130, 0}, 34);
+        way.push_back(bar);
+    }
+    clips.Flipbook("goal_way", way);
     // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
@@ -352,6 +365,27 @@ void AddHuds(ScreenSet& screens) {
         .Image("mcGuiSelectShadowP2", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {200, -200})
         .Button("mcGuiBtnSinglePlayer2", IconFace("🎲", kPink, 180), {200, -200});
 
+    // The dive's HUD: hearts for each swimmer, the way to the goal, and a place over each lane for the intro's label.
+    ScreenSketch& dive = screens.Add("mcGuiHudDive", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        dive.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 90, 300})
+            .Clip("mcGuiHearts" + n, "hearts", {x + 20, 300})
+            .Content("mcGuiContentTrackP" + n, {x, 0})
+            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    }
+    dive.Button("mcGuiBtnPlayer1", IconFace("🤿", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🤿", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🤿", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🤿", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {-140, 220})
+        .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    screens.Add("mcGuiContentDiveTurn", kPanel)
+        .Panel(kNested, {200, 64}, kWhite)
+        .Text("mcGuiText", "STR_EMPTY", kNested, {.size = 36, .box = {180, 50}});
     ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
     const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
     for (int player = 0; player < 4; ++player) {
@@ -706,6 +740,11 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
         {"STR_REP_METAMAP_LEVEL_4", "Fishing"},
         {"STR_REP_METAMAP_LEVEL_14", "Bakery Dash"},
+        {"STR_REP_METAMAP_LEVEL_6", "Dive!"},
+        {"STR_REP_TUTORIALS_INFO_6", "Tap to dive under what comes, and keep away from the shark!"},
+        {"STR_REP_PLAYER_1", "Player 1"},
+        {"STR_REP_PLAYER_2", "Player 2"},
+        {"STR_REP_PLAYER_COM", "COM"},
         {"STR_REP_TUTORIALS_INFO_14", "Tap to take what the recipe needs as it passes your station!"},
         {"STR_REP_TUTORIALS_INFO_4", "Tap when your rod bites, but leave the fakes alone!"},
         {"STR_REP_GEMS_WIN", "+N"},

@@ -722,6 +722,92 @@ void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Camera3D({0, 9, -7}, {0, 0, 0.9f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// A hazard of the dive, with the zone ahead of it that warns the bots.
+Node DiveThing(Bundle& bundle, const std::string& name, Node model, Vec3 size, float warnAhead) {
+    Node thing(name);
+    thing.With("QEL.Dive.DiveHazard");
+    TriggerBox(thing, size);
+    thing.Add(std::move(model));
+    Node warn("AIWarn");
+    warn.At(-warnAhead, 0, 0).With("QEL.Dive.DiveAIHazardTrigger");
+    TriggerBox(warn, {0.6f, size.y, size.z});
+    thing.Add(std::move(warn));
+    thing.Add(ParticleBurst(bundle, "FxSplash", kWhite, 1));
+    return thing;
+}
+
+/// The dive: four lanes of swimmers in a river that scrolls past, banks that come round again, and the shark behind.
+void AddDive(content::Game& game) {
+    constexpr float kLanes[] = {-3, -1, 1, 3};  // Player 1 swims nearest.
+    Bundle& assets = game.AddBundle("gameplay_mg_dive_assets");
+    assets.AddTemplate(DiveThing(assets, "DiveHazard", Sphere("buoy", kRed, 0.9f).At(0, 0.3f, 0), {1, 2, 1}, 2.2f));
+    assets.AddTemplate(
+        DiveThing(assets, "DiveMovingHazard", Sphere("ball", kPurple, 0.9f).At(0, 0.3f, 0), {1, 2, 1}, 2.2f));
+    assets.AddTemplate(DiveThing(assets, "Wave",
+                                 Box("crest", Lerp(kSky, kWhite, 0.5f), {0.6f, 0.7f, 8.5f}).At(0, 0.3f, 0),
+                                 {0.8f, 2, 8.5f}, 2.2f));
+    Node goal("DiveGoal");
+    goal.With("QEL.Dive.DiveGoal");
+    TriggerBox(goal, {0.6f, 2, 9});
+    goal.Add(Box("line", kWhite, {0.2f, 0.05f, 9}).At(0, 0.05f, 0));
+    for (const float z : {-4.5f, 4.5f}) goal.Add(Box("post", kYellow, {0.2f, 2.4f, 0.2f}).At(0, 1.2f, z));
+    assets.AddTemplate(std::move(goal));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_dive_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("Dive");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {40, 24}));
+    scene.Add("Params").With(
+        "QEL.Dive.DiveParams",
+        {{"totalTimer", 15}, {"maxPos", "MaxPos"}, {"minPos", "MinPos"}, {"m_outroOffset", Vec3{0, 2, -3}}});
+    scene.Add("MaxPos").At(0, 0, 3.6f);
+    scene.Add("MinPos").At(-9, 0, -3.6f);
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Dive.DiveAIParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        Node swimmer("DivePlayer" + std::to_string(p));
+        swimmer.At(0, 0, kLanes[p - 1]).Rotated(0, 90, 0);
+        SolidSphere(swimmer, 0.4f, {{"center", Json::Array({0, 0.4f, 0})}});
+        Node cube("Cube");
+        SolidBox(cube, {0.6f, 0.8f, 0.6f}, {{"center", Json::Array({0, 0.4f, 0})}});
+        swimmer.Add(std::move(cube));
+        swimmer.Add(ParticleBurst(bundle, "FxHit", kRed, 1.2f));
+        swimmer.Add(ParticleBurst(bundle, "FxDive", kWhite, 1.2f));
+        swimmer.Add(ParticleBurst(bundle, "FxSwim", kSky, 0.8f));
+        scene.Add(std::move(swimmer));
+    }
+    Node shark("Shark");
+    shark.At(-4.5f, 0, 0).With("QEL.Dive.DiveShark");
+    Node body("Body");
+    body.Add(Shape("torso", engine::Primitive::Sphere, Lerp(kInk, kWhite, 0.45f), {2.2f, 0.7f, 0.9f}).At(0, 0.2f, 0));
+    body.Add(Shape("fin", engine::Primitive::Cone, Lerp(kInk, kWhite, 0.35f), {0.5f, 0.8f, 0.3f}).At(0, 0.8f, 0));
+    shark.Add(std::move(body));
+    scene.Add(std::move(shark));
+    for (int k = 1; k <= 7; ++k) {
+        Node side("Side" + std::to_string(k));
+        side.At(-10 + 3.2f * static_cast<float>(k - 1), 0, 5).With("QEL.Dive.DiveEnvElement");
+        side.Add(Box("bank", k % 2 ? kGreen : Lerp(kGreen, kYellow, 0.3f), {3.2f, 0.6f, 1.6f}).At(0, 0.3f, 0));
+        side.Add(Node("WaveSpawn").At(0, 0, -5));
+        scene.Add(std::move(side));
+    }
+    Node bars("DiveBars");
+    for (int h = 1; h <= 2; ++h) {
+        Node bar("DiveBarP" + std::to_string(h));
+        bar.At(1.2f, 1.8f, kLanes[h - 1]).Scaled(0, 0, 0);
+        bar.Add(Shape("flag", engine::Primitive::Box, kSlotColors[h - 1], {0.8f, 0.3f, 0.05f}));
+        Graph("DiveBar")
+            .State("In", Clip::Grow(0.3f))
+            .State("Out", Clip::Shrink(0.3f))
+            .While("end")
+            .AttachTo(bundle, bar, {{"enabled", false}});
+        bars.Add(std::move(bar));
+    }
+    scene.Add(std::move(bars));
+    scene.Add(Camera3D({1, 12, -8}, {1.5f, 0, 0.5f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -746,6 +832,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddCloseGates(game);
     AddFishing(game);
     AddBakeryDash(sample, game);
+    AddDive(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -21,6 +21,7 @@
 #include "games/party/minigames/bakery/BakeryDashMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/dive/DiveMinigame.h"
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
@@ -824,6 +825,66 @@ TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
     const std::vector<int>& scores = *ended->stats;
     const int best = *std::ranges::max_element(scores);
     EXPECT_GT(best, 0) << "somebody completed a recipe";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 9);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_DIVE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    auto* dive = dynamic_cast<Dive::DiveMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(dive);
+    // The intro labels the human's swimmer before the countdown.
+    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Player 1"; }));
+    rig.Screenshot("party-dive-intro");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return dive->Moving() && dive->HazardCount() > 0; }));
+
+    // A pause holds the world.
+    const auto world = [&] { return rig.Find("Side1").transform().position(); };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Vec3 held = world();
+    rig.RunFor(1);
+    EXPECT_EQ(world(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return world() != held; }));
+    rig.RunFor(4);
+    rig.Screenshot("party-dive");
+
+    // The child dives again and again; a tap while under is lost.
+    bool shot = false;
+    for (int step = 0; step < 1200 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1") && BaseMinigame::instance() == dive && dive->Started()) {
+            const engine::Ref<Dive::DivePlayer> swimmer = dive->GetPlayer(0);
+            const bool under = swimmer->Diving();
+            const float left = swimmer->DiveTime();
+            rig.Tap("mcGuiBtnPlayer1");
+            if (under) EXPECT_LE(swimmer->DiveTime(), left) << "a tap while diving starts no new dive";
+        }
+        if (!shot && BaseMinigame::instance() == dive && dive->GoalSpawned()) {
+            rig.RunFor(0.5f);
+            rig.Screenshot("party-dive-goal");
+            shot = true;
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-dive-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Dive", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     EXPECT_TRUE(ended->losers.empty());
