@@ -33,6 +33,7 @@
 #include "games/party/minigames/gates/CloseGatesParams.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteParams.h"
+#include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -181,6 +182,14 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<DiveShark>(types, "Dive", "DiveShark");
     AddNamed<DivePlayer>(types, "Dive", "DivePlayer");
     AddNamed<DiveAIHazardTrigger>(types, "Dive", "DiveAIHazardTrigger");
+
+    using namespace Kayak;
+    AddNamed<KayakParams>(types, "KayakRace", "KayakParams");
+    AddNamed<KayakRaceAIParams>(types, "KayakRace", "KayakRaceAIParams");
+    AddNamed<KayakPlayer>(types, "KayakRace", "KayakPlayer");
+    AddNamed<KayakCamera>(types, "KayakRace", "KayakCamera");
+    AddNamed<KayakEnvElement>(types, "KayakRace", "KayakEnvElement");
+    AddNamed<KayakGoal>(types, "KayakRace", "KayakGoal");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

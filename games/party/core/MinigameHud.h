@@ -36,6 +36,11 @@ public:
     virtual void SetDivePlayersLabels(int index, engine::Vec3 position) = 0;
     virtual void HideDivePlayersLabels() = 0;
     virtual void SetDiveGoalTimer(float ratio) = 0;
+    /// The kayak race's tap icon over a human's kayak (`phase` a countdown number, "Star", or empty to hide), its place
+    /// over the kayak, and each kayak's way to the goal.
+    virtual void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) = 0;
+    virtual void UpdateTapAlertPosition(int index, engine::Vec3 position) = 0;
+    virtual void SetPlayerGoalDistance(int playerId, float ratio) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

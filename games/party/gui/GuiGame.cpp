@@ -16,6 +16,7 @@
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "platform/core/PerLaunch.h"
@@ -47,7 +48,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},
     {Global::MINIGAME_DIVE, Make<Dive::DiveMinigame>, SoundDemo::HANDLE_MUS_GAME_DIVE},
     {Global::MINIGAME_PIZZA, nullptr, SoundDemo::HANDLE_MUS_GAME_PIZZA},
-    {Global::MINIGAME_KAYAKRACE, nullptr, SoundDemo::HANDLE_MUS_GAME_KAYAK},
+    {Global::MINIGAME_KAYAKRACE, Make<Kayak::KayakRaceMinigame>, SoundDemo::HANDLE_MUS_GAME_KAYAK},
     {Global::MINIGAME_COUNTREACT, Make<CountReact::CountReact2Minigame>, SoundDemo::HANDLE_MUS_GAME_COUNT},
     {Global::MINIGAME_BALLOONEXPLOSION, Make<Balloon::BalloonExplosionMinigame>, SoundDemo::HANDLE_MUS_GAME_BALLOON},
     {Global::MINIGAME_SHELL, Make<Shell::ShellMinigame>, SoundDemo::HANDLE_MUS_GAME_SHELL},

@@ -84,6 +84,15 @@ public:
     void SetDiveGoalTimer(float ratio) override {
         if (hud) hud->SetDiveGoalTimer(ratio);
     }
+    void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) override {
+        if (hud) hud->ShowKayakPlayerTapIcon(index, phase, show);
+    }
+    void UpdateTapAlertPosition(int index, engine::Vec3 position) override {
+        if (hud) hud->UpdateTapAlertPosition(index, position);
+    }
+    void SetPlayerGoalDistance(int playerId, float ratio) override {
+        if (hud) hud->SetPlayerGoalDistance(playerId, ratio);
+    }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
     }
@@ -424,6 +433,38 @@ void Hud::SetDiveGoalTimer(float ratio) {
         minimap->clip()->GotoAndStop(ratio);
 }
 
+void Hud::ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) {
+    // Only the humans' kayaks show their icons.
+    if (index > 1 || (index == 1 && Global::Shared().numHumans == 1) || index < 0) return;
+    const std::string anchor = "mcGuiContentTapP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    if (!show) {
+        SetControlVisible(anchor, false);
+        return;
+    }
+    engine::Owned<SScreen>& alert = kayackTapAlert[static_cast<std::size_t>(index)];
+    if (alert) alert->Free();
+    alert = MakeScreen<SScreen>("mcGuiContentKayakAlert" + phase + "P" + N(index));
+    alert->SetParent(GetControl(anchor)->canvas()->gameObject());
+    SetControlVisible(anchor, false);
+    if (alert->clip()) alert->clip()->GotoAndPlay(1, false);
+    if (phase == "Star") CreateFxOnMinigameHud("FxContainerP" + N(index), "guiFxKayakWarnP" + N(index));
+    SetControlVisible(anchor, true);
+}
+
+void Hud::UpdateTapAlertPosition(int index, engine::Vec3 position) {
+    if (index > 1 || index < 0) return;
+    const std::string anchor = "mcGuiContentTapP" + N(index);
+    if (ExistsControl(anchor)) PlaceOverWorld(anchor, position);
+}
+
+void Hud::SetPlayerGoalDistance(int playerId, float ratio) {
+    const std::string name = "mcGuiMinimapP" + N(playerId);
+    if (!ExistsControl(name)) return;
+    if (const engine::Ref<GuiControl> minimap = GetControl(name); minimap && minimap->clip())
+        minimap->clip()->GotoAndStop(std::clamp(ratio, 0.f, 1.f));
+}
+
 void Hud::OnBannerEnd(GuiEffect& fx) {
     fx.isAwaitingDelete = true;
     if (BaseMinigame* game = BaseMinigame::instance()) game->OnBannerEnd();
@@ -546,6 +587,9 @@ void Hud::Update(float dt) {
         m_fxPractice = CreateGuiEffect("mcGuiMessagePracticeHUD");
     }
     for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
+    for (const engine::Owned<SScreen>& alert : kayackTapAlert) {
+        if (alert) alert->Update(dt);
+    }
     SScreen::Update(dt);
 }
 

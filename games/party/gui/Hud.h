@@ -47,6 +47,9 @@ public:
     void SetDivePlayersLabels(int index, engine::Vec3 position);
     void HideDivePlayersLabels();
     void SetDiveGoalTimer(float ratio);
+    void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show);
+    void UpdateTapAlertPosition(int index, engine::Vec3 position);
+    void SetPlayerGoalDistance(int playerId, float ratio);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -99,6 +102,7 @@ private:
     std::vector<engine::Ref<Pavo::GuiControl>> m_listBounce;
     engine::Owned<Pavo::Interpolate> m_tweenBounce;
     std::vector<engine::Owned<Pavo::SScreen>> m_diveLabels;
+    std::array<engine::Owned<Pavo::SScreen>, 2> kayackTapAlert;  ///< A human's tap icon, by slot.
 };
 
 }  // namespace QEL::Gui

@@ -67,7 +67,7 @@ void AddSharedClips(ClipFile& clips) {
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
     for (const auto& [id, emoji] :
          {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
-          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}}) {
+          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -98,6 +98,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
     clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
     clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
+    clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
     // The dive's way to the goal, filling as the time runs.
     std::vector<Art> way;
     for (int step = 0; step <= 10; ++step) {
@@ -382,6 +383,32 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Image("mcGuiHudTimer", Emoji("⏱️", 56), {-140, 220})
         .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
+    ScreenSketch& kayak = screens.Add("mcGuiHudKayak", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {-190, 320 - 44.f * static_cast<float>(player)})
+            .Clip("mcGuiMinimapP" + n, "goal_way", {0, 320 - 44.f * static_cast<float>(player)})
+            .Content("mcGuiContentWinnerP" + n, {-405.f + 270 * static_cast<float>(player), 120});
+    }
+    for (int player = 0; player < 2; ++player) {
+        const std::string n = std::to_string(player + 1);
+        kayak.Content("mcGuiContentTapP" + n, {0, 0}).Content("FxContainerP" + n, {player ? 420.f : -420.f, -280});
+        for (const char* phase : {"1", "2", "3", "4", "Star"}) {
+            const bool star = std::string(phase) == "Star";
+            screens.Add(std::string("mcGuiContentKayakAlert") + phase + "P" + n, kPanel)
+                .Image("mcGuiIcon",
+                       star ? Emoji("⭐", 90)
+                            : Picture(90, 90).Disc({0, 0}, 42, kSlotColors[player]).Text(phase, {0, 0}, 60, kWhite),
+                       kNested);
+        }
+    }
+    kayak.Button("mcGuiBtnPlayer1", IconFace("🛶", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🛶", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🛶", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🛶", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     screens.Add("mcGuiContentDiveTurn", kPanel)
         .Panel(kNested, {200, 64}, kWhite)
@@ -741,6 +768,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_4", "Fishing"},
         {"STR_REP_METAMAP_LEVEL_14", "Bakery Dash"},
         {"STR_REP_METAMAP_LEVEL_6", "Dive!"},
+        {"STR_REP_METAMAP_LEVEL_8", "Kayak Race"},
+        {"STR_REP_TUTORIALS_INFO_8", "Tap when the star shows to paddle faster!"},
         {"STR_REP_TUTORIALS_INFO_6", "Tap to dive under what comes, and keep away from the shark!"},
         {"STR_REP_PLAYER_1", "Player 1"},
         {"STR_REP_PLAYER_2", "Player 2"},

@@ -70,6 +70,10 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
                                                     {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
                                                     {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    for (int slot = 1; slot <= 2; ++slot) {
+        const std::string name = "guiFxKayakWarnP" + std::to_string(slot);
+        common.AddTemplate(InCanvas(ParticleBurst(common, name, kSlotColors[slot - 1], 100)));
+    }
     common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
     // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
     for (int slot = 1; slot <= 4; ++slot) {
@@ -808,6 +812,76 @@ void AddDive(content::Game& game) {
     scene.Add(Camera3D({1, 12, -8}, {1.5f, 0, 0.5f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that
+/// travel with the view, and the finish line.
+void AddKayakRace(content::Game& game) {
+    constexpr float kLanes[] = {-3, -1, 1, 3};
+    Bundle& assets = game.AddBundle("gameplay_mg_kayakrace_assets");
+    for (int k = 1; k <= 3; ++k) {
+        Node side("Side" + std::to_string(k));
+        side.With("QEL.Kayak.KayakEnvElement");
+        side.Add(Box("bank", k == 2 ? Lerp(kGreen, kYellow, 0.3f) : kGreen, {5.25f, 0.6f, 2}).At(0, 0.3f, 0));
+        if (k == 3) side.Add(Sphere("bush", Lerp(kGreen, kInk, 0.3f), 1.2f).At(0, 0.9f, 0.3f));
+        assets.AddTemplate(std::move(side));
+    }
+    for (int k = 1; k <= 2; ++k) {
+        Node tentacle("Tentacle_" + std::to_string(k));
+        Node arm = Shape("arm", engine::Primitive::Cylinder, k == 1 ? kPurple : kPink, {0.5f, 1.4f, 0.5f});
+        arm.At(0, 1.2f, 0);
+        Graph("Tentacle").State("Sway", Clip::Wiggle(1.2f, 12).Loop()).Int("index").AttachTo(assets, arm);
+        tentacle.Add(std::move(arm));
+        assets.AddTemplate(std::move(tentacle));
+    }
+    Bundle& bundle = game.AddBundle("gameplay_mg_kayakrace_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("KayakRace");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {320, 40}).At(100, 0, 0));
+    scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", 120},
+                                                       {"minEnvPoint", "MinEnvPoint"},
+                                                       {"minPlayerPoint", "MinPlayerPoint"},
+                                                       {"maxPlayerPoint", "MaxPlayerPoint"},
+                                                       {"outOfBounds", "OutOfBounds"},
+                                                       {"initialTentaclePoint", "InitialTentaclePoint"},
+                                                       {"recoveryPoint", "RecoveryPoint"}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Kayak.KayakRaceAIParams"));
+    scene.Add(std::move(ai));
+    Node rig("CameraRig");
+    rig.With("QEL.Kayak.KayakCamera",
+             {{"m_minOffset", Vec3{0, 7, -10}}, {"m_maxOffset", Vec3{0, 10, -14}}, {"m_outroOffset", Vec3{0, 2, -3}}});
+    rig.Add(Camera3D({0, 7, -10}, {3, 0, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    // The marks that travel with the view: the rear edge, the recovery, the front.
+    const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
+                                                   {"OutOfBounds", -13},
+                                                   {"MinPlayerPoint", -9},
+                                                   {"RecoveryPoint", -3},
+                                                   {"MaxPlayerPoint", 12}};
+    for (const auto& [name, x] : marks) rig.Add(Node(name).At(x, 0, std::string(name) == "MinEnvPoint" ? 6.f : 0.f));
+    scene.Add(std::move(rig));
+    scene.Add("InitialTentaclePoint").At(12, 0, 0);
+    scene.Add("Sides");
+    scene.Add("Tentacles");
+    for (int p = 1; p <= 4; ++p) {
+        Node kayak("KayakP" + std::to_string(p));
+        kayak.At(0, 0, kLanes[p - 1]);
+        SolidBox(kayak, {2, 0.6f, 0.8f}, {{"center", Json::Array({0, 0.3f, 0})}});
+        kayak.Add(Shape("hull", engine::Primitive::Sphere, kSlotColors[p - 1], {2.2f, 0.35f, 0.7f}).At(0, 0.1f, 0));
+        kayak.Add(Node("Char").At(0, 0.1f, 0).Rotated(0, 90, 0).Scaled(100, 100, 100));
+        kayak.Add(Box("Paddle", Lerp(kInk, kCream, 0.5f), {0.1f, 0.1f, 1.6f}).At(0.2f, 0.8f, 0));
+        for (const char* fx : {"FxPaddleR", "FxPaddleL", "FxHit", "FxMaxSpeed"})
+            kayak.Add(ParticleBurst(bundle, fx, std::string(fx) == "FxHit" ? kRed : kWhite, 1.2f));
+        kayak.Add(Node("AlertPivot").At(0, 2.2f, 0));
+        scene.Add(std::move(kayak));
+    }
+    Node goal("KayakGoal");
+    goal.With("QEL.Kayak.KayakGoal");
+    TriggerBox(goal, {1, 3, 10});
+    for (const float z : {-4.5f, 4.5f}) goal.Add(Box("post", kYellow, {0.25f, 3, 0.25f}).At(0, 1.5f, z));
+    goal.Add(Box("banner", kWhite, {0.2f, 0.6f, 9}).At(0, 3, 0));
+    scene.Add(std::move(goal));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -833,6 +907,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddFishing(game);
     AddBakeryDash(sample, game);
     AddDive(game);
+    AddKayakRace(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

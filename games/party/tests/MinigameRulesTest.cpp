@@ -826,6 +826,22 @@ TEST(PartyKayak, WaitsByTheStreakMissesAnUntappedWindowAndRecoversAtTwenty) {
     for (const auto& [streak, r, good] : bots) EXPECT_EQ(BotStrokeSucceeds(tuning, streak, r), good) << streak;
 }
 
+TEST(PartyKayak, CountsDownTheTwoLastNumbersThenShowsTheStar) {
+    const KayakTuning tuning;
+    KayakStrokes strokes(tuning);
+    std::vector<std::pair<std::string, float>> shown;
+    float clock = 0;
+    strokes.onIcon = [&](const std::string& phase, bool show) {
+        if (show) shown.emplace_back(phase, clock);
+    };
+    strokes.StartTapTimer(1);  // a wait of 2 s: three steps of 2/3 s, so the numbers 2 and 1
+    while (!strokes.CanTap() && clock < 5) {
+        clock += 0.25f;
+        strokes.Step(0.25f, 0);
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, float>>{{"2", 0.75f}, {"1", 1.5f}, {"Star", 2}}));
+}
+
 }  // namespace
 }  // namespace QEL::Kayak
 

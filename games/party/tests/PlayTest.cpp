@@ -25,6 +25,7 @@
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
@@ -887,6 +888,68 @@ TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
     const int best = *std::ranges::max_element(scores);
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 10);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_KAYAKRACE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* race = dynamic_cast<Kayak::KayakRaceMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(race);
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
+    const engine::Ref<Kayak::KayakPlayer> mine = race->GetPlayer(0);
+
+    // A tap while the countdown shows is a miss; one while the star shows is a stroke.
+    ASSERT_TRUE(RunUntil(rig, [&] { return !mine->CanTap() && !mine->InRecovery(); }));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(mine->TapCount(), 0);
+    for (int step = 0; step < 600 && !mine->CanTap(); ++step) rig.Step();
+    ASSERT_TRUE(mine->CanTap());
+    rig.Screenshot("party-kayak-star");
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(mine->TapCount(), 1);
+    EXPECT_FLOAT_EQ(mine->CurrentSpeed(), 10);
+
+    // A pause holds every kayak.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(race->GetPlayer(slot)->transform().position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child strokes on every star.
+    bool shot = false;
+    for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == race && race->Started() && mine->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) {
+            rig.Tap("mcGuiBtnPlayer1");
+            if (!shot && mine->TapCount() >= 3) {
+                rig.Screenshot("party-kayak");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-kayak-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Kayak", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->winners.empty());
     EXPECT_TRUE(ended->losers.empty());
 }
 
