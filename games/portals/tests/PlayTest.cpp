@@ -223,6 +223,24 @@ TEST_P(AdventureUnderLoad, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDo
 
 INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureUnderLoad, testing::Range(0, 7));
 
+// The same drag turns the view as far on a slow phone as on a quick one.
+TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    for (const float frameScale : {1.f, 3.f}) {
+        SCOPED_TRACE(frameScale);
+        const float before = heading();
+        Time::SetScale(frameScale);
+        Turn(kFindDegrees);
+        Time::SetScale(1);
+        EXPECT_NEAR(heading() - before, kFindDegrees, 1);
+        Turn(-kFindDegrees);
+    }
+}
+
 // The find is written at once: the item's flight to the counter only shows it.
 TEST_F(Adventure, KeepsAFindForItsWorldWhenTheAppStopsWhileTheItemFlies) {
     EnterWorldOne();
