@@ -67,11 +67,12 @@ void Register(engine::TypeRegistry& types) {
     types.Add<WearableNameToWearablePrefabElement>();
     AddWithSceneNames<CharacterCostumes, DressingRoomCostumes, WearableNameToWearablePrefabGroup, DisableOnDressingRoom,
                       DressingRoomSceneActivator, DR_SelectButton, DR_TransformMovable, DressingRoomSceneManager,
-                      DressingRoomManager, CostumeSelectUIManager, HatSelectUIManager, WearablePropDropTarget>(
+                      DressingRoomManager, CostumeSelectUIManager, HatSelectUIManager, FaceItemSelectUIManager,
+                      HoldablesSelectUIManager, WearablePropDropTarget>(
         types, "CharacterCostumes", "DressingRoomCostumes", "WearableNameToWearablePrefabGroup",
         "DisableOnDressingRoom", "DressingRoomSceneActivator", "DR_SelectButton", "DR_TransformMovable",
         "DressingRoomSceneManager", "DressingRoomManager", "CostumeSelectUIManager", "HatSelectUIManager",
-        "WearablePropDropTarget");
+        "FaceItemSelectUIManager", "HoldablesSelectUIManager", "WearablePropDropTarget");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

@@ -9,19 +9,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 
+#include <fmt/format.h>
+
 namespace Playset {
-namespace {
-
-/// The first wearable target of the character whose filter takes hats.
-engine::Ref<ObjectAttachPoint> HatTarget(const Character& character) {
-    for (const engine::Ref<ObjectAttachPoint>& point : character.AttachPoints())
-        if (auto* wearable = dynamic_cast<WearablePropDropTarget*>(point.Get());
-            wearable && wearable->Filter().m_acceptHats)
-            return point;
-    return nullptr;
-}
-
-}  // namespace
 
 void CostumeSelectUIManager::Describe(engine::Type<CostumeSelectUIManager>& type) {
     type.Base<DressingRoomUI>().Field("m_costumes", &CostumeSelectUIManager::m_costumes);
@@ -198,30 +188,96 @@ bool DressingRoomPropUIManager::GetTargetObjectAttachPointForPlaysetCharacter(
     return false;
 }
 
+HatSelectUIManager::HatSelectUIManager()
+    : WearableSelectUIManager(&FilterFlags::m_acceptHats, "[{}][{}]: ERROR: Could not find a hat drop target on {}",
+                              "Failed to Find Hat Attach Point on ({})") {}
+
 void HatSelectUIManager::Describe(engine::Type<HatSelectUIManager>& type) { type.Base<DressingRoomPropUIManager>(); }
 
-engine::Ref<ObjectAttachPoint> HatSelectUIManager::SelectDropTarget() {
+FaceItemSelectUIManager::FaceItemSelectUIManager()
+    : WearableSelectUIManager(&FilterFlags::m_acceptFaceItems,
+                              "[{}][{}]: ERROR: Could not find a face item drop target on {}",
+                              "Failed to Find Face Item Attach Point on ({})") {}
+
+void FaceItemSelectUIManager::Describe(engine::Type<FaceItemSelectUIManager>& type) {
+    type.Base<DressingRoomPropUIManager>();
+}
+
+engine::Ref<ObjectAttachPoint> WearableSelectUIManager::TargetOn(const Character& character) const {
+    for (const engine::Ref<ObjectAttachPoint>& point : character.AttachPoints())
+        if (auto* wearable = dynamic_cast<WearablePropDropTarget*>(point.Get());
+            wearable && wearable->Filter().*m_accepts)
+            return point;
+    return nullptr;
+}
+
+engine::Ref<ObjectAttachPoint> WearableSelectUIManager::SelectDropTarget() {
     if (!m_cachedTargetDressingCharacter) return nullptr;
-    const engine::Ref<ObjectAttachPoint> target = HatTarget(*m_cachedTargetDressingCharacter);
+    const engine::Ref<ObjectAttachPoint> target = TargetOn(*m_cachedTargetDressingCharacter);
     if (!target)
-        engine::Log::Error("[{}][{}]: ERROR: Could not find a hat drop target on {}", "HatSelectUIManager", "ShowUI",
+        engine::Log::Error(fmt::runtime(m_missingOnCopy), MenuName(), "ShowUI",
                            m_cachedTargetDressingCharacter->GetName());
     return target;
 }
 
-bool HatSelectUIManager::GetTargetObjectAttachPointForPlaysetCharacter(engine::Ref<ObjectAttachPoint>& attachPoint,
-                                                                       engine::Ref<Character>& character) {
+bool WearableSelectUIManager::GetTargetObjectAttachPointForPlaysetCharacter(engine::Ref<ObjectAttachPoint>& attachPoint,
+                                                                            engine::Ref<Character>& character) {
     attachPoint = nullptr;
     character = nullptr;
     const engine::Ref<Character> counterpart =
         m_cachedTargetDressingCharacter ? PlaysetCounterpart(*m_cachedTargetDressingCharacter) : nullptr;
     if (!counterpart) return false;
-    attachPoint = HatTarget(*counterpart);
+    attachPoint = TargetOn(*counterpart);
     if (!attachPoint) {
-        engine::Log::Error("Failed to Find Hat Attach Point on ({})", counterpart->GetName());
+        engine::Log::Error(fmt::runtime(m_missingOnCounterpart), counterpart->GetName());
         return false;
     }
     character = counterpart;
+    return true;
+}
+
+void HoldablesSelectUIManager::Describe(engine::Type<HoldablesSelectUIManager>& type) {
+    type.Base<DressingRoomPropUIManager>();
+}
+
+bool HoldablesSelectUIManager::IsHandState() const {
+    return RoomState() == DressingRoomState::CHARACTER_LEFT_HAND_SELECT ||
+           RoomState() == DressingRoomState::CHARACTER_RIGHT_HAND_SELECT;
+}
+
+void HoldablesSelectUIManager::ReportDefaulting() const {
+    engine::Log::Error("Defaulting to Right hand for {}. Set {} on {}", StateName(RoomState()), "RoomState",
+                       object().name());
+}
+
+engine::Ref<ObjectAttachPoint> HoldablesSelectUIManager::HandOf(const Character& character) const {
+    const engine::Ref<ObjectAttachPoint> hand = RoomState() == DressingRoomState::CHARACTER_RIGHT_HAND_SELECT
+                                                    ? character.LeftHandAttachPoint()
+                                                    : character.RightHandAttachPoint();
+    if (!hand)
+        engine::Log::Error(" Could not get Hand Drop Target on {} for state {}", character.GetName(),
+                           StateName(RoomState()));
+    return hand;
+}
+
+engine::Ref<ObjectAttachPoint> HoldablesSelectUIManager::SelectDropTarget() {
+    if (!m_cachedTargetDressingCharacter) return nullptr;
+    if (!IsHandState()) ReportDefaulting();
+    return HandOf(*m_cachedTargetDressingCharacter);
+}
+
+bool HoldablesSelectUIManager::GetTargetObjectAttachPointForPlaysetCharacter(
+    engine::Ref<ObjectAttachPoint>& attachPoint, engine::Ref<Character>& character) {
+    attachPoint = nullptr;
+    character = m_cachedTargetDressingCharacter ? PlaysetCounterpart(*m_cachedTargetDressingCharacter) : nullptr;
+    if (!character) return false;
+    attachPoint = HandOf(*character);
+    if (!attachPoint) return false;
+    if (!IsHandState()) {
+        ReportDefaulting();
+        attachPoint = nullptr;
+        return false;
+    }
     return true;
 }
 

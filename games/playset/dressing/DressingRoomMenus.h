@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/playset/dressing/DressingRoom.h"
+#include "games/playset/targets/ObjectAttachPoint.h"
 
 namespace engine {
 class AudioSource;
@@ -58,15 +59,50 @@ private:
     bool m_hasSpawnedItems = false;
 };
 
-/// The hat menu: fills the first wearable target that takes hats.
-class HatSelectUIManager final : public DressingRoomPropUIManager {
-public:
-    static void Describe(engine::Type<HatSelectUIManager>& type);
+/// A menu for a wearable target of the character: the hat menu for the first one that takes hats, the face menu for
+/// the first one that takes face items.
+class WearableSelectUIManager : public DressingRoomPropUIManager {
+protected:
+    using Accepts = bool FilterFlags::*;
+    WearableSelectUIManager(Accepts accepts, const char* missingOnCopy, const char* missingOnCounterpart)
+        : m_accepts(accepts), m_missingOnCopy(missingOnCopy), m_missingOnCounterpart(missingOnCounterpart) {}
 
 private:
     bool GetTargetObjectAttachPointForPlaysetCharacter(engine::Ref<ObjectAttachPoint>& attachPoint,
                                                        engine::Ref<Character>& character) override;
     engine::Ref<ObjectAttachPoint> SelectDropTarget() override;
+    engine::Ref<ObjectAttachPoint> TargetOn(const Character& character) const;
+
+    Accepts m_accepts;
+    const char* m_missingOnCopy;         ///< A format taking the menu, the step and the copy's name.
+    const char* m_missingOnCounterpart;  ///< A format taking the playset character's name.
+};
+
+class HatSelectUIManager final : public WearableSelectUIManager {
+public:
+    static void Describe(engine::Type<HatSelectUIManager>& type);
+    HatSelectUIManager();
+};
+
+class FaceItemSelectUIManager final : public WearableSelectUIManager {
+public:
+    static void Describe(engine::Type<FaceItemSelectUIManager>& type);
+    FaceItemSelectUIManager();
+};
+
+/// The held-item menu of one hand. The right-hand menu fills the character's left-hand attach point, which is on the
+/// viewer's right; every other state fills the right-hand one.
+class HoldablesSelectUIManager final : public DressingRoomPropUIManager {
+public:
+    static void Describe(engine::Type<HoldablesSelectUIManager>& type);
+
+private:
+    bool GetTargetObjectAttachPointForPlaysetCharacter(engine::Ref<ObjectAttachPoint>& attachPoint,
+                                                       engine::Ref<Character>& character) override;
+    engine::Ref<ObjectAttachPoint> SelectDropTarget() override;
+    engine::Ref<ObjectAttachPoint> HandOf(const Character& character) const;
+    bool IsHandState() const;
+    void ReportDefaulting() const;
 };
 
 }  // namespace Playset
