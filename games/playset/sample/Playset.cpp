@@ -457,7 +457,7 @@ void AddBakery(Game& game, const Bundle& shared) {
 }  // namespace
 
 void Playset(Game& game) {
-    game.Listed("A bakery playset: bake with the oven, fill the shelf");
+    game.Listed("A bakery playset: bake with the oven, fill the shelf, dress Pim");
     Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
     AddArt(shared);
     shell::AddStub(game, shared);
