@@ -153,7 +153,7 @@ void DR_SelectButton::Describe(engine::Type<DR_SelectButton>& type) {
 
 void DR_SelectButton::OnCreate() {
     if (!m_owner) m_owner = GetComponent<FerritObject>();
-    if (!m_owner) Diagnostics::NullVariable(*this, "DR_SelectButton", "Awake", "m_owner");
+    if (!m_owner) engine::Log::Error("{}The variable m_owner is null!", Head("DR_SelectButton", "Awake"));
     if (!m_sfxPlayer) m_sfxPlayer = GetComponent<Quillstep::PlayUISFX>();
     if (!m_sfxPlayer)
         engine::Log::Warning("{}The variable m_sfxPlayer is null on {}! This is only a warning as it may be intended",
@@ -459,21 +459,21 @@ void DressingRoomManager::Describe(engine::Type<DressingRoomManager>& type) {
         .Method("DespawnMannequins", &DressingRoomManager::DespawnMannequins);
 }
 
-void DressingRoomManager::OnCreate() {
+void DressingRoomManager::OnCreate() { ReportMissingReferences(); }
+
+bool DressingRoomManager::ReportMissingReferences() const {
     if (!m_dressingRoomCostumes)
         Diagnostics::NullVariable(*this, "DressingRoomManager", "SpawnMannequins", "m_dressingRoomCostumes",
                                   "is null!");
     if (!m_spawnPoint)
         Diagnostics::NullVariable(*this, "DressingRoomManager", "SpawnMannequins", "m_spawnPoint", "is null!");
+    return !m_dressingRoomCostumes || !m_spawnPoint;
 }
 
 void DressingRoomManager::SpawnMannequins(FerritObject& object) {
     if (!object.IsCharacter) return;
     const std::string head = Head("DressingRoomManager", "SpawnMannequins");
-    if (!m_spawnPoint || !m_dressingRoomCostumes) {
-        OnCreate();
-        return;
-    }
+    if (ReportMissingReferences()) return;
     const auto* character = dynamic_cast<const Character*>(&object);
     if (!character) {
         engine::Log::Error("{}ERROR: The given object {} could not be cast to {}!", head, object.object().name(),

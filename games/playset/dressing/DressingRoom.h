@@ -253,6 +253,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Logs each missing scene reference; true when one is missing.
+    bool ReportMissingReferences() const;
 
     engine::Ref<DressingRoomCostumes> m_dressingRoomCostumes;
     engine::Ref<engine::Transform> m_spawnPoint;
