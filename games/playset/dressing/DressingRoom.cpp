@@ -315,6 +315,7 @@ void DressingRoomSceneManager::SpawnLineupCopy(const std::string& metadataName) 
     const engine::Ref<engine::SceneObject> slot =
         engine::Clone(*m_characterLineupPrefab, m_characterLineupParent->transform());
     spawner->TrySpawnCharacter(metadataName, m_spawnPoint, {this, [this, slot](engine::SceneObject& spawned) {
+                                                                m_joiningCopies.emplace_back(spawned);
                                                                 StartRoutine(CharacterInitialize(spawned, slot));
                                                             }});
 }
@@ -352,7 +353,14 @@ engine::Routine DressingRoomSceneManager::CharacterInitialize(engine::Ref<engine
         if (held->IsMovable()) held->SetCanSelect(false);
         m_objectsToDestroy.emplace_back(held->object());
     }
+    std::erase(m_joiningCopies, characterObject);
     m_copies.push_back({character, slot});
+}
+
+void DressingRoomSceneManager::DestroyJoiningCopies() {
+    for (const engine::Ref<engine::SceneObject>& copy : m_joiningCopies)
+        if (copy) engine::Destroy(copy);
+    m_joiningCopies.clear();
 }
 
 void DressingRoomSceneManager::OnUpdate() {
@@ -435,6 +443,7 @@ void DressingRoomSceneManager::ReturnToPlayset() {
         engine::Destroy(entry.Character->object());
     }
     m_copies.clear();
+    DestroyJoiningCopies();
     if (const engine::Ref<InputHandler> input = InputHandler::Instance()) {
         input->SetCamera(m_playsetCamera);
         input->DisablePanning = false;
@@ -445,6 +454,7 @@ void DressingRoomSceneManager::ReturnToPlayset() {
 void DressingRoomSceneManager::OnDestroy() {
     if (Instance().Get() != this) return;
     Release(*this);
+    DestroyJoiningCopies();
     for (const auto& [object, wasActive] : m_playsetRootObjects)
         if (object) object->SetActive(wasActive);
     for (const engine::Ref<engine::SceneObject>& object : m_objectsToDestroy)

@@ -219,6 +219,7 @@ private:
     void PerformCharacterPositionUpdate();
     void NotifyOfCharacterSelected(engine::Ref<Character> character);
     void SwitchToMenu(bool on, DressingRoomState state);
+    void DestroyJoiningCopies();
 
     engine::Ref<CharacterMetaDataWrapperScriptableObject> m_characterMetaDataWrapper;
     engine::Ref<engine::Camera> m_dressingRoomCamera;
@@ -235,6 +236,8 @@ private:
     std::vector<std::pair<engine::Ref<engine::SceneObject>, bool>> m_playsetRootObjects;
     std::vector<engine::Ref<engine::SceneObject>> m_objectsToDestroy;
     std::vector<CharacterToCharacterLineupChild> m_copies;
+    /// Copies made but not yet in the line-up: they go too if the room is left before they join it.
+    std::vector<engine::Ref<engine::SceneObject>> m_joiningCopies;
     DressingRoomState m_state = DressingRoomState::CHARACTER_LINEUP;
     engine::Vec2 m_spawnPoint;
     bool m_hasSpawnedCharacters = false;

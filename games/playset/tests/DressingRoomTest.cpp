@@ -95,6 +95,19 @@ TEST_F(DressingRoom, OpensOnceHidesThePlaysetsMarkedObjectsAndGivesThemBackOnRet
     EXPECT_TRUE(playsetPim);
 }
 
+TEST_F(DressingRoom, LeftBeforeItsCopiesHaveComeItLeavesNoCopyInThePlayset) {
+    rig.Find<DressingRoomSceneActivator>("Services").ActivateDressingRoomScene();
+    // The copy has been made, but is still a frame away from joining the line-up.
+    rig.RunUntil([] { return SceneObjectQuerier::Instance()->Characters().size() == 2; });
+    ASSERT_TRUE(DressingRoomSceneManager::Instance()->Copies().empty());
+    DressingRoomSceneManager::Instance()->ReturnToPlayset();
+    rig.RunFor(2);
+    EXPECT_FALSE(engine::Scenes::Find("DressingRoom_Additive"));
+    const auto pims = SceneObjectQuerier::Instance()->Characters();
+    ASSERT_EQ(pims.size(), 1u);
+    EXPECT_EQ(pims.front(), playsetPim);
+}
+
 TEST_F(DressingRoom, AHatGoesOnBothPimsIsReplacedAndRemovedAndACostumeTakesItOff) {
     Open();
     ChooseHatMenu();
