@@ -47,6 +47,7 @@ void AddArt(Bundle& shared) {
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
     shared.Add("clear", Picture(4, 4));
     shared.Add("crown", Emoji("👑", 90));
+    shared.Add("glasses", Emoji("🕶️", 80));
     shared.Add("basket", Emoji("🧺", 170));
     shared.Add("wardrobe", Picture(130, 130).Disc({}, 63, kPink).Emoji("👗", {}, 80));
     shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
@@ -193,6 +194,12 @@ Node Pim(Bundle& bundle) {
                                                  {"m_rotationalOffset", 0},
                                                  {"m_defaultSpriteToTurnOff", "Tuft:SpriteRenderer"},
                                                  {"m_filter", Json{{"m_acceptHats", true}}}});
+    pim.Add("FacePoint")
+        .At(0, 2.2f)
+        .With("CircleCollider2D", {{"radius", 0.4f}})
+        .With(TypeOf("WearablePropDropTarget"), {{"m_useObjectHoldPoint", false},
+                                                 {"m_rotationalOffset", 0},
+                                                 {"m_filter", Json{{"m_acceptFaceItems", true}}}});
     pim.Add("Mouth")
         .At(0, 2.05f)
         .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.5f}}})
@@ -209,6 +216,8 @@ Node Pim(Bundle& bundle) {
     pim.With(TypeOf("CharacterClothingSwapper"));
     pim.With(TypeOf("CharacterSavedPropSwapper"),
              {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:WearablePropDropTarget"}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 3}, {"m_dropTarget", "FacePoint:WearablePropDropTarget"}});
     return pim;
 }
 
@@ -247,6 +256,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.Add("chef_costume", Picture(140, 140).Disc({}, 68, kWhite).Box({0, -10}, {70, 90}, kRed, 20));
     bundle.Add("remove", Picture(140, 140).Disc({}, 68, kWhite).Emoji("❌", {}, 80));
     bundle.Add("crown_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("👑", {}, 90));
+    bundle.Add("glasses_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🕶️", {}, 90));
     bundle.AddData("pim_chef_clothing", TypeOf("ClothingData"), {{"m_clothingName", "pim_chef"}});
     bundle.AddTemplate(RoomItem("pim_chef", "chef_costume", {-3, 0})
                            .Set(TypeOf("FerritObject"), {{"ClothingData", "@pim_chef_clothing"}}));
@@ -256,6 +266,11 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                    {{"CharacterCostumesList", Json::Array({"@pim_costumes"})}});
     bundle.AddTemplate(RoomItem("RemoveItem", "remove", {-3, 1}).With(TypeOf("DR_SelectButton")));
     bundle.AddTemplate(RoomItem("CrownItem", "crown_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddTemplate(RoomItem("GlassesItem", "glasses_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddData(
+        "face_items", TypeOf("WearableNameToWearablePrefabGroup"),
+        {{"List",
+          Json::Array({Json{{"Name", "Glasses"}, {"Prefab", "@Glasses"}, {"DressingRoomUIPrefab", "@GlassesItem"}}})}});
     bundle.AddData(
         "wearables", TypeOf("WearableNameToWearablePrefabGroup"),
         {{"List",
@@ -276,18 +291,18 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .At(kRoomX, 0, -10);
     scene.Add("DressingRoom")
         .At(kRoomX, -2.5f)
-        .With(
-            TypeOf("DressingRoomSceneManager"),
-            {{"m_characterMetaDataWrapper", "@characters"},
-             {"m_dressingRoomCamera", "DressingRoomCamera:Camera"},
-             {"m_costumeHatSwapStateButtonWrapper", "Tabs"},
-             {"m_characterLineupPrefab", "@LineupSlot"},
-             {"m_characterLineupParent", "Lineup"},
-             {"m_characterLineupWrapper", "Lineup"},
-             {"m_amountOfDummyLineupChildrenPostCharacterSpawn", 0},
-             {"m_characterForceToggle", "CostumeTab:Toggle"},
-             {"m_removeBTN", "@RemoveItem"},
-             {"m_dressingRoomUIs", Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager"})}});
+        .With(TypeOf("DressingRoomSceneManager"),
+              {{"m_characterMetaDataWrapper", "@characters"},
+               {"m_dressingRoomCamera", "DressingRoomCamera:Camera"},
+               {"m_costumeHatSwapStateButtonWrapper", "Tabs"},
+               {"m_characterLineupPrefab", "@LineupSlot"},
+               {"m_characterLineupParent", "Lineup"},
+               {"m_characterLineupWrapper", "Lineup"},
+               {"m_amountOfDummyLineupChildrenPostCharacterSpawn", 0},
+               {"m_characterForceToggle", "CostumeTab:Toggle"},
+               {"m_removeBTN", "@RemoveItem"},
+               {"m_dressingRoomUIs", Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
+                                                  "FaceMenu:FaceItemSelectUIManager"})}});
     scene.Add("Lineup").At(kRoomX, -2.8f);
     scene.Add("ShowPoint").At(kRoomX + 2, -3);
     scene.Add("CostumeMenu")
@@ -306,12 +321,23 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                                              {"m_UIWrapper", "HatMenu/HatItems"},
                                              {"m_assetList", "@wearables"}})
         .Add("HatItems");
+    scene.Add("FaceMenu")
+        .At(kRoomX, 0)
+        .With(TypeOf("FaceItemSelectUIManager"), {{"m_dressingRoomState", 5},
+                                                  {"m_characterShowPoint", "ShowPoint"},
+                                                  {"m_spawnObjectParent", "FaceMenu/FaceItems"},
+                                                  {"m_UIWrapper", "FaceMenu/FaceItems"},
+                                                  {"m_assetList", "@face_items"}})
+        .Add("FaceItems");
 
     Node& canvas = scene.Add(ui::Canvas("DressingRoomCanvas", kMenuScreen, 1)).With(TypeOf("RegisterGraphicRaycaster"));
     canvas
-        .Add(ui::Row("Tabs", {Tab("LineupTab", "Friends", "NotifyOfCharacterLineupSelected"),
-                              Tab("CostumeTab", "Costume", "NotifyOfCostumeSelectSelected"),
-                              Tab("HatTab", "Hat", "NotifyOfHatSelectSelected")}))
+        .Add(ui::Row("Tabs",
+                     {Tab("LineupTab", "Friends", "NotifyOfCharacterLineupSelected"),
+                      Tab("CostumeTab", "Costume", "NotifyOfCostumeSelectSelected"),
+                      Tab("HatTab", "Hat", "NotifyOfHatSelectSelected"),
+                      Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected")},
+                     0))
         .With("ToggleGroup")
         .Anchor(0.5f, 0)
         .Pivot(0.5f, 0)
@@ -322,9 +348,22 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .At(20, -20);
 }
 
+/// A face item that any character may wear.
+Node Glasses() {
+    Node glasses("Glasses");
+    glasses.With("SpriteRenderer", {{"sprite", "glasses"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.4f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.2f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Glasses"}, {"m_wearableType", 3}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return glasses;
+}
+
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
+    props.AddTemplate(Glasses());
     Bundle& pim = game.AddBundle(std::string(kPrefix) + "char_pim").DependsOn(shared).DependsOn(props);
     AddPimArt(pim);
     pim.AddTemplate(Pim(pim));

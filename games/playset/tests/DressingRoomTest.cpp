@@ -151,6 +151,26 @@ TEST_F(DressingRoom, AHatGoesOnBothPimsIsReplacedAndRemovedAndACostumeTakesItOff
     EXPECT_EQ(playsetPim->object().GetComponentInChildren<engine::SpriteResolver>()->label, "pim body chef");
 }
 
+TEST_F(DressingRoom, GlassesFromTheFaceMenuGoOnTheFacesOfBothAndAreKept) {
+    Open();
+    ChooseHatMenu();
+    rig.Tap("CrownItem(Clone)");
+    rig.Tap("FaceTab");
+    rig.RunUntilShown("GlassesItem(Clone)");
+    EXPECT_FALSE(rig.IsShown("CrownItem(Clone)")) << "the hat row is hidden";
+    rig.Tap("GlassesItem(Clone)");
+    rig.RunFor(0.3f);
+    rig.Screenshot("playset-dressing-face");
+    for (const engine::Ref<Character>& pim : {copy, playsetPim}) {
+        const engine::Ref<FerritObject> face =
+            pim->object().FindChild("FacePoint")->GetComponent<WearablePropDropTarget>()->GetAttachedObject();
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->object().name(), "Glasses(Clone)");
+        EXPECT_TRUE(Worn(pim)) << "the crown stays on";
+    }
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hat","Pim_face"],"m_propertiesValues":["Crown","Glasses"])"));
+}
+
 TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
     Open();
     rig.Tap("Pedestal");
