@@ -101,12 +101,6 @@ engine::Ref<FerritObject> WearableNameToWearablePrefabGroup::FindAndSelectFerrit
     return nullptr;
 }
 
-engine::Ref<engine::SceneObject> WearableNameToWearablePrefabGroup::FindByName(const std::string& name) const {
-    for (const WearableNameToWearablePrefabElement& element : List)
-        if (element.Name == name) return element.Prefab;
-    return nullptr;
-}
-
 void DisableOnDressingRoom::OnStart() {
     if (const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance())
         querier->RegisterDisableOnDressingRoom(*this);

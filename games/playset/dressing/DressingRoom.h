@@ -67,8 +67,6 @@ public:
     static void Describe(engine::Type<WearableNameToWearablePrefabGroup>& type);
     /// The wearable that a menu item ("CrownItem(Clone)") stands for; none when no element has that item.
     engine::Ref<FerritObject> FindAndSelectFerritObject(const engine::SceneObject& uiItem) const;
-    /// The wearable saved under `name`; none when no element has that name.
-    engine::Ref<engine::SceneObject> FindByName(const std::string& name) const;
     std::vector<WearableNameToWearablePrefabElement> List;
 };
 
