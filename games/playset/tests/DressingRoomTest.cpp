@@ -7,6 +7,7 @@
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/targets/WearablePropDropTarget.h"
+#include "games/playset/tests/BakerySteps.h"
 #include "platform/render/Camera.h"
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
@@ -20,16 +21,8 @@ namespace {
 struct DressingRoom : testing::Test {
     DressingRoom() {
         rig.Launch("playset");
-        rig.RunUntilShown("Play");
-        rig.Tap("Play");
-        rig.RunUntilShown("Enter");
-        rig.Tap("Enter");
-        rig.RunUntilShown("Dough");
-        rig.Tap("CharacterSelect");
-        rig.RunUntilShown("PimBubble(Clone)");
-        rig.Tap("PimBubble(Clone)");
-        rig.RunUntilShown("Pim(Clone)");
-        rig.RunFor(1);
+        EnterBakery(rig);
+        BringPim(rig);
         rig.Tap("CharacterSelect");
         playsetPim = SceneObjectQuerier::Instance()->Characters().front();
     }

@@ -6,6 +6,7 @@
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/tests/BakerySteps.h"
 #include "platform/render/Camera.h"
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
@@ -169,16 +170,8 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
 
     // Back in the bakery on the next launch, Pim wears a copy of the crown again.
     rig.Relaunch();
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.Tap("Enter");
-    rig.RunUntilShown("Dough");
-    rig.Tap("CharacterSelect");
-    rig.RunUntilShown("PimBubble(Clone)");
-    rig.Tap("PimBubble(Clone)");
-    rig.RunUntilShown("Pim(Clone)");
-    rig.RunFor(1);
+    EnterBakery(rig);
+    BringPim(rig);
     const engine::Ref<FerritObject> hat = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
     ASSERT_TRUE(hat);
     EXPECT_EQ(hat->object().name(), "Crown(Clone)");
