@@ -48,6 +48,7 @@ void AddArt(Bundle& shared) {
     shared.Add("clear", Picture(4, 4));
     shared.Add("crown", Emoji("👑", 90));
     shared.Add("glasses", Emoji("🕶️", 80));
+    shared.Add("lollipop", Emoji("🍭", 60));
     shared.Add("basket", Emoji("🧺", 170));
     shared.Add("wardrobe", Picture(130, 130).Disc({}, 63, kPink).Emoji("👗", {}, 80));
     shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
@@ -218,6 +219,10 @@ Node Pim(Bundle& bundle) {
              {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:WearablePropDropTarget"}});
     pim.With(TypeOf("CharacterSavedPropSwapper"),
              {{"m_wearablePropType", 3}, {"m_dropTarget", "FacePoint:WearablePropDropTarget"}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 1}, {"m_dropTarget", "LeftHand:ObjectAttachPoint"}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 2}, {"m_dropTarget", "RightHand:ObjectAttachPoint"}});
     return pim;
 }
 
@@ -241,7 +246,7 @@ Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 a
 /// The tab that switches the dressing room to one menu.
 Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
     Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
-    tab.Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
+    tab.Size(212, 64).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
     return tab;
 }
 
@@ -257,6 +262,7 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.Add("remove", Picture(140, 140).Disc({}, 68, kWhite).Emoji("❌", {}, 80));
     bundle.Add("crown_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("👑", {}, 90));
     bundle.Add("glasses_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🕶️", {}, 90));
+    bundle.Add("lollipop_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🍭", {}, 90));
     bundle.AddData("pim_chef_clothing", TypeOf("ClothingData"), {{"m_clothingName", "pim_chef"}});
     bundle.AddTemplate(RoomItem("pim_chef", "chef_costume", {-3, 0})
                            .Set(TypeOf("FerritObject"), {{"ClothingData", "@pim_chef_clothing"}}));
@@ -267,6 +273,11 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     bundle.AddTemplate(RoomItem("RemoveItem", "remove", {-3, 1}).With(TypeOf("DR_SelectButton")));
     bundle.AddTemplate(RoomItem("CrownItem", "crown_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
     bundle.AddTemplate(RoomItem("GlassesItem", "glasses_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddTemplate(RoomItem("LollipopItem", "lollipop_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddData(
+        "held_items", TypeOf("WearableNameToWearablePrefabGroup"),
+        {{"List", Json::Array({Json{
+                      {"Name", "Lollipop"}, {"Prefab", "@Lollipop"}, {"DressingRoomUIPrefab", "@LollipopItem"}}})}});
     bundle.AddData(
         "face_items", TypeOf("WearableNameToWearablePrefabGroup"),
         {{"List",
@@ -301,8 +312,10 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                {"m_amountOfDummyLineupChildrenPostCharacterSpawn", 0},
                {"m_characterForceToggle", "CostumeTab:Toggle"},
                {"m_removeBTN", "@RemoveItem"},
-               {"m_dressingRoomUIs", Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
-                                                  "FaceMenu:FaceItemSelectUIManager"})}});
+               {"m_dressingRoomUIs",
+                Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
+                             "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
+                             "RightHandMenu:HoldablesSelectUIManager"})}});
     scene.Add("Lineup").At(kRoomX, -2.8f);
     scene.Add("ShowPoint").At(kRoomX + 2, -3);
     scene.Add("CostumeMenu")
@@ -321,6 +334,17 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
                                              {"m_UIWrapper", "HatMenu/HatItems"},
                                              {"m_assetList", "@wearables"}})
         .Add("HatItems");
+    for (const auto& [menu, state] : {std::pair{"LeftHandMenu", 3}, std::pair{"RightHandMenu", 4}}) {
+        const std::string name = menu;
+        scene.Add(name)
+            .At(kRoomX, 0)
+            .With(TypeOf("HoldablesSelectUIManager"), {{"m_dressingRoomState", state},
+                                                       {"m_characterShowPoint", "ShowPoint"},
+                                                       {"m_spawnObjectParent", name + "/Items"},
+                                                       {"m_UIWrapper", name + "/Items"},
+                                                       {"m_assetList", "@held_items"}})
+            .Add("Items");
+    }
     scene.Add("FaceMenu")
         .At(kRoomX, 0)
         .With(TypeOf("FaceItemSelectUIManager"), {{"m_dressingRoomState", 5},
@@ -334,9 +358,11 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
     canvas
         .Add(ui::Row("Tabs",
                      {Tab("LineupTab", "Friends", "NotifyOfCharacterLineupSelected"),
-                      Tab("CostumeTab", "Costume", "NotifyOfCostumeSelectSelected"),
+                      Tab("CostumeTab", "Outfit", "NotifyOfCostumeSelectSelected"),
                       Tab("HatTab", "Hat", "NotifyOfHatSelectSelected"),
-                      Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected")},
+                      Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected"),
+                      Tab("LeftTab", "Left", "NotifyOfLeftSelectSelected"),
+                      Tab("RightTab", "Right", "NotifyOfRightSelectSelected")},
                      0))
         .With("ToggleGroup")
         .Anchor(0.5f, 0)
@@ -346,6 +372,19 @@ void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, cons
         .Anchor(0, 1)
         .Pivot(0, 1)
         .At(20, -20);
+}
+
+/// A sweet to hold in a paw.
+Node Lollipop() {
+    Node lollipop("Lollipop");
+    lollipop.With("SpriteRenderer", {{"sprite", "lollipop"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 0.8f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.4f}}})
+        .With(TypeOf("SimplePropData"),
+              {{"m_propName", "Lollipop"}, {"m_isHoldable", true}, {"m_wearableType", 1}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return lollipop;
 }
 
 /// A face item that any character may wear.
@@ -364,6 +403,7 @@ void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
     props.AddTemplate(Glasses());
+    props.AddTemplate(Lollipop());
     Bundle& pim = game.AddBundle(std::string(kPrefix) + "char_pim").DependsOn(shared).DependsOn(props);
     AddPimArt(pim);
     pim.AddTemplate(Pim(pim));

@@ -164,6 +164,23 @@ TEST_F(DressingRoom, GlassesFromTheFaceMenuGoOnTheFacesOfBothAndAreKept) {
     EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hat","Pim_face"],"m_propertiesValues":["Crown","Glasses"])"));
 }
 
+TEST_F(DressingRoom, TheRightHandMenuPutsTheSweetInThePawOnTheViewersRight) {
+    Open();
+    ChooseHatMenu();
+    rig.Tap("RightTab");
+    rig.RunUntilShown("LollipopItem(Clone)");
+    rig.Tap("LollipopItem(Clone)");
+    rig.RunFor(0.3f);
+    rig.Screenshot("playset-dressing-held");
+    for (const engine::Ref<Character>& pim : {copy, playsetPim}) {
+        const engine::Ref<FerritObject> held = pim->LeftHandAttachPoint()->GetAttachedObject();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->object().name(), "Lollipop(Clone)");
+        EXPECT_FALSE(pim->RightHandAttachPoint()->GetAttachedObject());
+    }
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hold_left"],"m_propertiesValues":["Lollipop"])"));
+}
+
 TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
     Open();
     rig.Tap("Pedestal");
