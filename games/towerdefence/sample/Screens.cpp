@@ -114,6 +114,26 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtNumberLock", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 60, .color = kRed, .box = {100, 70}});
 }
 
+/// The hero's protocol buttons: a round face with a frame for each of locked, ready, cooling down and selected, and
+/// the fill that the cooldown slides away.
+void AddProtocolButtons(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const std::pair<const char*, const char*> protocols[] = {{"1", "💥"}, {"2", "🔥"}, {"3", "🚀"}, {"4", "💤"}};
+    const engine::Color grey{0.6f, 0.6f, 0.6f, 1};
+    for (const auto& [number, emoji] : protocols) {
+        const std::string face = std::string("protocol_face_") + number;
+        const auto disc = [&](engine::Color color, float size) {
+            return Picture(110, 110).Disc({0, 0}, 52, color).Emoji(emoji, {0, 0}, size);
+        };
+        clips.Flipbook(face, {disc(kInk, 40), disc(kWhite, 64), disc(grey, 64), disc(kYellow, 72)});
+        clips.Still(face + "_fill", Picture(110, 110).Disc({0, 0}, 52, engine::Color{0, 0, 0, 0.45f}));
+        screens.Add(std::string("mcGuiProtocolButton") + number, kStill)
+            .Clip("mcGuiBase", face, kNested)
+            .Clip("mcGuiFill", face + "_fill", kNested)
+            .PlainButton("mcGuiBtn", Disc(110, engine::Color{1, 1, 1, 0}), kNested);
+    }
+}
+
 void AddHud(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     AddBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
@@ -133,7 +153,12 @@ void AddHud(ScreenSet& screens) {
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
-        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420});
+        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
+        .Content("mcGuiBtnProtocol1", {-290, 330}, {8, 8}, "mcGuiProtocolButton1")
+        .Content("mcGuiBtnProtocol2", {-290, 210}, {8, 8}, "mcGuiProtocolButton2")
+        .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
+        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4");
+    AddProtocolButtons(screens);
     // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
     // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);

@@ -103,6 +103,13 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
+/// The boss's level, where the hero's air-to-air strike and sleep mode are offered: the first protocols a child meets.
+Json BossLevel() {
+    Json level = Level(kBossLevel, Json::Array());
+    level.Set("protocolsAvailable", Json::Array({0, 0, 1, 1}));
+    return level;
+}
+
 Json CameraKey(int level) {
     return {{"level", level}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}};
 }
@@ -133,6 +140,8 @@ Json Game() {
                             "towerDisableTime", "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
         game.Set(key, 1);
     game.Set("cooldownScan", 5);
+    game.Set("cooldownAirToAir", 20);
+    game.Set("cooldownSleepMode", 30);
     game.Set("waveSkipEnergyBonus", 50);
     game.Set("energyInHotspot", 40);
     // The boss waits long enough after its wave for the minion to reach the towers, and loses a hit point for each
@@ -166,7 +175,7 @@ Json Config() {
                                    Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1),
                                    // The boss's disable lasts until its minion falls or it moves on.
                                    Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
-            {"levels", Json::Array({Level(1, Json::Array({0})), Level(kBossLevel, Json::Array())})},
+            {"levels", Json::Array({Level(1, Json::Array({0})), BossLevel()})},
             {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
             {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
                                        Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},

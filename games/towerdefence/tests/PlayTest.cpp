@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
@@ -15,6 +16,7 @@
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiProtocolManager.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/HudGame.h"
@@ -367,6 +369,75 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunFor(4);
     rig.Screenshot("towerdefence-boss-won");
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
+}
+
+TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    GorvikActor& gorvik = *game.world()->gorvik();
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
+    const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
+    // The protocols come up once the bugs are on the field; the level offers air-to-air and sleep mode only.
+    rig.RunUntilShown("mcGuiBtnProtocol3", kPatience);
+    GuiProtocolManager& protocols = *HudGame::Instance()->ProtocolManager();
+    EXPECT_TRUE(protocols.Button(GuiProtocolManager::POWER_BOMB)->IsLocked());
+    EXPECT_FALSE(protocols.Button(GuiProtocolManager::POWER_FLY)->IsLocked());
+    rig.Screenshot("towerdefence-protocols");
+    // While the camera swings on its own to the wave's start, a press does nothing.
+    CameraController& camera = LevelCamera();
+    if (camera.IsAutomatic()) {
+        rig.Tap("mcGuiBtnProtocol3");
+        EXPECT_FALSE(gorvik.CurrentAction());
+        rig.RunUntil([&] { return !camera.IsAutomatic(); }, kPatience);
+    }
+    const bool zoomedIn = camera.CurrentMode() == CameraController::Mode::POINT;
+    rig.Tap("mcGuiBtnProtocol3");
+    if (zoomedIn) {
+        // From a point the camera zooms out first, and the strike waits for the world view.
+        EXPECT_EQ(camera.QueuedProtocol(), GuiProtocolManager::POWER_FLY);
+        rig.RunUntil([&] { return camera.CurrentMode() == CameraController::Mode::WORLD; }, kPatience);
+        rig.RunFor(0.1f);
+    }
+    const GuiMaskButton& airToAir = *protocols.Button(GuiProtocolManager::POWER_FLY);
+    ASSERT_TRUE(dynamic_cast<AirToAirAction*>(gorvik.CurrentAction()));
+    EXPECT_GT(airToAir.GetProgress(), 0.99f);
+    // The hero leaves the picture, the level freezes for the cutscene, and a second after the rockets the flier falls.
+    rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    rig.RunFor(0.6f);
+    rig.Screenshot("towerdefence-air-to-air");
+    rig.RunUntil([&] { return !flier; }, kPatience);
+    rig.RunUntil([&] { return !gorvik.CurrentAction(); }, kPatience);
+    EXPECT_FALSE(game.Frozen());
+    EXPECT_FALSE(game.CutscenePlaying());
+    // The cooldown (20 s in the data) slides down in real time; a press meanwhile gives the hero nothing to do.
+    EXPECT_GT(airToAir.GetProgress(), 0);
+    EXPECT_LT(airToAir.GetProgress(), 1);
+    rig.Tap("mcGuiBtnProtocol3");
+    EXPECT_FALSE(gorvik.CurrentAction());
+    rig.RunUntil([&] { return airToAir.GetProgress() == 0; }, kPatience);
+
+    // Sleep mode puts every walker on the field to sleep, and holds the waves for the buff's time.
+    rig.RunUntil([&] { return !game.world()->enemyManager()->Enemies().empty(); }, kPatience);
+    rig.Tap("mcGuiBtnProtocol4");
+    rig.RunUntil([&] { return game.sleepTimer > 0; }, kPatience);
+    const std::vector<engine::Ref<BaseEnemy>> walkers = game.world()->enemyManager()->Enemies();
+    ASSERT_FALSE(walkers.empty());
+    for (const engine::Ref<BaseEnemy>& walker : walkers)
+        EXPECT_EQ(walker->HasBuff("buff_sleep"), !walker->IsFlier()) << walker->object().name();
+}
+
+TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GorvikActor& gorvik = *GameKZ9::instance()->world()->gorvik();
+    // One running and two waiting: a fourth order is dropped, and the command says so, so no cooldown is spent.
+    EXPECT_TRUE(gorvik.GoAttackFlier({}, 1));
+    EXPECT_TRUE(gorvik.GoActivateSleepMode({}, 1));
+    EXPECT_TRUE(gorvik.GoAttackFlier({}, 1));
+    EXPECT_FALSE(gorvik.GoActivateSleepMode({}, 1));
 }
 
 TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls) {

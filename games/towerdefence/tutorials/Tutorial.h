@@ -70,6 +70,8 @@ public:
     virtual void OnBombardHit() {}
     virtual void OnBombardFinished() {}
     virtual void OnAirToAirFinished() {}
+    virtual void OnBombardSelected() {}
+    virtual void OnAirToAirSelected() {}
 
 protected:
     int tutorialIndex;  ///< The last step started; 100 once over, or when there was nothing to teach.
