@@ -51,16 +51,16 @@ Destination ProtocolAction::GetDestination(engine::Ref<TowerPoint>&, engine::Ref
 
 void ProtocolAction::Update() {
     if (!started || finished) return;
-    switch (stage) {
-        case Stage::BEGIN: BeginCutscene(); break;
-        case Stage::CUTSCENE: {
+    switch (state) {
+        case STATE_BEGIN: BeginCutscene(); break;
+        case STATE_CUTSCENE: {
             const float frame = timeline ? static_cast<float>(timeline->time()) * kTimelineFrameRate : 0;
             const engine::Ref<GameKZ9> game = GameKZ9::instance();
             if (game && game->Frozen() && protocol && frame >= static_cast<float>(protocol->unfreezeFrame)) Thaw();
             if (!acted && protocol && frame >= static_cast<float>(protocol->actionFrame)) Act();
             break;
         }
-        case Stage::END:
+        case STATE_END:
             gorvik.Show(true);
             Finish();
             break;
@@ -79,7 +79,7 @@ void ProtocolAction::BeginCutscene() {
         timeline = listener->SetCutscene(cutsceneName);
     if (const engine::Ref<engine::SceneObject> cutscene = engine::SceneObject::Find(cutsceneName))
         protocol = cutscene->GetComponent<ProtocolTimeline>();
-    stage = Stage::CUTSCENE;
+    state = STATE_CUTSCENE;
     // Without its cutscene the protocol still acts, and ends at once.
     if (!timeline) SetToEnd();
 }
@@ -99,7 +99,7 @@ void ProtocolAction::SetToEnd() {
     if (game && game->Frozen()) Thaw();
     if (!acted) Act();
     if (game) game->SetCutscenePlaying(false);
-    stage = Stage::END;
+    state = STATE_END;
 }
 
 // Protocols from the world view.

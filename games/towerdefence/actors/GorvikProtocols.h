@@ -20,7 +20,9 @@ public:
 /// frame (or at its end, whichever comes first) the protocol acts, once. The cutscene's end finishes the action.
 class ProtocolAction : public GorvikAction {
 public:
-    enum class Stage { BEGIN = 0, CUTSCENE = 1, END = 2 };
+    static constexpr int STATE_BEGIN = 0;
+    static constexpr int STATE_CUTSCENE = 1;
+    static constexpr int STATE_END = 2;
     static constexpr float kTimelineFrameRate = 60;
 
     ProtocolAction(GorvikActor& gorvik, std::string cutsceneName);
@@ -29,7 +31,7 @@ public:
     Destination GetDestination(engine::Ref<TowerPoint>& point, engine::Ref<Hotspot>& hotspot) const override;
     /// The cutscene has ended: the level thaws, and a protocol that has not acted yet acts now.
     void SetToEnd();
-    Stage CurrentStage() const { return stage; }
+    int State() const { return state; }
     bool Acted() const { return acted; }
 
 protected:
@@ -40,7 +42,7 @@ private:
     void BeginCutscene();
     void Thaw();
 
-    Stage stage = Stage::BEGIN;
+    int state = STATE_BEGIN;
     std::string cutsceneName;
     engine::Ref<ProtocolTimeline> protocol;
     engine::Ref<engine::TimelinePlayer> timeline;

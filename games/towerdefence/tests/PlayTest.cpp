@@ -417,7 +417,12 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     EXPECT_LT(airToAir.GetProgress(), 1);
     rig.Tap("mcGuiBtnProtocol3");
     EXPECT_FALSE(gorvik.CurrentAction());
+    // Its end is told once, however long the button then stays ready.
+    int readyAgain = 0;
+    protocols.Button(GuiProtocolManager::POWER_FLY)->OnCooldownOver.push_back([&](GuiMaskButton&) { ++readyAgain; });
     rig.RunUntil([&] { return airToAir.GetProgress() == 0; }, kPatience);
+    rig.RunFor(1);
+    EXPECT_EQ(readyAgain, 1);
 
     // Sleep mode puts every walker on the field to sleep, and holds the waves for the buff's time.
     rig.RunUntil([&] { return !game.world()->enemyManager()->Enemies().empty(); }, kPatience);
@@ -427,6 +432,8 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     ASSERT_FALSE(walkers.empty());
     for (const engine::Ref<BaseEnemy>& walker : walkers)
         EXPECT_EQ(walker->HasBuff("buff_sleep"), !walker->IsFlier()) << walker->object().name();
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-sleep-mode");
 }
 
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
