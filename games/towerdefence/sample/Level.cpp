@@ -235,9 +235,10 @@ void AddBossZones(Scene& scene) {
     Node& zones = scene.Add("QMVZones");
     for (const auto& [name, x, floor] : {std::tuple{"ZoneWest", -14.f, 1}, std::tuple{"ZoneEast", 14.f, 2}}) {
         Node& zone = zones.Add(name).At(x, 0, 24);
-        zone.With("Kz9Tower.QMVZone", {{"floor", floor},
-                                       {"waves", Json::Array({0})},
-                                       {"staticTowerPoints", Json::Array({x < 0 ? "PointWest" : "PointEast"})}});
+        zone.With("Kz9Tower.QMVZone",
+                  {{"floor", floor},
+                   {"waves", Json::Array({0})},
+                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})}});
         zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
         zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
         zone.Add("Boss").At(0, 0, 6);
@@ -284,7 +285,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
 
     Node& builds = scene.Add("TowerPoints");
-    for (const auto& [name, x] : {std::pair{"PointWest", -9.f}, std::pair{"PointEast", 9.f}}) {
+    for (const auto& [name, x] : {std::pair{"Tower_A_167_459", -9.f}, std::pair{"Tower_B_263_549", 9.f}}) {
         Node& point = builds.Add(name).At(x, 0, -4);
         point.With("Kz9Tower.TowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
         SolidBox(point, {5, 3, 5});

@@ -134,7 +134,31 @@ void AddProtocolButtons(ScreenSet& screens) {
     }
 }
 
+/// The lessons' hint strip, its variant over the protocol buttons, a card that a tap closes, and the fingers and
+/// arrow that point.
+void AddTutorial(ScreenSet& screens) {
+    constexpr Timing kMessageTiming{.stopFrame = 6, .finishFrame = 12};
+    const TextLook hint{.size = 34, .color = kWhite, .box = {600, 90}};
+    screens.Add("mcGuiMessagesHint", kMessageTiming)
+        .Panel({0, 380}, {640, 110}, engine::Color{0, 0, 0, 0.6f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+    screens.Add("mcGuiMessagesHint02", kMessageTiming)
+        .Panel({0, 380}, {640, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+    screens.Add("mcGuiMessageUpgrade", kMessageTiming)
+        .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
+        .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
+    ClipFile& clips = screens.clips();
+    const std::pair<const char*, const char*> pointers[] = {{"mcTutorialTap", "👆"},
+                                                            {"mcTutorialSwipeLeft", "👈"},
+                                                            {"mcTutorialSwipeRight", "👉"},
+                                                            {"mcTutorialBottomArrow", "➡️"}};
+    for (const auto& [name, emoji] : pointers) clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
+}
+
 void AddHud(ScreenSet& screens) {
+    AddTutorial(screens);
     ClipFile& clips = screens.clips();
     AddBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
     AddBar(clips, "hud_scan_bar", kBarFrames, {120, 14}, kBlue);
@@ -297,6 +321,15 @@ void AddStrings(ScreenSet& screens) {
     const std::pair<const char*, const char*> texts[] = {
         {"STR_EMPTY", ""},
         {"STR_NUMBER", "#"},
+        {"STR_HINT_1", "Swipe to look around!"},
+        {"STR_HINT_2", "Tap the field to look closer"},
+        {"STR_HINT_3", "Tap the pad to build a tower"},
+        {"STR_HINT_3_1", "Tap the laser tower"},
+        {"STR_HINT_3_2", "Tap it again to build it!"},
+        {"STR_HINT_3_3", "Now tap the bullet tower"},
+        {"STR_HINT_4", "Tap the magnifier to see the whole field"},
+        {"STR_HINT_4_1", "The bugs are coming for the sheep. Your towers will stop them!"},
+        {"STR_HINT_5", "Call the bugs when you are ready"},
         {"STR_HUD_WAVE_NUMBER", "# / %"},
         {"STR_HUD_ENERGY_PLUS", "+#"},
         {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},

@@ -65,6 +65,8 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
             {"fxScaling", 0}};
 }
 
+constexpr int kFirstWaveDelay = 45000;  ///< Milliseconds.
+
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
             {"enemyId", enemy},
@@ -182,7 +184,8 @@ Json Config() {
                                        Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
             {"enemyInfo",
              Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
-            {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})},
+            // The first bugs wait long enough for a first visit's lesson; the next-wave button calls them early.
+            {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
             {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
