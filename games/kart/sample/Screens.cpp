@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "games/kart/sample/KartSample.h"
@@ -167,8 +169,42 @@ void AddTrackSelect(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
 
+/// The turbo button: its meter fills one section a coin, and glows when full.
+void AddTurboButton(ScreenSet& screens, int sections) {
+    constexpr float kWidth = 150, kSection = kWidth / 5;
+    std::vector<Art> fills;
+    for (int filled = 0; filled <= sections; ++filled) {
+        Picture meter(static_cast<int>(kWidth) + 12, 34);
+        meter.Box({0, 0}, {kWidth + 12, 34}, kShade, 17);
+        const float step = kWidth / static_cast<float>(sections);
+        for (int i = 0; i < filled; ++i) {
+            const float x = -kWidth / 2 + step * (static_cast<float>(i) + 0.5f);
+            meter.Box({x, 0}, {std::min(step, kSection) - 4, 22}, filled == sections ? kYellow : kOrange, 6);
+        }
+        fills.emplace_back(meter);
+    }
+    screens.clips().Flipbook("turbo_fill", fills);
+    screens.Add("mcGuiButtonAction1", {.stopFrame = 0, .finishFrame = 0})
+        .Image("mcGuiEffect", Disc(200, {1, 0.85f, 0.2f, 0.6f}), {0, 10})
+        .Button("mcGuiBtnAction", IconFace("🔥", kRed, 150), {0, 10})
+        .Clip("mcGuiFillLines", "turbo_fill", {0, -80});
+}
+
+/// The held power-up's picture, at the frame of its value + 1; the first frame is an empty hand.
+void AddPowerupIcons(ClipFile& clips) {
+    const std::pair<int, const char*> looks[] = {{5, "🚀"}, {9, "💎"}, {11, "💨"}, {16, "🎨"}};
+    std::vector<Art> icons{Panel(8, 8, {0, 0, 0, 0}, 0)};
+    for (int value = 1; value <= 37; ++value) {
+        const auto look = std::ranges::find(looks, value, &std::pair<int, const char*>::first);
+        icons.emplace_back(Emoji(look == std::end(looks) ? "🎁" : look->second, 90));
+    }
+    clips.Flipbook("powerup_icons", icons);
+}
+
 void AddHud(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
+    AddTurboButton(screens, kTurboSections);
+    AddPowerupIcons(clips);
     clips.Still("racebar_fill", {Panel(static_cast<int>(kBarWidth), 18, kYellow, 9), {0, 0.5f}});
     clips.Flipbook("racebar_faces", Faces(48));
     clips.Flipbook("racebar_flag", {Emoji("🚩", 44), Emoji("🏁", 44)});
@@ -195,8 +231,9 @@ void AddHud(ScreenSet& screens) {
     hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240}).InCorner();
     TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}},
                    Edge::Corner);
-    hud.Clip("mcGuiPowerups", "racebar_flag", {480, -120}).AtSide();
-    hud.Button("mcGuiBtnPowerup", IconFace("🎁", kYellow), {480, -120}).AtSide();
+    hud.Button("mcGuiBtnPowerup", ButtonFace("", kYellow, {130, 130}), {520, -40}).AtSide();
+    hud.Clip("mcGuiPowerups", "powerup_icons", {520, -40}).AtSide();
+    hud.Content("mcGuiBtnTurbo", {490, -220}, {200, 200}).InCorner();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
     hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
     hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();

@@ -120,7 +120,7 @@ void AddScenery(Bundle& bundle, Scene& scene) {
 }
 
 /// Rows of coins across the road on both straights, as markers for the race to turn into coins.
-void AddCoins(Bundle& bundle, Scene& scene) {
+Node& AddCoins(Bundle& bundle, Scene& scene) {
     Model coin;
     coin.Add(Primitive::Cylinder, kYellow, {}, {0.9f, 0.08f, 0.9f}, {90, 0, 0});
     const std::string mesh = AddModel(bundle, "coin", coin);
@@ -139,6 +139,34 @@ void AddCoins(Bundle& bundle, Scene& scene) {
             marker.Add(Node("Coin").At(0, 0.9f, 0).With("MeshRenderer", {{"mesh", mesh}}).Layer(kTrackLayer));
         }
     }
+    return objects;
+}
+
+/// Power-up boxes across the road on both straights, and a boost pad in the middle of the far one.
+void AddBoxesAndPad(Bundle& bundle, Node& objects) {
+    Model box, pad;
+    box.Add(Primitive::Box, engine::Color::Hex(0x9B59B6), {}, {1.3f, 1.3f, 1.3f}, {0, 45, 0});
+    box.Add(Primitive::Box, kYellow, {}, {1.4f, 0.3f, 1.4f}, {0, 45, 0});
+    pad.Add(Primitive::Box, engine::Color::Hex(0x00C8FF), {}, {3, 0.12f, 3});
+    pad.Add(Primitive::Cone, kYellow, {0, 0.1f, 0.4f}, {1.6f, 0.1f, 1.2f}, {90, 0, 0});
+    const std::string boxMesh = AddModel(bundle, "powerupbox", box), padMesh = AddModel(bundle, "boostpad", pad);
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    for (const float at : {70.f, 300.f}) {
+        for (int lane = -1; lane <= 1; ++lane) {
+            Node& marker = objects.Add(fmt::format("Box{}{}", at, lane + 1));
+            marker.With("Zipwick.EditorStaticObject", {{"splinePos", at / lap},
+                                                       {"horizontal", 4.f * static_cast<float>(lane)},
+                                                       {"width", 1.4f},
+                                                       {"frontLength", 0.7f},
+                                                       {"backLength", 0.7f},
+                                                       {"type", 7}});
+            marker.Add(Node("Box").At(0, 1.1f, 0).With("MeshRenderer", {{"mesh", boxMesh}}).Layer(kTrackLayer));
+        }
+    }
+    Node& marker = objects.Add("BoostPad");
+    marker.With("Zipwick.EditorBoostPad",
+                {{"splinePos", 197 / lap}, {"width", 3}, {"frontLength", 1.5f}, {"backLength", 1.5f}, {"type", 2}});
+    marker.Add(Node("Pad").At(0, 0.1f, 0).With("MeshRenderer", {{"mesh", padMesh}}).Layer(kTrackLayer));
 }
 
 void AddCameras(Scene& scene) {
@@ -236,7 +264,7 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
     AddWaypoints(scene);
     AddScenery(bundle, scene);
-    AddCoins(bundle, scene);
+    AddBoxesAndPad(bundle, AddCoins(bundle, scene));
     scene.Add("FxContainer");
     scene.Add("SfxContainer");
     AddCameras(scene);

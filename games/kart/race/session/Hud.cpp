@@ -9,12 +9,14 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiPopupPause.h"
+#include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -39,9 +41,11 @@ Hud::Hud(RailsGame& race) : SScreen("mcGuiHud"), race(race), lapDist(race.Track(
 void Hud::OnCreate() {
     BecomeInstance();
     m_powerupIcon = GetControl<GuiClip>("mcGuiPowerups");
-    if (m_powerupIcon) m_powerupIcon->GotoAndStop(1);
-    SetControlVisible("mcGuiBtnPowerup", false);
-    SetControlVisible("mcGuiPowerups", false);
+    if (m_powerupIcon) {
+        m_powerupIcon->GotoAndStop(1);
+        m_powerupIcon->SetInteractive(false);  // The button below it takes the touches.
+    }
+    m_btnPowerup = GetControl("mcGuiBtnPowerup");
     m_mapFill = GetControl<GuiClip>("mcGuiRacebarFill");
     if (m_mapFill) m_mapFill->GotoAndStop(kFullFill);
     m_barFlags = GetControls<GuiClip>("mcGuiRacebarFlag\\d*$", true);
@@ -65,12 +69,23 @@ void Hud::OnCreate() {
             button->OnPointerFinishPress = {this, &Hud::OnSteerRelease};
         }
     }
+    CreateTurboButton();
     ShowTimeRecord(false);
     OnLapComplete(0, false);
     SetCoins(0);
+    SetTurbo(1, true);
+}
+
+void Hud::CreateTurboButton() {
+    const int sections = static_cast<int>(race.Config().VehicleCommon().turboCoinsRequired);
+    btnTurbo = MakeScreen<GuiTurboButton>(sections, "mcGuiButtonAction1", "mcGuiBtnTurbo",
+                                          GuiTurboButton::BtnAction{this, &Hud::OnTurboButton});
+    btnTurbo->PlaceIn(*this);
+    if (const engine::Ref<GuiControl> glow = btnTurbo->GetControl("mcGuiEffect")) glow->SetInteractive(false);
 }
 
 void Hud::Free() {
+    if (btnTurbo) btnTurbo->Free();
     actMan.Free();
     ClearInstance();
     SScreen::Free();
@@ -83,9 +98,11 @@ engine::Ref<Vehicle> Hud::Followed() const {
 
 void Hud::Update(float dt) {
     SScreen::Update(dt);
+    if (btnTurbo) btnTurbo->Update(dt);
     actMan.Update(dt / 1000);
     if (const engine::Ref<Vehicle> kart = Followed()) {
         lapDist.Value(kart->Distance() - race.Track().GoalDistance());
+        ShowPowerup(*kart);
         ShowPlace(kart->RacePos);
         UpdateRaceBar(*kart);
     }
@@ -94,6 +111,12 @@ void Hud::Update(float dt) {
         OnReleaseLeft(false);
         OnReleaseRight(false);
     }
+}
+
+void Hud::ShowPowerup(const Vehicle& followed) {
+    const int held = static_cast<int>(followed.Powerups().CurrentPowerup());
+    if (m_powerupIcon) m_powerupIcon->GotoAndStop(held + 1);
+    if (m_btnPowerup) m_btnPowerup->SetVisible(held != 0);
 }
 
 void Hud::ShowPlace(int place) {
@@ -132,6 +155,16 @@ void Hud::SetCoins(int coins) {
     }
 }
 
+void Hud::SetTurbo(float fill, bool) {
+    if (!btnTurbo) return;
+    btnTurbo->SetFill(fill);
+    btnTurbo->SetControlVisible("mcGuiEffect", fill >= 1);
+}
+
+void Hud::ShowTurbo(bool show) {
+    if (btnTurbo) btnTurbo->SetVisible(show);
+}
+
 void Hud::ShowTimeRecord(bool show) {
     for (const char* control : {"mcGuiBaseTimer", "mcGuiTxtTimer", "mcGuiTxtTimerS"}) SetControlVisible(control, show);
 }
@@ -166,10 +199,17 @@ void Hud::OnCountdownEnd(GuiEffect&) {
 
 void Hud::OnUIPress(GuiControl& control, EventData eventData) {
     SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnPause") return;
-    race.Paused(true);
-    if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->AddPopup(MakeScreen<GuiPopupPause>());
+    if (control.name() == "mcGuiBtnPowerup") {
+        if (const engine::Ref<Vehicle> player = race.Player()) player->ActivatePowerup();
+    } else if (control.name() == "mcGuiBtnTurbo") {
+        OnPressTurbo();
+    } else if (control.name() == "mcGuiBtnPause") {
+        race.Paused(true);
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->AddPopup(MakeScreen<GuiPopupPause>());
+    }
 }
+
+void Hud::OnTurboButton(GuiControl& control) { OnUIPress(control, {}); }
 
 void Hud::OnSteerPress(GuiControl& control, EventData) {
     if (control.name() == kSteerLeft) OnPressLeft(false);
@@ -195,6 +235,14 @@ void Hud::OnReleaseLeft(bool drift) {
 
 void Hud::OnReleaseRight(bool drift) {
     if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnReleaseRight(drift);
+}
+
+void Hud::OnPressTurbo() {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnPressTurbo();
+}
+
+void Hud::OnReleaseTurbo() {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnReleaseTurbo();
 }
 
 }  // namespace Zipwick

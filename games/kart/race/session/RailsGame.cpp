@@ -20,6 +20,7 @@
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/utils/Intervals.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -77,6 +78,7 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
     BecomeInstance();
     track = std::make_unique<Zipwick::Track>(config.VehicleCommon(), Global::Race().difficulty, static_cast<int>(mode));
     track->Load();
+    powerupManager = std::make_unique<PowerupManager>(config);
     LapMultiplierVariation = DataAiLapMultiplier::GetVariation();
     CreateVehicles();
 
@@ -138,8 +140,7 @@ Vehicle& RailsGame::CreateVehicle(const std::string& id, IVehicleInput& input, b
     const auto prefab = AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::GAME_KART, id, data->prefab);
     if (!prefab) throw engine::AbsentObject("The kart of \"" + id + "\" is missing");
     engine::SceneObject& model = engine::Clone(*prefab);
-    vehicles.push_back(
-        engine::MakeOwned<Vehicle>(*track, config.VehicleCommon(), model, input, *data, isPlayer, upgrades));
+    vehicles.push_back(engine::MakeOwned<Vehicle>(*track, config, model, input, *data, isPlayer, upgrades));
     return *vehicles.back();
 }
 

@@ -22,6 +22,7 @@ class GameCamera;
 class Hud;
 class IVehicleInput;
 class Interactable;
+class PowerupManager;
 class SaveManager;
 class TimelineManager;
 class Track;
@@ -86,12 +87,14 @@ public:
     Zipwick::Track& Track() const { return *track; }
     engine::Ref<GameCamera> Camera() const { return vehicleCam; }
     const ConfigZazuvIvadad& Config() const { return config; }
+    const PowerupManager& Powerups() const { return *powerupManager; }
     engine::Ref<Zipwick::Hud> Hud() const;
 
     const int numLaps = Global::NUM_LAPS;
     int LapMultiplierVariation = 0;
-    float RBFactor = 1;    ///< Multiplies the computers' top speeds.
-    float RBDistance = 0;  ///< The leading computer's lead over the player, clamped.
+    float RBFactor = 1;        ///< Multiplies the computers' top speeds.
+    float RBDistance = 0;      ///< The leading computer's lead over the player, clamped.
+    int tutorialPowerups = 0;  ///< The boxes that the tutorial's child has taken.
 
 private:
     void CreateVehicles();
@@ -107,6 +110,7 @@ private:
     SaveManager& save;
     const Mode mode;
     std::unique_ptr<Zipwick::Track> track;
+    std::unique_ptr<PowerupManager> powerupManager;
     std::vector<std::unique_ptr<IVehicleInput>> inputs;  ///< Outlive the karts that read them.
     std::vector<engine::Owned<Vehicle>> vehicles;        ///< The child first until the first frame; then by place.
     engine::Ref<Vehicle> player;

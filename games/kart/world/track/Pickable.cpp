@@ -62,6 +62,7 @@ bool Pickable::StartCollision(RailAgent& agent) {
 
 void Pickable::OnObtained(Vehicle& vehicle) {
     if (type == Type::Coin) vehicle.OnGetCoin();
+    if (type == Type::Powerup) vehicle.Powerups().GetPowerupFromBox();
 }
 
 }  // namespace Zipwick
