@@ -27,8 +27,12 @@ void GuiTurboButton::PlaceIn(SScreen& owner) {
     SetPosition(0, 0);  // The middle of the holder.
 }
 
+int GuiTurboButton::FrameFor(int numSections, float fraction) {
+    return static_cast<int>(std::floor(static_cast<float>(numSections) * fraction)) + 1;
+}
+
 void GuiTurboButton::SetFill(float fraction) {
-    fillFrame = static_cast<int>(std::floor(static_cast<float>(numSections) * fraction)) + 1;
+    fillFrame = FrameFor(numSections, fraction);
     if (fillClip) fillClip->GotoAndStop(fillFrame);
 }
 

@@ -25,6 +25,8 @@ public:
     /// `fraction` from 0 (frame 1) to 1 (the frame after the last section).
     void SetFill(float fraction);
     int FillFrame() const { return fillFrame; }
+    /// The frame of the fill clip that shows `fraction` of `numSections`.
+    static int FrameFor(int numSections, float fraction);
 
 private:
     void OnCreate() override;

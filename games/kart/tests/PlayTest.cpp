@@ -2,10 +2,14 @@
 
 #include "games/kart/Register.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
@@ -28,12 +32,14 @@ engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_vi
     return nullptr;
 }
 
-/// Drives the child's kart by the steering buttons only: the inner one is held while a bend pushes outwards.
-void DriveToTheFinish(rig::Rig& rig) {
+/// Drives the child's kart by the steering buttons only, until `done` or the finish: the inner one is held while a
+/// bend pushes outwards. `done` is asked once a frame.
+template <class Done>
+void DriveUntil(rig::Rig& rig, Done done) {
     bool holding = false;
     for (int frame = 0; frame < 60 * 120; ++frame) {
         const auto race = RailsGame::instance();
-        if (!race || race->RaceOver()) break;
+        if (!race || race->RaceOver() || done(*race)) break;
         const auto player = race->Player();
         const bool bend = race->RaceStarted() && player && player->SignedCurvePushSpeed() != 0;
         if (bend != holding) {
@@ -44,6 +50,13 @@ void DriveToTheFinish(rig::Rig& rig) {
         rig.Step(1);
     }
     if (holding) rig.Release();
+}
+
+/// Whether a computer's kart has a car effect of one of these ids now.
+bool AComputerHas(const RailsGame& race, std::initializer_list<std::string_view> ids) {
+    return std::ranges::any_of(race.Vehicles(), [&](const engine::Owned<Vehicle>& kart) {
+        return !kart->isPlayer && std::ranges::any_of(ids, [&](auto id) { return kart->Effects().HasEffect(id); });
+    });
 }
 
 class KartPlay : public testing::Test {
@@ -91,7 +104,15 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Screenshot("kart-race");
     ASSERT_EQ(RailsGame::instance()->Vehicles().size(), 6u);
 
-    DriveToTheFinish(rig);
+    // The computers fire their turbos, and use what the boxes give them.
+    bool turbos = false, powerups = false;
+    DriveUntil(rig, [&](const RailsGame& race) {
+        turbos = turbos || AComputerHas(race, {"TurboBoost"});
+        powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti"});
+        return false;
+    });
+    EXPECT_TRUE(turbos);
+    EXPECT_TRUE(powerups);
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
@@ -126,6 +147,33 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
+}
+
+TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
+    ASSERT_TRUE(player->IsTurboFull());
+    EXPECT_EQ(RailsGame::instance()->Hud()->TurboButton()->FillFrame(), 6);  // five sections, all full
+    rig.Tap("mcGuiBtnAction");
+    rig.Step(2);
+    EXPECT_TRUE(player->Effects().HasEffect("TurboBoost"));
+    EXPECT_EQ(player->Turbo().GetCurrCharge(), 0);
+    EXPECT_EQ(RailsGame::instance()->Hud()->TurboButton()->FillFrame(), 1);
+    EXPECT_GT(player->GetMaxSpeed(), player->maxSpeed);
+    rig.Screenshot("kart-turbo");
+
+    // The boxes lie across both straights.
+    DriveUntil(rig, [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
+    const Powerup held = player->Powerups().CurrentPowerup();
+    ASSERT_NE(held, Powerup::None);
+    rig.Step(1);
+    rig.Screenshot("kart-powerup");
+    rig.Tap("mcGuiBtnPowerup");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(player->Powerups().CurrentPowerup(), Powerup::None);
+    EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
 }
 
 TEST_F(KartPlay, StartsAgainFromTheSettings) {
@@ -196,7 +244,7 @@ TEST_P(KartHud, LiesAlongTheScreensEdges) {
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-hud");
     const std::vector<std::string> corners{"mcGuiBasePlace", "mcGuiBtnPause", "mcUIStickDirectionalL",
-                                           "mcUIStickDirectionalR"};
+                                           "mcUIStickDirectionalR", "mcGuiBtnAction"};
     rig::ExpectWholeAndApart(rig, corners);
     const float height = engine::Screen::Size().y, nearEdge = height * 0.1f;
     for (const std::string& name : corners) {

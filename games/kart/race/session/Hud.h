@@ -7,6 +7,7 @@
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/kart/world/utils/CircularFloat.h"
+#include "platform/core/Owned.h"
 #include "platform/scene/Single.h"
 
 namespace Pavo {
@@ -45,7 +46,7 @@ public:
     /// `fill` from 0 to 1; the button glows when it is full.
     void SetTurbo(float fill, bool showFx);
     void ShowTurbo(bool show);
-    engine::Ref<GuiTurboButton> TurboButton() const { return btnTurbo; }
+    engine::Ref<GuiTurboButton> TurboButton() const { return btnTurbo.ref(); }
     void ShowCountdown();
     void ShowTimeRecord(bool show);
     void Show(bool show) { SetVisible(show); }
@@ -77,7 +78,7 @@ private:
     RailsGame& race;
     engine::Ref<Pavo::GuiClip> m_mapFill, m_powerupIcon;
     engine::Ref<Pavo::GuiControl> m_btnPowerup;
-    engine::Ref<GuiTurboButton> btnTurbo;
+    engine::Owned<GuiTurboButton> btnTurbo;
     std::array<engine::Ref<Pavo::GuiClip>, kIcons> m_mapIcons;
     std::vector<engine::Ref<Pavo::GuiClip>> m_barFlags;
     std::vector<engine::Ref<Vehicle>> m_vehicles;  ///< As at the start: the child first, then the computers.
