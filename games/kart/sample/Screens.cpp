@@ -255,6 +255,28 @@ void AddMessages(ScreenSet& screens) {
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
 }
 
+/// The tutorial's prompts: a finger that presses and holds, or taps, and the curtains that open and close it.
+void AddTutorial(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    // A tap's finger points at its button from its left, away from the buttons around it.
+    const auto finger = [&](const char* name, const char* hand, int frames, engine::Vec2 at) {
+        clips.AddClip(name, frames, 30)
+            .Add("finger", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji(hand, {0, 0}, 110), {.at = at})
+            .GlideTo(frames / 2, {.at = at, .scale = {0.8f, 0.8f}})
+            .GlideTo(frames - 1, {.at = at, .scale = {1, 1}});
+    };
+    finger("mcGuiTutorialsPressandholdRight", "👉", 90, {});
+    finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
+    finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
+    finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
+    const Art curtain = Panel(1400, 800, kTeal, 0);
+    clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
+    clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});
+    screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
+        .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
+        .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);
+}
+
 void AddPopups(ScreenSet& screens) {
     screens.AddPopup("mcGuiPopupPause", {480, 520})
         .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
@@ -317,6 +339,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_SCREEN_SELECTTRACK_COMING_SOON", "Coming soon"},
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
         {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
+        {"STR_REP_TUTORIAL_01", "Welcome! Steer with the buttons, fill the turbo with coins, and grab a box."},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* suffixes[] = {"st", "nd", "rd", "th", "th", "th"};
@@ -360,6 +383,7 @@ void AddScreens(SampleGame& sample) {
     AddHud(sample.screens);
     AddMessages(sample.screens);
     AddPopups(sample.screens);
+    AddTutorial(sample.screens);
 }
 
 }  // namespace samples::kart

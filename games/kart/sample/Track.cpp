@@ -163,6 +163,14 @@ void AddBoxesAndPad(Bundle& bundle, Node& objects) {
             marker.Add(Node("Box").At(0, 1.1f, 0).With("MeshRenderer", {{"mesh", boxMesh}}).Layer(kTrackLayer));
         }
     }
+    // The tutorial race ends here, half a lap after its start.
+    objects.Add("TutorialZone")
+        .With("Zipwick.EditorStaticObject", {{"splinePos", 330 / lap},
+                                             {"width", 14},
+                                             {"frontLength", 2},
+                                             {"backLength", 2},
+                                             {"type", 17},
+                                             {"mode", 4}});
     Node& marker = objects.Add("BoostPad");
     marker.With("Zipwick.EditorBoostPad",
                 {{"splinePos", 197 / lap}, {"width", 3}, {"frontLength", 1.5f}, {"backLength", 1.5f}, {"type", 2}});

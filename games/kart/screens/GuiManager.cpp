@@ -118,6 +118,7 @@ void GuiManager::GotoScreen(const std::string& id) {
             m_currentScreen = GroupLoader(id, "media_content");
         }
     } else if (id == SC_SEL_MODE) {
+        if (!m_saveMan->TutorialSeen()) return StartTutorial();
         m_currentScreen = MakeScreen<GuiSelectMode>();
     } else if (id == SC_SEL_CHAR) {
         // There is no character select yet: the saved racer races, and the way goes on as its buttons lead.
@@ -135,6 +136,14 @@ void GuiManager::GotoScreen(const std::string& id) {
         SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     }
     if (m_currentScreen) m_currentScreen->SetParent(container());
+}
+
+// A child who has not seen the tutorial races it before the mode select opens.
+void GuiManager::StartTutorial() {
+    auto& race = Global::Race();
+    race.gameMode = RaceMode::Tutorial;
+    race.track = Settings::data().GetTrackIds().at(0);
+    GotoScreen(SC_GAME);
 }
 
 void GuiManager::ChooseMainMenuClip() {

@@ -5,6 +5,7 @@
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/MessagePopups.h"
@@ -76,6 +77,7 @@ protected:
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-menu");
         rig.Tap("mcGuiBtnPlay");
+        PassTheTutorial();  // on the first visit of the mode select
         rig.RunUntilShown("mcGuiBtnRace");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-modes");
@@ -91,6 +93,52 @@ protected:
         rig.RunUntilHidden("mcWhatsNew");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-tracks");
+    }
+
+    /// Plays the tutorial race by touches as its prompts ask, and keeps the kart near the middle of the road
+    /// between them, where the coins and the boxes lie.
+    void PassTheTutorial() {
+        rig.RunUntilShown("mcGuiBtnSkip", 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-tutorial");
+        rig.Tap("mcGuiBtnSkip");
+        std::string holding;
+        bool tappedTurbo = false, tappedPowerup = false;
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            const auto race = RailsGame::instance();
+            if (!race || !race->Tutorial() || !race->Tutorial()->Phase()) break;
+            using State = TutorialPhase::State;
+            const State state = race->Tutorial()->Phase()->CurrentState();
+            const float h = race->Player()->horizontal, push = race->Player()->SignedCurvePushSpeed();
+            std::string want;
+            if (state == State::SteerRight) want = "mcUIStickDirectionalR";
+            if (state == State::SteerLeft) want = "mcUIStickDirectionalL";
+            if (state != State::SteerRight && state != State::SteerLeft) {
+                if (h > 0.8f || push > 0) want = "mcUIStickDirectionalL";
+                if (h < -0.8f || push < 0) want = "mcUIStickDirectionalR";
+            }
+            if (want != holding) {
+                if (!holding.empty()) rig.Release();
+                if (!want.empty()) rig.Press(want);
+                holding = want;
+            }
+            if (state == State::Boost && !std::exchange(tappedTurbo, true)) {
+                rig.Screenshot("kart-tutorial-turbo");
+                if (!holding.empty()) rig.Release();
+                holding.clear();
+                rig.Tap("mcGuiBtnAction");
+            }
+            if (state == State::Powerup && !std::exchange(tappedPowerup, true)) {
+                if (!holding.empty()) rig.Release();
+                holding.clear();
+                rig.Tap("mcGuiBtnPowerup");
+            }
+            rig.Step(1);
+        }
+        if (!holding.empty()) rig.Release();
+        EXPECT_TRUE(tappedTurbo);
+        EXPECT_TRUE(tappedPowerup);
+        EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     }
 
     rig::Rig rig;
@@ -176,11 +224,36 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
 }
 
+// The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins
+// in the middle of the road fill, and the end waits for the zone.
+TEST_F(KartPlay, TheTutorialMovesOnWithoutTheChildsControls) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnSkip", 30);
+    EXPECT_TRUE(RailsGame::instance()->Paused());
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntil([] {
+        const auto race = RailsGame::instance();
+        return race && race->Tutorial()->Phase()->CurrentState() == TutorialPhase::State::SteerRight;
+    });
+    rig.RunFor(4.9f);  // the right prompt gives up after 5 s
+    EXPECT_EQ(RailsGame::instance()->Tutorial()->Phase()->CurrentState(), TutorialPhase::State::SteerRight);
+    rig.RunFor(0.2f);
+    EXPECT_EQ(RailsGame::instance()->Tutorial()->Phase()->CurrentState(), TutorialPhase::State::Wait);
+    rig.RunUntilShown("mcGuiBtnRace", 90);
+    EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
+    EXPECT_THAT(rig.host.events, testing::Not(Contains("ZPW_Track_Oval")));  // a tutorial race sends no track
+}
+
 TEST_F(KartPlay, StartsAgainFromTheSettings) {
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnPlay");
+    PassTheTutorial();
     rig.RunUntilShown("mcGuiBtnSettings");
     rig.RunFor(kAtRest);
     SaveManager::instance()->SetCoins(99);
@@ -225,10 +298,13 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
 TEST_F(KartPlay, GoesBackToTheMenuWhenATracksBundleCannotBeFetched) {
     rig.log.AllowError("zpw_gameplay_track_oval_scene");
     rig.server.Break("zpw_gameplay_track_oval_scene", rig::Fault::NotFound);
-    ToTheTracks();
-    rig.Tap("mcGuiBtnNext");
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race, on the track that cannot be fetched
+    const char* failure = "The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded";
+    rig.RunUntil([&] { return rig.log.Has(failure); }, 60);
     rig.RunUntilShown("mcGuiBtnPlay", 60);
-    EXPECT_TRUE(rig.log.Has("The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded"));
     EXPECT_FALSE(engine::SceneObject::Find("Waypoints"));
 }
 

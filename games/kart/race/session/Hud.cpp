@@ -14,6 +14,7 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiPopupPause.h"
 #include "games/kart/screens/GuiTurboButton.h"
@@ -200,6 +201,9 @@ void Hud::OnCountdownEnd(GuiEffect&) {
 void Hud::OnUIPress(GuiControl& control, EventData eventData) {
     SScreen::OnUIPress(control, eventData);
     if (control.name() == "mcGuiBtnPowerup") {
+        if (const engine::Ref<TutorialManager> tutorial = race.Tutorial()) {
+            tutorial->OnUserInput(TutorialPhase::UserInput::Powerup);
+        }
         if (const engine::Ref<Vehicle> player = race.Player()) player->ActivatePowerup();
     } else if (control.name() == "mcGuiBtnTurbo") {
         OnPressTurbo();

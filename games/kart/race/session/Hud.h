@@ -47,6 +47,7 @@ public:
     void SetTurbo(float fill, bool showFx);
     void ShowTurbo(bool show);
     engine::Ref<GuiTurboButton> TurboButton() const { return btnTurbo.ref(); }
+    engine::Ref<Pavo::GuiControl> BtnPowerup() const { return m_btnPowerup; }
     void ShowCountdown();
     void ShowTimeRecord(bool show);
     void Show(bool show) { SetVisible(show); }

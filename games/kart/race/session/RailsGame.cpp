@@ -18,6 +18,7 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/track/Waypoints.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/powerups/PowerupManager.h"
@@ -100,6 +101,7 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(true);
 
     if (mode == Mode::Tutorial) {
+        tutManager = engine::MakeOwned<TutorialManager>(*this, *player);
         OnRaceStart();
     } else {
         timelineManager = std::make_unique<IntroManager>(*this);
@@ -181,7 +183,10 @@ void RailsGame::OnRaceStart() {
     started = true;
     SApplication::PlayBgWithIntro(TrackMusic(true), TrackMusic(false), 1);
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(false);
-    if (mode == Mode::Tutorial) return;
+    if (mode == Mode::Tutorial) {
+        if (tutManager) tutManager->Start();
+        return;
+    }
     const float startingSpeed = config.VehicleCommon().startingSpeed;
     for (const engine::Owned<Vehicle>& vehicle : vehicles) {
         vehicle->currentSpeed = std::max(vehicle->currentSpeed, startingSpeed);
@@ -199,6 +204,10 @@ void RailsGame::Update(float dt) {
     const float dts = dt / 1000;
     actMan.Update(dts);
     if (timelineManager) timelineManager->Update(dts);
+    if (tutManager) {
+        tutManager->Update(dts);
+        if (!instance()) return;  // The tutorial has ended the race.
+    }
     if (paused || raceOver) return;
     SGame::Update(dt);
 
@@ -425,6 +434,7 @@ void RailsGame::Free() {
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->DestroySceneObject();
     vehicles.clear();
     timelineManager.reset();
+    tutManager.Reset();
     SGame::Free();
     ClearInstance();
 }

@@ -25,6 +25,7 @@ class Interactable;
 class PowerupManager;
 class SaveManager;
 class TimelineManager;
+class TutorialManager;
 class Track;
 class Vehicle;
 struct DataVehicle;
@@ -89,6 +90,8 @@ public:
     const ConfigZazuvIvadad& Config() const { return config; }
     const PowerupManager& Powerups() const { return *powerupManager; }
     engine::Ref<Zipwick::Hud> Hud() const;
+    /// Only in a tutorial race.
+    engine::Ref<TutorialManager> Tutorial() const { return tutManager.ref(); }
 
     const int numLaps = Global::NUM_LAPS;
     int LapMultiplierVariation = 0;
@@ -117,6 +120,7 @@ private:
     std::vector<engine::Owned<Interactable>> temporaryObjects, temporaryToAdd;
     std::vector<std::unique_ptr<AIInstance>> aiPlayers;
     std::unique_ptr<TimelineManager> timelineManager;
+    engine::Owned<TutorialManager> tutManager;
     Pavo::ActionManager actMan;
     bool paused = false, started = false, raceOver = false;
     int activePlayerIndex = 0;

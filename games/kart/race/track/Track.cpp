@@ -8,6 +8,7 @@
 #include "games/kart/world/track/BoostPad.h"
 #include "games/kart/world/track/Interactable.h"
 #include "games/kart/world/track/Pickable.h"
+#include "games/kart/world/track/TutorialZone.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -72,8 +73,8 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// Coins, power-up boxes and boost pads are the objects that the race has so far; the other markers are removed
-// without one.
+// Coins, power-up boxes, boost pads and the tutorial zone are the objects that the race has so far; the other markers
+// are removed without one.
 std::unique_ptr<Interactable> Track::Build(const EditorStaticObject& marker) const {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
@@ -87,6 +88,9 @@ std::unique_ptr<Interactable> Track::Build(const EditorStaticObject& marker) con
         case Type::Coin: return pickable(kCoinRespawn, Pickable::Type::Coin, false);
         case Type::CoinAi: return pickable(kCoinRespawn, Pickable::Type::Coin, true);
         case Type::PowerupBox: return pickable(kBoxRespawn, Pickable::Type::Powerup, false);
+        case Type::TutorialZone:
+            return std::make_unique<TutorialZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                  marker.backLength, distance, marker.horizontal);
         case Type::BoostPad: {
             const auto* pad = dynamic_cast<const EditorBoostPad*>(&marker);
             return std::make_unique<BoostPad>(rails(), marker.object(), halfWidth, marker.frontLength,
