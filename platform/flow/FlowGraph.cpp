@@ -24,9 +24,25 @@ Owned<GraphTask> MakeTask(const std::string& type, const Json& fields, Reader& r
     return task;
 }
 
+/// Finds references as the graph's file does, and passes over keys that name no field, as tasks always have.
+class TaskReader final : public Reader {
+public:
+    explicit TaskReader(Reader& file) : file(file) {}
+
+    Object& Resolve(std::string_view reference, const RefKind& kind) override { return file.Resolve(reference, kind); }
+    Object& ResolveTarget(std::string_view reference, std::string_view method) override {
+        return file.ResolveTarget(reference, method);
+    }
+
+private:
+    Reader& file;
+};
+
 }  // namespace
 
 Owned<GraphTask> TaskSpec::Make() const {
+    // A reference that the graph's file could not resolve is named as it was then, not as a plain reader sees it.
+    if (!prototype && !readFailure.empty()) throw FormatError(readFailure);
     Reader plain;
     if (!prototype) return MakeTask(type, fields, plain);
     Owned<GraphTask> task = MakeTask(type, Json::Object(), plain);
@@ -42,9 +58,11 @@ void Codec<TaskSpec>::Read(TaskSpec& plan, const Json& json, Reader& reader) {
     plan.fields = json;
     plan.fields.Remove("type");
     try {
-        plan.prototype = std::make_shared<const Owned<GraphTask>>(MakeTask(plan.type, plan.fields, reader));
-    } catch (const std::exception&) {
-        // The graph's own check, as it loads, makes the task again and reports what is wrong with its node.
+        TaskReader tasks(reader);
+        plan.prototype = std::make_shared<const Owned<GraphTask>>(MakeTask(plan.type, plan.fields, tasks));
+    } catch (const std::exception& failure) {
+        // The graph's own check, as it loads, reports it with the node.
+        plan.readFailure = failure.what();
     }
 }
 

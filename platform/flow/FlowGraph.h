@@ -20,6 +20,8 @@ struct TaskSpec {
     /// The task as read with the graph's file, its references found; absent where that failed, and `Make` then says
     /// why.
     std::shared_ptr<const Owned<GraphTask>> prototype;
+    /// Why the prototype could not be made, as the graph's file was read.
+    std::string readFailure;
 
     /// Throws `FormatError` for a type that is not a task, or fields that do not suit it.
     Owned<GraphTask> Make() const;

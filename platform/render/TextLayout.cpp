@@ -74,19 +74,28 @@ private:
         }
     }
 
+    /// Shrinks a text rather than break a word; but a word too long for the box even at the smallest size is
+    /// broken anyway, so then the text takes the largest size at which its broken lines fit.
     float LargestFittingSize() {
-        int low = std::max(Math::ToInt(style.minSize), 1);
-        int high = std::min(Math::ToInt(style.maxSize), Bitmap::kMaxSide);
+        const int smallest = std::max(Math::ToInt(style.minSize), 1);
+        const int largest = std::min(Math::ToInt(style.maxSize), Bitmap::kMaxSide);
+        const int whole = LargestSize(smallest, largest, true);
+        BreakLines(float(whole));
+        return float(brokeWord ? LargestSize(smallest, largest, false) : whole);
+    }
+
+    int LargestSize(int low, int high, bool keepWordsWhole) {
         while (low < high) {
             const int middle = (low + high + 1) / 2;
             BreakLines(float(middle));
-            if (!brokeWord && Width() <= box.width + kFitTolerance && Height() <= box.height + kFitTolerance) {
+            const bool fits = Width() <= box.width + kFitTolerance && Height() <= box.height + kFitTolerance;
+            if (fits && !(keepWordsWhole && brokeWord)) {
                 low = middle;
             } else {
                 high = middle - 1;
             }
         }
-        return float(low);
+        return low;
     }
 
     void BreakLines(float size) {

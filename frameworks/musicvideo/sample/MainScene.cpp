@@ -168,8 +168,7 @@ void AddMenus(const Kit& kit, Scene& scene) {
     const Node restart = kit.SceneButton("Restart", "Start again", kMain, kOrange);
     PopsIn(canvas.Add(ui::Menu("PauseMenu", "Paused", {resume, restart}).Inactive()), kWaitsForCode);
 
-    const Node again =
-        kit.SceneButton("Again", "Play again", kMain, kGreen).Set("Image", {{"color", engine::Color::Hex(0xCCCCCC)}});
+    const Node again = kit.SceneButton("Again", "Play again", kMain, kGreen);
     const Node home = kit.SceneButton("Home", "Home", kLanding, kBlue);
     PopsIn(canvas.Add(ui::Menu("EndMenu", "Well danced!", {again, home}).Inactive()), kWaitsForCode);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ using ::testing::ElementsAre;
 struct Token {
     void CopyData(const Token& other) { value = other.value; }
     bool operator==(const Token& other) const { return value == other.value; }
-    std::int32_t Hash() const { return value; }
+    std::int32_t GetHashCode() const { return value; }
     int value = 0;
 };
 
@@ -72,7 +74,7 @@ TEST(PoolLists, CompareHashAndCopyByTheirLiveElements) {
     other.Add({8});
     other.CopyData(list);
     EXPECT_EQ(other, list);
-    EXPECT_EQ(list.Hash(), (4 + 3) * 14 + (5 + 3) * 13);
+    EXPECT_EQ(list.GetHashCode(), (4 + 3) * 14 + (5 + 3) * 13);
     other.Add({6});
     EXPECT_NE(other, list);
 
@@ -81,15 +83,23 @@ TEST(PoolLists, CompareHashAndCopyByTheirLiveElements) {
     EXPECT_FALSE(array[0]);
     EXPECT_EQ(array[2]->value, 5);
     EXPECT_NE(array[1].get(), &list[0]);
+
+    // The list is emptied before the other's elements are counted; an assignment to itself keeps it.
+    const PoolList<Token>& itself = list;
+    list = itself;
+    EXPECT_EQ(list.Count(), 2);
+    list.CopyData(list);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(Pairs, PrintHashAndRecycleTheirPooledHalves) {
     const Pair<std::string, int> pair{"x", 1};
     EXPECT_EQ(pair.ToString(), "<x, 1>");
+    EXPECT_EQ((Pair<bool, float>{true, 0.1f}.ToString()), "<True, 0.1>") << "as the engine prints them";
     // Hashes combine in 32 bits, the right shift keeping the sign.
     EXPECT_EQ(CombineHashes(1, 2), 1 ^ (64 + 0 + 2 + 31161));
     EXPECT_EQ(CombineHashes(-8, 0), -8 ^ static_cast<std::int32_t>(0xFFFFFE00u + 0xFFFFFFFEu + 31161u));
-    EXPECT_EQ((Pair<int, int>{1, 2}.Hash()), CombineHashes(HashOf(1), HashOf(2)));
+    EXPECT_EQ((Pair<int, int>{1, 2}.GetHashCode()), CombineHashes(HashOf(1), HashOf(2)));
 
     NPPPair<int, Token> kept{1, {2}};
     const Token* pooled = &kept.second;
@@ -98,6 +108,13 @@ TEST(Pairs, PrintHashAndRecycleTheirPooledHalves) {
     EXPECT_EQ(kept.second.value, 4);
     EXPECT_EQ(&kept.second, pooled);
     EXPECT_TRUE((kept == Pair<int, Token>{3, {4}}));
+
+    // A pair of any kind with the same halves is copied into the pooled halves' own objects.
+    PoolPair<Token, Token> both;
+    const Token* own = &both.first;
+    both.CopyData(Pair<Token, Token>{{5}, {6}});
+    EXPECT_EQ(&both.first, own);
+    EXPECT_EQ(both.first.value + both.second.value, 11);
 }
 
 TEST(CollectionQueries, WalkListsAndSequences) {
@@ -135,6 +152,11 @@ TEST(CollectionQueries, WalkListsAndSequences) {
     // A removal looks at the same index again, so neighbours that both match both go.
     Q::RemoveWhere(numbers, [](int n) { return n == 7; });
     EXPECT_THAT(numbers, ElementsAre(3, 2));
+
+    std::array<int, 3> slots{-1, -1, -1};
+    Q::Select(numbers, std::span<int>(slots), [](int n, int index) { return n + index; });
+    EXPECT_THAT(slots, ElementsAre(3, 3, -1)) << "the array keeps its length";
+    EXPECT_THROW(Q::Select(numbers, std::span<int>(slots).first(1), [](int n) { return n; }), std::out_of_range);
 
     PoolList<Pair<int, std::string>> pairs;
     Q::Select(numbers, pairs, [](int n) { return n; }, [](int n) { return std::string(n, '*'); });

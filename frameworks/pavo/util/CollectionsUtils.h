@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <type_traits>
 
 #include "frameworks/pavo/util/PoolList.h"
@@ -77,9 +78,11 @@ void Select(const Source& source, Result& result, Selector selector) {
     for (const auto& element : source) result.push_back(detail::Call(selector, element, index++));
 }
 
-/// Into an array that holds a slot for each element; it is not resized.
+/// Into an array that holds a slot for each element; it is not resized. Throws `std::out_of_range`, writing nothing,
+/// when it is too short.
 template <class Source, class T, class Selector>
 void Select(const Source& source, std::span<T> result, Selector selector) {
+    if (std::size(result) < std::size(source)) throw std::out_of_range("the array is shorter than the list");
     for (int i = 0; i < detail::SizeOf(source); ++i) result[i] = detail::Call(selector, source[i], i);
 }
 

@@ -21,7 +21,7 @@ void CheckPoolIndex(int index, int end);
 ///     PoolList<Pair<int, float>> hits;
 ///     Pair<int, float>& hit = hits.Add();
 ///     hit.first = id;
-template <PoolObject T>
+template <IPoolObject T>
 class PoolList {
 public:
     static constexpr int kDefaultCapacity = 4;
@@ -29,7 +29,7 @@ public:
     explicit PoolList(int capacity = kDefaultCapacity) : capacity(std::max(capacity, 1)) { Fill(this->capacity); }
     PoolList(const PoolList& other) : PoolList(other.capacity) { CopyData(other); }
     PoolList& operator=(const PoolList& other) {
-        CopyData(other);
+        if (&other != this) CopyData(other);
         return *this;
     }
 
@@ -126,14 +126,14 @@ public:
             if (!(*internalList[i] == *other.internalList[i])) return false;
         return true;
     }
-    std::int32_t Hash() const {
+    std::int32_t GetHashCode() const {
         std::uint32_t sum = 0;
         for (int i = 0; i < count; ++i)
             sum += (static_cast<std::uint32_t>(HashOf(*internalList[i])) + 3u) * static_cast<std::uint32_t>(14 - i);
         return static_cast<std::int32_t>(sum);
     }
+    /// Empties the list, then adds each of `other`'s elements: a list copied into itself ends empty.
     void CopyData(const PoolList& other) {
-        if (&other == this) return;
         Clear();
         for (const T& item : other) Add(item);
     }

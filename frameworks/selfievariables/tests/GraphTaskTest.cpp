@@ -12,6 +12,7 @@
 #include "platform/render/Register.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Locate.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -279,6 +280,61 @@ TEST_F(GraphTasks, ADragBegunOnTheAgentIsHeardAndThenMovesItUnderTheFingerWhileT
     EXPECT_NEAR(where.center().y, to.y, 1);
     EXPECT_TRUE(owner.IsRunning()) << "the node never ends by itself";
     EXPECT_EQ(owner.blackboard().Get<engine::Ref<engine::SceneObject>>("pressed").Get(), &test.Find("Canvas/Piece"));
+}
+
+TEST_F(GraphTasks, ADropAndADragsEndReachTheTasksThatWaitForThemAndPassOnOnceTheGraphsHaveEnded) {
+    content::Scene scene;
+    content::Node& canvas = scene.Add(content::ui::Canvas());
+    canvas.Add(content::ui::Panel("Piece", 100, 100).At(-300, 0));
+    canvas.Add(content::ui::Panel("Bin", 200, 200).At(300, 0));
+    test.Load(scene.ToJson());
+    shelf.Put("Dropped", {{"type", kKit + "BoolVariable"}});
+    shelf.Put("Ended", {{"type", kKit + "BoolVariable"}});
+    const auto heard = [&](const char* name, const std::string& task, const char* variable) -> engine::FlowGraph& {
+        return Graph(name, content::Flow(name)
+                               .Slot("pointer", "object")
+                               .Wait("wait", kKit + task, {{"eventData", Slot("pointer")}})
+                               .Action("tell", kKit + "SetBoolVariableWithAction",
+                                       {{"variable", std::string("@") + variable}, {"target", true}}));
+    };
+    engine::FlowGraphOwner& bin = Run(heard("OnDrop", "CheckOnDrop", "Dropped"), test.Find("Canvas/Bin"));
+    engine::FlowGraphOwner& piece = Run(heard("OnEndDrag", "CheckOnEndDrag", "Ended"), test.Find("Canvas/Piece"));
+    // Behind them, the canvas takes the drags and drops that no graph waits for.
+    auto& behind = test.Find("Canvas").AddComponent<engine::EventTrigger>();
+    int behindDrops = 0;
+    behind.onBeginDrag.Add(behind, [](const engine::PointerEvent&) {});
+    behind.onDrop.Add(behind, [&](const engine::PointerEvent&) { ++behindDrops; });
+    test.Step();
+
+    const auto dragPieceToBin = [&] {
+        const engine::Vec2 from = engine::Locate::TouchPoint(test.Find("Canvas/Piece")).value();
+        const engine::Vec2 to = engine::Locate::TouchPoint(test.Find("Canvas/Bin")).value();
+        engine::Input::Post({.kind = engine::InputEvent::Kind::FingerDown, .id = 0, .x = from.x, .y = from.y});
+        test.Step();
+        for (int step = 1; step <= 4; ++step) {
+            const engine::Vec2 at = engine::Lerp(from, to, static_cast<float>(step) / 4);
+            engine::Input::Post({.kind = engine::InputEvent::Kind::FingerMove, .id = 0, .x = at.x, .y = at.y});
+            test.Step();
+        }
+        engine::Input::Post({.kind = engine::InputEvent::Kind::FingerUp, .id = 0, .x = to.x, .y = to.y});
+        test.Step();
+    };
+    dragPieceToBin();
+    EXPECT_TRUE(shelf.Get<BoolVariable>("Dropped").Value());
+    EXPECT_TRUE(shelf.Get<BoolVariable>("Ended").Value());
+    EXPECT_FALSE(bin.IsRunning());
+    EXPECT_FALSE(piece.IsRunning());
+    EXPECT_EQ(behindDrops, 0) << "the bin's graph took the drop";
+
+    dragPieceToBin();
+    EXPECT_EQ(behindDrops, 1) << "with its graph ended, the bin lets the drop pass to the canvas";
+}
+
+TEST_F(GraphTasks, AnAssetThatNoFileHoldsIsNamedWithTheGraphAndTheNode) {
+    test.log.ExpectError("The flow graph \"Lost\", node \"set\"");
+    Graph("Lost", {}, {Action("set", Task("SetBoolVariableWithAction", {{"variable", "@Nowhere"}, {"target", true}}))});
+    EXPECT_TRUE(test.log.Has("Nowhere"));
+    EXPECT_FALSE(test.log.Has("plain record")) << "it says what the file lacks";
 }
 
 TEST_F(GraphTasks, ARandomClipIsDrawnFromTheSharedGeneratorAndAnEmptyListPlaysNothing) {

@@ -539,8 +539,10 @@ TEST_F(Level, FliesAFoundStarsSparkleToTheCounterInItsOwnTime) {
     EXPECT_EQ(trail.state(), TrailFX::STATE_WAITING_DISPLACE);  // The sparkle shows at the fifth step.
     for (int step = 5; step < 15; ++step) trail.Update(100);
     EXPECT_EQ(trail.state(), TrailFX::STATE_MOVE_TRAIL);  // And flies from the fifteenth.
-    for (int step = 15; step < 30 && !trail.isAwaitingDelete; ++step) trail.Update(100);
-    EXPECT_TRUE(trail.isAwaitingDelete);
+    for (int step = 15; step < 24; ++step) trail.Update(100);
+    EXPECT_FALSE(trail.isAwaitingDelete);
+    trail.Update(100);
+    EXPECT_TRUE(trail.isAwaitingDelete);  // It lands at the twenty-fifth.
     EXPECT_EQ(panel->countHidden, before + 1);
     trail.Free();
 }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "frameworks/pavo/util/PoolList.h"
 #include "games/party/utils/CollectionsUtils.h"
-#include "games/party/utils/PoolList.h"
 
 namespace QEL::Utils {
 namespace {
+
+using Pavo::Pair;
+using Pavo::PoolList;
 
 /// A poolable number.
 struct Box {

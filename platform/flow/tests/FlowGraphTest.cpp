@@ -271,3 +271,27 @@ TEST_F(FlowGraphs, AYieldedResultMovesAWaitingNodeAtOnceAndIsForgottenWithItsFra
 }
 
 }  // namespace flowtest
+
+namespace flowtest {
+
+TEST_F(FlowGraphs, ListsOfObjectsAndVectorsKeepTheirKindAndShowInTheDump) {
+    test.log.ExpectError("The flow graph \"Taken\", slot \"taken\": an object list slot starts empty");
+    Graph("Taken", {{"blackboard", {{"taken", {{"kind", "objects"}, {"value", Json::Array({"x"})}}}}}});
+
+    FlowGraph& graph = Graph(
+        "Lists",
+        {{"blackboard",
+          {{"at", {{"kind", "vector3"}, {"value", Json::Array({1, 2.5f, -3})}}}, {"found", {{"kind", "objects"}}}}},
+         {"nodes", Json::Array({Action("count", {{"type", "flowtest.CountFrames"}, {"frames", 100}})})}});
+    FlowGraphOwner& owner = Run(graph);
+    Blackboard& board = owner.blackboard();
+    EXPECT_EQ(board.Get<Vec3>("at"), (Vec3{1, 2.5f, -3}));
+    board.Set("found", ObjectList{Ref<Object>(owner.object()), nullptr});
+    EXPECT_EQ(board.Get<ObjectList>("found").at(0).Get(), &owner.object());
+    EXPECT_THROW(board.Set("found", Vec3{}), GraphError);
+    EXPECT_THROW(board.Set("at", Ref<Object>(owner.object())), GraphError);
+    EXPECT_THAT(owner.Dump(), testing::HasSubstr("at: (1, 2.5, -3)"));
+    EXPECT_THAT(owner.Dump(), testing::HasSubstr("found: [Agent, none]"));
+}
+
+}  // namespace flowtest

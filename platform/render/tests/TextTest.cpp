@@ -41,6 +41,14 @@ TEST_F(Texts, TakeTheLargestSizeThatFitsWithoutBreakingAWord) {
     EXPECT_EQ(TextLayout("Wonderful", style, {0, 0, WidthOf("Wonderful", 33.5f), 500}).fontSize(), 33);
     EXPECT_EQ(TextLayout("Hi", style, {0, 0, 500, 500}).fontSize(), 60);
     EXPECT_EQ(TextLayout("Wonderful", style, {0, 0, 5, 5}).fontSize(), 10);
+
+    // A word too long for the box at the smallest size is broken all the same, so it need not be that small.
+    const std::string word(60, 'w');
+    const Rect strip{0, 0, WidthOf(word, 10) / 2, 200};
+    const TextLayout broken(word, style, strip);
+    EXPECT_GT(broken.fontSize(), 20);
+    EXPECT_LE(broken.extent().height, strip.height + 0.01f);
+    EXPECT_LE(broken.extent().width, strip.width + 0.01f);
 }
 
 TEST_F(Texts, KeepWhatIsNoTag) {

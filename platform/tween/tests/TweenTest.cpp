@@ -72,6 +72,19 @@ TEST_F(Tweens, CountTheirLoopsAndTakeANewGoalWhileTheyRun) {
     RunFor(2);
     EXPECT_EQ(x(), 8);
     EXPECT_EQ(Tween().CompletedLoops(), 0) << "an empty handle has played nothing";
+
+    // As a crowd bobs: an endless yoyo by an offset, whose new offset counts from where it first started.
+    place.SetLocalPosition({10, 0, 0});
+    const Tween bob = Slide(2, 1).SetRelative().SetLoops(Tween::kForever, LoopType::Yoyo);
+    RunFor(1.25f);
+    EXPECT_EQ(bob.CompletedLoops(), 1);
+    EXPECT_NEAR(x(), 11.5f, 1e-3);
+    bob.ChangeEndValue(4);
+    RunFor(0.25f);
+    EXPECT_NEAR(x(), 12, 1e-3) << "half-way back from the new end";
+    RunFor(1.25f);
+    EXPECT_EQ(bob.CompletedLoops(), 2);
+    EXPECT_NEAR(x(), 13, 1e-3) << "three quarters of the way out to the new end";
 }
 
 TEST_F(Tweens, AnEaseCurveIsStretchedFromItsFirstKeyToItsLastAndGivesTheShareAsItStands) {
