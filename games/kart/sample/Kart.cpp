@@ -216,7 +216,7 @@ Json Config() {
                                  {"newDate", "01/01/2020"}}})},
         {"cups", Json::Array({{{"id", 0},
                                {"name", "STR_CUP_01"},
-                               {"tracks", Json::Array({kTrackId})},
+                               {"tracks", Json::Array({kTrackId, kTrackId})},
                                {"cupPrefab", "PodiumAcorn"},
                                {"state", 0},
                                {"analyticsId", "Acorn"},
@@ -271,6 +271,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     sample.AddMusic("MUS_OVAL", Music(4, 2));
     sample.AddMusic("MUS_WIN", Melody({0, 4, 7, 12}), 2);
     sample.AddMusic("MUS_LOSE", Melody({7, 4, 0}), 2);
+    sample.AddMusic("MUS_QBTL_PODIUM", Melody({0, 4, 7, 12, 7, 12}), 2);
     const std::pair<const char*, Sound> effects[] = {
         {"SND_UI_CLICK", Tone(880, 0.08f)},
         {"SND_UI_PLAY", Melody({0, 7})},

@@ -71,7 +71,8 @@ void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
-        .Content("mcGuiBtnFreeRace", {0, 0}, {420, 150})
+        .Content("mcGuiBtnGrandPrix", {-240, 0}, {420, 150})
+        .Content("mcGuiBtnFreeRace", {240, 0}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
@@ -201,6 +202,42 @@ void AddPowerupIcons(ClipFile& clips) {
     clips.Flipbook("powerup_icons", icons);
 }
 
+/// The cup select: the cup in front, its tracks as small cards, its stars.
+void AddCupSelect(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Flipbook("cup_icons", {Emoji("🏆", 200), Emoji("🔒", 200)});
+    std::vector<Art> stars;
+    for (int count = 1; count <= 3; ++count) {
+        Picture row(240, 80);
+        for (int i = 0; i < 3; ++i)
+            row.Star({-80.f + 80.f * static_cast<float>(i), 0}, 34, i < count ? kYellow : kShade);
+        clips.Still(fmt::format("gui_selectcup_star_{:02}", count), row);
+        clips.Still(fmt::format("gui_endcup_star_{:02}", count), row);
+    }
+    screens.Add("mcGuiCup").Image("mcGuiBase", Disc(260, kWhite), {}).Clip("mcGuiIcon", "cup_icons", {});
+    clips.Flipbook("track_thumbs", {Picture(220, 136)
+                                        .Box({0, 0}, {220, 136}, kGreen, 14)
+                                        .Box({0, 0}, {178, 94}, kGrey, 47)
+                                        .Box({0, 0}, {127, 42}, kGreen, 21)});
+    screens.Add("mcGuiTrackGP")
+        .Clip("mcGuiTrack", "track_thumbs", {0, 10})
+        .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -80}, {.size = 26, .box = {260, 40}});
+    screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12})
+        .Backdrop(kSky, kCream)
+        .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
+        .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
+        .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Content("mcGuiCup02", {0, 90}, {280, 280})
+        .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
+        .Content("mcGuiTrack01", {-150, -180}, {280, 200})
+        .Content("mcGuiTrack02", {150, -180}, {280, 200})
+        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
+        .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
 void AddHud(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     AddTurboButton(screens, kTurboSections);
@@ -293,6 +330,33 @@ void AddPopups(ScreenSet& screens) {
         .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
         .Text("mcGuiTextName02", "STR_EMPTY", {38, -2}, {.size = 34, .color = kShade, .box = {300, 48}})
         .Text("mcGuiTextName01", "STR_EMPTY", {36, 0}, {.size = 34, .box = {300, 48}});
+    // A cup's rows: the points of the race and the total; after its first race, how the place moved.
+    screens.clips().Flipbook("place_moves", {Emoji("🔼", 40), Emoji("⏸", 40), Emoji("🔽", 40)});
+    for (const bool track : {false, true}) {
+        ScreenSketch& row = screens.Add(track ? "mcGuiBaseCharacterGPEndTrack" : "mcGuiBaseCharacterGPEndCup");
+        row.Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})
+            .Image("mcRow", Panel(600, 56, kWhite, 28), {})
+            .Text("mcGuiTextPlace01S", "STR_EMPTY", {-250, -2}, {.size = 34, .color = kShade, .box = {90, 48}})
+            .Text("mcGuiTextPlace01", "STR_EMPTY", {-252, 0}, {.size = 34, .box = {90, 48}})
+            .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
+            .Text("mcGuiTextName02", "STR_EMPTY", {-28, -2}, {.size = 32, .color = kShade, .box = {210, 48}})
+            .Text("mcGuiTextName01", "STR_EMPTY", {-30, 0}, {.size = 32, .box = {210, 48}})
+            .Text("mcGuiTextPoints02", "STR_EMPTY", {122, -2}, {.size = 30, .color = kShade, .box = {90, 44}})
+            .Text("mcGuiTextPoints01", "STR_EMPTY", {120, 0}, {.size = 30, .color = kGreen, .box = {90, 44}})
+            .Text("mcGuiTextPointsTotal", "STR_EMPTY", {225, 0}, {.size = 30, .box = {110, 44}});
+        if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
+    }
+    ScreenSketch& cupEnd = screens.AddPopup("mcGuiEndlevelGrandPrix", {720, 700}, {.stopFrame = 6, .finishFrame = 12});
+    cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}})
+        .Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}})
+        .Clip("mcGuiStars", "gui_endcup_star_03", {170, 235});
+    for (int row = 1; row <= 6; ++row) {
+        cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 222.f - 68 * static_cast<float>(row)},
+                       {600, 56});
+    }
+    cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290});
+
     ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {720, 680}, {.stopFrame = 6, .finishFrame = 12});
     results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
     for (int row = 1; row <= 6; ++row) {
@@ -337,6 +401,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_HUD_TIME", "#:%.&"},
         {"STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_01", "Meadow Oval"},
         {"STR_REP_SCREEN_SELECTTRACK_COMING_SOON", "Coming soon"},
+        {"STR_REP_SCREEN_SELECTCUP_NAME_01", "Acorn Cup"},
+        {"STR_REP_SCREEN_SELECTCUP_COMING_SOON", "Coming soon"},
+        {"STR_SCREEN_ENDLEVEL_GRANDPRIX_POINTS", "+#"},
+        {"STR_SCREEN_ENDLEVEL_GRANDPRIX_TOTAL_POINTS", "# pts"},
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
         {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
         {"STR_REP_TUTORIAL_01", "Welcome! Steer with the buttons, fill the turbo with coins, and grab a box."},
@@ -365,7 +433,9 @@ void AddScreens(SampleGame& sample) {
     content::Bundle& preload = sample.bundle(Pavo::AssetType::PRELOAD);
     preload.AddTemplate(Node("patternBase"));
     sample.initBundle().DependsOn(preload);
-    for (const char* pattern : {"patternWheel", "patternFlag", "patternClock"}) common.AddTemplate(Node(pattern));
+    for (const char* pattern : {"patternWheel", "patternFlag", "patternClock", "patternCup"}) {
+        common.AddTemplate(Node(pattern));
+    }
     AddLoader(sample.screens);
 
     sample.screens.UseClipFile("media_content");
@@ -375,6 +445,7 @@ void AddScreens(SampleGame& sample) {
     sample.screens.UseClipFile("media_elements");
     sample.Group("media_elements", common);
     AddTrackSelect(sample.screens);
+    AddCupSelect(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);
 

@@ -15,6 +15,7 @@
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLoaders.h"
@@ -123,10 +124,14 @@ void GuiManager::GotoScreen(const std::string& id) {
     } else if (id == SC_SEL_CHAR) {
         // There is no character select yet: the saved racer races, and the way goes on as its buttons lead.
         const bool back = previous == SC_SEL_TRACK || previous == SC_SEL_CUP;
-        return GotoScreen(back ? SC_SEL_MODE : SC_SEL_TRACK);
+        const bool cup = Global::Race().gameMode == RaceMode::Cup;
+        return GotoScreen(back ? SC_SEL_MODE : cup ? SC_SEL_CUP : SC_SEL_TRACK);
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_SEL_CUP) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiCupSelect>() : GroupLoader(id, "media_elements");
     } else if (id == SC_SEL_TRACK) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiTrackSelect>() : GroupLoader(id, "media_elements");

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/Register.h"
+#include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/MessagePopups.h"
@@ -71,18 +73,28 @@ protected:
         rig.RunUntilShown("mcGuiBtnPause", 30);
     }
 
-    void ToTheTracks() {
+    /// From the first screen, through the tutorial, to the mode select.
+    void ToTheModes() {
         rig.Launch("kart");
         rig.RunUntilShown("mcGuiBtnPlay");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-menu");
         rig.Tap("mcGuiBtnPlay");
         PassTheTutorial();  // on the first visit of the mode select
-        rig.RunUntilShown("mcGuiBtnRace");
+        rig.RunUntilShown("mcGuiBtnFreeRace");
         rig.RunFor(kAtRest);
-        rig.Screenshot("kart-modes");
-        rig.Tap("mcGuiBtnRace");
+    }
+
+    /// On the mode select, to the difficulty of the mode whose button that is.
+    void ChooseMode(const std::string& mode) {
+        rig.Tap(Below(rig.Find(mode), "mcGuiBtnRace"));
         rig.RunUntilShown("mcGuiBtnNormal");
+    }
+
+    void ToTheTracks() {
+        ToTheModes();
+        rig.Screenshot("kart-modes");
+        ChooseMode("mcGuiBtnFreeRace");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-difficulty");
         rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
@@ -182,7 +194,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-options");
     rig.Tap("mcGuiBtnMainmenu");
-    rig.RunUntilShown("mcGuiBtnRace", 30);
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnPlay");
@@ -195,6 +207,56 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
+}
+
+// The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
+// player's final place.
+TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiCup02");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-cups");
+    rig.Tap("mcGuiBtnNext");
+    for (int race = 0; race < 2; ++race) {
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+        DriveUntil(rig, [](const RailsGame&) { return false; });
+        rig.RunUntilShown("mcGuiTextPointsTotal", 30);
+        rig.RunFor(6);  // the points count up; after the second race the rows move to the new standings
+        rig.Screenshot(race == 0 ? "kart-cup-race1" : "kart-cup-race2");
+        const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
+        ASSERT_TRUE(cup);
+        int points = 0;
+        for (const CupManager::CupRacer& racer : cup->Standings()) points += racer.points;
+        EXPECT_EQ(points, (race + 1) * (100 + 80 + 70 + 60 + 50 + 40));
+        if (race == 1) {
+            const auto standings = cup->Standings();
+            const auto mine = std::ranges::find(standings, cup->PlayerId(), &CupManager::CupRacer::racerId);
+            const int expected = GuiEndCup::StarsFor(static_cast<int>(mine - standings.begin()));
+            EXPECT_EQ(SaveManager::instance()->GetCupStars(cup->cupId, Global::Race().difficulty), expected);
+        }
+        rig.Tap("mcGuiBtnNext");
+    }
+    rig.RunUntilShown("mcGuiTextMessage", 30);
+    EXPECT_EQ(rig.TextOf("mcGuiTextMessage"), "Acorn Cup");
+    EXPECT_FALSE(Global::Race().cupMan);
+    // The trophies come first, each until a touch closes it.
+    for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
+        if (rig.IsShown("mcGuiAchievements")) {
+            rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+            rig.Tap("mcGuiAchievements");
+        }
+        rig.Step(1);
+    }
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-cup-end");
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
@@ -243,7 +305,7 @@ TEST_F(KartPlay, TheTutorialMovesOnWithoutTheChildsControls) {
     EXPECT_EQ(RailsGame::instance()->Tutorial()->Phase()->CurrentState(), TutorialPhase::State::SteerRight);
     rig.RunFor(0.2f);
     EXPECT_EQ(RailsGame::instance()->Tutorial()->Phase()->CurrentState(), TutorialPhase::State::Wait);
-    rig.RunUntilShown("mcGuiBtnRace", 90);
+    rig.RunUntilShown("mcGuiBtnFreeRace", 90);
     EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     EXPECT_THAT(rig.host.events, testing::Not(Contains("ZPW_Track_Oval")));  // a tutorial race sends no track
 }

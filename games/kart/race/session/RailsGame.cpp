@@ -19,7 +19,9 @@
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/track/FakeVehicle.h"
@@ -374,9 +376,14 @@ void RailsGame::SetMusicVolumeFactor(const std::string& id, float value) {
     SApplication::soundManager()->SetMusicVolumeFactor(quietest->second, SoundManager::kAllChannels);
 }
 
+// The podium is not staged yet: the end of the cup takes the results' place at once.
 void RailsGame::EndCupSequence() {
     if (timelineManager) timelineManager->Finish();
     timelineManager.reset();
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    screen->DropPopup();
+    screen->AddPopup(MakeScreen<GuiEndCup>());
 }
 
 Vehicle& RailsGame::GetActiveVehicle() const { return *vehicleCam->tgVehicle; }
