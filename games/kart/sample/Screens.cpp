@@ -71,8 +71,9 @@ void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
-        .Content("mcGuiBtnGrandPrix", {-240, 0}, {420, 150})
-        .Content("mcGuiBtnFreeRace", {240, 0}, {420, 150})
+        .Content("mcGuiBtnGrandPrix", {-240, 70}, {420, 150})
+        .Content("mcGuiBtnFreeRace", {240, 70}, {420, 150})
+        .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
@@ -200,6 +201,32 @@ void AddPowerupIcons(ClipFile& clips) {
         icons.emplace_back(Emoji(look == std::end(looks) ? "🎁" : look->second, 90));
     }
     clips.Flipbook("powerup_icons", icons);
+}
+
+/// The time trial's menu: the track, its record, and the two races.
+void AddTimeTrial(ScreenSet& screens) {
+    screens.clips().Flipbook("record_faces", Faces(96));
+    screens.Add("mcGuiTimeTrialButtons")
+        .Button("mcGuiBtnRace", ButtonFace("", kOrange, {360, 110}), {})
+        .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 38, .color = kShade, .box = {330, 56}})
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 38, .color = kWhite, .box = {330, 56}});
+    ScreenSketch& menu = screens.Add("mcGuiScreenTimeTrial", {.stopFrame = 6, .finishFrame = 12});
+    menu.Backdrop(kSky, kCream)
+        .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
+        .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
+        .Panel({230, 80}, {520, 300}, kWhite)
+        .Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}})
+        .Clip("mcGuiCharacter", "record_faces", {60, 40})
+        .Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}})
+        .Text("mcGuiTxtGemsRecord", "STR_EMPTY", {60, -60}, {.size = 26, .box = {200, 40}});
+    for (int lap = 1; lap <= 3; ++lap) {
+        menu.Text(fmt::format("mcGuiTextLapTime{:02}", lap), "STR_EMPTY", {320, 170.f - 45 * static_cast<float>(lap)},
+                  {.size = 30, .box = {260, 44}});
+    }
+    menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}})
+        .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
+        .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
 
 /// The cup select: the cup in front, its tracks as small cards, its stars.
@@ -357,6 +384,35 @@ void AddPopups(ScreenSet& screens) {
     cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290})
         .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290});
 
+    // The end of a time trial: a row for the run, and one for the ghost it raced.
+    ScreenSketch& trial = screens.AddPopup("mcGuiEndlevelTimeTrial", {760, 560}, {.stopFrame = 6, .finishFrame = 12});
+    trial.Text("mcTitle", "Time trial", {0, 230}, {.size = 56, .box = {600, 76}});
+    for (int p = 1; p <= 2; ++p) {
+        const float y = 120.f - 160 * static_cast<float>(p - 1);
+        trial.Image(fmt::format("guiFxGlowP{}", p), Panel(700, 150, kYellow, 30), {0, y})
+            .Image(fmt::format("mcGuiBaseCharacterP{}", p), Panel(680, 130, kWhite, 26), {0, y})
+            .Image(fmt::format("mcGuiBaseAIP{}", p), Panel(680, 130, {0.49f, 0.95f, 0.91f, 1}, 26), {0, y})
+            .Clip(fmt::format("mcGuiCharacterIconP{}", p), "racebar_faces", {-290, y})
+            .Text(fmt::format("mcGuiTextNameP{}", p), "STR_EMPTY", {-170, y + 30}, {.size = 30, .box = {160, 44}})
+            .Text(fmt::format("mcGuiTextNameAIP{}", p), "STR_EMPTY", {-170, y + 30},
+                  {.size = 30, .color = kTeal, .box = {160, 44}})
+            .Text(fmt::format("mcGuiGemsP{}", p), "STR_EMPTY", {-170, y - 25}, {.size = 24, .box = {160, 36}})
+            .Text(fmt::format("mcGuiGemsAIP{}", p), "STR_EMPTY", {-170, y - 25},
+                  {.size = 24, .color = kTeal, .box = {160, 36}});
+        for (int lap = 1; lap <= 3; ++lap) {
+            trial.Text(fmt::format("mcGuiTextLapTime{}P{}", lap, p), "STR_EMPTY",
+                       {20, y + 50 - 32 * static_cast<float>(lap - 1)}, {.size = 24, .box = {150, 34}});
+        }
+        trial
+            .Text(fmt::format("mcGuiTextFullTimeP{}S", p), "STR_EMPTY", {222, y - 3},
+                  {.size = 40, .color = kShade, .box = {200, 56}})
+            .Text(fmt::format("mcGuiTextFullTimeP{}", p), "STR_EMPTY", {220, y}, {.size = 40, .box = {200, 56}})
+            .Text(fmt::format("mcGuiTextFullTimeAIP{}", p), "STR_EMPTY", {220, y},
+                  {.size = 40, .color = kTeal, .box = {200, 56}});
+    }
+    trial.Image("mcGuiLight", Emoji("✨", 90), {200, -215})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -215});
+
     ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {720, 680}, {.stopFrame = 6, .finishFrame = 12});
     results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
     for (int row = 1; row <= 6; ++row) {
@@ -404,6 +460,12 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_SCREEN_SELECTCUP_NAME_01", "Acorn Cup"},
         {"STR_REP_SCREEN_SELECTCUP_COMING_SOON", "Coming soon"},
         {"STR_SCREEN_ENDLEVEL_GRANDPRIX_POINTS", "+#"},
+        {"STR_REP_TTSETTINGS_SOLORACE", "Solo"},
+        {"STR_REP_TTSETTINGS_RACEAGAINSTGHOST", "Ghost"},
+        {"STR_SCREEN_TIMETRIAL_RECORD_TIME", "#:%.&"},
+        {"STR_SCREEN_ENDLEVEL_TIMETRIAL_TIME", "#:%.&"},
+        {"STR_REP_COMMON_CHARACTER_YOU", "You"},
+        {"STR_REP_COMMON_CHARACTER_GHOST", "Ghost"},
         {"STR_SCREEN_ENDLEVEL_GRANDPRIX_TOTAL_POINTS", "# pts"},
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
         {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
@@ -446,6 +508,7 @@ void AddScreens(SampleGame& sample) {
     sample.Group("media_elements", common);
     AddTrackSelect(sample.screens);
     AddCupSelect(sample.screens);
+    AddTimeTrial(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);
 

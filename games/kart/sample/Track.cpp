@@ -225,6 +225,18 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
 }
 
 /// A racer's kart, as the template `name`.
+/// The record's kart in a time trial: a pale see-through body.
+Node GhostModel(Bundle& bundle, const Racer& racer) {
+    const std::string name = "prefab_" + std::string(racer.id) + "_Ghost";
+    const engine::Color pale{0.49f, 0.95f, 0.91f, 0.45f};
+    Model body;
+    body.Add(Primitive::Box, pale, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
+        .Add(Primitive::Sphere, pale, {0, 1.25f, -0.3f}, {0.7f, 0.7f, 0.7f});
+    Node ghost(name);
+    ghost.Add(ModelNode(bundle, name + "_body", body)).Layer(kTrackLayer);
+    return ghost;
+}
+
 Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
     Model body;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
@@ -263,6 +275,7 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id)));  // the outro's copy
+        race.AddTemplate(GhostModel(race, racer));
     }
 }
 

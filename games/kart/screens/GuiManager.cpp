@@ -17,6 +17,7 @@
 #include "games/kart/race/session/Global.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiMainMenu.h"
@@ -129,6 +130,9 @@ void GuiManager::GotoScreen(const std::string& id) {
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_TIME_TRIAL) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiTimeTrial>() : GroupLoader(id, "media_elements");
     } else if (id == SC_SEL_CUP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiCupSelect>() : GroupLoader(id, "media_elements");

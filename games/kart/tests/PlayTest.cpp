@@ -5,6 +5,7 @@
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiCupSelect.h"
@@ -257,6 +258,56 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
     EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
+}
+
+// A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.
+TEST_F(KartPlay, RacesTheClockThenItsGhost) {
+    ToTheModes();
+    for (const char* race : {"mcGuiBtnSoloRace", "mcGuiBtnRaceGhost"}) {
+        rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+        rig.RunUntilShown("mcGuiBtnNext", 30);  // the track select
+        rig.RunFor(kAtRest);
+        if (rig.IsShown("mcWhatsNew")) {
+            rig.Tap("mcWhatsNew");
+            rig.RunUntilHidden("mcWhatsNew");
+            rig.RunFor(kAtRest);
+        }
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown(race, 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot(std::string("kart-timetrial-") + race);
+        rig.Tap(Below(rig.Find(race), "mcGuiBtnRace"));
+        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+        const engine::Ref<TimeTrialManager> trial = RailsGame::instance()->TimeTrial();
+        ASSERT_TRUE(trial);
+        EXPECT_EQ(RailsGame::instance()->Vehicles().size(), 1u);
+        EXPECT_EQ(static_cast<bool>(trial->Ghost()), std::string(race) == "mcGuiBtnRaceGhost");
+        rig.RunFor(3);
+        rig.Screenshot(std::string("kart-timetrial-race-") + race);
+        DriveUntil(rig, [](const RailsGame&) { return false; });
+        rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot(std::string("kart-timetrial-end-") + race);
+        const GhostData* record = SaveManager::instance()->GetGhostData(Global::Race().track);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->HasFrames());
+        EXPECT_EQ(record->lapTimes.size(), 3u);
+        EXPECT_FALSE(record->postedOnline);  // no leaderboard address: nothing is sent
+        for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
+            if (rig.IsShown("mcGuiAchievements")) {
+                rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+                rig.Tap("mcGuiAchievements");
+            }
+            rig.Step(1);
+        }
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnMainmenu");
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnMainmenu");
+        rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
+        rig.RunFor(kAtRest);
+    }
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {

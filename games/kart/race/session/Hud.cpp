@@ -8,13 +8,16 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiPopupPause.h"
 #include "games/kart/screens/GuiTurboButton.h"
@@ -71,10 +74,27 @@ void Hud::OnCreate() {
         }
     }
     CreateTurboButton();
+    ShowTimeTrialLook();
     ShowTimeRecord(false);
     OnLapComplete(0, false);
     SetCoins(0);
     SetTurbo(1, true);
+}
+
+// A time trial shows the ghost's racer, tinted, as the second icon; alone, it shows no place.
+void Hud::ShowTimeTrialLook() {
+    const engine::Ref<TimeTrialManager> trial = race.TimeTrial();
+    if (!trial) return;
+    if (Global::Race().ttMode == TimeTrialMode::Solo) {
+        for (const char* place : {"mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS", "mcGuiTxtPlaceNumber1",
+                                  "mcGuiTxtPlaceNumber11", "mcGuiBasePlace"}) {
+            SetControlVisible(place, false);
+        }
+    }
+    const DataVehicle* ghost = trial->GetGhostData();
+    if (!ghost || !m_mapIcons[1]) return;
+    m_mapIcons[1]->GotoAndStop(ghost->guiId);
+    if (const auto picture = m_mapIcons[1]->clip()) picture->SetTint(0.49f, 0.95f, 0.91f, 1);
 }
 
 void Hud::CreateTurboButton() {
@@ -104,8 +124,9 @@ void Hud::Update(float dt) {
     if (const engine::Ref<Vehicle> kart = Followed()) {
         lapDist.Value(kart->Distance() - race.Track().GoalDistance());
         ShowPowerup(*kart);
-        ShowPlace(kart->RacePos);
+        ShowPlace(PlaceOf(*kart));
         UpdateRaceBar(*kart);
+        UpdateTimeTrial();
     }
     // Lifting every finger stops the steering.
     if (engine::Input::TouchCount() == 0) {
@@ -118,6 +139,29 @@ void Hud::ShowPowerup(const Vehicle& followed) {
     const int held = static_cast<int>(followed.Powerups().CurrentPowerup());
     if (m_powerupIcon) m_powerupIcon->GotoAndStop(held + 1);
     if (m_btnPowerup) m_btnPowerup->SetVisible(held != 0);
+}
+
+// Against a ghost, the child is first until the ghost is further along.
+int Hud::PlaceOf(const Vehicle& kart) const {
+    const engine::Ref<TimeTrialManager> trial = race.TimeTrial();
+    if (!trial || Global::Race().ttMode != TimeTrialMode::Ghost) return kart.RacePos;
+    return trial->GetGhostDist() > kart.TotalRaceDistance() ? 2 : 1;
+}
+
+void Hud::UpdateTimeTrial() {
+    const engine::Ref<TimeTrialManager> trial = race.TimeTrial();
+    if (!trial) return;
+    const GuiTimeTrial::Split time = GuiTimeTrial::ToTimeTrialFormat(trial->CurrTime());
+    for (const char* text : {"mcGuiTxtTimer", "mcGuiTxtTimerS"}) {
+        SetControlTextReplaceGroup(text, "STR_REP_HUD_TIME", {"#", "%", "&"},
+                                   {fmt::format("{:01}", time.minutes), fmt::format("{:02}", time.seconds),
+                                    fmt::format("{:02}", time.hundredths)});
+    }
+    const engine::Ref<GuiClip>& ghostIcon = m_mapIcons[1];
+    if (Global::Race().ttMode != TimeTrialMode::Ghost || !ghostIcon || !m_mapFill) return;
+    const float total = static_cast<float>(race.numLaps) * race.Track().TotalLapDistance();
+    ghostIcon->SetVisible(true);
+    ghostIcon->SetX(m_mapFill->x() + trial->GetGhostDist() / total * kMapWidth);
 }
 
 void Hud::ShowPlace(int place) {
@@ -142,6 +186,7 @@ void Hud::UpdateRaceBar(const Vehicle& followed) {
 }
 
 void Hud::OnLapComplete(int lap, bool updateBar) {
+    if (Global::Race().gameMode == RaceMode::Time) ShowTimeRecord(true);
     if (!updateBar) return;
     if (lap >= 0 && lap < static_cast<int>(m_barFlags.size())) {
         m_barFlags[static_cast<std::size_t>(lap)]->GotoAndStop(kFlagReached);

@@ -73,7 +73,10 @@ private:
     void ShowPlace(int place);
     void UpdateRaceBar(const Vehicle& followed);
     void ShowPowerup(const Vehicle& followed);
+    int PlaceOf(const Vehicle& kart) const;
+    void UpdateTimeTrial();
     void CreateTurboButton();
+    void ShowTimeTrialLook();
     engine::Ref<Vehicle> Followed() const;
 
     RailsGame& race;

@@ -15,6 +15,7 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Hud.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/track/Waypoints.h"
@@ -84,6 +85,8 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
     powerupManager = std::make_unique<PowerupManager>(config);
     LapMultiplierVariation = DataAiLapMultiplier::GetVariation();
     CreateVehicles();
+    if (mode == Mode::Time)
+        ttManager = engine::MakeOwned<TimeTrialManager>(*track, numLaps, *player, Global::Race().ttMode);
 
     if (const auto container = engine::SceneObject::Find("CameraContainer")) {
         if (const auto camera = container->FindChild("VehicleCamera")) {
@@ -235,6 +238,7 @@ void RailsGame::Update(float dt) {
     });
     for (engine::Owned<Interactable>& object : temporaryToAdd) temporaryObjects.push_back(std::move(object));
     temporaryToAdd.clear();
+    if (ttManager && started && !raceOver) ttManager->Update(dts);
 }
 
 void RailsGame::UpdateRubberBand() {
@@ -249,6 +253,7 @@ void RailsGame::UpdateRubberBand() {
 
 void RailsGame::OnLapComplete(const Vehicle& vehicle, int lap) {
     if (!vehicle.isPlayer || lap < 0 || lap >= numLaps) return;
+    if (ttManager) ttManager->OnLapEnd();
     if (const auto hud = Hud()) hud->OnLapComplete(lap, true);
     if (lap == 1) StartLastLap();
     if (lap == 0) SApplication::PlaySound(Global::SND_LAP2, 1);
@@ -359,6 +364,7 @@ std::vector<engine::Owned<FakeVehicle>> RailsGame::CreateFakeVehicles() {
 }
 
 void RailsGame::ClearRaceElements() {
+    if (ttManager) ttManager->ClearElements();
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->DestroySceneObject();
     vehicles.clear();
     player = nullptr;
@@ -442,6 +448,7 @@ void RailsGame::Free() {
     vehicles.clear();
     timelineManager.reset();
     tutManager.Reset();
+    ttManager.Reset();
     SGame::Free();
     ClearInstance();
 }

@@ -25,6 +25,7 @@ class Interactable;
 class PowerupManager;
 class SaveManager;
 class TimelineManager;
+class TimeTrialManager;
 class TutorialManager;
 class Track;
 class Vehicle;
@@ -92,6 +93,8 @@ public:
     engine::Ref<Zipwick::Hud> Hud() const;
     /// Only in a tutorial race.
     engine::Ref<TutorialManager> Tutorial() const { return tutManager.ref(); }
+    /// Only in a time trial.
+    engine::Ref<TimeTrialManager> TimeTrial() const { return ttManager.ref(); }
 
     const int numLaps = Global::NUM_LAPS;
     int LapMultiplierVariation = 0;
@@ -121,6 +124,7 @@ private:
     std::vector<std::unique_ptr<AIInstance>> aiPlayers;
     std::unique_ptr<TimelineManager> timelineManager;
     engine::Owned<TutorialManager> tutManager;
+    engine::Owned<TimeTrialManager> ttManager;
     Pavo::ActionManager actMan;
     bool paused = false, started = false, raceOver = false;
     int activePlayerIndex = 0;
