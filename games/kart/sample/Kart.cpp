@@ -8,20 +8,23 @@ namespace {
 
 using namespace content;
 
-Json Stats(const char* low, const char* high) { return Json::Array({low, low, high}); }
-
 Json Upgrades(const Racer& racer, int index) {
-    const float speed = 25 + static_cast<float>(index) * 0.5f;
+    // Each racer has its strengths: the stats of one are another's in turn.
+    const float f = static_cast<float>(index);
+    const float speed = 25 + f * 0.5f, accel = 14 + static_cast<float>((index * 2) % 5);
+    const float grip = 0.45f + 0.02f * static_cast<float>((index * 3) % 5),
+                weight = 1 + 0.4f * static_cast<float>((index + 2) % 5);
     const auto text = [](float value) { return engine::Json(std::to_string(value)); };
+    const auto range = [&](float low) { return Json::Array({text(low), text(low), text(low + 0.05f)}); };
     return {{"vehicleId", racer.id},
-            {"minAccel", Json::Array({text(14), text(15), text(16)})},
-            {"maxAccel", Json::Array({text(20), text(21), text(22)})},
+            {"minAccel", Json::Array({text(accel), text(accel + 1), text(accel + 2)})},
+            {"maxAccel", Json::Array({text(accel + 6), text(accel + 7), text(accel + 8)})},
             {"minMaxSpeed", Json::Array({text(speed), text(speed + 2), text(speed + 4)})},
             {"maxMaxSpeed", Json::Array({text(speed + 6), text(speed + 8), text(speed + 10)})},
-            {"minHandling", Stats("0.45", "0.5")},
-            {"maxHandling", Stats("0.6", "0.65")},
-            {"minDurability", Stats("1", "1")},
-            {"maxDurability", Stats("3", "3")},
+            {"minHandling", range(grip)},
+            {"maxHandling", range(grip + 0.15f)},
+            {"minDurability", range(weight)},
+            {"maxDurability", range(weight + 1)},
             {"accelCost", Json::Array({"10", "20", "30"})},
             {"speedCost", Json::Array({"10", "20", "30"})},
             {"handlingCost", Json::Array({"10", "20", "30"})},

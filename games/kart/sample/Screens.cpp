@@ -203,6 +203,53 @@ void AddPowerupIcons(ClipFile& clips) {
     clips.Flipbook("powerup_icons", icons);
 }
 
+/// A stat's fill, frame 15 empty and frame 100 full, as the loader's bar grows.
+void AddStatFill(ClipFile& clips, const std::string& name, engine::Color color) {
+    Layer& bar = clips.AddClip(name, 101).Add("bar", {Panel(300, 24, color, 12), {0, 0.5f}});
+    for (int frame = 0; frame <= 100; ++frame) {
+        const float share = std::max(static_cast<float>(frame) - 15, 0.f) / 85;
+        bar.JumpTo(frame, {.scale = {std::max(share, 0.01f), 1}});
+    }
+}
+
+/// The character select: the racer in front, its name and stats, and the arrows to the others.
+void AddCharSelect(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    AddStatFill(clips, "stat_default", kGreen);
+    AddStatFill(clips, "stat_upgrade", kYellow);
+    AddStatFill(clips, "stat_max", kOrange);
+    clips.Flipbook("racer_pictures", Faces(260));
+    screens.Add("mcGuiBar")
+        .Image("mcGuiBarBase", Panel(310, 32, kShade, 16), {0, 0})
+        .Clip("mcGuiFillUpgrade", "stat_upgrade", {-150, 0})
+        .Clip("mcGuiFillDefault", "stat_default", {-150, 0})
+        .Clip("mcGuiFillMax", "stat_max", {-150, 0});
+    ScreenSketch& screen = screens.Add("mcGuiScreenSelectCharacter", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
+        .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Clip("mcGuiCharacter", "racer_pictures", {-300, 40})
+        .Image("mcGuiCharacterLock", Emoji("🔒", 120), {-300, 40})
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -140}, {.size = 44, .box = {400, 60}})
+        .Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 160})
+        .Text("mcGuiTxtNew", "New!", {-180, 160}, kSmall)
+        .Panel({300, 20}, {500, 340}, kWhite)
+        .Image("mcGuiStatsBaseLock", Panel(500, 340, {0.4f, 0.4f, 0.45f, 0.5f}, 20), {300, 20});
+    const std::pair<const char*, const char*> stats[] = {{"mcGuiBarAcceleration", "Start"},
+                                                         {"mcGuiBarSpeed", "Speed"},
+                                                         {"mcGuiBarHandling", "Steering"},
+                                                         {"mcGuiBarWeight", "Weight"}};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 140.f - 75 * static_cast<float>(i);
+        screen.Text(fmt::format("mcStat{}", i), stats[i].second, {150, y}, {.size = 28, .box = {170, 40}})
+            .Content(stats[i].first, {385, y}, {310, 40});
+    }
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, 40})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, 40})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
 /// The time trial's menu: the track, its record, and the two races.
 void AddTimeTrial(ScreenSet& screens) {
     screens.clips().Flipbook("record_faces", Faces(96));
@@ -465,6 +512,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_SCREEN_TIMETRIAL_RECORD_TIME", "#:%.&"},
         {"STR_SCREEN_ENDLEVEL_TIMETRIAL_TIME", "#:%.&"},
         {"STR_REP_COMMON_CHARACTER_YOU", "You"},
+        {"STR_REP_COMMON_CHARACTER_LOCK", "Locked"},
+        {"STR_REP_COMMON_CHARACTER_COMING_SOON", "Coming soon"},
         {"STR_REP_COMMON_CHARACTER_GHOST", "Ghost"},
         {"STR_SCREEN_ENDLEVEL_GRANDPRIX_TOTAL_POINTS", "# pts"},
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
@@ -508,6 +557,7 @@ void AddScreens(SampleGame& sample) {
     sample.Group("media_elements", common);
     AddTrackSelect(sample.screens);
     AddCupSelect(sample.screens);
+    AddCharSelect(sample.screens);
     AddTimeTrial(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);

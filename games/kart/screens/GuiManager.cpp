@@ -15,6 +15,7 @@
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
@@ -123,10 +124,11 @@ void GuiManager::GotoScreen(const std::string& id) {
         if (!m_saveMan->TutorialSeen()) return StartTutorial();
         m_currentScreen = MakeScreen<GuiSelectMode>();
     } else if (id == SC_SEL_CHAR) {
-        // There is no character select yet: the saved racer races, and the way goes on as its buttons lead.
-        const bool back = previous == SC_SEL_TRACK || previous == SC_SEL_CUP;
-        const bool cup = Global::Race().gameMode == RaceMode::Cup;
-        return GotoScreen(back ? SC_SEL_MODE : cup ? SC_SEL_CUP : SC_SEL_TRACK);
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiCharSelect>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_UPGRADES) {
+        // There is no upgrades screen yet: the way goes on to where its Next leads.
+        return GotoScreen(Global::Race().gameMode == RaceMode::Cup ? SC_SEL_CUP : SC_SEL_TRACK);
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");

@@ -4,6 +4,7 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/screens/GuiCharSelect.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/tests/KartConfig.h"
 #include "platform/core/Random.h"
@@ -115,6 +116,20 @@ TEST(CupScreens, StepTheShorterWayRoundToATappedCup) {
 TEST(CupScreens, GiveStarsToTheFirstThreePlaces) {
     const int stars[] = {3, 2, 1, 0, 0, 0};
     for (int place = 0; place < 6; ++place) EXPECT_EQ(GuiEndCup::StarsFor(place), stars[place]) << place;
+}
+
+}  // namespace
+}  // namespace Zipwick
+
+namespace Zipwick {
+namespace {
+
+TEST(StatBars, FillFromFrame15ToFrame100) {
+    const struct {
+        float value;
+        int frame;
+    } cases[] = {{2, 15}, {1, 15}, {10, 100}, {6, 57}, {12, 121}};
+    for (auto [value, frame] : cases) EXPECT_EQ(GuiStatBar::FrameFor(value, 2, 10), frame) << value;
 }
 
 }  // namespace

@@ -92,6 +92,23 @@ protected:
         rig.RunUntilShown("mcGuiBtnNormal");
     }
 
+    /// On the character select, the saved racer.
+    void PickTheRacer() {
+        rig.RunUntilShown("mcGuiBarSpeed", 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-characters");
+        const std::string name = rig.TextOf("mcGuiTxtCharacterName");
+        rig.Tap("mcGuiButtonScrollR");
+        rig.Step(2);
+        rig.Screenshot("kart-characters-next");
+        EXPECT_NE(rig.TextOf("mcGuiTxtCharacterName"), name);
+        rig.Tap("mcGuiButtonScrollL");
+        rig.Step(2);
+        EXPECT_EQ(rig.TextOf("mcGuiTxtCharacterName"), name);
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilHidden("mcGuiBarSpeed", 30);
+    }
+
     void ToTheTracks() {
         ToTheModes();
         rig.Screenshot("kart-modes");
@@ -99,6 +116,7 @@ protected:
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-difficulty");
         rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        PickTheRacer();
         rig.RunUntilShown("mcWhatsNew");  // on the first visit only
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-news");
@@ -217,6 +235,7 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
     ChooseMode("mcGuiBtnGrandPrix");
     rig.RunFor(kAtRest);
     rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
     rig.RunUntilShown("mcGuiCup02");
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-cups");
@@ -265,6 +284,7 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
     ToTheModes();
     for (const char* race : {"mcGuiBtnSoloRace", "mcGuiBtnRaceGhost"}) {
         rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+        PickTheRacer();
         rig.RunUntilShown("mcGuiBtnNext", 30);  // the track select
         rig.RunFor(kAtRest);
         if (rig.IsShown("mcWhatsNew")) {
