@@ -1,5 +1,6 @@
 #include "games/ride/Register.h"
 
+#include "frameworks/studio/utilities/Movers.h"
 #include "games/ride/ar/ArExtras.h"
 #include "games/ride/ar/ArPlacement.h"
 #include "games/ride/audio/AudioManager.h"
@@ -19,7 +20,6 @@
 #include "games/ride/ui/PurchasePanel.h"
 #include "games/ride/ui/ToggleDriveControls.h"
 #include "games/ride/ui/Tutorials.h"
-#include "games/ride/utilities/Movers.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleDrive.h"
 #include "games/ride/vehicle/VehicleExtras.h"
@@ -37,8 +37,8 @@ void Register(engine::TypeRegistry& types) {
               VehicleComboController, VehicleController, VehicleDrive, VehicleJoystickController,
               VehicleLightsController, VehicleSingleJoystickController>();
     types.Add<ContentData, PlaceableObjectData, VehicleData, WorldData, GameManager, LoadSceneButton>();
-    types.Add<AddToLocalPosition, BoostTrigger, Ground, HotDogStandController, KeepKinematic, MoveToTarget,
-              PicnicCollectableItem, PicnicItemSpawner, Resetable, RotatingObsticle, StartingLineController,
+    types.Add<AddToLocalPosition, BoostTrigger, Ground, HotDogStandController, KeepKinematic, Studio::MoveToTarget,
+              PicnicCollectableItem, PicnicItemSpawner, Resetable, Studio::RotatingObsticle, StartingLineController,
               WorldBaseObject, WorldController>();
     types.Add<ChangedPointsIconController, Countdown, PointCounterController, RaceTimerController, ScoreController,
               StartRaceModalController>();
@@ -52,7 +52,14 @@ void Register(engine::TypeRegistry& types) {
               ARScaleModalVerticle, ARTapToPlace, ARTapToPlaceObject, HelpPanel, PanelWidthAdjuster,
               PlaceMessageUIController, ScoreTestImplementation, SkyItemParent>();
     types.Add<AudioManagerBridgeController, AudioPlayback, CameraPermissionsController, CamPermissions,
-              SteeringWheelAnimationController, VehicleAudioController>();
+              SteeringWheelAnimationController, VehicleAudioController, VehicleEngineSound>();
+    types.Alias<Studio::MoveToTarget>("QBTrundleLine.MoveToTarget")
+        .Alias<Studio::RotatingObsticle>("QBTrundleLine.RotatingObsticle");
+    types.Alias<ARPlacingModalController>("QBTrundleLine.ARPlacingModalController")
+        .Alias<PlaceMessageUIController>("QBTrundleLine.PlaceMessageUIController");
+    types.Alias<AudioPlayback>("QBTrundleLine.AudioPlayback")
+        .Alias<AudioManagerBridgeController>("QBTrundleLine.AudioManagerBridgeController")
+        .Alias<Sound>("QBTrundleLine.Sound");
     types.Alias<DriveButtonController>("QBTrundleLine.DriveButtonController")
         .Alias<DriveComboButtonController>("QBTrundleLine.DriveComboButtonController")
         .Alias<LoadSceneButton>("QBTrundleLine.LoadSceneButton");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/SceneTree.h"
@@ -42,6 +43,16 @@ std::optional<SceneLoader::Found> SceneLoader::FindFile(std::string_view nameOrP
         return Found{*found, nullptr, static_cast<int>(found - builtIn.begin())};
     };
     if (auto found = builtInWhere([&](const std::string& path) { return path == nameOrPath; })) return found;
+    // A whole path names one scene, in whichever bundle holds it, before a newer bundle's scene of the same name.
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
+            if (!*source) continue;
+            std::optional<SceneFile> file = (*source)->FindScene(nameOrPath);
+            if (file && Strings::EqualIgnoringCase(WithoutExtensions(file->path), WithoutExtensions(nameOrPath))) {
+                return Found{std::move(*file), *source};
+            }
+        }
+    }
     for (auto source = sources.rbegin(); source != sources.rend(); ++source) {
         if (!*source) continue;
         if (std::optional<SceneFile> file = (*source)->FindScene(nameOrPath)) return Found{std::move(*file), *source};

@@ -52,9 +52,19 @@ void Rounds::Describe(Type<Rounds>& type) {
         .Field("interactableDataLst", &Rounds::interactableDataLst);
 }
 
-void Rounds::Init(const std::vector<Ref<InteractableData>>& emptyLst) {
+void Rounds::Init(const std::vector<Ref<InteractableData>>& emptyLst, bool keepLittleDoorEmpty) {
     interactableDataLst.clear();
     std::vector<Ref<InteractableData>> pool = emptyLst;
+    Ref<InteractableData> littleDoor;
+    if (keepLittleDoorEmpty) {
+        const auto found = std::ranges::find_if(pool, [](const Ref<InteractableData>& spot) {
+            return spot && spot->prefab && spot->prefab->name() == kLittleDoor;
+        });
+        if (found != pool.end()) {
+            littleDoor = *found;
+            pool.erase(found);
+        }
+    }
     for (const Ref<CollectibleData>& collectible : collectibleLst) {
         if (pool.empty()) {
             Debug::LogError("A round holds more collectibles than its world has hiding spots.");
@@ -67,6 +77,8 @@ void Rounds::Init(const std::vector<Ref<InteractableData>>& emptyLst) {
         // A spot listed twice leaves by its first place, so it can be drawn again.
         pool.erase(std::ranges::find(pool, drawn));
     }
+    // The little door is always the last of the spots left over.
+    if (littleDoor) pool.push_back(littleDoor);
     interactableDataLst.insert(interactableDataLst.end(), pool.begin(), pool.end());
     if (plainSightInteractableLst.empty()) {
         Debug::LogError("A round has no plain-sight item.");
@@ -89,6 +101,8 @@ void WorldData::Describe(Type<WorldData>& type) {
         .Field("analyticsStr", &WorldData::analyticsStr);
 }
 
-void WorldData::RandomizeInteractables(int index) { worldRounds.at(index).Init(emptyInteractablesLst); }
+void WorldData::RandomizeInteractables(int index, bool keepLittleDoorEmpty) {
+    worldRounds.at(index).Init(emptyInteractablesLst, keepLittleDoorEmpty);
+}
 
 }  // namespace Portals

@@ -81,7 +81,10 @@ struct Rounds {
     /// collectible order, then the spots left over (themselves, still empty), then one random plain-sight item. The
     /// spots of `emptyLst` are never changed. Data with fewer spots than collectibles, or no plain-sight item, logs
     /// an error and leaves the layout as far as it got.
-    void Init(const std::vector<engine::Ref<InteractableData>>& emptyLst);
+    /// With `keepLittleDoorEmpty`, the spot whose object is named "little door" is kept out of the draw.
+    void Init(const std::vector<engine::Ref<InteractableData>>& emptyLst, bool keepLittleDoorEmpty = false);
+
+    static constexpr std::string_view kLittleDoor = "little door";
 
     int availabileCollectibles = 0;  ///< Finds that complete the round.
     std::vector<engine::Ref<InteractableData>> plainSightInteractableLst;
@@ -97,7 +100,7 @@ public:
     static constexpr std::string_view kTrophyRoom = "Trophy Room";
 
     /// Lays out round `index`, which must be one of `worldRounds`, from the world's spots.
-    void RandomizeInteractables(int index);
+    void RandomizeInteractables(int index, bool keepLittleDoorEmpty = false);
 
     std::string name;  ///< Its identity in the save record.
     engine::Ref<engine::SceneObject> prefab;

@@ -11,6 +11,7 @@ constexpr std::string_view kKingdomWelcome = "vo-wendle-kingdom-of-vantorel";
 constexpr std::string_view kNewTreasure = "You've found a new treasure!";
 constexpr std::string_view kNewTreasures = "You've found new treasures!";
 constexpr float kHintFadeSeconds = 0.25f;
+constexpr KindleQuality kLightKindle{.level = 1, .realtimeReflectionProbes = true, .shadowDistance = 20};
 
 constexpr std::array kEditions = {
     Edition{.name = "Portals_KLO",
@@ -28,7 +29,14 @@ constexpr std::array kEditions = {
             .chattersInTrophyRoom = false,
             .spinPlaysSound = true,
             .doorScaleRestore = DoorScaleRestore::UniformFromX,
-            .hintFadeSeconds = 0},
+            .hintFadeSeconds = 0,
+            .kindleQuality = kLightKindle,
+            .logsAnalyticsCheck = false,
+            .killTriggerStaysArmed = false,
+            .glimmerDoorOnlyDecorates = false,
+            .keepsLittleDoorEmpty = false,
+            .surpriseLineFollowsVoClip = false,
+            .logsPuckClicks = false},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -44,7 +52,14 @@ constexpr std::array kEditions = {
             .chattersInTrophyRoom = true,
             .spinPlaysSound = false,
             .doorScaleRestore = DoorScaleRestore::WholeScale,
-            .hintFadeSeconds = kHintFadeSeconds},
+            .hintFadeSeconds = kHintFadeSeconds,
+            .kindleQuality = kLightKindle,
+            .logsAnalyticsCheck = false,
+            .killTriggerStaysArmed = false,
+            .glimmerDoorOnlyDecorates = false,
+            .keepsLittleDoorEmpty = false,
+            .surpriseLineFollowsVoClip = false,
+            .logsPuckClicks = false},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -60,7 +75,14 @@ constexpr std::array kEditions = {
             .chattersInTrophyRoom = true,
             .spinPlaysSound = true,
             .doorScaleRestore = DoorScaleRestore::Untouched,
-            .hintFadeSeconds = kHintFadeSeconds},
+            .hintFadeSeconds = kHintFadeSeconds,
+            .kindleQuality = {.level = 0, .realtimeReflectionProbes = false, .shadowDistance = 15},
+            .logsAnalyticsCheck = true,
+            .killTriggerStaysArmed = true,
+            .glimmerDoorOnlyDecorates = true,
+            .keepsLittleDoorEmpty = true,
+            .surpriseLineFollowsVoClip = true,
+            .logsPuckClicks = true},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -77,7 +99,14 @@ constexpr std::array kEditions = {
             .chattersInTrophyRoom = true,
             .spinPlaysSound = true,
             .doorScaleRestore = DoorScaleRestore::Untouched,
-            .hintFadeSeconds = kHintFadeSeconds},
+            .hintFadeSeconds = kHintFadeSeconds,
+            .kindleQuality = kLightKindle,
+            .logsAnalyticsCheck = false,
+            .killTriggerStaysArmed = false,
+            .glimmerDoorOnlyDecorates = false,
+            .keepsLittleDoorEmpty = false,
+            .surpriseLineFollowsVoClip = false,
+            .logsPuckClicks = false},
 };
 
 }  // namespace

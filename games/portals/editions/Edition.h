@@ -20,6 +20,13 @@ struct PlayScale {
     float For(bool isAR) const { return isAR ? ar : nonAR; }
 };
 
+/// The lighter settings of Amazon's tablets.
+struct KindleQuality {
+    int level;
+    bool realtimeReflectionProbes;
+    float shadowDistance;
+};
+
 /// Everything in which the editions of the adventure differ while sharing one implementation. Content, scenes and the
 /// save id come with each edition's bundles; these are the differences that live in code.
 struct Edition {
@@ -40,6 +47,13 @@ struct Edition {
     bool spinPlaysSound;                 ///< The spin of a found item plays one of the collect sounds.
     DoorScaleRestore doorScaleRestore;
     float hintFadeSeconds;  ///< The double-tap hint fades out over this; 0 hides it at once.
+    KindleQuality kindleQuality;
+    bool logsAnalyticsCheck;         ///< Each event first logs whether analytics are on.
+    bool killTriggerStaysArmed;      ///< Any contact takes a standing world away, and the trigger stays on.
+    bool glimmerDoorOnlyDecorates;   ///< The sliding door asks for no world and plays no sound; its panels glide.
+    bool keepsLittleDoorEmpty;       ///< The hiding spot "little door" never receives a collectible.
+    bool surpriseLineFollowsVoClip;  ///< A surprise's line is said when `voClip` is set, before its animations.
+    bool logsPuckClicks;             ///< A tap on the toggle's slot is logged.
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.

@@ -70,6 +70,22 @@ TEST_F(Content, ALayoutFillsCopiesOfDrawnSpotsThenTheRestThenOnePlainSightItem) 
         << "with nothing to hide, the spots keep their order";
 }
 
+TEST_F(Content, TheBakerysLittleDoorIsNeverGivenACollectible) {
+    InteractableData& littleDoor = *spots[2];
+    littleDoor.prefab = SceneObject::Create(std::string(Rounds::kLittleDoor));
+    int drawnWithoutTheRule = 0;
+    for (int layout = 0; layout < 20; ++layout) {
+        Rounds round = Round(4);
+        round.Init(spots, true);
+        const auto& kept = round.interactableDataLst;
+        ASSERT_EQ(kept.size(), spots.size() + 1);
+        EXPECT_EQ(kept[kept.size() - 2], &littleDoor) << "the last of the spots left over";
+        round.Init(spots, false);
+        drawnWithoutTheRule += std::ranges::count(round.interactableDataLst, &littleDoor) == 0;
+    }
+    EXPECT_GT(drawnWithoutTheRule, 0) << "other editions draw it like any spot";
+}
+
 TEST_F(Content, DataThatCannotBeLaidOutIsReportedAndStops) {
     log.ExpectError("more collectibles than its world has hiding spots");
     log.ExpectError("no plain-sight item");

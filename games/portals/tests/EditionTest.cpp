@@ -54,5 +54,29 @@ TEST(Editions, DifferOnlyWhereTheirTablesSay) {
     EXPECT_EQ(EditionNamed("Portals_Bakery").name, "Portals_KLO") << "an unknown name plays as the reference edition";
 }
 
+TEST(Editions, BranchWhereTheBakeryPlaysByRulesOfItsOwn) {
+    const struct {
+        const char* name;
+        KindleQuality kindle;
+        bool branches;  ///< Every rule of its own: analytics check, kill trigger, sliding door, little door...
+    } editions[] = {
+        {"Portals_KLO", {1, true, 20}, false},
+        {"Portals_RPSN", {1, true, 20}, false},
+        {"Portals_Teaveil_Bakery", {0, false, 15}, true},
+        {"Portals_Jinglebarn", {1, true, 20}, false},
+    };
+    for (const auto& want : editions) {
+        const Edition& got = EditionNamed(want.name);
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.kindleQuality.level, want.kindle.level);
+        EXPECT_EQ(got.kindleQuality.realtimeReflectionProbes, want.kindle.realtimeReflectionProbes);
+        EXPECT_EQ(got.kindleQuality.shadowDistance, want.kindle.shadowDistance);
+        for (const bool rule : {got.logsAnalyticsCheck, got.killTriggerStaysArmed, got.glimmerDoorOnlyDecorates,
+                                got.keepsLittleDoorEmpty, got.surpriseLineFollowsVoClip, got.logsPuckClicks}) {
+            EXPECT_EQ(rule, want.branches);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Portals

@@ -4,6 +4,7 @@
 
 #include "container/Debug.h"
 #include "container/Platform.h"
+#include "games/portals/global/GameManager.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Strings.h"
 
@@ -23,6 +24,10 @@ engine::PerLaunch<AnalyticsState> s_state;
 bool& Analytics::Enabled() { return s_state->enabled; }
 
 void Analytics::TrackEvent(EventType eventType, std::string_view eventStr) {
+    if (CurrentEdition().logsAnalyticsCheck) {
+        Debug::Log("uhmmmmmmmm");
+        Debug::Log(std::string("enabled??? ") + (Enabled() ? "True" : "False"));
+    }
     if (!Enabled()) {
         Debug::LogWarning(
             "Analytics are disabled. Set Analytics.enabled = true; to send Orvant Container's Analytics Events.");

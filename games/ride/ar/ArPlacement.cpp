@@ -21,7 +21,6 @@ namespace {
 constexpr float kIntroductionDelay = 1;
 constexpr float kMessageSeconds = 4;
 constexpr float kHintDelay = 0.5f;
-constexpr float kMinimumHeading = 0.00001f;
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -32,24 +31,7 @@ void PlayTween(const Ref<SceneObject>& object) {
     if (const Ref<TweenAnimation> tween = object->GetComponent<TweenAnimation>()) tween->Restart();
 }
 
-bool OverUi(Vec2 screen) {
-    for (const PointerHit& hit : Pointers::HitsAt(screen)) {
-        if (hit.object && hit.object->GetComponent<RectTransform>()) return true;
-    }
-    return false;
-}
 }  // namespace
-
-void ARPlacingModalController::Describe(Type<ARPlacingModalController>& type) {
-    type.Field("onSubmit", &ARPlacingModalController::onSubmit)
-        .Method("Continue", &ARPlacingModalController::Continue)
-        .Method("Kill", &ARPlacingModalController::Kill);
-}
-
-void ARPlacingModalController::Continue() {
-    Debug::Log("Continue");
-    onSubmit.Raise();
-}
 
 void ARScaleModal::Describe(Type<ARScaleModal>& type) {
     type.Field("xrOriginToScale", &ARScaleModal::xrOriginToScale)
@@ -71,27 +53,6 @@ void ARScaleModal::OnUpdate() {
         cta = nullptr;
     }
     if (xrOriginToScale) xrOriginToScale->transform().SetLocalScale(Vec3::One * slider->value());
-}
-
-void PlaceMessageUIController::Describe(Type<PlaceMessageUIController>& type) {
-    type.Field("animationToShow", &PlaceMessageUIController::animationToShow)
-        .Field("OnMessage", &PlaceMessageUIController::OnMessage)
-        .Field("OffMessage", &PlaceMessageUIController::OffMessage)
-        .Method("UpdateOn", &PlaceMessageUIController::UpdateOn)
-        .Method("UpdateOff", &PlaceMessageUIController::UpdateOff);
-}
-
-void PlaceMessageUIController::OnEnable() {
-    if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
-    SetActive(OnMessage, false);
-    SetActive(OffMessage, true);
-}
-
-void PlaceMessageUIController::Update(bool found) {
-    SetActive(animationToShow, found);
-    if (canvasGroup) canvasGroup->alpha = 1;
-    SetActive(OnMessage, found);
-    SetActive(OffMessage, !found);
 }
 
 void ARTapToPlaceObject::Describe(Type<ARTapToPlaceObject>& type) {
@@ -164,20 +125,10 @@ Routine ARTapToPlaceObject::RevealMessage() {
     allowForARDetection = true;
 }
 
+// Before the AR camera is there, the pose stays as it was.
 void ARTapToPlaceObject::UpdatePlacementPose() {
-    // Before the AR camera is there, the pose stays as it was.
-    const Ref<Camera> camera = xrOrigin ? xrOrigin->object().GetComponentInChildren<Camera>() : nullptr;
-    if (!camera || !arRaycastManager) return;
-    placementPoseIsValid = false;
-    const Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
-    const std::vector<ArHit> hits = arRaycastManager->Raycast({centre.x, centre.y}, ArPlaneArea::WithinPolygon);
-    if (hits.empty()) return;
-    placementPoseIsValid = true;
-    placementPose.position = hits.front().pose.position;
-    Vec3 heading = camera->transform().forward();
-    heading.y = 0;
-    placementPose.rotation =
-        heading.Length() <= kMinimumHeading ? Quat::Identity : Quat::LookRotation(heading.Normalized());
+    if (!xrOrigin || !xrOrigin->object().GetComponentInChildren<Camera>() || !arRaycastManager) return;
+    placementPoseIsValid = Studio::FindPlacementPose(xrOrigin.Get(), arRaycastManager.Get(), placementPose);
 }
 
 void ARTapToPlaceObject::UpdatePlacementIndicator() {
@@ -199,9 +150,7 @@ void ARTapToPlaceObject::OnUpdate() {
     if (!allowForARDetection) return;
     UpdatePlacementPose();
     UpdatePlacementIndicator();
-    if (!placementPoseIsValid || Input::TouchCount() == 0) return;
-    const Touch& touch = Input::GetTouch(0);
-    if (touch.phase != TouchPhase::Began || OverUi(touch.position)) return;
+    if (!placementPoseIsValid || !Studio::TouchBeganOffUi()) return;
     PlaceObject();
     if (allowOnlyOne) TurnOff();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/studio/ar/ArPlacing.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/WorldController.h"
 #include "platform/core/Event.h"
@@ -14,17 +15,6 @@
 namespace QBTrundleLine {
 
 class OffScreenDirectionIndicator;
-
-/// The one-time introduction to placing the world.
-class ARPlacingModalController final : public engine::Component {
-public:
-    static void Describe(engine::Type<ARPlacingModalController>& type);
-
-    void Continue();
-    void Kill() { Destroy(object()); }
-
-    engine::Event<> onSubmit;
-};
 
 /// Sets the size of the placed world by the scale of the AR origin, once after placement.
 class ARScaleModal final : public engine::Component {
@@ -46,21 +36,8 @@ private:
     bool wasEnabled = false;
 };
 
-/// The "tap to place" message, found or not found.
-class PlaceMessageUIController final : public engine::Component {
-public:
-    static void Describe(engine::Type<PlaceMessageUIController>& type);
-
-    void UpdateOn() { Update(true); }
-    void UpdateOff() { Update(false); }
-
-    engine::Ref<engine::SceneObject> animationToShow, OnMessage, OffMessage;
-
-private:
-    void OnEnable() override;
-    void Update(bool found);
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-};
+using ARPlacingModalController = Studio::ARPlacingModalController;
+using PlaceMessageUIController = Studio::PlaceMessageUIController;
 
 /// Finds a floor under the middle of the screen, shows a pin there, and puts the chosen world where the child taps.
 class ARTapToPlaceObject final : public engine::Component {

@@ -1,106 +1,23 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Single.h"
+#include "frameworks/studio/audio/AudioManager.h"
 
 namespace QBTrundleLine {
 
-/// One entry of the manager's lists, found by its exact name.
-struct Sound {
-    static void Describe(engine::Type<Sound>& type);
-
-    std::string name;
-    engine::Ref<engine::AudioClip> clip;
-    float volume = 1;
-    float volumeVariance = 0;  ///< The width of the random spread about `volume`.
-    float pitch = 1;
-    float pitchVariance = 0;
-    bool loop = false;
-    engine::Ref<engine::AudioSource> source;  ///< The player that last played it.
-};
-
-/// The game's sound service, kept across scenes: effects overlap on one player, voice has its own, and music plays
-/// on the first of two music players. A name that is not in its list plays nothing. Its fades run on unscaled time.
-class AudioManager final : public engine::Component, public engine::Single<AudioManager> {
+/// The ride's sound service: the studio's, under the ride's name. An effect that its list lacks plays nothing, and
+/// says nothing.
+class AudioManager final : public Studio::AudioManager {
 public:
-    static void Describe(engine::Type<AudioManager>& type);
+    static void Describe(engine::Type<AudioManager>& type) { type.Base<Studio::AudioManager>(); }
 
     /// The scene's manager, or a silent one made on first use.
-    static AudioManager& Instance();
+    static Studio::AudioManager& Instance() { return InstanceOf<AudioManager>(); }
 
-    static constexpr float kNoOverride = -1;
-
-    void PlayMusic(std::string_view musicName);
-    /// Fades the active music player out, then in with the new music.
-    void PlayMusicWithFade(std::string_view musicName, float transitionTime);
-    /// Fades the new music in on the other player while the old one fades out.
-    void PlayMusicWithCrossFade(std::string_view musicName, float transitionTime);
-    /// At once with 0; otherwise both players fade out, stop and stay at volume 0.
-    void StopMusic(float transitionTime);
-    void SetMusicVolume(float volume);
-    void PlaySFX(std::string_view soundName);
-    void PlaySFX(std::string_view soundName, bool ignoreListenerPause);
-    void PlaySFX(std::string_view soundName, float volumeOverride);
-    void StopSFX();
-    void SetSFXVolume(float volume);
-    /// A player of its own for the sound, on `host`, which owns it and takes it along when it goes. Absent for a name
-    /// that is not in the list.
-    engine::Ref<engine::AudioSource> PlayClipInstantiated(std::string_view soundName, float volumeOverride,
-                                                          bool autoPlay, engine::SceneObject& host);
-    void PlayVO(std::string_view soundName, float volumeOverride);
-    void StopVO(float transitionTime);
-    /// Fades the master volume out (true) or in (false) over `ease` seconds, through the studio's shared mute. A new
-    /// call replaces a fade that still runs; the fades of music and voice are left alone. The clean-up puts the master
-    /// volume back on exit.
-    void ToggleMute(bool val, float ease);
-    void StopAllAudio();
-
-    std::vector<Sound> sounds, voices, music;
-
-private:
-    void OnCreate() override;
-    static Sound* Find(std::vector<Sound>& list, std::string_view name);
-    static float Spread(float value, float variance);
-    static float VolumeOf(const Sound& sound, float volumeOverride);
-    engine::AudioSource& ActiveMusic() const { return firstMusicSourceIsActive ? *musicSource : *musicSource2; }
-    engine::Routine FadeMusic(Sound sound, float seconds);
-    engine::Routine CrossFade(engine::Ref<engine::AudioSource> from, engine::Ref<engine::AudioSource> to, Sound sound,
-                              float seconds);
-    engine::Routine FadeOutMusic(float seconds);
-    engine::Routine FadeOutVoice(float seconds);
-
-    bool firstMusicSourceIsActive = false;
-
-    engine::Ref<engine::AudioSource> musicSource, musicSource2, sfxSource, voSource;
+    AudioManager() : Studio::AudioManager(false) {}
 };
 
-/// Plays one sound by name when its object starts.
-class AudioPlayback final : public engine::Component {
-public:
-    enum class Type { SFX = 0, VO = 1, Music = 2 };
-
-    static void Describe(engine::Type<AudioPlayback>& type);
-
-    Type type = Type::SFX;
-    std::string audioName;
-
-private:
-    void OnEnable() override;
-    bool wasEnabled = false;
-};
-
-/// Lets scene events play a sound effect by name.
-class AudioManagerBridgeController final : public engine::Component {
-public:
-    static void Describe(engine::Type<AudioManagerBridgeController>& type);
-
-    void PlaySFX(const std::string& soundName) { AudioManager::Instance().PlaySFX(soundName); }
-};
+using Sound = Studio::Sound;
+using AudioPlayback = Studio::AudioPlayback;
+using AudioManagerBridgeController = Studio::AudioManagerBridgeController;
 
 }  // namespace QBTrundleLine

@@ -22,6 +22,8 @@ void AddCar(Bundle& bundle) {
     Vehicle(car, kCarSize, {{"rideHeight", 0.45f}});
     car.With(Our("VehicleDrive"), {{"throttleInput", "Vertical"}, {"vehicleLightsController", "."}});
     car.With(Our("VehicleLightsController"), {{"breakLights", "BrakeLights"}}).With(Our("VehicleAudioController"));
+    car.With("AudioSource", {{"playOnAwake", false}, {"volume", 0.3f}})
+        .With(Our("VehicleEngineSound"), {{"rollingClip", "@hum"}});
     for (const char* scheme : {"VehicleSingleJoystickController", "VehicleComboController", "VehicleJoystickController",
                                "VehicleButtonController"}) {
         car.With(Our(scheme));
@@ -117,6 +119,7 @@ void AddMeadow(Bundle& bundle) {
 void AddSounds(Bundle& bundle) {
     bundle.Add("beep", Tone(660, 0.15f)).Add("go", Tone(990, 0.3f)).Add("pop", Tone(880, 0.08f));
     bundle.Add("tune", Melody({0, 4, 7, 4, 0, 7}));
+    bundle.Add("hum", Sweep(110, 110, 0.5f));
 }
 
 Node AudioManager() {

@@ -7,6 +7,8 @@
 #include "games/ride/global/GameManager.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/vehicle/VehicleExtras.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
@@ -213,6 +215,32 @@ TEST_F(Drive, HonksAtTheStartAndPeelsOutOnceFromAStandingStart) {
     RunUntil([&] { return drive->speed() <= sounds.peelOutSpeed; });
     Step();
     EXPECT_FALSE(sounds.isPeelingOut) << "ready for the next start";
+}
+
+TEST_F(Drive, TheEngineHumsHigherWithSpeedByAFractionOfTheWayEachFrame) {
+    AudioSource& source = vehicle->object().AddComponent<AudioSource>();
+    VehicleEngineSound& hum = vehicle->object().AddComponent<VehicleEngineSound>();
+    hum.rollingClip = AudioClip::Create("hum", 48000, 1, 48000);
+    hum.SetEnabled(false);
+    hum.SetEnabled(true);
+    ASSERT_TRUE(source.IsPlaying()) << "the hum starts with the vehicle";
+    EXPECT_TRUE(source.loop);
+    EXPECT_EQ(hum.TargetPitch(0), 0.7f);
+    EXPECT_EQ(hum.TargetPitch(-30), 0.7f + 1.5f) << "backwards as forwards";
+
+    Step();
+    EXPECT_NEAR(source.pitch, 1 + 0.05f * (0.7f - 1), 1e-5f) << "at rest, a twentieth of the way down to 0.7";
+    Stick(1, 0, 1);
+    Steps(20);
+    RunFor(3);
+    EXPECT_NEAR(source.pitch, hum.TargetPitch(drive->speed()), 0.01f) << "at 36 km/h, 0.7 + 1.8";
+
+    const float held = source.pitch;
+    source.SetClip(AudioClip::Create("horn", 4800, 1, 48000));
+    source.Play();
+    Stick(0, 0, 0);
+    RunFor(1);
+    EXPECT_EQ(source.pitch, held) << "only the rolling clip follows the speed";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/ride/vehicle/VehicleExtras.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -85,6 +86,32 @@ void SteeringWheelAnimationController::OnEnable() { drive = GetComponent<Vehicle
 
 void SteeringWheelAnimationController::OnUpdate() {
     if (animator && drive) animator->SetFloat("direction", drive->steeringAngle());
+}
+
+void VehicleEngineSound::Describe(Type<VehicleEngineSound>& type) {
+    type.Field("rollingClip", &VehicleEngineSound::rollingClip)
+        .Field("minimumPitch", &VehicleEngineSound::minimumPitch)
+        .Field("fullSpeed", &VehicleEngineSound::fullSpeed)
+        .Field("pitchFollow", &VehicleEngineSound::pitchFollow);
+}
+
+float VehicleEngineSound::TargetPitch(float speed) const {
+    return minimumPitch + (fullSpeed > 0 ? std::abs(speed) / fullSpeed : 0);
+}
+
+void VehicleEngineSound::OnEnable() {
+    drive = GetComponent<VehicleDrive>();
+    source = GetComponent<AudioSource>();
+    if (started || !source || !rollingClip) return;
+    started = true;
+    source->loop = true;
+    source->SetClip(rollingClip);
+    source->Play();
+}
+
+void VehicleEngineSound::OnUpdate() {
+    if (!drive || !source || !rollingClip || source->clip() != rollingClip || !source->IsPlaying()) return;
+    source->pitch += std::clamp(pitchFollow, 0.f, 1.f) * (TargetPitch(drive->speed()) - source->pitch);
 }
 
 }  // namespace QBTrundleLine

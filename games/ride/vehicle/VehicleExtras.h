@@ -2,6 +2,7 @@
 
 #include "games/ride/vehicle/VehicleDrive.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheeledVehicle.h"
 #include "platform/scene/Component.h"
@@ -48,6 +49,28 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     engine::Ref<VehicleDrive> drive;
+};
+
+/// The engine's hum: while the source on the vehicle plays `rollingClip`, its pitch moves each frame a fraction of the
+/// way towards `minimumPitch` + |speed| / `fullSpeed`. It starts the clip, looping, when first enabled with one.
+class VehicleEngineSound final : public engine::Component {
+public:
+    static void Describe(engine::Type<VehicleEngineSound>& type);
+
+    /// The pitch that the hum moves towards at a speed, in km/h.
+    float TargetPitch(float speed) const;
+
+    engine::Ref<engine::AudioClip> rollingClip;
+    float minimumPitch = 0.7f;
+    float fullSpeed = 20;       ///< km/h for each step of pitch above the minimum.
+    float pitchFollow = 0.05f;  ///< Of the remaining difference, each frame; taken within 0 to 1.
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    engine::Ref<VehicleDrive> drive;
+    engine::Ref<engine::AudioSource> source;
+    bool started = false;
 };
 
 }  // namespace QBTrundleLine

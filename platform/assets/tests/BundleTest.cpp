@@ -104,6 +104,22 @@ TEST_F(Bundles, ScenesReachTemplatesAndAssetsOfOtherBundles) {
     EXPECT_FALSE(chest.rules || chest.inner);
 }
 
+TEST_F(Bundles, AScenesWholePathFindsItBeforeANewerBundlesSceneOfTheSameName) {
+    const auto room = [](const char* chest) { return fmt::format(R"({{"objects": [{{"name": "{}"}}]}})", chest); };
+    Open({"front", {TextFile("front/Landing.scene", room("Front")), TextFile("front/Loading.scene", room("Wait"))}});
+    Open({"edition", {TextFile("Landing.scene", room("Edition"))}});
+
+    Scenes::Load("Landing");
+    Step(2);
+    EXPECT_TRUE(SceneObject::Find("Edition")) << "by name, the bundle loaded last wins";
+    Scenes::Load("front/Landing.scene");
+    Step(2);
+    EXPECT_TRUE(SceneObject::Find("Front"));
+    Scenes::Load("Front/landing");
+    Step(2);
+    EXPECT_TRUE(SceneObject::Find("Front")) << "without its extension, in any case";
+}
+
 TEST_F(Bundles, UnloadingWithoutAssetsKeepsThemUntilTheCleanUp) {
     const Ref<Bundle> bundle = Open({"toys", {TextFile("a.txt", "A"), TextFile("Room.scene", "{}")}});
     DestroyNow(bundle->Load<TextAsset>("a"));

@@ -3,7 +3,7 @@
 #include "platform/core/math/Quat.h"
 #include "platform/scene/Component.h"
 
-namespace QBTrundleLine {
+namespace Studio {
 
 /// Eases its object towards a goal pose each physics step, by `followSpeed` shares of the way a second.
 class MoveToTarget final : public engine::Component {
@@ -34,4 +34,4 @@ private:
     void OnUpdate() override;
 };
 
-}  // namespace QBTrundleLine
+}  // namespace Studio

@@ -1,8 +1,8 @@
-#include "games/ride/utilities/Utils.h"
+#include "frameworks/studio/utilities/Utils.h"
 
 #include "frameworks/common/StudioUtils.h"
 
-namespace QBTrundleLine {
+namespace Studio {
 
 using namespace engine;
 
@@ -14,4 +14,4 @@ std::vector<Ref<Transform>> ExtensionMethods::FindChildren(Transform& top, std::
     return Common::FindChildren(top, name);
 }
 
-}  // namespace QBTrundleLine
+}  // namespace Studio

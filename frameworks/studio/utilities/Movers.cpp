@@ -1,9 +1,9 @@
-#include "games/ride/utilities/Movers.h"
+#include "frameworks/studio/utilities/Movers.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/math/Math.h"
 
-namespace QBTrundleLine {
+namespace Studio {
 
 using namespace engine;
 
@@ -32,4 +32,4 @@ void RotatingObsticle::Describe(Type<RotatingObsticle>& type) {
 
 void RotatingObsticle::OnUpdate() { transform().Rotate(rotationDirection * RotationSpeed * Time::Delta()); }
 
-}  // namespace QBTrundleLine
+}  // namespace Studio

@@ -1,4 +1,4 @@
-#include "games/ride/audio/AudioManager.h"
+#include "frameworks/studio/audio/AudioManager.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 
-namespace QBTrundleLine {
+namespace Studio {
 
 using namespace engine;
 
@@ -37,10 +37,18 @@ void AudioManager::Describe(Type<AudioManager>& type) {
         .Method("StopAllAudio", &AudioManager::StopAllAudio);
 }
 
-AudioManager& AudioManager::Instance() {
-    if (const Ref<AudioManager> kept = instance()) return *kept;
-    if (const Ref<AudioManager> found = FindComponent<AudioManager>()) return *found;
-    return SceneObject::Create("Spawned Manager : AudioManager").AddComponent<AudioManager>();
+AudioManager* AudioManager::Live() {
+    if (const Ref<AudioManager> kept = instance()) return kept.Get();
+    if (const Ref<AudioManager> found = FindComponent<AudioManager>()) return found.Get();
+    return nullptr;
+}
+
+SceneObject& AudioManager::Spawn() { return SceneObject::Create("Spawned Manager : AudioManager"); }
+
+Sound* AudioManager::FindEffect(std::string_view name) {
+    Sound* const sound = Find(sounds, name);
+    if (!sound && warnsOfMissingEffects) Debug::LogWarning(fmt::format("Sound: {} not found!", name));
+    return sound;
 }
 
 void AudioManager::OnCreate() {
@@ -181,7 +189,7 @@ void AudioManager::SetMusicVolume(float volume) {
 }
 
 void AudioManager::PlaySFX(std::string_view soundName) {
-    Sound* const sound = Find(sounds, soundName);
+    Sound* const sound = FindEffect(soundName);
     if (!sound) return;
     sound->source = sfxSource;
     sfxSource->loop = sound->loop;
@@ -191,7 +199,7 @@ void AudioManager::PlaySFX(std::string_view soundName) {
 }
 
 void AudioManager::PlaySFX(std::string_view soundName, bool ignoreListenerPause) {
-    Sound* const sound = Find(sounds, soundName);
+    Sound* const sound = FindEffect(soundName);
     if (!sound) return;
     sound->source = sfxSource;
     sfxSource->ignoreListenerPause = ignoreListenerPause;
@@ -201,7 +209,7 @@ void AudioManager::PlaySFX(std::string_view soundName, bool ignoreListenerPause)
 }
 
 void AudioManager::PlaySFX(std::string_view soundName, float volumeOverride) {
-    Sound* const sound = Find(sounds, soundName);
+    Sound* const sound = FindEffect(soundName);
     if (!sound) return;
     sound->source = sfxSource;
     sfxSource->loop = sound->loop;
@@ -216,7 +224,7 @@ void AudioManager::SetSFXVolume(float volume) { sfxSource->volume = volume; }
 
 Ref<AudioSource> AudioManager::PlayClipInstantiated(std::string_view soundName, float volumeOverride, bool autoPlay,
                                                     SceneObject& host) {
-    Sound* const sound = Find(sounds, soundName);
+    Sound* const sound = FindEffect(soundName);
     if (!sound) return nullptr;
     AudioSource& player = host.AddComponent<AudioSource>();
     player.playOnAwake = false;
@@ -253,16 +261,21 @@ void AudioPlayback::Describe(engine::Type<AudioPlayback>& type) {
 
 void AudioPlayback::OnEnable() {
     if (std::exchange(wasEnabled, true)) return;
-    AudioManager& audio = AudioManager::Instance();
+    AudioManager* const audio = AudioManager::Live();
+    if (!audio) return;
     switch (type) {
-        case Type::SFX: audio.PlaySFX(audioName); break;
-        case Type::VO: audio.PlayVO(audioName, AudioManager::kNoOverride); break;
-        case Type::Music: audio.PlayMusic(audioName); break;
+        case Type::SFX: audio->PlaySFX(audioName); break;
+        case Type::VO: audio->PlayVO(audioName, AudioManager::kNoOverride); break;
+        case Type::Music: audio->PlayMusic(audioName); break;
     }
+}
+
+void AudioManagerBridgeController::PlaySFX(const std::string& soundName) {
+    if (AudioManager* const audio = AudioManager::Live()) audio->PlaySFX(soundName);
 }
 
 void AudioManagerBridgeController::Describe(engine::Type<AudioManagerBridgeController>& type) {
     type.Method("PlaySFX", &AudioManagerBridgeController::PlaySFX);
 }
 
-}  // namespace QBTrundleLine
+}  // namespace Studio

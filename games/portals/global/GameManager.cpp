@@ -1,0 +1,108 @@
+#include "games/portals/global/GameManager.h"
+
+#include "container/Debug.h"
+#include "frameworks/common/StudioUtils.h"
+#include "games/portals/audio/AudioManager.h"
+#include "games/portals/play/PlayController.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Screen.h"
+#include "platform/devices/Permissions.h"
+#include "platform/input/Input.h"
+#include "platform/render/Quality.h"
+
+namespace Portals {
+
+using namespace engine;
+
+namespace {
+constexpr float kShadowDistance = 10;
+}  // namespace
+
+void GameManager::Describe(Type<GameManager>& type) {
+    type.RunOrder(-2)
+        .Field("edition", &GameManager::editionName)
+        .Field("contentData", &GameManager::contentData)
+        .Field("currentWorld", &GameManager::currentWorld)
+        .Method("ResetGameManager", &GameManager::ResetGameManager)
+        .Method("DumpSave", &GameManager::DumpSave);
+}
+
+void GameManager::OnCreate() {
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+    KeepIfFirst(Leaving::AtOnce);
+}
+
+void GameManager::OnStart() {
+    if (instance() != this) return;
+    isLobby = true;
+    SetProjectSettings();
+    playerProgress = GetComponent<PlayerProgress>();
+    if (!playerProgress) return;
+    if (playerProgress->Load() && playerProgress->IsOutdated()) {
+        ResetGameManager();
+        return;
+    }
+    Audio::SetVolume(playerProgress->data.cookies.isMuted ? 0.f : 1.f);
+}
+
+void GameManager::SetProjectSettings() {
+    Input::SetMultiTouch(true);
+    Quality& quality = Quality::Current();
+    quality.shadowDistance = kShadowDistance;
+    if (!Common::IsKindle()) return;
+    const KindleQuality& kindle = edition().kindleQuality;
+    quality.level = kindle.level;
+    quality.realtimeReflectionProbes = kindle.realtimeReflectionProbes;
+    quality.shadowDistance = kindle.shadowDistance;
+    quality.antiAliasing = 0;
+    quality.shadowResolution = ShadowResolution::Low;
+    quality.shadows = ShadowQuality::Disabled;
+}
+
+// The manager goes at once, from inside its own start: the Landing scene that loads next makes a fresh one, which
+// finds no record.
+void GameManager::ResetGameManager() {
+    AudioManager::Instance().StopAllAudio();
+    Debug::Log("Need to reset player progress, Sorry kid!");
+    if (playerProgress) playerProgress->Delete();
+    ClearInstance();
+    DestroyNow(object());
+    SceneController::LoadScene(SceneName::Landing);
+}
+
+const Edition& CurrentEdition() {
+    const Ref<GameManager> manager = GameManager::Instance();
+    return manager ? manager->edition() : ReferenceEdition();
+}
+
+SaveData& Progress() { return GameManager::Instance()->playerProgress->data; }
+
+void SaveProgress() { GameManager::Instance()->playerProgress->Save(); }
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void HomeController::Describe(Type<HomeController>& type) { type.Field("playScene", &HomeController::playScene); }
+
+bool HomeController::IsCameraPermissionGranted() { return Permissions::IsGranted(Permission::Camera); }
+
+// "android.permission.CAMERA" is the engine's camera permission on the phone.
+void HomeController::OnStart() {
+    SceneController::LoadScene(IsCameraPermissionGranted() ? playScene : SceneName::CameraPermissions);
+}
+
+void CheckDeviceMode::Describe(Type<CheckDeviceMode>& type) {
+    type.Field("OnIsNotAR", &CheckDeviceMode::OnIsNotAR).Field("OnIsAR", &CheckDeviceMode::OnIsAR);
+}
+
+void CheckDeviceMode::OnStart() {
+    const Ref<GameManager> manager = GameManager::Instance();
+    if (manager && manager->isAR) {
+        OnIsAR.Raise();
+    } else {
+        OnIsNotAR.Raise();
+    }
+}
+
+}  // namespace Portals

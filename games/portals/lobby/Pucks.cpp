@@ -1,0 +1,403 @@
+#include "games/portals/lobby/Pucks.h"
+
+#include "container/Debug.h"
+#include "games/portals/audio/AudioManager.h"
+#include "games/portals/global/GameManager.h"
+#include "games/portals/guide/Wendle.h"
+#include "games/portals/hub/HubDoors.h"
+#include "games/portals/rig/CameraRig.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/ScreenSpace.h"
+
+namespace Portals {
+
+using namespace engine;
+
+namespace {
+constexpr float kCoolDownSeconds = 2;
+constexpr float kPopSeconds = 0.35f;
+constexpr float kDoubleTapWindow = 0.5f;
+constexpr std::string_view kRightSlot = "RIGHT_SLOT";
+constexpr std::string_view kDoor = "DOOR";
+constexpr std::string_view kRig = "NoAR Camera Rig";
+
+void PopIn(SceneObject& puck) {
+    puck.SetActive(true);
+    const Vec3 scale = puck.transform().localScale();
+    Tween::Scale(puck.transform(), scale, kPopSeconds).From(Value(Vec3::Zero)).SetEase(Ease::OutBack);
+}
+
+template <class T>
+Ref<T> OnObjectNamed(std::string_view name) {
+    const Ref<SceneObject> found = SceneObject::Find(name);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+/// The renderer that carries a puck's three materials: below its body, the first child's first child.
+Ref<Renderer> PuckMesh(const SceneObject& puck) {
+    const Transform& top = puck.transform();
+    if (top.ChildCount() < 1 || top.Child(0).ChildCount() < 1 || top.Child(0).Child(0).ChildCount() < 1) return nullptr;
+    return top.Child(0).Child(0).Child(0).object().GetComponent<Renderer>();
+}
+}  // namespace
+
+void PuckSlot::Describe(Type<PuckSlot>& type) {
+    type.Field("OnActivateComplete", &PuckSlot::OnActivateComplete).Method("Activate", &PuckSlot::Activate);
+}
+
+void PuckSlot::Activate() {
+    if (wasActivated) return;
+    OnActivateComplete.Raise(*this);
+    StartRoutine(CoolDown(), "CoolDown");
+}
+
+Routine PuckSlot::CoolDown() {
+    wasActivated = true;
+    co_await Seconds(kCoolDownSeconds);
+    wasActivated = false;
+}
+
+void PuckHandler::Describe(Type<PuckHandler>& type) {
+    type.Field("hubDoors", &PuckHandler::hubDoors)
+        .Field("puckSlotCollider", &PuckHandler::puckSlotCollider)
+        .Field("trophyRoomPuck", &PuckHandler::trophyRoomPuck)
+        .Field("world1Puck", &PuckHandler::world1Puck)
+        .Field("isTrophyRoom", &PuckHandler::isTrophyRoom)
+        .Method("DisableAllPucks", &PuckHandler::DisableAllPucks)
+        .Method("HideAllPucks", &PuckHandler::HideAllPucks)
+        .Method("ShowTrophyRoomPuck", &PuckHandler::ShowTrophyRoomPuck)
+        .Method("ShowWorld1Puck", &PuckHandler::ShowWorld1Puck)
+        .Method("EnablePuckInteraction", &PuckHandler::EnablePuckInteraction)
+        .Method("PressPuck", &PuckHandler::PressPuck);
+}
+
+void PuckHandler::OnStart() {
+    if (Progress().cookies.justWorld1) {
+        DisableAllPucks();
+        return;
+    }
+    HideAllPucks();
+    ShowTrophyRoomPuck();
+}
+
+void PuckHandler::DisableAllPucks() {
+    if (puckSlotCollider) puckSlotCollider->SetEnabled(false);
+    HideAllPucks();
+}
+
+void PuckHandler::HideAllPucks() {
+    SetActive(trophyRoomPuck, false);
+    SetActive(world1Puck, false);
+}
+
+void PuckHandler::ShowTrophyRoomPuck() {
+    if (trophyRoomPuck) PopIn(*trophyRoomPuck);
+}
+
+void PuckHandler::ShowWorld1Puck() {
+    if (world1Puck) PopIn(*world1Puck);
+}
+
+void PuckHandler::EnablePuckInteraction() {
+    if (puckSlotCollider) puckSlotCollider->SetEnabled(true);
+}
+
+void PuckHandler::PressPuck() {
+    HideAllPucks();
+    isTrophyRoom = !isTrophyRoom;
+    isTrophyRoom ? ShowTrophyRoomPuck() : ShowWorld1Puck();
+    if (hubDoors) hubDoors->RightArrow();
+    AudioManager::Instance().PlaySFX("sfx-button-press-3");
+}
+
+void PuckSlotController::Describe(Type<PuckSlotController>& type) {
+    type.Method("InitPuckSlowController", &PuckSlotController::InitPuckSlowController)
+        .Method("OnActivateComplete", &PuckSlotController::OnActivateComplete);
+}
+
+void PuckSlotController::InitPuckSlowController() {
+    if (const Ref<PuckSlot> right = OnObjectNamed<PuckSlot>(kRightSlot)) {
+        right->OnActivateComplete.Add(this, &PuckSlotController::OnActivateComplete);
+    }
+    puckHandler = OnObjectNamed<PuckHandler>("Pucks");
+}
+
+void PuckSlotController::OnActivateComplete(PuckSlot& puckSlot) {
+    if (puckSlot.name() == kRightSlot && puckHandler) puckHandler->PressPuck();
+}
+
+void PuckController::Describe(Type<PuckController>& type) {
+    type.Field("hubDoors", &PuckController::hubDoors)
+        .Field("leftSlot", &PuckController::leftSlot)
+        .Field("rightSlot", &PuckController::rightSlot)
+        .Field("leftParticleFX", &PuckController::leftParticleFX)
+        .Field("rightParticleFX", &PuckController::rightParticleFX)
+        .Field("puckLst", &PuckController::puckLst)
+        .Method("ChangePucks", &PuckController::ChangePucks)
+        .Method("CycleDoors", &PuckController::CycleDoors)
+        .Method("TrophyRoomAndVantorel", &PuckController::TrophyRoomAndVantorel)
+        .Method("SetTrophyRoomAndVantorelFromHubDoors", &PuckController::SetTrophyRoomAndVantorelFromHubDoors)
+        .Method("ResetPuckLst", &PuckController::ResetPuckLst)
+        .Method("JustVantorel", &PuckController::JustVantorel)
+        .Method("HideAllPucks", &PuckController::HideAllPucks)
+        .Method("HideVantorelPuck", &PuckController::HideVantorelPuck)
+        .Method("ShowVantorelPuck", &PuckController::ShowVantorelPuck);
+}
+
+void PuckController::OnStart() {
+    masterPuckLst.insert(masterPuckLst.end(), puckLst.begin(), puckLst.end());
+    const Cookies& cookies = Progress().cookies;
+    if (cookies.puckLstLimited && !cookies.justWorld1) TrophyRoomAndVantorel();
+    HideAllPucks();
+    PopulatePuckMats();
+    ChangePucks(1);
+    if (Progress().cookies.justWorld1) JustVantorel();
+}
+
+Ref<SceneObject> PuckController::Puck(int at) const {
+    return at >= 0 && at < static_cast<int>(puckLst.size()) ? puckLst.at(static_cast<std::size_t>(at)) : nullptr;
+}
+
+Ref<SceneObject> PuckController::Body(int at) const {
+    const Ref<SceneObject> puck = Puck(at);
+    return puck && puck->transform().ChildCount() > 0 ? Ref<SceneObject>(puck->transform().Child(0).object()) : nullptr;
+}
+
+void PuckController::SetSlotColliders(bool enabled) const {
+    for (const Ref<SceneObject>& slot : {leftSlot, rightSlot}) {
+        if (!slot) continue;
+        if (const Ref<Collider> collider = slot->GetComponent<Collider>()) collider->SetEnabled(enabled);
+    }
+}
+
+void PuckController::CycleDoors(int direction) {
+    if (!hubDoors) return;
+    if (direction == -1) {
+        hubDoors->LeftArrow();
+        AudioManager::Instance().PlaySFX("sfx-button-press-2");
+    } else if (direction == 1) {
+        hubDoors->RightArrow();
+        AudioManager::Instance().PlaySFX("sfx-button-press-3");
+    }
+}
+
+int PuckController::UpdateIndex(int direction) const {
+    const int count = static_cast<int>(puckLst.size());
+    const int next = index + direction;
+    if (next < 0) return count - 1;
+    return next > count - 1 ? 0 : next;
+}
+
+PuckController::PuckIndexes PuckController::UpdatePuckIndexes(int direction) {
+    if (direction != 1 && direction != -1) return puckIndexes;
+    const int count = static_cast<int>(puckLst.size());
+    const auto wrap = [count](int at) { return at < 0 ? count - 1 : (at >= count ? 0 : at); };
+    puckIndexes = {wrap(index - 1), wrap(index + 1)};
+    return puckIndexes;
+}
+
+void PuckController::ChangePucks(int direction) {
+    const auto colliderOff = [](const Ref<SceneObject>& slot) {
+        const Ref<Collider> collider = slot ? slot->GetComponent<Collider>() : nullptr;
+        return collider && !collider->enabled();
+    };
+    if (direction != lastDir && (colliderOff(leftSlot) || colliderOff(rightSlot))) {
+        SetSlotColliders(true);
+        EnablePuck();
+    }
+    SetActive(leftParticleFX, false);
+    SetActive(rightParticleFX, false);
+    CycleDoors(direction);
+    HideAllPucks();
+    index = UpdateIndex(direction);
+    const int count = static_cast<int>(puckLst.size());
+    int left = 0;
+    int right = 0;
+    if (Progress().cookies.puckLstLimited) {
+        left = index - 1;
+        if (left < 0) {
+            index = 0;
+            if (const Ref<Collider> collider = leftSlot ? leftSlot->GetComponent<Collider>() : nullptr) {
+                collider->SetEnabled(false);
+            }
+            DisablePuck();
+            left = 0;
+        }
+        right = index + 1;
+        if (right > count - 1) {
+            index = count - 1;
+            if (const Ref<Collider> collider = rightSlot ? rightSlot->GetComponent<Collider>() : nullptr) {
+                collider->SetEnabled(false);
+            }
+            DisablePuck();
+            right = count - 1;
+        }
+    } else {
+        const PuckIndexes pair = UpdatePuckIndexes(direction);
+        left = pair.leftIndex;
+        right = pair.rightIndex;
+    }
+    const Ref<SceneObject> leftPuck = Puck(left);
+    const Ref<SceneObject> rightPuck = Puck(right);
+    SetActive(leftPuck, true);
+    SetActive(rightPuck, true);
+    if (direction == 1 && rightPuck) PopIn(*rightPuck);
+    if (direction == -1 && leftPuck) PopIn(*leftPuck);
+    if (leftPuck && leftSlot) leftPuck->transform().SetPosition(leftSlot->transform().position());
+    if (rightPuck && rightSlot) rightPuck->transform().SetPosition(rightSlot->transform().position());
+    lastDir = direction;
+    Guide();
+}
+
+// Sparkles by the slot that leads on, while the onboarding needs them.
+void PuckController::Guide() const {
+    if (!hubDoors) return;
+    const int door = hubDoors->GetDoorIndex();
+    const Cookies& cookies = Progress().cookies;
+    if (!cookies.onBoarding && !cookies.enteredOceanWorld) {
+        if (door == 0 || door == 1) SetActive(rightParticleFX, true);
+        if (door == 3) SetActive(leftParticleFX, true);
+    } else if (cookies.onBoarding && !cookies.justWorld1) {
+        if (door == 1) SetActive(leftParticleFX, true);
+        if (door == 2 || door == 3) SetActive(rightParticleFX, true);
+    }
+}
+
+void PuckController::TrophyRoomAndVantorel() {
+    constexpr std::size_t kLimitedPucks = 2;
+    puckLst.assign(masterPuckLst.begin(), masterPuckLst.begin() + std::min(kLimitedPucks, masterPuckLst.size()));
+    SetActive(rightSlot, false);
+}
+
+void PuckController::SetTrophyRoomAndVantorelFromHubDoors() {
+    TrophyRoomAndVantorel();
+    HideAllPucks();
+    PopulatePuckMats();
+    SetActive(Puck(0), true);
+    if (const Ref<Collider> collider = leftSlot ? leftSlot->GetComponent<Collider>() : nullptr)
+        collider->SetEnabled(true);
+}
+
+void PuckController::ResetPuckLst() {
+    puckLst = masterPuckLst;
+    PopulatePuckMats();
+    SetActive(leftSlot, true);
+    SetActive(rightSlot, true);
+    SetSlotColliders(true);
+    SetActive(Puck(0), true);
+}
+
+void PuckController::JustVantorel() {
+    SetSlotColliders(false);
+    HideAllPucks();
+}
+
+void PuckController::HideAllPucks() {
+    for (const Ref<SceneObject>& puck : puckLst) SetActive(puck, false);
+}
+
+void PuckController::PopulatePuckMats() {
+    for (const Ref<SceneObject>& puck : puckLst) {
+        const Ref<Renderer> mesh = puck ? PuckMesh(*puck) : nullptr;
+        if (!mesh) continue;
+        const std::vector<Ref<Material>>& materials = mesh->materials();
+        if (materials.size() < 3) continue;
+        puckGeoOnMats.push_back(materials[0]);
+        puckAlbedoMats.push_back(materials[1]);
+        puckLogoOnMats.push_back(materials[2]);
+    }
+}
+
+void PuckController::EnablePuck() {
+    SetActive(Body(index), true);
+    const Ref<SceneObject> puck = Puck(index);
+    const Ref<Renderer> mesh = puck ? PuckMesh(*puck) : nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    if (!mesh || at >= puckGeoOnMats.size() || at >= puckAlbedoMats.size() || at >= puckLogoOnMats.size()) return;
+    mesh->sharedMaterials = {puckGeoOnMats[at], puckAlbedoMats[at], puckLogoOnMats[at]};
+}
+
+void PuckController::DisablePuck() { SetActive(Body(index), false); }
+
+void LobbyController::Describe(Type<LobbyController>& type) {
+    type.Field("puckController", &LobbyController::puckController)
+        .Field("puckHandler", &LobbyController::puckHandler)
+        .Field("uiTapArea", &LobbyController::uiTapArea)
+        .Field("lobbyLayerMask", &LobbyController::lobbyLayerMask)
+        .Method("RaycastFromUIToWorld",
+                [](LobbyController& lobby, Vec2 at) { lobby.RaycastFromUIToWorld(at.x, at.y); });
+}
+
+void LobbyController::OnStart() {
+    cam = Camera::Main();
+    if (const Ref<WendleController> wendle = OnObjectNamed<WendleController>("WendleController")) {
+        wendle->InitWendleController();
+    }
+    if (const Ref<PuckSlotController> slots = OnObjectNamed<PuckSlotController>("PuckSlotController")) {
+        slots->InitPuckSlowController();
+    }
+    doubleTapHandler = OnObjectNamed<DoubleTapHandler>("DoubleTap");
+}
+
+void LobbyController::OnPointerDown(const PointerEvent& event) {
+    if (!uiTapArea) return;
+    const RectTransform& area = uiTapArea->rect();
+    const auto local = ScreenSpace::ToLocal(area.transform(), event.position, ScreenSpace::CameraOf(area.object()));
+    if (!local) return;
+    const Rect box = area.rect();
+    const float u = std::max(0.f, (local->x - box.x) / box.width);
+    const float v = std::max(0.f, (local->y - box.y) / box.height);
+    RaycastFromUIToWorld(u, v);
+}
+
+void LobbyController::RaycastFromUIToWorld(float x, float y) {
+    if (!cam) cam = Camera::Main();
+    if (!cam) return;
+    const Vec2 pixels = cam->pixelRect().size();
+    const auto hit = Physics::Raycast(cam->ScreenPointToRay({x * pixels.x, y * pixels.y}), Math::kInfinity,
+                                      {.layers = lobbyLayerMask});
+    if (!hit) return;
+    const std::string& name = hit->collider->object().name();
+    if (name == kRightSlot && puckHandler) {
+        puckHandler->PressPuck();
+        if (CurrentEdition().logsPuckClicks) Debug::Log("clicking puck");
+    }
+    const Ref<GameManager> manager = GameManager::Instance();
+    if ((manager && manager->isAR) || name != kDoor) return;
+    if (++doorTaps != 2) return;
+    DoubleTapDoor();
+}
+
+void LobbyController::DoubleTapDoor() {
+    const Ref<SceneObject> rig = SceneObject::Find(kRig);
+    const Ref<CameraDolly> dolly = rig ? rig->GetComponent<CameraDolly>() : nullptr;
+    if (doubleTapHandler) {
+        doubleTapHandler->doDoubleTap = true;
+        doubleTapHandler->HideDoubleTap();
+    }
+    Debug::Log("double tap?");
+    Progress().cookies.tappedDoorOnce = true;
+    SaveProgress();
+    if (!dolly) return;
+    if (inLobby) {
+        const Edition& edition = CurrentEdition();
+        const bool trophyRoom = puckHandler && puckHandler->isTrophyRoom;
+        dolly->SetCameraTargetZ(trophyRoom ? edition.trophyRoomDollyDepth : edition.worldDollyDepth, false);
+        inLobby = false;
+    } else {
+        dolly->SetCameraTargetZ(kLobbyDollyDepth, true);
+        inLobby = true;
+    }
+}
+
+void LobbyController::OnUpdate() {
+    if (doorTaps < 1) return;
+    if ((doorTapCooldown -= Time::Delta()) > 0) return;
+    doorTaps = 0;
+    doorTapCooldown = kDoubleTapWindow;
+}
+
+}  // namespace Portals

@@ -1,0 +1,147 @@
+#include "games/portals/rig/CameraRig.h"
+
+#include <algorithm>
+
+#include "games/portals/global/GameManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace Portals {
+
+using namespace engine;
+
+namespace {
+constexpr float kPitchLimit = 90;
+constexpr float kNoDirection = 0.00001f;
+
+bool MayWalk() {
+    const Ref<GameManager> manager = GameManager::Instance();
+    return manager && manager->playerProgress && manager->playerProgress->data.cookies.tappedDoorOnce;
+}
+}  // namespace
+
+void CameraDolly::Describe(Type<CameraDolly>& type) {
+    type.Field("moveSpeed", &CameraDolly::moveSpeed)
+        .Field("rotResetDuration", &CameraDolly::rotResetDuration)
+        .Field("isMoving", &CameraDolly::isMoving)
+        .Field("targetZ", &CameraDolly::targetZ)
+        .Field("isLobby", &CameraDolly::isLobby)
+        .Method("SetCameraTargetZ", [](CameraDolly& dolly, float z) { dolly.SetCameraTargetZ(z, false); });
+}
+
+void CameraDolly::SetCameraTargetZ(float val, bool lobby) {
+    isLobby = lobby;
+    isMoving = true;
+    targetZ = val;
+}
+
+Ref<FirstPersonController> CameraDolly::Walker() const { return GetComponent<FirstPersonController>(); }
+
+void CameraDolly::OnUpdate() {
+    if (!isMoving) return;
+    const Vec3 at = transform().position();
+    if (at.z != targetZ) {
+        transform().SetPosition(MoveTowards(at, {at.x, at.y, targetZ}, moveSpeed * Time::Delta()));
+        return;
+    }
+    isMoving = false;
+    if (!isLobby) return;
+    StartRoutine(AnimateRotationTowards(transform(), Quat::Identity, rotResetDuration));
+    if (transform().ChildCount() > 0) {
+        StartRoutine(AnimateRotationTowards(transform().Child(0), Quat::Identity, rotResetDuration));
+    }
+    if (const Ref<FirstPersonController> walker = Walker()) walker->ResetCameraPitch();
+    isLobby = false;
+}
+
+Routine CameraDolly::AnimateRotationTowards(Ref<Transform> target, Quat rot, float dur) {
+    const Quat start = target->rotation();
+    for (float t = 0; t < dur; t += Time::Delta()) {
+        target->SetRotation(Slerp(start, rot, t / dur));
+        co_await NextFrame();
+    }
+    target->SetRotation(rot);
+    if (const Ref<FirstPersonController> walker = Walker()) walker->FinishedResetting();
+}
+
+void FirstPersonController::Describe(Type<FirstPersonController>& type) {
+    type.Field("cameraTransform", &FirstPersonController::cameraTransform)
+        .Field("characterController", &FirstPersonController::characterController)
+        .Field("lookJoystick", &FirstPersonController::lookJoystick)
+        .Field("moveJoystick", &FirstPersonController::moveJoystick)
+        .Field("cameraSensitivityOrvant", &FirstPersonController::cameraSensitivityOrvant)
+        .Field("cameraSensitivityDevice", &FirstPersonController::cameraSensitivityDevice)
+        .Field("moveSpeed", &FirstPersonController::moveSpeed)
+        .Field("moveInputDeadZone", &FirstPersonController::moveInputDeadZone)
+        .Method("ResetCameraPitch", &FirstPersonController::ResetCameraPitch)
+        .Method("FinishedResetting", &FirstPersonController::FinishedResetting);
+}
+
+void FirstPersonController::ResetCameraPitch() {
+    resetting = true;
+    cameraPitch = 0;
+}
+
+// The phone has no look stick: a finger drives the look.
+void FirstPersonController::OnStart() {
+    rightFingerId = -1;
+    isEditor = false;
+    if (lookJoystick) lookJoystick->object().SetActive(false);
+}
+
+void FirstPersonController::OnUpdate() {
+    if (!MayWalk() || resetting) return;
+    if (isEditor && lookJoystick) {
+        lookInput = lookJoystick->direction() * cameraSensitivityOrvant * Time::Delta();
+        LookAround();
+    } else {
+        ReadLookFinger();
+        if (rightFingerId != -1) LookAround();
+    }
+    Move();
+}
+
+void FirstPersonController::ReadLookFinger() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            if (rightFingerId == -1) rightFingerId = touch.fingerId;
+            continue;
+        }
+        if (touch.fingerId != rightFingerId) continue;
+        if (touch.IsLifted()) {
+            rightFingerId = -1;
+        } else if (touch.phase == TouchPhase::Moved) {
+            lookInput = touch.delta * cameraSensitivityDevice * Time::Delta();
+        } else {
+            lookInput = Vec2::Zero;
+        }
+    }
+}
+
+void FirstPersonController::LookAround() {
+    cameraPitch = std::clamp(cameraPitch - lookInput.y, -kPitchLimit, kPitchLimit);
+    if (cameraTransform) cameraTransform->SetLocalRotation(Quat::Euler(cameraPitch, 0, 0));
+    transform().Rotate({0, lookInput.x, 0});
+}
+
+void FirstPersonController::Move() {
+    moveInput = moveJoystick ? moveJoystick->direction() : Vec2::Zero;
+    if (moveInput.SqrLength() <= moveInputDeadZone || !characterController) return;
+    const Vec2 step = moveInput.Normalized() * moveSpeed * Time::Delta();
+    characterController->Move(transform().right() * step.x + transform().forward() * step.y);
+}
+
+void JoystickController::Describe(Type<JoystickController>& type) {
+    type.Field("lookJoystick", &JoystickController::lookJoystick)
+        .Field("moveJoystick", &JoystickController::moveJoystick)
+        .Field("moveSpeed", &JoystickController::moveSpeed);
+}
+
+void JoystickController::OnUpdate() {
+    if (!moveJoystick) return;
+    const Vec3 direction{moveJoystick->horizontal(), 0, moveJoystick->vertical()};
+    const Vec3 step = direction.Length() > kNoDirection ? direction.Normalized() : Vec3::Zero;
+    transform().SetPosition(transform().position() + step * moveSpeed);
+}
+
+}  // namespace Portals

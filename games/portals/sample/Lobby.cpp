@@ -1,0 +1,277 @@
+#include "games/portals/sample/Content.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Devices.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+
+namespace samples::portals {
+namespace {
+
+constexpr int kTraySlots = 3;
+constexpr float kCompanionAway = 690;
+
+/// A row of empty picture slots, for code to fill in.
+Node Slots(const std::string& name, const std::string& prefix, int count, float size, bool named = false) {
+    std::vector<Node> slots;
+    for (int i = 0; i < count; ++i) {
+        Node slot = ui::Image(prefix + std::to_string(i), "", size, size).Inactive();
+        if (named) slot.With(Our("ItemSlotReference"));
+        slots.push_back(std::move(slot));
+    }
+    return ui::Row(name, std::move(slots), 20).Size(count * (size + 20), size);
+}
+
+Json SlotList(const std::string& prefix, int count) {
+    Json list = Json::Array();
+    for (int i = 0; i < count; ++i) list.Add(prefix + std::to_string(i));
+    return list;
+}
+
+/// What the play camera carries: the rays to the targets, and the slot before it where found things fly.
+Node& Aiming(Node& camera) {
+    camera.With(Our("Raycaster"), {{"ic", "InteractableController"},
+                                   {"sdc", "SurpriseDelightController"},
+                                   {"psc", "PuckSlotController"},
+                                   {"itvc", "ItemToViewController"},
+                                   {"wtp", "WendleTapController"},
+                                   {"reticle", "Reticle"},
+                                   {"targetRayCastLayer", Bit(kTargetLayer)},
+                                   {"puckLayer", Bit(kPuckLayer)},
+                                   {"itemLayer", Bit(kItemLayer)},
+                                   {"wendleLayer", Bit(kWendleLayer)}});
+    camera.On(Our("Raycaster"), "OnInteracting", Call("ReticleFill", "isIncrementing", true));
+    camera.On(Our("Raycaster"), "NotInteracting", Call("ReticleFill", "isIncrementing", false));
+    camera.Add("Collectible_Slot").At(0, -0.25f, 2.2f);
+    return camera;
+}
+
+Node Rig() {
+    Node rig("NoAR Camera Rig");
+    rig.At(0, 0, kLobbyZ);
+    rig.With("CharacterController", {{"center", Vec3{0, 1, 0}}, {"radius", 0.3f}, {"height", 1.6f}});
+    rig.With(Our("CameraDolly"), {{"moveSpeed", 16}, {"rotResetDuration", 0.5f}});
+    rig.With(Our("FirstPersonController"), {{"cameraTransform", "NoAR Camera"},
+                                            {"characterController", ".:CharacterController"},
+                                            {"moveJoystick", "MoveStick"},
+                                            {"cameraSensitivityDevice", 6},
+                                            {"moveSpeed", 3},
+                                            {"moveInputDeadZone", 0.04f}});
+    Node camera = Camera3D({0, kEyeHeight, 0}, {0, kEyeHeight, 10}, {{"backgroundColor", kTeal}}).Named("NoAR Camera");
+    SolidSphere(camera, 0.25f);
+    Body(camera, {{"isKinematic", true}, {"useGravity", false}});
+    camera.With(Our("SkyboxController"));
+    rig.Add(Aiming(camera));
+    return rig;
+}
+
+Node CoinBurst() {
+    Node burst("CoinBurst");
+    burst.Inactive();
+    Body(burst, {{"useGravity", false}, {"drag", 3}});
+    Node& coins = burst.Add("Coins");
+    for (const float x : {-0.005f, 0.f, 0.005f}) {
+        coins.Add(Shape("Coin", engine::Primitive::Cylinder, kYellow, {0.004f, 0.0005f, 0.004f}))
+            .At(x, 0, 0)
+            .Rotated(90, 0, 0);
+    }
+    return burst;
+}
+
+Node Managers() {
+    Node managers("Managers");
+    managers.Add("WendleController")
+        .With(Our("WendleController"), {{"quessaIMG", "Companion"}})
+        .On(Our("WendleController"), "StartGame", Call("Play", "AllowReticleFromWendle"));
+    managers.Add("WendleOnboardingPhrases")
+        .With(Our("WendleOnboardingPhrases"), {{"INITIAL_VO_AR", "vo-initial-ar"},
+                                               {"INITIAL_VO_NONAR", "vo-initial-nonar"},
+                                               {"VANTOREL_PART_1_VO", "vo-vantorel-1"},
+                                               {"VANTOREL_PART_2_VO", "vo-vantorel-2"},
+                                               {"VANTOREL_PART_3_VO", "vo-vantorel-3"},
+                                               {"VANTOREL_PART_4_VO", "vo-vantorel-4"},
+                                               {"VANTOREL_PART_5_VO", "vo-vantorel-5"},
+                                               {"VANTOREL_COMPLETE_VO", "vo-vantorel-complete"},
+                                               {"TROPHY_ROOM_REMINDER_VO", "vo-trophy-reminder"}});
+    managers.Add("WendleTapController").With(Our("WendleTapController"), {{"wendleController", "WendleController"}});
+    managers.Add("InteractableController")
+        .With(Our("InteractableController"), {{"itemBannerGO", "ItemBanner"},
+                                              {"itemCounter", "ItemCounter"},
+                                              {"itemNameSlot", "ItemName"},
+                                              {"emptyCD", "@Nothing"},
+                                              {"itemTray", "ItemTray"},
+                                              {"itemTrayImgLst", SlotList("TraySlot", kTraySlots)},
+                                              {"worldIntroImgLst", SlotList("IntroSlot", kTraySlots)},
+                                              {"worldIntroGO", "WorldIntro"},
+                                              {"roundCompleteImgLst", SlotList("DoneSlot", kTraySlots)},
+                                              {"roundCompleteGO", "RoundComplete"},
+                                              {"objectsFoundGO", "ObjectsFound"},
+                                              {"doorsIconGO", "DoorsIcon"},
+                                              {"collectedFXLst", List({"sfx-collected", "sfx-collected-spare"})},
+                                              {"reticle", "Reticle"},
+                                              {"reticleFill", "ReticleFill"},
+                                              {"wendleController", "WendleController"},
+                                              {"coinBurstGOLst", List({"CoinBurst"})},
+                                              {"wendleCollectedVO", List({"vo-wendle-great"})},
+                                              {"congratulationsGO", "Congratulations"}});
+    managers.Add("SurpriseDelightController").With(Our("SurpriseDelightController"));
+    managers.Add("PuckSlotController").With(Our("PuckSlotController"));
+    managers.Add("ItemToViewController")
+        .With(Our("ItemToViewController"), {{"reticle", "Reticle"}, {"reticleFill", "ReticleFill"}});
+    return managers;
+}
+
+Node Aim() {
+    Node aim = ui::Group("Aim");
+    aim.Add(ui::Image("Reticle", "ring", 72, 72).Set("Image", {{"raycastTarget", false}}))
+        .With(Our("Reticle"),
+              {{"tapToCollectGO", "TapToCollect"}, {"reticleUndetected", "ring"}, {"reticleDetected", "ring-on"}});
+    aim.Add(ui::Image("ReticleFill", "fill", 112, 112)
+                .Set("Image",
+                     {{"imageType", 3}, {"fillAmount", 0}, {"raycastTarget", false}, {"color", Color{1, 1, 1, 0.5f}}}))
+        .With(Our("ReticleFill"), {{"reticle", "Reticle"},
+                                   {"ic", "InteractableController"},
+                                   {"sdc", "SurpriseDelightController"},
+                                   {"psc", "PuckSlotController"},
+                                   {"itvc", "ItemToViewController"},
+                                   {"wtc", "WendleTapController"},
+                                   {"incrementSpeed", 1}});
+    aim.Add(ui::PictureButton("TapToCollect", "grab", {}, 110).At(0, -150).Inactive())
+        .With(Our("TapToCollect"), {{"reticleFill", "ReticleFill"}});
+    return aim;
+}
+
+Node RoundPanels() {
+    Node panels = ui::Group("RoundPanels");
+    panels.Add(ui::Panel("WorldIntro", 640, 260).Scaled(0).Inactive())
+        .Holding({ui::Label("Text", "Find these!", 44).At(0, 70),
+                  Slots("IntroSlots", "IntroSlot", kTraySlots, 100).At(0, -40)});
+    panels.Add(ui::Panel("RoundComplete", 640, 260).Scaled(0).Inactive())
+        .Holding({ui::Label("Text", "Round complete!", 44).At(0, 70),
+                  Slots("DoneSlots", "DoneSlot", kTraySlots, 100).At(0, -40)});
+    panels.Add(ui::Panel("Congratulations", 600, 200).Scaled(0).Inactive())
+        .Holding({ui::Title("Text", "Congratulations!", 56)});
+    // The panel slides in to its place above this holder, below the found item's banner.
+    panels.Add(ui::Group("ObjectsFoundHolder").At(0, -230))
+        .Add(ui::Panel("ObjectsFound", 640, 230).Inactive())
+        .Holding({ui::Label("FinalMessage", "Every treasure of this world is yours!", 30).At(0, 20).Inactive(),
+                  ui::Label("Text", "You found them all!", 44).At(0, 70),
+                  ui::Button("OK", "OK", Call("InteractableController", "HideEndOfRoundPanel")).At(0, -60)});
+    return panels;
+}
+
+Node HelpPanel() {
+    Node help = ui::Group("NonArHelp");
+    help.Add(ui::Shade("Dim"));
+    Node& modal = help.Add(ui::Panel("HelpModal", 760, 420));
+    modal.Add(ui::Group("Page0").With("CanvasGroup"))
+        .Holding({ui::Icon("Picture", "door", 140).At(0, 80),
+                  ui::Paragraph("Text", "Tap the door twice to walk through it.", 640, 90, 38).At(0, -50)});
+    modal.Add(ui::Group("Page1").With("CanvasGroup"))
+        .Holding({ui::Icon("Picture", "ring", 140).At(0, 80),
+                  ui::Paragraph("Text", "Hold the ring on things to find them.", 640, 90, 38).At(0, -50)});
+    modal.Add(ui::RoundButton("Back", "<", Call("HelpModal", "Nav", -1)).At(-330, -150));
+    modal.Add(ui::RoundButton("Next", ">", Call("HelpModal", "Nav", 1)).At(330, -150));
+    modal.Add(ui::Row("Dots").At(0, -150).Size(200, 30))
+        .With(Our("PaginationController"), {{"activePaginationSpr", "dotOn"},
+                                            {"nonActivePaginationSpr", "dotOff"},
+                                            {"paginationTemplateGO", "@Dot"},
+                                            {"helpNavigation", "HelpModal"}});
+    modal.With(Our("HelpNavigation"), {{"leftNavBtn", "Back"},
+                                       {"rightNavBtn", "Next"},
+                                       {"helpImageGOLst", List({"Page0", "Page1"})},
+                                       {"paginationController", "Dots"}});
+    modal.Add(ui::RoundButton("Close", "X", Call("NonArHelp", "Return"), kRed).Anchor(1, 1).At(-40, -40));
+    help.With(Our("NonArPanelHelper"), {{"helpNavigation", "HelpModal"},
+                                        {"panelModal", "HelpModal"},
+                                        {"returnBtn", "Close"},
+                                        {"bgFillGO", "Dim"},
+                                        {"wendleController", "WendleController"}});
+    return help.Inactive();
+}
+
+Node Canvas() {
+    Node canvas = ui::Canvas("Canvas", ui::kLandscape, 1);
+    canvas.Add(Aim());
+    canvas.Add(ui::Title("ItemCounter", "", 56).Anchor(0, 1).At(110, -60));
+    // The banners grow about a point far below them: at their resting scale of 2 they stand above the screen.
+    canvas.Add(ui::Panel("ItemBanner", 300, 60).Anchor(0.5f, 1).Pivot(0.5f, -3).At(0, -300).Scaled(0))
+        .Holding({ui::Label("ItemName", "", 36)});
+    canvas.Add(ui::Panel("ItemTray", 420, 130).Anchor(0.5f, 0).At(0, 90).Inactive())
+        .Holding({Slots("TraySlots", "TraySlot", kTraySlots, 100, true)});
+    canvas.Add(RoundPanels());
+    canvas.Add(ui::Icon("DoorsIcon", "door", 90).Anchor(1, 0).At(-80, 80).Inactive());
+    canvas.Add(ui::Panel("BannerHolder", 560, 80).Anchor(0.5f, 1).Pivot(0.5f, -2).At(0, -300).Scaled(0))
+        .Holding({ui::Group("Banner").Holding({ui::Label("Text", "", 36)})});
+    canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
+    canvas.Add(ui::PictureButton("PauseBtn", "pause", {}, 90).Anchor(1, 1).At(-70, -70).Inactive());
+    canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive());
+    canvas.Add(HelpPanel());
+    return canvas;
+}
+
+Node ArPlay() {
+    Node ar("AR");
+    Node& rig = ar.Add(ArRig());
+    Aiming(rig.Child("ArOrigin/ArCamera"));
+    ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
+    Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
+    canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())
+        .Add(ui::Label("Text", "Look for a big open floor", 40));
+    canvas.Add(ui::Group("TapToPlace"))
+        .With("CanvasGroup")
+        .With(Our("UI.AR.PlaceMessageUIController"), {{"OnMessage", "TapOn"}, {"OffMessage", "TapOff"}})
+        .Holding({ui::Label("TapOn", "Tap to put the door here", 44, kGreen).At(0, -150),
+                  ui::Label("TapOff", "Move the phone to find the floor", 40).At(0, -150)});
+    canvas.Add(ui::Button("SkipAR", "No camera", Call("Play", "CancelARMode"), kOrange).Anchor(1, 0).At(-190, 70));
+    canvas.Add(ui::Group("ARIntro"))
+        .With(Our("UI.AR.ARPlacingModalController"))
+        .Holding({ui::Shade("Dim"),
+                  ui::Panel("Board", 700, 300)
+                      .Holding({ui::Paragraph("Text", "Your door can stand on a real floor.", 620, 120, 40).At(0, 50),
+                                ui::Button("Ok", "OK", Call("ARIntro", "Continue")).At(0, -90)})});
+    ar.Add("ARPlacement")
+        .With(Our("AR.ARTapToPlaceObject"), {{"placementIndicator", "Pin"},
+                                             {"tapToPlaceMessage", "TapToPlace"},
+                                             {"arCanvas", "ARCanvas"},
+                                             {"arMessage", "ARMessage"},
+                                             {"skipARButton", "SkipAR"},
+                                             {"aRPlacementModal", "ARIntro"}});
+    return ar.Inactive();
+}
+
+}  // namespace
+
+void AddLobby(Bundle& bundle) {
+    bundle.AddTemplate(ui::Icon("Dot", "dotOff", 24));
+    Scene& scene = bundle.AddScene("Lobby");
+    scene.NameLayer(kTargetLayer, "Targets")
+        .NameLayer(kPuckLayer, "Pucks")
+        .NameLayer(kItemLayer, "Items")
+        .NameLayer(kWendleLayer, "Wendle")
+        .NameLayer(kLobbyLayer, "Lobby");
+    scene.Add(Sky(bundle, kBlue, kSky));
+    scene.Add(Sun());
+    // The stage without AR, and its camera, which sleep while the room is seen through the phone.
+    Node& stage = scene.Add("NonArLand");
+    stage.Add(Ground("Grass", kGreen, {40, 120}));
+    stage.Add(Rig());
+    scene.Add(ArPlay());
+    scene.Add(CoinBurst());
+    scene.Add(Managers());
+    scene.Add(Canvas());
+    scene.Add("Play").With(Our("Play.PlayController"), {{"ar", "AR"},
+                                                        {"nonArLand", "NonArLand"},
+                                                        {"reticle", "Reticle"},
+                                                        {"reticleFill", "ReticleFill"},
+                                                        {"ic", "InteractableController"},
+                                                        {"sdc", "SurpriseDelightController"},
+                                                        {"pauseBtnGO", "PauseBtn"},
+                                                        {"itemTrayGO", "ItemTray"},
+                                                        {"roundOverGO", "RoundComplete"},
+                                                        {"doorsIcon", "DoorsIcon"},
+                                                        {"joysticks", "MoveStick"},
+                                                        {"nonArHelpGO", "NonArHelp"},
+                                                        {"wendleController", "WendleController"}});
+}
+
+}  // namespace samples::portals

@@ -1,0 +1,8 @@
+#include "games/portals/sample/Content.h"
+#include "tools/content/Samples.h"
+
+void samples::Portals(Game& game) {
+    game.Listed("A portal adventure");
+    portals::AddEdition(game.bundle());
+    game.MainScene(game.bundle(), "Landing");
+}

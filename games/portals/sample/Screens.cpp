@@ -1,0 +1,126 @@
+#include "games/portals/sample/Content.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+
+namespace samples::portals {
+namespace {
+
+constexpr int kHome = 0;
+
+/// The voice lines, each a short babble with the rhythm of its words.
+constexpr std::pair<const char*, const char*> kVoices[] = {
+    {"vo-initial-ar", "Hello! Look around for a big open space."},
+    {"vo-initial-nonar", "Hello! Tap the door twice to go through."},
+    {"vo-vantorel-1", "Welcome to the meadow of Vantorel!"},
+    {"vo-vantorel-2", "Something is hidden here."},
+    {"vo-vantorel-3", "Look around slowly."},
+    {"vo-vantorel-4", "Hold the ring on what you see."},
+    {"vo-vantorel-5", "Off you go!"},
+    {"vo-vantorel-complete", "You found them all!"},
+    {"vo-trophy-reminder", "Your treasures wait in the Trophy Room."},
+    {"vo-wendle-tr-first-time", "This is your Trophy Room!"},
+    {"vo-wendle-collected-first-treasure", "Your first treasure!"},
+    {"vo-wendle-big-open-space", "Find a big open space."},
+    {"vo-wendle-put-adventure-door", "Tap to put the door down."},
+    {"vo-wendle-wow", "Wow!"},
+    {"vo-wendle-great", "Great find!"},
+    {"vo-world-1-intro", "Back in the meadow!"},
+};
+
+constexpr std::pair<const char*, const char*> kEffects[] = {
+    {"sfx-door", "creak"},
+    {"sfx-level-up", "fanfare"},
+    {"sfx-congrats", "fanfare"},
+    {"sfx-ding", "ding"},
+    {"sfx-button-press-2", "click"},
+    {"sfx-button-press-3", "click"},
+    {"sfx-reticle-filling", "ding"},
+    {"sfx-collected", "sparkle"},
+    {"sfx-collected-spare", "sparkle"},
+    {"sfx-pop", "click"},
+};
+
+Json Entry(std::string_view name, std::string_view clip) { return Json{{"name", name}, {"clip", clip}}; }
+
+Node GameManager() {
+    return Node("GameManager")
+        .With(Our("Global.PlayerProgress"),
+              {{"StoredPrefsIdString", kEdition}, {"currentVersion", 1}, {"data", {{"version", 1}}}})
+        .With(Our("Global.GameManager"), {{"currentWorld", "@HubData"}});
+}
+
+Node AudioManager() {
+    Json sounds = Json::Array();
+    for (const auto& [name, clip] : kEffects) sounds.Add(Entry(name, clip));
+    Json voices = Json::Array();
+    for (const auto& [name, words] : kVoices) voices.Add(Entry(name, name));
+    Json music = List({{{"name", "music-hub-trophy-room-rpsn"}, {"clip", "tune-hub"}, {"loop", true}, {"volume", 0.4f}},
+                       {{"name", "music-world-1"}, {"clip", "tune-world"}, {"loop", true}, {"volume", 0.4f}}});
+    return Node("AudioManager")
+        .With(Our("Audio.AudioManager"), {{"sounds", sounds}, {"voices", voices}, {"music", music}});
+}
+
+Scene& ScreenScene(Bundle& bundle, const std::string& name) {
+    Scene& scene = bundle.AddScene(name);
+    scene.Add(Camera2D());
+    scene.Add(ui::Canvas()).Add(ui::Background(kPurple, kSky));
+    return scene;
+}
+
+void AddLanding(Bundle& bundle) {
+    Scene& scene = ScreenScene(bundle, "Landing");
+    scene.Add(GameManager());
+    scene.Add(AudioManager());
+    Node& canvas = scene.Child("Canvas");
+    canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220));
+    canvas.Add(ui::Icon("Door", "door", 220).At(0, 20));
+    canvas.Add(ui::Button("Play", "Play").At(0, -210))
+        .With(Our("Global.LoadSceneButton"), {{"sceneNameToLoad", kHome}});
+}
+
+void AddHome(Bundle& bundle) {
+    Scene& scene = ScreenScene(bundle, "Home");
+    scene.Add("Home").With(Our("UI.HomeController"), {{"playScene", 2}});
+    scene.Child("Canvas").Add(ui::Icon("Door", "door", 220));
+}
+
+void AddCameraPermissions(Bundle& bundle) {
+    Scene& scene = ScreenScene(bundle, "CameraPermissions");
+    Node& canvas = scene.Child("Canvas");
+    canvas.Add(ui::Icon("Camera", "camera", 200).At(0, 120));
+    canvas.Add(ui::Panel("MessagePanel", 760, 300).At(0, -140))
+        .Holding({ui::Paragraph("Text", "The camera lets your door stand in your room.", 680, 110, 38).At(0, 60),
+                  ui::Button("Anyway", "Play without it", Call("Permissions", "GoToPlaySceneAnyway"), kOrange)
+                      .Size(360, 84)
+                      .At(0, -80)});
+    scene.Add("Permissions")
+        .With(Our("CameraPermissions.CameraPermissionsController"),
+              {{"messagePanel", "MessagePanel"}, {"playScene", 2}});
+}
+
+}  // namespace
+
+void AddSounds(Bundle& bundle) {
+    bundle.Add("creak", Sweep(200, 120, 0.4f)).Add("fanfare", Melody({0, 4, 7, 12}, 0.12f));
+    bundle.Add("ding", Tone(1320, 0.15f)).Add("click", Tone(880, 0.06f)).Add("sparkle", Sweep(900, 1800, 0.3f));
+    bundle.Add("tune-hub", Music(4, 1)).Add("tune-world", Music(4, 2));
+    for (const auto& [name, words] : kVoices) bundle.Add(name, Voice(words, 1));
+}
+
+void AddScreens(Bundle& bundle) {
+    AddLanding(bundle);
+    AddHome(bundle);
+    AddCameraPermissions(bundle);
+}
+
+void AddEdition(Bundle& bundle) {
+    AddSounds(bundle);
+    AddPictures(bundle);
+    AddWorlds(bundle);
+    AddHub(bundle);
+    AddScreens(bundle);
+    AddLobby(bundle);
+}
+
+}  // namespace samples::portals

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/Register.h"
+#include "games/portals/aiming/Reticle.h"
+#include "games/portals/global/GameManager.h"
+#include "games/portals/hub/Doors.h"
+#include "games/portals/hub/HubDoors.h"
+#include "games/portals/lobby/Pucks.h"
+#include "games/portals/rig/CameraRig.h"
+#include "games/portals/rounds/InteractableController.h"
+#include "platform/audio/Register.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Register.h"
+#include "platform/render/Register.h"
+#include "platform/tween/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Portals {
+namespace {
+
+using namespace engine;
+
+/// A play scene's manager with its record, a camera looking along z, and whatever a test adds.
+class Hub : public testing::Test, public rig::TestEngine {
+protected:
+    explicit Hub(std::string_view edition = ReferenceEdition().name)
+        : TestEngine({RegisterAudio, RegisterPhysics, RegisterRender, RegisterTween, RegisterUi, Register}) {
+        SceneObject& managerObject = SceneObject::Create("GameManager");
+        managerObject.AddComponent<PlayerProgress>().StoredPrefsIdString = "Hub";
+        managerObject.AddComponent<GameManager>([&](GameManager& made) { made.editionName = edition; });
+        camera.SetTag("MainCamera");
+        camera.AddComponent<Camera>();
+        Step(2);
+    }
+
+    SceneObject& camera = SceneObject::Create("Camera");
+};
+
+TEST_F(Hub, ChoosesDoorsRoundAndGivesThemBackTheirSize) {
+    SceneObject& hub = SceneObject::Create("Hub");
+    std::vector<Ref<SceneObject>> doors;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& door = hub.AddChild("Door");
+        door.transform().SetLocalScale({2, 3, 4});
+        doors.emplace_back(door);
+    }
+    HubDoors& choice = hub.AddComponent<HubDoors>([&](HubDoors& made) { made.doorGOs = doors; });
+    const struct {
+        int from;
+        int direction;
+        int next;
+    } cases[] = {{3, 1, 0}, {0, -1, 3}, {1, 1, 2}, {0, 5, 0}, {3, -7, 3}};
+    for (const auto [from, direction, next] : cases) {
+        choice.index = from;
+        EXPECT_EQ(choice.UpdateIndex(direction), next) << from << " by " << direction;
+        EXPECT_EQ(choice.index, from) << "only asked";
+    }
+    choice.index = 3;
+    choice.RightArrow();
+    EXPECT_EQ(choice.index, 0);
+    EXPECT_TRUE(doors[0]->activeSelf());
+    EXPECT_FALSE(doors[3]->activeSelf());
+    choice.HideDoors();
+    EXPECT_EQ(doors[0]->transform().localScale(), Vec3::One * 2) << "a uniform scale of the first x";
+
+    choice.doorGOs.resize(1);
+    choice.index = 0;
+    choice.LeftArrow();
+    EXPECT_EQ(choice.index, 0);
+}
+
+TEST_F(Hub, ADoorStandsAjarByTheCamerasDistanceAndOpensWideWhenWalkedInto) {
+    SceneObject& door = SceneObject::Create("Door");
+    DoorOpen& opening = door.AddComponent<DoorOpen>([&](DoorOpen& made) { made.door = door; });
+    Step();
+    const struct {
+        float distance;
+        float degrees;
+    } cases[] = {{10, 40}, {8.51f, 47.45f}, {14.99f, 15.05f}, {8.5f, 0}, {15, 0}, {30, 0}};
+    for (const auto [distance, degrees] : cases) {
+        EXPECT_NEAR(opening.TargetEulers(distance).z, degrees, 0.01f) << distance;
+    }
+    opening.opened = true;
+    EXPECT_EQ(opening.TargetEulers(10).z, 90) << "inside the trigger, whatever the distance";
+}
+
+TEST_F(Hub, TwoTapsOnTheDoorWithinHalfASecondSendTheRigThroughAndBack) {
+    camera.transform().SetPosition({0, 0, -5});
+    SceneObject& doorway = SceneObject::Create("DOOR");
+    doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
+    SceneObject& rig = SceneObject::Create("NoAR Camera Rig");
+    CameraDolly& dolly = rig.AddComponent<CameraDolly>();
+    LobbyController& lobby = SceneObject::Create("Lobby").AddComponent<LobbyController>();
+    Step(2);
+
+    const auto tapTwice = [&](float apart) {
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        RunFor(apart);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+    };
+    tapTwice(0.6f);
+    EXPECT_FALSE(dolly.isMoving) << "too slow";
+    RunFor(0.6f);
+    tapTwice(0.4f);
+    EXPECT_TRUE(dolly.isMoving);
+    EXPECT_EQ(dolly.targetZ, ReferenceEdition().worldDollyDepth);
+    EXPECT_TRUE(Progress().cookies.tappedDoorOnce);
+    lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+    EXPECT_EQ(dolly.targetZ, ReferenceEdition().worldDollyDepth) << "a third tap in the window does nothing";
+    RunFor(0.6f);
+    tapTwice(0.2f);
+    EXPECT_EQ(dolly.targetZ, kLobbyDollyDepth);
+    EXPECT_TRUE(dolly.isLobby);
+}
+
+TEST_F(Hub, AFullFillActivatesTheSpotUnderTheReticleOnceAndAPauseHoldsIt) {
+    Reticle& reticle = SceneObject::Create("Reticle").AddComponent<Reticle>();
+    reticle.canUse = true;
+    InteractableController& rounds = SceneObject::Create("Rounds").AddComponent<InteractableController>();
+    SceneObject& fillObject = SceneObject::Create("Fill");
+    fillObject.AddComponent<Image>();
+    ReticleFill& fill = fillObject.AddComponent<ReticleFill>([&](ReticleFill& made) {
+        made.reticle = reticle;
+        made.ic = rounds;
+        made.incrementSpeed = 2;
+    });
+    Interactable& spot = SceneObject::Create("Spot").AddComponent<Interactable>();
+    int found = 0;
+    spot.OnInteractComplete.Add(&rounds, [&] { ++found; });
+    rounds.currentInteractable = spot;
+    Step();
+
+    fill.isIncrementing = true;
+    RunFor(0.25f);
+    GameManager::Instance()->isPaused = true;
+    RunFor(1);
+    EXPECT_EQ(found, 0) << "a pause holds the fill";
+    EXPECT_NEAR(fill.indicatorIMG->fillAmount, 0.5f, 0.05f);
+    GameManager::Instance()->isPaused = false;
+    RunFor(0.35f);
+    EXPECT_EQ(found, 1);
+    EXPECT_FALSE(fill.isIncrementing);
+    EXPECT_EQ(fill.indicatorIMG->fillAmount, 0);
+    fill.isIncrementing = true;
+    RunFor(1);
+    EXPECT_EQ(found, 1) << "a spot answers once";
+}
+
+/// The same in the bakery edition, whose sliding door and kill trigger play by rules of their own.
+class Bakery : public Hub {
+protected:
+    Bakery() : Hub("Portals_Teaveil_Bakery") {}
+
+    SceneObject& frame = SceneObject::Create("Frame");
+    SceneObject& left = frame.AddChild("Left");
+    SceneObject& right = frame.AddChild("Right");
+    DoorOpenGlimmerline& door = frame.AddComponent<DoorOpenGlimmerline>([&](DoorOpenGlimmerline& made) {
+        made.doorFrame = frame;
+        made.leftDoor = left;
+        made.rightDoor = right;
+    });
+};
+
+TEST_F(Bakery, ItsSlidingDoorGlidesOpenByTheCamerasDistanceAndShutsAtASteadySpeed) {
+    ASSERT_TRUE(CurrentEdition().glimmerDoorOnlyDecorates);
+    camera.transform().SetPosition({0, 0, -10});
+    RunFor(0.1f);
+    EXPECT_NEAR(left.transform().localPosition().z, -5, 0.5f) << "10 units away, 50 a second";
+    EXPECT_NEAR(right.transform().localPosition().z, 5, 0.5f);
+    RunFor(0.5f);
+    EXPECT_EQ(left.transform().localPosition().z, -10);
+    EXPECT_EQ(right.transform().localPosition().z, 11.8f);
+    camera.transform().SetPosition({0, 0, -30});
+    RunFor(0.1f);
+    EXPECT_NEAR(left.transform().localPosition().z, -5, 0.5f) << "outside the band, back at 50 a second";
+}
+
+TEST_F(Hub, TheSlidingDoorOfOtherEditionsStaysPutInTheBandAndShutsAtOnceOutsideIt) {
+    SceneObject& frame = SceneObject::Create("Frame");
+    SceneObject& left = frame.AddChild("Left");
+    frame.AddComponent<DoorOpenGlimmerline>([&](DoorOpenGlimmerline& made) {
+        made.doorFrame = frame;
+        made.leftDoor = left;
+    });
+    camera.transform().SetPosition({0, 0, -10});
+    RunFor(0.6f);  // the closing held since the camera stood at the door has run out
+    left.transform().SetLocalPosition({0, 0, -4});
+    RunFor(0.5f);
+    EXPECT_EQ(left.transform().localPosition().z, -4);
+    camera.transform().SetPosition({0, 0, -30});
+    Step(2);
+    EXPECT_EQ(left.transform().localPosition().z, 0);
+}
+
+TEST_F(Bakery, ItsKillTriggerTakesAnyContactWhileAWorldStandsAndStaysArmed) {
+    SceneObject& hubObject = SceneObject::Create("Hub");
+    HubDoors& hub = hubObject.AddComponent<HubDoors>();
+    SceneObject& world = SceneObject::Create("World");
+    hub.currentWorld = world;
+    SceneObject& kill = SceneObject::Create("KillTrigger");
+    kill.AddComponent<BoxCollider>([](BoxCollider& box) { box.isTrigger = true; });
+    kill.AddComponent<HubWorldKillTrigger>([&](HubWorldKillTrigger& made) { made.hubDoors = hub; });
+    SceneObject& walker = SceneObject::Create("Walker");  // no tag
+    walker.AddComponent<BoxCollider>();
+    walker.transform().SetPosition({0, 0, -5});
+    Step(2);
+    walker.transform().SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_FALSE(SceneObject::Find("World")) << "an untagged walker takes the world away";
+    EXPECT_TRUE(kill.activeSelf()) << "and the trigger stays on";
+}
+
+}  // namespace
+}  // namespace Portals

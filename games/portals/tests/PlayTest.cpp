@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/Register.h"
+#include "games/portals/aiming/Reticle.h"
+#include "games/portals/global/PlayerProgress.h"
+#include "games/portals/hub/Doors.h"
+#include "games/portals/hub/HubDoors.h"
+#include "games/portals/lobby/Pucks.h"
+#include "games/portals/rig/CameraRig.h"
+#include "platform/core/Json.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace Portals {
+namespace {
+
+using namespace engine;
+using testing::Contains;
+
+constexpr const char* kKey = "Portals_KLO_PlayerProgress";
+/// The sample turns the view by a tenth of a degree for each pixel that a finger drags.
+constexpr float kPixelsPerDegree = 10;
+/// The finds of World 1 stand this far apart, as the view turns.
+constexpr float kFindDegrees = 15;
+
+/// A child with the sample on a phone without AR: fingers on the screen only.
+class Adventure : public testing::Test {
+protected:
+    Adventure() : rig(Register) {}
+
+    static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
+    static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
+
+    bool ReticleInUse() { return rig.Find<Reticle>().canUse; }
+
+    /// Turns the view by a finger's drag across empty sky.
+    void Turn(float degrees) {
+        const Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
+        rig.Drag(from, from + Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
+        rig.Step(2);
+    }
+    /// Turns round by several drags, as far as the screen allows each.
+    void TurnRound(float degrees) {
+        constexpr float kMostADrag = 55;
+        for (float left = degrees; left != 0;) {
+            const float now = std::clamp(left, -kMostADrag, kMostADrag);
+            Turn(now);
+            left -= now;
+        }
+    }
+    void DoubleTapDoor() {
+        rig.Tap(rig.PositionOf("DOOR"));
+        rig.Tap(rig.PositionOf("DOOR"));
+    }
+    void WaitForTheDolly() {
+        rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
+        rig.RunFor(0.6f);
+    }
+    /// From the landing screen through the hub's door, until the guide's first visit lets the child aim.
+    void EnterWorldOne() {
+        phone().supportsAr = false;
+        rig.Launch("portals");
+        rig.Screenshot("portals-landing");
+        rig.Tap("Play");
+        rig.RunUntilScene("Lobby");
+        rig.RunUntil([&] { return rig.log.Has("AR is not supported"); });
+        rig.RunUntilShown("Close");
+        rig.Screenshot("portals-help");
+        rig.Tap("Close");
+        rig.RunFor(1);
+        rig.Screenshot("portals-hub");
+        DoubleTapDoor();
+        WaitForTheDolly();
+        rig.RunUntil([&] { return ReticleInUse(); }, 20);
+    }
+    bool Sent(std::string_view event) const {
+        return std::ranges::find(rig.host.events, event) != rig.host.events.end();
+    }
+
+    rig::Rig rig;
+};
+
+TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {
+    EnterWorldOne();
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+    rig.Screenshot("portals-world");
+
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
+        Turn(turn);
+        rig.RunFor(1.5f);
+        rig.RunUntil([&] { return ReticleInUse(); }, 10);
+    }
+    rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
+    rig.Screenshot("portals-round-complete");
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_apple"));
+    rig.RunFor(3.5f);  // the round's panel, then the one of all the objects found
+    rig.Tap("OK");
+    rig.RunFor(1);
+
+    TurnRound(180 + kFindDegrees);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.Screenshot("portals-hub-after");
+    rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+    rig.RunFor(0.5f);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunFor(2);
+    rig.Screenshot("portals-trophy-room");
+    EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
+
+    const Json stored = Stored();
+    EXPECT_EQ(stored.At("unlockedItems").Dump(),
+              R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
+    const Json& world = stored.At("worldProgressData").items().front();
+    EXPECT_EQ(world.At("worldName").AsString(), "World 1");
+    EXPECT_EQ(world.At("roundProgress").AsInt(), 1);
+    EXPECT_EQ(world.At("portraitProgress").AsInt(), 1);
+    EXPECT_EQ(world.At("lastPortraitProgress").AsInt(), 1);
+    EXPECT_FALSE(stored.At("cookies").At("justWorld1").AsBool());
+
+    rig.Relaunch();
+    EXPECT_EQ(ToJson(rig.Find<PlayerProgress>().data).Dump(), stored.Dump());
+}
+
+TEST_F(Adventure, PutsTheDoorOnTheFloorOfTheRoomWithAR) {
+    phone().supportsAr = true;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntil([&] { return rig.log.Has("AR is supported!"); });
+    rig.RunUntilShown("Ok");
+    rig.Screenshot("portals-ar-intro");
+    rig.Tap("Ok");
+    phone().pitch = 40;  // looks down at the floor
+    rig.RunFor(4);
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    EXPECT_FALSE(Sent("glimmergatetrips_mode_ar")) << "placement opens only after the message has shown";
+    rig.RunUntilShown("TapOn");
+    rig.Screenshot("portals-ar-pin");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Step(2);
+    EXPECT_TRUE(Sent("glimmergatetrips_mode_ar"));
+    EXPECT_TRUE(rig.Find("Hub").IsActive());
+    EXPECT_TRUE(Stored().At("cookies").At("arPlacementMessage").AsBool());
+    phone().pitch = 0;
+    rig.RunFor(2);
+    rig.Screenshot("portals-ar-hub");
+}
+
+bool IsMeadow(Color32 pixel) { return pixel.r > 180 && pixel.g > 150 && pixel.b < 140; }
+bool IsLawn(Color32 pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30; }
+
+// The world stands behind the door, so it shows through the doorway only, until the camera has crossed the door's
+// plane.
+TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    rig.RunFor(1);
+    DoubleTapDoor();
+    rig.RunUntil([&] { return static_cast<bool>(rig.Find<HubDoors>().currentWorld); });
+    rig.Find<CameraDolly>().isMoving = false;
+    SceneObject& cameraRig = rig.Find("NoAR Camera Rig");
+    cameraRig.transform().SetPosition({0, 0, -6});
+    rig.Step(2);
+    rig.Find<DoorOpen>("WorldDoor").opened = true;  // held wide open, as while the camera stands in it
+    rig.RunFor(1);
+
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](Vec3 ground) {
+        const Vec3 screen = camera.WorldToScreenPoint(ground);
+        return Vec2{screen.x, screen.y};
+    };
+    const Vec3 throughTheDoorway{0, 0.01f, 24};
+    const Vec3 besideIt{11, 0.01f, 24};  // on the world's meadow too, but seen past the door frame
+    rig.Screenshot("portals-portal-outside");
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
+    EXPECT_TRUE(IsLawn(rig.PixelAt(onScreen(besideIt)))) << "the world shows outside its doorway";
+
+    rig.Find<CameraDolly>().SetCameraTargetZ(3, false);
+    rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
+    rig.Step(3);
+    rig.Screenshot("portals-portal-inside");
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(besideIt)))) << "past the door, the world is all round";
+}
+
+// The find is written at once: the item's flight to the counter only shows it.
+TEST_F(Adventure, KeepsAFindForItsWorldWhenTheAppStopsWhileTheItemFlies) {
+    EnterWorldOne();
+    for (const float turn : {kFindDegrees, kFindDegrees}) {
+        Turn(turn);
+        rig.RunFor(1.5f);
+        if (Sent("glimmergatetrips_unlock_crown")) break;
+    }
+    ASSERT_TRUE(Sent("glimmergatetrips_unlock_crown"));
+    EXPECT_EQ(rig.TextOf("ItemCounter"), "0 / 2") << "the crown is still on its way";
+    rig.Exit();
+
+    const Json stored = Stored();
+    EXPECT_EQ(stored.At("unlockedItems").Dump(), R"([{"itemName":"Crown","wasShown":false}])");
+    EXPECT_EQ(stored.At("worldProgressData").items().front().At("itemProgress").AsInt(), 1);
+}
+
+}  // namespace
+}  // namespace Portals

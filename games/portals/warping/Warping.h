@@ -1,0 +1,228 @@
+#pragma once
+
+#include "platform/core/math/Color.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+#include "platform/scene/Component.h"
+
+namespace Portals {
+
+/// How a ripple's colour meets the picture.
+enum class BlendType { None = 0, Additive = 1, Subtractive = 2 };
+
+/// Scrolls a normal map's offset by `seconds`, each part kept within -1 and 1.
+void ScrollNormals(engine::Vec2& offset, engine::Vec2 scroll, float seconds);
+/// The normal map and its strength, or a black map and none.
+void ApplyBumps(engine::ShaderValues& values, const engine::Ref<engine::Texture>& normalMap, float bumpStrength,
+                engine::Ref<engine::Texture>& black);
+
+/// A full-screen pass on its camera: one ring-shaped distortion about an origin.
+class ScreenRipple final : public engine::Component, public engine::ImageEffect {
+public:
+    static void Describe(engine::Type<ScreenRipple>& type);
+
+    void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) override;
+
+    engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRipple".
+    engine::Ref<engine::Texture> normalMap;
+    engine::Vec2 normalScale{1, 1};
+    engine::Vec2 normalOffsetScroll;
+    float bumpStrength = 1;
+    engine::Vec2 normalOffset;
+    int useTransform = 0;
+    engine::Ref<engine::Transform> originObject;
+    engine::Vec3 originPosition;
+    float distortion = 1;
+    float ringSize = 0;
+    float ringThickness = 0;  ///< 0 turns it off.
+    float fadeAmount = 0;     ///< 1 turns it off.
+    float falloffDistance = 0;
+    bool worldSpace = false;
+    engine::Color color{0, 0, 0, 0};
+    int blendType = 0;
+
+private:
+    void OnCreate() override;
+    /// In viewport coordinates: a point of the world seen by the camera, or the position as given.
+    engine::Vec3 Origin() const;
+
+    engine::Ref<engine::Material> material;
+    engine::Ref<engine::Camera> cam;
+    engine::Vec3 position;
+    engine::Ref<engine::Texture> black;
+};
+
+/// The same pass with endless waves moving out from the origin.
+class ScreenRippleContinuous final : public engine::Component, public engine::ImageEffect {
+public:
+    static void Describe(engine::Type<ScreenRippleContinuous>& type);
+
+    void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) override;
+
+    engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRippleContinuous".
+    engine::Ref<engine::Texture> normalMap;
+    engine::Vec2 normalScale{1, 1};
+    engine::Vec2 normalOffsetScroll;
+    float bumpStrength = 1;
+    engine::Vec2 normalOffset;
+    int useTransform = 0;
+    engine::Ref<engine::Transform> originObject;
+    engine::Vec3 originPosition;
+    float distortion = 0;
+    float ringThinness = 2;
+    float fadeAmount = 0;
+    float effectRadius = 0;  ///< 0 turns it off.
+    float speed = 3;
+    float frequency = 2;
+    bool worldSpace = false;
+    engine::Color color{0, 0, 0, 0};
+    int blendType = 0;
+
+private:
+    void OnCreate() override;
+    /// In viewport coordinates: a point of the world seen by the camera, or the position as given.
+    engine::Vec3 Origin() const;
+
+    engine::Ref<engine::Material> material;
+    engine::Ref<engine::Camera> cam;
+    engine::Vec3 position;
+    engine::Ref<engine::Texture> black;
+};
+
+/// A ring on one object's own material, the object turned to face the camera.
+class ObjectRipple final : public engine::Component {
+public:
+    static void Describe(engine::Type<ObjectRipple>& type);
+
+    bool billboard = true;
+    engine::Ref<engine::Camera> cam;
+    engine::Vec2 originOffset;
+    float falloffDistance = 1;
+    float distortion = 0.3f;
+    float ringSize = 0.3f;
+    float ringThickness = 2;
+    float fadeAmount = 0;
+    BlendType blendType = BlendType::None;
+    engine::Color color{1, 1, 1, 1};
+    engine::Ref<engine::Texture> normalMap;
+    engine::Vec2 normalScale{1, 1};
+    engine::Vec2 normalOffsetScroll;
+    float bumpStrength = 1;
+    engine::Vec2 normalOffset;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    engine::Ref<engine::Renderer> matRenderer;
+    engine::Ref<engine::Texture> black;
+};
+
+/// Endless waves on one object's own material.
+class ObjectRippleContinuous final : public engine::Component {
+public:
+    static void Describe(engine::Type<ObjectRippleContinuous>& type);
+
+    bool billboard = true;
+    engine::Ref<engine::Camera> cam;
+    engine::Vec2 originOffset;
+    float effectRadius = 1;
+    float distortion = 0.3f;
+    float speed = 3;
+    float frequency = 1;
+    float ringThinness = 2;
+    float fadeAmount = 0;
+    BlendType blendType = BlendType::None;
+    engine::Color color{1, 1, 1, 1};
+    engine::Ref<engine::Texture> normalMap;
+    engine::Vec2 normalScale{1, 1};
+    engine::Vec2 normalOffsetScroll;
+    float bumpStrength = 1;
+    engine::Vec2 normalOffset;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    engine::Ref<engine::Renderer> matRenderer;
+    engine::Ref<engine::Texture> black;
+};
+
+/// A scripted burst of a screen ripple: a short inward pull, then a ring that sweeps out over the screen.
+class TimeBurst final : public engine::Component {
+public:
+    static void Describe(engine::Type<TimeBurst>& type);
+
+    void Burst();
+
+    engine::Ref<ScreenRipple> screenRipple;  ///< The main camera's when none is given.
+    BlendType blendType = BlendType::None;
+    engine::Color color{0, 0, 0, 0};
+    float fadeAmount = 0.6f;
+    float ringThickness = 0.337f;
+    float distortion = 0.1f;
+    float falloffDistance = 1.5f;
+
+private:
+    void OnCreate() override;
+    engine::Routine TimeBurstSequence();
+    engine::Routine Phase(float seconds, float from, float to);
+};
+
+/// Drives a screen ripple as a ring that grows again and again.
+class PulseRing final : public engine::Component {
+public:
+    static void Describe(engine::Type<PulseRing>& type);
+
+    engine::Ref<ScreenRipple> screenRipple;
+    float pulseSpeed = 1;
+    BlendType blendType = BlendType::None;
+    engine::Color color{0, 0, 0, 0};
+    float fadeAmount = 0.6f;
+    float ringThickness = 0.337f;
+    float distortion = 0.1f;
+    float falloffDistance = 1.5f;
+
+private:
+    void OnUpdate() override;
+};
+
+/// Spreads an object ripple once when it wakes, and then takes its object away.
+class DistortionHit final : public engine::Component {
+public:
+    static void Describe(engine::Type<DistortionHit>& type);
+
+    float timeInSeconds = 0.4f;
+    BlendType blendType = BlendType::None;
+    engine::Color color{0, 0, 0, 0};
+    float fadeAmount = 0.6f;
+    float ringThickness = 0.337f;
+    float distortion = 0.1f;
+    float falloffDistance = 1.5f;
+    bool destroyAfterBurst = true;
+
+private:
+    void OnCreate() override { rip = GetComponent<ObjectRipple>(); }
+    void OnEnable() override;
+    engine::Routine ExpandSequence();
+
+    engine::Ref<ObjectRipple> rip;
+};
+
+/// Keeps its object facing the way the main camera looks.
+class BillboardObject final : public engine::Component {
+public:
+    static void Describe(engine::Type<BillboardObject>& type);
+
+    engine::Ref<engine::Camera> mainCam;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+};
+
+}  // namespace Portals
