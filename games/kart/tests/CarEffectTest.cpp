@@ -259,3 +259,37 @@ TEST_F(CarEffects, ALongEnoughDriftPaysItsBoost) {
 
 }  // namespace
 }  // namespace Zipwick
+
+namespace Zipwick {
+namespace {
+
+class Tokens : public CarEffects {};
+
+// A computer's counter is always full, so every magical secret pays its coins and charge, and no aura.
+TEST_F(Tokens, PayCoinsAndChargeAndTheAuraDoublesCoins) {
+    Vehicle& kart = Make();
+    kart.EmptyTurbo();
+    kart.OnGetMagicalSecret();
+    kart.OnGetMagicalSecret();
+    EXPECT_EQ(kart.totalCoins, 2 * kart.coinsByMagicalTokens);
+    EXPECT_EQ(kart.Turbo().GetCurrCharge(), 2 * kart.coinsByMagicalTokens);
+    EXPECT_EQ(kart.MagicalTokens(), -1);
+    EXPECT_TRUE(kart.TouchedCoin);
+    kart.StartMagicalAura();
+    kart.OnGetCoin();
+    EXPECT_EQ(kart.totalCoins, 2 * kart.coinsByMagicalTokens + 2);
+
+    // The child's counter stops at three once asked.
+    const DataVehicle& data = *config->GetDataVehicle("bofflin");
+    const engine::Owned<Vehicle> player = engine::MakeOwned<Vehicle>(
+        *race.track, *config, engine::SceneObject::Create("Player"), input, data, true, UpgradeData{});
+    MagicalTokenComponent tokens(*player);
+    tokens.AddToken(2);
+    EXPECT_FALSE(tokens.IsFull());
+    tokens.AddToken(2);
+    EXPECT_TRUE(tokens.IsFull());
+    EXPECT_EQ(tokens.GetCurrTokens(), 3);
+}
+
+}  // namespace
+}  // namespace Zipwick

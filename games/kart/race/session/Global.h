@@ -73,6 +73,7 @@ struct Global {
                                       SND_KART_WATER_EMERGE = "SND_KART_WATER_EMERGE",
                                       SND_UNDER_WATER = "SND_UNDER_WATER", SND_JUMP_ACTION = "SND_JUMP_ACTION",
                                       SND_SUPERCHARGE = "SND_SUPERCHARGE";
+    static constexpr std::string_view SND_ORANGETOKEN = "SND_ORANGETOKEN";
     static constexpr std::string_view SND_POWER_UP = "SND_POWER_UP", SND_POWER_UP_ALARM = "SND_POWER_UP_ALARM",
                                       SND_SPEED_BOOSTER = "SND_SPEED_BOOSTER", SND_CONVEYOR = "SND_CONVEYOR",
                                       SND_CURRENT = "SND_CURRENT", SND_SPRING_PUSHER = "SND_SPRING_PUSHER",

@@ -10,6 +10,7 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -107,6 +108,7 @@ void Hud::CreateTurboButton() {
 
 void Hud::Free() {
     if (btnTurbo) btnTurbo->Free();
+    if (m_gemAnimation) m_gemAnimation->Free();
     actMan.Free();
     ClearInstance();
     SScreen::Free();
@@ -199,6 +201,14 @@ void Hud::SetCoins(int coins) {
     for (const char* text : {"mcGuiTxtCoins", "mcGuiTxtCoinsS"}) {
         SetControlTextReplace(text, "STR_REP_HUD_COINS", "#", coins);
     }
+}
+
+void Hud::SetMagicalTokens(int count) {
+    if (count <= 0) return;
+    const engine::Ref<GuiControl> base = GetControl("mcGuiBaseGem");
+    if (!base || !base->gameObject()) return;
+    if (m_gemAnimation) m_gemAnimation->Free();
+    m_gemAnimation = Common::AddClip(fmt::format("gui_hud_base_magicalgems_{}", count), *base->gameObject(), {});
 }
 
 void Hud::SetTurbo(float fill, bool) {

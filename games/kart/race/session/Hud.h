@@ -14,6 +14,7 @@ namespace Pavo {
 class GuiClip;
 class GuiEffect;
 class GuiText;
+class SAnimation;
 }  // namespace Pavo
 
 namespace Zipwick {
@@ -43,6 +44,8 @@ public:
     /// `lap` is the lap just completed; `updateBar` marks its flag and shows its message.
     void OnLapComplete(int lap, bool updateBar);
     void SetCoins(int coins);
+    /// The animation of `count` gems, in the layout's "mcGuiBaseGem"; nothing for none.
+    void SetMagicalTokens(int count);
     /// `fill` from 0 to 1; the button glows when it is full.
     void SetTurbo(float fill, bool showFx);
     void ShowTurbo(bool show);
@@ -83,6 +86,7 @@ private:
     engine::Ref<Pavo::GuiClip> m_mapFill, m_powerupIcon;
     engine::Ref<Pavo::GuiControl> m_btnPowerup;
     engine::Owned<GuiTurboButton> btnTurbo;
+    engine::Owned<Pavo::SAnimation> m_gemAnimation;  ///< Of the magical tokens, once there are some.
     std::array<engine::Ref<Pavo::GuiClip>, kIcons> m_mapIcons;
     std::vector<engine::Ref<Pavo::GuiClip>> m_barFlags;
     std::vector<engine::Ref<Vehicle>> m_vehicles;  ///< As at the start: the child first, then the computers.

@@ -146,7 +146,7 @@ void Vehicle::ResetState(bool viaWarp) {
 }
 
 void Vehicle::OnGetCoin() {
-    const int coins = 1;  // Two with the magical aura, which is not part of the race yet.
+    const int coins = isMagicalAuraActivate ? 2 : 1;
     totalCoins += coins;
     const bool wasFull = IsTurboFull();
     turboComp.AddCharge(static_cast<float>(coins));
@@ -156,6 +156,31 @@ void Vehicle::OnGetCoin() {
     const auto race = RailsGame::instance();
     if (Followed(*this)) {
         if (const auto hud = race->Hud()) {
+            hud->SetTurbo(turboComp.FillPercentage(), true);
+            hud->SetCoins(totalCoins);
+        }
+    }
+    TouchedCoin = true;
+}
+
+void Vehicle::OnGetMagicalSecret() {
+    magicalTokenComp.AddToken(1);
+    const bool full = magicalTokenComp.IsFull();
+    totalCoins += coinsByMagicalTokens;
+    totalMagicalTokens = magicalTokenComp.GetCurrTokens();
+    turboComp.AddCharge(static_cast<float>(coinsByMagicalTokens));
+    if (isPlayer) {
+        Pavo::SApplication::PlaySound(std::string(Global::SND_ORANGETOKEN));
+        if (full) {
+            magicalTokenComp.isMagicalAuraActivated = true;
+            const auto reward = carCenter ? carCenter->FindChild("FxDiamontsReward") : nullptr;
+            if (reward) reward->SetActive(true);
+            for (int coin = 0; coin < numPsDiamonts; ++coin) OnGetCoin();
+        }
+    }
+    if (Followed(*this)) {
+        if (const auto hud = RailsGame::instance()->Hud()) {
+            hud->SetMagicalTokens(totalMagicalTokens);
             hud->SetTurbo(turboComp.FillPercentage(), true);
             hud->SetCoins(totalCoins);
         }

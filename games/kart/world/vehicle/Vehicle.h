@@ -8,6 +8,7 @@
 
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/world/components/MagicalTokenComponent.h"
 #include "games/kart/world/components/TurboComponent.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/track/RailAgent.h"
@@ -80,8 +81,16 @@ public:
 
     /// Completed laps, minus the race distance from the finish line: negative before the first crossing.
     float TotalRaceDistance() const;
-    /// A coin taken: it counts, and fills the turbo meter.
+    /// A coin taken: it counts, and fills the turbo meter; twice under the magical aura.
     void OnGetCoin();
+    /// A magical secret taken: a token, and coins; a full set of the child's readies the aura and pays more coins.
+    void OnGetMagicalSecret();
+    bool GetIsMagicalAuraIsReadyActivated() const { return magicalTokenComp.isMagicalAuraActivated; }
+    void StartMagicalAura() { isMagicalAuraActivate = true; }
+    bool GetIsMagicalAuraActivate() const { return isMagicalAuraActivate; }
+    void SetDiscoSpotLight(bool state) { isDiscoSpoteLightActivate = state; }
+    bool GetIsDiscoSpotLightActivate() const { return isDiscoSpoteLightActivate; }
+    int MagicalTokens() const { return totalMagicalTokens; }
     bool IsTurboFull() const { return turboComp.IsFull(); }
     /// Fires the turbo boost when the meter is full.
     void UseTurbo();
@@ -131,6 +140,9 @@ public:
     float aiLapSpeedMultiplier = 1;
     int nextAiLapIndex = 0;
     int totalCoins = 0;
+    int totalMagicalTokens = 0;
+    const int coinsByMagicalTokens = 3;  ///< Coins and turbo charge a magical secret gives.
+    const int numPsDiamonts = 10;        ///< Coins that a full set of tokens pays.
     engine::Ref<engine::SceneObject> mainModel, relativeX, relativeY, car, carCenter, shadow, shadowCenter;
     const float BaseHalfWidth, BaseFrontLength, BaseBackLength;
 
@@ -165,6 +177,8 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> frontWheels, backWheels;
     float wheelYaw = 0, wheelPitch = 0;
     TurboComponent turboComp{*this};
+    MagicalTokenComponent magicalTokenComp{*this};
+    bool isMagicalAuraActivate = false, isDiscoSpoteLightActivate = false;
     std::unique_ptr<EffectManager> effectManager;
     PowerupController powerupController{*this};
     float powerupUseTimer = 0;
