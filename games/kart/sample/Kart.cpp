@@ -124,18 +124,21 @@ Json CarEffects() {
                   {"sfxStart", "SND_POWER_UP"}};
     Json charge = boost(3, 7, 25, 6, true);
     charge.Set("reapply", 2);
-    return Json::Array({CarEffect("TurboBoost", boost(1.2f, 8, 30, 8, true)),
-                        CarEffect("DriftBoost", boost(0.6f, 5, 20, 4, false)),
-                        CarEffect("BoostPadBoost", boost(1, 6, 25, 6, false)), CarEffect("SuperCharge", charge),
-                        CarEffect("Mirror", {{"duration", 6}, {"invincible", true}}),
-                        CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
-                        CarEffect("GraffitiVictim", victim)});
+    return Json::Array(
+        {CarEffect("TurboBoost", boost(1.2f, 8, 30, 8, true)), CarEffect("DriftBoost", boost(0.6f, 5, 20, 4, false)),
+         CarEffect("BoostPadBoost", boost(1, 6, 25, 6, false)), CarEffect("SuperCharge", charge),
+         CarEffect("Mirror", {{"duration", 6}, {"invincible", true}}),
+         CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
+         CarEffect("Keytar",
+                   {{"duration", 1.2f}, {"hitboxType", 1}, {"halfWidth", 2.5f}, {"frontLength", 3}, {"backLength", 3}}),
+         CarEffect("GraffitiVictim", victim)});
 }
 
-/// The chance tables: the shared boost and shield from the start, and the series' own power-ups, the gas (series 0)
-/// and the spray (series 2). Further behind, the boost comes more often.
+/// The chance tables: the shared boost and shield from the start, and the series' own power-ups, the gas (series 0),
+/// the keytar's blast that tumbles the karts around (series 1) and the spray (series 2). Further behind, the boost
+/// comes more often.
 Json Chances(bool exclusive) {
-    if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Graffiti", 1}}});
+    if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}});
     return Json::Array(
         {{{"distance", 0}, {"SuperCharge", 1}, {"Mirror", 1}}, {{"distance", 40}, {"SuperCharge", 3}, {"Mirror", 1}}});
 }
@@ -235,7 +238,8 @@ Json Config() {
         {"powerups", Json::Array({{{"id", "SuperCharge"}, {"priority", 5}, {"status", 1}, {"version", ""}},
                                   {{"id", "Mirror"}, {"priority", 3}, {"status", 1}, {"version", ""}},
                                   {{"id", "BofflinGas"}, {"priority", 2}, {"status", 1}, {"version", ""}},
-                                  {{"id", "Graffiti"}, {"priority", 4}, {"status", 1}, {"version", ""}}})},
+                                  {{"id", "Graffiti"}, {"priority", 4}, {"status", 1}, {"version", ""}},
+                                  {{"id", "Keytar"}, {"priority", 4}, {"status", 1}, {"version", ""}}})},
         {"splashScreens", Json::Array({{{"id", 1},
                                         {"splashIp", "default"},
                                         {"strNameInKinetra", "mcGuiScreenMainMenu"},
@@ -290,6 +294,8 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_SPEED_BOOSTER", Melody({0, 12})},
         {"SND_MIRROR_PROTECT", Tone(1320, 0.1f)},
         {"SND_GRAFFITI", Noise(0.2f)},
+        {"SND_KART_SLIP_1", Melody({7, 4, 0})},
+        {"SND_ORANGETOKEN", Melody({12, 19})},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)

@@ -194,7 +194,7 @@ void AddTurboButton(ScreenSet& screens, int sections) {
 
 /// The held power-up's picture, at the frame of its value + 1; the first frame is an empty hand.
 void AddPowerupIcons(ClipFile& clips) {
-    const std::pair<int, const char*> looks[] = {{5, "🚀"}, {9, "💎"}, {11, "💨"}, {16, "🎨"}};
+    const std::pair<int, const char*> looks[] = {{5, "🚀"}, {9, "💎"}, {11, "💨"}, {14, "🎸"}, {16, "🎨"}};
     std::vector<Art> icons{Panel(8, 8, {0, 0, 0, 0}, 0)};
     for (int value = 1; value <= 37; ++value) {
         const auto look = std::ranges::find(looks, value, &std::pair<int, const char*>::first);

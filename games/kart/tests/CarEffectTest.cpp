@@ -5,6 +5,7 @@
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/effects/HitboxEffects.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
 namespace Zipwick {
@@ -48,6 +49,8 @@ protected:
         engine::Json common = values.config.At("vehicleCommon");
         common.Merge(testing::DrivingValues());
         common.Set("turboCoinsRequired", 5);
+        common.Set("speedAfterTumble", 0.5f);
+        common.Set("tumbleDuration", 1);
         values.config.Set("vehicleCommon", common);
         config.emplace(values.Build());
     }
@@ -264,6 +267,34 @@ namespace Zipwick {
 namespace {
 
 class Tokens : public CarEffects {};
+
+// A tumble box touches each kart once however long they overlap; a shield keeps a kart upright.
+TEST_F(CarEffects, ATumbleBoxTumblesEachKartOnceAndShieldsHoldItOff) {
+    Vehicle& owner = Make();
+    Vehicle& other = Make();
+    Vehicle& shielded = Make();
+    shielded.Effects().ApplyEffect("LightMagic", Powerup::None);
+    for (Vehicle* kart : {&owner, &other, &shielded}) kart->Distance(50);
+    owner.Effects().ApplyEffect(std::make_unique<TumbleHitboxEffect>(owner, 1, "Box", 2, 2, 2, Powerup::Keytar));
+    ASSERT_EQ(owner.Hitboxes().size(), 1u);
+    other.currentSpeed = 10;
+    const std::vector<Vehicle*> karts{&owner, &other, &shielded};
+    owner.Hitboxes().front()->CollideWithList(karts);
+    EXPECT_TRUE(other.Tumbling());
+    EXPECT_FALSE(owner.Tumbling());  // its own box
+    EXPECT_FLOAT_EQ(other.currentSpeed, 10 * (0.5f + 1) * 0.5f);
+    EXPECT_FLOAT_EQ(other.GetMaxSpeed(), other.maxSpeed * 0.5f);
+    EXPECT_FALSE(shielded.Tumbling());
+    shielded.Effects().Update(1.f / 60);
+    EXPECT_FALSE(shielded.Effects().HasShield());  // the light shield took its one hit
+
+    Run(other, 1.1f);
+    EXPECT_FALSE(other.Tumbling());
+    owner.Hitboxes().front()->CollideWithList(karts);
+    EXPECT_FALSE(other.Tumbling());     // already touched by this box
+    EXPECT_FALSE(shielded.Tumbling());  // so is the kart that evaded it
+    EXPECT_TRUE(shielded.Tumble());     // which a new hit tumbles, its shield spent
+}
 
 // A computer's counter is always full, so every magical secret pays its coins and charge, and no aura.
 TEST_F(Tokens, PayCoinsAndChargeAndTheAuraDoublesCoins) {

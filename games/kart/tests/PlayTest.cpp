@@ -187,7 +187,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     bool turbos = false, powerups = false;
     DriveUntil(rig, [&](const RailsGame& race) {
         turbos = turbos || AComputerHas(race, {"TurboBoost"});
-        powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti"});
+        powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti", "Keytar"});
         return false;
     });
     EXPECT_TRUE(turbos);

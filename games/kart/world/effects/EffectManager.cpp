@@ -4,11 +4,13 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/world/effects/CarEffects.h"
+#include "games/kart/world/effects/HitboxEffects.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
 namespace Zipwick {
@@ -92,6 +94,7 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
     const float gap = GapToLeader();
     const float duration = Scaled(data.duration, data.scaledDuration, data.scaleDistance, gap);
     if (data.addMaxSpeed != 0) AddBoost(data, duration, gap);
+    AddHitbox(data, duration, powerupSource);
     if (data.maxTargets >= 1) HitTargets(data, powerupSource);
     if (data.invincible) AddShield(data, duration);
     if (data.slipFactor > 0) Add(std::make_unique<SlipEffect>(vehicle, duration, data.effectId, data.slipFactor));
@@ -154,6 +157,42 @@ void EffectManager::PlayTargetingSounds(const std::string& id) {
     if (!vehicle.isPlayer) return;
     if (id == "Graffiti" || id == "GraffitiVictim") vehicle.PlaySfx("SND_GRAFFITI");
     if (id == "RodarEzud" || id == "RodarEzudVictim") vehicle.PlaySfx("SND_RODAREZUD");
+}
+
+// Destroying and coin-pulling boxes need missiles, hazards and flying coins, which the track does not have yet.
+void EffectManager::AddHitbox(const DataCarEffect& data, float duration, Powerup source) {
+    constexpr int kTumble = 1, kEffect = 3, kTransform = 4;
+    const auto [w, f, b] = std::tuple{data.halfWidth, data.frontLength, data.backLength};
+    switch (data.hitboxType) {
+        case kTumble:
+            Add(std::make_unique<TumbleHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source));
+            break;
+        case kEffect:
+            Add(std::make_unique<EffectHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source,
+                                                     data.hitboxArg));
+            break;
+        case kTransform:
+            Add(std::make_unique<TransformHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source,
+                                                        data.hitboxArg));
+            break;
+        default: break;
+    }
+}
+
+bool EffectManager::HasHitbox() const {
+    return std::ranges::any_of(activeEffects,
+                               [](const auto& effect) { return dynamic_cast<const HitboxEffect*>(effect.get()); });
+}
+
+void EffectManager::GetBiggerHitbox(float& halfWidth, float& frontLength, float& backLength) const {
+    halfWidth = frontLength = backLength = activeEffects.empty() ? std::numeric_limits<float>::lowest() : 0;
+    for (const auto& effect : activeEffects) {
+        const auto* box = dynamic_cast<const HitboxEffect*>(effect.get());
+        if (!box) continue;
+        halfWidth = std::max(halfWidth, box->HalfWidth());
+        frontLength = std::max(frontLength, box->FrontLength());
+        backLength = std::max(backLength, box->BackLength());
+    }
 }
 
 void EffectManager::AddShield(const DataCarEffect& data, float duration) {

@@ -59,6 +59,9 @@ public:
     bool HasBoost() const;
     bool HasStrongBoost() const;
     bool HasShield() const;
+    bool HasHitbox() const;
+    /// Each the largest of the hitboxes' (0 for other effects); the lowest float with no effect at all.
+    void GetBiggerHitbox(float& halfWidth, float& frontLength, float& backLength) const;
     bool NoDrift() const;
     float GetMaxAdditionalMaxSpeed() const;
     float GetMinReducedMaxSpeed() const;
@@ -86,6 +89,7 @@ public:
 private:
     void Add(std::unique_ptr<CarEffect> effect) { tempEffects.push_back(std::move(effect)); }
     void AddBoost(const DataCarEffect& data, float duration, float gap);
+    void AddHitbox(const DataCarEffect& data, float duration, Powerup source);
     void HitTargets(const DataCarEffect& data, Powerup powerupSource);
     void PlayTargetingSounds(const std::string& id);
     void AddShield(const DataCarEffect& data, float duration);

@@ -16,6 +16,7 @@
 #include "games/kart/race/trophies/TrophyManager.h"
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/effects/HitboxEffects.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -43,6 +44,31 @@ void SetLocalPose(const engine::Ref<engine::SceneObject>& part, engine::Vec3 deg
 }
 
 float Sign(bool positive) { return positive ? 1.f : -1.f; }
+
+/// What a tumble takes away, in this order.
+constexpr const char* kLostInATumble[] = {"TurboBoost",
+                                          "DriftBoost",
+                                          "AirTrickBoost",
+                                          "BoostPadBoost",
+                                          "RurevarezAfterHit",
+                                          "HookshotAfterHit",
+                                          "SuperCharge",
+                                          "BofflinGas",
+                                          "Boltwing",
+                                          "Rurevarez",
+                                          "Staff",
+                                          "Mirror",
+                                          "MotorOil",
+                                          "LightMagic",
+                                          "MagnifyingGlass",
+                                          "Snack",
+                                          "Glintplum",
+                                          "DudevevIdire",
+                                          "LightningBolt",
+                                          "CorvessasCuff",
+                                          "CorvessasCuffAfterHit",
+                                          "CarSiren",
+                                          "DudezIzera"};
 
 constexpr float kThrowDelay = 0.11666667f;  ///< From the throw to the power-up's use, in seconds.
 constexpr Powerup kMissiles[] = {Powerup::HotDog,    Powerup::Frisbee,    Powerup::Hookshot,
@@ -136,6 +162,7 @@ void Vehicle::ResetState(bool viaWarp) {
     drifting = DriftState::NONE;
     IsGliding(false);
     crashInvincibility.clear();
+    tumbling = false;
     effectManager->Clear();
     StopScreech();
     if (viaWarp) return;
@@ -212,7 +239,7 @@ void Vehicle::FillTurbo() {
 // Power-ups.
 
 void Vehicle::ReceiveActionInput() {
-    if (Crashing()) return;
+    if (Crashing() || tumbling) return;
     if (inputHandler.GetPowerupInput()) {
         ActivatePowerup();
     } else if (inputHandler.GetTurboInput()) {
@@ -221,7 +248,7 @@ void Vehicle::ReceiveActionInput() {
 }
 
 void Vehicle::ActivatePowerup() {
-    if (InCinematicJump || powerupController.CurrentPowerup() == Powerup::None) return;
+    if (tumbling || InCinematicJump || powerupController.CurrentPowerup() == Powerup::None) return;
     if (!powerupController.PowerupUsable()) return;
     powerupUseTimer = kThrowDelay;
 }
@@ -229,7 +256,7 @@ void Vehicle::ActivatePowerup() {
 // Missiles and dropped hazards are not on the track yet: such a power-up is only spent.
 void Vehicle::UsePowerup(float) {
     const Powerup held = powerupController.CurrentPowerup();
-    if (held == Powerup::None) return;
+    if (tumbling || held == Powerup::None) return;
     if (IsMissile(held) || PowerupManager::IsDrop(held)) {
         Pavo::SApplication::Warn(fmt::format("The power-up {} has nothing to throw", PowerupManager::GetName(held)));
     } else if (static_cast<int>(held) <= kLastPowerup) {
@@ -286,9 +313,11 @@ void Vehicle::StopSfx(std::string_view id) const {
 float Vehicle::GetMaxSpeed() const {
     const auto race = RailsGame::instance();
     const float rubberBand = isPlayer || !race ? 1 : race->RBFactor;
-    return effectManager->GetMaxAdditionalMaxSpeed() +
-           rubberBand * (RailAgent::GetMaxSpeed() * aiSpeedFactor * aiLapSpeedMultiplier) +
-           effectManager->GetMinReducedMaxSpeed();
+    const float tumble = tumbling ? common.speedAfterTumble : 1;
+    return (effectManager->GetMaxAdditionalMaxSpeed() +
+            rubberBand * (RailAgent::GetMaxSpeed() * aiSpeedFactor * aiLapSpeedMultiplier) +
+            effectManager->GetMinReducedMaxSpeed()) *
+           tumble;
 }
 
 float Vehicle::GetAccel() const { return effectManager->GetMaxAdditionalAccel() + accel * aiAccelFactor; }
@@ -317,6 +346,10 @@ void Vehicle::Update(float deltaTime) {
         }
         if (powerupUseTimer > 0 && (powerupUseTimer -= deltaTime) <= 0) UsePowerup(deltaTime);
         CountDownCrashInvincibility(deltaTime);
+        if (tumbling && (tumbleTimer += deltaTime) >= common.tumbleDuration) {
+            carYaw = 0;
+            tumbling = false;
+        }
     }
     inputHandler.Update(deltaTime);
     RailAgent::Update(deltaTime);
@@ -335,6 +368,13 @@ void Vehicle::Update(float deltaTime) {
 }
 
 void Vehicle::PreVisualsUpdate(float deltaTime) {
+    for (const engine::Ref<HitboxInteractable>& box : std::vector(hitboxes)) {
+        if (!box) continue;
+        box->Distance(Distance());
+        box->horizontal = horizontal;
+        box->vertical = PlatformVertical();
+        box->Update(deltaTime);
+    }
     const auto race = RailsGame::instance();
     if (race) CollideWithList(race->Vehicles(), deltaTime);
     CollideWithStatic(deltaTime);
@@ -372,7 +412,7 @@ void Vehicle::HorizontalPushes(float deltaTime, float travelledDistance, float c
     if (crashPushSpeed > 0) {
         turningDirection = 0;
         horizontalInput = direction = crashPushSign;
-    } else if (vertical <= kOnTheGround) {
+    } else if (vertical <= kOnTheGround && !tumbling && !InCinematicJump) {
         horizontalInput = inputHandler.GetHorizontalInput();
         if (horizontalInput != turningDirection) {
             timeHoldingTurn = 0;
@@ -533,8 +573,36 @@ void Vehicle::SetCrashPushDistance(float pushDistance, bool toTheRight) {
                       toTheRight);
 }
 
+bool Vehicle::Tumble() {
+    if (tumbling) return false;
+    if (effectManager->HasShield()) {
+        std::vector<LimitedShieldEffect*> limited;
+        effectManager->GetEffectsOfType(limited);
+        if (!limited.empty()) limited.front()->OnHit();
+        return false;
+    }
+    if (InCinematicJump) return false;
+    tumbleTimer = 0;
+    tumbling = true;
+    currentSpeed *= (common.speedAfterTumble + 1) * 0.5f;
+    for (const char* id : kLostInATumble) effectManager->RemoveEffect(id);
+    carYaw = 0;
+    drifting = DriftState::NONE;
+    driftTimer = timeHoldingTurn = 0;
+    StopScreech();
+    PlaySfx(Global::SND_KART_SLIP_1);
+    return true;
+}
+
 const Rectangle* Vehicle::RectToAvoid(float, float, float, float) {
     tempRectangle = {.left = Left() - 0.5f, .right = Right() + 0.5f, .top = LapBack(), .bottom = LapFront()};
+    if (effectManager->HasHitbox()) {
+        float w = 0, f = 0, b = 0;
+        effectManager->GetBiggerHitbox(w, f, b);
+        const float at = LapDist().Value();
+        tempRectangle = {
+            .left = horizontal - w - 0.5f, .right = horizontal + w + 0.5f, .top = at - b, .bottom = at + f};
+    }
     tempRectangle.bottom += currentSpeed * 0.5f;  // Half a second ahead.
     return &tempRectangle;
 }

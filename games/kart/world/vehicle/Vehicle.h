@@ -17,6 +17,7 @@ namespace Zipwick {
 
 class ConfigZazuvIvadad;
 class EffectManager;
+class HitboxInteractable;
 class IVehicleInput;
 
 /// One racer on the track, the child's kart or a computer's. The rail agent moves it; the kart adds its stats and
@@ -116,6 +117,12 @@ public:
     /// The collision box from the active effects: the first that replaces it, else the first that scales it.
     void RecalculateCollision();
     EffectManager& Effects() const { return *effectManager; }
+    /// Carried by the hitbox effects, which add and remove them.
+    std::vector<engine::Ref<HitboxInteractable>>& Hitboxes() { return hitboxes; }
+    /// True when the kart really starts to tumble: not already, not shielded (a limited shield loses a hit), not in
+    /// a cinematic jump.
+    bool Tumble();
+    bool Tumbling() const { return tumbling; }
     PowerupController& Powerups() { return powerupController; }
     const PowerupController& Powerups() const { return powerupController; }
 
@@ -180,6 +187,9 @@ private:
     MagicalTokenComponent magicalTokenComp{*this};
     bool isMagicalAuraActivate = false, isDiscoSpoteLightActivate = false;
     std::unique_ptr<EffectManager> effectManager;
+    std::vector<engine::Ref<HitboxInteractable>> hitboxes;
+    bool tumbling = false;
+    float tumbleTimer = 0;
     PowerupController powerupController{*this};
     float powerupUseTimer = 0;
 };
