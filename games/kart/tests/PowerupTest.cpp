@@ -2,6 +2,7 @@
 
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/RaceTrack.h"
+#include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 
@@ -101,6 +102,15 @@ TEST_F(Controller, AGlidePutsThePowerupAsideAndGivesItBackWhole) {
     held.SetPowerup(P::Mirror);
     held.OnGlidingChange(false);
     EXPECT_EQ(held.CurrentPowerup(), P::Mirror);
+}
+
+// KartConfig's priorities: HotDog 5, Frisbee 7, Staff 9.
+TEST_F(Controller, ACopyTakesTheBestSharedPowerupOrAHotDog) {
+    const ConfigZazuvIvadad& config = *race.common;
+    EXPECT_EQ(CopyEffect::Best({P::None, P::None}, config), P::HotDog);
+    EXPECT_EQ(CopyEffect::Best({P::HotDog, P::Frisbee, P::HotDog}, config), P::Frisbee);
+    EXPECT_EQ(CopyEffect::Best({P::Frisbee, P::Staff}, config), P::Staff);
+    EXPECT_EQ(CopyEffect::Best({P::BofflinGas, P::DudezIzera}, config), P::HotDog);  // never one of a series
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/core/Random.h"
 
@@ -92,6 +94,28 @@ void BoostShieldEffect::Update(float) {
     if (!canBoost || !vehicle.TouchedCoin || vehicle.Effects().HasBoost()) return;
     vehicle.Effects().ApplyEffect("TurboBoost", Powerup::None);
     canBoost = vehicle.TouchedCoin = false;
+}
+
+Powerup CopyEffect::Best(const std::vector<Powerup>& held, const ConfigZazuvIvadad& config) {
+    Powerup best = Powerup::None;
+    const auto priority = [&](Powerup p) {
+        return p == Powerup::None ? 0 : config.GetPowerupPriority(std::string(PowerupManager::GetName(p)));
+    };
+    for (const Powerup p : held) {
+        const int value = static_cast<int>(p);
+        if (value >= 1 && value <= kLastGlobalPowerup && priority(p) > priority(best)) best = p;
+    }
+    return static_cast<int>(best) < 2 ? Powerup::HotDog : best;
+}
+
+void CopyEffect::Update(float deltaTime) {
+    waitTime -= deltaTime;
+    if (waitTime > 0) return;
+    std::vector<Powerup> held;
+    if (const auto race = RailsGame::instance()) {
+        for (const engine::Owned<Vehicle>& kart : race->Vehicles()) held.push_back(kart->Powerups().CurrentPowerup());
+    }
+    vehicle.Powerups().SetPowerup(Best(held, vehicle.Config()));
 }
 
 void CollisionChangeEffect::OnStart() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/kart/race/data/DataTuning.h"
 #include "games/kart/world/effects/CarEffect.h"
 
 namespace Zipwick {
+
+class ConfigZazuvIvadad;
 
 /// A change of top speed (a slow-down when negative), acceleration and handling. When it starts, part of the gap to
 /// the new top speed is given at once; a strong boost on the child's kart also widens the camera's view.
@@ -125,6 +128,21 @@ public:
 
 private:
     bool canBoost = true;
+};
+
+/// Waits, then copies the best shared power-up that any kart of the race holds (by the configuration's priority,
+/// the earlier kart on a tie), or a hot dog when none holds one.
+class CopyEffect final : public CarEffect {
+public:
+    CopyEffect(Vehicle& vehicle, float duration, std::string id)
+        : CarEffect(vehicle, duration, std::move(id)), waitTime(duration) {}
+
+    void Update(float deltaTime) override;
+    /// The power-up to copy from these holdings, in race order.
+    static Powerup Best(const std::vector<Powerup>& held, const ConfigZazuvIvadad& config);
+
+private:
+    float waitTime;
 };
 
 /// Slower steering: the kart takes `SlipFactor` times as long to reach full yaw.

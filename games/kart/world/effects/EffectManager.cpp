@@ -104,6 +104,7 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
             CollisionChangeEffect::Box{data.colHalfWidth, data.colFrontLength, data.colBackLength},
             data.collisionType));
     }
+    if (data.effectId == "MagnifyingGlass") Add(std::make_unique<CopyEffect>(vehicle, duration, data.effectId));
     std::vector<std::unique_ptr<CarEffect>> toStart = std::move(tempEffects);
     tempEffects.clear();
     for (std::unique_ptr<CarEffect>& effect : toStart) ApplyEffect(std::move(effect));
