@@ -1,8 +1,13 @@
 #include "games/towerdefence/Register.h"
 
 #include "frameworks/pavo/Register.h"
+#include "games/towerdefence/actors/EnemySpawner.h"
+#include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/LandEnemy.h"
+#include "games/towerdefence/actors/QMVBoss.h"
+#include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -37,6 +42,7 @@ void Register(engine::TypeRegistry& types) {
               CameraController>();
     types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
+    types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
                                         SaveObject foreign = SaveObject::Fresh();
                                         foreign.dataVersion = SaveManager::DATA_VERSION + 1;

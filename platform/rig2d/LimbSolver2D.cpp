@@ -41,10 +41,11 @@ void LimbSolver2D::Solve() {
     const Vec3 root = upper->position(), goal = target->position();
     const float first = (lower->position() - root).Length(),
                 second = (effector->position() - lower->position()).Length();
+    // A limb shrunk to nothing (a character growing in from scale 0) has no reach to bound.
+    if (first < kLeast || second < kLeast) return;
     const Vec3 toGoal = goal - root;
     const float reach =
         std::clamp(Vec2{toGoal.x, toGoal.y}.Length(), std::abs(first - second) + kLeast, first + second - kLeast);
-    if (first < kLeast || second < kLeast) return;
 
     // The elbow lies where the two bones' circles cross, on the side that `flip` chooses.
     const float atRoot =

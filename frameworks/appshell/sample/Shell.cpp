@@ -1,3 +1,4 @@
+#include "frameworks/appshell/sample/ShellScenes.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
@@ -6,58 +7,11 @@ namespace samples {
 namespace {
 
 using namespace content;
+using shell::SceneOfItsOwn;
+using shell::TypeOf;
 
-constexpr const char* kPrefix = "vlmo_ferrit_";
 /// As wide as a menu with its mascot, so that a phone held upright shows them as large as one held sideways.
 constexpr engine::Vec2 kMenuScreen{720, 720};
-
-std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
-
-/// A scene in a bundle of its own, named after it, that shares the permanently loaded bundle's art.
-Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, const std::string& bundleName) {
-    Scene& scene = game.AddBundle(kPrefix + bundleName).DependsOn(shared).AddScene(name);
-    scene.Add(Camera2D(5, kSky));
-    return scene;
-}
-
-/// Covers every scene during a change. Its second child is the picture that the loading screen shows and hides.
-Node LoadingScreen() {
-    Node loading = ui::Canvas("LoadingScreen", ui::kLandscape, 100).With(TypeOf("LoadingScreenSingleton"));
-    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12)).With(TypeOf("SetTextUsingManifest"));
-    Node& picture = loading.Add(ui::Background("loading_backdrop").Named("LoadingPicture")).Inactive();
-    picture.Add(ui::Icon("Fox", "fox", 220).At(0, 60));
-    picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));
-    return loading;
-}
-
-void AddStub(Game& game, const Bundle& shared) {
-    Scene& stub = SceneOfItsOwn(game, shared, "Stub", "stub");
-    game.MainScene(game.AddBundle(std::string(kPrefix) + "stub"), "Stub");
-    stub.Add(ui::Canvas()).Add(ui::Background(kCream, kSky));
-    stub.Add("Stub").With(TypeOf("StubLoader"), {{"m_startupScene", "Splash"}});
-}
-
-void AddSplash(Game& game, const Bundle& shared) {
-    Scene& splash = SceneOfItsOwn(game, shared, "Splash", "splash");
-    Node& canvas = splash.Add(ui::Canvas("Canvas", kMenuScreen));
-    canvas.Add(ui::Background(kPurple, kCream));
-    canvas.Add(ui::Title("Studio", "Quillstep", 96));
-    splash.Add(LoadingScreen());
-    splash.Add("Splash").With(TypeOf("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
-}
-
-void AddTitle(Game& game, const Bundle& shared) {
-    Scene& title = SceneOfItsOwn(game, shared, "Title", "title");
-    title.Add("Title")
-        .With(TypeOf("TitleScreen"), {{"m_ipSelectScene", "Playsets"}})
-        .With(TypeOf("AnalyticCallerComponent"));
-    Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
-    play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
-    Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
-    canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
-    canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
-}
 
 void AddPlaysets(Game& game, const Bundle& shared) {
     Scene& playsets = SceneOfItsOwn(game, shared, "Playsets", "playsets");
@@ -75,11 +29,11 @@ void AddPlaysets(Game& game, const Bundle& shared) {
 
 void Shell(Game& game) {
     game.Listed("The shell of four studio apps");
-    Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
-    shared.Add("fox", Emoji("🦊", 256)).Add("loading_backdrop", Backdrop(kBlue, kPurple));
-    AddStub(game, shared);
-    AddSplash(game, shared);
-    AddTitle(game, shared);
+    Bundle& shared = game.AddBundle(std::string(shell::kPrefix) + "permanently_loaded");
+    shell::AddShellArt(shared);
+    shell::AddStub(game, shared);
+    shell::AddSplash(game, shared);
+    shell::AddTitle(game, shared, "Playsets");
     AddPlaysets(game, shared);
 }
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-namespace LaneDefence {
+namespace Wobbletons {
 
-Lane::Lane(LaneLayout layout) : layout_(layout), tiles(std::max(layout.length, 0)) {}
+LaneTiles::LaneTiles(LaneLayout layout) : layout_(layout), tiles(std::max(layout.length, 0)) {}
 
-Tile* Lane::GetTile(int index) { return index >= 0 && index < length() ? &tiles[index] : nullptr; }
+Tile* LaneTiles::GetTile(int index) { return index >= 0 && index < length() ? &tiles[index] : nullptr; }
 
-void Lane::ReserveOccupancy(int index, Occupant who) {
+void LaneTiles::ReserveOccupancy(int index, Occupant who) {
     if (Tile* tile = GetTile(index)) tile->reserved = who;
 }
 
-bool Lane::Occupy(int index, Occupant who) {
+bool LaneTiles::Occupy(int index, Occupant who) {
     Tile* tile = GetTile(index);
     if (!tile || (tile->reserved != kNobody && tile->reserved != who)) return false;
     tile->occupant = who;
@@ -20,7 +20,7 @@ bool Lane::Occupy(int index, Occupant who) {
     return true;
 }
 
-Occupant Lane::Leave(int index) {
+Occupant LaneTiles::Leave(int index) {
     Tile* tile = GetTile(index);
     if (!tile) return kNobody;
     const Occupant left = tile->occupant;
@@ -28,45 +28,46 @@ Occupant Lane::Leave(int index) {
     return left;
 }
 
-void Lane::DisableForDuration(float seconds) {
+void LaneTiles::DisableForDuration(float seconds) {
     enabled_ = false;
     disableTime = seconds;
 }
 
-void Lane::Tick(float seconds) {
+void LaneTiles::Tick(float seconds) {
     if (disableTime <= 0) return;
     disableTime -= seconds;
     if (disableTime <= 0) enabled_ = true;
 }
 
-Lane* Board::Add(LaneLayout layout) {
+LaneTiles* Board::Add(LaneLayout layout) {
     if (layout.length < 1 || LaneOf(layout.direction)) return nullptr;
+    lanes_.reserve(kDirections.size());  // At most one lane a direction, so a lane never moves once made.
     return &lanes_.emplace_back(layout);
 }
 
-Lane* Board::LaneOf(Direction direction) {
-    auto found = std::ranges::find(lanes_, direction, &Lane::direction);
+LaneTiles* Board::LaneOf(Direction direction) {
+    auto found = std::ranges::find(lanes_, direction, &LaneTiles::direction);
     return found != lanes_.end() ? &*found : nullptr;
 }
 
-std::vector<Lane*> Board::Enabled(std::optional<Direction> except) {
-    std::vector<Lane*> open;
-    for (Lane& lane : lanes_)
+std::vector<LaneTiles*> Board::Enabled(std::optional<Direction> except) {
+    std::vector<LaneTiles*> open;
+    for (LaneTiles& lane : lanes_)
         if (lane.enabled() && lane.direction() != except) open.push_back(&lane);
     return open;
 }
 
-Lane* Board::Draw(std::optional<Direction> except, engine::RandomStream& random) {
-    const std::vector<Lane*> open = Enabled(except);
+LaneTiles* Board::Draw(std::optional<Direction> except, engine::RandomStream& random) {
+    const std::vector<LaneTiles*> open = Enabled(except);
     return open.empty() ? nullptr : open[random.Range(0, static_cast<int>(open.size()))];
 }
 
-Lane* Board::GetRandomLane(engine::RandomStream& random) { return Draw(std::nullopt, random); }
+LaneTiles* Board::GetRandomLane(engine::RandomStream& random) { return Draw(std::nullopt, random); }
 
-Lane* Board::SelectNewLane(Direction current, engine::RandomStream& random) { return Draw(current, random); }
+LaneTiles* Board::SelectNewLane(Direction current, engine::RandomStream& random) { return Draw(current, random); }
 
 bool Board::Knockback(Footing& footing, Occupant who) {
-    Lane* lane = footing.lane ? LaneOf(*footing.lane) : nullptr;
+    LaneTiles* lane = footing.lane ? LaneOf(*footing.lane) : nullptr;
     if (!lane) return false;
     lane->Occupy(footing.tile, who);
     Tile* behind = lane->GetTile(footing.tile + 1);
@@ -77,7 +78,7 @@ bool Board::Knockback(Footing& footing, Occupant who) {
 }
 
 bool Board::PrepareForwardMovement(Footing& footing) {
-    Lane* lane = footing.lane ? LaneOf(*footing.lane) : nullptr;
+    LaneTiles* lane = footing.lane ? LaneOf(*footing.lane) : nullptr;
     if (!lane) return false;
     Tile* ahead = lane->GetTile(footing.tile - 1);
     if (!ahead || !ahead->Vacant()) return false;
@@ -89,7 +90,7 @@ bool Board::PrepareForwardMovement(Footing& footing) {
 
 std::vector<Occupant> Board::KnockbackOrder(Direction direction) {
     std::vector<Occupant> order;
-    Lane* lane = LaneOf(direction);
+    LaneTiles* lane = LaneOf(direction);
     if (!lane) return order;
     for (int index = lane->length() - 1; index >= 0; --index)
         if (Occupant who = lane->GetTile(index)->Holder(); who != kNobody) order.push_back(who);
@@ -99,7 +100,7 @@ std::vector<Occupant> Board::KnockbackOrder(Direction direction) {
 std::optional<Footing> Board::LaneChangeTarget(const Footing& from, engine::RandomStream& random) {
     if (!from.lane) return std::nullopt;
     for (int attempt = 0; attempt < kLaneChangeAttempts; ++attempt) {
-        Lane* lane = SelectNewLane(*from.lane, random);
+        LaneTiles* lane = SelectNewLane(*from.lane, random);
         if (!lane) return std::nullopt;
         for (int index = std::min(from.tile + 1, lane->length() - 1); index < lane->length(); ++index)
             if (lane->GetTile(index)->Vacant()) return Footing{lane->direction(), index};
@@ -107,4 +108,4 @@ std::optional<Footing> Board::LaneChangeTarget(const Footing& from, engine::Rand
     return std::nullopt;
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

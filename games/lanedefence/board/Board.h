@@ -6,7 +6,7 @@
 #include "games/lanedefence/board/LaneLayout.h"
 #include "platform/core/Random.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// Who stands on or hops onto a tile; `kNobody` is an empty place.
 using Occupant = int;
@@ -28,9 +28,9 @@ struct Footing {
     int tile = 0;
 };
 
-class Lane {
+class LaneTiles {
 public:
-    explicit Lane(LaneLayout layout);
+    explicit LaneTiles(LaneLayout layout);
 
     const LaneLayout& layout() const { return layout_; }
     Direction direction() const { return layout_.direction; }
@@ -39,6 +39,7 @@ public:
 
     /// None when `index` lies outside the lane.
     Tile* GetTile(int index);
+    const Tile* GetTile(int index) const { return const_cast<LaneTiles*>(this)->GetTile(index); }
 
     void ReserveOccupancy(int index, Occupant who);
     /// Refused while the tile is reserved for someone else.
@@ -63,14 +64,15 @@ private:
 class Board {
 public:
     /// A layout of no tiles makes no lane.
-    Lane* Add(LaneLayout layout);
-    Lane* LaneOf(Direction direction);
-    std::vector<Lane>& lanes() { return lanes_; }
+    LaneTiles* Add(LaneLayout layout);
+    void Clear() { lanes_.clear(); }
+    LaneTiles* LaneOf(Direction direction);
+    std::vector<LaneTiles>& lanes() { return lanes_; }
 
     /// An enabled lane, each equally likely; none while every lane is closed, and the caller waits.
-    Lane* GetRandomLane(engine::RandomStream& random);
+    LaneTiles* GetRandomLane(engine::RandomStream& random);
     /// An enabled lane other than `current`; none when there is no such lane.
-    Lane* SelectNewLane(Direction current, engine::RandomStream& random);
+    LaneTiles* SelectNewLane(Direction current, engine::RandomStream& random);
 
     /// Steps `who` one tile out when that tile is free, leaving its own and reserving the new one. An enemy without
     /// a lane, or with nothing free behind it, stays in place. Answers whether it moved.
@@ -86,10 +88,10 @@ public:
     static constexpr int kLaneChangeAttempts = 100;
 
 private:
-    std::vector<Lane*> Enabled(std::optional<Direction> except);
-    Lane* Draw(std::optional<Direction> except, engine::RandomStream& random);
+    std::vector<LaneTiles*> Enabled(std::optional<Direction> except);
+    LaneTiles* Draw(std::optional<Direction> except, engine::RandomStream& random);
 
-    std::vector<Lane> lanes_;
+    std::vector<LaneTiles> lanes_;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

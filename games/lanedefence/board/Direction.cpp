@@ -1,6 +1,6 @@
 #include "games/lanedefence/board/Direction.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 engine::Vec2 Outwards(Direction direction) {
     switch (direction) {
@@ -17,4 +17,4 @@ std::array<Direction, 2> CrossingLanes(Direction direction) {
     return vertical ? std::array{Direction::Left, Direction::Right} : std::array{Direction::Up, Direction::Down};
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

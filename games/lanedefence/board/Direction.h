@@ -4,7 +4,7 @@
 
 #include "platform/core/math/Vec.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// The four lanes as seen from the centre tile at the world origin.
 enum class Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
@@ -18,4 +18,4 @@ engine::Vec2 Outwards(Direction direction);
 /// The two lanes that cross the line of `direction`, in the order a draw of 0 or 1 picks them.
 std::array<Direction, 2> CrossingLanes(Direction direction);
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

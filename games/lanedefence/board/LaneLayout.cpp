@@ -1,6 +1,6 @@
 #include "games/lanedefence/board/LaneLayout.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 constexpr int kOrdersPerLayer = 1000;
 }
@@ -23,4 +23,4 @@ int LaneLayout::ThrowerTile(bool boss) const {
 
 int LayeredOrder(SortingLayer layer, int order) { return static_cast<int>(layer) * kOrdersPerLayer + order; }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -2,7 +2,7 @@
 
 #include "games/lanedefence/board/Direction.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// Where a lane's tiles lie: tile 0 next to the centre, each further tile one `tileSize` outwards.
 struct LaneLayout {
@@ -36,4 +36,4 @@ enum class SortingLayer {
 };
 int LayeredOrder(SortingLayer layer, int order);
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

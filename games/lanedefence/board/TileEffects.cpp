@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 bool Permanent(const TileEffect& effect) {
     return !effect.SpentBy(TileEvent::Reserve) && !effect.SpentBy(TileEvent::Enter) &&
@@ -27,4 +27,4 @@ void TileEffects::Raise(TileEvent event, Occupant who) {
     std::erase_if(effects, [event](const auto& effect) { return effect->SpentBy(event); });
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -6,7 +6,7 @@
 
 #include "games/lanedefence/board/Board.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// What happens on a tile, as its effects hear it.
 enum class TileEvent { Reserve, Enter, Leave };
@@ -51,4 +51,4 @@ private:
     std::vector<std::shared_ptr<TileEffect>> effects;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

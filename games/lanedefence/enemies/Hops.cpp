@@ -1,6 +1,6 @@
 #include "games/lanedefence/enemies/Hops.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 constexpr float kLaneChangeLength = 2.5f, kLaneChangeHeight = 30;
 constexpr Hop kPushed{1.0f, 0.5f}, kShaken{0.4f, 0.5f};
@@ -25,4 +25,4 @@ int StartBurstHop(int& hopsLeft, int maxPerBurst) {
 
 engine::Vec2 FlightGoal(Direction lane) { return Outwards(lane) * kFlightDistance; }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -2,7 +2,7 @@
 
 #include "games/lanedefence/board/Direction.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// One hop of an enemy between tiles.
 struct Hop {
@@ -28,4 +28,4 @@ int StartBurstHop(int& hopsLeft, int maxPerBurst);
 /// Where a dead enemy flies to, before the random spread, off the board beyond its lane.
 engine::Vec2 FlightGoal(Direction lane);
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 int ClipFrame(float normalizedTime, float clipSeconds, float framesPerSecond) {
     return static_cast<int>(std::floor(normalizedTime * clipSeconds * framesPerSecond));
@@ -24,4 +24,4 @@ bool AttackFrame::Exit() {
     return fires;
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

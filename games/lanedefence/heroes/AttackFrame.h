@@ -1,6 +1,6 @@
 #pragma once
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// The clip frame that a play of an attack state has reached: whole frames, counting on through repeats.
 int ClipFrame(float normalizedTime, float clipSeconds, float framesPerSecond);
@@ -19,4 +19,4 @@ private:
     bool fired = true;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

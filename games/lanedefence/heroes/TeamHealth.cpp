@@ -1,6 +1,6 @@
 #include "games/lanedefence/heroes/TeamHealth.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 bool TeamHealth::Hurt(int damage) {
     if (Protected() || health <= 0) return false;
@@ -9,4 +9,4 @@ bool TeamHealth::Hurt(int damage) {
     return true;
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

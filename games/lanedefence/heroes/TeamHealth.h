@@ -1,6 +1,6 @@
 #pragma once
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// The heroes' shared health. The short invulnerability after a hit and a raised shield are kept apart, so that the
 /// end of the one never lowers the other.
@@ -10,6 +10,7 @@ public:
 
     int current() const { return health; }
     bool Protected() const { return hitInvulnerable || shielded; }
+    bool Shielded() const { return shielded; }
 
     /// Answers whether the hit landed; a landed hit starts the hit invulnerability.
     bool Hurt(int damage);
@@ -24,4 +25,4 @@ private:
     bool shielded = false;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

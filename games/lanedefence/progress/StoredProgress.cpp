@@ -2,7 +2,7 @@
 
 #include "platform/storage/StoredSettings.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 constexpr std::string_view kProgress = "LevelProgress";
@@ -27,4 +27,4 @@ void StoredProgress::SaveScore(std::string_view levelName, int levelNumber, int 
 
 void StoredProgress::EraseAll() { engine::StoredSettings::DeleteWithPrefix(kPrefix); }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

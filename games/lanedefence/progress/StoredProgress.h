@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// What the game remembers between runs, in the app's shared stored settings under the game's own prefix.
 ///
@@ -26,4 +26,4 @@ struct StoredProgress {
     static void EraseAll();
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 constexpr float kStarEnemyFactor = 2;
 }
@@ -22,4 +22,4 @@ bool ScoreTally::Add(int points) {
     return completed = true;
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

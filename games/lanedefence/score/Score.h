@@ -1,6 +1,6 @@
 #pragma once
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 inline constexpr int kMaxStars = 3;
 
@@ -18,6 +18,8 @@ public:
 
     /// Answers true on the one addition that meets the goal.
     bool Add(int points);
+    /// Counts the goal as met without adding anything.
+    void Complete() { completed = true; }
     float Progress() const { return static_cast<float>(score) / static_cast<float>(target); }
     int current() const { return score; }
     bool reached() const { return completed; }
@@ -28,4 +30,4 @@ private:
     bool completed = false;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -1,6 +1,6 @@
 #include "games/lanedefence/skills/HatTrick.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 /// Moves `from` towards `goal` by `distance`, and answers whether it arrived.
@@ -41,4 +41,4 @@ bool HatFlight::Step(float seconds) {
     return ended = MoveTowards(at, engine::Vec2::Zero, distance);
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

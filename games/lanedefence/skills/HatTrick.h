@@ -4,7 +4,7 @@
 
 #include "games/lanedefence/board/Board.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// The two lanes a hat flies: out along the aimed lane, back along a crossing one.
 struct HatTrickLanes {
@@ -39,4 +39,4 @@ private:
     bool ended = false;
 };
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

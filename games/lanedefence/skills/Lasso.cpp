@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 /// The lowest tile below `reach` that somebody holds, or -1.
-int NearestHeld(Lane& lane, int reach) {
+int NearestHeld(LaneTiles& lane, int reach) {
     for (int index = 0; index < std::min(reach, lane.length()); ++index)
         if (lane.GetTile(index)->Holder() != kNobody) return index;
     return -1;
@@ -26,17 +26,17 @@ std::array<Direction, 3> LassoCandidates(Direction aimed) {
 }
 
 std::optional<LassoAim> AimLasso(Board& board, Direction aimed) {
-    Lane* lane = board.LaneOf(aimed);
+    LaneTiles* lane = board.LaneOf(aimed);
     const int caught = lane ? NearestHeld(*lane, kLassoReach) : -1;
     if (caught < 0) return std::nullopt;
 
     LassoAim aim{{aimed, caught}, std::nullopt};
     for (Direction candidate : LassoCandidates(aimed)) {
-        Lane* other = board.LaneOf(candidate);
+        LaneTiles* other = board.LaneOf(candidate);
         const int nearest = other ? NearestHeld(*other, other->length()) : -1;
         if (nearest >= 0 && (!aim.thrownAt || nearest < aim.thrownAt->tile)) aim.thrownAt = Footing{candidate, nearest};
     }
     return aim;
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -5,7 +5,7 @@
 
 #include "games/lanedefence/board/Board.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// The three other lanes, in the order the lasso looks along them for an enemy to throw the caught one at.
 std::array<Direction, 3> LassoCandidates(Direction aimed);
@@ -23,4 +23,4 @@ std::optional<LassoAim> AimLasso(Board& board, Direction aimed);
 
 inline constexpr int kLassoReach = 6;
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -6,7 +6,7 @@
 #include "games/lanedefence/board/Board.h"
 #include "games/lanedefence/board/TileEffects.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 constexpr Occupant kFirst = 1, kSecond = 2, kThird = 3;
@@ -69,7 +69,7 @@ TEST(Board, MakesOneLaneADirectionAndNoneOfNoTiles) {
     EXPECT_EQ(board.lanes().size(), 1u);
     EXPECT_EQ(board.LaneOf(Direction::Up), nullptr);
 
-    Lane& lane = *board.LaneOf(Direction::Left);
+    LaneTiles& lane = *board.LaneOf(Direction::Left);
     EXPECT_NE(lane.GetTile(0), nullptr);
     EXPECT_NE(lane.GetTile(5), nullptr);
     EXPECT_EQ(lane.GetTile(6), nullptr);
@@ -78,7 +78,7 @@ TEST(Board, MakesOneLaneADirectionAndNoneOfNoTiles) {
 
 TEST(Board, OpensADisabledLaneOnTheTickThatEndsItsCountdown) {
     Board board = Lay({Direction::Left});
-    Lane& lane = *board.LaneOf(Direction::Left);
+    LaneTiles& lane = *board.LaneOf(Direction::Left);
     lane.DisableForDuration(2);
     lane.Tick(1.5f);
     EXPECT_FALSE(lane.enabled());
@@ -115,7 +115,7 @@ TEST(Board, DrawsOnlyOpenLanesAndNoneWhenAllAreClosed) {
 
 TEST(Board, LetsOnlyTheReservingEnemyLand) {
     Board board = Lay({Direction::Left});
-    Lane& lane = *board.LaneOf(Direction::Left);
+    LaneTiles& lane = *board.LaneOf(Direction::Left);
     Footing first = Stand(board, Direction::Left, 3, kFirst);
     Footing second{Direction::Left, 4};
     lane.ReserveOccupancy(4, kSecond);
@@ -216,4 +216,4 @@ TEST(TileEffects, SpendsAnIceMineOnlyOnTheEnemyThatLands) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -2,7 +2,7 @@
 
 #include "games/lanedefence/enemies/Hops.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 TEST(Hops, ShapeEachKindOfHopFromTheEnemysOwn) {
@@ -40,4 +40,4 @@ TEST(Hops, SendTheDeadFlyingOffTheirLane) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

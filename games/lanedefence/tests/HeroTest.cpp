@@ -5,7 +5,7 @@
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 TEST(AttackFrame, CountsWholeFramesOfTheClipThroughRepeats) {
@@ -70,4 +70,4 @@ TEST(TeamHealth, KeepsAShieldUpWhenTheHitInvulnerabilityEnds) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

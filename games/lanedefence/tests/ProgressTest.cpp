@@ -7,7 +7,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "testing/fixture/TestEngine.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 using engine::StoredSettings;
@@ -60,4 +60,4 @@ TEST_F(Progress, ErasesOnlyThisGamesKeys) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -3,7 +3,7 @@
 #include "games/lanedefence/score/Score.h"
 #include "games/lanedefence/ui/CardFan.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 TEST(Score, DoublesAStarEnemyAndRoundsUp) {
@@ -88,4 +88,4 @@ TEST(CardFan, TurnsRaisesAndGrowsEachCardFromTheFirst) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -4,14 +4,43 @@
 
 #include "games/lanedefence/skills/HatTrick.h"
 #include "games/lanedefence/skills/Lasso.h"
+#include "games/lanedefence/skills/SpecialTargets.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 Board Lay(std::initializer_list<Direction> directions) {
     Board board;
     for (Direction direction : directions) board.Add({direction, 6, 1, 1});
     return board;
+}
+
+TEST(Specials, StrikeTheirLanesAndTiles) {
+    Board board = Lay({Direction::Up, Direction::Left, Direction::Right});
+    const struct {
+        Direction lane;
+        int tile;
+        Occupant who;
+        bool reserved;
+    } standing[] = {{Direction::Left, 0, 1, false},
+                    {Direction::Left, 1, 2, false},
+                    {Direction::Left, 4, 3, true},
+                    {Direction::Up, 2, 4, false},
+                    {Direction::Right, 3, 5, false}};
+    for (const auto& [lane, tile, who, reserved] : standing) {
+        if (reserved) {
+            board.LaneOf(lane)->ReserveOccupancy(tile, who);
+        } else {
+            board.LaneOf(lane)->Occupy(tile, who);
+        }
+    }
+    using Targets = std::vector<Occupant>;
+    EXPECT_EQ(WholeLaneTargets(board, Direction::Left), (Targets{1, 2, 3}));  // one on its way counts
+    EXPECT_TRUE(WholeLaneTargets(board, Direction::Down).empty());            // no such lane
+    EXPECT_EQ(StompTargets(board, 2), (Targets{1, 2}));
+    EXPECT_EQ(StompTargets(board, 2.5f), (Targets{4, 1, 2}));  // tile 2 lies nearer than 2.5; lanes go up first
+    EXPECT_EQ(EverySecondTileTargets(board), (Targets{4, 1, 3}));
+    EXPECT_EQ(HatTrickTargets(board, Direction::Right, Direction::Left, 4), (Targets{5, 1, 2}));
 }
 
 TEST(HatTrick, FliesOnlyAlongLanesThatExist) {
@@ -76,9 +105,9 @@ TEST(HatTrick, JumpsToTheOtherLanesEndAtTheTurn) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 TEST(Lasso, LooksAlongTheOtherLanesInItsOwnOrder) {
@@ -125,4 +154,4 @@ TEST(Lasso, CatchesTheNearestAndThrowsItAtTheNearestElsewhere) {
 }
 
 }  // namespace
-}  // namespace LaneDefence
+}  // namespace Wobbletons

@@ -1,6 +1,6 @@
 #include "games/lanedefence/ui/CardFan.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 namespace {
 
 float FirstX(const CardFan& fan, int count) {
@@ -38,4 +38,4 @@ std::vector<std::optional<CardPlacement>> LayOut(const CardFan& fan, const std::
     return placed;
 }
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

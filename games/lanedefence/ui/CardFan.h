@@ -6,7 +6,7 @@
 
 #include "platform/core/math/Vec.h"
 
-namespace LaneDefence {
+namespace Wobbletons {
 
 /// How a row of cards spreads out. Each card steps on from the one before by the offsets.
 struct CardFan {
@@ -31,4 +31,4 @@ struct CardPlacement {
 /// Places each active card; inactive cards count towards the spread but take no place and leave no gap.
 std::vector<std::optional<CardPlacement>> LayOut(const CardFan& fan, const std::vector<bool>& active);
 
-}  // namespace LaneDefence
+}  // namespace Wobbletons

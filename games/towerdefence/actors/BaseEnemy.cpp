@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -21,6 +22,7 @@
 #include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/play/TrophyManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/tutorials/TutorialZone.h"
 #include "platform/core/Time.h"
@@ -311,6 +313,7 @@ void BaseEnemy::OnDefeat(bool withoutEffects) {
         if (data->CanHaveChildren()) SpawnChildren();
     }
     if (world && world->enemyManager()) world->enemyManager()->RemoveEnemy(*this, true);
+    if (const engine::Ref<TrophyManager> trophies = TrophyManager::instance()) trophies->OnEnemyDefeat();
     transform().SetParent(nullptr);
     LeaveLevel(true);
     if (sheepForm) sheepForm->SetActive(false);
@@ -318,7 +321,9 @@ void BaseEnemy::OnDefeat(bool withoutEffects) {
     const int id = data ? data->id : -1;
     engine::Destroy(*this);
     if (game && game->tutorial()) game->tutorial()->OnEnemyDied(id);
-    if (!withoutEffects && TutorialFinished() && game) game->OnEnemyDefeated();
+    if (withoutEffects) return;
+    if (TutorialFinished() && game) game->OnEnemyDefeated();
+    if (qmvBoss) qmvBoss->OnMinionDefeated();
 }
 
 void BaseEnemy::BoomerExplosion() {

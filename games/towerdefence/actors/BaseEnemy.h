@@ -19,6 +19,7 @@ class DangerZone;
 class Effect;
 class EnemyPoint;
 class HealthBar;
+class QMVBoss;
 
 /// What every enemy shares: it walks the path graph towards the sheep, takes hits through its armour and buffs, can
 /// be stopped, frozen, put to sleep, camouflaged or made to rage, pays energy when defeated, and takes a sheep at the
@@ -74,6 +75,7 @@ public:
     bool appear = true;   ///< Shows the appear effect on its first frame.
     bool needsInitialTarget = false;
     engine::Ref<EnemyPoint> currentTargetPoint;
+    engine::Ref<QMVBoss> qmvBoss;  ///< The boss whose minion this is; none for any other enemy.
 
 protected:
     void OnCreate() override;
@@ -87,10 +89,11 @@ protected:
     virtual void ReachedGoal();
     virtual void PreDestroy();
 
-    void SetAnimatorInt(std::string_view key, int value);
-    void SetAnimatorBool(std::string_view key, bool value);
-    void SetAnimatorTrigger(std::string_view key);
-    void SetAnimatorSpeed(float speed);
+    virtual void SetAnimatorInt(std::string_view key, int value);
+    virtual void SetAnimatorBool(std::string_view key, bool value);
+    virtual void SetAnimatorTrigger(std::string_view key);
+    virtual void SetAnimatorSpeed(float speed);
+    bool IsObjectFrozen() const { return objectFrozen; }
 
     const DataEnemy* data = nullptr;
     std::unique_ptr<BuffComponent> buffComp;

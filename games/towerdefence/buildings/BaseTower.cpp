@@ -371,6 +371,20 @@ void BaseTower::DisableInfinite() {
     OnTowerDisable(true, tables ? FactoryBuff(*tables).Create(BUFF_TOWER_BOOMER_INFINITE) : nullptr);
 }
 
+void BaseTower::BossDisable() {
+    const DemoData* tables = Settings::data();
+    std::unique_ptr<Buff> buff = tables ? FactoryBuff(*tables).Create(BUFF_BOSS_DISABLE) : nullptr;
+    if (!disabled) return OnTowerDisable(true, std::move(buff));
+    // Already disabled: the boss's disable takes the place of the one running, and lasts its own time.
+    if (!buff) return;
+    const engine::Ref<BaseTower> self = *this;
+    buff->SetEndCallback([self](Buff&) {
+        if (self) self->OnTowerDisable(false, nullptr);
+    });
+    buffComp->AddBuff(std::move(buff));
+    if (const engine::Ref<HudGame> hud = HudGame::Instance()) hud->HideActionsMenu(*this);
+}
+
 void BaseTower::OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff) {
     if (value) {
         if (!IsInterruptible() || state == State::DISABLED) return;

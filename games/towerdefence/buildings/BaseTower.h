@@ -74,6 +74,8 @@ public:
     /// True disables it with its timed effect; false makes it work again.
     void SetDisabled(bool value);
     void DisableInfinite();
+    /// The boss's laser: disables the tower for the boss buff's time, or, on a disabled tower, restarts that time.
+    void BossDisable();
     void Freeze(bool value);
     virtual void CeaseFire(bool cease);
     virtual float Range() const;

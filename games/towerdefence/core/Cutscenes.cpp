@@ -1,5 +1,8 @@
 #include "games/towerdefence/core/Cutscenes.h"
 
+#include <optional>
+#include <string_view>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "platform/core/Type.h"
@@ -85,6 +88,20 @@ void GameplayListener::WaitingLoop(const std::string& loop, const std::string& n
     level->PlayGameplayCustcene(std::exchange(nextCutscene, false) ? next : loop);
 }
 
+namespace {
+
+/// The loops of the enraged boss's defeat, each waiting for the dialogue, and what follows each.
+std::optional<std::string> EnragedDefeatLoop(const std::string& name) {
+    static constexpr std::string_view kLoop = "BossEnragedDefeatCutscene_loop";
+    constexpr int kLoops = 4;
+    if (!name.starts_with(kLoop) || name.size() != kLoop.size() + 1) return std::nullopt;
+    const int number = name.back() - '0';
+    if (number < 1 || number > kLoops) return std::nullopt;
+    return number == kLoops ? "BossEnragedDefeatCutscene_end" : std::string(kLoop) + std::to_string(number + 1);
+}
+
+}  // namespace
+
 void GameplayListener::OnFinishedTimeline(const std::string& name) {
     const engine::Ref<GameKZ9> level = Level();
     if (!level) return;
@@ -95,9 +112,20 @@ void GameplayListener::OnFinishedTimeline(const std::string& name) {
         WaitingLoop(name, "EnterLevelCutscene_2");
     } else if (name == "EnterLevelCutscene_2" || name == "ChallengeIntroCutscene") {
         level->OnStart();
+    } else if (name == "BossAppearCutscene" || name == "BossEnragedAppearCutscene") {
+        level->EndGameplayCutscene();
+        level->BossIntroFinished();
     } else if (name == "BossDefeatCutscene") {
         level->EndGameplayCutscene();
         level->PlayGameplayCustcene("WinCutscene");
+    } else if (name == "BossEnragedDefeatCutscene") {
+        level->EndGameplayCutscene();
+        level->PlayGameplayCustcene("BossEnragedDefeatCutscene_loop1");
+    } else if (const auto loop = EnragedDefeatLoop(name)) {
+        WaitingLoop(name, *loop);
+    } else if (name == "BossEnragedDefeatCutscene_end") {
+        level->EndGameplayCutscene();
+        level->PlayAttackCutscene("WinCutscene");
     } else if (name == "WinCutscene") {
         level->EndGameplayCutscene();
         level->PlayAttackCutscene("WinCutscene");

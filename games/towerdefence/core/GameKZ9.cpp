@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/actors/LandEnemy.h"
+#include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
@@ -23,6 +25,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/play/TrophyManager.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -37,6 +40,11 @@ namespace {
 using namespace Constants;
 
 engine::PerLaunch<engine::Ref<GameKZ9>> running;
+
+constexpr int kBossLevel = 11;
+constexpr int kEnragedBossLevel = 12;
+constexpr int kBossMinion = 14;  ///< The enemy id whose card the boss of level 11 brings; 15 on the other levels.
+constexpr int kEnragedBossMinion = 15;
 
 const DataLevel* LevelRecord(int level) {
     const DemoData* tables = Settings::data();
@@ -198,7 +206,52 @@ void GameKZ9::OnEnemyDefeated() {
     WaveManager* waves = m_world->waveManager();
     // The last wave may still have enemies to bring in: the level is won only once every spawner has finished, and
     // the waves ask again then.
-    if (landEnemyLeft || !waves || waves->IsThereWaveData() || waves->IsSpawning()) return;
+    if (landEnemyLeft || currentBoss || !waves || waves->IsThereWaveData() || waves->IsSpawning()) return;
+    const int level = Global::Current().level;
+    if (!IsBossLevel(level)) return StartWinTimer();
+    const DemoData* tables = Settings::data();
+    if (!tables) return;
+    const bool enraged = level == kEnragedBossLevel;
+    StartBoss(enraged ? QMVBoss::AttackType::DISABLE : QMVBoss::AttackType::NONE,
+              enraged ? tables->GameData().QMVLvl12Hp : tables->GameData().QMVLvl11Hp, 1, true);
+}
+
+bool GameKZ9::IsBossLevel(int level) { return level == kBossLevel || level == kEnragedBossLevel; }
+
+void GameKZ9::StartBoss(QMVBoss::AttackType attackType, int hp, int numTargets, bool introCutscene) {
+    bossAttackType = attackType;
+    bossHp = hp;
+    bossTargets = numTargets;
+    if (!introCutscene) return BossIntroFinished();
+    const int level = Global::Current().level;
+    if (level == kBossLevel) PlayGameplayCustcene("BossAppearCutscene");
+    if (level == kEnragedBossLevel) PlayGameplayCustcene("BossEnragedAppearCutscene");
+}
+
+void GameKZ9::BossIntroFinished() {
+    const char* name = bossAttackType != QMVBoss::AttackType::NONE ? "EQMV" : "QMV";
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, name);
+    if (!original) return;
+    engine::SceneObject& boss = engine::Clone(*original);
+    currentBoss = boss.GetComponent<QMVBoss>();
+    if (currentBoss) {
+        currentBoss->towerAttackType = bossAttackType;
+        currentBoss->SetMaxHp(bossHp);
+        currentBoss->numTargets = bossTargets;
+    }
+    const int level = Global::Current().level;
+    if (const engine::Ref<SaveManager> save = SaveManager::instance())
+        save->UnlockEnemy(level == kBossLevel ? kBossMinion : kEnragedBossMinion);
+    if (m_world) m_world->EnableAllSpawnPoints(false);
+    if (level == kEnragedBossLevel) {
+        Pavo::SApplication::StopSoundsBgs();
+        Pavo::SApplication::PlaySound(MUS_GAMEPLAY.back(), 1);
+    }
+}
+
+void GameKZ9::OnBossDefeated() {
+    currentBoss = nullptr;
+    // The endless level's waves go on past a boss; that level is not part of this game yet.
     StartWinTimer();
 }
 
@@ -218,6 +271,7 @@ void GameKZ9::StartWinTimer() {
         else
             save->RegisterLevelClear(levelId, global.stars);
     }
+    if (const engine::Ref<TrophyManager> trophies = TrophyManager::instance()) trophies->OnLevelComplete();
     if (m_world && m_world->enemyManager()) m_world->enemyManager()->DestroyAllEnemies();
 }
 
@@ -230,7 +284,10 @@ void GameKZ9::OnWin() {
         if (hero->boxModel) hero->boxModel->SetActive(false);
         hero->transform().SetPosition(hero->transform().position() + engine::Vec3{1000, 0, 0});
     }
-    PlayGameplayCustcene("WinCutscene");
+    const int level = Global::Current().level;
+    PlayGameplayCustcene(level == kBossLevel          ? "BossDefeatCutscene"
+                         : level == kEnragedBossLevel ? "BossEnragedDefeatCutscene"
+                                                      : "WinCutscene");
 }
 
 void GameKZ9::OnLose() {
@@ -312,6 +369,9 @@ void GameKZ9::SetFrozen(bool value) {
     for (const engine::Ref<TowerPoint>& point : m_world->towerPoints())
         if (point)
             if (const engine::Ref<BaseTower> tower = point->CurrentTower()) tower->Freeze(value);
+    for (const engine::Ref<QMVZone>& zone : m_world->QMVZones())
+        if (zone) zone->Freeze(value);
+    if (currentBoss) currentBoss->objectFrozen = value;
 }
 
 void GameKZ9::OnResolutionChanged(int width, int height) {

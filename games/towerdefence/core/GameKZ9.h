@@ -8,6 +8,7 @@
 #include "frameworks/pavo/app/SGame.h"
 #include "frameworks/pavo/input/InputControl.h"
 #include "frameworks/pavo/util/TimerComponent.h"
+#include "games/towerdefence/actors/QMVBoss.h"
 #include "platform/core/Value.h"
 
 namespace Kz9Tower {
@@ -56,7 +57,12 @@ public:
     /// After a defeat or a theft, and once every wave has spawned: the win, when no walker, no boss, no wave data
     /// and no spawner is left.
     void OnEnemyDefeated();
-    void OnBossDefeated() { StartWinTimer(); }
+    /// Brings the boss in: at once, or, with `introCutscene` on the boss levels, once its entrance has played.
+    void StartBoss(QMVBoss::AttackType attackType, int hp, int numTargets, bool introCutscene);
+    /// Places the boss and closes the spawn points.
+    void BossIntroFinished();
+    void OnBossDefeated();
+    engine::Ref<QMVBoss> CurrentBoss() const { return currentBoss; }
     void StartWinTimer();
     void OnWin();
     void OnLose();
@@ -82,6 +88,8 @@ public:
 
 private:
     void OnScanCoolDownEnd();
+    /// The last two story levels end with a boss.
+    static bool IsBossLevel(int level);
     engine::Owned<Tutorial> MakeTutorial() const;
 
     int levelId;
@@ -101,6 +109,10 @@ private:
     engine::Owned<Tutorial> m_tutorial;
     bool m_frozen = false;
     Pavo::ActionManager actionMan;
+    engine::Ref<QMVBoss> currentBoss;
+    QMVBoss::AttackType bossAttackType = QMVBoss::AttackType::NONE;
+    int bossHp = 0;
+    int bossTargets = 0;
 };
 
 }  // namespace Kz9Tower

@@ -5,8 +5,10 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
@@ -96,7 +98,13 @@ void World::Initialize() {
         const engine::Ref<engine::Transform> spawn = portal->transform().Find("scnFXPortalSpawn");
         spawnPortalFxs.push_back(spawn ? spawn->object().GetComponent<engine::ParticleSystem>() : nullptr);
     }
-    // Boss zones and the endless level's waves are not part of this game yet: every level runs the story waves.
+    if (const auto zones = engine::SceneObject::Find("QMVZones")) {
+        std::vector<engine::Ref<QMVZone>> candidates;
+        for (const engine::Ref<engine::Transform>& child : zones->transform().Children())
+            if (const auto zone = child->object().GetComponent<QMVZone>()) candidates.push_back(zone);
+        OrderQMVZones(std::move(candidates));
+    }
+    // The endless level's waves are not part of this game yet: every level runs the story waves.
     waveMan = std::make_unique<WaveManager>(*this, *Settings::data());
     waveMan->Paused(false);
     waveMan->LoadWaveData(Global::Current().level, Global::Current().challenge, 0);
@@ -105,6 +113,30 @@ void World::Initialize() {
     m_hotspotManager = engine::MakeOwned<HotspotManager>();
     EnableSpawnPoint(0, true);
     PlayAreaMusic();
+}
+
+void World::OrderQMVZones(std::vector<engine::Ref<QMVZone>> candidates) {
+    // Consecutive visits go to another floor wherever one is left.
+    std::optional<int> floor;
+    while (!candidates.empty()) {
+        std::vector<std::size_t> elsewhere;
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (!floor || candidates[i]->floor != *floor) elsewhere.push_back(i);
+        const bool anyOther = !elsewhere.empty();
+        const int count = static_cast<int>(anyOther ? elsewhere.size() : candidates.size());
+        const auto pick = static_cast<std::size_t>(Pavo::Common::GetRandomArrayIndex(count));
+        const std::size_t index = anyOther ? elsewhere[pick] : pick;
+        floor = candidates[index]->floor;
+        qmvZones.push_back(candidates[index]);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+engine::Ref<QMVZone> World::NextQMVZone() {
+    if (qmvZones.empty()) return nullptr;
+    const engine::Ref<QMVZone> zone = qmvZones.at(qmvZoneIndex);
+    qmvZoneIndex = (qmvZoneIndex + 1) % qmvZones.size();
+    return zone;
 }
 
 void World::PlayAreaMusic() const {

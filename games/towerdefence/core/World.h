@@ -25,6 +25,7 @@ class QuadraticBezierCurve;
 class TowerPoint;
 class WaveManager;
 class ZoomSphere;
+class QMVZone;
 
 /// The level scene as the game sees it: its containers and markers, found by name, the hero, the build points and
 /// the managers of waves, enemies, sheep and bushes. Towers, effects and the world's short sounds are made here.
@@ -66,6 +67,9 @@ public:
     bool IsWithinDrawableAngle(engine::Vec3 position, float range) const;
     bool IsZoomed() const;
     engine::Ref<ZoomSphere> ZoomSphereAt(float frame) const;
+    /// The boss zones, in the order of the boss's visits, and the next one to visit, round and round.
+    const std::vector<engine::Ref<QMVZone>>& QMVZones() const { return qmvZones; }
+    engine::Ref<QMVZone> NextQMVZone();
     engine::Ref<engine::ParticleSystem> SpawnPortalFx(int index) const;
     /// A child of a defeated enemy, at its place, known to the enemy manager.
     engine::Ref<BaseEnemy> SpawnChild(int enemyId, const engine::Transform& place);
@@ -100,6 +104,7 @@ public:
 private:
     std::optional<SpawnedEnemy> Spawned(const engine::Ref<BaseEnemy>& enemy) const;
     void PlayAreaMusic() const;
+    void OrderQMVZones(std::vector<engine::Ref<QMVZone>> candidates);
 
     engine::Ref<CameraController> m_camera;
     std::unique_ptr<WaveManager> waveMan;
@@ -117,6 +122,8 @@ private:
     engine::Ref<QuadraticBezierCurve> m_sheepCurve;
     std::vector<engine::Ref<ZoomSphere>> zoomSpheres;
     engine::Ref<DangerZone> m_dangerZone;
+    std::vector<engine::Ref<QMVZone>> qmvZones;
+    std::size_t qmvZoneIndex = 0;
     std::vector<engine::Ref<engine::ParticleSystem>> spawnPortalFxs;
     std::vector<engine::Ref<engine::SceneObject>> spawnPortals;
 };

@@ -1,6 +1,7 @@
 #include "games/towerdefence/data/Factories.h"
 
 #include "frameworks/pavo/bundles/AssetManager.h"
+#include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
@@ -25,8 +26,12 @@ engine::Ref<BaseEnemy> Build(const DataEnemy& row, engine::Vec3 position, engine
     const engine::Ref<engine::SceneObject> model = Model(row.prefabName);
     if (!model) return nullptr;
     engine::SceneObject& enemy = engine::Clone(*model, {.position = position, .rotation = rotation});
-    // Only walkers are built here: fliers and shortcut kinds are not part of this game yet.
-    BaseEnemy& behaviour = enemy.AddComponent<LandEnemy>();
+    // Shortcut walkers and shortcut makers are not part of this game yet: they walk the land paths.
+    constexpr int kSwarm = 6;
+    BaseEnemy& behaviour = row.path != DataEnemy::EnemyPath::FLYING
+                               ? static_cast<BaseEnemy&>(enemy.AddComponent<LandEnemy>())
+                           : row.id == kSwarm ? enemy.AddComponent<FlyingSwarmEnemy>()
+                                              : enemy.AddComponent<FlyingEnemy>();
     behaviour.SetData(row);
     return behaviour;
 }

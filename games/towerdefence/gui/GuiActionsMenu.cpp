@@ -105,6 +105,8 @@ bool GuiActionsMenu::Enabled() const { return gameObject() && gameObject()->IsAc
 
 void GuiActionsMenu::SetEnabled(bool enabled) {
     if (gameObject()) gameObject()->SetActive(enabled);
+    if (enabled) return;
+    if (const engine::Ref<HudGame> hud = HudGame::Instance()) hud->HideTowerPreview();
 }
 
 engine::Ref<engine::SceneObject> GuiActionsMenu::GetButton(int index) const {
@@ -199,6 +201,7 @@ void GuiActionsMenu::UpdateButtons(BaseTower* tower) {
 }
 
 void GuiActionsMenu::ResetSelections(const GuiHudButton* except) {
+    if (const engine::Ref<HudGame> hud = HudGame::Instance()) hud->HideTowerPreview();
     for (const engine::Owned<GuiHudButton>& button : m_buttons) {
         button->SetTint(1, 1, 1, 1);
         if (button.ref().Get() != except && button->State() == GuiHudButton::ControlState::SELECTED)
@@ -212,14 +215,18 @@ void GuiActionsMenu::OnButtonStateChange(GuiHudButton::ControlState state, GuiHu
     for (const engine::Owned<GuiHudButton>& other : m_buttons)
         if (other.ref().Get() != &button) other->SetTint(kGrey, kGrey, kGrey, 1);
     button.SetTint(1, 1, 1, 1);
-    // The selected button stands out; the towers' previews in the world are not part of this game yet.
+    const engine::Ref<HudGame> hud = HudGame::Instance();
     const engine::Ref<Tutorial> tutorial = LevelTutorial();
-    if (!tutorial) return;
     const std::string& name = button.Name();
-    if (name == ID_BOMB || name == ID_LASER || name == ID_BULLET)
-        tutorial->OnTowerBuildSelected();
-    else if (name == ID_UPGRADE)
-        tutorial->OnTowerUpgradeSelected();
+    if (name == ID_BOMB || name == ID_LASER || name == ID_BULLET) {
+        if (hud) hud->ShowTowerPreview(name == ID_BOMB ? TOWER_BOMB : name == ID_LASER ? TOWER_LASER : TOWER_BULLET);
+        if (tutorial) tutorial->OnTowerBuildSelected();
+    } else if (name == ID_UPGRADE) {
+        if (hud) hud->ShowUpgradePreview();
+        if (tutorial) tutorial->OnTowerUpgradeSelected();
+    } else if (name == ID_SELL) {
+        if (hud) hud->ShowSellPreview();
+    }
 }
 
 void GuiActionsMenu::OnClickControl(Pavo::GuiControl& control) {

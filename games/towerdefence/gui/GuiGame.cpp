@@ -9,6 +9,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiEndLevel.h"
+#include "games/towerdefence/gui/PopupManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/core/Time.h"
@@ -21,6 +22,8 @@ engine::PerLaunch<engine::Ref<GuiGame>> running;
 
 GuiGame::GuiGame() : ScreenGame(""), levelId(Global::Current().level) {}
 
+GuiGame::~GuiGame() = default;
+
 engine::Ref<GuiGame> GuiGame::instance() { return running.Exists() ? *running : nullptr; }
 
 engine::Ref<GameKZ9> GuiGame::game() const { return m_game.ref().As<GameKZ9>(); }
@@ -28,11 +31,17 @@ engine::Ref<GameKZ9> GuiGame::game() const { return m_game.ref().As<GameKZ9>(); 
 void GuiGame::OnCreate() {
     ScreenGame::OnCreate();
     *running = *this;
+    m_popupManager = std::make_unique<PopupManager>(*this);
     m_game = engine::MakeOwned<GameKZ9>(levelId, m_canvasGame.ref(), m_canvasHud.ref());
+}
+
+void GuiGame::ShowTrophyPopup(int trophyId) {
+    if (m_popupManager) m_popupManager->ShowTrophyPopup(trophyId);
 }
 
 void GuiGame::Update(float dt) {
     SScreen::Update(dt);
+    if (m_popupManager) m_popupManager->Update(dt);
     if (m_popup) {
         const engine::Ref<GameKZ9> level = game();
         if (level && level->Paused()) m_popup->Update(engine::Time::UnscaledDelta() * 1000);
@@ -67,6 +76,7 @@ void GuiGame::Free() {
         if (m_game) m_game->Free();
         m_game = nullptr;
         GuiEndLevel::ClearInstances();
+        m_popupManager = nullptr;
         if (const engine::Ref<SaveManager> save = SaveManager::instance()) save->Save();
         if (!Pavo::SApplication::IsBeingDestroyed()) {
             for (const std::string& name : {"Level" + std::to_string(levelId), std::string("GorvikAttack")})

@@ -46,6 +46,9 @@ void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {
     if (name == "mcGuiBtnResume") {
         Pavo::SApplication::PlaySound(SND_PLAY_BUTTON, 1);
         OnResumeScreen();
+    } else if (name == "mcGuiBtnTrophy") {
+        Pavo::SApplication::PlaySound(SND_CLICK, 1);
+        OnResumeScreen();
     } else if (name == "mcGuiBtnSound") {
         Pavo::SApplication::PlaySound(SND_CLICK, 1);
         const bool mute = !Pavo::SApplication::GetMuteBg();
@@ -57,8 +60,10 @@ void GuiMainMenu::OnClickControl(Pavo::GuiControl& control) {
 void GuiMainMenu::OnFinishScreen() {
     SScreen::OnFinishScreen();
     // The opening story, which a fresh save would show first, is not part of this game yet: Play leads to the map.
-    if (m_lastControlClicked == "mcGuiBtnResume")
-        if (const auto router = Pavo::SApplication::guiManager()) router->GotoScreen("GuiMetaMap");
+    const auto router = Pavo::SApplication::guiManager();
+    if (!router) return;
+    if (m_lastControlClicked == "mcGuiBtnResume") router->GotoScreen("GuiMetaMap");
+    if (m_lastControlClicked == "mcGuiBtnTrophy") router->GotoScreen("GuiTrophy");
 }
 
 void GuiMainMenu::Free() {

@@ -14,6 +14,8 @@
 #include "games/towerdefence/gui/GuiLoaders.h"
 #include "games/towerdefence/gui/GuiMainMenu.h"
 #include "games/towerdefence/gui/GuiMetamap.h"
+#include "games/towerdefence/gui/GuiTrophies.h"
+#include "games/towerdefence/play/TrophyManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -34,7 +36,10 @@ bool SceneLoaded(const std::string& name) {
 
 }  // namespace
 
-GuiManager::GuiManager() { m_saveMan = engine::MakeOwned<SaveManager>(); }
+GuiManager::GuiManager() {
+    m_saveMan = engine::MakeOwned<SaveManager>();
+    m_trophyMan = engine::MakeOwned<TrophyManager>();
+}
 
 engine::Ref<GuiManager> GuiManager::instance() { return SScreenManager::instance().As<GuiManager>(); }
 
@@ -73,6 +78,7 @@ engine::Owned<Pavo::SScreen> GuiManager::MakeScreenFor(const std::string& id) {
                                                                {AB_GAME_COMMON_SCENE, "GorvikAttack", false}});
     }
     if (id == SC_TRY_AGAIN) return MakeScreen<GuiTryAgain>(global.challenge != 0);
+    if (id == SC_TROPHY) return MakeScreen<GuiTrophies>();
     if (id == SC_END_LEVEL) return MakeScreen<GuiEndLevel>(global.challenge != 0);
     return nullptr;
 }
@@ -108,6 +114,7 @@ void GuiManager::Free() {
     m_extraScreens.clear();
     // The screen goes first: a level that is left mid-play saves on its way out.
     SScreenManager::Free();
+    m_trophyMan = nullptr;
     if (m_saveMan) m_saveMan->Free();
     m_saveMan = nullptr;
     Settings::Free();

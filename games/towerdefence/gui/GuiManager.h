@@ -7,6 +7,7 @@
 namespace Kz9Tower {
 
 class SaveManager;
+class TrophyManager;
 
 /// The game's router. A screen whose content is not loaded yet is preceded by a loading screen, which comes back to
 /// the same name; it also owns the save for the launch, and the screens that scenes built, which hear of resolution
@@ -38,6 +39,7 @@ private:
     void ShowDefaultCamera(bool show);
 
     engine::Owned<SaveManager> m_saveMan;
+    engine::Owned<TrophyManager> m_trophyMan;
     std::vector<engine::Ref<Pavo::SScreen>> m_extraScreens;
 };
 

@@ -9,6 +9,9 @@
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/Global.h"
+#include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
+#include "games/towerdefence/gui/GuiPopupChallenges.h"
+#include "games/towerdefence/gui/GuiTrophies.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -22,6 +25,7 @@ engine::PerLaunch<engine::Ref<GuiMetamap>> open;
 
 constexpr std::array<const char*, 3> kWonLooks = {"metamap1ON", "metamap2ON", "metamap3ON"};
 constexpr const char* kNewLook = "metamapInfected";
+constexpr float kNoticeDelayMs = 1000;
 
 engine::Ref<SaveManager> Save() { return SaveManager::instance(); }
 
@@ -85,10 +89,32 @@ void GuiMetamap::OnCreate() {
     SetVisible(false);
     CreateButtons();
     Pavo::SApplication::PlaySound(SND_MAP_TRANSITION, 1);
-    // The map's fly-in, hero walk and unlock popups are not part of this game yet: the pending progress plays at once.
+    // The map's fly-in and hero walk are not part of this game yet: the pending progress plays at once. The first win
+    // of level 1 then brings the notice that the challenges are open, and taps wait until it is closed.
+    const engine::Ref<SaveManager> save = Save();
+    const Level* first = save ? save->GetLevelData(1) : nullptr;
+    const bool firstWin = first && first->state == LevelState::NEW_UNLOCK && first->NextState() == LevelState::UNLOCKED;
     bool played = false;
     for (const engine::Owned<GuiMetamapButton>& button : m_buttons) played = PlayButtonTransition(*button) || played;
-    OnIntroEnd(played);
+    if (!firstWin) return OnIntroEnd(played);
+    introPlayed = true;
+    noticeDelay = kNoticeDelayMs;
+}
+
+void GuiMetamap::UpdateIntro(float dt) {
+    if (noticeDelay >= 0) {
+        noticeDelay -= dt;
+        if (noticeDelay >= 0) return;
+        m_challengeUnlock = Pavo::MakeScreen<GuiPopupChallengeUnlock>();
+        if (const auto canvas = Pavo::SApplication::canvas()) m_challengeUnlock->SetParent(canvas);
+        return;
+    }
+    if (!m_challengeUnlock) return;
+    m_challengeUnlock->Update(dt);
+    if (!m_challengeUnlock || !m_challengeUnlock->IsFinished()) return;
+    m_challengeUnlock->Free();
+    m_challengeUnlock = nullptr;
+    OnIntroEnd(introPlayed);
 }
 
 void GuiMetamap::CreateButtons() {
@@ -163,17 +189,20 @@ void GuiMetamap::OnIntroEnd(bool played) {
 
 void GuiMetamap::Update(float dt) {
     SScreen::Update(dt);
+    UpdateIntro(dt);
     for (const engine::Owned<GuiMetamapButton>& button : m_buttons)
         if (button) button->Update(dt);
 }
 
 void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
-    if (!isPressEnabled) return;
+    if (!isPressEnabled || popup()) return;
     SScreen::OnClickControl(control);
     Pavo::SApplication::PlaySound(SND_CLICK, 1);
     if (control.name() == "mcGuiBtnBack") {
         OnResumeScreen();
         isPressEnabled = false;
+    } else if (control.name() == "mcGuiBtnTrophy") {
+        AddPopup(Pavo::MakeScreen<GuiTrophies>());
     }
 }
 
@@ -183,17 +212,24 @@ void GuiMetamap::OnFinishScreen() {
 }
 
 void GuiMetamap::OnLevelButtonClick(int levelId) {
-    if (!isPressEnabled) return;
+    if (!isPressEnabled || popup()) return;
     Global::Current().level = levelId;
     Global::Current().challenge = 0;
     Pavo::SApplication::PlaySound(SND_CLICK, 1);
-    // The challenges of a won level are not part of this game yet: a won level is played again.
+    // A won level offers its challenges; the popup's Play goes on to the level.
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    if (save && save->IsLevelClear(levelId)) {
+        AddPopup(Pavo::MakeScreen<GuiPopupChallenges>(levelId));
+        return;
+    }
     m_lastControlClicked.clear();
     isPressEnabled = false;
     OnResumeScreen();
 }
 
 void GuiMetamap::Free() {
+    if (m_challengeUnlock) m_challengeUnlock->Free();
+    m_challengeUnlock = nullptr;
     for (engine::Owned<GuiMetamapButton>& button : m_buttons)
         if (button) button->Free();
     m_buttons.clear();

@@ -51,9 +51,13 @@ private:
     void SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, bool playFx);
     bool PlayButtonTransition(GuiMetamapButton& button);
     void OnIntroEnd(bool played);
+    void UpdateIntro(float dt);
 
     bool isPressEnabled = false;
     std::vector<engine::Owned<GuiMetamapButton>> m_buttons;
+    engine::Owned<Pavo::SScreen> m_challengeUnlock;  ///< The notice that the challenges are open, while it shows.
+    float noticeDelay = -1;                          ///< Milliseconds until it opens; below 0 for none to come.
+    bool introPlayed = false;
 };
 
 }  // namespace Kz9Tower

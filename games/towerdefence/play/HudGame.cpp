@@ -20,6 +20,7 @@
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiPopupEnemyInfo.h"
 #include "games/towerdefence/gui/GuiPopupPause.h"
+#include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
@@ -49,6 +50,10 @@ struct LevelParts {
 
 }  // namespace
 
+HudGame::HudGame() : SScreen("mcGuiHud") {}
+
+HudGame::~HudGame() = default;
+
 engine::Ref<HudGame> HudGame::Instance() { return current.Exists() ? *current : nullptr; }
 
 const char* HudGame::AlertControl(AlertType type) {
@@ -72,10 +77,11 @@ void HudGame::OnCreate() {
          {AlertType::TROUBLE, AlertType::SHEEP, AlertType::DANGER, AlertType::TUT_ENEMY, AlertType::SPAWN})
         ShowAlert(type, false);
     m_menuPopup = Pavo::MakeScreen<GuiActionsMenu>("mcGuiTower");
-    if (const engine::Ref<GuiGame> screen = GuiGame::instance(); screen && screen->canvasHud())
-        m_menuPopup->SetParent(screen->canvasHud()->gameObject());
-    else
-        m_menuPopup->SetParent(gameObject());
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    const engine::Ref<engine::SceneObject> levelCanvas =
+        screen && screen->canvasHud() ? screen->canvasHud()->gameObject() : gameObject();
+    m_menuPopup->SetParent(levelCanvas);
+    m_towerPreview = std::make_unique<TowerPreviewManager>(levelCanvas);
     ShowWaveAlert(false);
     HideScanBar();
 }
@@ -83,6 +89,7 @@ void HudGame::OnCreate() {
 void HudGame::Init() { HideActionsMenu(); }
 
 void HudGame::Update(float dt) {
+    if (m_towerPreview) m_towerPreview->Update(dt);
     if (m_menuPopup) m_menuPopup->Update(dt);
     if (!guiFxQueue.empty()) {
         const int gain = guiFxQueue.front();
@@ -98,6 +105,7 @@ void HudGame::Free() {
     if (current.Exists() && current->Get() == this) *current = nullptr;
     if (m_menuPopup) m_menuPopup->Free();
     m_menuPopup = nullptr;
+    m_towerPreview.reset();
     selTowerPoint = nullptr;
     selTower = nullptr;
     SScreen::Free();
@@ -261,6 +269,30 @@ void HudGame::UpdateActionsMenuPos() {
     const engine::Vec3 screen = level.camera->Component()->WorldToScreenPoint(point->TowerSlot()->position());
     if (m_menuPopup->gameObject())
         m_menuPopup->gameObject()->transform().SetLocalPosition(GetPositionInCanvas({screen.x, screen.y}));
+}
+
+void HudGame::ShowTowerPreview(int towerId) {
+    if (m_towerPreview && selTowerPoint) m_towerPreview->Show(*selTowerPoint, towerId, true);
+    UpdateProtocolsMenu(false);
+}
+
+void HudGame::ShowUpgradePreview() {
+    const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
+    if (m_towerPreview && point && !selTower->Upgrades().empty())
+        m_towerPreview->Show(*point, selTower->Upgrades().front(), false);
+    UpdateProtocolsMenu(false);
+}
+
+void HudGame::ShowSellPreview() {
+    if (m_towerPreview && selTower)
+        m_towerPreview->ShowSell(selTower->Data().id, static_cast<float>(selTower->GetSellValue()));
+    UpdateProtocolsMenu(false);
+}
+
+void HudGame::HideTowerPreview() {
+    if (m_towerPreview) m_towerPreview->Hide();
+    const LevelParts level;
+    UpdateProtocolsMenu(level.world && level.world->IsZoomed());
 }
 
 void HudGame::OnPressTowerButton(int towerId) {

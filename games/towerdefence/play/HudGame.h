@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace Kz9Tower {
 class BaseTower;
 class GuiActionsMenu;
 class TowerPoint;
+class TowerPreviewManager;
 
 /// The screen over a running level: the sheep, energy and wave counters, the next-wave button, the alerts, the scan
 /// bar, floating gains, and the glue between a tapped build point and the hero: it keeps the selection and opens the
@@ -23,7 +25,8 @@ public:
     enum class HudState { NEUTRAL = 0, GROUND_SELECTION = 1 };
     static constexpr std::string_view TM_SCAN = "ScanBarVisibility";
 
-    HudGame() : SScreen("mcGuiHud") {}
+    HudGame();
+    ~HudGame() override;
 
     /// The HUD of the level being played, or none.
     static engine::Ref<HudGame> Instance();
@@ -76,6 +79,13 @@ public:
     void UpdateActionsMenuPos();
     engine::Ref<GuiActionsMenu> ContextMenu() const;
 
+    // What the selected choice of the actions menu would give, until it is confirmed or dropped.
+    void ShowTowerPreview(int towerId);
+    void ShowUpgradePreview();
+    void ShowSellPreview();
+    void HideTowerPreview();
+    const TowerPreviewManager* TowerPreview() const { return m_towerPreview.get(); }
+
     void OnPressTowerButton(int towerId);
     void OnPressSellTower();
     void OnPressUpgradeTower();
@@ -95,6 +105,7 @@ private:
 
     HudState state = HudState::NEUTRAL;
     engine::Owned<GuiActionsMenu> m_menuPopup;
+    std::unique_ptr<TowerPreviewManager> m_towerPreview;
     engine::Ref<TowerPoint> selTowerPoint;
     engine::Ref<BaseTower> selTower;
     Pavo::TimerComponent timerComp;

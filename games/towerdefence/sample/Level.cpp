@@ -16,6 +16,9 @@ using engine::Json;
 using engine::Vec3;
 using namespace Kz9Tower::Constants;
 
+constexpr int kBossLevel = 11;
+constexpr int kFlyingArea = 4;
+constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
 /// Where the attack scene's stage stands, far from the level's own.
@@ -108,6 +111,18 @@ Node Bullet(const std::string& name, engine::Color color, float size) {
     return bullet;
 }
 
+/// The boss, under the template name that the level asks for; its pictures are "face_boss" and "fx_summon".
+Node Boss(const char* name) {
+    Node boss(name);
+    boss.Layer(LAYER_IGNORE_RAY);
+    boss.With("Kz9Tower.QMVBoss", {{"summonFx", "Summon"}});
+    boss.Add(Sphere("Body", kPurple, 6)).At(0, 3, 0);
+    boss.Add(WorldSprite("Face", "face_boss")).At(0, 4, -3.2f).Scaled(5);
+    boss.Add(WorldSprite("Summon", "fx_summon")).At(0, 9, -1).Scaled(4).Inactive();
+    boss.Add("HealthBar").At(0, 8, 0);
+    return boss;
+}
+
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
     hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
@@ -134,9 +149,53 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(bug, 1.1f);
     common.AddTemplate(std::move(bug));
 
+    Node minion("Minion");
+    minion.Layer(LAYER_GAME_ACTORS);
+    minion.Add(Sphere("Shell", kPurple, 2.2f)).At(0, 1.1f, 0);
+    common.Add("face_minion", Emoji("👾", 128));
+    minion.Add(WorldSprite("Face", "face_minion")).At(0, 1.8f, -1.3f).Scaled(2.4f);
+    minion.Add("HitPosition").At(0, 1.2f, 0);
+    Walker(minion, {{"speed", 3}, {"radius", 0.8f}, {"areaMask", 65}});
+    TriggerSphere(minion, 1.4f);
+    common.AddTemplate(std::move(minion));
+
+    Node flier("Flier");
+    flier.Layer(LAYER_GAME_ACTORS);
+    common.Add("face_flier", Emoji("🐝", 128));
+    flier.Add(WorldSprite("Face", "face_flier")).At(0, 0.5f, 0).Scaled(3);
+    flier.Add("HitPosition").At(0, 0.5f, 0);
+    Walker(flier, {{"speed", 2.5f}, {"radius", 0.6f}, {"areaMask", 16}, {"baseOffset", 8}});
+    TriggerSphere(flier, 1);
+    common.AddTemplate(std::move(flier));
+    // The flier's drop: a disc on the ground whose trigger tells who stands in it.
+    Node projector("SpeedProjector");
+    projector.Layer(LAYER_IGNORE_RAY);
+    projector.Add(Box("Disc", engine::Color{1, 0.85f, 0.2f, 0.6f}, {6, 0.1f, 6})).At(0, 0.08f, 0);
+    TriggerSphere(projector, 3);
+    common.AddTemplate(std::move(projector));
+
+    // The boss: it stands at its zone, and its summoning swirl shows while a wave comes through the portal. The one
+    // that attacks towers ("EQMV") looks the same.
+    common.Add("face_boss", Emoji("😈", 256)).Add("fx_summon", Emoji("🌀", 256));
+    for (const char* name : {"QMV", "EQMV"}) common.AddTemplate(Boss(name));
+
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
     common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
+    // The ghosts of the towers that the actions menu offers, and the ring of a tower's reach.
+    const std::tuple<int, engine::Color, const char*> ghosts[] = {
+        {0, kGreen, "TowerBullet1_badge"}, {2, kOrange, "TowerBomb1_badge"}, {4, kPurple, "TowerLaser1_badge"}};
+    for (const auto& [id, color, badge] : ghosts) {
+        Node ghost("TowerPreview" + std::to_string(id));
+        ghost.Layer(LAYER_IGNORE_RAY);
+        ghost.Add(Box("Base", engine::Color{color.r, color.g, color.b, 0.45f}, {3, 3, 3})).At(0, 1.5f, 0);
+        ghost.Add(WorldSprite("Badge", badge)).At(0, 4.5f, 0).Scaled(2.5f);
+        common.AddTemplate(std::move(ghost));
+    }
+    Node range("aniFxTowerRange");
+    range.Layer(LAYER_IGNORE_RAY);
+    range.Add(Torus(common, "Ring", kYellow, 0.5f, 0.01f)).Rotated(90, 0, 0).At(0, 0.05f, 0);
+    common.AddTemplate(std::move(range));
     common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
     common.AddTemplate(Bullet("BulletBomb", kInk, 1));
     Node beam("BulletBeam");
@@ -145,9 +204,25 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(std::move(beam));
 }
 
-/// Level 1: a path from the portal to the sheep, with two build points beside it.
-void AddLevelScene(Bundle& bundle) {
-    Scene& scene = bundle.AddScene("Level1");
+/// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
+void AddBossZones(Scene& scene) {
+    Node& zones = scene.Add("QMVZones");
+    for (const auto& [name, x, floor] : {std::tuple{"ZoneWest", -14.f, 1}, std::tuple{"ZoneEast", 14.f, 2}}) {
+        Node& zone = zones.Add(name).At(x, 0, 24);
+        zone.With("Kz9Tower.QMVZone", {{"floor", floor},
+                                       {"waves", Json::Array({0})},
+                                       {"staticTowerPoints", Json::Array({x < 0 ? "PointWest" : "PointEast"})}});
+        zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
+        zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
+        zone.Add("Boss").At(0, 0, 6);
+    }
+}
+
+/// A level: a path from the portal to the sheep, with two build points beside it. The boss level has its zones and
+/// the cutscenes of the boss's entrance and defeat.
+void AddLevelScene(Bundle& bundle, int level) {
+    const bool boss = level == kBossLevel;
+    Scene& scene = bundle.AddScene("Level" + std::to_string(level));
     scene.Add(Sun());
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
@@ -166,7 +241,18 @@ void AddLevelScene(Bundle& bundle) {
     world.Add("FxContainer");
     world.Add("CamAxis").At(0, 0, 0);
 
+    if (boss) {
+        // The fliers' route, beside the path: ground that only they may cross.
+        GroundArea(world.Add(Box("FlyRoute", kGrass, {3, 0.02f, 60})).At(kFlyRouteX, 0.01f, 2), kFlyingArea);
+    }
+
     Node& points = scene.Add("EnemyPoints");
+    if (boss) {
+        points.Add("FlySpawn")
+            .At(kFlyRouteX, 0, 30)
+            .With("Kz9Tower.EnemyPoint", {{"isFlyingSpawn", true}, {"nextFlying", "FlyEnd"}});
+        points.Add("FlyEnd").At(kFlyRouteX, 0, -26).With("Kz9Tower.EnemyPoint", {{"nextFlying", "Goal"}});
+    }
     points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
     points.Add("Middle").At(0, 0, 0).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
@@ -205,15 +291,23 @@ void AddLevelScene(Bundle& bundle) {
     scene.Add("GorvikStart").At(-40, 30, -60);
     scene.Add("MountaintopCamera").At(0, 20, -40).Add(Curve("SheepCurve", {0, 10, -30}, {0, 8, -29}, {0, 2, -28}));
 
+    Json cutscenes = Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
+                                  "ChallengeIntroCutscene", "WinCutscene"});
+    if (boss) {
+        AddBossZones(scene);
+        cutscenes.Add("BossAppearCutscene");
+        cutscenes.Add("BossDefeatCutscene");
+    }
     Node& listener = scene.Add("TimelineListener");
-    listener.With("Kz9Tower.GameplayListener",
-                  {{"cutscenes", Json::Array({"EnterLevelCutscene_1", "EnterLevelCutscene_loop", "EnterLevelCutscene_2",
-                                              "ChallengeIntroCutscene", "WinCutscene"})}});
+    listener.With("Kz9Tower.GameplayListener", {{"cutscenes", std::move(cutscenes)}});
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_1", 1));
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_loop", 2));
     listener.Add(LevelCutscene(bundle, "EnterLevelCutscene_2", 0.5f));
     listener.Add(LevelCutscene(bundle, "ChallengeIntroCutscene", 1));
     listener.Add(LevelCutscene(bundle, "WinCutscene", 1.5f));
+    if (!boss) return;
+    listener.Add(LevelCutscene(bundle, "BossAppearCutscene", 1.5f));
+    listener.Add(LevelCutscene(bundle, "BossDefeatCutscene", 1));
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.
@@ -259,13 +353,17 @@ void AddAttackScene(Bundle& bundle) {
 void AddLevel(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& common = game.AddBundle(AB_GAME_COMMON_ASSETS);
     AddTemplates(common);
-    Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + "1");
-    level.DependsOn(common);
-    AddLevelScene(level);
+    for (const int number : {1, kBossLevel}) {
+        Bundle& level = game.AddBundle(std::string(AB_GAME_AREA_SCENE) + std::to_string(number));
+        level.DependsOn(common);
+        AddLevelScene(level, number);
+    }
     Bundle& attack = game.AddBundle(AB_GAME_COMMON_SCENE);
     attack.DependsOn(common);
     AddAttackScene(attack);
     sample.Group("media_gameplay").AddJson("gameplay", Json{{"level", 1}});
+    // The curve that a flier swoops along; it places the three points itself.
+    sample.initBundle().AddTemplate(Curve("BezierCurve", {}, {}, {}));
 }
 
 void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/gui/GuiSoundButton.h"
 #include "games/towerdefence/sample/Content.h"
@@ -36,6 +39,11 @@ engine::Json SoundButton(ScreenSet& screens, const std::string& screen, int side
     return engine::Json{{"type", Kz9Tower::kSoundButtonKind}, {"onLink", family + ".on"}, {"offLink", family + ".off"}};
 }
 
+/// A challenge card: a big picture on a coloured card.
+content::Picture CardFace(const char* emoji, engine::Color color) {
+    return Picture(300, 380).Box({0, 0}, {300, 380}, color, 36).Emoji(emoji, {0, 0}, 200);
+}
+
 void AddLoaderAndMenu(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
     AddBar(screens.clips(), "loader_bar", kBarFrames, {440, 30}, kGreen);
@@ -48,6 +56,7 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Image("mcGuiTitleArt", Emoji("🐑", 260), {0, 280})
         .Text("mcGuiTxtGameName", "Sheep Guard", {0, 60}, {.size = 80, .color = kInk, .box = {640, 110}})
         .Button("mcGuiBtnResume", ButtonFace("Play", kOrange, {320, 120}), {0, -200})
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {-260, -500})
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
 }
 
@@ -56,7 +65,49 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
         .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
-        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520});
+        .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540});
+    // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
+    screens.Add("gui_empty", kStill);
+    screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
+    screens.clips().Flipbook("mcGuiButtonChallenge1", {CardFace("🎯", kOrange), CardFace("✅", kOrange)});
+    screens.clips().Flipbook("mcGuiButtonChallenge2",
+                             {CardFace("🏹", kPurple), CardFace("✅", kPurple), CardFace("🔒", kGrey)});
+    screens.clips().Flipbook("challenge_rules", {Emoji("🔫", 80), Emoji("💣", 80), Emoji("🔦", 80), Emoji("🐑", 80)});
+    screens.Add("mcGuiScreenChallengeBtn", kStill).Clip("mcGuiBtnChallenge", "mcGuiButtonRegular", {0, 0});
+    screens.AddPopup("mcGuiScreenChallenge", {660, 1060}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_CHALLENGES_TITLE_1", {0, 440}, kTitle)
+        .Content("mcGuiBtnCh", {0, 130}, {640, 580})
+        .Button("mcGuiScrollL", IconFace("◀️", kWhite, 80), {-260, 130})
+        .Button("mcGuiScrollR", IconFace("▶️", kWhite, 80), {260, 130})
+        .Image("mcGuiStripBase", Picture(560, 90).Box({0, 0}, {560, 90}, kYellow, 20), {0, -200})
+        .Clip("mcGuiRuleIcon", "challenge_rules", {-220, -200})
+        .Text("mcGuiTxtSubtitle", "STR_CHALLENGES_SUBTITLE", {60, -175}, {.size = 26, .color = kInk, .box = {400, 36}})
+        .Text("mcGuiTxtRule", "STR_EMPTY", {60, -215}, {.size = 28, .color = kInk, .box = {400, 44}})
+        .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
+        .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
+        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
+    screens.AddPopup("mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
+        .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
+        .Text("mcGuiTxtInfo", "STR_CHALLENGES_UNLOCKED_INFO", {0, -90}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
+    // The trophy cabinet: a picture for each trophy, lit once earned, and its caption or "Not yet".
+    ScreenSketch& cabinet = screens.AddPopup("mcGuiScreenTrophy", {640, 1000}, kPopupTiming);
+    cabinet.Text("mcGuiTxtTitle", "STR_TROPHIES_TITLE", {0, 420}, kTitle);
+    const char* pictures[] = {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"};
+    for (int trophy = 0; trophy < 6; ++trophy) {
+        const std::string number = std::to_string(trophy + 1);
+        const Vec2 at{-150.f + 300.f * static_cast<float>(trophy % 2), 250.f - 210.f * static_cast<float>(trophy / 2)};
+        screens.clips().Flipbook("trophy_cabinet_" + number,
+                                 {Emoji(pictures[trophy], 110), Picture(110, 110).Disc({0, 0}, 50, kGrey)});
+        cabinet.Clip("mcGuiTrophy" + number, "trophy_cabinet_" + number, at)
+            .Text("mcGuiTxtTrophy" + number, "STR_TROPHIES_DESC_" + number, at + Vec2{0, -85},
+                  {.size = 24, .color = kInk, .box = {270, 60}})
+            .Text("mcGuiTxtTrophy" + number + "off", "STR_TROPHIES_NOT_YET", at + Vec2{0, -85},
+                  {.size = 24, .color = kGrey, .box = {270, 60}});
+    }
+    cabinet.Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 96), {0, -420});
     screens.Add("mcGuiHudMetamapNumber", kStill)
         .Button("mcGuiBtn", IconFace("🛡️", kYellow, 96), kNested + Vec2{0, 0})
         .Text("mcGuiTxtNumber1", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 44, .color = kInk, .box = {90, 60}})
@@ -83,24 +134,52 @@ void AddHud(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
         .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420});
-    // The ring of the actions menu: four slots for three or more buttons, two for fewer, in each direction.
+    // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
+    // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
-    const std::pair<const char*, Vec2> directions[] = {{"Down", {0, -150}},     {"Up", {0, 150}},
-                                                       {"Left", {-150, 0}},     {"Right", {150, 0}},
-                                                       {"LUpper", {-130, 130}}, {"RUpper", {130, 130}}};
-    for (const auto& [direction, towards] : directions) {
-        const Vec2 side{-towards.y, towards.x};
-        for (int slot = 0; slot < 4; ++slot) {
-            const float spread = (static_cast<float>(slot) - 1.5f) * 0.9f;
-            menu.Content("mcGuiTower" + std::string(direction) + "C" + std::to_string(slot + 1),
-                         towards + side * spread * 0.9f);
-        }
-        for (int slot = 0; slot < 2; ++slot) {
-            const float spread = (static_cast<float>(slot) - 0.5f) * 0.9f;
-            menu.Content("mcGuiTower" + std::string(direction) + "B" + std::to_string(slot + 1),
-                         towards + side * spread);
-        }
+    struct Direction {
+        const char* name;
+        float degrees;  ///< Where the ring opens towards, from the right, anticlockwise.
+        float radius, step;
+    };
+    const Direction directions[] = {{"Down", -90, 180, 55}, {"Up", 90, 180, 55},      {"Left", 180, 190, 60},
+                                    {"Right", 0, 190, 60},  {"LUpper", 135, 180, 55}, {"RUpper", 45, 180, 55}};
+    const auto around = [](float degrees, float radius) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        return Vec2{std::cos(radians), std::sin(radians)} * radius;
+    };
+    for (const Direction& direction : directions) {
+        const std::string prefix = "mcGuiTower" + std::string(direction.name);
+        for (int slot = 0; slot < 4; ++slot)
+            menu.Content(prefix + "C" + std::to_string(slot + 1),
+                         around(direction.degrees + static_cast<float>(slot - 1) * direction.step, direction.radius));
+        for (int slot = 0; slot < 2; ++slot)
+            menu.Content(
+                prefix + "B" + std::to_string(slot + 1),
+                around(direction.degrees + (static_cast<float>(slot) - 0.5f) * direction.step, direction.radius));
     }
+    // The cards of a chosen, unconfirmed tower: its name and ratings, or what a sale gives back. They sit below the
+    // top buttons, clear of the ring.
+    screens.Add("mcGuiMessagesSummary", {.stopFrame = 6, .finishFrame = 12})
+        .Panel({0, 370}, {460, 170}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtRate", "STR_PREVIEW_RATE", {-110, 365}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon01", "tut_enemy_rating", {100, 365})
+        .Text("mcGuiTxtDamage", "STR_PREVIEW_DAMAGE", {-110, 315}, {.size = 26, .color = kWhite, .box = {200, 36}})
+        .Clip("mcGuiSummaryIcon02", "tut_enemy_rating", {100, 315});
+    // A trophy's banner: its picture (a frame for each trophy) and its line. It plays in, holds, and goes.
+    std::vector<Art> trophies;
+    for (const char* emoji : {"🐞", "🏅", "🤖", "🚀", "⭐", "♾️"}) trophies.push_back(Emoji(emoji, 120));
+    screens.clips().Flipbook("trophy_pictures", trophies);
+    screens.Add("mcGuiPopupNewtrophy", {.stopFrame = 8, .finishFrame = 80})
+        .Panel({0, -280}, {560, 160}, engine::Color{0, 0, 0, 0.6f})
+        .Clip("mcGuiBase", "trophy_pictures", {-200, -280})
+        .Text("mcGuiTxtTitle", "STR_TROPHY_NEW", {60, -245}, {.size = 32, .color = kYellow, .box = {380, 46}})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -300}, {.size = 26, .color = kWhite, .box = {380, 70}});
+    screens.Add("mcGuiMessagesSellTower", {.stopFrame = 6, .finishFrame = 12})
+        .Panel({0, 385}, {460, 140}, engine::Color{0, 0, 0, 0.55f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 420}, {.size = 36, .color = kWhite, .box = {440, 50}})
+        .Text("mcGuiTxtSale", "STR_EMPTY", {0, 360}, {.size = 32, .color = kYellow, .box = {440, 46}});
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
@@ -172,11 +251,19 @@ void AddEndScreens(ScreenSet& screens) {
             .Text("mcGuiTxtTitle", question, {0, 90}, {.size = 44, .color = kInk, .box = {480, 120}})
             .Button("mcGuiBtnYes", ButtonFace("Yes", kRed, {180, 90}), {-110, -90})
             .Button("mcGuiBtnNo", ButtonFace("No", kGreen, {180, 90}), {110, -90});
-    screens.AddPopup("mcGuiPopupTryAgain", {620, 560}, kPopupTiming)
-        .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
-        .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
-        .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
-        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+    for (const char* clip : {"mcGuiPopupTryAgain", "mcGuiPopupTryAgainChallenge"})
+        screens.AddPopup(clip, {620, 560}, kPopupTiming)
+            .Text("mcGuiTxtTitle", "The bugs took the sheep", {0, 180}, kTitle)
+            .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
+            .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
+            .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+    screens.AddPopup("mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "Challenge won!", {0, 220}, kTitle)
+        .Clip("mcGuiRuleIcon", "challenge_rules", {0, 80})
+        .Text("mcGuiTxtRule", "STR_EMPTY", {0, -40}, kLabel)
+        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -210})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -210})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -210});
 }
 
 }  // namespace
@@ -197,6 +284,35 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_05", "Laser"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
         {"STR_TITLE_TOWER_0", "The bullet tower"},
+        {"STR_TITLE_TOWER_1", "The bomb tower"},
+        {"STR_TITLE_TOWER_2", "The laser tower"},
+        {"STR_PREVIEW_RATE", "Fire rate"},
+        {"STR_PREVIEW_DAMAGE", "Damage"},
+        {"STR_SELLTOWER_INFO_01", "Gives back # energy"},
+        {"STR_TROPHY_NEW", "A new trophy!"},
+        {"STR_CHALLENGES_TITLE_1", "Play the level"},
+        {"STR_CHALLENGES_UNLOCKED", "Challenges!"},
+        {"STR_CHALLENGES_UNLOCKED_INFO", "Tap a won level to try them."},
+        {"STR_CHALLENGES_TITLE_2", "Sheep challenge"},
+        {"STR_CHALLENGES_TITLE_3", "Tower challenge"},
+        {"STR_CHALLENGES_SUBTITLE", "The rule"},
+        {"STR_CHALLENGES_RULE_1", "Bullet towers only, # sheep"},
+        {"STR_CHALLENGES_RULE_2", "Bomb towers only, # sheep"},
+        {"STR_CHALLENGES_RULE_3", "Laser towers only, # sheep"},
+        {"STR_CHALLENGES_RULE_4", "Keep the sheep: only #"},
+        {"STR_CHALLENGES_INTRO_1", "Keep the bugs from the sheep!"},
+        {"STR_CHALLENGES_INTRO_2", "Can you win with bullets alone?"},
+        {"STR_CHALLENGES_INTRO_3", "Can you win with bombs alone?"},
+        {"STR_CHALLENGES_INTRO_4", "Can you win with lasers alone?"},
+        {"STR_CHALLENGES_INTRO_5", "Fewer sheep to start with!"},
+        {"STR_TROPHIES_TITLE", "Trophies"},
+        {"STR_TROPHIES_NOT_YET", "Not yet"},
+        {"STR_TROPHIES_DESC_1", "100 bugs stopped"},
+        {"STR_TROPHIES_DESC_2", "500 bugs stopped"},
+        {"STR_TROPHIES_DESC_3", "50 robot powers used"},
+        {"STR_TROPHIES_DESC_4", "120 robot powers used"},
+        {"STR_TROPHIES_DESC_5", "The last level, all stars"},
+        {"STR_TROPHIES_DESC_6", "A new endless record"},
         {"STR_DESC_TOWER_0", "Tap a pad by the path to build it. It shoots the bugs that come near."},
         {"STR_TUT_ENEMY_DESCRIPTION_01", "Bugs walk to the sheep. Build towers by the path!"},
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
@@ -208,13 +324,23 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,    SND_UI_PAUSE,       SND_NEW_ENEMY_POP_UP,
-                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT, SND_UI_2STARS,      SND_UI_3STARS,
-                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,     SND_LEVEL_WIN,      SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,     SND_CONSTRUCTING,   SND_INIT_LASER,     SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE, SND_ENTER_COOLDOWN, SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,     SND_PORTAL,         SND_STEAL_SHEEP,    SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,  SND_EN_APPEAR,      SND_EN_DISABLE_EXP, SND_EN_BED_FRENZY,
+    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,
+                             SND_UI_PAUSE,        SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,
+                             SND_UI_2STARS,       SND_UI_3STARS,
+                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,
+                             SND_LEVEL_WIN,       SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,     SND_CONSTRUCTING,
+                             SND_INIT_LASER,      SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,
+                             SND_ENTER_COOLDOWN,  SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,     SND_PORTAL,
+                             SND_STEAL_SHEEP,     SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT,
+                             SND_BOSS_TELEPORT,   SND_EN_INSECTS_WINGS_FLY_LOOP,
+                             SND_DESTROY_TOWER,   SND_EN_APPEAR,
+                             SND_EN_DISABLE_EXP,  SND_EN_BED_FRENZY,
+                             SND_UI_ACHIEVEMENT,  SND_UI_CHALLENGE_UNLOCK,
                              "SND_SHOT",          "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {

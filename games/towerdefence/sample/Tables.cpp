@@ -6,6 +6,11 @@ namespace {
 
 using engine::Json;
 
+constexpr int kBossLevel = 11;
+constexpr int kFlier = 1;
+constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
+constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
+
 Json Bullet(const char* prefab, int type) {
     return {{"name", "bullet"},
             {"prefab", prefab},
@@ -16,7 +21,7 @@ Json Bullet(const char* prefab, int type) {
             {"params", Json::Array({1.5, 3, 0.5, ""})}};
 }
 
-Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet,
+Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet, int info,
            Json upgrades = Json::Array()) {
     return {{"name", name},          {"prefab", prefab},
             {"targetType", 0},       {"type", type},
@@ -24,19 +29,19 @@ Json Tower(const char* name, const char* prefab, int type, int damageType, int c
             {"fireRate", 2},         {"range", 16},
             {"damage", damage},      {"activeTime", 3},
             {"cooldownTime", 1},     {"bulletType", bullet},
-            {"idInfo", 0},           {"nextUpgrades", std::move(upgrades)},
+            {"idInfo", info},        {"nextUpgrades", std::move(upgrades)},
             {"mods", Json::Array()}};
 }
 
-Json Enemy() {
+Json Enemy(const char* name = "bug", const char* prefab = "Bug", int maxHp = 20) {
     Json row = Json::Object();
     for (const char* key : {"leftRightPath", "kineticArmor", "laserArmor", "bombArmor", "boomerRadius", "boomerChance",
                             "shieldPercent", "shieldRadius", "berzerkerHpThreshold", "defilerWait", "buffTimer",
                             "camoHpThreshold", "maxCamoTimer", "appearTime", "disappearTime"})
         row.Set(key, 0);
-    row.Set("name", "bug");
-    row.Set("prefab", "Bug");
-    row.Set("cutscenePrefab", "Bug");
+    row.Set("name", name);
+    row.Set("prefab", prefab);
+    row.Set("cutscenePrefab", prefab);
     row.Set("animTeleport", "");
     row.Set("fxDefeat", "");
     row.Set("sfxAppear", "SND_EN_APPEAR");
@@ -44,7 +49,7 @@ Json Enemy() {
     row.Set("path", 0);
     row.Set("lane", 1);
     row.Set("center", true);
-    row.Set("maxHp", 20);
+    row.Set("maxHp", maxHp);
     row.Set("energyDrop", 10);
     row.Set("moveSpeed", 3);
     row.Set("childrenId", -1);
@@ -54,15 +59,15 @@ Json Enemy() {
     return row;
 }
 
-Json Buff(const char* id, int group, int type) {
-    return {{"buffId", id},         {"rootBuffId", group}, {"type", type},    {"modifierId", "mod_speed"},
-            {"modifierValue", 0.5}, {"duration", 3000},    {"interval", 500}, {"fxName", ""},
+Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
+    return {{"buffId", id},         {"rootBuffId", group},      {"type", type},    {"modifierId", "mod_speed"},
+            {"modifierValue", 0.5}, {"duration", milliseconds}, {"interval", 500}, {"fxName", ""},
             {"fxScaling", 0}};
 }
 
-Json Item(int amount, int delay, int gap, bool closes, int introduces = -1) {
+Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
-            {"enemyId", 0},
+            {"enemyId", enemy},
             {"amount", amount},
             {"delay", delay},
             {"waveSeparator", closes ? 1 : 0},
@@ -73,9 +78,9 @@ Json Item(int amount, int delay, int gap, bool closes, int introduces = -1) {
             {"tutEnemyId", introduces}};
 }
 
-Json Level() {
+Json Level(int id, Json towerTutorials) {
     return {{"portal2Frame", 0},
-            {"levelId", 1},
+            {"levelId", id},
             {"hp", 10},
             {"hpC1", 5},
             {"hpC2", 3},
@@ -92,10 +97,33 @@ Json Level() {
             {"modsAvailable", Json::Array()},
             {"modsAvailableC1", Json::Array()},
             {"modsAvailableC2", Json::Array()},
-            {"towerTutorials", Json::Array({0})},
+            {"towerTutorials", std::move(towerTutorials)},
             {"protocolsAvailable", Json::Array({0, 0, 0, 0})},
             {"sheepFor3Stars", 10},
             {"sheepFor2Stars", 7}};
+}
+
+Json CameraKey(int level) {
+    return {{"level", level}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}};
+}
+
+/// A flier that drops a projector which speeds up the walkers in it.
+Json Flier() {
+    Json row = Enemy("flier", "Flier", 20);
+    row.Set("path", 3);
+    row.Set("buffId", kSpeedProjector);
+    row.Set("buffTimer", 4);
+    row.Set("moveSpeed", 2.5f);
+    return row;
+}
+
+/// The bug at id 0, the flier at 1, the boss's minion at 14; the kinds between are walkers of the bug's look, which
+/// no wave of the sample brings.
+Json Enemies() {
+    Json rows = Json::Array({Enemy(), Flier()});
+    for (int id = 2; id < kMinion; ++id) rows.Add(Enemy());
+    rows.Add(Enemy("minion", "Minion", 30));
+    return rows;
 }
 
 Json Game() {
@@ -107,8 +135,11 @@ Json Game() {
     game.Set("cooldownScan", 5);
     game.Set("waveSkipEnergyBonus", 50);
     game.Set("energyInHotspot", 40);
-    game.Set("QMVLvl11Hp", 500);
-    game.Set("QMVLvl12Hp", 800);
+    // The boss waits long enough after its wave for the minion to reach the towers, and loses a hit point for each
+    // minion defeated.
+    game.Set("QMVWaitAfterEnemies", 25);
+    game.Set("QMVLvl11Hp", 2);
+    game.Set("QMVLvl12Hp", 3);
     return game;
 }
 
@@ -118,29 +149,37 @@ Json Config() {
     Json physics = Json::Array();
     for (int layer = 0; layer < 16; ++layer) physics.Add(Json::Object());
     Json towers = Json::Array();
-    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, Json::Array({1})));
-    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0));
-    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1));
-    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1));
-    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2));
-    return {
-        {"game", Game()},
-        {"physics", physics},
-        {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
-        {"towers", towers},
-        {"mods", Json::Array()},
-        {"modFusions", Json::Array()},
-        {"enemies", Json::Array({Enemy()})},
-        {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                               Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4)})},
-        {"levels", Json::Array({Level()})},
-        {"camera",
-         Json::Array({Json{
-             {"level", 1}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}}})},
-        {"towerInfo", Json::Array({Json{{"idDamage", 1}, {"idFrequency", 2}, {"idRange", 3}}})},
-        {"enemyInfo",
-         Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
-        {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})}};
+    towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, 0, Json::Array({1})));
+    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1));
+    towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2));
+    return {{"game", Game()},
+            {"physics", physics},
+            {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
+            {"towers", towers},
+            {"mods", Json::Array()},
+            {"modFusions", Json::Array()},
+            {"enemies", Enemies()},
+            {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
+                                   Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
+                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1),
+                                   // The boss's disable lasts until its minion falls or it moves on.
+                                   Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
+            {"levels", Json::Array({Level(1, Json::Array({0})), Level(kBossLevel, Json::Array())})},
+            {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
+            {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
+                                       Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
+                                       Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
+            {"enemyInfo",
+             Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
+            {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})},
+            {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
+            {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
+            {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
+                                     Item(5, 1000, 1000, true)})},
+            // The boss's one wave: a bug, then its minion.
+            {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }
 
 Json Endless() {

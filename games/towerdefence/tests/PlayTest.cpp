@@ -2,13 +2,22 @@
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GroundHazard.h"
+#include "games/towerdefence/actors/QMVBoss.h"
+#include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
+#include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
+#include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/PopupManager.h"
+#include "games/towerdefence/gui/TowerPreviewManager.h"
+#include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "platform/core/Screen.h"
@@ -20,6 +29,12 @@ namespace {
 constexpr float kPatience = 60;
 
 rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
+
+/// The game is played upright: the host says so, as a phone held upright does.
+void Launch(rig::Rig& rig) {
+    rig.host.landscape = false;
+    rig.Launch("towerdefence");
+}
 
 /// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
 engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
@@ -35,8 +50,8 @@ engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
 }
 
 /// From the title to level 1 playing, by touches.
-void EnterLevelOne(rig::Rig& rig) {
-    rig.Launch("towerdefence");
+void EnterLevelOne(rig::Rig& rig, bool launch = true) {
+    if (launch) Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-menu");
@@ -111,6 +126,12 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
     rig.Tap("mcGuiBtnResume");
+    // Level 1's first win opens the challenges, and the map says so before it takes taps.
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-challenges-open");
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map-after");
@@ -124,17 +145,39 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
     EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
-    // A cleared level starts without the cards of its towers.
+    // A won level offers its challenges: the regular card first, then challenge 1 (open since the win), then
+    // challenge 2, still locked, whose Play does nothing.
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
-    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnSkip");
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiScreenChallenge/mcGuiTxtTitle"), "Play the level");
+    EXPECT_FALSE(rig.IsShown("mcGuiScrollL"));
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-challenges");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
+    rig.Tap("mcGuiScrollR");
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("mcGuiScrollR"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Keep the sheep: only 3");
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnPlay"));  // Locked: nothing happens.
+    // A swipe back over the cards brings challenge 1, which plays with its own rule.
+    rig.Swipe(rig.PositionOf("mcGuiBtnCh"), {300, 0}, 0.3f);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
+    rig.Tap("mcGuiBtnPlay");
+    // The challenge opens with a cutscene of its own, and starts with its own sheep; a cleared level shows no cards
+    // of its towers.
     rig.RunUntilShown("mcGuiBtnPause", kPatience);
     rig.RunFor(2);
+    EXPECT_EQ(Global::Current().challenge, 1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtSheepCounter"), "5");
     EXPECT_FALSE(rig.IsShown("mcGuiBtnOk"));
     EXPECT_FALSE(GameKZ9::instance()->Paused());
 }
@@ -149,7 +192,7 @@ engine::Ref<BaseTower> TowerOn(const char* point) {
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig::Rig rig = Upright();
-    rig.Launch("towerdefence");
+    Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
@@ -170,14 +213,27 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig.Tap(OnScreen("PointWest"));
     rig.RunUntilShown("towerBullet");
     rig.Tap("towerBullet");
-    EXPECT_EQ(game.Energy(), 300);  // The first tap only chooses.
+    // The first tap chooses, and shows what the tower would be: its ghost, its reach and its card.
+    EXPECT_EQ(game.Energy(), 300);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("TowerPreview0(Clone)"));
+    const TowerPreviewManager& preview = *HudGame::Instance()->TowerPreview();
+    ASSERT_TRUE(preview.RangeRing());
+    EXPECT_FLOAT_EQ(preview.RangeRing()->transform().localScale().x, 32);  // Twice the row's range of 16.
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTitle"), "The bullet tower");
+    rig.Screenshot("towerdefence-preview");
     rig.Tap("towerBullet");
+    EXPECT_FALSE(preview.IsShowing());
+    EXPECT_FALSE(preview.Model());
     rig.RunUntil([] { return static_cast<bool>(TowerOn("PointWest")); }, kPatience);
     EXPECT_EQ(game.Energy(), 200);  // Paid as the tower is placed.
     rig.RunFor(1);
     rig.Tap(OnScreen("PointWest"));
     rig.RunUntilShown("towerUpgrade");
     rig.Tap("towerUpgrade");
+    // An upgrade shows the reach of the tower it would become, with no ghost.
+    EXPECT_TRUE(HudGame::Instance()->TowerPreview()->RangeRing());
+    EXPECT_FALSE(HudGame::Instance()->TowerPreview()->Model());
     rig.Tap("towerUpgrade");
     EXPECT_EQ(game.Energy(), 150);  // An upgrade is paid at once.
     rig.RunUntil([] { return TowerOn("PointWest") && TowerOn("PointWest")->Data().energyCost == 50; }, kPatience);
@@ -187,10 +243,214 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig.Tap(OnScreen("PointWest", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerSell");
     rig.Tap("towerSell");
+    rig.RunUntilShown("mcGuiTxtSale");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtSale"), "Gives back 90 energy");
     rig.Tap("towerSell");
     rig.RunFor(0.5f);
     EXPECT_FALSE(TowerOn("PointWest"));
     EXPECT_GE(game.Energy(), 240);
+}
+
+/// Opens the menu of a build point, and checks that its choices stand round it, whole on the screen, and that a first
+/// tap on each previews its tower without turning the world or closing the menu.
+void ExpectChoicesRoundThePad(rig::Rig& rig, const char* point) {
+    const engine::Vec2 pad = OnScreen(point);
+    rig.Tap(pad);
+    rig.RunUntilShown("towerBullet");
+    rig.RunFor(0.3f);
+    const float scale = Pavo::SApplication::canvas()->transform().worldScale().x;
+    const engine::Vec2 screen = engine::Screen::Size();
+    CameraController& camera = LevelCamera();
+    for (const char* choice : {"towerBomb", "towerLaser", "towerBullet"}) {
+        const engine::Vec2 at = rig.PositionOf(choice);
+        const float distance = engine::Distance(at, pad) / scale;
+        EXPECT_GT(distance, 140) << point << " " << choice << " at " << at.x << ", " << at.y;
+        EXPECT_LT(distance, 230) << point << " " << choice << " at " << at.x << ", " << at.y;
+        EXPECT_TRUE(at.x > 0 && at.x < screen.x && at.y > 0 && at.y < screen.y) << point << " " << choice;
+        const float angle = camera.CurrentAngle().Value();
+        const auto mode = camera.CurrentMode();
+        rig.Tap(choice);
+        rig.RunFor(0.5f);
+        EXPECT_EQ(camera.CurrentAngle().Value(), angle) << point << " " << choice;
+        EXPECT_EQ(camera.CurrentMode(), mode) << point << " " << choice;
+        EXPECT_TRUE(HudGame::Instance()->ActionsMenuEnabled()) << point << " " << choice;
+        EXPECT_TRUE(HudGame::Instance()->TowerPreview()->IsShowing()) << point << " " << choice;
+    }
+    rig.Screenshot(fmt::format("towerdefence-ring-{}-{}", point,
+                               camera.CurrentMode() == CameraController::Mode::POINT ? "zoomed" : "world"));
+    HudGame::Instance()->HideActionsMenu();
+    rig.RunFor(0.5f);
+}
+
+TEST(TowerDefence, TheTowerChoicesOpenRoundTheirPadAndAFirstTapPreviewsWithoutTurningTheWorld) {
+    rig::Rig rig = Upright();
+    EnterLevelOne(rig);
+    rig.RunFor(2);
+    ExpectChoicesRoundThePad(rig, "PointWest");
+    ExpectChoicesRoundThePad(rig, "PointEast");
+    // Zoomed in on the area, where the pads stand wide apart and near the screen's sides.
+    CameraController& camera = LevelCamera();
+    const engine::Ref<ZoomSphere> sphere = GameKZ9::instance()->world()->ZoomSphereAt(camera.AnimationFrame());
+    ASSERT_TRUE(sphere);
+    GameKZ9::instance()->inputManager()->ProcessZoomIn(*sphere, rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntil([&] { return camera.CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1);
+    ExpectChoicesRoundThePad(rig, "PointWest");
+    ExpectChoicesRoundThePad(rig, "PointEast");
+}
+
+/// From a save in which the first ten levels are won, by touch to level 11 with a bullet tower on both points.
+void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager& save = *SaveManager::instance();
+    for (int level = 1; level <= 10; ++level) save.RegisterLevelClear(level, 3);
+    save.GetLevelData(11)->state = LevelState::UNLOCKED;
+    save.Save();
+    rig.Relaunch();
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("Node11/mcGuiBtn", kPatience);
+    rig.RunFor(3);
+    rig.Tap("Node11/mcGuiBtn");
+    rig.RunUntilShown("mcGuiBtnSkip", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntilShown("mcGuiBtnPause", kPatience);
+    rig.RunFor(2);
+    rig.Screenshot("towerdefence-boss-level");
+    EXPECT_EQ(Global::Current().level, 11);
+    EXPECT_FALSE(GameKZ9::instance()->CurrentBoss());
+    for (const char* point : {"PointWest", "PointEast"}) {
+        rig.Tap(OnScreen(point));
+        rig.RunUntilShown("towerBullet");
+        rig.Tap("towerBullet");
+        rig.Tap("towerBullet");
+        rig.RunUntil([&] { return static_cast<bool>(TowerOn(point)); }, kPatience);
+        rig.RunFor(1);
+    }
+}
+
+TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsItAHitPoint) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    // The second wave brings a flier: no tower aims at it, and no shot but an air-to-air one brings it down.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
+    const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
+    EXPECT_FALSE(flier->CanTarget(TowerOn("PointWest")->object()));
+    EXPECT_FALSE(flier->OnHit(nullptr, 1000, DamageType::KINETIC, false));
+    EXPECT_TRUE(flier);
+    // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GroundHazard>()); }, kPatience);
+    rig.Screenshot("towerdefence-flier");
+    EXPECT_EQ(engine::FindComponent<GroundHazard>()->buffId, "buff_flying_speed");
+    // The last wave's walkers gone, the boss comes in, after its cutscene, where no win timer runs.
+    rig.RunUntil([&] { return static_cast<bool>(game.CurrentBoss()); }, kPatience);
+    const engine::Ref<QMVBoss> boss = game.CurrentBoss();
+    EXPECT_EQ(boss->MaxHp(), 2);
+    EXPECT_THAT(SaveManager::instance()->data().GetUnlockedEnemies(), testing::Contains(14));
+    rig.RunUntil([&] { return boss && boss->Minion(); }, kPatience);
+    rig.Screenshot("towerdefence-boss");
+    EXPECT_THAT(boss->State(), testing::AnyOf(QMVBoss::QMVState::SPAWNING, QMVBoss::QMVState::WAITING));
+    const engine::Ref<QMVZone> first = boss->CurrentZone();
+    // Each minion that the towers defeat costs the boss a hit point; it then teleports to the other zone.
+    rig.RunUntil([&] { return boss && boss->Hp() == 1; }, kPatience);
+    rig.RunUntil([&] { return boss && boss->State() == QMVBoss::QMVState::APPEARING; }, kPatience);
+    EXPECT_NE(boss->CurrentZone().Get(), first.Get());
+    rig.RunUntil([&] { return !boss; }, kPatience);
+    EXPECT_FALSE(game.CurrentBoss());
+    rig.RunUntilShown("mcGuiBtnTryagain", kPatience);
+    rig.RunFor(4);
+    rig.Screenshot("towerdefence-boss-won");
+    EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
+}
+
+TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    game.StartBoss(QMVBoss::AttackType::DISABLE, 3, 1, false);
+    const engine::Ref<QMVBoss> boss = game.CurrentBoss();
+    ASSERT_TRUE(boss);
+    const auto disabled = [] {
+        for (const char* point : {"PointWest", "PointEast"})
+            if (const engine::Ref<BaseTower> tower = TowerOn(point); tower && tower->Disabled()) return tower;
+        return engine::Ref<BaseTower>();
+    };
+    // One tower, of those the zone reaches, is hit by the lasers, and can be neither fired nor tapped.
+    rig.RunUntil([&] { return static_cast<bool>(disabled()); }, kPatience);
+    const engine::Ref<BaseTower> hit = disabled();
+    EXPECT_FALSE(hit->IsClickable());
+    rig.RunUntil([&] { return boss && boss->State() == QMVBoss::QMVState::SPAWNING; }, kPatience);
+    EXPECT_TRUE(hit->Disabled());  // It stays out of action while the wave comes.
+    // Its minion's defeat hurts the boss and gives the tower back.
+    rig.RunUntil([&] { return boss && boss->Hp() == 2; }, kPatience);
+    EXPECT_FALSE(hit->Disabled());
+}
+
+TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager::instance()->AddBugDefeated(99);
+    SaveManager::instance()->Save();
+    rig.Relaunch();
+    EnterLevelOne(rig, false);
+    rig.Tap(OnScreen("PointWest"));
+    rig.RunUntilShown("towerBullet");
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntilShown("mcGuiBase", kPatience);
+    rig.RunFor(0.3f);
+    rig.Screenshot("towerdefence-trophy");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtDescription"), "100 bugs stopped");
+    EXPECT_FALSE(GameKZ9::instance()->Paused());  // The banner waits for no tap, and holds nothing up.
+    EXPECT_EQ(SaveManager::instance()->GetTrophyLevel(0), 0);
+    rig.RunUntilHidden("mcGuiBase", kPatience);
+    // The next bugs stopped bring no second banner.
+    const int defeated = SaveManager::instance()->data().bugsDefeated;
+    rig.RunUntil([&] { return SaveManager::instance()->data().bugsDefeated > defeated; }, kPatience);
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("mcGuiBase"));
+    EXPECT_TRUE(GuiGame::instance()->popups()->PopupsDone());
+}
+
+TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFromTheMap) {
+    rig::Rig rig = Upright();
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
+    // From the title it is a screen of its own: a fresh save has earned nothing, and Back leads to the title.
+    rig.Tap("mcGuiBtnTrophy");
+    rig.RunUntilShown("mcGuiTrophy1", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-trophies");
+    for (int trophy = 1; trophy <= 6; ++trophy) {
+        EXPECT_TRUE(rig.IsShown("mcGuiTxtTrophy" + std::to_string(trophy) + "off")) << trophy;
+        EXPECT_FALSE(rig.IsShown("mcGuiTxtTrophy" + std::to_string(trophy))) << trophy;
+    }
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    // From the map it is the map's popup, and shows what has been earned since.
+    SaveManager::instance()->SetTrophyLevel(0, 0);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilShown("mcGuiBtnTrophy", kPatience);
+    rig.RunFor(1);
+    rig.Tap("mcGuiBtnTrophy");
+    rig.RunUntilShown("mcGuiTrophy1", kPatience);
+    rig.RunFor(1);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophy1"), "100 bugs stopped");
+    EXPECT_FALSE(rig.IsShown("mcGuiTxtTrophy1off"));
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtTrophy2off"));
+    rig.Tap("KINETRA_mcGuiScreenTrophy/mcGuiBtnBack");
+    rig.RunUntilHidden("mcGuiTrophy1", kPatience);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnTrophy"));
+    EXPECT_TRUE(rig.IsShown("mcGuiTxtCounter"));  // Still on the map.
 }
 
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
@@ -211,7 +471,7 @@ TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
 
 TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn) {
     rig::Rig rig = Upright();
-    rig.Launch("towerdefence");
+    Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnSound");

@@ -19,16 +19,28 @@ protected:
 
 // From the title to a level under way, every screen is reached by touch, and its controls lie whole and apart.
 TEST_P(OnEveryScreen, LaysEachScreenWholeAndApart) {
+    rig.host.landscape = false;  // Held upright, as the game is played.
     rig.Launch("towerdefence");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     Shot("title");
-    rig::ExpectWholeAndApart(rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound"});
+    rig::ExpectWholeAndApart(rig, {"mcGuiTxtGameName", "mcGuiBtnResume", "mcGuiBtnSound", "mcGuiBtnTrophy"});
+    rig.Tap("mcGuiBtnTrophy");
+    rig.RunUntilShown("mcGuiTrophy1", kPatience);
+    rig.RunFor(1);
+    Shot("trophies");
+    rig::ExpectWholeAndApart(
+        rig, {"mcGuiTxtTitle", "mcGuiTrophy1", "mcGuiTrophy2", "mcGuiTrophy3", "mcGuiTrophy4", "mcGuiTrophy5",
+              "mcGuiTrophy6", "mcGuiTxtTrophy1off", "mcGuiTxtTrophy6off", "mcGuiBtnBack"});
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    rig.RunFor(1);
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     Shot("map");
-    rig::ExpectWholeAndApart(rig, {"mcGuiBtnBack", "mcGuiTxtTitle", "mcGuiStarIcon", "mcGuiTxtCounter", "mcGuiBtn"});
+    rig::ExpectWholeAndApart(
+        rig, {"mcGuiBtnBack", "mcGuiTxtTitle", "mcGuiStarIcon", "mcGuiTxtCounter", "mcGuiBtn", "mcGuiBtnTrophy"});
     rig.Tap("mcGuiBtn");
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
     rig.RunFor(1);

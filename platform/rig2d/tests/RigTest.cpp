@@ -104,6 +104,15 @@ TEST_F(Rigging, ALimbBendsToItsTargetOrPointsAtItOutOfReach) {
     EXPECT_EQ(still.hand->position(), (Vec3{4, 0, 0}));
 }
 
+TEST_F(Rigging, ALimbScaledToNothingIsLeftAsItIs) {
+    // A character that grows in from scale 0 brings its limbs along at no length at all.
+    const Arm arm = MakeArm({}, 2);
+    arm.shoulder->SetLocalScale({0, 0, 0});
+    Solver(arm, {1, 1, 0});
+    Step();
+    EXPECT_EQ(arm.hand->position(), (Vec3{0, 0, 0}));
+}
+
 TEST_F(Rigging, ASkinnedLimbBendsWithItsBones) {
     PixelCamera();
     const Arm arm = MakeArm({40, 50, 0}, 40);

@@ -1,0 +1,78 @@
+#include "games/lanedefence/Register.h"
+
+#include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/app/AssetLoader.h"
+#include "games/lanedefence/app/GameController.h"
+#include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/app/UILoadingBar.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemyStatus.h"
+#include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/enemies/EnemyThrower.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterProjectile.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "games/lanedefence/input/InputController.h"
+#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/levels/LevelType.h"
+#include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/map/RegionLock.h"
+#include "games/lanedefence/map/ScrollHandler.h"
+#include "games/lanedefence/powerups/PowerUps.h"
+#include "games/lanedefence/score/FrenzySystem.h"
+#include "games/lanedefence/score/ScorePopOut.h"
+#include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/UIHealthTracker.h"
+#include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/session/CameraController.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/session/GameSessionController.h"
+#include "games/lanedefence/session/GameSessionSetup.h"
+#include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/skills/SkillData.h"
+#include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/ThrowEffect.h"
+#include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/spawning/EnemyRandomSpawner.h"
+#include "games/lanedefence/spawning/SpawnScheduleSystem.h"
+
+namespace Wobbletons {
+
+void Register(engine::TypeRegistry& types) {
+    types.Add<GameController, AssetBundleSceneLoader, GameLoader, GameData, UILoadingBar>()
+        .Add<AssetList, AssetLoader, FirstLoader, FirstPlay, SplashScreen>()
+        .Add<GameSession, GameSessionSetup, GameSessionTest, GameSessionController, Timer, TimedEvent>()
+        .Add<CameraController, CameraResolution>()
+        .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
+        .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
+        .Add<EnemyFrozen, EnemySlow, EnemyPostGameKill>()
+        .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSet, LevelType, LevelTypeList, LevelDesignSystem,
+             LaneEffects>()
+        .Add<FrameAttackBehaviour, AnimationEndBehaviour>()
+        .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
+        .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
+        .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
+        .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
+        .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
+        .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
+        .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
+        .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
+        .Add<TimedEffect, SlowEffect, FreezeEffect>()
+        .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
+             UISpecialCooldown>()
+        .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()
+        .Add<AudioClipVariation, AudioClipVariationPlayer, SceneAudioPlayer, UIAudioButton>()
+        .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()
+        .Add<LevelMarker, LevelMarkerController, LevelPointerSelector, LevelSelectController>()
+        .Add<ScrollHandler, RegionLockSpriteOverlayEffect, RegionLockParticleEffect, UILevelLabel>();
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,95 @@
+#include "games/lanedefence/enemies/EnemyStatus.h"
+
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace Wobbletons {
+namespace {
+
+void Show(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
+    for (const engine::Ref<engine::SceneObject>& shownObject : objects)
+        if (shownObject) shownObject->SetActive(shown);
+}
+
+}  // namespace
+
+void EnemyFrozen::Describe(engine::Type<EnemyFrozen>& type) {
+    type.Field("_tintColor", &EnemyFrozen::_tintColor)
+        .Field("_frozenSpriteTargets", &EnemyFrozen::_frozenSpriteTargets)
+        .Method("FreezeTarget", &EnemyFrozen::FreezeTarget)
+        .Method("UnfreezeTarget", &EnemyFrozen::UnfreezeTarget);
+}
+
+void EnemyFrozen::OnCreate() {
+    _enemyActor = GetComponent<EnemyActor>();
+    UnfreezeTarget();
+}
+
+void EnemyFrozen::FreezeTarget() {
+    if (!_enemyActor || !_enemyActor->isAlive()) return;
+    _enemyActor->SetMovementEnabled(false);
+    _enemyActor->Tint(_tintColor);
+    Show(_frozenSpriteTargets, true);
+}
+
+void EnemyFrozen::UnfreezeTarget() {
+    if (!_enemyActor || !_enemyActor->isAlive()) return;
+    _enemyActor->SetMovementEnabled(true);
+    _enemyActor->Tint(engine::Color::White);
+    Show(_frozenSpriteTargets, false);
+}
+
+void EnemySlow::Describe(engine::Type<EnemySlow>& type) {
+    type.Field("_slowEffecTarget", &EnemySlow::_slowEffecTarget)
+        .Method("ApplySlow", &EnemySlow::ApplySlow)
+        .Method("RemoveSlow", &EnemySlow::RemoveSlow);
+}
+
+void EnemySlow::OnStart() {
+    _enemyActor = GetComponent<EnemyActor>();
+    RemoveSlow();
+}
+
+void EnemySlow::ApplySlow() {
+    if (!_enemyActor || !_enemyActor->isAlive()) return;
+    _enemyActor->SetMovementEnabled(false);
+    if (_slowEffecTarget) _slowEffecTarget->SetActive(true);
+}
+
+void EnemySlow::RemoveSlow() {
+    if (!_enemyActor || !_enemyActor->isAlive()) return;
+    _enemyActor->SetMovementEnabled(true);
+    if (_slowEffecTarget) _slowEffecTarget->SetActive(false);
+}
+
+void EnemyPostGameKill::Describe(engine::Type<EnemyPostGameKill>& type) {
+    type.Field("_delay", &EnemyPostGameKill::_delay).Field("EventEnemyKilled", &EnemyPostGameKill::EventEnemyKilled);
+}
+
+void EnemyPostGameKill::Initialize(const std::vector<EnemyActor*>& enemyList) {
+    for (EnemyActor* enemy : enemyList)
+        if (enemy) _killList.emplace_back(*enemy);
+    _isActive = true;
+}
+
+// One enemy a delay; one destroyed meanwhile uses up its turn all the same.
+void EnemyPostGameKill::OnUpdate() {
+    if (!_isActive) return;
+    if (_currentDelay > 0) {
+        _currentDelay -= engine::Time::Delta();
+        return;
+    }
+    _currentDelay = _delay;
+    if (_killList.empty()) {
+        _isActive = false;
+        return;
+    }
+    const engine::Ref<EnemyActor> next = _killList.front();
+    _killList.pop_front();
+    if (!next) return;
+    next->Damage(kFinishingDamage);
+    EventEnemyKilled.Raise(*next);
+}
+
+}  // namespace Wobbletons

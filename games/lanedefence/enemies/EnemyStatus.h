@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Wobbletons {
+
+class EnemyActor;
+
+/// An enemy frozen by a skill: it stands where it is, mid-hop too, tinted and under its ice, until it thaws.
+class EnemyFrozen final : public engine::Component {
+public:
+    static void Describe(engine::Type<EnemyFrozen>& type);
+
+    void FreezeTarget();
+    void UnfreezeTarget();
+
+    engine::Color _tintColor{0.6f, 0.85f, 1, 1};
+    std::vector<engine::Ref<engine::SceneObject>> _frozenSpriteTargets;
+
+private:
+    void OnCreate() override;
+
+    engine::Ref<EnemyActor> _enemyActor;
+};
+
+/// An enemy slowed by a skill stands still like a frozen one, with its own visual.
+class EnemySlow final : public engine::Component {
+public:
+    static void Describe(engine::Type<EnemySlow>& type);
+
+    void ApplySlow();
+    void RemoveSlow();
+
+    engine::Ref<engine::SceneObject> _slowEffecTarget;  ///< May be absent: shown while slowed.
+
+private:
+    void OnStart() override;
+
+    engine::Ref<EnemyActor> _enemyActor;
+};
+
+/// Finishes the enemies handed to it one by one, a delay apart.
+class EnemyPostGameKill final : public engine::Component {
+public:
+    static void Describe(engine::Type<EnemyPostGameKill>& type);
+
+    void Initialize(const std::vector<EnemyActor*>& enemyList);
+    bool isActive() const { return _isActive; }
+
+    static constexpr int kFinishingDamage = 5;
+    float _delay = 0.5f;
+    engine::Event<EnemyActor&> EventEnemyKilled;
+
+private:
+    void OnUpdate() override;
+
+    std::deque<engine::Ref<EnemyActor>> _killList;
+    float _currentDelay = 0;
+    bool _isActive = false;
+};
+
+}  // namespace Wobbletons

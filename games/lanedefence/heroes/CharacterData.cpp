@@ -1,0 +1,34 @@
+#include "games/lanedefence/heroes/CharacterData.h"
+
+#include "games/lanedefence/skills/SkillData.h"
+#include "platform/animation/AnimatorGraph.h"
+
+namespace Wobbletons {
+
+void CharacterData::Describe(engine::Type<CharacterData>& type) {
+    type.Field("characterName", &CharacterData::characterName)
+        .Field("type", &CharacterData::type)
+        .Field("portrait", &CharacterData::portrait)
+        .Field("animation", &CharacterData::animation)
+        .Field("projectile", &CharacterData::projectile)
+        .Field("_skillAttack", &CharacterData::_skillAttack)
+        .Field("_skillPassive", &CharacterData::_skillPassive)
+        .Field("_skillSpecial", &CharacterData::_skillSpecial)
+        .Field("_specialSequence", &CharacterData::_specialSequence)
+        .Field("frameAttack", &CharacterData::frameAttack)
+        .Field("attackRange", &CharacterData::attackRange)
+        .Field("isAlive", &CharacterData::isAlive)
+        .Field("changeCooldown", &CharacterData::changeCooldown);
+}
+
+void CharacterList::Describe(engine::Type<CharacterList>& type) {
+    type.Field("characters", &CharacterList::characters);
+}
+
+engine::Ref<CharacterData> CharacterList::GetCharacter(WobbletonType type) const {
+    for (const engine::Ref<CharacterData>& character : characters)
+        if (character && character->type == type) return character;
+    return {};
+}
+
+}  // namespace Wobbletons

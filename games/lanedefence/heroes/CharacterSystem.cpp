@@ -1,0 +1,177 @@
+#include "games/lanedefence/heroes/CharacterSystem.h"
+
+#include "container/Platform.h"
+#include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "games/lanedefence/session/CameraController.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+
+namespace Wobbletons {
+namespace {
+constexpr float kHitShake = 0.1f;  // Intensity and seconds alike.
+constexpr float kShieldShake = 0.05f;
+void PlayOnce(const engine::Ref<engine::AudioSource>& player, const engine::Ref<AudioClipVariation>& sounds) {
+    if (!player || !sounds) return;
+    if (const engine::Ref<engine::AudioClip> clip = sounds->GetRandomClipVariation()) player->PlayOneShot(clip);
+}
+}  // namespace
+
+void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
+    type.Field("_health", &CharacterSystem::_health)
+        .Field("_characterTemplate", &CharacterSystem::_characterTemplate)
+        .Field("_audioPlayer", &CharacterSystem::_audioPlayer)
+        .Field("_audioAttackVariation", &CharacterSystem::_audioAttackVariation)
+        .Field("_audioLoseVariation", &CharacterSystem::_audioLoseVariation)
+        .Field("_audioHurtVariation", &CharacterSystem::_audioHurtVariation)
+        .Field("_eventDamage", &CharacterSystem::_eventDamage)
+        .Field("_eventHealthChanged", &CharacterSystem::_eventHealthChanged)
+        .Field("_eventAnimationWinComplete", &CharacterSystem::_eventAnimationWinComplete)
+        .Field("_eventDamageInvulnerable", &CharacterSystem::_eventDamageInvulnerable)
+        .Field("_characterList", &CharacterSystem::_characterList)
+        .Field("_cooldown", &CharacterSystem::_cooldown)
+        .Field("_eventChange", &CharacterSystem::_eventChange)
+        .Method("SelectCharacter", &CharacterSystem::SelectCharacter)
+        .Method("ChangeToNextCharacter", &CharacterSystem::ChangeToNextCharacter)
+        .Method("ChangeCharacter", &CharacterSystem::ChangeCharacter)
+        .Method("LockCharacter", &CharacterSystem::LockCharacter)
+        .Method("UnlockCharacter", &CharacterSystem::UnlockCharacter)
+        .Method("ReceiveDamage", &CharacterSystem::ReceiveDamage)
+        .Method("Heal", &CharacterSystem::Heal)
+        .Method("OnEndGame", &CharacterSystem::OnEndGame)
+        .Method("OnSpecialSkillCharging", &CharacterSystem::OnSpecialSkillCharging)
+        .Method("OnSpecialSkillActivated", &CharacterSystem::OnSpecialSkillActivated)
+        .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted);
+}
+
+void CharacterSystem::InitializeSystem(GameSession& session) {
+    health = TeamHealth(_health);
+    _isDead = false;
+    _session = session;
+    _activeCharacter = session.GetSessionData().character;
+    if (_actor) engine::DestroyNow(_actor->object());
+    if (!_characterTemplate) return;
+    engine::SceneObject& made = engine::Clone(*_characterTemplate, {.parent = transform(), .position = engine::Vec3{}});
+    _actor = made.GetComponent<CharacterActor>();
+}
+
+void CharacterSystem::StartSystem(GameSession&) {
+    _isReady = true;
+    if (!_actor) return;
+    _actor->PlayerAttack.Add(this, &CharacterSystem::Attack);
+    _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
+    _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
+    _actor->ReplaceCharacter(_activeCharacter, *this);
+    if (_activeCharacter) EventCharacterChange.Raise(*_activeCharacter);
+}
+
+void CharacterSystem::ShutdownSystem(GameSession&) {
+    _isReady = false;
+    if (_actor) engine::Destroy(_actor->object());
+    _actor = {};
+}
+
+void CharacterSystem::SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject) {
+    if (!characterIconObject || !_actor || _actor->isHidden()) return;
+    const engine::Ref<UICharacterPortrait> portrait = characterIconObject->GetComponent<UICharacterPortrait>();
+    const engine::Ref<CharacterData> wanted = portrait ? portrait->_characterData : engine::Ref<CharacterData>();
+    if (!wanted || wanted->changeCooldown > 0) return;
+    for (int slot = 0; slot < static_cast<int>(_characterList.size()); ++slot) {
+        const engine::Ref<CharacterData>& hero = _characterList[slot];
+        if (hero != wanted || !hero->isAlive || hero == _activeCharacter) continue;
+        // While locked, only the hero in the third place can come in.
+        if (slot != 2 && _isLocked) return;
+        _currentCharacterIndex = slot;
+        if (_activeCharacter) _activeCharacter->changeCooldown = _cooldown;
+        PutInPlay(hero);
+        return;
+    }
+}
+
+void CharacterSystem::ChangeToNextCharacter() {
+    const int count = static_cast<int>(_characterList.size());
+    for (int step = 1; step <= count; ++step) {
+        const int slot = (_currentCharacterIndex + step) % count;
+        const engine::Ref<CharacterData>& hero = _characterList[slot];
+        if (!hero || !hero->isAlive) continue;
+        _currentCharacterIndex = slot;
+        PutInPlay(hero);
+        return;
+    }
+}
+
+void CharacterSystem::ChangeCharacter(engine::Ref<CharacterData> character) {
+    if (character) PutInPlay(character);
+}
+
+void CharacterSystem::PutInPlay(engine::Ref<CharacterData> hero) {
+    if (_actor) _actor->ReplaceCharacter(hero, *this);
+    _activeCharacter = hero;
+    EventCharacterChange.Raise(*hero);
+    _eventChange.Raise();
+}
+
+void CharacterSystem::ReceiveDamage() {
+    if (!_actor) return;
+    if (!health.Hurt(1)) {
+        if (health.Shielded()) {
+            _eventDamageInvulnerable.Raise();
+            CameraController::instance().Shake(kShieldShake, kShieldShake);
+        }
+        return;
+    }
+    _eventDamage.Raise();
+    _eventHealthChanged.Raise(health.current());
+    PlayOnce(_audioPlayer, _audioHurtVariation);
+    CameraController::instance().Shake(kHitShake, kHitShake);
+    if (health.current() >= 1) {
+        _actor->Damage(1);
+        return;
+    }
+    if (std::exchange(_isDead, true)) return;
+    if (_activeCharacter) _activeCharacter->isAlive = false;
+    _actor->Dead();
+}
+
+void CharacterSystem::Heal(int healthAmount) {
+    if (health.current() >= _health) return;
+    health.Heal(healthAmount);
+    _eventHealthChanged.Raise(health.current());
+}
+
+void CharacterSystem::OnEndGame() {
+    if (_actor) _actor->Win();
+}
+
+void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }
+
+void CharacterSystem::OnSpecialSkillCharging() {
+    if (_actor) _actor->OnSpecialCharging();
+}
+
+void CharacterSystem::OnSpecialSkillActivated() {
+    if (_actor) _actor->HideCharacter();
+}
+
+void CharacterSystem::OnSpecialSkillCompleted() {
+    if (_actor) _actor->ShowCharacter();
+}
+
+void CharacterSystem::Attack(Direction) { PlayOnce(_audioPlayer, _audioAttackVariation); }
+
+void CharacterSystem::OnCharacterDeath() {
+    PlayOnce(_audioPlayer, _audioLoseVariation);
+    if (_session) _session->EndGame(-1);
+}
+
+// A developer's key: A hurts the team, with the debug console on only.
+void CharacterSystem::OnUpdate() {
+    if (_isReady && OrvantContainer::AppPlatform::Platform::IsDebug() && engine::Input::KeyDown(engine::Key::A))
+        ReceiveDamage();
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+#include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/heroes/TeamHealth.h"
+#include "games/lanedefence/session/GameState.h"
+
+#include "platform/core/Event.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace Wobbletons {
+
+class AudioClipVariation;
+
+class CharacterActor;
+class CharacterData;
+
+/// The hero team: the active hero on the centre tile and the health that the three share. A level is lost when the
+/// health runs out, and a won level's stars are what is left of it.
+class CharacterSystem final : public engine::Component, public IGameSessionSystem {
+public:
+    static void Describe(engine::Type<CharacterSystem>& type);
+
+    void InitializeSystem(GameSession& session) override;
+    void StartSystem(GameSession& session) override;
+    void ShutdownSystem(GameSession& session) override;
+
+    /// One point off the team's health, unless the hero is still blinking from the last hit or shielded.
+    void ReceiveDamage();
+    /// Only below full health; the amount is added whole, so the health may pass its maximum.
+    void Heal(int healthAmount);
+    /// Starts the hero's win, whose end is told through `_eventAnimationWinComplete`.
+    void OnEndGame();
+    void OnCharacterWin();
+    /// The special's press: the hero waits for its aim instead of attacking.
+    void OnSpecialSkillCharging();
+    void OnSpecialSkillActivated();
+    void OnSpecialSkillCompleted();
+    void OnCharacterDeath();
+    /// The hero's blink after a hit has ended.
+    void OnInvulnerabilityEnd() { health.EndHitInvulnerability(); }
+    /// A raised shield takes every hit until it is lowered, whatever the blink after a hit does.
+    void SetShield(bool raised) { health.SetShield(raised); }
+    bool isShieldOn() const { return health.Shielded(); }
+
+    int currentHealth() const { return health.current(); }
+    CharacterActor* actor() const { return _actor.Get(); }
+
+    /// A change asked for by tapping a portrait: refused for a hero that is beaten, in play, cooling down or, while
+    /// locked, not in the team's third place.
+    void SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject);
+    /// The next living hero of the team, wrapping round; the one in play when it is the only one left.
+    void ChangeToNextCharacter();
+    void ChangeCharacter(engine::Ref<CharacterData> character);
+    void LockCharacter() { _isLocked = true; }
+    void UnlockCharacter() { _isLocked = false; }
+    CharacterData* activeCharacter() const { return _activeCharacter.Get(); }
+
+    /// Plays a random attack sound.
+    void Attack(Direction direction);
+
+    int _health = 3;
+    std::vector<engine::Ref<CharacterData>> _characterList;  ///< The team, by place.
+    float _cooldown = 10;                           ///< Given to the hero changed away from; it never runs down.
+    engine::Ref<engine::AudioSource> _audioPlayer;  ///< May be absent: the team is silent.
+    engine::Ref<AudioClipVariation> _audioAttackVariation;
+    engine::Ref<AudioClipVariation> _audioLoseVariation;
+    engine::Ref<AudioClipVariation> _audioHurtVariation;
+    engine::Ref<engine::SceneObject> _characterTemplate;  ///< Carries a `CharacterActor`.
+    engine::Event<> _eventDamage;
+    engine::Event<int> _eventHealthChanged;
+    engine::Event<> _eventAnimationWinComplete;
+    engine::Event<> _eventDamageInvulnerable;  ///< A hit that the shield took.
+    /// The hero in play, as the level starts and at every change.
+    engine::Event<CharacterData&> EventCharacterChange;
+    engine::Event<> _eventChange;
+
+private:
+    void OnUpdate() override;
+    void PutInPlay(engine::Ref<CharacterData> hero);
+
+    TeamHealth health{3};
+    engine::Ref<CharacterActor> _actor;
+    engine::Ref<CharacterData> _activeCharacter;
+    engine::Ref<GameSession> _session;
+    bool _isDead = false;
+    bool _isLocked = false;
+    int _currentCharacterIndex = 0;
+    bool _isReady = false;
+};
+
+}  // namespace Wobbletons

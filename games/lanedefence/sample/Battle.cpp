@@ -1,0 +1,411 @@
+#include "games/lanedefence/sample/Content.h"
+#include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace content::lanedefence {
+namespace {
+
+constexpr float kTileSize = 0.9f;
+constexpr float kLaneOffset = 1;
+constexpr int kLaneLength = 6;
+constexpr int kPostGame = 128;  // The session's state at a level's end.
+constexpr int kPaused = 32;
+
+void AddBattleArt(Bundle& bundle) {
+    bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
+    bundle.Add("tileUpright", Panel(86, 86, kYellow, 14), {{"pixelsPerUnit", 100}});
+    bundle.Add("centre", Disc(110, kOrange), {{"pixelsPerUnit", 100}});
+    bundle.Add("shadow", Disc(60, engine::Color{0, 0, 0, 0.18f}), {{"pixelsPerUnit", 100}});
+    bundle.Add("boss", Emoji("🍩", 128), {{"pixelsPerUnit", 110}});
+    bundle.Add("heart", Emoji("❤️", 96));
+    bundle.Add("shieldIcon", Emoji("🛡️", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("bombIcon", Emoji("💫", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("healthIcon", Emoji("💖", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("bubble", Disc(180, engine::Color{0.6f, 0.85f, 1, 0.45f}), {{"pixelsPerUnit", 100}});
+    bundle.Add("battleBackground", Backdrop(kGreen, kSky, 640, 360), {{"pixelsPerUnit", 40}});
+    bundle.Add("templeBackground", Backdrop(kOrange, kYellow, 640, 360), {{"pixelsPerUnit", 40}});
+    bundle.Add("tileSideSand", Panel(86, 86, kCream, 4), {{"pixelsPerUnit", 100}});
+    bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
+    bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
+}
+
+void AddTemplates(Bundle& bundle, Bundle& main) {
+    Node lane("Lane");
+    lane.With(Our("Lane"), {{"_offsetLane", kLaneOffset}, {"_tileSize", kTileSize}}).With(Our("LaneEffects"));
+    bundle.AddTemplate(lane);
+
+    Node tile = WorldSprite("Tile", "@tileSide", 3000);
+    tile.With(Our("TileActor")).With(Our("TileEffectHandler")).With(Our("TileShake"));
+    TriggerRect(tile, {kTileSize, kTileSize});
+    bundle.AddTemplate(tile);
+
+    // A slide tile: an enemy that lands on it hops on twice as fast. Its arrow turns to point along the lane.
+    Node slide("SlideTile");
+    slide.Add(Node("Arrow").Holding({WorldSprite("ArrowSprite", "@arrow", 4900).Rotated(180)}));
+    slide.Add(WorldSprite("Whoosh", "@whoosh", 4950).At(0, 0.3f).Inactive());
+    slide.With(Our("SlideTileEffect"),
+               {{"_rotationObject", "Arrow"}, {"_activationEffect", "Whoosh"}, {"_duration", 0.5f}});
+    bundle.AddTemplate(slide);
+    bundle.AddTemplate(WorldSprite("CentreTile", "@centre", 3001));
+    bundle.AddTemplate(WorldSprite("TownBackground", "@battleBackground", 1000).Scaled(1.2f));
+    bundle.AddTemplate(WorldSprite("TempleBackground", "@templeBackground", 1000).Scaled(1.2f));
+
+    Node pop = WorldText("ScorePop", "+1", 0.5f, kWhite).Set("TextMesh", {{"sortingOrder", 9900}});
+    pop.With(Our("ScorePopOut"));
+    bundle.AddTemplate(pop);
+
+    Node enemy("Enemy");
+    enemy.Add(WorldSprite("Shadow", "@shadow", 5999).At(0, -0.25f).Scaled(1, 0.4f));
+    enemy.Add(WorldSprite("Sprite", "@muffin", 6000));
+    enemy.Add(WorldSprite("Lasso", "@rope", 6001).At(0, 0.5f).Inactive());
+    enemy.With(Our("EnemyActor"), {{"_spriteObject", "Sprite"}, {"_shadowObject", "Shadow"}, {"_lassoObject", "Lasso"}})
+        .With(Our("EnemyFrozen"));
+    TriggerRect(enemy, {0.7f, 0.8f}, {{"offset", Json::Array({0, 0.25f})}});
+    bundle.AddTemplate(enemy);
+
+    Node thrower = MuffinThrowerRig(bundle);
+    thrower.Named("EnemyThrower").With(Our("EnemyThrower"));
+    bundle.AddTemplate(thrower);
+
+    Node heart = ui::Icon("Heart", "@heart", 72);
+    Graph("HeartGraph")
+        .State("Held", Clip::Still())
+        .State("Lost", Clip::Shrink(0.3f))
+        .OnTrigger("HealthOff")
+        .State("Regained", Clip::Grow(0.3f))
+        .OnTrigger("HealthOn")
+        .Then("Held")
+        .AttachTo(bundle, heart);
+    bundle.AddTemplate(heart);
+
+    Node item("PowerUp");
+    item.Add(WorldSprite("Icon", "@healthIcon", 6500));
+    item.With(Our("PowerUpEffect"), {{"_spriteIcon", "Icon"}});
+    TriggerCircle(item, 0.35f);
+    Graph("PowerUpGraph")
+        .State("Hover", Clip::Still())
+        .State("PowerUpActivationEffect", Clip::Pulse(0.8f, 1.15f, "Icon").Loop())
+        .State("Disappear", Clip::Shrink(0.3f, "Icon"))
+        .Behaviour(Our("AnimationEndBehaviour"))
+        .AttachTo(bundle, item);
+    bundle.AddTemplate(item);
+
+    Node hero = HeroRig(main);
+    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}});
+    bundle.AddTemplate(hero);
+}
+
+/// Level 1's town, and the temple of the boss, whose lanes each have a slide tile.
+void AddLevelTypes(Bundle& bundle) {
+    bundle.AddData("TownTiles", Our("TileSet"),
+                   {{"_tileHorizontalVariations", Json::Array({"@tileSide"})},
+                    {"_tileVerticalVariations", Json::Array({"@tileUpright"})}});
+    bundle.AddData("TempleTiles", Our("TileSet"),
+                   {{"_tileHorizontalVariations", Json::Array({"@tileSideSand", "@tileSide"})},
+                    {"_tileVerticalVariations", Json::Array({"@tileUprightSand", "@tileUpright"})}});
+    bundle.AddData("Wobbletown", Our("LevelType"),
+                   {{"_type", 0},
+                    {"_levelTypeName", "Wobbletown"},
+                    {"_tileSet", "@TownTiles"},
+                    {"_levelBackground", "@TownBackground"},
+                    {"_tileCenter", "@CentreTile"},
+                    {"_tileTemplate", "@Tile"},
+                    {"_bgm", "@battleTheme"}});
+    bundle.AddData("Temple", Our("LevelType"),
+                   {{"_type", 1},
+                    {"_levelTypeName", "Ancient Temple"},
+                    {"_tileSet", "@TempleTiles"},
+                    {"_levelBackground", "@TempleBackground"},
+                    {"_tileCenter", "@CentreTile"},
+                    {"_tileTemplate", "@Tile"},
+                    {"_tileLocationMin", 2},
+                    {"_tileLocationMax", 4},
+                    {"_tileEffect", "@SlideTile"},
+                    {"_bgm", "@battleTheme"}});
+}
+
+void AddKinds(Bundle& bundle) {
+    bundle.AddData("HealthData", Our("PowerUpData"), {{"_powerupName", "Heart"}, {"_powerUpIcon", "@healthIcon"}});
+    bundle.AddData("ShieldData", Our("PowerUpData"), {{"_powerupName", "Shield"}, {"_powerUpIcon", "@shieldIcon"}});
+    bundle.AddData("BombData", Our("PowerUpData"), {{"_powerupName", "Sparkle bomb"}, {"_powerUpIcon", "@bombIcon"}});
+    bundle.AddData("Muffin", Our("EnemyData"),
+                   {{"_type", 1},
+                    {"_itemSprites", Json::Array({"@muffin"})},
+                    {"_health", 1},
+                    {"_points", 1},
+                    {"_maxTilePerMove", 1},
+                    {"_idleDuration", 1.2f},
+                    {"_movementDuration", 0.4f},
+                    {"_baseHeight", 0.1f},
+                    {"_jumpHeight", 0.4f},
+                    {"_frameAttack", 8}});
+    bundle.AddData("Boss", Our("EnemyData"),
+                   {{"_type", 4},
+                    {"_isBoss", true},
+                    {"_itemSprites", Json::Array({"@boss"})},
+                    {"_health", 2},
+                    {"_points", 2},
+                    {"_maxTilePerMove", 1},
+                    {"_idleDuration", 1.5f},
+                    {"_movementDuration", 0.5f},
+                    {"_baseHeight", 0.1f},
+                    {"_jumpHeight", 0.3f},
+                    {"_frameAttack", 8}});
+}
+
+Node Systems() {
+    Node session("Session");
+    session.With(Our("GameSession"))
+        .With(Our("LevelTypeList"), {{"_levelTypeList", Json::Array({"@Wobbletown", "@Temple"})}})
+        .With("AudioSource", {{"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("LevelDesignSystem"))
+        .With(Our("LaneSystem"), {{"lengthLeft", kLaneLength},
+                                  {"lengthRight", kLaneLength},
+                                  {"_laneTemplate", "@Lane"},
+                                  {"_tileTemplate", "@Tile"},
+                                  {"_tileVertical", "@tileUpright"},
+                                  {"_tileHorizontal", "@tileSide"}})
+        .With(Our("EnemyList"), {{"_enemyList", Json::Array({"@Muffin", "@Boss"})}})
+        .With(Our("EnemySystem"), {{"_bossTimer", 3},
+                                   {"_actorEnemyTemplate", "@Enemy"},
+                                   {"_enemyThrowerTemplate", "@EnemyThrower"},
+                                   {"_bossData", "@Boss"}})
+        .With(Our("KnockbackSystem"))
+        .With(Our("CharacterSystem"), {{"_health", 3},
+                                       {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
+                                       {"_cooldown", 10},
+                                       {"_characterTemplate", "@Hero"},
+                                       {"_audioPlayer", "HeroVoice"},
+                                       {"_audioAttackVariation", "@AttackSounds"},
+                                       {"_audioHurtVariation", "@HurtSounds"},
+                                       {"_audioLoseVariation", "@LoseSounds"}})
+        .With(Our("FrenzySystem"),
+              {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
+        .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
+        .With(Our("Attribute.AttributeSystem"), {{"_defaultAttributes", Json::Array({"@SpecialCooldown"})}})
+        .With(Our("SpecialSkillSystem"),
+              {{"_specialCooldown", "@SpecialCooldown"}, {"_vfxReadyObject", "SpecialCharge"}})
+        .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
+        .With(Our("SpawnScheduleSystem"));
+    session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
+    session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
+    for (const char* step : {"Charging", "Activated", "Completed"})
+        session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
+                   Call("Session:" + Our("CharacterSystem"), std::string("OnSpecialSkill") + step));
+    Node& kinds = session.Add("PowerUps");
+    kinds.Add("HealthUp")
+        .With(Our("PowerUpHealthUp"),
+              {{"_powerUpData", "@HealthData"}, {"_powerUpTemplate", "@PowerUp"}, {"_healthIncrease", 1}});
+    kinds.Add("Shield")
+        .With(
+            Our("PowerUpShield"),
+            {{"_powerUpData", "@ShieldData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 4}, {"_trueDuration", 5}})
+        .Add(WorldSprite("Bubble", "@bubble", 9600));
+    kinds.Add("SparkleBomb")
+        .With(Our("PowerUpSparkleBomb"),
+              {{"_powerUpData", "@BombData"}, {"_powerUpTemplate", "@PowerUp"}, {"_duration", 5}});
+    // The level's flow: the target score starts the frenzy, whose start sends its targets and whose hits it
+    // counts; its end is the hero's win, and the win's end the level's result.
+    session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
+    session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
+    session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
+    session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
+    session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
+    return session;
+}
+
+Node Hud() {
+    Node canvas = ui::Canvas("HudCanvas");
+    canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
+    canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
+    canvas.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
+        .With(Our("UILevelLabel"));
+    canvas.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
+    canvas.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
+        .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});
+    Node& frenzy = canvas.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
+    frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
+    frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
+
+    // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
+    Node& team = canvas.Add(Node("Team").Anchor(0, 1).At(100, -150));
+    const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy"};
+    for (int place = 0; place < 3; ++place) {
+        const std::string name = std::string("Portrait") + heroes[place];
+        team.Add(ui::Icon(name, "@hero", 96).At(115.f * static_cast<float>(place), 0))
+            .Set("Image", {{"raycastTarget", true}})
+            .With(Our("UICharacterPortrait"), {{"_characterData", std::string("@") + heroes[place]}})
+            .With("Button")
+            .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
+    }
+    Node& special =
+        canvas.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
+                       .Anchor(1, 0)
+                       .At(-110, 100));
+    special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill/Fill"}, {"_glowEffect", "SpecialGlow"}});
+    special.Add(ui::Bar("SpecialFill", 0, kYellow).Size(140, 20).At(0, -80));
+    special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(60, 60).Inactive());
+    canvas.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
+                   .Anchor(0, 0)
+                   .At(90, 90));
+    Node& pause = canvas.Add(Node("PauseScreen").Stretch());
+    pause.With(Our("UIScreen"), {{"_states", kPaused}, {"_panel", "PausePanel"}}).With(Our("UIGameSceneChangerButton"));
+    Node& paused = pause.Add(Node("PausePanel").Stretch());
+    paused.Add(ui::Shade("PauseDim"));
+    paused.Add(ui::Menu("PauseMenu", "Paused",
+                        {ui::Button("ResumeButton", "Play on", Call("Session:" + Our("GameSession"), "ResumeGame")),
+                         ui::Button("LeaveButton", "Map",
+                                    Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
+
+    Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
+    screen
+        .With(Our("UIPostGameScreen"),
+              {{"_states", kPostGame},
+               {"_panel", "PostGame"},
+               {"_stars",
+                Json::Array({"PostGame/Card/Stars/Star1", "PostGame/Card/Stars/Star2", "PostGame/Card/Stars/Star3"})},
+               {"_gameOver", "GameOver"},
+               {"_goodJob", "GoodJob"},
+               {"_greatJob", "GreatJob"},
+               {"_score", "FinalScore"},
+               {"_kills", "FinalKills"},
+               {"_nextLevel", "NextButton"}})
+        .With(Our("UIGameSceneChangerButton"));
+    Node& panel = screen.Add(Node("PostGame").Stretch());
+    panel.Add(ui::Shade("Dim"));
+    Node& card = panel.Add(ui::Panel("Card", 1040, 560));
+    card.Add(ui::Title("GameOver", "Oh no!", 64).At(0, 200).Inactive());
+    card.Add(ui::Title("GoodJob", "Good job!", 64).At(0, 200).Inactive());
+    card.Add(ui::Title("GreatJob", "Great job!", 64).At(0, 200).Inactive());
+    Node& stars = card.Add(Node("Stars").At(0, 90));
+    for (int star = 0; star < 3; ++star)
+        stars.Add(
+            ui::Icon("Star" + std::to_string(star + 1), "@star", 110).At(130.f * static_cast<float>(star - 1), 0));
+    card.Add(ui::Label("ScoreLine", "Score", 36).At(-90, -20));
+    card.Add(ui::Label("FinalScore", "0", 36).At(60, -20));
+    card.Add(ui::Label("KillsLine", "Muffins", 36).At(-90, -70));
+    card.Add(ui::Label("FinalKills", "0", 36).At(60, -70));
+    const std::string changer = "PostGameScreen:" + Our("UIGameSceneChangerButton");
+    card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
+    card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
+    card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
+    return canvas;
+}
+
+}  // namespace
+
+void AddHeroData(Bundle& bundle) {
+    Node spark = WorldSprite("Spark", "@spark", 9500);
+    spark.With(Our("CharacterProjectile"));
+    TriggerCircle(spark, 0.12f);
+    bundle.AddTemplate(spark);
+
+    bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    Node sequence("SonicSequence");
+    sequence.With(Our("PlayableSequence"), {{"_duration", 1.2f}});
+    sequence.Add(WorldSprite("Blast", "@blast", 9700));
+    bundle.AddTemplate(sequence);
+    bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
+    // The special opens once the first level is won.
+    bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});
+    bundle.AddData("QuickerBlast", Our("Attribute.AttributeModifier"),
+                   {{"_targetAttribute", "@SpecialCooldown"}, {"_isFlatModifier", true}, {"_modifier", -1}});
+    const Json levels = Json::Array({Json{{"_progressRequirement", 1}, {"_description", "Blasts a whole lane"}},
+                                     Json{{"_progressRequirement", 5},
+                                          {"_description", "Blasts sooner"},
+                                          {"_modifiers", Json::Array({"@QuickerBlast"})}},
+                                     Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
+    bundle.AddData("SonicBlast", Our("SkillData"),
+                   {{"_icon", "@blast"},
+                    {"_skillName", "Sonic Blast"},
+                    {"_skillDescription", "A blast down one lane"},
+                    {"_skillDamage", 5},
+                    {"_skillObject", "@SonicBlastSkill"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddData("Tamsel", Our("CharacterData"),
+                   {{"characterName", "Tamsel"},
+                    {"type", 0},
+                    {"portrait", "@hero"},
+                    {"projectile", "@Spark"},
+                    {"_skillSpecial", "@SonicBlast"},
+                    {"_specialSequence", "@SonicSequence"},
+                    {"animation", "@TamselClips"},
+                    {"frameAttack", 5},
+                    {"attackRange", 5}});
+}
+
+/// The two others of the team, who have no clips of their own and show their portraits.
+void AddTeam(Bundle& bundle) {
+    bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
+        .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
+    bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.AddTemplate(Node("LassoSkill")
+                           .With(Our("SkillSpecialOrlaineLassoDance"))
+                           .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
+    bundle.AddData(
+        "LassoDance", Our("SkillData"),
+        {{"_skillName", "Lasso Dance"},
+         {"_skillDescription", "Throws one muffin at another"},
+         {"_skillDamage", 5},
+         {"_skillObject", "@LassoSkill"},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
+                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("Orlaine", Our("CharacterData"),
+                   {{"characterName", "Orlaine"},
+                    {"type", 1},
+                    {"portrait", "@bunny"},
+                    {"_skillSpecial", "@LassoDance"},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 0},
+                    {"attackRange", 5}});
+    bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
+    bundle.AddData(
+        "IceBlock", Our("SkillData"),
+        {{"_skillName", "Ice Block"},
+         {"_skillDescription", "Freezes a lane shut"},
+         {"_skillDamage", 0},
+         {"_skillObject", "@IceBlockSkill"},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
+                                          Json{{"_progressRequirement", 10}}})}});
+    bundle.AddData("Pimsy", Our("CharacterData"),
+                   {{"characterName", "Pimsy"},
+                    {"type", 2},
+                    {"portrait", "@panda"},
+                    {"_skillSpecial", "@IceBlock"},
+                    {"projectile", "@Spark"},
+                    {"frameAttack", 0},
+                    {"attackRange", 5}});
+}
+
+void AddBattle(Game& game) {
+    Bundle& bundle = game.AddBundle(kGameBundle);
+    bundle.DependsOn(game.bundle());
+    AddBattleArt(bundle);
+    AddTemplates(bundle, game.bundle());
+    AddKinds(bundle);
+    AddLevelTypes(bundle);
+
+    Scene& scene = bundle.AddScene("Game");
+    scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
+
+    scene.Add(Systems());
+    scene.Add("SessionController")
+        .With(Our("GameSessionController"), {{"_session", "Session"}})
+        .With(Our("CharacterList"), {{"characters", Json::Array({"@Tamsel"})}});
+    scene.Add("Input")
+        .With(Our("InputController"))
+        .With(Our("SwipeInputReceiver"))
+        .With(Our("KeyboardInputReceiver"))
+        .With(Our("TapInputReceiver"))
+        .With(Our("ButtonInputReceiver"));
+    scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
+    scene.Add(Hud());
+}
+
+}  // namespace content::lanedefence

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/content/Game.h"
+#include "tools/content/Node.h"
+
+namespace content::lanedefence {
+
+inline std::string Our(std::string_view type) { return "Wobbletons." + std::string(type); }
+
+inline constexpr const char* kMainBundle = "lanedefence";
+inline constexpr const char* kMapBundle = "lanedefence_sagamap";
+inline constexpr const char* kGameBundle = "lanedefence_game";
+
+/// The hero and the muffin thrower: bodies with an arm that a limb solver bends, animated by graphs whose attack
+/// and last clips carry the game's frame and end behaviours.
+Node HeroRig(Bundle& bundle);
+Node MuffinThrowerRig(Bundle& bundle);
+void AddRigArt(Bundle& bundle);
+
+/// The hero, its attack and its special, which the map and the battle both know.
+void AddHeroData(Bundle& bundle);
+void AddTeam(Bundle& bundle);
+void AddMap(Game& game);
+void AddBattle(Game& game);
+
+}  // namespace content::lanedefence

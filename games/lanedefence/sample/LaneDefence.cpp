@@ -1,0 +1,84 @@
+#include "games/lanedefence/sample/Content.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Widgets.h"
+
+namespace content::lanedefence {
+namespace {
+
+constexpr int kSagaMap = 1, kGame = 2;
+
+/// Level 1 teaches on the left lane alone; level 2 brings the boss, on two lanes.
+void AddLevels(Bundle& bundle) {
+    const Json muffins = Json::Array({Json{{"enemy", 1}, {"spawnChance", 1}}});
+    bundle.AddData("Level2", Our("LevelData"),
+                   {{"_levelName", "Level 2"},
+                    {"_levelNumber", 2},
+                    {"_levelType", 1},
+                    {"_seed", 7},
+                    {"_targetScore", 8},
+                    {"_left", true},
+                    {"_right", true},
+                    {"_isBossLevel", true},
+                    {"_spawnDetails", {{"interval", 3}, {"maxSpawnCount", 1}, {"spawnTable", muffins}}}});
+    bundle.AddData("Level1", Our("LevelData"),
+                   {{"_levelName", "Level 1"},
+                    {"_levelNumber", 1},
+                    {"_nextLevel", "@Level2"},
+                    {"_targetScore", 2},
+                    {"_left", true},
+                    {"_spawnDetails", {{"interval", 2.5f}, {"maxSpawnCount", 2}, {"spawnTable", muffins}}}});
+    bundle.AddData("Saga", Our("LevelSet"), {{"levelList", Json::Array({"@Level1", "@Level2"})}});
+}
+
+/// Tones for the hero's attack, hurt and loss, two takes of the attack, and the music of the map and the battle.
+void AddSounds(Bundle& bundle) {
+    bundle.Add("zap", Sweep(900, 1500, 0.12f)).Add("zap2", Sweep(1000, 1700, 0.1f)).Add("ouch", Sweep(600, 220, 0.25f));
+    bundle.Add("lose", Melody({7, 4, 0}, 0.2f)).Add("mapTheme", Music(6, 3)).Add("battleTheme", Music(6, 5));
+    bundle.AddData("AttackSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@zap", "@zap2"})}});
+    bundle.AddData("HurtSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@ouch"})}});
+    bundle.AddData("LoseSounds", Our("AudioClipVariation"), {{"_audioClips", Json::Array({"@lose"})}});
+}
+
+Node Controller() {
+    Node controller("GameController");
+    const Json scenes = Json::Array({Json{{"sceneKey", kSagaMap}, {"sceneName", "SagaMap"}, {"bundleName", kMapBundle}},
+                                     Json{{"sceneKey", kGame}, {"sceneName", "Game"}, {"bundleName", kGameBundle}}});
+    controller.With(Our("GameController"), {{"_bundleID", "lanedefence_"}, {"_sceneBundleList", scenes}})
+        .With(Our("AssetBundleSceneLoader"))
+        .With(Our("GameSessionSetup"), {{"_levelSet", "@Saga"}})
+        .With(Our("GameData"), {{"_version", "1.0"}, {"_lastLevel", 2}});
+    Node& canvas = controller.Add(ui::Canvas("LoadingCanvas", ui::kLandscape, 100));
+    canvas.With(Our("UILoadingBar"), {{"_panel", "LoadingPanel"}, {"_fill", "LoadingPanel/LoadingBar/Fill"}});
+    Node& panel = canvas.Add(Node("LoadingPanel").Stretch().Inactive());
+    panel.Add(ui::Shade("LoadingDim"));
+    panel.Add(ui::Label("LoadingLabel", "Loading...", 48, kWhite).At(0, 60));
+    panel.Add(ui::Bar("LoadingBar", 0, kYellow).At(0, -20));
+    return controller;
+}
+
+}  // namespace
+}  // namespace content::lanedefence
+
+void samples::Lanedefence(Game& game) {
+    using namespace content::lanedefence;
+    game.Listed("A lane-defence battler");
+    Bundle& main = game.bundle();
+    AddRigArt(main);
+    AddLevels(main);
+    AddHeroData(main);
+    AddTeam(main);
+    AddSounds(main);
+    Scene& loading = game.MainScene(main, "Loading");
+    loading.Add(Camera2D(4, kSky));
+    Node& canvas = loading.Add(ui::Canvas("TitleCanvas"));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title("GameTitle", "Sprig Defence", 72).At(0, 120));
+    canvas.Add(ui::Icon("TitleHero", "@hero", 200).At(0, -60));
+    loading.Add(Controller());
+    AddMap(game);
+    AddBattle(game);
+}

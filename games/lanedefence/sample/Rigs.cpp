@@ -1,0 +1,114 @@
+#include "games/lanedefence/sample/Content.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Palette.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Rig2D.h"
+#include "tools/content/Scenery.h"
+
+namespace content::lanedefence {
+namespace {
+
+constexpr float kArmLength = 0.28f;  // Each of the two bones, in world units.
+constexpr int kPlayerOrder = 9000;   // The player's band of the layered sort.
+constexpr int kEnemyOrder = 6000;
+
+/// A sleeve that bends at the elbow: its first half follows the upper arm, its second the forearm.
+Json Sleeve(std::string_view upper, std::string_view lower) {
+    const float half = 0.06f;
+    const Json vertices = Json::Array({Json::Array({0, -half}), Json::Array({kArmLength, -half}),
+                                       Json::Array({kArmLength, half}), Json::Array({0, half}),
+                                       Json::Array({2 * kArmLength, -half}), Json::Array({2 * kArmLength, half})});
+    const Json first = Json::Array({0, 0, 0, 0});
+    const Json second = Json::Array({1, 0, 0, 0});
+    const Json whole = Json::Array({1, 0, 0, 0});
+    return {{"sprite", "@sleeve"},
+            {"vertices", vertices},
+            {"triangles", Json::Array({0, 1, 2, 2, 3, 0, 1, 4, 5, 5, 2, 1})},
+            {"bones", Json::Array({upper, lower})},
+            {"boneIndices", Json::Array({first, first, first, first, second, second})},
+            {"boneWeights", Json::Array({whole, whole, whole, whole, whole, whole})}};
+}
+
+/// A body with one arm: shoulder and elbow bones, a hand that holds `tool`, and a "Reach" point that the hand
+/// reaches for. The clips move "Reach", and the solver bends the arm after them.
+Node ArmedBody(std::string name, std::string_view body, std::string_view tool, int order) {
+    Node root(std::move(name));
+    root.Add(WorldSprite("Body", body, order));
+    Node& shoulder = root.Add(Node("Shoulder").At(0.18f, 0.02f));
+    Node& elbow = shoulder.Add(Node("Elbow").At(kArmLength, 0));
+    Node& hand = elbow.Add(Node("Hand").At(kArmLength, 0));
+    hand.Add(WorldSprite("Tool", tool, order + 2).Scaled(0.5f));
+    root.Add(Node("Reach").At(0.55f, -0.1f));
+    root.Add(Node("Sleeve")
+                 .With("SpriteSkin", Sleeve("Shoulder", "Elbow"))
+                 .Set("SpriteSkin", {{"sortingOrder", order + 1}}));
+    Limb(shoulder, "Shoulder", "Elbow", "Hand", "Reach", true);
+    return root;
+}
+
+Clip Reach(float seconds, float outX, float outY) {
+    return Clip()
+        .On("Reach")
+        .Keys("localPosition.x", {{0, 0.55f}, {seconds * 0.5f, outX, engine::Ease::OutBack}, {seconds, 0.55f}})
+        .Keys("localPosition.y", {{0, -0.1f}, {seconds * 0.5f, outY}, {seconds, -0.1f}});
+}
+
+}  // namespace
+
+void AddRigArt(Bundle& bundle) {
+    bundle.Add("sleeve", Panel(16, 16, kOrange, 6));
+    bundle.Add("hero", Emoji("🦊", 128), {{"pixelsPerUnit", 150}});
+    bundle.Add("wand", Emoji("🪄", 96));
+    bundle.Add("spark", Emoji("⭐", 64), {{"pixelsPerUnit", 150}});
+    bundle.Add("star", Emoji("⭐", 64), {{"pixelsPerUnit", 160}});
+    bundle.Add("muffin", Emoji("🧁", 128), {{"pixelsPerUnit", 150}});
+    bundle.Add("spoon", Emoji("🥄", 96));
+}
+
+Node HeroRig(Bundle& bundle) {
+    Node hero = ArmedBody("Hero", "@hero", "@wand", kPlayerOrder);
+    const Graph graph = Graph("HeroGraph")
+                            .State("Idle", Clip::Pulse(1.6f, 1.04f, "Body").Loop())
+                            .State("Attack", Reach(0.35f, 0.7f, 0.25f))
+                            .Behaviour(Our("FrameAttackBehaviour"))
+                            .Behaviour(Our("AnimationEndBehaviour"))
+                            .OnTrigger("Attack")
+                            .Then("Idle")
+                            .State("Hit", Clip::Wiggle(0.4f, 14, "Body"))
+                            .OnTrigger("Hit")
+                            .Then("Idle")
+                            .State("Win", Clip::Pulse(0.8f, 1.3f, "Body"))
+                            .Behaviour(Our("AnimationEndBehaviour"))
+                            .OnTrigger("Win")
+                            .State("Death", Clip::Shrink(0.8f, "Body"))
+                            .Behaviour(Our("AnimationEndBehaviour"))
+                            .When(Graph::Is("Death"))
+                            .Int("Vertical")
+                            .Int("Horizontal")
+                            .Bool("Move")
+                            .Bool("Special");
+    graph.AttachTo(bundle, hero);
+    graph.AddOverridesTo(bundle, "TamselClips", {});
+    return hero;
+}
+
+Node MuffinThrowerRig(Bundle& bundle) {
+    Node thrower = ArmedBody("Thrower", "@muffin", "@spoon", kEnemyOrder);
+    Graph("ThrowerGraph")
+        .State("Waiting", Clip::Still(0.1f))
+        .State("Appear", Clip::Grow(0.3f))
+        .OnTrigger("Appear")
+        .Then("Throw")
+        .State("Throw", Reach(0.5f, 0.3f, 0.6f))
+        .Behaviour(Our("FrameAttackBehaviour"))
+        .State("Disappear", Clip::Shrink(0.3f))
+        .Behaviour(Our("AnimationEndBehaviour"))
+        .OnTrigger("Disappear")
+        .Trigger("Front")
+        .Trigger("Back")
+        .Trigger("Side")
+        .AttachTo(bundle, thrower);
+    return thrower;
+}
+
+}  // namespace content::lanedefence

@@ -1,0 +1,45 @@
+#include "games/lanedefence/score/ScorePopOut.h"
+
+#include "platform/core/Strings.h"
+#include "platform/core/Time.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/SceneObject.h"
+
+namespace Wobbletons {
+namespace {
+constexpr float kSwell = 0.3f;  // How much larger it grows over its life.
+}
+
+void ScorePopOut::Describe(engine::Type<ScorePopOut>& type) {
+    type.Field("_text", &ScorePopOut::_text)
+        .Field("_lifetime", &ScorePopOut::_lifetime)
+        .Field("_rise", &ScorePopOut::_rise)
+        .Method("Fade", &ScorePopOut::Fade)
+        .Method("Scale", &ScorePopOut::Scale);
+}
+
+void ScorePopOut::Initialize(int score) {
+    if (!_text) _text = object().GetComponentInChildren<engine::TextMesh>();
+    if (_text) _text->text = "+" + engine::Strings::Of(score);
+    startY = transform().position().y;
+    age = 0;
+}
+
+void ScorePopOut::Fade(float alpha) {
+    if (_text) _text->color = engine::Color{1, 1, 1, alpha};
+}
+
+void ScorePopOut::Scale(float scale) { transform().SetLocalScale(engine::Vec3::One * scale); }
+
+void ScorePopOut::OnUpdate() {
+    age += engine::Time::Delta();
+    const float along = _lifetime > 0 ? std::min(age / _lifetime, 1.f) : 1;
+    engine::Vec3 at = transform().position();
+    at.y = startY + _rise * along;
+    transform().SetPosition(at);
+    Fade(1 - along);
+    Scale(1 + kSwell * along);
+    if (along >= 1) engine::Destroy(object());
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,157 @@
+#include "games/lanedefence/screens/UIScreen.h"
+
+#include "games/lanedefence/app/GameController.h"
+#include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/score/Score.h"
+#include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/session/GameSessionSetup.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Text.h"
+
+namespace Wobbletons {
+
+void UIScreen::Describe(engine::Type<UIScreen>& type) {
+    type.Field("_states", &UIScreen::_states).Field("_panel", &UIScreen::_panel);
+}
+
+void UIScreen::OnStart() {
+    if (_panel) _panel->SetActive(false);
+    session = engine::FindComponent<GameSession>();
+    if (session) session->AddStateChangeListener({this, &UIScreen::OnGameStateChange});
+}
+
+void UIScreen::OnDestroy() {
+    if (session) session->RemoveStateChangeListener({this, &UIScreen::OnGameStateChange});
+}
+
+void UIScreen::OnGameStateChange(GameState state) {
+    const bool shown = IsAnyOf(state, _states);
+    if (_panel) _panel->SetActive(shown);
+    if (shown) Reveal();
+}
+
+void UIPostGameScreen::Describe(engine::Type<UIPostGameScreen>& type) {
+    type.Base<UIScreen>()
+        .Field("_stars", &UIPostGameScreen::_stars)
+        .Field("_gameOver", &UIPostGameScreen::_gameOver)
+        .Field("_goodJob", &UIPostGameScreen::_goodJob)
+        .Field("_greatJob", &UIPostGameScreen::_greatJob)
+        .Field("_score", &UIPostGameScreen::_score)
+        .Field("_kills", &UIPostGameScreen::_kills)
+        .Field("_nextLevel", &UIPostGameScreen::_nextLevel);
+}
+
+void UIPostGameScreen::Reveal() {
+    const engine::Ref<ScoreSystem> score = engine::FindComponent<ScoreSystem>();
+    const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
+    const int health = heroes ? heroes->currentHealth() : 0;
+    const int stars = health >= 1 ? StarsAtEnd(health) : 0;
+    for (int index = 0; index < static_cast<int>(_stars.size()); ++index)
+        if (_stars[index]) _stars[index]->SetActive(index < StarsLit(stars));
+    if (_gameOver) _gameOver->SetActive(stars <= 0);
+    if (_goodJob) _goodJob->SetActive(stars == 1 || stars == 2);
+    if (_greatJob) _greatJob->SetActive(stars == kMaxStars);
+    if (_score) _score->text = engine::Strings::Of(score ? score->currentScore() : -1);
+    if (_kills) _kills->text = engine::Strings::Of(score ? score->enemyKills() : -1);
+    if (!_nextLevel) return;
+    // A won level leads on once its next level is open; the saga's last leads back to the map.
+    const engine::Ref<GameSession> session = engine::FindComponent<GameSession>();
+    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+    const engine::Ref<LevelData> level = session ? session->GetLevel() : engine::Ref<LevelData>();
+    const bool open = level && data && (!level->_nextLevel || data->progress() >= level->_nextLevel->_levelNumber - 1);
+    _nextLevel->SetActive(health >= 1 && open);
+}
+
+void UIGameSceneChangerButton::Describe(engine::Type<UIGameSceneChangerButton>& type) {
+    type.Method("RestartButton", &UIGameSceneChangerButton::RestartButton)
+        .Method("HomeButton", &UIGameSceneChangerButton::HomeButton)
+        .Method("NextLevelButton", &UIGameSceneChangerButton::NextLevelButton);
+}
+
+void UIGameSceneChangerButton::RestartButton() {
+    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>())
+        controller->LoadScene(GameScene::GAME);
+}
+
+void UIGameSceneChangerButton::HomeButton() {
+    if (const engine::Ref<GameController> controller = engine::FindComponent<GameController>())
+        controller->LoadScene(GameScene::SAGAMAP);
+}
+
+void UIGameSceneChangerButton::NextLevelButton() {
+    if (_isLoading) return;
+    const engine::Ref<GameController> controller = engine::FindComponent<GameController>();
+    if (!controller) return;
+    const engine::Ref<GameSessionSetup> setup = controller->GetComponent<GameSessionSetup>();
+    controller->LoadScene(setup && setup->PrepareNextLevel() ? GameScene::GAME : GameScene::SAGAMAP);
+    _isLoading = true;
+}
+
+namespace {
+constexpr std::string_view kCheatKey = "CHEAT";
+}
+
+void UICheatButton::Describe(engine::Type<UICheatButton>& type) {
+    type.Field("_counterToActivate", &UICheatButton::_counterToActivate)
+        .Field("_cheatText", &UICheatButton::_cheatText)
+        .Method("OnPress", &UICheatButton::OnPress)
+        .Method("Toggle", &UICheatButton::Toggle);
+}
+
+// Only 1 is on: any other stored value reads as off and is written back as 0.
+void UICheatButton::OnStart() {
+    _isActive = engine::StoredSettings::GetInt(StoredProgress::Key(kCheatKey)) == 1;
+    engine::StoredSettings::SetInt(StoredProgress::Key(kCheatKey), _isActive ? 1 : 0);
+    Show();
+}
+
+void UICheatButton::OnPress() {
+    if (++_counter <= _counterToActivate) return;
+    _counter = 0;
+    Toggle();
+}
+
+void UICheatButton::Toggle() {
+    _isActive = !_isActive;
+    engine::StoredSettings::SetInt(StoredProgress::Key(kCheatKey), _isActive ? 1 : 0);
+    Show();
+}
+
+void UICheatButton::Show() {
+    if (_cheatText) _cheatText->text = _isActive ? "Cheat ON" : "Cheat OFF";
+}
+
+void CheatMarker::OnStart() {
+    if (engine::StoredSettings::GetInt(StoredProgress::Key(kCheatKey)) == 0) engine::Destroy(object());
+}
+
+void DeleteOnRun::OnCreate() { engine::Destroy(object()); }
+
+void UIVersion::Describe(engine::Type<UIVersion>& type) { type.Field("_text", &UIVersion::_text); }
+
+void UIVersion::OnStart() {
+    if (!_text) _text = GetComponent<engine::Text>();
+    const engine::Ref<GameData> data = engine::FindComponent<GameData>();
+    if (_text && data) _text->text = data->_version;
+}
+
+void UIClearCacheButton::Describe(engine::Type<UIClearCacheButton>& type) {
+    type.Field("_counterToActivate", &UIClearCacheButton::_counterToActivate)
+        .Field("_cheatText", &UIClearCacheButton::_cheatText)
+        .Method("OnPress", &UIClearCacheButton::OnPress);
+}
+
+// The stored settings belong to the whole app: only this game's keys go.
+void UIClearCacheButton::OnPress() {
+    if (++_counter <= _counterToActivate) return;
+    _counter = 0;
+    StoredProgress::EraseAll();
+    if (_cheatText) _cheatText->text = "Cache Cleared";
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "games/lanedefence/session/GameState.h"
+#include "platform/scene/Component.h"
+
+namespace Wobbletons {
+
+class GameSession;
+struct GameSessionData;
+
+/// Starts the game scene's session with the level chosen on the saga map, or with the scene's own test record.
+class GameSessionController final : public engine::Component {
+public:
+    static void Describe(engine::Type<GameSessionController>& type);
+
+    void StartSession(GameSessionData& data);
+
+    engine::Ref<GameSession> _session;
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Wobbletons

@@ -1,0 +1,91 @@
+#include "games/lanedefence/skills/SkillData.h"
+
+#include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace Wobbletons {
+namespace {
+constexpr int kLocked = -1;
+}
+
+void SkillLevel::Describe(engine::Type<SkillLevel>& type) {
+    type.Field("_progressRequirement", &SkillLevel::_progressRequirement)
+        .Field("_description", &SkillLevel::_description)
+        .Field("_modifiers", &SkillLevel::_modifiers);
+}
+
+void SkillData::Describe(engine::Type<SkillData>& type) {
+    type.Field("_icon", &SkillData::_icon)
+        .Field("_lockedIcon", &SkillData::_lockedIcon)
+        .Field("_skillName", &SkillData::_skillName)
+        .Field("_skillDescription", &SkillData::_skillDescription)
+        .Field("_skillDamage", &SkillData::_skillDamage)
+        .Field("_skillObject", &SkillData::_skillObject)
+        .Field("_isLevelForced", &SkillData::_isLevelForced)
+        .Field("_forcedLevel", &SkillData::_forcedLevel)
+        .Field("_maxLevel", &SkillData::_maxLevel)
+        .Field("_valuesPerLevel", &SkillData::_valuesPerLevel);
+}
+
+std::string SkillData::StoredKey() const { return StoredProgress::Key(_skillName); }
+
+int SkillData::currentLevel() const {
+    return _isLevelForced ? _forcedLevel : engine::StoredSettings::GetInt(StoredKey(), kLocked);
+}
+
+const SkillLevel* SkillData::getCurrentValue() const {
+    const int level = currentLevel();
+    // A stored level beyond the entries (an edited store) reads as the highest one.
+    if (level < 0 || _valuesPerLevel.empty()) return nullptr;
+    return &_valuesPerLevel[std::min<std::size_t>(level, _valuesPerLevel.size() - 1)];
+}
+
+void SkillLevelCheck::Describe(engine::Type<SkillLevelCheck>& type) {
+    type.Field("_characterList", &SkillLevelCheck::_characterList)
+        .Field("_currentProgress", &SkillLevelCheck::_currentProgress)
+        .Method("CheckSkills", &SkillLevelCheck::CheckSkills)
+        .Method("UpdateAllSkills", &SkillLevelCheck::UpdateAllSkills)
+        .Method("ResetAllSkills", &SkillLevelCheck::ResetAllSkills);
+}
+
+void SkillLevelCheck::CheckSkills() {
+    if (const engine::Ref<GameData> data = engine::FindComponent<GameData>()) _currentProgress = data->progress();
+    if (_currentProgress != 0) {
+        UpdateAllSkills();
+    } else {
+        ResetAllSkills();
+    }
+}
+
+void SkillLevelCheck::UpdateAllSkills() {
+    if (const engine::Ref<GameData> data = engine::FindComponent<GameData>()) _currentProgress = data->progress();
+    for (const engine::Ref<CharacterData>& hero : _characterList) {
+        if (!hero) continue;
+        Raise(hero->_skillAttack);
+        Raise(hero->_skillSpecial);
+    }
+}
+
+// At most one level a check: a player who passes two requirements at once gains them over two checks.
+void SkillLevelCheck::Raise(const engine::Ref<SkillData>& skill) {
+    if (!skill) return;
+    const int level = skill->currentLevel();
+    const int next = level < 0 ? 0 : level + 1;
+    if (next >= static_cast<int>(skill->_valuesPerLevel.size())) return;
+    if (_currentProgress >= skill->_valuesPerLevel[next]._progressRequirement)
+        engine::StoredSettings::SetInt(skill->StoredKey(), next);
+}
+
+void SkillLevelCheck::ResetAllSkills() {
+    for (const engine::Ref<CharacterData>& hero : _characterList) {
+        if (!hero) continue;
+        for (const engine::Ref<SkillData>& skill : {hero->_skillAttack, hero->_skillPassive, hero->_skillSpecial})
+            if (skill) engine::StoredSettings::SetInt(skill->StoredKey(), kLocked);
+    }
+}
+
+}  // namespace Wobbletons

@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/board/Lane.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyData.h"
+#include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/powerups/PowerUps.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/skills/SpecialSkills.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace Wobbletons {
+namespace {
+
+constexpr float kPatience = 90;
+constexpr float kSwipePixels = 320;
+constexpr float kBetweenSwipes = 0.45f;
+
+int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
+
+/// From the map, by touches: waits for the marker to open, and holds it long enough to choose it.
+void ChooseLevel(rig::Rig& rig, const std::string& marker) {
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>(marker).isEnabled(); }, kPatience);
+    rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
+    rig.Hold(marker, 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+}
+
+void ChooseLevelExpectingNoScene(rig::Rig& rig) {
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilShown("LoadingPanel");
+    rig.RunUntilHidden("LoadingPanel", kPatience);
+    EXPECT_TRUE(engine::Scenes::Find("SagaMap"));
+}
+
+/// The lanes that the boss stands on. It leaves the enemy list at its first hit, which is reported as a death.
+struct BossWatch {
+    void Look() {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        for (EnemyActor* enemy : enemies && !boss ? enemies->enemyList() : std::vector<EnemyActor*>{})
+            if (enemy->enemyData() && enemy->enemyData()->_isBoss) boss = *enemy;
+        if (boss && boss->isAlive()) lanes.insert(boss->direction());
+    }
+
+    engine::Ref<EnemyActor> boss;
+    std::set<Direction> lanes;
+};
+
+/// Whether a power-up was dropped, and which kinds were collected.
+struct PowerUpWatch {
+    void Look() {
+        const engine::Ref<PowerUpSystem> system = engine::FindComponent<PowerUpSystem>();
+        if (!system) return;
+        if (system->itemsOnField() > 0) dropped = true;
+        if (!listening) {
+            listening = true;
+            system->EventPowerUpActivation.Add(*system, [this, system] {
+                if (IPowerUp* kind = system->activePowerUp())
+                    collected.insert(dynamic_cast<engine::Component&>(*kind).name());
+            });
+        }
+    }
+
+    bool dropped = false;
+    bool listening = false;
+    std::set<std::string> collected;
+};
+
+/// Towards the lane of the enemy nearest the hero, the boss among them, or to the left while there is none; the
+/// finger lands on that side of the hero, so that it also taps towards that lane.
+bool TowardsTheRight(const BossWatch& watch) {
+    const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+    std::vector<EnemyActor*> candidates = enemies ? enemies->enemyList() : std::vector<EnemyActor*>{};
+    if (watch.boss) candidates.push_back(watch.boss.Get());
+    const EnemyActor* nearest = nullptr;
+    for (const EnemyActor* enemy : candidates)
+        if (enemy->isAlive() && (!nearest || enemy->footing().tile < nearest->footing().tile)) nearest = enemy;
+    return nearest && nearest->direction() == Direction::Right;
+}
+
+/// Swipes until the level's end shows; answers the lanes that a boss stood on.
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr) {
+    BossWatch watch;
+    rig.RunUntil(
+        [&] {
+            watch.Look();
+            if (powerUps) powerUps->Look();
+            if (rig.IsShown("PostGame")) return true;
+            const bool right = TowardsTheRight(watch);
+            rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+            rig.RunFor(kBetweenSwipes);
+            return false;
+        },
+        kPatience);
+    return watch.lanes;
+}
+
+TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    EXPECT_EQ(Stored("LevelUnlocked1"), 1);
+    EXPECT_EQ(rig.Find<PowerUpSystem>().activePowerUp(), nullptr);
+    rig.RunUntil([] {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        return enemies && !enemies->enemyList().empty() && enemies->enemyList().front()->footing().tile < 4;
+    });
+    rig.Screenshot("lanedefence-battle");
+
+    SwipeUntilTheEnd(rig);
+    rig.Screenshot("lanedefence-level1-won");
+    EXPECT_TRUE(rig.IsShown("GreatJob"));
+    // Throws go on until the win is over, and what stands still then can still be hit.
+    EXPECT_GE(std::stoi(rig.TextOf("FinalScore")), 2);
+    EXPECT_EQ(Stored("LevelProgress"), 1);
+    EXPECT_EQ(Stored("Level 1"), 3);
+    EXPECT_THAT(rig.host.events, testing::IsEmpty());
+
+    rig.Relaunch();
+    ChooseLevel(rig, "LevelMarker - 2");
+    rig.Screenshot("lanedefence-boss-level");
+    // The temple lays one slide tile on each lane, two or three tiles out.
+    for (Lane* lane : rig.Find<LaneSystem>().GetLanes()) {
+        std::vector<int> slides;
+        for (int index = 0; index < lane->length(); ++index)
+            if (lane->GetTile(index)->GetComponent<TileEffectHandler>()->effectCount() > 0) slides.push_back(index);
+        ASSERT_EQ(slides.size(), 1u);
+        EXPECT_TRUE(slides[0] == 2 || slides[0] == 3) << slides[0];
+    }
+    // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
+    PowerUpWatch powerUps;
+    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps).size(), 2u);
+    EXPECT_TRUE(powerUps.dropped);
+    EXPECT_FALSE(powerUps.collected.empty());
+    EXPECT_FALSE(rig.IsShown("GameOver"));
+    EXPECT_EQ(Stored("LevelProgress"), 2);
+    EXPECT_GE(Stored("Level 2"), 1);
+}
+
+// The special opens with level 1 won. Its scene plays with the clock stopped, holds while the game is paused, and
+// lands its blast once it has played.
+TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    EXPECT_FALSE(rig.Find<SpecialSkillSystem>().isEnabled());
+    SwipeUntilTheEnd(rig);
+    rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
+    EXPECT_TRUE(special.isEnabled());
+    engine::Ref<EnemyActor> target;
+    rig.RunUntil(
+        [&] {
+            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+                if (enemy->isAlive() && enemy->footing().tile <= 3) target = *enemy;
+            return target && special.currentCooldown() <= 0;
+        },
+        kPatience);
+    rig.Tap("SpecialButton");
+    EXPECT_TRUE(special.isCharging());
+    const bool right = target->direction() == Direction::Right;
+    rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    rig.Screenshot("lanedefence-special");
+    rig.Tap("PauseButton");
+    rig.RunFor(3);
+    EXPECT_EQ(special.currentCooldown(), 0);
+    rig.Tap("ResumeButton");
+    rig.RunUntil([&] { return special.currentCooldown() > 0; });
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    rig.RunUntil([&] { return !target || !target->isAlive(); });
+}
+
+// A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
+TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    engine::Ref<EnemyActor> muffin;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->state() == EnemyState::IDLE && enemy->footing().tile <= 2) muffin = *enemy;
+        return bool(muffin);
+    });
+    const int before = muffin->footing().tile;
+    rig.Tap("PortraitPimsy");
+    rig.Screenshot("lanedefence-hero-changed");
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    ASSERT_NE(heroes.activeCharacter(), nullptr);
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+    EXPECT_EQ(muffin->footing().tile, before + 1);
+    rig.Tap("PortraitTamsel");
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+}
+
+TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntil([] {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        return enemies && !enemies->enemyList().empty();
+    });
+    rig.Tap("PauseButton");
+    rig.RunUntilShown("PausePanel");
+    rig.Screenshot("lanedefence-paused");
+    const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
+    const engine::Vec3 stood = muffin->transform().position();
+    rig.RunFor(3);
+    EXPECT_EQ(muffin->transform().position(), stood);
+    rig.Tap("ResumeButton");
+    rig.RunUntilHidden("PausePanel");
+    rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
+}
+
+TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
+    EXPECT_EQ(Stored("CHEAT"), 0);
+    rig.Tap("MapTitle");
+    EXPECT_EQ(Stored("CHEAT"), 1);
+    EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
+    EXPECT_FALSE(rig.IsShown("BossClouds"));
+}
+
+TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunUntilShown("PostGame", kPatience);
+    EXPECT_TRUE(rig.IsShown("GameOver"));
+    EXPECT_FALSE(rig.IsShown("NextButton"));
+    EXPECT_EQ(rig.Find<CharacterSystem>().currentHealth(), 0);
+    EXPECT_EQ(Stored("LevelProgress"), -99);
+    EXPECT_EQ(Stored("Level 1"), -99);
+}
+
+// A scene that cannot come takes the loading bar down, so the map can be tapped again.
+TEST(LaneDefence, TakesTheLoadingBarDownWhenALevelCannotBeLoadedAndLetsTheChildTryAgain) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.server.Break("lanedefence_game", rig::Fault::NotFound);
+    ChooseLevelExpectingNoScene(rig);
+    rig.server.Heal();
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+}
+
+}  // namespace
+}  // namespace Wobbletons

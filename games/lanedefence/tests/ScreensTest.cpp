@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/map/LevelMarker.h"
+#include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+
+namespace Wobbletons {
+namespace {
+
+constexpr float kPatience = 90;
+
+struct Shapes : testing::TestWithParam<engine::Vec2> {
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+};
+
+// The battle's controls and counts lie whole and apart on every phone and tablet held sideways.
+TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig::ExpectWholeAndApart(rig, {"MapTitle", "SoundButton", "MapHint"});
+    rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
+    rig.Hold("LevelMarker - 1", 0.1f);
+    rig.RunUntilScene("Game", kPatience);
+    rig.RunUntilShown("PauseButton");
+    rig::ExpectWholeAndApart(rig, {"ScoreValue", "LevelText", "Health", "PortraitTamsel", "PortraitOrlaine",
+                                   "PortraitPimsy", "SpecialButton", "PauseButton", "SwipeHint"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
+
+}  // namespace
+}  // namespace Wobbletons

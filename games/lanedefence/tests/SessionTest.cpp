@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "games/lanedefence/Register.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/enemies/EnemyStatus.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/session/CameraController.h"
+#include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/skills/SkillData.h"
+#include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/ThrowEffect.h"
+#include "games/lanedefence/skills/TimedEffects.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Wobbletons {
+namespace {
+
+using testing::ElementsAre;
+
+struct Session : testing::Test, rig::TestEngine {
+    Session() : TestEngine({Register}) {
+        engine::SceneObject& made = engine::SceneObject::Create("Session");
+        session = &made.AddComponent<GameSession>();
+        made.AddComponent<LaneSystem>();
+        session->AddStateChangeListener({session, [this](GameState state) { heard.push_back(state); }});
+        level = &engine::MakeAsset<LevelData>();
+        Step();
+        heard.clear();
+    }
+
+    GameSessionData Data() const { return {.levelData = *level}; }
+
+    GameSession* session = nullptr;
+    LevelData* level = nullptr;
+    std::vector<GameState> heard;
+};
+
+TEST_F(Session, InitialisesOnTheNextFrameAndStartsAfterItInTheSameFrame) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    EXPECT_THAT(heard, ElementsAre(GameState::INITIALIZING));
+    Step();
+    EXPECT_THAT(heard,
+                ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING, GameState::STARTED));
+    EXPECT_NE(session->GetSessionSystem<LaneSystem>(), nullptr);
+}
+
+TEST_F(Session, WithoutALevelStaysReadyAndAStartDoesNothing) {
+    session->InitializeSession({});
+    session->StartSession();
+    Step();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(session->state(), GameState::READY);
+    EXPECT_EQ(session->GetSessionSystem<LaneSystem>(), nullptr);
+}
+
+TEST_F(Session, EndsOnceAndRunsTheClockAgain) {
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    heard.clear();
+    session->EndGame(-1);
+    session->EndGame(3);
+    EXPECT_THAT(heard, ElementsAre(GameState::ENDING, GameState::ENDED));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(engine::Time::FixedStep(), 0.02f);
+}
+
+TEST_F(Session, ResumesToTheClockOfTheFirstPause) {
+    engine::Time::SetScale(0.5f);
+    session->PauseGame();
+    session->PauseGame();
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session->ResumeGame();
+    EXPECT_EQ(engine::Time::Scale(), 0.5f);
+    EXPECT_EQ(session->state(), GameState::STARTED);
+}
+
+TEST_F(Session, AttributesAddFlatAmountsAndSharesOfTheBase) {
+    using namespace Attribute;
+    AttributeSystem& system = session->object().AddComponent<AttributeSystem>();
+    AttributeBase& range = engine::MakeAsset<AttributeBase>();
+    range._id = "range";
+    range._value = 10;
+    const auto modifier = [&range](bool flat, float value) -> AttributeModifier& {
+        AttributeModifier& made = engine::MakeAsset<AttributeModifier>();
+        made._targetAttribute = range;
+        made._isFlatModifier = flat;
+        made._modifier = value;
+        return made;
+    };
+    AttributeModifier& plusOne = modifier(true, 1);
+    system.AddModifier(plusOne);
+    system.AddModifier(modifier(true, 1));
+    system.AddModifier(modifier(false, 0.5f));
+    EXPECT_EQ(system.EvaluateValue(range), 17);  // a share scales the base, never the flat part
+    system.RemoveModifier(plusOne);              // takes every flat modifier of the attribute
+    EXPECT_EQ(system.EvaluateValue(range), 15);
+    system.AddModifier(modifier(false, -1.5f));
+    EXPECT_EQ(system.EvaluateValue(range), 0);
+    AttributeBase& twin = engine::MakeAsset<AttributeBase>();
+    twin._id = "range";
+    twin._value = 99;  // the first asset of an id gives the base
+    system.ClearModifiers();
+    EXPECT_EQ(system.EvaluateValue(twin), 10);
+    EXPECT_EQ(twin.GetValue(), 10);
+}
+
+TEST_F(Session, TimersCountTheirOwnClockAndAnEmptyOneNeverFires) {
+    engine::SceneObject& holder = engine::SceneObject::Create("Timers");
+    int ended[3] = {};
+    Timer* timers[3];
+    for (int index = 0; index < 3; ++index) {
+        timers[index] = &holder.AddComponent<Timer>();
+        timers[index]->EventTimerEnd.Add(holder, [&ended, index] { ++ended[index]; });
+    }
+    engine::Time::SetScale(0.001f);
+    timers[0]->StartTimer(1.25f, false);  // real time: on time even on the stopped clock
+    timers[1]->StartTimer(1, true);       // game time: a thousand times longer
+    timers[2]->StartTimer(0, false);
+    RunFor(1.3f);
+    EXPECT_EQ(ended[0], 1);
+    EXPECT_EQ(ended[1], 0);
+    EXPECT_EQ(ended[2], 0);
+    Timer& idle = holder.AddComponent<Timer>();
+    int told = 0;
+    idle.EventTimerEnd.Add(holder, [&told] { ++told; });
+    idle.EndTimer();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(CameraResolution::SizeFor(1920, 1080), 2);
+    EXPECT_EQ(CameraResolution::SizeFor(1500, 1000), 2.5f);
+}
+
+// A freeze counts game time, holds its count through a pause, and goes once it is over.
+TEST_F(Session, FreezesForItsTimeOfGameClockAndGoesAtItsEnd) {
+    engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+    engine::Time::SetScale(1);
+    FreezeEffect& freeze = enemy.AddComponent<FreezeEffect>();
+    freeze.Initialize(true);
+    freeze.StartEffect(1.5f);
+    RunFor(1);
+    freeze.Pause();
+    RunFor(2);
+    EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
+    freeze.Resume();
+    RunFor(0.4f);
+    EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
+    RunFor(0.2f);
+    EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+}
+
+TEST_F(Session, FinishesTheLeftEnemiesOneADelayApart) {
+    EnemyPostGameKill& finisher = engine::SceneObject::Create("Finisher").AddComponent<EnemyPostGameKill>();
+    finisher._delay = 0.5f;
+    std::vector<EnemyActor*> enemies;
+    for (int index = 0; index < 3; ++index)
+        enemies.push_back(&engine::SceneObject::Create("Enemy").AddComponent<EnemyActor>());
+    std::vector<float> told;
+    finisher.EventEnemyKilled.Add(finisher.object(), [&told](EnemyActor&) { told.push_back(engine::Time::Now()); });
+    engine::Time::SetScale(1);
+    const float start = engine::Time::Now();
+    finisher.Initialize(enemies);
+    RunFor(2);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NEAR(told[0] - start, 0, 0.1f);  // a frame or two late each period
+    EXPECT_NEAR(told[1] - start, 0.5f, 0.1f);
+    EXPECT_NEAR(told[2] - start, 1, 0.1f);
+    EXPECT_FALSE(finisher.isActive());
+}
+
+// The lassoed enemy rises, jumps above its target and lands on it, on real time while the clock stands, and the
+// time freeze gives the clock back once its time is up.
+TEST_F(Session, ThrowsALassoedEnemyOntoItsTargetWhileTheTimeFreezeHolds) {
+    engine::SceneObject& thrown = engine::SceneObject::Create("Thrown");
+    thrown.AddComponent<EnemyActor>();
+    thrown.transform().SetPosition({-3, 0, 0});
+    engine::SceneObject& target = engine::SceneObject::Create("Target");
+    EnemyActor& struck = target.AddComponent<EnemyActor>();
+    target.transform().SetPosition({0, 2.5f, 0});
+    TimeFreezeSequencePlayer& freeze = target.AddComponent<TimeFreezeSequencePlayer>();
+    freeze._duration = 1.8f;
+    int ended = 0;
+    freeze.PlaySequence({target, [&ended] { ++ended; }});
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    ThrowEffect& effect = thrown.AddComponent<ThrowEffect>();
+    effect.Initialize(struck);
+    RunFor(0.5f);
+    EXPECT_EQ(effect.mode(), ThrowEffect::Mode::Falling);
+    EXPECT_GT(thrown.transform().position().y, 2.5f);
+    RunFor(1.5f);
+    EXPECT_EQ(thrown.transform().position(), (engine::Vec3{0, 2.5f, 0}));
+    EXPECT_FALSE(thrown.GetComponent<ThrowEffect>());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// A sequence player that is not paused with the game may end meanwhile: the special lands as the game goes on, once
+// the pause has given the clock back, and the clock then runs.
+TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
+    SpecialSkillSystem& special = session->object().AddComponent<SpecialSkillSystem>();
+    special._cooldownSeconds = 6;
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+
+    SkillData& blast = engine::MakeAsset<SkillData>();
+    blast._isLevelForced = true;
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    hero._skillSpecial = blast;
+    engine::SceneObject& scene = engine::SceneObject::Create("SpecialScene");
+    scene.AddComponent<PlayableSequence>();
+    hero._specialSequence = scene;
+    special.OnCharacterChange(hero);
+    engine::Time::SetScale(1);  // As the hero's entrance leaves it.
+    RunFor(7);
+
+    special.OnSpecialActivated();
+    special.OnDirectionInput(Direction::Left);
+    EXPECT_EQ(engine::Time::Scale(), 0);
+    session->PauseGame();
+    special.OnAnimationEnd();
+    EXPECT_TRUE(special.isCharging());
+    session->ResumeGame();
+    EXPECT_FALSE(special.isCharging());
+    EXPECT_EQ(special.currentCooldown(), 6);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace Wobbletons

@@ -1,0 +1,68 @@
+#include "games/playset/Register.h"
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/app/App.h"
+#include "games/playset/brands/IPSelect.h"
+#include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterReactionManager.h"
+#include "games/playset/characters/CharacterSavedPropSwapper.h"
+#include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/events/CycleTap.h"
+#include "games/playset/events/DefaultTapTween.h"
+#include "games/playset/events/FerritEvent.h"
+#include "games/playset/input/InputHandler.h"
+#include "games/playset/input/TapInvokeEvent.h"
+#include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/RepulsorArea.h"
+#include "games/playset/movement/StandableArea.h"
+#include "games/playset/movement/TransformMovable.h"
+#include "games/playset/objects/FerritObject.h"
+#include "games/playset/objects/SceneObjectQuerier.h"
+#include "games/playset/objects/SimplePropData.h"
+#include "games/playset/stations/Oven.h"
+#include "games/playset/targets/Eating.h"
+#include "games/playset/targets/MultiObjectContainer.h"
+#include "games/playset/targets/ObjectAttachPoint.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Playset {
+namespace {
+
+template <class... Classes>
+void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
+    types.Add<Classes...>();
+    (types.Alias<Classes>(FullTypeName(names)), ...);
+}
+
+}  // namespace
+
+void Register(engine::TypeRegistry& types) {
+    Quillstep::Register(types);
+    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint, FerritEvent>();
+    AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
+                      TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
+                      InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
+                      OvenRecipies>(types, "FerritObject", "SimplePropData", "SceneObjectQuerier", "InputHandler",
+                                    "RegisterGraphicRaycaster", "TapInvokeEvent", "TappableTest", "TransformMovable",
+                                    "LevelObjectSorter", "StandableArea", "InvokeEventStandableArea", "RepulsorArea",
+                                    "ObjectAttachPoint", "CycleTap", "CycleSprites", "Oven", "OvenRecipies");
+    AddWithSceneNames<IPSelect, IPDiorama, IP_Dioramas>(types, "IPSelect", "IPDiorama", "IP_Dioramas");
+    AddWithSceneNames<Character, CharacterAttachPoint, CharacterReactionManager, CharacterSavedPropSwapper>(
+        types, "Character", "CharacterAttachPoint", "CharacterReactionManager", "CharacterSavedPropSwapper");
+    AddWithSceneNames<CharacterMetaDataScriptableObject, CharacterMetaDataWrapperScriptableObject,
+                      CharacterSpawnerManager, SpawnCharacterOnStart, CharacterSpawnBubble, CharacterSpawnerUIManager,
+                      DestroyOnTapCharacterSelect>(
+        types, "CharacterMetaDataScriptableObject", "CharacterMetaDataWrapperScriptableObject",
+        "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
+        "DestroyOnTapCharacterSelect");
+    AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
+    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
+        types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
+    AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
+        types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
+    // The shell's splash starts the carousel again on the first brand.
+    Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
+}
+
+}  // namespace Playset

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/playset/events/FerritEvent.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace Playset {
+
+class TransformMovable;
+
+/// Pushes any free prop whose standing point is inside it along a fixed direction, and tells of it. Listed with the
+/// scene's querier for its life.
+class RepulsorArea : public engine::Component {
+public:
+    static void Describe(engine::Type<RepulsorArea>& type);
+
+    virtual void InvokeRepulseEvents(TransformMovable& movable);
+    bool InBounds(engine::Vec2 pos) const;
+    /// World units a second.
+    engine::Vec2 RepulseDirection() const { return m_repuslorDirection; }
+
+    engine::Vec2 m_repuslorDirection;
+    FerritEvent m_repulseEvents;  ///< One playback at a time.
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+    engine::Routine PlayRepulseEvents();
+
+    bool m_canPlayEventsInternal = true;
+
+    engine::Ref<engine::Collider2D> m_triggerCollider;
+};
+
+}  // namespace Playset

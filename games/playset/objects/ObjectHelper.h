@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/math/Vec.h"
+
+namespace engine {
+class Collider2D;
+class SceneObject;
+}  // namespace engine
+
+namespace Playset {
+
+class FerritObject;
+
+/// Point tests and small searches that the playset's components share.
+namespace ObjectHelper {
+
+/// False for an absent collider, else its own point test.
+bool IsInBounds(engine::Collider2D* collider, engine::Vec2 pos);
+/// Fits `b` into the box of `a`. Only shrinks unless `scaleUp`: the scale changes when it is smaller than the one `b`
+/// had before (`bOriginalSize`).
+void Rescale(engine::Collider2D& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp);
+void Rescale(FerritObject& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp);
+/// The entry nearest to `source` in x and y; of equally near entries the first. Absent for an empty list.
+engine::Ref<FerritObject> FindClosestFerritObject(const std::vector<engine::Ref<FerritObject>>& list,
+                                                  const engine::SceneObject& source);
+
+}  // namespace ObjectHelper
+}  // namespace Playset

@@ -1,0 +1,347 @@
+#include "frameworks/appshell/sample/ShellScenes.h"
+#include "tools/content/Graph.h"
+#include "tools/content/Rig2D.h"
+#include "tools/content/Samples.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace samples {
+namespace {
+
+using namespace content;
+
+using shell::kPrefix;
+using shell::TypeOf;
+constexpr engine::Vec2 kMenuScreen{720, 720};
+constexpr int kBackdropLayer = -5;  ///< Behind the playset's three sorting layers.
+
+/// The carousel's background: the brand's top colour at the top, its bottom colour at the bottom.
+constexpr std::string_view kSplitToning = R"(#pragma blend alpha
+uniform vec4 _SplitToningHighlightsColor = vec4(1.0, 1.0, 1.0, 1.0);
+uniform vec4 _SplitToningShadowsColor = vec4(1.0, 1.0, 1.0, 1.0);
+vec4 Shade(Surface s) {
+    return mix(_SplitToningHighlightsColor, _SplitToningShadowsColor, s.uv.y);
+}
+)";
+
+void AddArt(Bundle& shared) {
+    shell::AddShellArt(shared);
+    shared.Add("bakery_wall", Backdrop(kCream, kPink, 1800, 1000).Box({0, -330}, {1800, 340}, kBrown));
+    shared.Add("floor", Picture(1800, 200).Box({}, {1800, 200}, engine::Color::Hex(0xC99B73)));
+    shared.Add("oven", Picture(300, 300)
+                           .Box({}, {300, 300}, kGrey, 24)
+                           .Box({0, -20}, {230, 200}, kInk, 16)
+                           .Disc({-90, 120}, 12, kRed)
+                           .Disc({-50, 120}, 12, kYellow));
+    // The door covers the oven's mouth; open, it hangs down in front of it.
+    shared.Add("door_closed", Picture(300, 300)
+                                  .Box({0, -20}, {236, 206}, engine::Color::Hex(0x6B7785), 16)
+                                  .Box({-20, -10}, {150, 110}, engine::Color::Hex(0xFFB74D), 12)
+                                  .Box({100, -20}, {24, 150}, kInk, 10));
+    shared.Add("door_open", Picture(300, 300).Box({0, -128}, {236, 36}, engine::Color::Hex(0x6B7785), 10));
+    shared.Add("dough", Emoji("🥟", 100)).Add("apple", Emoji("🍎", 100));
+    shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110));
+    shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
+    shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
+    shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
+    shared.Add("clear", Picture(4, 4));
+    shared.Add("crown", Emoji("👑", 90));
+    shared.Add("basket", Emoji("🧺", 170));
+    shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
+    shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
+    shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
+    shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
+}
+
+/// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
+Node Diorama(const std::string& name, const std::string& picture, const std::string& label, engine::Color top,
+             engine::Color bottom) {
+    Node root(name + "Diorama");
+    root.With("SortingGroup")
+        .With(TypeOf("IPDiorama"), {{"m_level", "Bakery"},
+                                    {"m_playsetName", name},
+                                    {"TopColor", top},
+                                    {"BottomColor", bottom},
+                                    {"ParentPiece", "Piece"},
+                                    {"m_groundPiece", "Ground:SpriteRenderer"}});
+    Node& piece = root.Add("Piece");
+    piece.Add(WorldSprite("Ground", "ground")).At(0, -1.8f);
+    piece.Add(WorldSprite(name + "Picture", picture, 1)).At(0, 0.2f);
+    piece.Add(WorldText(name + "Name", label, 0.6f)).At(0, -2.8f);
+    return root;
+}
+
+void AddCarousel(Game& game, const Bundle& shared) {
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
+    bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream));
+    bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky));
+    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow));
+    bundle.AddData("dioramas", TypeOf("IP_Dioramas"),
+                   {{"IPDiorama", Json::Array({"@BakeryDiorama", "@ClinicDiorama", "@ParkDiorama"})}});
+
+    Scene& scene = bundle.AddScene("Playsets");
+    scene.Add(Camera2D(5, kSky));
+    const std::string toning = AddMaterial(bundle, "split_toning", AddShader(bundle, "SplitToning", kSplitToning));
+    scene.Add(
+        WorldSprite("Background", "carousel_backdrop", 0, {{"sortingLayer", kBackdropLayer}, {"material", toning}}));
+    scene.Add("Music").With("AudioSource", {{"loop", true}});
+    scene.Add("Carousel")
+        .With(TypeOf("IPSelect"), {{"m_titleScene", "Title"},
+                                   {"m_edgeTapPercentage", 0.1f},
+                                   {"m_snapDistancePercentage", 0.2f},
+                                   {"m_bgmPlayer", "Music"},
+                                   {"m_mainCamera", "Main Camera"},
+                                   {"m_playButton", "Enter:Button"},
+                                   {"m_ipList", "@dioramas"},
+                                   {"m_background", "Background"}});
+    Node& canvas = scene.Add(ui::Canvas("Canvas", kMenuScreen));
+    canvas.Add(ui::Button("Enter", "Play", {}, kGreen)).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 30);
+    canvas.Add(ui::Button("Back", "Back", Call("Carousel", "GoToTitleScreen"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+/// A hat that any character may wear; the shared props hold it, and a character's saved hat is a copy of it.
+Node Crown() {
+    Node crown("Crown");
+    crown.With("SpriteRenderer", {{"sprite", "crown"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.6f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.3f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Crown"}, {"m_wearableType", 2}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return crown;
+}
+
+/// Food a child can carry, drop in the oven, or put on the shelf.
+Node Food(const std::string& name, const std::string& sprite, float size) {
+    Node food(name);
+    food.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{size, size}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -size / 2}}})
+        .With("Playset.SimplePropData",
+              {{"m_propName", name}, {"m_isEdible", true}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.EdibleObject")
+        .With("Playset.DefaultTapTween", {{"m_tweenType", 1}})
+        .With("Playset.FerritObject");
+    return food;
+}
+
+constexpr engine::Color kFur = engine::Color::Hex(0xC98B5A);
+
+void AddPimArt(Bundle& bundle) {
+    bundle.Add("pim_head", Picture(140, 140).Disc({-48, 46}, 22, kFur).Disc({48, 46}, 22, kFur).Emoji("🐻", {}, 130));
+    bundle.Add("pim_body", Picture(120, 130).Box({}, {120, 130}, kOrange, 40).Box({0, -20}, {70, 50}, kCream, 20));
+    bundle.Add("pim_legs", Picture(110, 60).Box({-28, 0}, {40, 60}, kBrown, 16).Box({28, 0}, {40, 60}, kBrown, 16));
+    bundle.Add("pim_arm", Picture(50, 30).Box({}, {50, 30}, kFur, 14));
+    bundle.Add("pim_paw", Picture(40, 40).Disc({}, 19, kFur));
+    bundle.Add("pim_face", Emoji("🐻", 128));
+    bundle.Add("pim_body_chef", Picture(120, 130).Box({}, {120, 130}, kWhite, 40).Box({0, -20}, {70, 50}, kRed, 20));
+    AddSpriteLibrary(bundle, "pim_parts",
+                     {{"Body", "pim body default", "pim_body"}, {"Body", "pim body chef", "pim_body_chef"}});
+}
+
+/// Pim's reactions: the body's pose on the first layer, one-off reactions on the second, the mouth on the third.
+std::string PimGraph(Bundle& bundle) {
+    Graph graph("PimReactions");
+    graph.Fade(0.1f);
+    graph.State("Pim idle", Clip::Pulse(2.4f, 1.03f, "Body").Loop()).State("Pim sit", Clip::Still());
+    graph.Layer("Reactions");
+    graph.State("Pim calm", Clip::Still());
+    graph.State("Pim laugh", Clip::Wiggle(0.8f, 12, "Head")).Then("Pim calm");
+    graph.State("Pim surprise", Clip::Pulse(0.5f, 1.2f, "Head")).Then("Pim calm");
+    graph.State("Pim eat", Clip::Pulse(0.6f, 1.1f, "Head")).Then("Pim calm");
+    graph.Layer("Mouth");
+    graph.State("Pim no overlay", Clip::Still()).State("Pim pre eat", Clip::Pulse(0.4f, 1.05f, "Head"));
+    return graph.AddTo(bundle);
+}
+
+/// One arm: shoulder, elbow and paw, which the limb solver bends to reach the arm's target. `side` is -1 for the right
+/// arm, which is on the viewer's left.
+void AddArm(Node& pim, const std::string& name, float side) {
+    Node& shoulder = pim.Add(name + "Arm").At(0.5f * side, 1.6f);
+    shoulder.With("SpriteRenderer", {{"sprite", "pim_arm"}, {"sortingOrder", 3}});
+    Node& elbow = shoulder.Add(WorldSprite(name + "Forearm", "pim_arm", 3)).At(0.35f * side, -0.25f);
+    elbow.Add(WorldSprite(name + "Hand", "pim_paw", 4))
+        .At(0.3f * side, -0.2f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_filter", Json{{"m_acceptHoldable", true}}}});
+    pim.Add(name + "Target").At(1.15f * side, 1.15f);
+    Limb(shoulder, "Pim/" + name + "Arm", "Pim/" + name + "Arm/" + name + "Forearm",
+         "Pim/" + name + "Arm/" + name + "Forearm/" + name + "Hand", "Pim/" + name + "Target", side > 0);
+}
+
+/// Pim, a bear rigged in parts, with two paws that take what is held out to them and a point for a hat.
+Node Pim(Bundle& bundle) {
+    Node pim("Pim");
+    pim.With("SortingGroup")
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.3f, 2.7f}}, {"offset", engine::Vec2{0, 1.35f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_moveBasedOnTouchPosition", true}});
+    pim.Add(WorldSprite("Legs", "pim_legs", 0)).At(0, 0.3f);
+    Resolved(pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f), "@pim_parts", "Body", "pim body default");
+    pim.Add(WorldSprite("Head", "pim_head", 2)).At(0, 2.35f);
+    pim.Add("HatPoint")
+        .At(0, 3.0f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHats", true}}}});
+    pim.Add("Mouth")
+        .At(0, 2.05f)
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.5f}}})
+        .With(TypeOf("MouthTarget"), {{"m_priority", 1}});
+    AddArm(pim, "Right", -1);
+    AddArm(pim, "Left", 1);
+    pim.With(TypeOf("Character"), {{"m_characterName", "Pim"},
+                                   {"m_rightHandSolver", "RightArm:LimbSolver2D"},
+                                   {"m_leftHandSolver", "LeftArm:LimbSolver2D"},
+                                   {"m_rightHandAttachPoint", "RightHand:ObjectAttachPoint"},
+                                   {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
+    pim.With("Animator", {{"graph", PimGraph(bundle)}});
+    pim.With(TypeOf("DestroyOnTapCharacterSelect"));
+    pim.With(TypeOf("CharacterClothingSwapper"));
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:ObjectAttachPoint"}});
+    return pim;
+}
+
+void AddBakery(Game& game, const Bundle& shared) {
+    Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
+    props.AddTemplate(Crown());
+    Bundle& pim = game.AddBundle(std::string(kPrefix) + "char_pim").DependsOn(shared).DependsOn(props);
+    AddPimArt(pim);
+    pim.AddTemplate(Pim(pim));
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "bakery").DependsOn(shared).DependsOn(props);
+    bundle.AddData("pim_meta", TypeOf("CharacterMetaDataScriptableObject"),
+                   {{"CharacterName", "Pim"},
+                    {"SpawnData", Json{{"characterPrefabAssetPath", "Pim"}}},
+                    {"CharacterFaceSpriteFilePath", "pim_face"}});
+    bundle.AddData("characters", TypeOf("CharacterMetaDataWrapperScriptableObject"),
+                   {{"MetaDataList", Json::Array({"@pim_meta"})}});
+    Node bubble = ui::PictureButton("PimBubble", "bubble");
+    bubble.Add(ui::Icon("Face", "clear", 100));
+    bundle.AddTemplate(std::move(bubble).With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}}));
+    bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
+    bundle.AddTemplate(Food("Bread", "bread", 1.1f));
+    bundle.AddData("recipes", TypeOf("OvenRecipies"),
+                   {{"Recipes", Json::Array({Json{{"PossibleOutputs", Json::Array({"@ApplePie"})},
+                                                  {"BaseItems", Json::Array({"Dough"})},
+                                                  {"RequiredItem", "Apple"},
+                                                  {"BakingTime", 2}}})}});
+
+    Scene& scene = bundle.AddScene("Bakery");
+    scene.Add(Camera2D(5, kCream));
+    scene.Add("Services")
+        .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
+        .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
+                                                    {"m_characterBubblePrefab", "@PimBubble"},
+                                                    {"m_visualUIWrapper", "CharacterPanel"},
+                                                    {"m_bubbleUIPanel", "Bubbles"},
+                                                    {"m_closedFaceButtonSprite", "panel_closed"},
+                                                    {"m_openFaceButtonSprite", "panel_open"},
+                                                    {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
+        .With(TypeOf("CharacterReactionManager"))
+        .With(TypeOf("SceneObjectQuerier"))
+        .With(TypeOf("LevelObjectSorter"))
+        .With(TypeOf("InputHandler"));
+    scene.Add(WorldSprite("Wall", "bakery_wall", 0, {{"sortingLayer", kBackdropLayer}}));
+    scene.Add("Floor")
+        .At(0, -3.8f)
+        .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
+        .With(TypeOf("StandableArea"));
+
+    // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it.
+    scene.Add(WorldSprite("OvenBody", "oven", 0, {{"sortingLayer", kBackdropLayer + 2}})).At(-3.5f, -1.2f);
+    scene.Add("Oven")
+        .At(-3.5f, -1.2f)
+        .With("SpriteRenderer", {{"sprite", "clear"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3, 3}}})
+        .With("AudioSource")
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("Oven"),
+              {{"m_ovenRecipes", "@recipes"},
+               {"m_defaultRecipe", Json{{"PossibleOutputs", Json::Array({"@Bread"})}, {"BakingTime", 2}}},
+               {"m_showingPosition", "ShowingPosition"},
+               {"m_doorFerritObject", "OvenDoor"},
+               {"m_offset", 0.6f}})
+        .Add("ShowingPosition")
+        .At(0.2f, -0.6f);
+    // Its handle, tapped, swings the door open; tapped again it shuts, and the oven bakes what is inside.
+    scene.Add("OvenDoor")
+        .At(-3.5f, -1.2f)
+        .With("SpriteRenderer", {{"sprite", "door_closed"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 2}}, {"offset", engine::Vec2{1, -0.2f}}})
+        .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"door_closed", "door_open"})}})
+        .With(TypeOf("CycleTap"),
+              {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", false),
+                                                                       Call("Oven", "StartBake")})}},
+                                         Json{{"m_event", Json::Array({Call("Oven", "ChangeOvenState", true)})}}})}})
+        .With(TypeOf("FerritObject"), {{"SortingOverideIncrement", 40}});
+
+    scene.Add("Shelf")
+        .At(3.5f, 0.6f)
+        .With("SpriteRenderer", {{"sprite", "shelf"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3, 0.4f}}})
+        .With(TypeOf("FerritObject"))
+        .Holding({Node("LeftSpot")
+                      .At(-0.8f, 0.2f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}}),
+                  Node("RightSpot")
+                      .At(0.8f, 0.2f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_objectAttachedOnStart", "Crown"},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}})});
+    scene.Add(Crown()).At(4.3f, 1.1f);
+    // A basket with three slots, for anything that can be held.
+    scene.Add("Basket")
+        .At(-7, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "basket"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 1.4f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("MultiObjectContainer"),
+              {{"m_disableOnStart", false},
+               {"m_filter", Json{{"m_acceptHoldable", true}}},
+               {"m_snappingPoints",
+                Json::Array({Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketLeft"}},
+                             Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketMiddle"}},
+                             Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketRight"}}})}})
+        .Holding({Node("BasketLeft").At(-0.5f, 0.3f), Node("BasketMiddle").At(0, 0.35f),
+                  Node("BasketRight").At(0.5f, 0.3f)});
+    scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
+    scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
+
+    Node& canvas = scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster"));
+    canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
+    canvas
+        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-20, -20);
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+    panel.Inactive();
+    panel.Add(ui::Group("Bubbles")).Stretch();
+    canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+}  // namespace
+
+void Playset(Game& game) {
+    game.Listed("A bakery playset: bake with the oven, fill the shelf");
+    Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
+    AddArt(shared);
+    shell::AddStub(game, shared);
+    shell::AddSplash(game, shared);
+    shell::AddTitle(game, shared, "Playsets");
+    AddCarousel(game, shared);
+    AddBakery(game, shared);
+}
+
+}  // namespace samples

@@ -1,0 +1,298 @@
+#include <gmock/gmock.h>
+
+#include "games/playset/Register.h"
+#include "games/playset/events/CycleTap.h"
+#include "games/playset/input/InputHandler.h"
+#include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/RepulsorArea.h"
+#include "games/playset/movement/SortingOrderUtility.h"
+#include "games/playset/movement/TransformMovable.h"
+#include "games/playset/objects/FerritObject.h"
+#include "games/playset/rules/DrawOrder.h"
+#include "games/playset/targets/MultiObjectContainer.h"
+#include "games/playset/targets/ObjectAttachPoint.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Register.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Register.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/tween/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Playset {
+namespace {
+
+using engine::Vec2;
+using Kind = engine::InputEvent::Kind;
+
+/// A playset of two apples, a shelf with one spot for a holdable prop, a basket with two slots, and a floor. The screen
+/// is 1000 pixels square and shows 10 units: a hundred pixels to a unit, with the world's origin in the middle.
+constexpr std::string_view kPlayset = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+   "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
+  {"name": "Services", "components": [{"type": "Playset.SceneObjectQuerier"}, {"type": "Playset.LevelObjectSorter"},
+   {"type": "Com.Quillstep.Ferrit.InputHandler"}]},
+  {"name": "Floor", "position": [0, -3, 0],
+   "components": [{"type": "BoxCollider2D", "size": [20, 1]}, {"type": "Playset.StandableArea"}]},
+  {"name": "Red", "position": [-2, -3, 0], "components": PROP},
+  {"name": "Green", "position": [2, -3, 0], "components": PROP},
+  {"name": "Shelf", "position": [0, 2, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 0.5]},
+                  {"type": "Playset.FerritObject"}],
+   "children": [{"name": "Spot", "components": [{"type": "Playset.ObjectAttachPoint", "m_overlappingCheckType": 2,
+                 "m_filter": {"m_acceptHoldable": true}}]}]},
+  {"name": "Basket", "position": [3.5, 3, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2.6, 1.6]},
+                  {"type": "Playset.FerritObject"},
+                  {"type": "Playset.MultiObjectContainer", "m_disableOnStart": false,
+                   "m_filter": {"m_acceptHoldable": true},
+                   "m_snappingPoints": [{"AmountThatCanBeHeld": 1, "SnappingPointTransform": "LeftSlot"},
+                                        {"AmountThatCanBeHeld": 1, "SnappingPointTransform": "RightSlot"}]}],
+   "children": [{"name": "LeftSlot", "position": [-0.8, 0, 0]}, {"name": "RightSlot", "position": [0.8, 0, 0]}]},
+  {"name": "Bell", "position": [-4, 3, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.8, 0.8]},
+                  {"type": "Playset.PerformOrvantEventOnTap", "m_events": [{"m_eventLength": 2}]},
+                  {"type": "Playset.DefaultTapTween", "m_tweenType": 1},
+                  {"type": "Playset.FerritObject"}]},
+  {"name": "Fan", "position": [-4, 0, 0],
+   "components": [{"type": "BoxCollider2D", "size": [1, 1]},
+                  {"type": "Playset.RepulsorArea", "m_repuslorDirection": [1, 0], "m_repulseEvents": {"m_eventLength": 2}}]}
+]})";
+
+constexpr std::string_view kProp = R"([{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
+   {"type": "Rigidbody2D"}, {"type": "Playset.TransformMovable"}, {"type": "Playset.FerritObject"},
+   {"type": "Playset.SimplePropData", "m_isHoldable": true, "m_propSize": 1}])";
+
+struct Playset : testing::Test {
+    Playset() {
+        engine::Screen::Resize(1000, 1000);
+        engine::Input::SetTouchAsMouse(false);
+        std::string scene(kPlayset);
+        for (std::size_t at; (at = scene.find("PROP")) != std::string::npos;) scene.replace(at, 4, kProp);
+        test.Load(engine::Json::Parse(scene));
+        test.Step();
+    }
+
+    static Vec2 Pixels(Vec2 world) { return {500 + 100 * world.x, 500 + 100 * world.y}; }
+    void Finger(Kind kind, int id, Vec2 world) {
+        const Vec2 at = Pixels(world);
+        engine::Input::Post({.kind = kind, .id = id, .x = at.x, .y = at.y});
+    }
+    /// Both fingers move a step each frame, from where they are to where they go.
+    void Slide(int id, Vec2 from, Vec2 to, int frames) {
+        for (int i = 1; i <= frames; ++i) {
+            Finger(Kind::FingerMove, id, from + (to - from) * (float(i) / frames));
+            test.Step();
+        }
+    }
+    FerritObject& Prop(std::string_view name) { return test.Find<FerritObject>(name); }
+    TransformMovable& Movable(std::string_view name) { return test.Find<TransformMovable>(name); }
+    Vec2 Where(std::string_view name) { return test.Find(name).transform().position().xy(); }
+
+    rig::TestEngine test{
+        {engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi, Register}};
+};
+
+TEST_F(Playset, TwoFingersDragTwoPropsAtOnceOneToAShelfSpotAndOneToTheFloor) {
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    Finger(Kind::FingerDown, 2, {2, -3});
+    test.Step();
+    for (int i = 1; i <= 6; ++i) {
+        Finger(Kind::FingerMove, 1, Vec2{-2, -3} + Vec2{2, 4.8f} * (i / 6.f));
+        Finger(Kind::FingerMove, 2, Vec2{2, -3} + Vec2{1, 4} * (i / 6.f));
+        test.Step();
+    }
+    // Both are held at once, each above its own finger, and drawn in front of everything.
+    EXPECT_TRUE(Prop("Red").IsThisObjectSelected());
+    EXPECT_TRUE(Prop("Green").IsThisObjectSelected());
+    EXPECT_NEAR(Where("Red").x, 0, 0.01f);
+    EXPECT_NEAR(Where("Green").x, 3, 0.01f);
+    EXPECT_EQ(SortingOrderUtility::GetObjectSortingLayer(Prop("Red")), kForegroundLayerId);
+    EXPECT_EQ(Prop("Red").SortOrder(), kForegroundPropOrder);
+
+    Finger(Kind::FingerUp, 1, {0, 1.8f});
+    Finger(Kind::FingerUp, 2, {3, 1});
+    test.RunFor(2);
+
+    ObjectAttachPoint& spot = test.Find<ObjectAttachPoint>("Spot");
+    EXPECT_EQ(spot.AttachedObject.Get(), &Prop("Red"));
+    EXPECT_EQ(Movable("Red").StandingState(), PropStandingState::ATTACHED_TO_DROP_TARGET);
+    EXPECT_NEAR(Where("Red").x, 0, 0.001f);
+    EXPECT_NEAR(Where("Red").y, 2, 0.001f);
+    EXPECT_EQ(Prop("Red").SortOrder(), Prop("Shelf").SortOrder() + 1) << "drawn just in front of its shelf";
+
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::ON_FLOOR);
+    EXPECT_LT(Where("Green").y, -2.4f) << "it fell to the floor";
+    EXPECT_EQ(test.Find<InputHandler>("Services").TouchCount(), 0u);
+}
+
+TEST_F(Playset, ACancelledTouchEndsLikeALiftedOneAndLeavesNoRecord) {
+    InputHandler& input = test.Find<InputHandler>("Services");
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {-2, 0}, 3);
+    ASSERT_TRUE(Prop("Red").IsThisObjectSelected());
+
+    Finger(Kind::FingerCancel, 1, {-2, 0});
+    test.RunFor(1);
+    EXPECT_FALSE(Prop("Red").IsThisObjectSelected());
+    EXPECT_EQ(input.TouchCount(), 0u) << "no record lives on to replay a touch at the screen's corner";
+    EXPECT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR);
+    EXPECT_THAT(input.GetAllSelectedObjects(), testing::IsEmpty());
+}
+
+TEST_F(Playset, HandingANewPropToAFingerThatHoldsOneLetsTheOldOneFall) {
+    InputHandler& input = test.Find<InputHandler>("Services");
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {-1, 1}, 4);
+    ASSERT_TRUE(Prop("Red").IsThisObjectSelected());
+
+    input.SelectFerritObject(&Prop("Green"));
+    Slide(1, {-1, 1}, {1, 1}, 4);
+    EXPECT_FALSE(Prop("Red").IsThisObjectSelected());
+    EXPECT_TRUE(Prop("Green").IsThisObjectSelected());
+    EXPECT_NEAR(Where("Green").x, 1, 0.01f) << "the new prop follows the finger";
+    EXPECT_THAT(input.GetAllSelectedObjects(), testing::Not(testing::Contains(engine::Ref(&Prop("Red")))));
+
+    test.RunFor(2);
+    EXPECT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR) << "not frozen in mid-air";
+}
+
+TEST_F(Playset, AThrownPropLeavesWithItsFingersLastMovement) {
+    Finger(Kind::FingerDown, 2, {2, -3});
+    test.Step();
+    Slide(2, {2, -3}, {0, 0}, 3);
+    // 60 pixels in the frame of the release: 0.06 of the screen's width, times 10.
+    Finger(Kind::FingerMove, 2, {0.6f, 0});
+    Finger(Kind::FingerUp, 2, {0.6f, 0});
+    test.Step();
+    EXPECT_NEAR(test.Find<engine::Rigidbody2D>("Green").velocity().x, 0.6f, 0.001f);
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::NONE) << "in the air";
+    test.RunFor(2);
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::ON_FLOOR);
+}
+
+TEST_F(Playset, PropsOnTheFloorAreDrawnByDepthAsTheyAreMoved) {
+    auto place = [&](int finger, Vec2 from, float bottom) {
+        Finger(Kind::FingerDown, finger, from);
+        test.Step();
+        // A quick move picks it up; the finger rides a lift below the prop's bottom.
+        Slide(finger, from, {from.x, 0}, 1);
+        Slide(finger, {from.x, 0}, {from.x, bottom - 0.2f}, 4);
+        Finger(Kind::FingerUp, finger, {from.x, bottom - 0.2f});
+        test.RunFor(0.5f);
+    };
+    place(2, {2, -3}, -3.9f);
+    EXPECT_GT(Prop("Green").SortOrder(), Prop("Red").SortOrder()) << "nearer, so in front";
+    place(1, {-2, -3}, -3.95f);
+    EXPECT_GT(Prop("Red").SortOrder(), Prop("Green").SortOrder());
+    EXPECT_EQ(SortingOrderUtility::GetObjectSortingLayer(Prop("Red")), kMidgroundLayerId);
+}
+
+TEST_F(Playset, APinnedPropThatIsDestroyedLeavesTheDrawOrderForGood) {
+    LevelObjectSorter& sorter = test.Find<LevelObjectSorter>("Services");
+    ASSERT_TRUE(sorter.TryRegisterDontSortObject(Prop("Red")));
+    engine::Destroy(test.Find("Red"));
+    test.RunFor(0.2f);
+    EXPECT_EQ(sorter.SceneObjects().size(), 4u) << "the green prop, the shelf, the basket and the bell";
+}
+
+TEST_F(Playset, APropCarriedOverASpotThatTakesItPulsesAndLeavingRestoresItsScale) {
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {0, 1.8f}, 6);
+    test.RunFor(0.3f);
+    EXPECT_GT(test.Find("Red").transform().localScale().x, 1.05f);
+    Slide(1, {0, 1.8f}, {-3, 0}, 6);
+    EXPECT_EQ(test.Find("Red").transform().localScale(), (engine::Vec3{1, 1, 1}));
+}
+
+TEST_F(Playset, ABasketPutsEachPropInTheOpenSlotNearestTheFingerThatDropsIt) {
+    auto drop = [&](int finger, Vec2 from) {
+        Finger(Kind::FingerDown, finger, from);
+        test.Step();
+        Slide(finger, from, {3.9f, 3}, 4);
+        Finger(Kind::FingerUp, finger, {3.9f, 3});
+        test.RunFor(0.3f);
+    };
+    drop(1, {-2, -3});
+    EXPECT_NEAR(Where("Red").x, 4.3f, 0.001f) << "the right slot is nearer the finger";
+    drop(2, {2, -3});
+    EXPECT_NEAR(Where("Green").x, 2.7f, 0.001f) << "the right slot is full";
+    MultiObjectContainer& basket = test.Find<MultiObjectContainer>("Basket");
+    EXPECT_EQ(basket.AmountStored(), 2);
+    EXPECT_FALSE(basket.CanAcceptObject(Prop("Red"))) << "every slot is full";
+
+    // Taken out again, a prop leaves its slot.
+    Finger(Kind::FingerDown, 1, {4.3f, 3});
+    test.Step();
+    Slide(1, {4.3f, 3}, {0, -1}, 3);
+    EXPECT_EQ(basket.AmountStored(), 1);
+    EXPECT_TRUE(basket.CanAcceptObject(Prop("Green")));
+}
+
+TEST_F(Playset, ADeactivationDuringAnEventListGivesBackWhatTheListTurnedOff) {
+    // The bell's taps are off while its list plays; deactivated meanwhile, it can be tapped again afterwards.
+    FerritObject& bell = Prop("Bell");
+    Finger(Kind::FingerDown, 1, {-4, 3});
+    test.Step();
+    test.Step();  // Taken at once, and tapped in the next frame.
+    Finger(Kind::FingerUp, 1, {-4, 3});
+    test.RunFor(0.2f);
+    ASSERT_FALSE(bell.CanTap);
+    EXPECT_NE(test.Find("Bell").transform().localScale(), (engine::Vec3{1, 1, 1})) << "the tap's punch";
+    engine::SceneObject& bellObject = test.Find("Bell");
+    bellObject.SetActive(false);
+    bellObject.SetActive(true);
+    EXPECT_TRUE(bell.CanTap);
+    test.RunFor(0.5f);
+    EXPECT_EQ(test.Find("Bell").transform().localScale(), (engine::Vec3{1, 1, 1})) << "back to its resting scale";
+
+    // A fan plays its events once at a time; deactivated while they play, it plays them again later.
+    RepulsorArea& fan = test.Find<RepulsorArea>("Fan");
+    int played = 0;
+    fan.m_repulseEvents.m_events.Add(&bell, [&played] { ++played; });
+    fan.InvokeRepulseEvents(Movable("Red"));
+    fan.InvokeRepulseEvents(Movable("Red"));
+    EXPECT_EQ(played, 1) << "one playback at a time";
+    engine::SceneObject& fanObject = test.Find("Fan");
+    fanObject.SetActive(false);
+    fanObject.SetActive(true);
+    fan.InvokeRepulseEvents(Movable("Red"));
+    EXPECT_EQ(played, 2);
+}
+
+TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {
+    // Three two-picture members; the second one's taps are off while it shows its second picture.
+    const engine::Ref<engine::Sprite> off = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+    const engine::Ref<engine::Sprite> on = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+    engine::SceneObject& panel = engine::SceneObject::Create("Switches");
+    auto& group = panel.AddComponent<CycleSpriteToggleGroup>();
+    for (const char* name : {"A", "B", "C"}) {
+        engine::SceneObject& member = panel.AddChild(name);
+        member.AddComponent<engine::SpriteRenderer>();
+        group.m_cycleGroup.emplace_back(
+            member.AddComponent<CycleSprites>([&](CycleSprites& c) { c.m_cycleSprites = {off, on}; }));
+    }
+    CycleSprites& stuck = *group.m_cycleGroup[1];
+    stuck.Tap();
+    stuck.CanTap = false;
+
+    group.InvokeGroup(2);  // Ends, though the second member never comes back to its first picture.
+    EXPECT_EQ(group.m_cycleGroup[0]->CurrentIndex(), 0);
+    EXPECT_EQ(stuck.CurrentIndex(), 1);
+    EXPECT_EQ(group.m_cycleGroup[2]->CurrentIndex(), 1);
+    EXPECT_EQ(group.CurrentIndex(), 2);
+    group.InvokeGroup(*group.m_cycleGroup[0]);
+    EXPECT_EQ(group.m_cycleGroup[0]->CurrentIndex(), 1);
+    EXPECT_EQ(group.m_cycleGroup[2]->CurrentIndex(), 0);
+    EXPECT_EQ(group.CurrentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace Playset

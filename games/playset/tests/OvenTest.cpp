@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "games/playset/Register.h"
+#include "games/playset/movement/TransformMovable.h"
+#include "games/playset/objects/FerritObject.h"
+#include "games/playset/stations/Oven.h"
+#include "platform/audio/Register.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/particles/Register.h"
+#include "platform/physics/Register.h"
+#include "platform/render/Register.h"
+#include "platform/tween/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Playset {
+namespace {
+
+using engine::Vec2;
+using Kind = engine::InputEvent::Kind;
+
+/// An oven with a door beside it that opens and closes it, two foods on the floor, and the pie that a bake gives.
+/// The screen shows 10 units on 1000 pixels, with the origin in the middle.
+constexpr std::string_view kBakery = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+   "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
+  {"name": "Services", "components": [{"type": "Playset.SceneObjectQuerier"}, {"type": "Playset.LevelObjectSorter"},
+   {"type": "Playset.InputHandler"}]},
+  {"name": "Floor", "position": [0, -3, 0],
+   "components": [{"type": "BoxCollider2D", "size": [20, 1]}, {"type": "Playset.StandableArea"}]},
+  {"name": "Oven", "position": [0, 1, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 2]}, {"type": "AudioSource"},
+                  {"type": "Playset.FerritObject"},
+                  {"type": "Playset.Oven", "m_showingPosition": "Shelf", "m_doorFerritObject": "Door",
+                   "m_defaultRecipe": {"PossibleOutputs": ["Pie"], "BakingTime": 2}}],
+   "children": [{"name": "Shelf", "position": [0.5, -0.5, 0]}]},
+  {"name": "Door", "position": [3, 1, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
+                  {"type": "Playset.CycleTap", "m_events": [
+                     {"m_event": [{"target": "Oven", "method": "ChangeOvenState", "argument": false},
+                                  {"target": "Oven", "method": "StartBake"}]},
+                     {"m_event": [{"target": "Oven", "method": "ChangeOvenState", "argument": true}]}]},
+                  {"type": "Playset.FerritObject"}]},
+  {"name": "Dough", "position": [-2, -3, 0], "components": FOOD},
+  {"name": "Apple", "position": [-4, -3, 0], "components": FOOD},
+  {"name": "Pie", "position": [8, 8, 0], "components": [{"type": "SpriteRenderer"}]}
+]})";
+
+constexpr std::string_view kFood = R"([{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]},
+   {"type": "Rigidbody2D"}, {"type": "Playset.TransformMovable"}, {"type": "Playset.EdibleObject"},
+   {"type": "Playset.FerritObject"}, {"type": "Playset.SimplePropData", "m_isEdible": true, "m_propName": "NAME"}])";
+
+struct Bakery : testing::Test {
+    Bakery() {
+        engine::Screen::Resize(1000, 1000);
+        engine::Input::SetTouchAsMouse(false);
+        std::string scene(kBakery);
+        for (std::size_t at; (at = scene.find("FOOD")) != std::string::npos;) scene.replace(at, 4, kFood);
+        test.Load(engine::Json::Parse(scene));
+        test.Step();
+    }
+
+    void Finger(Kind kind, Vec2 world) {
+        engine::Input::Post({.kind = kind, .x = 500 + 100 * world.x, .y = 500 + 100 * world.y});
+        test.Step();
+    }
+    void Tap(Vec2 world) {
+        Finger(Kind::FingerDown, world);
+        Finger(Kind::FingerMove, world);
+        Finger(Kind::FingerUp, world);
+    }
+    /// A quick drag: the first step is long enough to pick the prop up at once.
+    void Drag(Vec2 from, Vec2 to) {
+        Finger(Kind::FingerDown, from);
+        for (int i = 1; i <= 4; ++i) Finger(Kind::FingerMove, from + (to - from) * (i / 4.f));
+        Finger(Kind::FingerUp, to);
+        test.RunFor(0.2f);
+    }
+    Oven& oven() { return test.Find<Oven>("Oven"); }
+
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi,
+                          engine::RegisterAudio, engine::RegisterParticles, Register}};
+};
+
+TEST_F(Bakery, FoodGoesInThroughTheOpenDoorAndTheBakeGivesAPieAndOpensTheDoor) {
+    Drag({-2, -3}, {0, 0.5f});
+    EXPECT_EQ(oven().ItemCount(), 0u) << "the door is shut";
+    test.RunFor(1);
+    EXPECT_EQ(test.Find<TransformMovable>("Dough").StandingState(), PropStandingState::ON_FLOOR) << "it fell";
+
+    Tap({3, 1});
+    ASSERT_TRUE(oven().OvenDoorIsOpen());
+    Drag(test.Find("Dough").transform().position().xy(), {0, 0.5f});
+    Drag({-4, -3}, {0, 0.5f});
+    ASSERT_EQ(oven().ItemCount(), 2u);
+    // The most recent stands at the showing place, the older one an offset to its left.
+    EXPECT_NEAR(test.Find("Apple").transform().position().x, 0.5f, 0.001f);
+    EXPECT_NEAR(test.Find("Dough").transform().position().x, 0.0f, 0.001f);
+
+    Tap({3, 1});
+    EXPECT_FALSE(oven().OvenDoorIsOpen());
+    EXPECT_TRUE(oven().Baking());
+    Tap({3, 1});
+    EXPECT_FALSE(oven().OvenDoorIsOpen()) << "the door stays shut while it bakes";
+
+    test.RunFor(2.2f);
+    EXPECT_FALSE(oven().Baking());
+    EXPECT_TRUE(oven().OvenDoorIsOpen()) << "the oven opens its door itself";
+    EXPECT_EQ(oven().ItemCount(), 0u);
+    EXPECT_FALSE(engine::SceneObject::Find("Apple")) << "consumed";
+    const engine::Ref<engine::SceneObject> pie = engine::SceneObject::Find("Pie(Clone)");
+    ASSERT_TRUE(pie);
+    EXPECT_NEAR(pie->transform().position().x, 0, 0.001f);
+}
+
+TEST_F(Bakery, TakingOutTheOlderOfTwoShownItemsLeavesTheNewerOneToBeBaked) {
+    Tap({3, 1});
+    Drag({-2, -3}, {0, 0.5f});
+    Drag({-4, -3}, {0, 0.5f});
+    ASSERT_EQ(oven().ItemCount(), 2u);
+
+    Drag({-0.3f, 0.5f}, {-3, -3.2f});  // The dough, shown left of the apple.
+    ASSERT_EQ(oven().ItemCount(), 1u);
+    EXPECT_EQ(oven().GetAttachedObject().Get(), &test.Find<FerritObject>("Apple"));
+    EXPECT_EQ(test.Find<TransformMovable>("Dough").StandingState(), PropStandingState::ON_FLOOR);
+
+    Tap({3, 1});
+    test.RunFor(2.2f);
+    EXPECT_TRUE(engine::SceneObject::Find("Dough")) << "the dough taken out is not baked";
+    EXPECT_FALSE(engine::SceneObject::Find("Apple"));
+}
+
+}  // namespace
+}  // namespace Playset

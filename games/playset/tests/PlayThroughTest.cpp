@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "games/playset/Register.h"
+#include "games/playset/brands/IPSelect.h"
+#include "games/playset/characters/Character.h"
+#include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/stations/Oven.h"
+#include "platform/render/Camera.h"
+#include "platform/rig2d/SpriteLibrary.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Button.h"
+#include "testing/rig/Rig.h"
+
+namespace Playset {
+namespace {
+
+using testing::Contains;
+
+/// Where a point of the playset is on the screen.
+engine::Vec2 ScreenOf(engine::Vec2 world) { return engine::Camera::Main()->WorldToScreenPoint(world.WithZ(0)).xy(); }
+
+struct PlayThrough : testing::Test {
+    /// Picks a prop up at once with a quick first move, and lets it go over `to`.
+    void Carry(const rig::Target& from, engine::Vec2 to) {
+        rig.Press(from);
+        rig.MoveTo(to);
+        rig.RunFor(0.1f);
+        rig.Release();
+        rig.RunFor(0.3f);
+    }
+    /// A character keeps the offset to the finger taken at pickup: a short quick move lifts it, then it is led.
+    void Lead(const rig::Target& from, engine::Vec2 to) {
+        rig.Press(from);
+        rig.MoveTo(rig.PositionOf(from) + engine::Vec2{50, 0});
+        rig.MoveTo(to, 0.4f);
+        rig.Release();
+        rig.RunFor(0.5f);
+    }
+    std::string ReadSave() {
+        return engine::Files::ReadText(engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"));
+    }
+    void TapDoorHandle() {
+        rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
+        rig.RunFor(0.2f);
+    }
+
+    rig::Rig rig{Register};
+};
+
+TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Screenshot("playset-title");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-carousel");
+
+    // A swipe to the right turns the carousel forward, to the next brand; one back returns to the bakery.
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    EXPECT_EQ(rig.Find<IPSelect>("Carousel").CurrentIndex(), 1);
+    rig.Swipe(rig.ScreenPoint(0.6f, 0.5f), {-300, 0});
+    rig.RunFor(0.6f);
+    EXPECT_EQ(rig.Find<IPSelect>("Carousel").CurrentIndex(), 0);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Dough");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-bakery");
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Playset_Bakery"));
+
+    // Two fingers carry both foods at once; the one carried lower is drawn in front.
+    rig.Press("Dough", 0);
+    rig.Press("Apple", 1);
+    rig.MoveTo(ScreenOf({-1, -1.5f}), 0, 0);
+    rig.MoveTo(ScreenOf({-0.6f, -1}), 0, 1);
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.Find<FerritObject>("Dough").IsThisObjectSelected());
+    EXPECT_TRUE(rig.Find<FerritObject>("Apple").IsThisObjectSelected());
+    rig.Screenshot("playset-two-fingers");
+    // Each is set down on the floor where its finger leaves it: the apple nearer the front.
+    rig.MoveTo(ScreenOf({-1, -3.2f}), 0.2f, 0);
+    rig.MoveTo(ScreenOf({-0.6f, -4}), 0.2f, 1);
+    rig.Release(0);
+    rig.Release(1);
+    rig.RunFor(1);
+    EXPECT_GT(rig.Find<FerritObject>("Apple").SortOrder(), rig.Find<FerritObject>("Dough").SortOrder());
+    rig.Screenshot("playset-landed");
+
+    TapDoorHandle();
+    ASSERT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    Carry("Dough", rig.PositionOf("Oven"));
+    Carry("Apple", rig.PositionOf("Oven"));
+    EXPECT_EQ(rig.Find<Oven>("Oven").ItemCount(), 2u);
+    EXPECT_TRUE(rig.IsShown("Dough")) << rig.DescribeScreen();
+    rig.Screenshot("playset-oven-filled");
+
+    TapDoorHandle();
+    EXPECT_TRUE(rig.Find<Oven>("Oven").Baking());
+    rig.RunUntilShown("ApplePie(Clone)", 5);
+    rig.RunFor(1);
+    rig.Screenshot("playset-baked");
+    EXPECT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_marenOven"));
+
+    // From the character-select panel Pim comes into the middle of the bakery, and its bubble goes.
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-panel");
+    rig.Tap("PimBubble(Clone)");
+    rig.RunUntilShown("Pim(Clone)");
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(rig.IsShown("PimBubble(Clone)"));
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Button_Characterselect"));
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Character_Pim"));
+    rig.Tap("CharacterSelect");
+
+    // Dressed as the chef, every part of Pim takes its chef picture, and the costume is kept.
+    rig.Find<CharacterClothingSwapper>("Pim(Clone)").SetCostumeAndSave("chef");
+    EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
+
+    // Fed to Pim, the pie is eaten; the crown from the shelf goes on Pim's head.
+    Carry("ApplePie(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(engine::SceneObject::Find("ApplePie(Clone)")) << "eaten";
+    Carry("Crown", ScreenOf(rig.Find("HatPoint").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    EXPECT_EQ(rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject.Get(), &rig.Find<FerritObject>("Crown"));
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-pim");
+
+    // Carried off, Pim takes both along.
+    const float from = rig.Find("Pim(Clone)").transform().position().x;
+    Lead("Body", rig.PositionOf("Body") + engine::Vec2{3 * 72, 0});
+    rig.RunFor(1);
+    EXPECT_GT(rig.Find("Pim(Clone)").transform().position().x, from + 2);
+    EXPECT_NEAR(rig.Find("Crown").transform().position().x, rig.Find("Pim(Clone)").transform().position().x, 0.01f);
+    rig.Screenshot("playset-pim-moved");
+    rig.Tap("Back");
+    rig.RunUntilShown("Enter");
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hat")"));
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_costume")"));
+
+    // Back in the bakery on the next launch, Pim wears a copy of the crown again.
+    rig.Relaunch();
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Tap("Enter");
+    rig.RunUntilShown("Dough");
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.Tap("PimBubble(Clone)");
+    rig.RunUntilShown("Pim(Clone)");
+    rig.RunFor(1);
+    const engine::Ref<FerritObject> hat = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
+    ASSERT_TRUE(hat);
+    EXPECT_EQ(hat->object().name(), "Crown(Clone)");
+    EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
+    rig.Screenshot("playset-relaunched");
+}
+
+TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Tap("Enter");
+    rig.RunUntilShown("Dough");
+    CharacterSpawnerManager& spawner = rig.Find<CharacterSpawnerManager>("Services");
+    spawner.m_characterMetaData->Find("Pim")->SpawnData.characterPrefabAssetPath = "NoSuchPim";
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.log.ExpectError("Could not find an asset with the name \"NoSuchPim\" in the bundle vlmo_ferrit_char_pim");
+    rig.Tap("PimBubble(Clone)");
+    rig.RunFor(1);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)"));
+    EXPECT_TRUE(rig.Find<engine::Button>("PimBubble(Clone)").interactable());
+}
+
+}  // namespace
+}  // namespace Playset

@@ -1,0 +1,17 @@
+#include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "games/towerdefence/core/Constants.h"
+
+namespace Kz9Tower {
+
+void GuiPopupChallengeUnlock::OnCreate() { Pavo::SApplication::PlaySound(Constants::SND_UI_CHALLENGE_UNLOCK, 1); }
+
+void GuiPopupChallengeUnlock::OnClickControl(Pavo::GuiControl& control) {
+    if (state() != ST_MAINFRAME) return;
+    SScreen::OnClickControl(control);
+    Pavo::SApplication::PlaySound(Constants::SND_CLICK, 1);
+    if (control.name() == "mcGuiBtnClose") OnResumeScreen();
+}
+
+}  // namespace Kz9Tower
