@@ -26,6 +26,7 @@ engine::Json Effects() {
          "scaledAddMaxSpd": 6},
         {"effectId": "TurboBoost", "duration": 1, "addMaxSpeed": 8},
         {"effectId": "DriftBoost", "duration": 0.5, "addMaxSpeed": 4},
+        {"effectId": "Boltwing", "duration": 1},
         {"effectId": "LightMagic", "duration": 5, "invincible": true},
         {"effectId": "SuperCollar", "duration": 5, "invincible": true},
         {"effectId": "BofflinGas", "duration": 1, "addMaxSpeed": 2},
@@ -210,6 +211,25 @@ TEST_F(CarEffects, TheGasHopsUntilTheEndOfAHopAfterItHasGone) {
     EXPECT_GT(effects.GetEffectsHeight(), 0);
     runTo(1.45f);  // the second hop has ended
     EXPECT_FALSE(effects.HasEffect("BofflinGasBounce"));
+}
+
+TEST_F(CarEffects, AutoDriveSteersToTheMiddleAndGivesTheControlsBack) {
+    Vehicle& kart = Make();
+    EffectManager& effects = kart.Effects();
+    effects.ApplyEffect("TurboBoost", Powerup::None);
+    effects.ApplyEffect("Boltwing", Powerup::Boltwing);
+    EXPECT_NE(&kart.InputHandler(), &input);
+    EXPECT_FALSE(kart.useCurvePush);
+    kart.horizontal = 3;
+    effects.Update(kStep);
+    EXPECT_FALSE(effects.HasEffect("TurboBoost"));
+    EXPECT_EQ(kart.InputHandler().GetHorizontalInput(), -1);
+    kart.horizontal = 0.1f;
+    effects.Update(kStep);
+    EXPECT_EQ(kart.InputHandler().GetHorizontalInput(), 0);
+    effects.Update(1);
+    EXPECT_EQ(&kart.InputHandler(), &input);
+    EXPECT_TRUE(kart.useCurvePush);
 }
 
 TEST_F(CarEffects, ChangeTheCollisionBoxTheReplacingOneFirst) {

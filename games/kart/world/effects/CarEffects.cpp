@@ -118,6 +118,35 @@ void CopyEffect::Update(float deltaTime) {
     vehicle.Powerups().SetPowerup(Best(held, vehicle.Config()));
 }
 
+namespace {
+constexpr const char* kEndedByAutoDrive[] = {"TurboBoost",     "DriftBoost",        "AirTrickBoost",
+                                             "BoostPadBoost",  "RurevarezAfterHit", "HookshotAfterHit",
+                                             "SuperCharge",    "BofflinGas",        "ShrinkRayVictim",
+                                             "StaffVictim",    "GraffitiVictim",    "Rurevarez",
+                                             "Mirror",         "MotorOil",          "Staff",
+                                             "MotorOilVictim", "DudevevIdire",      "DudevevIdireVictim",
+                                             "LightningBolt",  "RodarEzudVictim",   "CorvessasCuffAfterHit",
+                                             "CorvessasCuff",  "CarSiren",          "DudezIzera"};
+}  // namespace
+
+AutoDriveEffect::AutoDriveEffect(Vehicle& vehicle, float duration, std::string id)
+    : CarEffect(vehicle, duration, std::move(id)), oldHandler(vehicle.InputHandler()) {}
+
+void AutoDriveEffect::OnStart() {
+    CarEffect::OnStart();
+    vehicle.InputHandler(newHandler);
+    vehicle.useCurvePush = false;
+    for (const char* id : kEndedByAutoDrive) vehicle.Effects().RemoveEffect(id);
+}
+
+void AutoDriveEffect::Update(float) { newHandler.SteerToCentre(vehicle.horizontal); }
+
+void AutoDriveEffect::OnStop() {
+    CarEffect::OnStop();
+    vehicle.InputHandler(oldHandler);
+    vehicle.useCurvePush = true;
+}
+
 void CollisionChangeEffect::OnStart() {
     CarEffect::OnStart();
     vehicle.RecalculateCollision();

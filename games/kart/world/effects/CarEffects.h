@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/kart/race/data/DataTuning.h"
+#include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/world/effects/CarEffect.h"
 
 namespace Zipwick {
@@ -143,6 +144,20 @@ public:
 
 private:
     float waitTime;
+};
+
+/// Drives the kart by itself back to the middle of the road, with no bend pushing it, and ends what would fight it.
+class AutoDriveEffect final : public CarEffect {
+public:
+    AutoDriveEffect(Vehicle& vehicle, float duration, std::string id);
+
+    void OnStart() override;
+    void Update(float deltaTime) override;
+    void OnStop() override;
+
+private:
+    AutoDriveInput newHandler;
+    IVehicleInput& oldHandler;
 };
 
 /// Slower steering: the kart takes `SlipFactor` times as long to reach full yaw.

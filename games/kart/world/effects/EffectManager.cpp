@@ -98,6 +98,7 @@ void EffectManager::ApplyEffect(const std::string& effectId, Powerup powerupSour
     if (data.maxTargets >= 1) HitTargets(data, powerupSource);
     if (data.invincible) AddShield(data, duration);
     if (data.slipFactor > 0) Add(std::make_unique<SlipEffect>(vehicle, duration, data.effectId, data.slipFactor));
+    if (data.effectId == "Boltwing") Add(std::make_unique<AutoDriveEffect>(vehicle, duration, data.effectId));
     if (data.collisionType != CollisionChange::None) {
         Add(std::make_unique<CollisionChangeEffect>(
             vehicle, duration, data.effectId,

@@ -114,7 +114,7 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
       config(config),
       data(data),
       upgradeData(upgradeData),
-      inputHandler(input),
+      inputHandler(&input),
       driftYawMultiplier(data.carType == kBike ? BIKE_DRIFT_YAW_MULTIPLIER : KART_DRIFT_YAW_MULTIPLIER),
       effectManager(std::make_unique<EffectManager>(*this, config)) {
     alignRelativePos = false;
@@ -240,9 +240,9 @@ void Vehicle::FillTurbo() {
 
 void Vehicle::ReceiveActionInput() {
     if (Crashing() || tumbling) return;
-    if (inputHandler.GetPowerupInput()) {
+    if (inputHandler->GetPowerupInput()) {
         ActivatePowerup();
-    } else if (inputHandler.GetTurboInput()) {
+    } else if (inputHandler->GetTurboInput()) {
         UseTurbo();
     }
 }
@@ -351,7 +351,7 @@ void Vehicle::Update(float deltaTime) {
             tumbling = false;
         }
     }
-    inputHandler.Update(deltaTime);
+    inputHandler->Update(deltaTime);
     RailAgent::Update(deltaTime);
 
     if (isPlayer || nextAiLapIndex < 0) return;
@@ -413,7 +413,7 @@ void Vehicle::HorizontalPushes(float deltaTime, float travelledDistance, float c
         turningDirection = 0;
         horizontalInput = direction = crashPushSign;
     } else if (vertical <= kOnTheGround && !tumbling && !InCinematicJump) {
-        horizontalInput = inputHandler.GetHorizontalInput();
+        horizontalInput = inputHandler->GetHorizontalInput();
         if (horizontalInput != turningDirection) {
             timeHoldingTurn = 0;
             turningDirection = horizontalInput;
@@ -471,7 +471,7 @@ void Vehicle::UpdateDriftTrigger() {
     }
     if (effectManager->NoDrift()) timeHoldingTurn = 0;
     const bool held = turningDirection != 0 && timeHoldingTurn > common.timeForDrift;
-    if (held && !isGliding && !Blocks(inputHandler.BlockedInputs, Inputs::Drift)) StartDrifting(turningDirection > 0);
+    if (held && !isGliding && !Blocks(inputHandler->BlockedInputs, Inputs::Drift)) StartDrifting(turningDirection > 0);
 }
 
 float Vehicle::DriftYawFactor() const {

@@ -136,7 +136,9 @@ public:
 
     const DataVehicle& Data() const { return data; }
     const UpgradeData& Upgrades() const { return upgradeData; }
-    IVehicleInput& InputHandler() const { return inputHandler; }
+    IVehicleInput& InputHandler() const { return *inputHandler; }
+    /// Hands the controls to another source, which must outlive its turn.
+    void InputHandler(IVehicleInput& input) { inputHandler = &input; }
     float HorizontalInput() const { return horizontalInput; }
     float CarYaw() const { return carYaw; }
 
@@ -172,7 +174,7 @@ private:
     const ConfigZazuvIvadad& config;
     const DataVehicle& data;
     const UpgradeData upgradeData;
-    IVehicleInput& inputHandler;
+    IVehicleInput* inputHandler;  ///< Never null.
     int lap = -1;
     float horizontalInput = 0, carYaw = 0;
     float driftYawMultiplier;
