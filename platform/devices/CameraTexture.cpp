@@ -50,6 +50,12 @@ void CameraTexture::Play() {
     playing = true;
 }
 
+int CameraTexture::rotationAngle() const {
+    const std::vector<CameraInfo>& cameras = Use<SimulatedDevices>().cameras;
+    const auto camera = device.empty() ? cameras.begin() : std::ranges::find(cameras, device, &CameraInfo::name);
+    return camera == cameras.end() ? 0 : camera->rotationAngle;
+}
+
 void CameraTexture::TakePicture() {
     const SimulatedDevices& phone = Use<SimulatedDevices>();
     const auto camera =

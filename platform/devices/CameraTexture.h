@@ -9,9 +9,14 @@
 
 namespace engine {
 
+/// What a camera's lens is, as the device reports it.
+enum class CameraKind { WideAngle, Telephoto, UltraWideAngle, ColorAndDepth };
+
 struct CameraInfo {
     std::string name;
     bool isFrontFacing = false;
+    CameraKind kind = CameraKind::WideAngle;
+    int rotationAngle = 0;  ///< Degrees clockwise by which its pictures must be turned to stand upright.
 };
 
 /// The live picture of one of the device's cameras. It lasts until it is destroyed or the game's clean-up.
@@ -36,8 +41,8 @@ public:
     bool IsPlaying() const { return playing; }
     bool HasPicture() const { return hasPicture; }
 
-    /// Degrees clockwise by which to turn the picture, and whether to flip it. Simulated cameras need neither.
-    int rotationAngle() const { return 0; }
+    /// Degrees clockwise by which to turn the picture, and whether to flip it. Simulated pictures need no flip.
+    int rotationAngle() const;
     bool isVerticallyMirrored() const { return false; }
     /// The face in the latest picture.
     const std::optional<Face>& face() const { return shownFace; }

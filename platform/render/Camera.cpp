@@ -53,6 +53,24 @@ std::vector<Ref<Camera>> Camera::All() {
     return all;
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    keepsWidthBelowAspect = other.keepsWidthBelowAspect;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    depth = other.depth;
+    clearMode = other.clearMode;
+    backgroundColor = other.backgroundColor;
+    cullingMask = other.cullingMask;
+    rect = other.rect;
+    targetTexture = other.targetTexture;
+    fixedAspect = other.fixedAspect;
+    transform().SetPosition(other.transform().position());
+    transform().SetRotation(other.transform().rotation());
+}
+
 void Camera::Render() {
     Use<RenderService>().beforeDrawing.Raise();
     DrawCamera(*this);

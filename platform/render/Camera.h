@@ -38,6 +38,8 @@ public:
 
     /// Draws now, into the target or the screen, even while disabled.
     void Render();
+    /// Takes every setting of another camera, its target and its place in the world included.
+    void CopyFrom(const Camera& other);
 
     /// Its rectangle on the screen or on its target.
     Rect pixelRect() const;

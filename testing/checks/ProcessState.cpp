@@ -206,6 +206,9 @@ std::string Threads() {
         ++counts[name];
     }
     counts.erase("loopback");
+    // The graphics driver writes the shaders that it compiles to its disk cache from a thread of its own, which its
+    // first write starts, whenever in the run that comes, and which stays to the end.
+    std::erase_if(counts, [](const auto& entry) { return entry.first.ends_with(":disk$"); });
     std::string threads;
     for (const auto& [name, count] : counts) threads += fmt::format("{} x{} ", name, count);
     return threads;

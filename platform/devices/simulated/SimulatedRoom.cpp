@@ -23,17 +23,24 @@ constexpr int kTiles = 24;  // Along a wall.
 constexpr int kStripesInPicture = 12;
 constexpr float kFloorInPicture = 0.2f;
 
-/// In the order of painting, measured in face heights from the face's centre.
-constexpr struct {
+/// In the order of painting, measured in face heights from the face's centre. The mouth opens downwards, and a shut
+/// eye is a slit.
+struct Shape {
     Vec2 center;
     Vec2 radii;
     Color32 color;
-} kPortrait[] = {
-    {{0, -1.75f}, {0.85f, 1.2f}, kShirt},     {{0, -0.52f}, {0.15f, 0.14f}, kSkin},
-    {{0, 0.14f}, {0.48f, 0.47f}, kHair},      {{0, -0.04f}, {0.42f, 0.46f}, kSkin},
-    {{0, -0.18f}, {0.18f, 0.14f}, kMouth},    {{0, -0.1f}, {0.22f, 0.12f}, kSkin},
-    {{-0.16f, 0.06f}, {0.045f, 0.06f}, kEye}, {{0.16f, 0.06f}, {0.045f, 0.06f}, kEye},
 };
+constexpr Shape kHead[] = {
+    {{0, -1.75f}, {0.85f, 1.2f}, kShirt},
+    {{0, -0.52f}, {0.15f, 0.14f}, kSkin},
+    {{0, 0.14f}, {0.48f, 0.47f}, kHair},
+    {{0, -0.04f}, {0.42f, 0.46f}, kSkin},
+};
+constexpr Shape kShutMouth = {{0, -0.2f}, {0.16f, 0.025f}, kMouth};
+constexpr float kMouthDrop = 0.12f;  ///< How far the open mouth's middle falls, wide open.
+constexpr Shape kEyes[] = {{{0.16f, 0.06f}, {0.045f, 0.06f}, kEye}, {{-0.16f, 0.06f}, {0.045f, 0.06f}, kEye}};
+constexpr float kShutEyeHeight = 0.004f;
+constexpr float kFeaturesShiftPerDegree = 0.006f;  ///< Of a face height, as the head turns.
 
 void AddQuad(std::vector<Vertex>& quads, Vec3 corner, Vec3 up, Vec3 across, Color32 color) {
     for (const Vec3 point : {corner, corner + up, corner + up + across, corner + across}) {
@@ -98,8 +105,19 @@ Bitmap SimulatedRoom::Photograph(int width, int height, const std::optional<Face
 
     const Vec2 center{face->center.x * size.x, face->center.y * size.y};
     const float unit = face->height * size.y;
-    for (const auto& shape : kPortrait)
+    for (const Shape& shape : kHead)
         FillEllipse(picture, center + shape.center * unit, shape.radii * unit, shape.color);
+    // The features move across the face as it turns; it leans and tips as a whole in what the tracker reports.
+    const Vec2 features = center + Vec2{-face->yaw, face->pitch} * (kFeaturesShiftPerDegree * unit);
+    const float drop = Math::Clamp01(face->mouthOpen) * kMouthDrop;
+    const Shape mouth{kShutMouth.center - Vec2{0, drop / 2}, kShutMouth.radii + Vec2{0, drop / 2}, kMouth};
+    FillEllipse(picture, features + mouth.center * unit, mouth.radii * unit, mouth.color);
+    const bool open[] = {face->leftEyeOpen, face->rightEyeOpen};
+    for (int eye = 0; eye < 2; ++eye) {
+        const Shape& shape = kEyes[eye];
+        const Vec2 radii{shape.radii.x, open[eye] ? shape.radii.y : kShutEyeHeight};
+        FillEllipse(picture, features + shape.center * unit, radii * unit, shape.color);
+    }
     return picture;
 }
 

@@ -34,6 +34,21 @@ TEST_F(World, ConvertsBetweenWorldAndScreenAsItDraws) {
     EXPECT_FALSE(Find<Renderer>("Ball").IsVisible());
 }
 
+// A spare that copies a live camera sees what it sees, from where it stands.
+TEST_F(World, ACameraThatCopiesAnotherSeesTheSame) {
+    scene.Add(Camera3D({3, 4, -8}, {0, 0, 0}, {{"rect", Rect{0.25f, 0, 0.75f, 1}}, {"fieldOfView", 40}}));
+    scene.Add(Sphere("Ball", Color::Red, 0.6f, {{"material", AddMaterial(art, "flat", "Unlit")}})).At(2, 1, 1);
+    LoadContent();
+    Camera& live = *Camera::Main();
+    Camera& spare = SceneObject::Create("Spare").AddComponent<Camera>();
+    spare.CopyFrom(live);
+    EXPECT_EQ(spare.fieldOfView, 40);
+    EXPECT_EQ(spare.rect, live.rect);
+    EXPECT_NEAR(Distance(spare.transform().position(), live.transform().position()), 0, 1e-5f);
+    EXPECT_NEAR(Distance(spare.WorldToScreenPoint({2, 1, 1}), live.WorldToScreenPoint({2, 1, 1})), 0, 1e-3f);
+    EXPECT_FALSE(live.targetTexture);
+}
+
 // Balls near the left and right edges of what it sees at 2:1, and one above that view.
 TEST_F(World, APerspectiveCameraThatKeepsItsWidthSeesMoreHeightOnANarrowerScreen) {
     const Json unlit = {{"material", AddMaterial(art, "flat", "Unlit")}};

@@ -1,0 +1,59 @@
+#include "games/selfie/Register.h"
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/selfievariables/Register.h"
+#include "games/selfie/brand/AnalyticBuilder.h"
+#include "games/selfie/brand/BrandSelection.h"
+#include "games/selfie/brand/BrandSprites.h"
+#include "games/selfie/camera/CameraFilters.h"
+#include "games/selfie/camera/CameraTable.h"
+#include "games/selfie/camera/CameraTasks.h"
+#include "games/selfie/camera/DeviceCameraController.h"
+#include "games/selfie/capture/GallerySaving.h"
+#include "games/selfie/capture/MediaButtons.h"
+#include "games/selfie/capture/PhotoCapture.h"
+#include "games/selfie/capture/VideoRecording.h"
+#include "games/selfie/face/FaceData.h"
+#include "games/selfie/face/FaceTrackerFeed.h"
+#include "games/selfie/face/Object3D.h"
+#include "games/selfie/gallery/Collections.h"
+#include "games/selfie/gallery/GalleryTasks.h"
+#include "games/selfie/meme/FrameSelection.h"
+#include "games/selfie/meme/StickerDrag.h"
+#include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
+#include "games/selfie/screens/LoadSceneOnClick.h"
+#include "games/selfie/screens/SetScreenOrientationFromVariable.h"
+#include "games/selfie/unlocks/Unlockables.h"
+
+void Selfie::Register(engine::TypeRegistry& types) {
+    Quillstep::Register(types);
+    Quillstep::UseHooks("ARSelfieApp", {.brandName = BrandMemberName});
+    Variables::RegisterSelfieCopy(types);
+    types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
+    types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
+              CaptureScreen>();
+    types.Add<CameraFilterData::Value, CameraFilterData, CameraFilter, GetAllCameraFilterScripts, CopyCamerasToArray,
+              CopyCameraDatatoMat>();
+    types.Add<CreateTexture2DAtScreenSize, CaptureSelfiePhoto, CaptureScreenOnClick, SaveDecoratedPhoto>();
+    types.Add<BrandtoAnalyticKeyword, IPImageComponents, IPImageAnimation, IPObject, IPSelectionUI, ModeSelectMenu>();
+    types.Add<BrandtoUISprites, BrandSpecificIcon, ChangeImagePerBrand>();
+    types.Add<SelfieHUDStateManager, PhotoButtonManager, VideoPlayback, TextureToVideo, SaveVideoToGalaryOnClick>();
+    types.Add<SaveImageToCameraRollOnClick, SavePathToCameraRollOnClick, SaveVideoToCameraRollOnClick,
+              SaveImageToPhotosAction, SaveImageToCameraRollAction, SetCurrentPhotoLocation,
+              SetInteractableIfPhotosExist, SelfieStateManager, UpdateScrapbookPhotos, UpdateScrapbookVideos,
+              SetVideoFromVariable>();
+    types.Add<DecoratePhoto, SelfieCapture, SaveFacePhotoVariable, SavePhotoToGalleryOnClick,
+              SaveTextureToCameraRollOnClick>();
+    types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();
+    types.Add<CreatePhotoFolder, GetCurrentPhotoLocation, GetPhotosFilenames, GetVideoMetadataFilenames,
+              DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
+              GetPhotosInFolder, DisableIfGalleryEmpty>();
+    types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
+    types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
+              MiniGameHandler, MouthMiniGame>();
+    types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
+              TorviMicrogame, TorviSongPanel>();
+    types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
+              DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
+}

@@ -1,0 +1,186 @@
+#include "games/selfie/capture/GallerySaving.h"
+
+#include "container/Debug.h"
+#include "frameworks/appshell/app/App.h"
+#include "frameworks/appshell/app/Constants.h"
+#include "frameworks/appshell/flow/SceneFlow.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/brand/AnalyticBuilder.h"
+#include "games/selfie/camera/DeviceCameraController.h"
+#include "games/selfie/gallery/Collections.h"
+#include "platform/devices/Gallery.h"
+#include "platform/render/Material.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RawImage.h"
+
+namespace Selfie {
+namespace {
+
+constexpr const char* kApp = "ARSelfieApp";
+constexpr float kFlashSeconds = 0.15f;
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void LoadScene(const std::string& scene) { Quillstep::LoadNextScene(Quillstep::App::Of(kApp), scene); }
+
+}  // namespace
+
+void DecoratePhoto::Describe(engine::Type<DecoratePhoto>& type) {
+    type.Field("m_photoImage", &DecoratePhoto::m_photoImage)
+        .Field("m_photoMaterial", &DecoratePhoto::m_photoMaterial)
+        .Field("m_galleryScene", &DecoratePhoto::m_galleryScene)
+        .Method("ConfirmPhoto", &DecoratePhoto::ConfirmPhoto);
+}
+
+void DecoratePhoto::Decorate(const engine::Ref<engine::Texture>& photo) {
+    if (m_photoTexture && m_photoTexture != photo) engine::Destroy(m_photoTexture);
+    m_photoTexture = photo;
+    if (m_photoImage) m_photoImage->texture = photo;
+    if (m_photoMaterial) m_photoMaterial->SetMainTexture(photo);
+}
+
+void DecoratePhoto::ConfirmPhoto() {
+    if (!m_photoTexture) return Debug::LogError("No face photo to save");
+    const std::optional<std::string> path = Quillstep::ARSaveUtility::SaveFacePhoto(
+        *m_photoTexture, FaceCollectionManager::CurrentFacePageID(), FaceCollectionManager::CurrentFaceSlot());
+    if (!path) return;  // Logged by the writer; the child can try again.
+    Debug::Log("Face photo saved to " + *path);
+    LoadScene(m_galleryScene);
+}
+
+void DecoratePhoto::OnDestroy() {
+    if (m_photoTexture) engine::Destroy(m_photoTexture);
+}
+
+void SelfieCapture::Describe(engine::Type<SelfieCapture>& type) {
+    type.Field("m_cameraController", &SelfieCapture::m_cameraController)
+        .Field("m_cameraFlash", &SelfieCapture::m_cameraFlash)
+        .Field("m_photoDecorator", &SelfieCapture::m_photoDecorator)
+        .Field("m_faceCaptureOval", &SelfieCapture::m_faceCaptureOval)
+        .Field("m_facePrompt", &SelfieCapture::m_facePrompt)
+        .Method("CaptureSelfie", &SelfieCapture::CaptureSelfie);
+}
+
+void SelfieCapture::OnStart() {
+    const bool makingAFace = Quillstep::selfieGlobals->currentSelfieMode == Quillstep::SelfieMode::MakeAFace;
+    SetShown(m_faceCaptureOval, makingAFace);
+    SetShown(m_facePrompt, makingAFace);
+}
+
+void SelfieCapture::CaptureSelfie() {
+    if (m_cameraController && m_photoDecorator) {
+        m_cameraController->CapturePhoto([decorator = m_photoDecorator](engine::Ref<engine::Texture> photo) {
+            if (decorator) decorator->Decorate(photo);
+        });
+    }
+    StartRoutine(Flash());
+}
+
+engine::Routine SelfieCapture::Flash() {
+    SetShown(m_cameraFlash, true);
+    co_await engine::Seconds(kFlashSeconds);
+    SetShown(m_cameraFlash, false);
+}
+
+void SaveFacePhotoVariable::Describe(engine::Type<SaveFacePhotoVariable>& type) {
+    type.Field("m_photoVariable", &SaveFacePhotoVariable::m_photoVariable)
+        .Field("m_galleryScene", &SaveFacePhotoVariable::m_galleryScene)
+        .Method("SavePhoto", &SaveFacePhotoVariable::SavePhoto);
+}
+
+void SaveFacePhotoVariable::SavePhoto() {
+    if (!m_photoVariable || !m_photoVariable->Value()) return Debug::LogError("No face photo to save");
+    const std::optional<std::string> path =
+        Quillstep::ARSaveUtility::SaveFacePhoto(*m_photoVariable->Value(), FaceCollectionManager::CurrentFacePageID(),
+                                                FaceCollectionManager::CurrentFaceSlot());
+    if (!path) return;  // Logged by the writer; the child can try again.
+    Debug::Log("Face photo saved to " + *path);
+    LoadScene(m_galleryScene);
+}
+
+void SavePhotoToGalleryOnClick::Describe(engine::Type<SavePhotoToGalleryOnClick>& type) {
+    type.Field("m_photo", &SavePhotoToGalleryOnClick::m_photo)
+        .Field("m_imgPath", &SavePhotoToGalleryOnClick::m_imgPath)
+        .Field("m_lookbookButton", &SavePhotoToGalleryOnClick::m_lookbookButton)
+        .Field("m_galleryFullImage", &SavePhotoToGalleryOnClick::m_galleryFullImage)
+        .Field("m_hubScene", &SavePhotoToGalleryOnClick::m_hubScene);
+}
+
+void SavePhotoToGalleryOnClick::OnCreate() {
+    m_button = GetComponent<engine::Button>();
+    UpdateState();
+}
+
+void SavePhotoToGalleryOnClick::UpdateState() {
+    if (!m_button) return;
+    const bool full = Quillstep::ARSaveUtility::IsPhotoGalleryFull();
+    m_button->SetInteractable(!full);
+    if (!full) return;
+    if (const engine::Ref<engine::Image> image = GetComponent<engine::Image>()) image->sprite = m_galleryFullImage;
+}
+
+void SavePhotoToGalleryOnClick::OnEnable() {
+    if (m_button) m_button->onClick.Add(this, &SavePhotoToGalleryOnClick::OnClick);
+    SetShown(m_lookbookButton, false);
+    m_photoSaved = false;
+    UpdateState();
+}
+
+void SavePhotoToGalleryOnClick::OnDisable() {
+    if (m_button) m_button->onClick.Remove(this, &SavePhotoToGalleryOnClick::OnClick);
+    if (m_photoSaved) return;
+    if (const auto path = m_imgPath.Variable(); path && !path->Value().empty())
+        Quillstep::ARSaveUtility::DeleteAtDirectory(path->Value());
+}
+
+void SavePhotoToGalleryOnClick::OnClick() {
+    if (!m_photo || !m_photo->Value()) return Debug::LogError("No photo variable specified.");
+    const std::optional<std::string> saved = Quillstep::ARSaveUtility::SaveTimestampedImageToDirectoryWithThumbnail(
+        *m_photo->Value(), Quillstep::ARSaveUtility::GetPathToSelfiePhotosFolder());
+    // A photo that was not written is not in the gallery: nothing is reported, and the child stays to try again.
+    if (!saved) return Debug::LogWarning("The photo could not be saved to the gallery");
+    AnalyticBuilder::SendSaveToGalleryAnalytic();
+    m_photoSaved = true;
+    LoadScene(m_hubScene);
+}
+
+void SaveTextureToCameraRollOnClick::Describe(engine::Type<SaveTextureToCameraRollOnClick>& type) {
+    type.Field("m_textureToSave", &SaveTextureToCameraRollOnClick::m_textureToSave);
+}
+
+void SaveTextureToCameraRollOnClick::OnCreate() {
+    m_button = GetComponent<engine::Button>();
+    if (m_button) m_button->SetInteractable(true);
+}
+
+void SaveTextureToCameraRollOnClick::OnEnable() {
+    if (!m_button) return;
+    m_button->SetInteractable(true);
+    m_button->onClick.Add(this, &SaveTextureToCameraRollOnClick::OnClick);
+}
+
+void SaveTextureToCameraRollOnClick::OnDisable() {
+    if (m_button) m_button->onClick.Remove(this, &SaveTextureToCameraRollOnClick::OnClick);
+}
+
+void SaveTextureToCameraRollOnClick::OnClick() {
+    if (m_button) m_button->SetInteractable(false);
+    if (m_textureToSave && m_textureToSave->Value()) {
+        try {
+            engine::Gallery::SavePicture(*m_textureToSave->Value());
+        } catch (const std::exception& error) {
+            Debug::LogWarning(std::string("Could not save the photo to the device: ") + error.what());
+        }
+    }
+    AnalyticBuilder::SendSaveToCameraAnalytic();
+    if (const engine::Ref<engine::Transform> parent = transform().parent())
+        if (const auto layout = parent->object().GetComponent<engine::LayoutGroup>()) layout->SetEnabled(false);
+    object().SetActive(false);
+}
+
+}  // namespace Selfie

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+#include "frameworks/variables/values/Types.h"
+#include "games/selfie/brand/AnalyticBuilder.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/PointerEvent.h"
+
+namespace Selfie {
+
+/// A sticker just pulled out of the tray: it follows the finger, never below the tray's top edge, and goes when the
+/// finger lifts there. Lifting it anywhere writes the decoration state. The tray lies on an overlay canvas, and the
+/// sticker in the world that `m_hudCam` films.
+class DraggedStickerFromOverlayBehavior final : public engine::Component {
+public:
+    static void Describe(engine::Type<DraggedStickerFromOverlayBehavior>& type);
+
+    void SetDecorationTray(engine::RectTransform& tray) { m_decorationTrayTransform = tray; }
+    void SetHudCamera(engine::Camera& camera) { m_hudCam = camera; }
+    void SetStartPosition(engine::Vec2 position) { m_startPos = position; }
+
+    engine::Ref<engine::Transform> m_stickerRootTransform;
+    Variables::GameStateField m_currentDecorationState;
+    Variables::GameStateReference m_stateOnTouchEnd;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    /// The world y of the tray's top edge, as the camera sees it.
+    float TrayTop() const;
+    void PlaceRoot(engine::Vec2 at);
+
+    engine::Ref<engine::RectTransform> m_decorationTrayTransform;
+    engine::Ref<engine::Camera> m_hudCam;
+    engine::Vec2 m_startPos;
+    engine::Vec2 m_targetPosition;
+};
+
+/// A tray button that pulls its sticker out when the finger leaves it while still pressed, and reports the sticker
+/// mode.
+class SpawnStickerPrefab final : public engine::Component,
+                                 public engine::PointerDownHandler,
+                                 public engine::PointerUpHandler,
+                                 public engine::PointerExitHandler {
+public:
+    static void Describe(engine::Type<SpawnStickerPrefab>& type);
+
+    engine::Ref<engine::SceneObject> m_stickerPrefab;  ///< Absent: no sticker is chosen.
+    engine::Ref<engine::Transform> m_stickerParent;    ///< Where stickers go, in the world that is photographed.
+    engine::Ref<engine::Camera> m_stickerCamera;       ///< The camera that films them.
+    AnalyticBuilder::SubGameMode m_subMode = AnalyticBuilder::SubGameMode::Stickers;
+    engine::Ref<BrandtoAnalyticKeyword> m_brandToAnalyticKeywoardScriptableObject;
+
+private:
+    void OnPointerDown(const engine::PointerEvent& event) override;
+    void OnPointerUp(const engine::PointerEvent&) override { pressed = false; }
+    void OnPointerExit(const engine::PointerEvent& event) override;
+
+    bool pressed = false;
+};
+
+}  // namespace Selfie

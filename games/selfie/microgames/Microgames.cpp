@@ -1,0 +1,333 @@
+#include "games/selfie/microgames/Microgames.h"
+
+#include <algorithm>
+
+#include "container/Debug.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "platform/core/Time.h"
+#include "platform/core/math/Math.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Selfie {
+namespace {
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
+    if (text) text->SetEnabled(shown);
+}
+
+}  // namespace
+
+void UIScorePanel::Describe(engine::Type<UIScorePanel>& type) { type.Field("m_scoreText", &UIScorePanel::m_scoreText); }
+
+void UIScorePanel::SetScore(int score) {
+    shown = score;
+    SetText(m_scoreText, std::to_string(score));
+}
+
+void UITimer::Describe(engine::Type<UITimer>& type) {
+    type.Field("value", &UITimer::value).Field("m_bar", &UITimer::m_bar);
+}
+
+void UITimer::OnUpdate() {
+    if (m_bar) m_bar->fillAmount = engine::Math::Clamp01(value);
+    if (value <= 0) object().SetActive(false);
+}
+
+void UICountDownPanel::Describe(engine::Type<UICountDownPanel>& type) {
+    type.Field("m_countDownTime", &UICountDownPanel::m_countDownTime)
+        .Field("m_steps", &UICountDownPanel::m_steps)
+        .Field("m_countText", &UICountDownPanel::m_countText);
+}
+
+void UICountDownPanel::Init() {
+    object().SetActive(true);
+    StopAllRoutines();
+    StartRoutine(CountDown());
+}
+
+engine::Routine UICountDownPanel::CountDown() {
+    const int steps = std::max(m_steps, 1);
+    for (int left = steps; left > 0; --left) {
+        SetText(m_countText, std::to_string(left));
+        co_await engine::Seconds(m_countDownTime / static_cast<float>(steps));
+    }
+    object().SetActive(false);
+    OnCountDownFinished.Raise();
+}
+
+void UILerpSprite::Describe(engine::Type<UILerpSprite>& type) {
+    type.Field("value", &UILerpSprite::value)
+        .Field("m_start", &UILerpSprite::m_start)
+        .Field("m_end", &UILerpSprite::m_end);
+}
+
+void UILerpSprite::OnUpdate() {
+    const float t = engine::Math::Clamp01(value);
+    rect().SetAnchoredPosition(m_start + (m_end - m_start) * t);
+}
+
+void UIFinalScorePanel::Describe(engine::Type<UIFinalScorePanel>& type) {
+    type.Field("m_scoreText", &UIFinalScorePanel::m_scoreText)
+        .Field("m_highScoreBadge", &UIFinalScorePanel::m_highScoreBadge)
+        .Field("m_showSeconds", &UIFinalScorePanel::m_showSeconds);
+}
+
+void UIFinalScorePanel::OnCreate() {
+    const engine::Ref<engine::Transform> parent = transform().parent();
+    if (parent) handler = parent->object().GetComponentInParent<MinigameUIHandler>();
+    if (!handler) Debug::LogError("No Minigame UI Handler on " + object().name());
+}
+
+void UIFinalScorePanel::ShowScore(int score) {
+    object().SetActive(true);
+    SetText(m_scoreText, std::to_string(score));
+    const IMinigame* game = handler && handler->MGH ? handler->MGH->minigame() : nullptr;
+    const int best = game ? Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText()) : 0;
+    SetShown(m_highScoreBadge, best < score);
+    StartRoutine(ShowForAWhile());
+}
+
+engine::Routine UIFinalScorePanel::ShowForAWhile() {
+    co_await engine::Seconds(m_showSeconds);
+    DoneShowingScore();
+}
+
+void UIFinalScorePanel::DoneShowingScore() {
+    // The handler's exit destroys this panel with the interface, so the game is read first.
+    const engine::Ref<MinigameUIHandler> ending = handler;
+    if (!ending) return;
+    const engine::Ref<MiniGameHandler> start = ending->MGH;
+    IMinigame* game = start ? start->minigame() : nullptr;
+    ending->OnMiniGameFinished();
+    if (game && start) game->EndGame();
+}
+
+void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
+    type.Field("TutorialText", &MinigameUIHandler::TutorialText)
+        .Field("m_tutorialScreen", &MinigameUIHandler::m_tutorialScreen)
+        .Field("m_timer", &MinigameUIHandler::m_timer)
+        .Field("m_scorePanel", &MinigameUIHandler::m_scorePanel)
+        .Field("m_finalScorePanel", &MinigameUIHandler::m_finalScorePanel)
+        .Field("m_countdownPanel", &MinigameUIHandler::m_countdownPanel)
+        .Method("DismissTutorialScreen", &MinigameUIHandler::DismissTutorialScreen)
+        .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit);
+}
+
+void MinigameUIHandler::OnEnable() {
+    if (m_countdownPanel) m_countdownPanel->OnCountDownFinished.Add(this, &MinigameUIHandler::OnCountdownFinished);
+}
+
+void MinigameUIHandler::OnDisable() {
+    if (m_countdownPanel) m_countdownPanel->OnCountDownFinished.Remove(this, &MinigameUIHandler::OnCountdownFinished);
+}
+
+void MinigameUIHandler::PrepareMinigame() {
+    IMinigame* game = MGH ? MGH->minigame() : nullptr;
+    if (!game || !game->hasTutorial()) return OnCountdownFinished();
+    if (!game->hasPreTutorialUI()) ShowTutorial();
+}
+
+void MinigameUIHandler::ShowTutorial() {
+    SetShown(TutorialText, true);
+    if (m_tutorialScreen) return SetShown(m_tutorialScreen, true);
+    StartRoutine(WaitThenCount(0));
+}
+
+engine::Routine MinigameUIHandler::WaitThenCount(float seconds) {
+    co_await engine::Seconds(seconds);
+    StartCountdown();
+}
+
+void MinigameUIHandler::DismissTutorialScreen() {
+    SetShown(m_tutorialScreen, false);
+    StartCountdown();
+}
+
+void MinigameUIHandler::StartCountdown() {
+    if (m_countdownPanel) return m_countdownPanel->Init();
+    OnCountdownFinished();
+}
+
+void MinigameUIHandler::OnCountdownFinished() {
+    SetShown(TutorialText, false);
+    SetShown(m_tutorialScreen, false);
+    if (m_timer) m_timer->Init();
+    if (MGH) MGH->ActivateMinigame();
+}
+
+engine::Ref<UITimer> MinigameUIHandler::GetTimer() const {
+    if (!m_timer) Debug::LogError("No Timer found on" + object().name());
+    return m_timer;
+}
+
+engine::Ref<UIScorePanel> MinigameUIHandler::GetScorePanel() const {
+    if (!m_scorePanel) Debug::LogError("No Score Panel found on" + object().name());
+    return m_scorePanel;
+}
+
+engine::Ref<UIFinalScorePanel> MinigameUIHandler::GetFinalScorePanel() const {
+    if (!m_finalScorePanel) Debug::LogError("No Final Score Panel found on" + object().name());
+    return m_finalScorePanel;
+}
+
+void MinigameUIHandler::OnMiniGameExit() {
+    if (MGH) MGH->ExitMiniGame();
+}
+
+void MinigameUIHandler::OnMiniGameFinished() {
+    if (MGH) MGH->ExitMiniGame();
+}
+
+void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {
+    type.Field("minigame", &MiniGameHandler::m_minigame)
+        .Field("m_startButton", &MiniGameHandler::m_startButton)
+        .Field("m_minigameLogo", &MiniGameHandler::m_minigameLogo)
+        .Field("m_minigameLogoParent", &MiniGameHandler::m_minigameLogoParent)
+        .Field("m_titleText", &MiniGameHandler::m_titleText)
+        .Field("m_scoreText", &MiniGameHandler::m_scoreText)
+        .Field("m_lastScoreText", &MiniGameHandler::m_lastScoreText)
+        .Field("m_subText", &MiniGameHandler::m_subText)
+        .Field("m_scorePanel", &MiniGameHandler::m_scorePanel)
+        .Field("m_bottomPanel", &MiniGameHandler::m_bottomPanel)
+        .Field("MainUI", &MiniGameHandler::MainUI)
+        .Field("HudParent", &MiniGameHandler::HudParent)
+        .Field("CharacterObject", &MiniGameHandler::CharacterObject)
+        .Method("Init", &MiniGameHandler::Init)
+        .Method("PlayButtonClicked", &MiniGameHandler::PlayButtonClicked)
+        .Method("ExitMiniGame", &MiniGameHandler::ExitMiniGame);
+}
+
+IMinigame* MiniGameHandler::minigame() const {
+    if (!m_minigame) return nullptr;
+    for (const engine::Ref<engine::Component>& component : m_minigame->GetComponents<engine::Component>())
+        if (auto* game = dynamic_cast<IMinigame*>(component.Get())) return game;
+    return nullptr;
+}
+
+void MiniGameHandler::SetMinigame(engine::SceneObject& game) { m_minigame = game; }
+
+void MiniGameHandler::Init() {
+    const IMinigame* game = minigame();
+    if (!game) return Debug::LogError("Minigame not set");
+    SetText(m_lastScoreText, "0");
+    if (m_lastScoreText && m_lastScoreText->transform().parent())
+        m_lastScoreText->transform().parent()->object().SetActive(false);
+    SetText(m_scoreText, std::to_string(Quillstep::ARSaveUtility::Save().GetHighScore(game->titleText())));
+    SetText(m_titleText, game->titleText());
+    SetText(m_subText, game->subText());
+    if (m_minigameLogo) m_minigameLogo->sprite = game->logo();
+}
+
+void MiniGameHandler::PlayButtonClicked() { LoadMinigame(); }
+
+void MiniGameHandler::SetStartButtonVisibility(bool visible) {
+    SetShown(m_startButton, visible);
+    SetShown(m_scorePanel, visible);
+    SetShown(m_bottomPanel, visible);
+    SetShown(m_titleText, visible);
+    SetShown(m_subText, visible);
+    SetShown(m_minigameLogoParent, visible);
+}
+
+void MiniGameHandler::LoadMinigame() {
+    IMinigame* game = minigame();
+    if (!game) return Debug::LogError("Minigame not set");
+    if (!MinigameUI && game->miniGameUI()) {
+        engine::SceneObject& made =
+            HudParent ? engine::Clone(*game->miniGameUI(), *HudParent) : engine::Clone(*game->miniGameUI());
+        MinigameUI = made;
+    }
+    const engine::Ref<MinigameUIHandler> ui = MinigameUI ? MinigameUI->GetComponent<MinigameUIHandler>() : nullptr;
+    if (!ui) return Debug::LogErrorFormat("{0} does not have a ui handler", MinigameUI ? MinigameUI->name() : "");
+    ui->MGH = *this;
+    game->SetMiniGameUIInstance(*ui);
+    SetStartButtonVisibility(false);
+    SetShown(MainUI, false);
+    game->Init();
+    SetShown(CharacterObject, false);
+    ui->PrepareMinigame();
+}
+
+void MiniGameHandler::ActivateMinigame() {
+    IMinigame* game = minigame();
+    if (!game) return;
+    game->SetActive(true);
+    game->Activate();
+}
+
+void MiniGameHandler::ExitMiniGame() {
+    IMinigame* game = minigame();
+    if (!game) return;
+    Quillstep::ARSaveData& save = Quillstep::ARSaveUtility::Save();
+    save.SetHighScore(game->titleText(), game->GetScore());
+    SetText(m_scoreText, std::to_string(save.GetHighScore(game->titleText())));
+    SetText(m_lastScoreText, std::to_string(game->GetScore()));
+    if (m_lastScoreText && m_lastScoreText->transform().parent())
+        m_lastScoreText->transform().parent()->object().SetActive(true);
+    if (MinigameUI) engine::Destroy(std::exchange(MinigameUI, nullptr));
+    game->EndGame();
+    game->SetActive(false);
+    SetShown(MainUI, true);
+    SetStartButtonVisibility(true);
+    SetShown(CharacterObject, true);
+}
+
+void MouthMiniGame::Describe(engine::Type<MouthMiniGame>& type) {
+    type.Base<FaceController>()
+        .Field("maxTime", &MouthMiniGame::maxTime)
+        .Field("m_logo", &MouthMiniGame::m_logo)
+        .Field("m_titleText", &MouthMiniGame::m_titleText)
+        .Field("m_subText", &MouthMiniGame::m_subText)
+        .Field("m_particleSystem", &MouthMiniGame::m_particleSystem)
+        .Field("m_hasTutorial", &MouthMiniGame::m_hasTutorial)
+        .Field("m_minigameUI", &MouthMiniGame::m_minigameUI);
+}
+
+void MouthMiniGame::Init() {
+    time = maxTime;
+    m_score = 0;
+    m_shouldScore = true;
+    if (!m_minigameUIInstance) return;
+    bar = m_minigameUIInstance->GetTimer();
+    hotdogpile = m_minigameUIInstance->object().GetComponentInChildren<UILerpSprite>();
+    ScorePanel = m_minigameUIInstance->GetScorePanel();
+}
+
+void MouthMiniGame::updateFromFaceData(const FaceData& face) {
+    if (!m_active) return;
+    if (time <= 0) {
+        m_active = false;
+        return ShowScore();
+    }
+    if (face.isMouthOpen() && m_shouldScore) {
+        m_shouldScore = false;
+        ++m_score;
+        if (m_particleSystem) m_particleSystem->Play();
+    } else if (!face.isMouthOpen()) {
+        if (m_particleSystem) m_particleSystem->Stop();
+        m_shouldScore = true;
+    }
+    time -= engine::Time::Delta();
+    if (ScorePanel) ScorePanel->SetScore(m_score);
+    if (bar) bar->value = time / maxTime;
+    if (hotdogpile) hotdogpile->value = static_cast<float>(m_score) / kFullPile;
+}
+
+void MouthMiniGame::ShowScore() {
+    if (!m_minigameUIInstance) return;
+    if (const engine::Ref<UIFinalScorePanel> panel = m_minigameUIInstance->GetFinalScorePanel())
+        panel->ShowScore(m_score);
+    if (ScorePanel) ScorePanel->Deactivate();
+}
+
+}  // namespace Selfie

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <string>
+
+#include "games/selfie/face/FaceData.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+class Image;
+class ParticleSystem;
+class Text;
+}  // namespace engine
+
+namespace Selfie {
+
+class MinigameUIHandler;
+
+/// What every microgame offers the start screen: its look, its interface, and its life from `Init` to `EndGame`.
+class IMinigame {
+public:
+    virtual const engine::Ref<engine::SceneObject>& miniGameUI() const = 0;
+    virtual void SetMiniGameUIInstance(MinigameUIHandler& handler) = 0;
+    virtual const engine::Ref<engine::Sprite>& logo() const = 0;
+    /// Also the key of its high score.
+    virtual const std::string& titleText() const = 0;
+    virtual const std::string& subText() const = 0;
+    virtual bool active() const = 0;
+    virtual void SetActive(bool active) = 0;
+    virtual bool hasTutorial() const = 0;
+    virtual bool hasPreTutorialUI() const { return false; }
+    virtual bool disableFaceTracker() const { return false; }
+    virtual bool ducksBottomPanel() const { return false; }
+    virtual void Init() = 0;
+    virtual void Activate() = 0;
+    /// May run twice in a game.
+    virtual void EndGame() = 0;
+    virtual int GetScore() const = 0;
+
+protected:
+    ~IMinigame() = default;
+};
+
+/// The live score of a microgame's interface.
+class UIScorePanel final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIScorePanel>& type);
+    void SetScore(int score);
+    void Deactivate() { object().SetActive(false); }
+    engine::Ref<engine::Text> m_scoreText;
+
+private:
+    int shown = 0;
+};
+
+/// The share of the time that is left, as a bar.
+class UITimer final : public engine::Component {
+public:
+    static void Describe(engine::Type<UITimer>& type);
+    void Init() { object().SetActive(true); }
+    float value = 1;
+    engine::Ref<engine::Image> m_bar;
+
+private:
+    void OnUpdate() override;
+};
+
+/// Counts down, then says so.
+class UICountDownPanel final : public engine::Component {
+public:
+    static void Describe(engine::Type<UICountDownPanel>& type);
+    void Init();
+    engine::Event<> OnCountDownFinished;
+    float m_countDownTime = 3;
+    int m_steps = 3;
+    engine::Ref<engine::Text> m_countText;
+
+private:
+    engine::Routine CountDown();
+};
+
+/// A picture between two places, by a share.
+class UILerpSprite final : public engine::Component {
+public:
+    static void Describe(engine::Type<UILerpSprite>& type);
+    float value = 0;
+    engine::Vec2 m_start;
+    engine::Vec2 m_end;
+
+private:
+    void OnUpdate() override;
+};
+
+/// The score at the end: a new best one is greeted as such. When it has shown, the game is finished.
+class UIFinalScorePanel final : public engine::Component {
+public:
+    static void Describe(engine::Type<UIFinalScorePanel>& type);
+    void ShowScore(int score);
+    void DoneShowingScore();
+    engine::Ref<engine::Text> m_scoreText;
+    engine::Ref<engine::SceneObject> m_highScoreBadge;
+    float m_showSeconds = 2;
+
+private:
+    void OnCreate() override;
+    engine::Routine ShowForAWhile();
+
+    engine::Ref<MinigameUIHandler> handler;
+};
+
+class MiniGameHandler;
+
+/// On the root of a microgame's interface: its tutorial, countdown, timer and score panels.
+class MinigameUIHandler final : public engine::Component {
+public:
+    static void Describe(engine::Type<MinigameUIHandler>& type);
+
+    void PrepareMinigame();
+    void ShowTutorial();
+    void DismissTutorialScreen();
+    engine::Ref<UITimer> GetTimer() const;
+    engine::Ref<UIScorePanel> GetScorePanel() const;
+    engine::Ref<UIFinalScorePanel> GetFinalScorePanel() const;
+    void OnMiniGameExit();
+    void OnMiniGameFinished();
+
+    engine::Ref<MiniGameHandler> MGH;
+    engine::Ref<engine::Text> TutorialText;
+    engine::Ref<engine::SceneObject> m_tutorialScreen;
+    engine::Ref<UITimer> m_timer;
+    engine::Ref<UIScorePanel> m_scorePanel;
+    engine::Ref<UIFinalScorePanel> m_finalScorePanel;
+    engine::Ref<UICountDownPanel> m_countdownPanel;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void StartCountdown();
+    void OnCountdownFinished();
+    engine::Routine WaitThenCount(float seconds);
+};
+
+/// The start screen of the worn microgame: its title, best and last scores, and the button that starts it.
+class MiniGameHandler final : public engine::Component {
+public:
+    static void Describe(engine::Type<MiniGameHandler>& type);
+
+    /// The object of the worn microgame; absent while none is worn.
+    void SetMinigame(engine::SceneObject& game);
+    void Init();
+    void PlayButtonClicked();
+    void SetStartButtonVisibility(bool visible);
+    void ActivateMinigame();
+    void ExitMiniGame();
+    IMinigame* minigame() const;
+
+    engine::Ref<engine::SceneObject> m_minigame;
+    engine::Ref<engine::SceneObject> m_startButton;
+    engine::Ref<engine::Image> m_minigameLogo;
+    engine::Ref<engine::SceneObject> m_minigameLogoParent;
+    engine::Ref<engine::Text> m_titleText;
+    engine::Ref<engine::Text> m_scoreText;
+    engine::Ref<engine::Text> m_lastScoreText;
+    engine::Ref<engine::Text> m_subText;
+    engine::Ref<engine::SceneObject> m_scorePanel;
+    engine::Ref<engine::SceneObject> m_bottomPanel;
+    engine::Ref<engine::SceneObject> MainUI;
+    engine::Ref<engine::Transform> HudParent;
+    engine::Ref<engine::SceneObject> CharacterObject;
+    engine::Ref<engine::SceneObject> MinigameUI;
+
+private:
+    void LoadMinigame();
+};
+
+/// Open and shut the mouth as often as you can in the time: each opening is a point, and a pile grows with them.
+class MouthMiniGame final : public FaceController, public IMinigame {
+public:
+    static void Describe(engine::Type<MouthMiniGame>& type);
+    static constexpr int kFullPile = 50;
+
+    const engine::Ref<engine::SceneObject>& miniGameUI() const override { return m_minigameUI; }
+    void SetMiniGameUIInstance(MinigameUIHandler& handler) override { m_minigameUIInstance = handler; }
+    const engine::Ref<engine::Sprite>& logo() const override { return m_logo; }
+    const std::string& titleText() const override { return m_titleText; }
+    const std::string& subText() const override { return m_subText; }
+    bool active() const override { return m_active; }
+    void SetActive(bool active) override { m_active = active; }
+    bool hasTutorial() const override { return m_hasTutorial; }
+    void Init() override;
+    void Activate() override {}
+    void EndGame() override {}
+    int GetScore() const override { return m_score; }
+    void ShowScore();
+
+    float maxTime = 50;
+    engine::Ref<engine::Sprite> m_logo;
+    std::string m_titleText;
+    std::string m_subText;
+    engine::Ref<engine::ParticleSystem> m_particleSystem;
+    bool m_hasTutorial = false;
+    engine::Ref<engine::SceneObject> m_minigameUI;
+
+private:
+    void updateFromFaceData(const FaceData& face) override;
+
+    engine::Ref<MinigameUIHandler> m_minigameUIInstance;
+    engine::Ref<UIScorePanel> ScorePanel;
+    engine::Ref<UITimer> bar;
+    engine::Ref<UILerpSprite> hotdogpile;
+    float time = 0;
+    int m_score = 0;
+    bool m_shouldScore = true;
+    bool m_active = false;
+};
+
+}  // namespace Selfie

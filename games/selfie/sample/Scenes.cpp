@@ -1,0 +1,564 @@
+#include "games/selfie/sample/SampleParts.h"
+#include "tools/content/Flow.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Widgets.h"
+
+namespace samples::selfie {
+
+using namespace content;
+
+namespace {
+
+constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
+constexpr int kTile = 360;
+constexpr float kWorldUnitsPerPixel = 0.01f;
+
+/// Covers every scene during a change; its second child is the picture that shows and hides.
+Node LoadingScreen() {
+    Node loading = ui::Canvas("LoadingScreen", kScreen, 100).With(Kit("LoadingScreenSingleton"));
+    loading.Add(ui::Label("Version", "", 22).Anchor(1, 0).Pivot(1, 0).At(-16, 12));
+    Node& picture = loading.Add(ui::Background(kPurple, kInk).Named("LoadingPicture")).Inactive();
+    picture.Add(ui::Icon("LoadingFace", "face", 220).At(0, 60));
+    picture.Add(ui::Label("LoadingText", "Loading…", 48, kCream).At(0, -120));
+    return loading;
+}
+
+/// The states of a scene's flow, and the manager that shows one object for each.
+void AddStates(Bundle& bundle, Scene& scene, const std::string& variable, const std::vector<std::string>& states,
+               const std::vector<std::string>& objects) {
+    Json keys = Json::Array(), values = Json::Array();
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        bundle.AddData(states[i], Kit("GameState"));
+        keys.Add(Asset(states[i]));
+        values.Add(objects[i]);
+    }
+    bundle.AddData(variable, Kit("GameStateVariable"), {{"m_currentValue", Asset(states[0])}});
+    scene.Add(variable + "Manager")
+        .With(Kit("StateManager"),
+              {{"m_currentState", {{"m_variable", Asset(variable)}}}, {"m_keys", keys}, {"m_values", values}});
+}
+
+/// The front camera's picture over the whole screen, with the tracker beside it.
+Node CameraFeed() {
+    Node feed = ui::RawImage("Feed", kScreen.x, kScreen.y)
+                    .With("AspectRatioFitter", {{"aspectMode", kEnvelopParent}, {"aspectRatio", 0.5625}});
+    return feed;
+}
+
+void AddFeedAndTracker(Scene& scene, Node& view) {
+    view.Add(CameraFeed());
+    scene.Add("Tracking")
+        .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
+        .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
+                                {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
+                                {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
+        .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
+}
+
+/// Every camera filter on the photo camera, off, each with its data under its identifier; the scene's graph collects
+/// those that the unlockables list.
+void AddFilters(Bundle& bundle, Node& camera) {
+    Json keys = Json::Array(), values = Json::Array();
+    for (const std::string& filter : AddFilterShaders(bundle)) {
+        const std::string data = "FilterData_" + filter;
+        Json fields = {{"m_filter", filter}, {"m_shader", "@Filter_" + filter}};
+        // The colour matrix is plain at its presets: the sample's is sepia, in hundredths.
+        if (filter == "Vistaglow_Colors_Adjust_FullColors") {
+            Json values = Json::Array();
+            for (const auto& [field, value] : {std::pair{"m_red_R", 39.f},
+                                               {"m_red_G", 77.f},
+                                               {"m_red_B", 19.f},
+                                               {"m_green_R", 35.f},
+                                               {"m_green_G", 69.f},
+                                               {"m_green_B", 17.f},
+                                               {"m_blue_R", 27.f},
+                                               {"m_blue_G", 53.f},
+                                               {"m_blue_B", 13.f}})
+                values.Add({{"m_name", field}, {"m_value", engine::Vec4{value, 0, 0, 0}}});
+            fields.Set("m_values", values);
+        }
+        bundle.AddData(data, Own("CameraFilterData"), fields);
+        keys.Add(FilterGuid(filter));
+        values.Add(Asset(data));
+        camera.With(Own("CameraFilter"),
+                    {{"m_filter", filter}, {"m_dataGuid", FilterGuid(filter)}, {"enabled", false}});
+    }
+    bundle.AddData("CameraFilters", Kit("GuidTable"), {{"m_keys", keys}, {"m_values", values}});
+    // The graph runs on the camera, whose filters it collects.
+    const std::string collect =
+        Flow("CollectFilters")
+            .Slot("filters", "objects")
+            .Action("collect", Own("GetAllCameraFilterScripts"),
+                    {{"guidTable", "@CameraFilters"}, {"cameraFilters", Flow::Bound("filters")}})
+            .AddTo(bundle);
+    camera.With("FlowGraphOwner", {{"graph", collect}});
+}
+
+/// A hold on the record button films the photo camera for up to 5 s; the video plays back at once, to be kept.
+void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    bundle.Add("record", Tile("🎬", kPink));
+    for (const char* path : {"Thumb", "VideoPath", "MetadataPath"}) bundle.AddData(path, Kit("StringVariable"));
+    scene.Add("Recorder")
+        .With(Own("SelfieHUDStateManager"))
+        .With(Own("TextureToVideo"), {{"hudManager", "Recorder"},
+                                      {"m_camera", "PhotoCamera"},
+                                      {"m_playback", "Playback"},
+                                      {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                      {"m_videoPath", {{"m_variable", "@VideoPath"}}},
+                                      {"m_videoMetadataPath", {{"m_variable", "@MetadataPath"}}}});
+    Node& bar = tray.Add(ui::Group("RecordBarHolder").Inactive());
+    bar.Add(ui::Box("RecordBar", 600, 20, kPink, 10).At(0, 100).Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
+    tray.Add(ui::PictureButton("RecordButton", "record", {}, 120)
+                 .At(100, 0)
+                 .With("EventTrigger")
+                 .On("EventTrigger", "onPointerDown", Call("RecordButton", "Press"))
+                 .On("EventTrigger", "onPointerUp", Call("RecordButton", "Release"))
+                 .With(Own("PhotoButtonManager"), {{"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                                   {"m_cameras", "Cameras"},
+                                                   {"m_texture", {{"m_mode", 1}, {"m_variable", "@Photo"}}},
+                                                   {"m_videoRecorder", "Recorder"},
+                                                   {"m_recordingBar", "RecordBar"}}));
+    // The video plays over the whole screen, on the playback's own object, with its buttons over it.
+    Node& video = hud.Add(ui::RawImage("Playback", kScreen.x, kScreen.y).Stretch().Inactive());
+    video.With("AudioSource", {{"playOnAwake", false}}).With("VideoPlayer", {{"playOnAwake", false}});
+    video.With(Own("VideoPlayback"), {{"m_galarySave", "SaveVideo"}});
+    video.Add(ui::PictureButton("SaveVideo", "save", {}, 150)
+                  .At(-120, -520)
+                  .With(Own("SaveVideoToGalaryOnClick"), {{"m_saveVideoCallback", "Recorder"},
+                                                          {"m_thumbnailPath", {{"m_variable", "@Thumb"}}},
+                                                          {"m_galleryFullSprite", "@full"}}));
+    video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
+}
+
+/// The start screen of a microgame, and the tray button that wears it. `prefix` keeps two screens' names apart.
+void AddStartScreen(Node& hud, Node& tray, const std::string& prefix, const std::string& game, const std::string& logo,
+                    float trayX) {
+    const auto N = [&](const std::string& name) { return prefix + name; };
+    Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
+    Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
+    card.Add(ui::Icon(N("MicrogameLogo"), logo, 150).At(0, 250));
+    card.Add(ui::Title(N("MicrogameTitle"), "", 60).At(0, 140));
+    card.Add(ui::Label(N("MicrogameSubText"), "", 34).At(0, 70));
+    Node& best = card.Add(ui::Panel(N("BestScorePanel"), 240, 120, kCream).At(-140, -90));
+    best.Add(ui::Label(N("BestScoreCaption"), "Best", 32).At(0, 30));
+    best.Add(ui::Label(N("BestScore"), "0", 44).At(0, -20));
+    Node& last = card.Add(ui::Panel(N("LastScorePanel"), 240, 120, kCream).At(140, -90).Inactive());
+    last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
+    last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
+    card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, -260));
+    card.Add(
+        ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
+    start.Add(ui::Group(N("MicrogameHud")));
+    start.With(Own("MiniGameHandler"), {{"minigame", game},
+                                        {"m_startButton", N("PlayMicrogame")},
+                                        {"m_minigameLogo", N("MicrogameLogo")},
+                                        {"m_minigameLogoParent", N("MicrogameLogo")},
+                                        {"m_titleText", N("MicrogameTitle")},
+                                        {"m_scoreText", N("BestScore")},
+                                        {"m_lastScoreText", N("LastScore")},
+                                        {"m_subText", N("MicrogameSubText")},
+                                        {"m_scorePanel", N("BestScorePanel")},
+                                        {"m_bottomPanel", N("MicrogameCard")},
+                                        {"MainUI", "CaptureHud"},
+                                        {"HudParent", N("MicrogameHud")}});
+    tray.Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), 120)
+                 .At(trayX, 0)
+                 .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+}
+
+/// The final score of a microgame's interface.
+Node FinalScore(const std::string& prefix) {
+    Node final = ui::Panel(prefix + "FinalScore", 520, 380).Inactive();
+    final.With(Own("UIFinalScorePanel"),
+               {{"m_scoreText", prefix + "FinalScoreText"}, {"m_highScoreBadge", prefix + "HighScore"}});
+    final.Add(ui::Label(prefix + "FinalScoreCaption", "Score", 44).At(0, 110));
+    final.Add(ui::Title(prefix + "FinalScoreText", "0", 120).At(0, -10));
+    final.Add(ui::Label(prefix + "HighScore", "New best!", 40, kOrange).At(0, -130).Inactive());
+    return final;
+}
+
+/// The rhythm microgame on a two-beat map: a marker slides down each beat's column to its button.
+void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr int kRate = 22'050;            // The tone's samples a second, as the beats count them.
+    constexpr float kTravel = 0.8f * kRate;  // A marker's journey, in samples.
+    constexpr float kColumnX[] = {-240, -80, 80, 240};
+    bundle.Add("song_game", Emoji("🎵")).Add("note", Emoji("🎶")).Add("column", Tile("🥁", kPurple));
+    bundle.Add("song_tone", Melody({0, 4, 7, 12, 7, 4, 0, 4, 7, 12}, 0.28f));
+    bundle.AddData("SongMap", Own("TempolistLoader"),
+                   {{"songData",
+                     {{"beats", Json::Array({{{"sampleTime", int(1.2f * kRate)}, {"position", 0}},
+                                             {{"sampleTime", int(2.0f * kRate)}, {"position", 3}}})}}}});
+    bundle.AddTemplate(ui::Icon("BeatMarker", "note", 90));
+    Node ui = ui::Group("SongGameUI");
+    Json refs = Json::Array({"SongTooClose"});
+    ui.Add(ui::Label("SongTooClose", "Move back a little", 40).Inactive());
+    for (int c = 0; c < 4; ++c) refs.Add("Column" + std::to_string(c));
+    for (int c = 0; c < 4; ++c) refs.Add("Catch" + std::to_string(c));
+    for (int c = 0; c < 4; ++c) refs.Add("Lane" + std::to_string(c));
+    refs.Add("LeftBar");
+    refs.Add("RightBar");
+    for (int c = 0; c < 4; ++c) {
+        const std::string n = std::to_string(c);
+        ui.Add(ui::PictureButton("Column" + n, "column", {}, 140).At(kColumnX[c], -380).Inactive());
+        ui.Add(Node("Catch" + n).Size(0, 0).At(kColumnX[c], -380));
+        ui.Add(Node("Lane" + n).Size(0, 0).At(kColumnX[c], 500));
+    }
+    ui.Add(ui::Box("LeftBar", 30, 500, kPink, 10).At(-330, 0).Set("Image", {{"imageType", 2}, {"fillOrigin", 0}}));
+    ui.Add(ui::Box("RightBar", 30, 500, kPink, 10).At(330, 0).Set("Image", {{"imageType", 2}, {"fillOrigin", 0}}));
+    ui.Add(
+        ui::Title("SongLiveScore", "0", 96).At(0, 560).With(Own("UIScorePanel"), {{"m_scoreText", "SongLiveScore"}}));
+    ui.Add(ui::Title("SongCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "SongCountdown"}})
+               .Inactive());
+    Node& songs = ui.Add(ui::Panel("SongPanel", 560, 360));
+    songs.With(Own("TorviSongPanel"));
+    songs.Add(ui::Label("SongPanelTitle", "Pick a song", 44).At(0, 110));
+    songs.Add(ui::Button("Song1", "Sunny song", Call("SongPanel", "SelectSong1")).At(0, 10));
+    songs.Add(ui::Button("Song2", "Starry song", Call("SongPanel", "SelectSong2"), kBlue).At(0, -100));
+    ui.Add(FinalScore("Song"));
+    ui.Add(ui::RoundButton("ExitSongGame", "X", Call("SongGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "SongLiveScore"},
+                                       {"m_finalScorePanel", "SongFinalScore"},
+                                       {"m_countdownPanel", "SongCountdown"}})
+        .With(Own("UIGameobjectRefs"), {{"gameObjects", refs}});
+    bundle.AddTemplate(std::move(ui));
+
+    scene.Add("SongMusic").With("AudioSource", {{"clip", "@song_tone"}, {"playOnAwake", false}});
+    scene.Add("SongGame")
+        .With(Own("TorviMicrogame"), {{"m_song1Data", "@SongMap"},
+                                      {"m_song2Data", "@SongMap"},
+                                      {"m_logo", "@song_game"},
+                                      {"m_titleText", "Beat buddies"},
+                                      {"m_subText", "Tap each note as it lands!"},
+                                      {"m_beatDelay", kTravel},
+                                      {"m_music1", "SongMusic"},
+                                      {"m_music2", "SongMusic"},
+                                      {"m_beatMarker", "@BeatMarker"},
+                                      {"m_minigameUI", "@SongGameUI"}});
+    AddStartScreen(hud, tray, "Song", "SongGame", "song_game", -80);
+}
+
+/// The mouth-counting microgame: a button in the tray wears it and opens its start screen, whose button plays it.
+void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr int kFilled = 2;
+    bundle.Add("mouth_game", Emoji("😮")).Add("hotdog", Emoji("🌭"));
+    Node ui = ui::Group("MouthGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "Timer"},
+                                                   {"m_scorePanel", "LiveScore"},
+                                                   {"m_finalScorePanel", "FinalScore"},
+                                                   {"m_countdownPanel", "Countdown"}});
+    ui.Add(ui::Box("Timer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", kFilled}})
+               .With(Own("UITimer"), {{"m_bar", "Timer"}})
+               .Inactive());
+    ui.Add(ui::Title("LiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "LiveScore"}}));
+    ui.Add(ui::Icon("Pile", "hotdog", 140)
+               .At(-280, -300)
+               .With(Own("UILerpSprite"), {{"m_start", engine::Vec2{-280, -300}}, {"m_end", engine::Vec2{-280, 300}}}));
+    ui.Add(ui::Title("Countdown", "3", 200).With(Own("UICountDownPanel"), {{"m_countText", "Countdown"}}).Inactive());
+    ui.Add(FinalScore(""));
+    ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    scene.Add("MouthGame")
+        .With(Own("MouthMiniGame"), {{"maxTime", 15},
+                                     {"m_logo", "@mouth_game"},
+                                     {"m_titleText", "Mouth munch"},
+                                     {"m_subText", "Open and shut your mouth, fast!"},
+                                     {"m_hasTutorial", true},
+                                     {"m_minigameUI", "@MouthGameUI"}});
+    AddStartScreen(hud, tray, "", "MouthGame", "mouth_game", 250);
+}
+
+/// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
+void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& root) {
+    Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
+    for (int i = 0; i < 9; ++i) {
+        const float x = -300 + 75.f * static_cast<float>(i);
+        dots.Disc({x, 600}, 16, kPink).Disc({x, -600}, 16, kPink);
+    }
+    bundle.Add("frame_dots", dots);
+    bundle.AddTemplate(ui::Image("FrameDots", "frame_dots", kScreen.x, kScreen.y));
+    bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
+    bundle.AddData("Frames", Kit("GuidTable"),
+                   {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
+    view.Add(ui::Group("FrameStrip"));
+    view.Add(ui::Group("Stickers"));
+    const std::string spawn =
+        Flow("SelfieFrames")
+            .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"lookupTable", "@Frames"}})
+            .AddTo(bundle);
+    scene.Add("Frames")
+        .With(Own("FrameSelectionUI"), {{"bottomPanel", "Tray"},
+                                        {"m_hudFrameParent", "FrameStrip"},
+                                        {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}})
+        .With("FlowGraphOwner", {{"graph", spawn}});
+
+    Node sticker = ui::Group("Sticker").Size(180, 180);
+    sticker.Add(ui::Icon("StickerArt", "sticker_star", 180))
+        .Add(Node("StickerDrag")
+                 .With(Own("DraggedStickerFromOverlayBehavior"),
+                       {{"m_stickerRootTransform", "Sticker"},
+                        {"m_currentDecorationState", {{"m_variable", "@Decoration"}}},
+                        {"m_stateOnTouchEnd", {{"m_constantValue", "@Decorated"}}}}));
+    bundle.AddTemplate(std::move(sticker));
+    bundle.Add("sticker_star", Emoji("🌟"));
+    bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
+    Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
+    AddMicrogame(bundle, scene, root, tray);
+    AddVideo(bundle, scene, root, tray);
+    AddSongGame(bundle, scene, root, tray);
+    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
+                 .At(-250, 0)
+                 .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
+                                                   {"m_stickerParent", "Stickers"},
+                                                   {"m_stickerCamera", "PhotoCamera"},
+                                                   {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"}}));
+}
+
+}  // namespace
+
+void AddTitle(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "Title");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("title"));
+    game.MainScene(bundle, "Title_v2");
+    scene.Add(Camera2D(5, kSky));
+    scene.Add(LoadingScreen());
+    scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
+    constexpr int kPortraitOrientation = 1;  ///< The app is made for a phone held upright.
+    scene.Add("Upright").With(Own("SetScreenOrientationFromVariable"),
+                              {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
+
+    AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera", "TitleNoPermission"},
+              {"Starting", "Menu", "NoCamera", "NoPermission"});
+    const auto show = [](const std::string& state) {
+        return Json{{"variable", "@TitleState"}, {"target", Asset(state)}};
+    };
+    const std::string start =
+        Flow("TitleStart")
+            .Action("table", Kit("LoadSceneToBundle"))
+            .Action("library", Kit("LoadAssetBundleLibrary"))
+            .Action("save", Kit("LoadSaveDataFromDisk"))
+            .Action("unlocks", Own("LoadUnlockablesFromJson"), {{"asset", "@Unlockables"}})
+            .Action("ask", Own("GetPermissions"))
+            .Branch("front", Own("CheckFrontCamera"), {}, "noCamera")
+            .Branch("granted", Own("HasCameraPermissions"), {}, "noPermission")
+            .Action("menu", Kit("SetGameStateVariableWithAction"), show("TitleMenu"))
+            .Then("")
+            .Action("noCamera", Kit("SetGameStateVariableWithAction"), show("TitleNoCamera"))
+            .Then("")
+            .Action("noPermission", Kit("SetGameStateVariableWithAction"), show("TitleNoPermission"))
+            .AddTo(bundle);
+    scene.Add("TitleFlow").With("FlowGraphOwner", {{"graph", start}});
+
+    Node& canvas = scene.Add(ui::Canvas("TitleCanvas", kScreen));
+    canvas.Add(ui::Background(kPink, kCream));
+    canvas.Add(ui::Icon("TitleFace", "face", 260).At(0, 330));
+    canvas.Add(ui::Title("TitleName", "PixQuirk", 96).At(0, 130));
+    canvas.Add(ui::Label("Starting", "Getting the camera ready…", 40)).At(0, -120);
+    canvas.Add(ui::Menu("Menu", "Hello!",
+                        {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
+                         ui::Button("ToHub", "Let's play", {}, kBlue)
+                             .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
+                   .At(0, -220)
+                   .With(Own("ModeSelectMenu"), {{"m_photoScene", ScenePath("Photo")},
+                                                 {"m_galleryScene", ScenePath("Gallery")},
+                                                 {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                                 {"m_makeAFaceButton", "MakeAFace"},
+                                                 {"m_takeASelfieButton", "MakeAFace"}})
+                   .Inactive());
+    // Without the camera the gallery still opens.
+    for (const auto& [name, words] : {std::pair{"NoCamera", "This phone has no camera\nfor selfies."},
+                                      std::pair{"NoPermission", "Let the app use the camera\nto take selfies."}}) {
+        Node& panel = canvas.Add(ui::Panel(name, 620, 400).At(0, -220).Inactive());
+        panel.Add(ui::Label(std::string(name) + "Text", words, 40).At(0, 70));
+        panel.Add(ui::Button(std::string(name) + "ToGallery", "Gallery", {}, kBlue)
+                      .At(0, -100)
+                      .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+    }
+}
+
+void AddHub(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "Hub");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("hub"));
+    scene.Add(Camera2D(5, kSky));
+    scene.Add("Music").With("AudioSource", {{"loop", true}, {"volume", 0.4}});
+
+    Node tile = ui::Box("BrandTile", kTile, kTile, kClear)
+                    .With(Own("IPImageComponents"), {{"m_IPImage", "BrandImage"}})
+                    .With(Own("IPImageAnimation"));
+    tile.Add(ui::Image("BrandImage", "brand_pixie", kTile, kTile));
+    bundle.AddTemplate(std::move(tile));
+
+    Node& canvas = scene.Add(ui::Canvas("HubCanvas", kScreen));
+    canvas.Add(ui::Image("Background1", "backdrop_pixie", kScreen.x, kScreen.y).Stretch());
+    canvas.Add(ui::Image("Background2", "backdrop_pixie", kScreen.x, kScreen.y).Stretch());
+    canvas.Add(ui::Title("HubTitle", "Pick a world", 64).At(0, 470));
+    const Json brands = Json::Array({
+        {{"m_IPName", 0}, {"m_sprite", "@brand_pixie"}, {"m_background", "@backdrop_pixie"}, {"m_song", "@hub_song"}},
+        {{"m_IPName", 1}, {"m_sprite", "@brand_rocket"}, {"m_background", "@backdrop_rocket"}, {"m_song", "@hub_song"}},
+    });
+    canvas.Add(ui::Group("Strip").Size(kTile, kTile).At(0, 40))
+        .With(Own("IPSelectionUI"), {{"m_IPObjects", brands},
+                                     {"m_IPImagePrefab", "@BrandTile"},
+                                     {"m_background1", "Background1"},
+                                     {"m_background2", "Background2"},
+                                     {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                     {"m_modeSelectMenu", "ModeMenu"},
+                                     {"m_musicSource", "Music"}});
+    Node& top = canvas.Add(ui::Group("TopButtons"));
+    top.Add(ui::PictureButton("ToGallery", "gallery", Call("ModeMenu", "GoToGalleryScene"), 140).At(250, -520));
+    canvas.Add(ui::Menu("ModeMenu", "What shall we make?",
+                        {ui::Button("TakeASelfie", "Take a selfie", Call("ModeMenu", "GoToMakeASelfie")),
+                         ui::Button("MakeAFaceMode", "Make a face", Call("ModeMenu", "GoToMakeAFace"), kOrange),
+                         ui::Button("OpenGallery", "Gallery", Call("ModeMenu", "GoToGalleryScene"), kBlue)})
+                   .With(Own("ModeSelectMenu"), {{"m_ipSelectManager", "Strip"},
+                                                 {"m_topLevelButtons", "TopButtons"},
+                                                 {"m_photoScene", ScenePath("Photo")},
+                                                 {"m_galleryScene", ScenePath("Gallery")},
+                                                 {"m_brandToAnalyticKeywoardScriptableObject", "@BrandKeywords"},
+                                                 {"m_makeAFaceButton", "MakeAFaceMode"},
+                                                 {"m_takeASelfieButton", "TakeASelfie"}})
+                   .Inactive());
+}
+
+void AddPhotoScenes(Game& game, Bundle& permanent) {
+    for (const bool face : {true, false}) {
+        const std::string name = face ? "FacePhoto" : "Photo";
+        Scene& scene = SceneOfItsOwn(game, permanent, name);
+        Bundle& bundle = game.AddBundle(kPrefix + std::string(face ? "facephoto" : "photo"));
+        bundle.AddData("Photo", Kit("Texture2DVariable"));
+        bundle.AddData("Tracker", Kit("GameStateVariable"))
+            .AddData("FaceSeen", Kit("GameState"))
+            .AddData("NoFace", Kit("GameState"));
+        AddStates(bundle, scene, "PhotoState", {"Capturing", "Keeping"}, {"CaptureHud", "KeepHud"});
+
+        // What the photo holds lies in the world, where this camera sees it, and its spare draws it again for a
+        // capture.
+        const Json lens = {{"orthographic", true},
+                           {"orthographicSize", kScreen.y * kWorldUnitsPerPixel / 2},
+                           {"backgroundColor", kInk}};
+        Node& camera = scene.Add(Node("PhotoCamera").At(0, 0, -10).With("Camera", lens));
+        if (!face) AddFilters(bundle, camera);
+        scene.Add(Node("PhotoCameraSpare").At(0, 0, -10).With("Camera", lens).Inactive());
+        scene.Add("Cameras").With(
+            Own("CameraTable"),
+            {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
+        Node& view = scene.Add(ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel));
+        AddFeedAndTracker(scene, view);
+        scene.Add("PhotoTexture").With(Own("CreateTexture2DAtScreenSize"), {{"m_texture", {{"m_variable", "@Photo"}}}});
+
+        Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
+        Node& capture = hud.Add(ui::Group("CaptureHud"));
+        capture.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, 540));
+        // The brand's badge, from the brands' pictures.
+        capture.Add(ui::Image("BrandBadge", "empty_slot", 110, 110)
+                        .At(-280, 540)
+                        .With(Own("ChangeImagePerBrand"), {{"m_BackgroundSprites", "@BrandPictures"}}));
+        Node& keep = hud.Add(ui::Group("KeepHud").Inactive());
+        keep.Add(ui::Shade("KeepShade"));
+        if (face) {
+            keep.Add(ui::RawImage("Preview", 480, 853).At(0, 80));
+            view.Add(ui::Box("FaceOval", 420, 560, {1, 1, 1, 0.25f}, 210).At(0, 60));
+            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "CaptureSelfie"), 160)
+                            .At(0, -520)
+                            .With(Kit("SetGameStateOnClick"), {{"m_value", {{"m_constantValue", "@Keeping"}}},
+                                                               {"m_target", {{"m_variable", "@PhotoState"}}}}));
+            scene.Add("Capture")
+                .With(Own("SelfieCapture"), {{"m_cameraController", "Tracking"},
+                                             {"m_photoDecorator", "Capture"},
+                                             {"m_faceCaptureOval", "FaceOval"},
+                                             {"m_facePrompt", "Prompt"}})
+                .With(Own("DecoratePhoto"), {{"m_photoImage", "Preview"}, {"m_galleryScene", ScenePath("Gallery")}});
+            keep.Add(ui::Button("KeepFace", "Keep my face", Call("Capture", "ConfirmPhoto")).At(0, -520));
+        } else {
+            // Above the tray of stickers.
+            capture.Add(ui::PictureButton("Shutter", "camera", Call("Capture", "SavePhotoToTexture"), 160).At(0, -400));
+            scene.Add("Capture").With(Own("SaveDecoratedPhoto"), {{"m_photo", "@Photo"},
+                                                                  {"m_cameras", "Cameras"},
+                                                                  {"m_gameState", "@PhotoState"},
+                                                                  {"m_targetState", "@Keeping"}});
+            keep.Add(
+                ui::PictureButton("SaveToGallery", "save", {}, 150)
+                    .At(-120, -520)
+                    .With(Own("SavePhotoToGalleryOnClick"),
+                          {{"m_photo", "@Photo"}, {"m_galleryFullImage", "@full"}, {"m_hubScene", ScenePath("Hub")}}));
+            keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
+                         .At(120, -520)
+                         .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
+            AddFramesAndStickers(bundle, scene, view, capture, hud);
+            keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
+                         .At(0, 80)
+                         .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
+        }
+    }
+}
+
+void AddGallery(Game& game, Bundle& permanent) {
+    Scene& scene = SceneOfItsOwn(game, permanent, "Gallery");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("gallery"));
+    scene.Add(Camera2D(5, kSky));
+    bundle.AddTemplate(ui::Image("Pip", "pip_off", 28, 28));
+    scene.Add("Gallery").With(Own("GalleryManager"), {{"m_generalScene", ScenePath("FacePhoto")},
+                                                      {"m_backButton", "Back"},
+                                                      {"m_galleryZoom", "Zoom"},
+                                                      {"m_zoomedImage", "ZoomedImage"},
+                                                      {"m_galleryPopup", "ReplacePopup"},
+                                                      {"m_deletePopup", "DeletePopup"},
+                                                      {"m_faceGallery", "FaceGallery"},
+                                                      {"m_generalGallery", "GeneralGallery"},
+                                                      {"m_pipPrefab", "@Pip"},
+                                                      {"m_spritePipActive", "@pip_on"},
+                                                      {"m_spritePipInactive", "@pip_off"}});
+
+    Node& canvas = scene.Add(ui::Canvas("GalleryCanvas", kScreen));
+    canvas.Add(ui::Background(kSky, kCream));
+    canvas.Add(ui::Title("GalleryTitle", "My pictures", 64).At(0, 540));
+    canvas.Add(ui::Button("Back", "Back", {}, kOrange)
+                   .At(-200, -560)
+                   .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+
+    const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {
+        std::vector<Node> slots;
+        for (int i = 0; i < count; ++i) {
+            Node button = ui::PictureButton(slot + std::to_string(i), "empty_slot", {}, 180);
+            button.With(Own("GallerySlot"),
+                        {{"m_slotImage", "."}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
+            slots.push_back(std::move(button));
+        }
+        Node& group = canvas.Add(ui::Group(name).Inactive());
+        group.Add(ui::Grid(name + "Slots", 3, {180, 180}, std::move(slots), 24).At(0, 40));
+        group.Add(ui::Row(name + "Pips", {}, 16).At(0, -420));
+        group.Add(ui::RoundButton(name + "Left", "<", Call(name, "PageLeft")).At(-270, -420).Inactive());
+        group.Add(ui::RoundButton(name + "Right", ">", Call(name, "PageRight")).At(270, -420).Inactive());
+        group.With(Own(type == 3 ? "FaceCollectionManager" : "GenCollectionManager"),
+                   {{"m_managerRef", "Gallery"},
+                    {"m_btnPageLeft", name + "Left"},
+                    {"m_btnPageRight", name + "Right"},
+                    {"m_containerThumbnails", name + "Slots"},
+                    {"m_containerPips", name + "Pips"}});
+    };
+    constexpr int kGeneral = 0, kFace = 3;
+    collection("GeneralGallery", "Photo", 12, kGeneral);
+    collection("FaceGallery", "Face", 6, kFace);
+
+    Node& zoom = canvas.Add(ui::Group("Zoom").Inactive());
+    zoom.Add(ui::Shade("ZoomShade", kInk));
+    zoom.Add(ui::Image("ZoomedImage", "empty_slot", 540, 960).At(0, 80));
+    zoom.Add(ui::PictureButton("SaveToDevice", "phone", Call("Gallery", "SaveImageToCameraRoll"), 140).At(-250, -520));
+    zoom.Add(ui::PictureButton("Delete", "bin", Call("Gallery", "DeleteSelectedImage"), 140).At(-90, -520));
+    zoom.Add(ui::Button("CloseZoom", "Done", Call("Gallery", "ShowZoomedImage", false), kBlue).At(170, -520));
+    canvas.Add(ui::Dialog("DeletePopup", "Delete this photo?",
+                          {ui::Button("ConfirmDelete", "Delete", Call("Gallery", "ConfirmDeleteImage"), kOrange),
+                           ui::Button("CancelDelete", "Keep it", Call("Gallery", "CancelImageDelete"))})
+                   .Inactive());
+    canvas.Add(ui::Dialog("ReplacePopup", "Take this face again?",
+                          {ui::Button("ConfirmReplace", "Again", Call("Gallery", "ConfirmImageOverwrite"), kOrange),
+                           ui::Button("CancelReplace", "Keep it", Call("Gallery", "CancelImageOverwrite"))})
+                   .Inactive());
+}
+
+}  // namespace samples::selfie

@@ -1,0 +1,115 @@
+#include <cctype>
+
+#include "games/selfie/sample/SampleParts.h"
+#include "tools/content/Flow.h"
+#include "tools/content/Picture.h"
+#include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
+#include "tools/content/Widgets.h"
+
+namespace samples {
+
+void Selfie(content::Game& game) {
+    game.Listed("A face selfie app: photos of your face, selfies and a gallery");
+    content::Bundle& permanent = game.AddBundle(std::string(selfie::kPrefix) + "permanently_loaded");
+    selfie::AddPermanent(permanent);
+    selfie::AddBrands(game, permanent);
+    selfie::AddTitle(game, permanent);
+    selfie::AddHub(game, permanent);
+    selfie::AddPhotoScenes(game, permanent);
+    selfie::AddGallery(game, permanent);
+}
+
+}  // namespace samples
+
+namespace samples::selfie {
+
+using namespace content;
+
+namespace {
+
+/// The scenes that the table names, each under its versioned name and the path of a loaded scene.
+constexpr const char* kScenes[] = {"Title", "Hub", "FacePhoto", "Photo", "Gallery"};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// One unlocked brand that the host hears as "Foo", and one locked.
+constexpr const char* kUnlockables = R"({
+  "m_assets": [
+    {"m_guid": "sticker-star", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 3},
+    {"m_guid": "frame-dots", "m_assetPackage": "starter", "m_assetBrandID": 0, "m_assetCategory": 2},
+    {"m_guid": "mouth-counter", "m_assetPackage": "starter", "m_assetBrandID": 100, "m_assetCategory": 5}
+  ],
+  "m_packages": [{"m_assetPackage": "starter", "m_isUnlocked": 2}],
+  "m_BrandID": [
+    {"m_brandUnlockStatus": 2, "m_assetBrandName": 0, "m_brandAgeRating": 0},
+    {"m_brandUnlockStatus": 0, "m_assetBrandName": 1, "m_brandAgeRating": 0}
+  ],
+  "m_CamFilters": [],
+  "m_exportDate": "2026-12-01"
+})";
+
+/// The unlockables, with every camera filter of the sample unlocked in the first brand.
+Json UnlockablesWithFilters() {
+    Json unlocks = Json::Parse(kUnlockables);
+    Json assets = unlocks.At("m_assets");
+    Json filters = Json::Array();
+    Bundle scratch("filters");
+    for (const std::string& filter : AddFilterShaders(scratch)) {
+        constexpr int kCameraFilters = 4;
+        assets.Add({{"m_guid", FilterGuid(filter)},
+                    {"m_assetPackage", "starter"},
+                    {"m_assetBrandID", 0},
+                    {"m_assetCategory", kCameraFilters}});
+        filters.Add({{"m_filterBrand", 0}, {"m_filterGuid", FilterGuid(filter)}});
+    }
+    unlocks.Set("m_assets", assets);
+    unlocks.Set("m_CamFilters", filters);
+    return unlocks;
+}
+
+}  // namespace
+
+Scene& SceneOfItsOwn(Game& game, Bundle& permanent, const std::string& name) {
+    return game.AddBundle(kPrefix + Lower(name)).DependsOn(permanent).AddScene(name + "_v2");
+}
+
+void AddPermanent(Bundle& permanent) {
+    Json keys = Json::Array(), bundles = Json::Array();
+    for (const char* scene : kScenes) {
+        for (const std::string& key : {std::string(scene) + "_v2", std::string(scene) + "_v2.scene"}) {
+            keys.Add(key);
+            bundles.Add(kPrefix + Lower(scene));
+        }
+    }
+    const std::string always = std::string(kPrefix) + "permanently_loaded";
+    permanent.AddData("SceneToBundle", Kit("SceneToBundle"), {{"m_keys", keys}, {"m_values", bundles}})
+        .AddData("AssetBundleLibrary", Kit("AssetBundleLibrary"),
+                 {{"m_keys", Json::Array({always})},
+                  {"m_values", Json::Array({{{"m_name", always}, {"m_isAlwaysLoaded", true}}})}})
+        .AddData(
+            "BrandKeywords", Own("BrandtoAnalyticKeyword"),
+            {{"m_keys", Json::Array({"pixie_parade", "rocket_raccoons"})}, {"m_values", Json::Array({"Foo", "Bar"})}})
+        .AddText("Unlockables.json", UnlockablesWithFilters().Dump());
+    permanent.Add("face", Emoji("🙂")).Add("camera", Tile("📷", kGreen)).Add("gallery", Tile("🖼️", kBlue));
+    permanent.Add("pip_on", Disc(28, kInk)).Add("pip_off", Disc(28, kGrey)).Add("empty_slot", Panel(160, 160, kCream));
+    permanent.Add("save", Tile("💾", kGreen)).Add("phone", Tile("📱", kBlue)).Add("bin", Tile("🗑️", kOrange));
+    permanent.Add("full", Tile("🚫", kGrey));
+    permanent.Add("hub_song", Melody({0, 4, 7, 12, 7, 4}, 0.3f));
+}
+
+void AddBrands(Game& game, Bundle& permanent) {
+    // Each brand's bundle holds what only it shows: here, a meme picture.
+    game.AddBundle(kPrefix + std::string("pixie_parade")).DependsOn(permanent).Add("meme_cat", Emoji("😹"));
+    game.AddBundle(kPrefix + std::string("rocket_raccoons")).DependsOn(permanent).Add("meme_raccoon", Emoji("🦝"));
+    permanent.Add("brand_pixie", Tile("🧚", kPink, 360)).Add("brand_rocket", Tile("🚀", kBlue, 360));
+    permanent.AddData("BrandPictures", Own("BrandtoUISprites"),
+                      {{"m_values", Json::Array({"@brand_pixie", "@brand_rocket"})}});
+    permanent.Add("backdrop_pixie", Backdrop(kPink, kCream, 720, 1280))
+        .Add("backdrop_rocket", Backdrop(kBlue, kSky, 720, 1280));
+}
+
+}  // namespace samples::selfie

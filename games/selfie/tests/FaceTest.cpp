@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "games/selfie/camera/DeviceCameraController.h"
+#include "games/selfie/face/FaceTrackerFeed.h"
+#include "games/selfie/face/Object3D.h"
+#include "platform/core/Screen.h"
+#include "platform/devices/Permissions.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Register.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Selfie {
+namespace {
+
+using engine::Vec3;
+using Point = FaceData::FaceTrackingPoint;
+
+/// A face whose eyes and mouth are the given distances apart, in feed pixels.
+FaceData FaceWith(float eyes, float mouth, FaceData face = {}) {
+    std::vector<Vec3> points(FaceData::kPointCount);
+    points[Point::LEFT_EYE_UPPER] = {100, 100 + eyes, 0};
+    points[Point::LEFT_EYE_LOWER] = {100, 100, 0};
+    points[Point::RIGHT_EYE_UPPER] = {200, 100 + eyes, 0};
+    points[Point::RIGHT_EYE_LOWER] = {200, 100, 0};
+    points[Point::UPPER_MOUTH] = {150, 50, 0};
+    points[Point::CENTER_MOUTH] = {150, 50 - mouth, 0};
+    face.updateData(1, points, points, {});
+    face.updateThresholds(35, 6, 3, 0.5f);
+    return face;
+}
+
+TEST(FaceData, EyesAndMouthOpenAboveTheThresholdAndCloseOnlyBelowItLessTheHysteresis) {
+    const struct {
+        float eyes, mouth;
+        bool wasOpen, open;
+    } cases[] = {
+        {6.2f, 35, false, false}, {6.2f, 35, true, true},      {6.5f, 38, false, true},
+        {5.5f, 32, true, true},   {5.49f, 31.9f, true, false}, {0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        const FaceData before = FaceWith(c.wasOpen ? 10 : 0, c.wasOpen ? 50 : 0);
+        const FaceData after = FaceWith(c.eyes, c.mouth, before);
+        EXPECT_EQ(after.isLeftEyeOpen(), c.open) << c.eyes << " after " << c.wasOpen;
+        EXPECT_EQ(after.isRightEyeOpen(), c.open) << c.eyes << " after " << c.wasOpen;
+        EXPECT_EQ(after.isMouthOpen(), c.open) << c.mouth << " after " << c.wasOpen;
+    }
+}
+
+TEST(FaceData, MeasuresInThePictureOnlyAndAMissingPointIsTheOrigin) {
+    FaceData face;
+    std::vector<Vec3> points(FaceData::kPointCount);
+    points[Point::NOSE_TIP] = {3, 4, 90};
+    face.updateData(2, points, points, {});
+    EXPECT_EQ(face.getDistance(Point::NOSE_TIP, Point::NOSE_BRIDGE), 5) << "z and the scale do not count";
+    face.updateData(1, {{3, 4, 0}}, {}, {});
+    EXPECT_EQ(face.getDistance(Point::RIGHT_EAR, Point::CENTER_MOUTH), 5);
+}
+
+TEST(FaceController, BlendWeightsRunFromNoneAtTheLowestToFullAtTheHighest) {
+    const struct {
+        float distance, scale, low, high, weight;
+    } cases[] = {{10, 1, 5, 5, 0}, {2, 1, 5, 15, 0}, {40, 2, 5, 15, 100}, {20, 2, 5, 15, 50}, {15, 1, 5, 15, 100}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(BlendWeightFromDistance(c.distance, c.scale, c.low, c.high), c.weight) << c.distance;
+}
+
+TEST(FeedLayout, FitsTheFeedBesideTheSelfiePanel) {
+    const FeedLayout same = FeedLayout::Of({1280, 720}, {1080, 1920}, -4, -2);
+    EXPECT_FLOAT_EQ(same.stretch, 1);
+    EXPECT_EQ(same.diff, 0);
+    EXPECT_EQ(same.panelOffset, 0);
+    EXPECT_EQ(same.viewBottom, 0);
+    EXPECT_FLOAT_EQ(same.viewHeight, 1);
+
+    const FeedLayout tall = FeedLayout::Of({640, 480}, {1080, 1920}, -4, -2);
+    EXPECT_NEAR(tall.stretch, 1.3333f, 1e-4f);
+    EXPECT_FLOAT_EQ(tall.viewHeight, 0.75f);
+    EXPECT_FLOAT_EQ(tall.diff, 0.25f);
+    EXPECT_FLOAT_EQ(tall.margin, 0.125f);
+    EXPECT_FLOAT_EQ(tall.panelOffset, 0.125f);
+    EXPECT_FLOAT_EQ(tall.viewBottom, 0.25f);
+
+    // A panel that would push the view off the top of the screen holds it at the top.
+    const FeedLayout pushed = FeedLayout::Of({640, 480}, {1080, 1920}, -4, 4);
+    EXPECT_FLOAT_EQ(pushed.panelOffset, 0.125f);
+    EXPECT_FLOAT_EQ(pushed.viewBottom, 0.25f);
+}
+
+/// The front camera's feed, with the tracker and the face object beside it.
+struct Tracking : testing::Test {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi}};
+    engine::SimulatedDevices& phone = engine::Use<engine::SimulatedDevices>();
+    engine::SceneObject& rig = engine::SceneObject::Create("Face");
+    DeviceCameraController& camera = rig.AddComponent<DeviceCameraController>([](DeviceCameraController& made) {
+        made.m_cameraImage = engine::SceneObject::Create("Feed").AddComponent<engine::RawImage>();
+    });
+    Object3D& object = rig.AddComponent<Object3D>();
+    FaceTrackerFeed& tracker =
+        rig.AddComponent<FaceTrackerFeed>([this](FaceTrackerFeed& made) { made.m_cameraController = camera; });
+
+    Tracking() {
+        engine::Screen::Resize(720, 1280);  // The app is laid out for a phone held upright.
+        engine::Permissions::Request({engine::Permission::Camera});
+        test.Step(2);
+    }
+
+    const FaceData& Seen() {
+        test.Step(2);
+        return object.faceData();
+    }
+};
+
+TEST_F(Tracking, FollowsTheScriptedFacesMouthEyesAndHead) {
+    phone.face->mouthOpen = 1;
+    EXPECT_TRUE(Seen().isMouthOpen());
+    EXPECT_TRUE(object.IsTrackerActive());
+    EXPECT_TRUE(object.m_hasPreviewStarted);
+    EXPECT_EQ(FaceData::Instance().get(), &object.faceData()) << "the record that controllers read";
+    EXPECT_EQ(Seen().trackPoints().size(), std::size_t{FaceData::kPointCount});
+
+    phone.face->mouthOpen = 0.6f;  // Not open enough to open, but open enough to stay open.
+    EXPECT_TRUE(Seen().isMouthOpen());
+    phone.face->mouthOpen = 0;
+    EXPECT_FALSE(Seen().isMouthOpen());
+    phone.face->mouthOpen = 0.6f;
+    EXPECT_FALSE(Seen().isMouthOpen());
+
+    EXPECT_TRUE(Seen().isLeftEyeOpen() && Seen().isRightEyeOpen());
+    phone.face->leftEyeOpen = false;
+    EXPECT_FALSE(Seen().isLeftEyeOpen());
+    EXPECT_TRUE(Seen().isRightEyeOpen());
+
+    const float noseAhead = Seen().trackPoints()[Point::NOSE_TIP].x;
+    phone.face->yaw = 20;
+    EXPECT_LT(Seen().trackPoints()[Point::NOSE_TIP].x, noseAhead - 10) << "turned to its own left";
+    phone.face->yaw = 0;
+    phone.face->roll = 90;
+    const FaceData& leaning = Seen();
+    EXPECT_NEAR(leaning.trackPoints()[Point::LEFT_EAR].x, leaning.trackPoints()[Point::RIGHT_EAR].x, 1);
+
+    phone.face.reset();
+    Seen();
+    EXPECT_FALSE(object.IsTrackerActive());
+}
+
+}  // namespace
+}  // namespace Selfie

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <set>
+
+#include "games/selfie/Register.h"
+#include "games/selfie/camera/CameraFilters.h"
+#include "games/selfie/tests/SelfieRig.h"
+#include "platform/flow/FlowGraphOwner.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Selfie {
+namespace {
+
+TEST(CameraFilter, TheClockRunsToAHundredAndStartsAgainFromNothing) {
+    EXPECT_EQ(CameraFilter::Advance(99.99f, 0.02f), 0);
+    EXPECT_FLOAT_EQ(CameraFilter::Advance(1, 0.5f), 1.5f);
+    EXPECT_EQ(CameraFilter::Advance(100, 0), 100);
+}
+
+TEST(CameraFilter, EveryFilterOfTheTableHasItsRow) {
+    EXPECT_EQ(FilterSpec::All().size(), 51u);
+    std::set<std::string_view> names;
+    for (const FilterSpec& spec : FilterSpec::All()) EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+    const FilterSpec* colours = FilterSpec::Find("Vistaglow_Colors_Adjust_FullColors");
+    ASSERT_TRUE(colours);
+    for (const FilterParameter& p : colours->parameters)
+        EXPECT_FLOAT_EQ(p.preset.x * p.scale, p.field.ends_with("_R") && p.field.starts_with("m_red")     ? 1
+                                              : p.field.ends_with("_G") && p.field.starts_with("m_green") ? 1
+                                              : p.field.ends_with("_B") && p.field.starts_with("m_blue")  ? 1
+                                                                                                          : 0)
+            << p.field;
+}
+
+TEST(CameraFilter, CamerasAreClonedAsFarAsBothListsGo) {
+    rig::TestEngine test({engine::RegisterRender, engine::RegisterUi, Register});
+    auto& source = engine::MakeAsset<Variables::CameraArrayVariable>();
+    auto& destination = engine::MakeAsset<Variables::CameraArrayVariable>();
+    source.SetLength(3);
+    destination.SetLength(2);
+    for (int i = 0; i < 3; ++i)
+        source.SetItem(i, engine::SceneObject::Create("Camera" + std::to_string(i)).AddComponent<engine::Camera>());
+    engine::SceneObject::Create("Copier").AddComponent<CopyCamerasToArray>([&](CopyCamerasToArray& made) {
+        made.m_source = Variables::CameraArrayReference(source);
+        made.m_destination.m_variable = destination;
+    });
+    test.Step(2);
+    for (int i = 0; i < 2; ++i) {
+        const engine::Ref<engine::Camera> copy = destination.Item(i);
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy, source.Item(i));
+        EXPECT_FALSE(copy->enabled());
+    }
+}
+
+bool Same(const engine::Bitmap& a, const engine::Bitmap& b) {
+    return a.width() == b.width() && a.height() == b.height() && std::ranges::equal(a.pixels(), b.pixels());
+}
+
+// Each filter over the camera's picture, one at a time: each looks unlike the plain picture and unlike every other.
+TEST_F(SelfieRig, EveryFilterChangesThePictureInItsOwnWay) {
+    TakeASelfie();
+    rig.Tap("SaveToGallery");  // Back to the hub, and in again, so that the scene has settled.
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    engine::SceneObject& camera = rig.Find("PhotoCamera");
+    const engine::ObjectList collected =
+        camera.GetComponent<engine::FlowGraphOwner>()->blackboard().Get<engine::ObjectList>("filters");
+    ASSERT_EQ(collected.size(), 51u) << "every filter is listed among the unlockables";
+    for (std::size_t i = 1; i < collected.size(); ++i)
+        EXPECT_LE(collected[i - 1].As<CameraFilter>()->Index(), collected[i].As<CameraFilter>()->Index());
+
+    constexpr int kThumb = 4;  // Each picture, a quarter in each direction, on one sheet.
+    const engine::Bitmap plain = engine::Graphics::ReadScreen();
+    const int w = plain.width() / kThumb, h = plain.height() / kThumb;
+    engine::Bitmap sheet(w * 8, h * 7, {0, 0, 0, 255});
+    std::vector<engine::Bitmap> seen;
+    int at = 0;
+    for (const engine::Ref<engine::Object>& listed : collected) {
+        CameraFilter& filter = *listed.As<CameraFilter>();
+        filter.SetEnabled(true);
+        rig.Step(2);
+        engine::Bitmap picture = engine::Graphics::ReadScreen();
+        filter.SetEnabled(false);
+        const engine::Bitmap thumb = picture.Resized(w, h);
+        sheet.Paste(thumb, (at % 8) * w, (6 - at / 8) * h);
+        ++at;
+        EXPECT_FALSE(Same(picture, plain)) << filter.m_filter << " changes nothing";
+        for (std::size_t j = 0; j < seen.size(); ++j)
+            EXPECT_FALSE(Same(picture, seen[j])) << filter.m_filter << " looks like filter " << j;
+        seen.push_back(std::move(picture));
+    }
+    if (const char* folder = std::getenv("ORVANT_SCREENSHOTS"))
+        engine::Files::WriteBytes(std::string(folder) + "/selfie-filters.png", sheet.EncodePng());
+}
+
+}  // namespace
+}  // namespace Selfie

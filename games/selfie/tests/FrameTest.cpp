@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/app/Constants.h"
+#include "games/selfie/meme/FrameSelection.h"
+#include "platform/render/Register.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Selfie {
+namespace {
+
+/// A frame whose template carries a child named after it, so that its slots can be told apart.
+engine::Ref<FrameInfo> Frame(const std::string& name) {
+    FrameInfo& frame = engine::MakeAsset<FrameInfo>();
+    if (name.empty()) return frame;
+    engine::SceneObject& art = engine::SceneObject::Create("Frame" + name);
+    art.AddChild(name);
+    art.SetActive(false);
+    frame.m_frameUIPrefab = art;
+    return frame;
+}
+
+std::string ShownIn(const engine::SceneObject& slot) {
+    return slot.transform().ChildCount() > 0 ? slot.transform().Child(0).object().name() : "";
+}
+
+TEST(Frames, CopyTheLastBeforeTheFirstAndTheFirstAfterTheLastAndCycleRound) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Quillstep::Register}};
+    Quillstep::selfieGlobals->currentSelfieMode = Quillstep::SelfieMode::MakeASelfie;
+    engine::SceneObject& canvas = engine::SceneObject::Create("Hud");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({720, 1280});
+    engine::SceneObject& strip = canvas.AddChild("Strip");
+    strip.rect();
+    auto& frames =
+        canvas.AddComponent<FrameSelectionUI>([&](FrameSelectionUI& made) { made.m_hudFrameParent = strip; });
+    frames.loadFramesFromBundle({Frame(""), Frame("A"), Frame("B")});
+
+    const float s = 720 + FrameSelectionUI::SPACE_BETWEEN_UI_IMAGES;
+    const struct {
+        const char* shown;
+        float x;
+    } slots[] = {{"B", -s}, {"", 0}, {"A", s}, {"B", 2 * s}, {"", 3 * s}};
+    ASSERT_EQ(frames.slots().size(), std::size(slots));
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
+        engine::SceneObject& slot = *frames.slots()[i];
+        EXPECT_EQ(ShownIn(slot), slots[i].shown) << i;
+        EXPECT_EQ(slot.rect().anchoredPosition().x, slots[i].x) << i;
+        EXPECT_EQ(slot.name(), "Camera Frame: " + std::to_string(i));
+        EXPECT_FALSE(slot.activeSelf());
+    }
+
+    for (const int expected : {2, 3, 1}) {
+        frames.CycleIP(true);
+        EXPECT_EQ(frames.index(), expected);
+        EXPECT_TRUE(frames.slots()[static_cast<std::size_t>(expected)]->activeSelf());
+        test.RunFor(1.5f);
+        EXPECT_NEAR(strip.rect().anchoredPosition().x, -s * static_cast<float>(expected - 1), 0.01f);
+    }
+    frames.CycleIP(false);
+    EXPECT_EQ(frames.index(), 3) << "back from the first goes to the last";
+}
+
+}  // namespace
+}  // namespace Selfie

@@ -1,0 +1,147 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "frameworks/appshell/Register.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/variables/values/Types.h"
+#include "games/selfie/Register.h"
+#include "platform/flow/FlowGraph.h"
+#include "platform/flow/FlowGraphOwner.h"
+#include "platform/flow/Register.h"
+#include "platform/render/Register.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneReader.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+#include "tools/content/Flow.h"
+
+namespace Selfie {
+namespace {
+
+using engine::Json;
+
+struct GalleryTasks : testing::Test {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, Register}};
+    engine::Owned<engine::Asset> graph;
+
+    engine::FlowGraphOwner& Run(const content::Flow& flow) {
+        const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
+        graph = engine::CreateAssetFor(file);
+        engine::ReadAsset(*graph, file, {"graph.asset", nullptr});
+        auto& made = dynamic_cast<engine::FlowGraph&>(*graph);
+        return engine::SceneObject::Create("Agent").AddComponent<engine::FlowGraphOwner>(
+            [&](engine::FlowGraphOwner& owner) { owner.graph = made; });
+    }
+    std::string Picture(const std::string& name, engine::Color32 color) const {
+        const std::string path = test.folder.path() + "/" + name;
+        engine::Files::WriteBytes(path, engine::Bitmap(4, 2, color).EncodePng());
+        return path;
+    }
+};
+
+// The files that were read are decoded in path order, and only those: the last file is not lost to a failed one.
+TEST_F(GalleryTasks, LoadTexturesDecodesExactlyTheFilesThatWereRead) {
+    const std::vector<std::string> paths = {Picture("a.png", {255, 0, 0, 255}), test.folder.path() + "/missing.png",
+                                            Picture("c.png", {0, 0, 255, 255})};
+    test.log.AllowError("missing.png");
+    Json listed = Json::Array();
+    for (const std::string& path : paths) listed.Add(path);
+    engine::FlowGraphOwner& owner = Run(content::Flow("Load")
+                                            .Slot("paths", "texts", listed)
+                                            .Slot("textures", "objects")
+                                            .Slot("count", "int", -1)
+                                            .Action("load", "Selfie.LoadTextures",
+                                                    {{"filePaths", content::Flow::Bound("paths")},
+                                                     {"textures", content::Flow::Bound("textures")},
+                                                     {"numTextures", content::Flow::Bound("count")}}));
+    engine::ObjectList slots;
+    for (int i = 0; i < 3; ++i) slots.emplace_back(engine::Texture::Create(1, 1, engine::Color::White));
+    owner.blackboard().Set("textures", slots);
+    test.RunUntil([&] { return owner.blackboard().Get<int>("count") >= 0; });
+    EXPECT_EQ(owner.blackboard().Get<int>("count"), 2);
+    EXPECT_EQ(slots[0].As<engine::Texture>()->GetPixel(0, 0), engine::Color::Red);
+    EXPECT_EQ(slots[1].As<engine::Texture>()->GetPixel(0, 0), engine::Color::Blue);
+    EXPECT_EQ(slots[2].As<engine::Texture>()->width(), 1) << "nothing for the third slot";
+}
+
+// An unreadable record would still count towards the 24 videos and could never be deleted: it is left out of every
+// list and set aside.
+TEST_F(GalleryTasks, AnUnreadableVideoRecordIsLeftOutAndSetAside) {
+    const std::string folder = Quillstep::ARSaveUtility::GetPathToVideoMetadataFolder();
+    std::filesystem::create_directories(folder);
+    engine::Files::WriteText(folder + "/good", R"({"m_videoPath": "v.mp4", "m_thumbnailPath": "v_thumb"})");
+    engine::Files::WriteText(folder + "/bad", "{not json");
+    test.log.AllowError("bad");
+    engine::FlowGraphOwner& owner = Run(content::Flow("List")
+                                            .Slot("max", "int", 7)
+                                            .Slot("records", "texts")
+                                            .Slot("thumbs", "texts")
+                                            .Slot("videos", "texts")
+                                            .Action("list", "Selfie.GetVideoMetadataFilenames",
+                                                    {{"maxIndex", content::Flow::Bound("max")},
+                                                     {"metadataFilenames", content::Flow::Bound("records")},
+                                                     {"photoFilenames", content::Flow::Bound("thumbs")},
+                                                     {"videoFilenames", content::Flow::Bound("videos")}}));
+    test.Step(2);
+    const auto& board = owner.blackboard();
+    EXPECT_EQ(board.Get<std::vector<std::string>>("records"), std::vector<std::string>{folder + "/good"});
+    EXPECT_EQ(board.Get<std::vector<std::string>>("videos"), std::vector<std::string>{"v.mp4"});
+    EXPECT_EQ(board.Get<std::vector<std::string>>("thumbs"), std::vector<std::string>{"v_thumb"});
+    EXPECT_EQ(board.Get<int>("max"), 0);
+    EXPECT_FALSE(engine::Files::Exists(folder + "/bad"));
+    EXPECT_EQ(Quillstep::ARSaveUtility::GetFileCount(folder), 1) << "it no longer counts towards the limit";
+}
+
+// The first items show the first photos, each in its own copy of the variables, with its video and record; the rest
+// hide.
+TEST_F(GalleryTasks, TheVideoScrapbookShowsAsManyItemsAsThereAreVideos) {
+    auto& sprite = engine::MakeAsset<Variables::SpriteVariable>();
+    auto& video = engine::MakeAsset<Variables::StringVariable>();
+    auto& record = engine::MakeAsset<Variables::StringVariable>();
+    engine::ObjectList items, sprites;
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& item = engine::SceneObject::Create("Item" + std::to_string(i));
+        item.AddComponent<Variables::InstanceVariables>();
+        items.emplace_back(item);
+    }
+    sprites.emplace_back(engine::Sprite::Create(*engine::Texture::Create(2, 2)));
+    sprites.emplace_back(engine::Sprite::Create(*engine::Texture::Create(2, 2)));
+    engine::FlowGraphOwner& owner = Run(content::Flow("Scrapbook")
+                                            .Slot("items", "objects")
+                                            .Slot("sprites", "objects")
+                                            .Slot("sprite", "object")
+                                            .Slot("video", "object")
+                                            .Slot("record", "object")
+                                            .Action("show", "Selfie.UpdateScrapbookVideos",
+                                                    {{"sprites", content::Flow::Bound("sprites")},
+                                                     {"numTextures", 2},
+                                                     {"photoGameObjects", content::Flow::Bound("items")},
+                                                     {"photoVariable", content::Flow::Bound("sprite")},
+                                                     {"videoVariable", content::Flow::Bound("video")},
+                                                     {"metadataVariable", content::Flow::Bound("record")},
+                                                     {"videoPaths", Json::Array({"a.mp4", "b.mp4"})},
+                                                     {"metadataPaths", Json::Array({"a", "b"})}}));
+    engine::Blackboard& board = owner.blackboard();
+    board.Set("items", items);
+    board.Set("sprites", sprites);
+    board.Set("sprite", engine::Ref<engine::Object>(sprite));
+    board.Set("video", engine::Ref<engine::Object>(video));
+    board.Set("record", engine::Ref<engine::Object>(record));
+    test.Step(2);
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& item = *items[static_cast<std::size_t>(i)].As<engine::SceneObject>();
+        auto& own = *item.GetComponent<Variables::InstanceVariables>();
+        EXPECT_EQ(item.activeSelf(), i < 2) << i;
+        if (i >= 2) continue;
+        EXPECT_EQ(own.InstanceOf(engine::Ref(&video))->Value(), i == 0 ? "a.mp4" : "b.mp4");
+        EXPECT_EQ(own.InstanceOf(engine::Ref(&record))->Value(), i == 0 ? "a" : "b");
+        EXPECT_EQ(own.InstanceOf(engine::Ref(&sprite))->Value(),
+                  sprites[static_cast<std::size_t>(i)].As<engine::Sprite>());
+    }
+    EXPECT_EQ(video.Value(), "") << "the shared variable is left alone";
+}
+
+}  // namespace
+}  // namespace Selfie

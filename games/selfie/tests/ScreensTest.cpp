@@ -1,0 +1,37 @@
+#include "games/selfie/Register.h"
+#include "testing/rig/ScreenSizes.h"
+
+namespace Selfie {
+namespace {
+
+/// The app on upright phones and tablets.
+struct SelfieScreens : testing::TestWithParam<engine::Vec2> {
+    rig::Rig rig{Register, rig::ScreenOf(GetParam())};
+    SelfieScreens() { rig.host.landscape = false; }
+    std::string Shape() const { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+};
+
+// The title, the hub and the selfie screen keep their controls on the screen and clear of each other, whatever the
+// phone's shape.
+TEST_P(SelfieScreens, LieWholeAndApart) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("ToHub");
+    rig::ExpectWholeAndApart(rig, {"TitleFace", "TitleName", "MakeAFace", "ToHub"});
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
+    rig.RunFor(1);
+    rig::ExpectWholeAndApart(rig, {"HubTitle", "ToGallery"});
+    rig.Tap("Strip");
+    rig.RunUntilShown("TakeASelfie");
+    rig.Tap("TakeASelfie");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig.Screenshot("selfie-mode-" + Shape());
+    rig::ExpectWholeAndApart(
+        rig, {"Prompt", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+}
+
+INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
+
+}  // namespace
+}  // namespace Selfie

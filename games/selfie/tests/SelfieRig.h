@@ -1,0 +1,91 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "games/selfie/Register.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Bitmap.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+
+namespace Selfie {
+
+/// The sample on an upright phone, with the save folder's media folders at hand.
+struct SelfieRig : testing::Test {
+    rig::Rig rig{Register, {.width = 720, .height = 1280}};
+    engine::SimulatedDevices& phone = engine::Use<engine::SimulatedDevices>();
+
+    SelfieRig() { rig.host.landscape = false; }
+
+    std::string SaveFolder() const { return rig.dataFolder() + "/vlmo_ar_selfie_app"; }
+    std::string PhotoFolder() const { return SaveFolder() + "/selfie_photos_binary_720_1280"; }
+    std::string FaceFolder() const { return SaveFolder() + "/face_photos_720_1280"; }
+
+    static std::vector<std::string> FilesUnder(const std::string& folder) {
+        std::vector<std::string> found;
+        if (!std::filesystem::exists(folder)) return found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) found.push_back(entry.path().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    static engine::Bitmap PictureIn(const std::string& file) {
+        return engine::Bitmap::Decode(engine::Files::ReadBytes(file));
+    }
+    /// Photos as the gallery keeps them, each with its thumbnail.
+    void AddPhotos(int count) const {
+        std::filesystem::create_directories(PhotoFolder());
+        const std::vector<std::uint8_t> jpeg = engine::Bitmap(72, 128, {200, 120, 80, 255}).EncodeJpeg(50);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = PhotoFolder() + "/photo" + std::to_string(100 + i);
+            engine::Files::WriteBytes(name, jpeg);
+            engine::Files::WriteBytes(name + "_thumb", jpeg);
+        }
+    }
+
+    void OpenHub() {
+        rig.Launch("selfie");
+        rig.RunUntilShown("ToHub");
+        rig.Tap("ToHub");
+        rig.RunUntilShown("Strip");
+    }
+    void OpenGallery() {
+        OpenHub();
+        rig.Tap("ToGallery");
+        rig.RunUntilShown("GeneralGallery");
+    }
+    void OpenSelfieMode() {
+        OpenHub();
+        rig.RunFor(1);
+        rig.Tap("Strip");
+        rig.RunUntilShown("TakeASelfie");
+        rig.Tap("TakeASelfie");
+        rig.RunUntilShown("Shutter");
+        rig.RunFor(0.5f);
+    }
+    /// Opens and shuts the scripted face's mouth.
+    void OpenMouth(int times) {
+        for (int i = 0; i < times; ++i) {
+            phone.face->mouthOpen = 1;
+            rig.RunFor(0.3f);
+            phone.face->mouthOpen = 0;
+            rig.RunFor(0.3f);
+        }
+    }
+    void TakeASelfie() {
+        OpenHub();
+        rig.RunFor(1);
+        rig.Tap("Strip");
+        rig.RunUntilShown("TakeASelfie");
+        rig.Tap("TakeASelfie");
+        rig.RunUntilShown("Shutter");
+        rig.RunFor(0.5f);
+        rig.Tap("Shutter");
+        rig.RunUntilShown("SaveToGallery");
+    }
+};
+
+}  // namespace Selfie

@@ -1,0 +1,92 @@
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "games/selfie/capture/VideoRecording.h"
+#include "games/selfie/tests/SelfieRig.h"
+#include "platform/video/VideoPlayer.h"
+
+namespace Selfie {
+namespace {
+
+using testing::Contains;
+
+TEST(Video, IsNeverLargerThan360By640NorScaledUp) {
+    const struct {
+        int width, height;
+        engine::Vec2 size;
+    } cases[] = {{1080, 1920, {360, 640}}, {1080, 2340, {295, 640}}, {320, 480, {320, 480}}, {720, 1280, {360, 640}}};
+    for (const auto& c : cases) EXPECT_EQ(VideoSizeFor(c.width, c.height), c.size) << c.width << " x " << c.height;
+}
+
+using Videos = SelfieRig;
+
+// A hold of a second records a video, which plays back at once; keeping it moves the video and its thumbnail into the
+// gallery and writes its record.
+TEST_F(Videos, AHoldRecordsAVideoThatPlaysBackAndIsKept) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    engine::VideoPlayer& player = *rig.Find("Playback").GetComponent<engine::VideoPlayer>();
+    rig.RunUntil([&] { return player.IsPlaying(); });
+    rig.Screenshot("selfie-video");
+    rig.Tap("SaveVideo");
+    rig.RunFor(0.5f);
+
+    const std::vector<std::string> videos = FilesUnder(SaveFolder() + "/selfie_videos_720_1280");
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_TRUE(videos[0].ends_with(".mp4"));
+    const std::vector<std::string> records = FilesUnder(SaveFolder() + "/selfie_video_metadata_720_1280");
+    ASSERT_EQ(records.size(), 1u);
+    const std::optional<Quillstep::VideoMetadata> record = Quillstep::ARSaveUtility::LoadVideoMetadata(records[0]);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->m_videoPath, videos[0]);
+    EXPECT_TRUE(engine::Files::Exists(record->m_thumbnailPath));
+    EXPECT_GT(PictureIn(record->m_thumbnailPath).width(), 0);
+    EXPECT_THAT(rig.host.events, Contains("PixQuirk_Mode_SaveToGallery"));
+    EXPECT_FALSE(rig.IsShown("SaveVideo")) << "a video is kept once";
+}
+
+TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    rig.RunFor(0.5f);
+    rig.Tap("CloseVideo");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_videos_720_1280").empty());
+    for (const std::string& file : FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280"))
+        EXPECT_TRUE(file.ends_with("_thumb")) << file << " is left";
+}
+
+// A video that could not be moved into the gallery is not reported as kept: no record, no event, the thumbnail back
+// where it was, and the recording still there to be kept again.
+TEST_F(Videos, AVideoThatCannotBeMovedIsNotKept) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    rig.RunFor(0.5f);
+    engine::Files::WriteBytes(SaveFolder() + "/selfie_videos_720_1280", std::vector<std::uint8_t>{0});  // Not a folder.
+    for (const char* error : {"selfie_videos", "Failed to create folder"}) rig.log.AllowError(error);
+    const std::vector<std::string> before = FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280");
+    rig.Tap("SaveVideo");
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_video_metadata_720_1280").empty());
+    EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_video_thumbnails_720_1280").empty()) << "the thumbnail went back";
+    EXPECT_EQ(FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280"), before);
+    EXPECT_THAT(rig.host.events, testing::Not(Contains("PixQuirk_Mode_SaveToGallery")));
+    EXPECT_TRUE(rig.IsShown("SaveVideo"));
+}
+
+// A video that never prepares does not hold back the next one.
+TEST_F(Videos, AVideoThatFailsToPrepareLetsTheNextPlay) {
+    OpenSelfieMode();
+    rig.Hold("RecordButton", 1);
+    rig.RunUntilShown("Playback");
+    VideoPlayback& playback = *rig.Find("Playback").GetComponent<VideoPlayback>();
+    rig.RunUntil([&] { return !playback.isPreparing(); });
+    rig.log.AllowError("missing.mp4");
+    playback.OnPlayVideo(rig.dataFolder() + "/missing.mp4");
+    rig.RunFor(1);
+    EXPECT_FALSE(playback.isPreparing());
+}
+
+}  // namespace
+}  // namespace Selfie

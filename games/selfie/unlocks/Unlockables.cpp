@@ -1,0 +1,112 @@
+#include "games/selfie/unlocks/Unlockables.h"
+
+#include <algorithm>
+
+#include "container/Debug.h"
+#include "frameworks/appshell/saves/MediaFiles.h"
+#include "frameworks/appshell/saves/SaveStore.h"
+#include "platform/core/PerLaunch.h"
+
+namespace Selfie {
+namespace {
+
+engine::PerLaunch<Unlockables> current;
+
+template <class Record, class Key>
+void AddUnlessKnown(std::vector<Record>& list, const Record& record, Key key) {
+    if (std::ranges::none_of(list, [&](const Record& known) { return key(known) == key(record); }))
+        list.push_back(record);
+}
+
+}  // namespace
+
+void UnlockAsset::Describe(engine::Type<UnlockAsset>& type) {
+    type.Field("m_includeInGame", &UnlockAsset::m_includeInGame)
+        .Field("m_guid", &UnlockAsset::m_guid)
+        .Field("m_assetPackage", &UnlockAsset::m_assetPackage)
+        .Field("m_assetBrandID", &UnlockAsset::m_assetBrandID)
+        .Field("m_assetCategory", &UnlockAsset::m_assetCategory);
+}
+
+void UnlockPackage::Describe(engine::Type<UnlockPackage>& type) {
+    type.Field("m_assetPackage", &UnlockPackage::m_assetPackage).Field("m_isUnlocked", &UnlockPackage::m_isUnlocked);
+}
+
+void UnlockBrandID::Describe(engine::Type<UnlockBrandID>& type) {
+    type.Field("m_brandUnlockStatus", &UnlockBrandID::m_brandUnlockStatus)
+        .Field("m_assetBrandName", &UnlockBrandID::m_assetBrandName)
+        .Field("m_brandAgeRating", &UnlockBrandID::m_brandAgeRating);
+}
+
+void UnlockCamFilters::Describe(engine::Type<UnlockCamFilters>& type) {
+    type.Field("m_filterBrand", &UnlockCamFilters::m_filterBrand)
+        .Field("m_filterGuid", &UnlockCamFilters::m_filterGuid);
+}
+
+void UnlockData::Describe(engine::Type<UnlockData>& type) {
+    type.Field("m_assets", &UnlockData::m_assets)
+        .Field("m_packages", &UnlockData::m_packages)
+        .Field("m_BrandID", &UnlockData::m_BrandID)
+        .Field("m_CamFilters", &UnlockData::m_CamFilters)
+        .Field("m_exportDate", &UnlockData::m_exportDate);
+}
+
+std::optional<UnlockData> UnlockData::TryParseJson(const std::string& text) {
+    return Quillstep::SaveStore::TryParseJson<UnlockData>(text);
+}
+
+Unlockables& Unlockables::Current() { return *current; }
+
+void Unlockables::PopulateFromJson(const UnlockData& data) {
+    *this = {};
+    for (const UnlockPackage& package : data.m_packages)
+        AddUnlessKnown(packages, package, [](const UnlockPackage& p) { return p.m_assetPackage; });
+    for (const UnlockAsset& asset : data.m_assets)
+        AddUnlessKnown(assets, asset, [](const UnlockAsset& a) { return a.m_guid; });
+    for (const UnlockBrandID& brand : data.m_BrandID)
+        AddUnlessKnown(brands, brand, [](const UnlockBrandID& b) { return b.m_assetBrandName; });
+    camFilters = data.m_CamFilters;
+}
+
+const UnlockBrandID* Unlockables::GetBrandWithId(AssetBrand brand) const {
+    const auto found = std::ranges::find(brands, brand, &UnlockBrandID::m_assetBrandName);
+    return found == brands.end() ? nullptr : &*found;
+}
+
+const UnlockAsset* Unlockables::GetAssetWithGuid(const std::string& guid) const {
+    const auto found = std::ranges::find(assets, guid, &UnlockAsset::m_guid);
+    return found == assets.end() ? nullptr : &*found;
+}
+
+std::vector<UnlockAsset> Unlockables::AssetsInPackage(const std::string& package) const {
+    std::vector<UnlockAsset> found;
+    std::ranges::copy_if(assets, std::back_inserter(found),
+                         [&](const UnlockAsset& a) { return a.m_assetPackage == package; });
+    return found;
+}
+
+std::vector<UnlockAsset> Unlockables::AssetsInBrand(AssetBrand brand) const {
+    std::vector<UnlockAsset> found;
+    std::ranges::copy_if(assets, std::back_inserter(found),
+                         [&](const UnlockAsset& a) { return a.m_assetBrandID == brand; });
+    return found;
+}
+
+void LoadUnlockablesFromJson::Describe(engine::Type<LoadUnlockablesFromJson>& type) {
+    type.Field("url", &LoadUnlockablesFromJson::url).Field("asset", &LoadUnlockablesFromJson::asset);
+}
+
+void LoadUnlockablesFromJson::OnExecute() {
+    const engine::Ref<engine::TextAsset> embedded = Read(asset);
+    if (embedded) {
+        const std::string text = embedded->text();
+        if (const std::optional<UnlockData> data = UnlockData::TryParseJson(text)) {
+            Unlockables::Current().PopulateFromJson(*data);
+            if (!Quillstep::SaveStore::WriteText(Quillstep::ARSaveUtility::GetPathToUnlockFile(), text))
+                Debug::LogFormat("Failed to write Unlockables.json: {0}", "the cache could not be written");
+        }
+    }
+    EndAction(true);
+}
+
+}  // namespace Selfie

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frameworks/appshell/app/App.h"
+#include "games/selfie/brand/AnalyticBuilder.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/flow/GraphTask.h"
+
+namespace Selfie {
+
+enum class UnlockStatus : std::int32_t { LOCKED, UNLOCKED, UNLOCKED_BY_DEFAULT };
+enum class AssetCategory : std::int32_t {
+    CHARACTERS,
+    FILTERS,
+    FRAMES,
+    STICKERS,
+    CAMERA_FILTERS,
+    FEATURES,
+    PHRASES,
+    SCENE_CHARACTERS,
+};
+
+struct UnlockAsset {
+    static void Describe(engine::Type<UnlockAsset>& type);
+    bool m_includeInGame = true;
+    std::string m_guid;
+    std::string m_assetPackage;
+    AssetBrand m_assetBrandID = AssetBrand::SHARED;
+    AssetCategory m_assetCategory = AssetCategory::CHARACTERS;
+};
+
+struct UnlockPackage {
+    static void Describe(engine::Type<UnlockPackage>& type);
+    std::string m_assetPackage;
+    UnlockStatus m_isUnlocked = UnlockStatus::LOCKED;
+};
+
+struct UnlockBrandID {
+    static void Describe(engine::Type<UnlockBrandID>& type);
+    UnlockStatus m_brandUnlockStatus = UnlockStatus::LOCKED;
+    AssetBrand m_assetBrandName = AssetBrand::SHARED;
+    Quillstep::BrandGroup m_brandAgeRating = Quillstep::BrandGroup::CHANNEL;
+};
+
+struct UnlockCamFilters {
+    static void Describe(engine::Type<UnlockCamFilters>& type);
+    AssetBrand m_filterBrand = AssetBrand::SHARED;
+    std::string m_filterGuid;
+};
+
+/// The unlockables file as it is written.
+struct UnlockData {
+    static void Describe(engine::Type<UnlockData>& type);
+    /// Absent, with the warning "Failed to parse JSON: {0}", for a text that is no such record.
+    static std::optional<UnlockData> TryParseJson(const std::string& text);
+
+    std::vector<UnlockAsset> m_assets;
+    std::vector<UnlockPackage> m_packages;
+    std::vector<UnlockBrandID> m_BrandID;
+    std::vector<UnlockCamFilters> m_CamFilters;
+    std::string m_exportDate;
+};
+
+/// The unlockables of this launch, indexed: packages, assets, brands and camera filters, the first of a repeated key
+/// winning. Empty until the title's graph loads the file.
+class Unlockables {
+public:
+    static Unlockables& Current();
+
+    void PopulateFromJson(const UnlockData& data);
+    const UnlockBrandID* GetBrandWithId(AssetBrand brand) const;
+    const UnlockAsset* GetAssetWithGuid(const std::string& guid) const;
+    std::vector<UnlockAsset> AssetsInPackage(const std::string& package) const;
+    std::vector<UnlockAsset> AssetsInBrand(AssetBrand brand) const;
+    const std::vector<UnlockPackage>& Packages() const { return packages; }
+    const std::vector<UnlockAsset>& Assets() const { return assets; }
+    const std::vector<UnlockCamFilters>& CamFilters() const { return camFilters; }
+
+private:
+    std::vector<UnlockPackage> packages;
+    std::vector<UnlockAsset> assets;
+    std::vector<UnlockBrandID> brands;
+    std::vector<UnlockCamFilters> camFilters;
+};
+
+/// Fills the launch's unlockables from the file embedded with the app, and keeps a copy in the save folder. The
+/// server's copy is never asked for.
+class LoadUnlockablesFromJson final : public engine::ActionTask {
+public:
+    static void Describe(engine::Type<LoadUnlockablesFromJson>& type);
+
+    static constexpr bool LOAD_CMS_FROM_SERVER = false;
+
+    engine::GraphValue<std::string> url;  ///< Not read while the server's copy is off.
+    engine::GraphValue<engine::Ref<engine::TextAsset>> asset;
+
+private:
+    void OnExecute() override;
+};
+
+}  // namespace Selfie
