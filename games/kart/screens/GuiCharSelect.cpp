@@ -238,9 +238,15 @@ void GuiCharSelect::OnFinishScreen() {
         router->GotoScreen(GuiManager::SC_UPGRADES);
         return;
     }
+    // After the tutorial the mode is still the tutorial's, which has no screen of its own: back to the mode select.
     const RaceMode mode = Global::Race().gameMode;
-    if (mode == RaceMode::Free || mode == RaceMode::Time) router->GotoScreen(GuiManager::SC_SEL_TRACK);
-    if (mode == RaceMode::Cup) router->GotoScreen(GuiManager::SC_SEL_CUP);
+    if (mode == RaceMode::Free || mode == RaceMode::Time) {
+        router->GotoScreen(GuiManager::SC_SEL_TRACK);
+    } else if (mode == RaceMode::Cup) {
+        router->GotoScreen(GuiManager::SC_SEL_CUP);
+    } else {
+        router->GotoScreen(GuiManager::SC_SEL_MODE);
+    }
 }
 
 void GuiCharSelect::Free() {

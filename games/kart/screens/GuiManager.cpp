@@ -127,8 +127,10 @@ void GuiManager::GotoScreen(const std::string& id) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiCharSelect>() : GroupLoader(id, "media_elements");
     } else if (id == SC_UPGRADES) {
-        // There is no upgrades screen yet: the way goes on to where its Next leads.
-        return GotoScreen(Global::Race().gameMode == RaceMode::Cup ? SC_SEL_CUP : SC_SEL_TRACK);
+        // There is no upgrades screen yet: the way goes on to where its Next leads (the mode select after the
+        // tutorial).
+        const RaceMode mode = Global::Race().gameMode;
+        return GotoScreen(mode == RaceMode::Cup ? SC_SEL_CUP : mode == RaceMode::Tutorial ? SC_SEL_MODE : SC_SEL_TRACK);
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");
