@@ -1,5 +1,6 @@
 #include "games/party/gui/Hud.h"
 
+#include <cmath>
 #include <set>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -10,15 +11,22 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/party/board/BoardCamera.h"
 #include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/BaseMinigame.h"
+#include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
 #include "games/party/gui/UiStage.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -138,7 +146,10 @@ void Hud::OnCreate() {
         m_tween->OnUpdate = {this, &Hud::OnUpdateAnimation};
         m_tween->OnCompleted = {this, &Hud::OnCompletedAnimation};
     }
-    if (OnBoard()) ResetAfterRollDice();
+    if (OnBoard()) {
+        CreateStepCounters();
+        CreatePlayerLayouts();
+    }
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
     OnShowAlertGlow(false);
@@ -175,7 +186,10 @@ void Hud::ShowScoreText(int playerId, int value) {
 
 bool Hud::SetScore(int playerId, int value) {
     if (OnBoard()) {
-        ShowScoreText(playerId, value);
+        if (dataRefreshScore) return false;
+        for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+            if (layout) layout->SetScore(playerId, value);
+        }
         return false;
     }
     const int id = Id();
@@ -263,17 +277,62 @@ void Hud::OpenPause() {
     AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
 }
 
-void Hud::ShowDiceButton(int playerId) {
-    const std::string button = "mcGuiBtnSinglePlayer" + N(playerId);
-    if (!ExistsControl(button)) return;
-    SetControlVisible(button, true);
-    SetControlVisible("mcGuiSelectShadowP" + N(playerId), true);
+void Hud::OnSetParyBoardTarget(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->OnSetParyBoardTarget(playerId);
+    }
+    const int shown = std::clamp(playerId, 0, 3);
+    for (std::size_t i = 0; i < m_hudP.size(); ++i) {
+        if (m_hudP[i]) m_hudP[i]->canvas()->SetVisible(static_cast<int>(i) == shown);
+    }
+}
+
+engine::Ref<HudPlayer> Hud::VisibleLayout() const {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout && layout->canvas() && layout->canvas()->visible()) return layout.ref();
+    }
+    return nullptr;
+}
+
+void Hud::OnBeginPlayerTurn(int playerId, bool isAi) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->OnBeginPlayerTurn(playerId, isAi);
+    }
+}
+
+void Hud::ShowDiceButton(int playerId, bool isAi) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ShowDiceButton(playerId, isAi);
+    }
 }
 
 void Hud::ResetAfterRollDice() {
-    for (int player = 0; player < 4; ++player) {
-        SetControlVisible("mcGuiBtnSinglePlayer" + N(player), false);
-        SetControlVisible("mcGuiSelectShadowP" + N(player), false);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ResetAfterRollDice();
+    }
+}
+
+void Hud::SetCrowns() {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->SetCrowns();
+    }
+}
+
+void Hud::ActivatePowerUp(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ActivatePowerUp(playerId);
+    }
+}
+
+void Hud::ActivatePlayerHudFx(int player, bool isVictim) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ActivatePlayerHudFx(player, isVictim);
+    }
+}
+
+void Hud::TurnOnPupButton(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->TurnOnPupButton(playerId);
     }
 }
 
@@ -329,14 +388,8 @@ void Hud::OnMinigameStartMsgEnd(GuiEffect* fx) {
 }
 
 void Hud::CreateFxOnMinigameHud(std::string_view cntrlName, const std::string& fxName) {
-    const engine::Ref<engine::SceneObject> prefab =
-        AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, fxName);
-    const engine::Ref<GuiControl> control = GetControl(cntrlName);
-    if (!prefab || !control) return;
-    engine::SceneObject& effect = engine::Clone(*prefab);
-    effect.transform().SetParent(control->canvas()->gameObject()->transform(), engine::Keep::Local);
-    effect.transform().SetLocalPosition({0, 0, -50});
-    PlayWithChildren(effect);
+    if (const engine::Ref<engine::SceneObject> effect = HudPlayer::CloneFxUnder(*this, cntrlName, fxName))
+        PlayWithChildren(*effect);
 }
 
 void Hud::OnShowAlertGlow(bool validate) {
@@ -435,6 +488,213 @@ void Hud::Update(float dt) {
     }
     for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
     SScreen::Update(dt);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Update(dt);
+    }
+    if (OnBoard()) UpdateGemFlight(dt);
+}
+
+void Hud::CreateStepCounters() {
+    for (int n = 1; n <= 4; ++n) {
+        engine::Owned<SScreen>& counter = stepCounters.at(static_cast<std::size_t>(n - 1));
+        counter = MakeScreen<SScreen>("mcGuiContentStepsP" + std::to_string(n));
+        if (const engine::Ref<GuiControl> holder = GetControl("mcGuiContStepsP" + std::to_string(n)))
+            holder->canvas()->AddChild(*counter->canvas());
+        counter->canvas()->SetVisible(false);
+    }
+}
+
+engine::Ref<SScreen> Hud::StepCounter(int player) const {
+    if (player < 0 || player >= static_cast<int>(stepCounters.size())) return nullptr;
+    return stepCounters[static_cast<std::size_t>(player)].ref();
+}
+
+engine::Vec2 Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera || !ExistsControl(control)) return {};
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
+                                                     Global::Shared().uiCamera, true);
+    const engine::Ref<GuiControl> anchor = GetControl(control);
+    anchor->SetX(p.x);
+    anchor->SetY(-p.y);
+    return {p.x, p.y};
+}
+
+void Hud::UpdateStepCounterPos(int player) {
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(player);
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (!avatar || !ExistsControl(anchor)) return;
+    const engine::Vec2 p = PlaceOverWorld(anchor, avatar->transform().position());
+    // Above the figure's head, by its size.
+    const int character = Global::Shared().avatar.at(static_cast<std::size_t>(player));
+    const DataCharacter* data = Settings::gameData().GetCharacterData(character - 1);
+    const std::size_t size = static_cast<std::size_t>(std::clamp(data ? data->sizeIndex : 0, 0, 3));
+    GetControl(anchor)->SetY(-p.y - Global::arrowOffsetYHUD.at(size));
+}
+
+// --- The gems' flight ---
+
+namespace {
+constexpr float kFirstGemDelay = 500;  ///< ms after the square's effect
+constexpr float kGemWait = 100;        ///< ms a gem shows before it flies
+constexpr float kGemGravity = 0.1f, kGemSpeed = 0.3f;
+constexpr const char* kTrail = "containerFxTrail";
+}  // namespace
+
+bool Hud::ShowCameraFade(std::string_view fadeName) {
+    if (!SApplication::ExistsAnimation(std::string(fadeName))) return false;
+    const engine::Ref<GuiEffect> fade = CreateGuiEffect(std::string(fadeName));
+    if (!fade) return false;
+    fade->SetCallback({this, &Hud::OnCameraFadeEnd});
+    return true;
+}
+
+void Hud::OnCameraFadeEnd(GuiEffect& fx) {
+    fx.isAwaitingDelete = true;
+    const PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+    if (const engine::Ref<PartyBoard::BoardCamera> camera = board ? board->Camera() : nullptr)
+        camera->SurpriseSequence();
+}
+
+void Hud::SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore) {
+    if (!blue) return;
+    dataRefreshScore = std::array<int, 3>{playerId, preScore, totalScore};
+    m_gemsToCreate = totalScore - preScore;
+}
+
+void Hud::PlayGemFx(int playerId, bool blue) {
+    if (const engine::Ref<HudPlayer> layout = VisibleLayout()) layout->PlayGemFx(playerId, blue);
+    if (!blue) return;
+    m_delayGemUI = kFirstGemDelay;
+    CreateTrailFx(playerId);
+}
+
+void Hud::DropGem() {
+    if (!m_goGem) return;
+    m_goGem->transform().SetParent(nullptr);
+    engine::Destroy(m_goGem);
+    m_goGem = nullptr;
+}
+
+void Hud::CreateTrailFx(int index) {
+    if (m_gemsToCreate < 1) return;
+    DropGem();
+    m_playerIdFx = index;
+    if (m_delayGemUI > 0) return;
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(index);
+    const engine::Ref<HudPlayer> layout = VisibleLayout();
+    const std::string target = "FxContainerP" + N(index);
+    if (!avatar || !layout || !ExistsControl(kTrail) || !layout->ExistsControl(target)) return;
+    engine::Vec3 start = avatar->transform().position();
+    if (const engine::Ref<engine::SceneObject> pivot = avatar->object().FindChild("GemPivot"))
+        start = start + pivot->transform().localPosition();
+    const engine::Vec2 p = PlaceOverWorld(kTrail, start);
+    if (const engine::Ref<engine::SceneObject> prefab =
+            AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "GemUI")) {
+        engine::SceneObject& gem = engine::Clone(*prefab);
+        gem.transform().SetParent(GetControl(kTrail)->canvas()->gameObject()->transform(), engine::Keep::Local);
+        gem.transform().SetLocalPosition({});
+        if (const engine::Ref<engine::SceneObject> model = gem.FindChild("Model")) {
+            if (const auto animator = model->GetComponent<engine::Animator>()) animator->Play("GemUI_loop");
+        }
+        m_goGem = &gem;
+    }
+    const engine::Ref<GuiControl> end = layout->GetControl(target);
+    m_trailInitTimer = kGemWait;
+    m_trailInitPos = {std::trunc(p.x), std::trunc(-p.y)};
+    m_trailEndPos = {std::trunc(end->x()), std::trunc(end->y())};
+    --m_gemsToCreate;
+}
+
+void Hud::UpdateGemFlight(float dt) {
+    if (m_movement) {
+        const engine::Ref<GuiControl> trail = GetControl(kTrail);
+        trail->SetX(m_movement->x());
+        trail->SetY(m_movement->y());
+        m_movement->Update(dt);
+    }
+    if (m_trailInitTimer > 0 && (m_trailInitTimer -= dt) <= 0) {
+        m_trailInitTimer = 0;
+        m_movement = engine::MakeOwned<ParametricParabolicMovement>(m_trailInitPos.x, m_trailInitPos.y, m_trailEndPos.x,
+                                                                    m_trailEndPos.y, kGemGravity, kGemSpeed);
+        m_movement->endCallback = {this, &Hud::OnEndMovement};
+    }
+    if (m_delayGemUI > 0 && (m_delayGemUI -= dt) <= 0) {
+        m_delayGemUI = 0;
+        CreateTrailFx(m_playerIdFx);
+    }
+}
+
+void Hud::OnEndMovement(ParametricParabolicMovement& move) {
+    move.Free();
+    m_movement = nullptr;
+    if (const engine::Ref<HudPlayer> layout = VisibleLayout())
+        layout->CreateFxOnHud("FxContainerP" + N(m_playerIdFx), "guiFxGemGet");
+    RefreshScore();
+    DropGem();
+    if (m_gemsToCreate > 0) CreateTrailFx(m_playerIdFx);
+}
+
+void Hud::RefreshScore() {
+    if (!dataRefreshScore) return;
+    std::array<int, 3>& count = *dataRefreshScore;
+    ++count[1];
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->SetScore(count[0], count[1]);
+    }
+    if (count[1] >= count[2]) dataRefreshScore.reset();
+}
+
+void Hud::ShowStepCounter(int player, int steps) {
+    UpdateStepCounterPos(player);
+    if (const engine::Ref<SScreen> counter = StepCounter(player)) counter->canvas()->SetVisible(true);
+    RefreshStepCounter(player, steps);
+}
+
+void Hud::RefreshStepCounter(int player, int steps) {
+    const engine::Ref<SScreen> counter = StepCounter(player);
+    if (!counter) return;
+    counter->canvas()->SetVisible(true);
+    for (const char* text : {"mcGuiTextSteps", "mcGuiTextStepsS"})
+        counter->SetControlTextReplace(text, "STR_REP_NUMBER", "N", steps);
+}
+
+void Hud::HideStepCounter(int player) {
+    if (const engine::Ref<SScreen> counter = StepCounter(player)) counter->canvas()->SetVisible(false);
+}
+
+void Hud::ShowReactionMessage(int player, int reaction, int value) {
+    using Reaction = PartyBoard::PlayerAvatar::ReactionType;
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (reaction > static_cast<int>(Reaction::AllIn) || !ExistsControl(anchor)) return;
+    const auto kind = static_cast<Reaction>(reaction);
+    const bool win =
+        IsOneOf(reaction, {static_cast<int>(Reaction::BlueSquare), static_cast<int>(Reaction::DoubleBlueSquare),
+                           static_cast<int>(Reaction::BigGemSquare), static_cast<int>(Reaction::ThiefUser),
+                           static_cast<int>(Reaction::AllIn), static_cast<int>(Reaction::HiddenSquare)});
+    const bool loss = kind == Reaction::RedSquare || kind == Reaction::DoubleRedSquare;
+    if (!win && !loss) return;
+    const engine::Ref<GuiEffect> label =
+        SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
+    if (!label) return;
+    // The hidden square's label keeps its bonus line.
+    if (win && kind != Reaction::HiddenSquare) {
+        label->SetControlVisible("mcGuiTextBonus", false);
+        label->SetControlVisible("mcGuiTextBonusS", false);
+    }
+    for (const char* text : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"})
+        label->SetControlTextReplace(text, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", "N", std::abs(value));
+}
+
+void Hud::CreatePlayerLayouts() {
+    for (int n = 1; n <= 4; ++n) {
+        engine::Owned<HudPlayer>& layout = m_hudP.at(static_cast<std::size_t>(n - 1));
+        layout = MakeScreen<HudPlayer>("mcGuiPartyModeHud" + std::to_string(n) + "P", *this, n);
+        layout->canvas()->SetVisible(false);
+        const engine::Ref<GuiControl> holder = GetControl("containerHudP" + std::to_string(n));
+        if (holder) holder->canvas()->AddChild(*layout->canvas());
+    }
 }
 
 void Hud::Free() {
@@ -445,6 +705,18 @@ void Hud::Free() {
     }
     for (engine::Owned<SScreen>& message : m_winnerMsg) message->Free();
     m_winnerMsg.clear();
+    for (engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Free();
+        layout = nullptr;
+    }
+    for (engine::Owned<SScreen>& counter : stepCounters) {
+        if (counter) counter->Free();
+        counter = nullptr;
+    }
+    if (m_movement) m_movement->Free();
+    m_movement = nullptr;
+    DropGem();
+
     SScreen::Free();
     if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};
     if (m_tween) m_tween->Free();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numbers>
 
 #include "frameworks/pavo/bundles/BundleNames.h"
@@ -69,6 +70,17 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
                                                     {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
                                                     {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    // The flashes of the board's player panels: items gained, used and stolen, gems lost.
+    const std::pair<const char*, Color> panelFlashes[] = {
+        {"guiFxPUGet", kYellow},      {"guiFxPUActivate", kWhite},  {"guiFxPUDouble", kOrange},
+        {"guiFXPUTriple", kOrange},   {"guiFxPUTeleport", kPurple}, {"guiFxPUAllin", kYellow},
+        {"guiFxPUThiefUser", kGreen}, {"guiFxPUThiefVictim", kRed}, {"guiFxGemLose", kRed}};
+    for (const auto& [name, color] : panelFlashes)
+        common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 100)));
+    // The gem that flies from a piece to its panel, in the interface's units.
+    Node gem("GemUI");
+    gem.Add(Shape("Model", engine::Primitive::Sphere, kBlue, {36, 36, 36}).Rotated(0, 0, 45));
+    common.AddTemplate(std::move(gem));
     common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
     // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
     for (int slot = 1; slot <= 4; ++slot) {
@@ -90,6 +102,35 @@ Node SquareModel(SquareType type) {
     return model;
 }
 
+/// The pips of a die of faces 1 to 6, each face on the side that the dice popups turn to the camera for it.
+void AddPips(Node& die) {
+    struct Face {
+        engine::Vec3 normal, u, v;
+    };
+    // By value - 1: the face that shows it faces the camera after the popups' turn for that face slot.
+    const Face faces[] = {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                          {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}};
+    // Where the pips of each value sit on a face, in quarters of its width.
+    const std::vector<engine::Vec2> layouts[] = {{{0, 0}},
+                                                 {{-1, 1}, {1, -1}},
+                                                 {{-1, 1}, {0, 0}, {1, -1}},
+                                                 {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}},
+                                                 {{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}},
+                                                 {{-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}}};
+    constexpr float kQuarter = 0.25f, kPip = 0.2f, kPipDepth = 0.05f;
+    for (std::size_t value = 0; value < 6; ++value) {
+        const Face& face = faces[value];
+        for (const engine::Vec2 spot : layouts[value]) {
+            const engine::Vec3 at = face.normal * 0.5f + face.u * (spot.x * kQuarter) + face.v * (spot.y * kQuarter);
+            // Flat along the face's normal, so that only a dot shows on it.
+            const engine::Vec3 depth{std::abs(face.normal.x), std::abs(face.normal.y), std::abs(face.normal.z)};
+            const engine::Vec3 size = engine::Vec3::One * kPip - depth * (kPip - kPipDepth);
+            die.Add(Shape("pip", engine::Primitive::Sphere, kInk, size).At(at.x, at.y, at.z));
+        }
+    }
+}
+
 void AddBoardAssets(content::Game& game) {
     Bundle& board = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS);
     const std::pair<const char*, SquareType> models[] = {{"start_box_model", SquareType::START},
@@ -101,6 +142,7 @@ void AddBoardAssets(content::Game& game) {
     Node dice = Box("Dice_board_special_prefab", kWhite, {0.01f, 0.01f, 0.01f});
     Node faces("special_dice");
     faces.Add(Box("special_dice", kYellow, {1, 1, 1}));
+    AddPips(faces);
     dice.Add(std::move(faces));
     dice.Add(Node("Fxs"));
     board.AddTemplate(std::move(dice));
