@@ -8,6 +8,7 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiButton.h"
 #include "frameworks/pavo/gui/GuiButtonState.h"
+#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
@@ -70,6 +71,33 @@ public:
     }
     void ShowBanner(const std::string& clip, std::string_view textId, int number) override {
         if (hud) hud->ShowBanner(clip, textId, number);
+    }
+    void SetTargetCountReact(int toadsToWin, int colorIdx, int round) override {
+        if (hud) hud->SetTargetCountReact(toadsToWin, colorIdx, round);
+    }
+    void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) override {
+        if (hud) hud->ShowFishingScore(position, index, score, win);
+    }
+    void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) override {
+        if (hud) hud->ShowBalloonScore(position, index, score, win);
+    }
+    void SetDivePlayersLabels(int index, engine::Vec3 position) override {
+        if (hud) hud->SetDivePlayersLabels(index, position);
+    }
+    void HideDivePlayersLabels() override {
+        if (hud) hud->HideDivePlayersLabels();
+    }
+    void SetDiveGoalTimer(float ratio) override {
+        if (hud) hud->SetDiveGoalTimer(ratio);
+    }
+    void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) override {
+        if (hud) hud->ShowKayakPlayerTapIcon(index, phase, show);
+    }
+    void UpdateTapAlertPosition(int index, engine::Vec3 position) override {
+        if (hud) hud->UpdateTapAlertPosition(index, position);
+    }
+    void SetPlayerGoalDistance(int playerId, float ratio) override {
+        if (hud) hud->SetPlayerGoalDistance(playerId, ratio);
     }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
@@ -371,6 +399,131 @@ void Hud::ShowBanner(const std::string& clip, std::string_view textId, int numbe
     banner->SetCallback({this, &Hud::OnBannerEnd});
 }
 
+void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
+    const std::string count = std::to_string(toadsToWin);
+    for (const char* name : {"mcGuiColor11", "mcGuiTxtDescription1", "mcGuiTxtDescription1S", "mcGuiScreensBg1"})
+        SetControlVisible(name, true);
+    SetControlFrame("mcGuiColor11", colorIdx);
+    for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
+        if (!ExistsControl(name)) continue;
+        if (const engine::Ref<GuiText> text = GetControl<GuiText>(name)) text->SetTextRaw(count);
+    }
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    const engine::Ref<GuiEffect> banner = screen->CreateGuiEffect("mcGuiMessageRound", *screen->canvas());
+    if (!banner) return;
+    // The shadow texts are optional in a banner.
+    for (const char* name : {"mcGuiTextMinigame", "mcGuiTextMinigameS"}) {
+        if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_MESSAGE_ROUND_NUMBER", "#", round);
+    }
+    for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
+        if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_REP_CATCHNUMBER", "N", toadsToWin);
+    }
+    banner->SetControlFrame("mcGuiColor11", colorIdx);
+}
+
+engine::Vec2 Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera || !ExistsControl(control)) return {};
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
+                                                     Global::Shared().uiCamera, true);
+    const engine::Ref<GuiControl> anchor = GetControl(control);
+    anchor->SetX(p.x + shiftX);
+    anchor->SetY(-p.y);
+    return {p.x, p.y};
+}
+
+void Hud::ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind) {
+    const engine::Ref<GuiEffect> label =
+        SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
+    if (!label) return;
+    if (win) {
+        for (const char* name : {"mcGuiTextBonus", "mcGuiTextBonusS"}) label->SetControlVisible(name, false);
+    }
+    label->SetControlVisible("mcGuiImageGem", false);
+    for (const char* name : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"}) {
+        if (!label->ExistsControl(name)) continue;
+        label->SetControlTextReplace(name, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", win ? "N" : loseFind,
+                                     std::abs(score));
+    }
+}
+
+void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win) {
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    const float dx = position.x >= 0 ? -0.6f : 0.6f;
+    const float dy = position.y >= 0 ? 1.5f : 1.6f;
+    PlaceOverWorld(anchor, position + engine::Vec3{dx, dy, 0});
+    ShowGemsLabel(anchor, score, win, "N");
+}
+
+void Hud::ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) {
+    constexpr float kShiftRight = 25;
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    PlaceOverWorld(anchor, position + engine::Vec3{0, 1, 0}, kShiftRight);
+    ShowGemsLabel(anchor, score, win, "-N");
+}
+
+void Hud::SetDivePlayersLabels(int index, engine::Vec3 position) {
+    const std::string textId = index == 0                                      ? "STR_REP_PLAYER_1"
+                               : index == 1 && Global::Shared().numHumans == 2 ? "STR_REP_PLAYER_2"
+                                                                               : "STR_REP_PLAYER_COM";
+    // Computer players get no label.
+    if (textId == "STR_REP_PLAYER_COM") return;
+    const std::string anchor = "mcGuiContentTrackP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    engine::Owned<SScreen> label = MakeScreen<SScreen>("mcGuiContentDiveTurn");
+    if (label->clip()) label->clip()->GotoAndStop(20);
+    label->SetControlText("mcGuiText", textId);
+    label->SetParent(GetControl(anchor)->canvas()->gameObject());
+    m_diveLabels.push_back(std::move(label));
+    PlaceOverWorld(anchor, position);
+}
+
+void Hud::HideDivePlayersLabels() {
+    for (int player = 0; player < 4; ++player) SetControlVisible("mcGuiContentTrackP" + N(player), false);
+}
+
+void Hud::SetDiveGoalTimer(float ratio) {
+    if (const engine::Ref<GuiControl> minimap = ExistsControl("mcGuiMinimap1") ? GetControl("mcGuiMinimap1") : nullptr;
+        minimap && minimap->clip())
+        minimap->clip()->GotoAndStop(ratio);
+}
+
+void Hud::ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) {
+    // Only the humans' kayaks show their icons.
+    if (index > 1 || (index == 1 && Global::Shared().numHumans == 1) || index < 0) return;
+    const std::string anchor = "mcGuiContentTapP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    if (!show) {
+        SetControlVisible(anchor, false);
+        return;
+    }
+    engine::Owned<SScreen>& alert = kayackTapAlert[static_cast<std::size_t>(index)];
+    if (alert) alert->Free();
+    alert = MakeScreen<SScreen>("mcGuiContentKayakAlert" + phase + "P" + N(index));
+    alert->SetParent(GetControl(anchor)->canvas()->gameObject());
+    SetControlVisible(anchor, false);
+    if (alert->clip()) alert->clip()->GotoAndPlay(1, false);
+    if (phase == "Star") CreateFxOnMinigameHud("FxContainerP" + N(index), "guiFxKayakWarnP" + N(index));
+    SetControlVisible(anchor, true);
+}
+
+void Hud::UpdateTapAlertPosition(int index, engine::Vec3 position) {
+    if (index > 1 || index < 0) return;
+    const std::string anchor = "mcGuiContentTapP" + N(index);
+    if (ExistsControl(anchor)) PlaceOverWorld(anchor, position);
+}
+
+void Hud::SetPlayerGoalDistance(int playerId, float ratio) {
+    const std::string name = "mcGuiMinimapP" + N(playerId);
+    if (!ExistsControl(name)) return;
+    if (const engine::Ref<GuiControl> minimap = GetControl(name); minimap && minimap->clip())
+        minimap->clip()->GotoAndStop(std::clamp(ratio, 0.f, 1.f));
+}
+
 void Hud::OnBannerEnd(GuiEffect& fx) {
     fx.isAwaitingDelete = true;
     if (BaseMinigame* game = BaseMinigame::instance()) game->OnBannerEnd();
@@ -487,6 +640,9 @@ void Hud::Update(float dt) {
         m_fxPractice = CreateGuiEffect("mcGuiMessagePracticeHUD");
     }
     for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
+    for (const engine::Owned<SScreen>& alert : kayackTapAlert) {
+        if (alert) alert->Update(dt);
+    }
     SScreen::Update(dt);
     for (const engine::Owned<HudPlayer>& layout : m_hudP) {
         if (layout) layout->Update(dt);
@@ -507,18 +663,6 @@ void Hud::CreateStepCounters() {
 engine::Ref<SScreen> Hud::StepCounter(int player) const {
     if (player < 0 || player >= static_cast<int>(stepCounters.size())) return nullptr;
     return stepCounters[static_cast<std::size_t>(player)].ref();
-}
-
-engine::Vec2 Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world) {
-    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
-    if (!camera || !ExistsControl(control)) return {};
-    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
-                                                     Global::Shared().uiCamera, true);
-    const engine::Ref<GuiControl> anchor = GetControl(control);
-    anchor->SetX(p.x);
-    anchor->SetY(-p.y);
-    return {p.x, p.y};
 }
 
 void Hud::UpdateStepCounterPos(int player) {

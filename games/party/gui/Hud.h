@@ -44,6 +44,15 @@ public:
     void ShowMinigameStartMessage(int idMinigame);
     void StartMsgFinishGame(bool timeOut);
     void ShowBanner(const std::string& clip, std::string_view textId, int number);
+    void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
+    void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
+    void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win);
+    void SetDivePlayersLabels(int index, engine::Vec3 position);
+    void HideDivePlayersLabels();
+    void SetDiveGoalTimer(float ratio);
+    void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show);
+    void UpdateTapAlertPosition(int index, engine::Vec3 position);
+    void SetPlayerGoalDistance(int playerId, float ratio);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -98,6 +107,11 @@ protected:
 
 private:
     void OnCreate() override;
+    /// Puts a control over a point of the world, as the main camera sees it, `shiftX` to its right, in the HUD's
+    /// coordinates; gives that point.
+    engine::Vec2 PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX = 0);
+    /// A floating label of won or lost gems on the anchor; `find` is what the score replaces in the text.
+    void ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind);
     void OpenPause();
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
     void OnBannerEnd(Pavo::GuiEffect& fx);
@@ -111,8 +125,6 @@ private:
     void OnEndMovement(Pavo::ParametricParabolicMovement& move);
     void RefreshScore();
     void DropGem();
-    /// Puts the control over a point of the board, in the HUD's coordinates; gives that point.
-    engine::Vec2 PlaceOverWorld(std::string_view control, engine::Vec3 world);
     void StartPulse(int stage, float from, float to, float ms);
     void OnUpdateAnimation(Pavo::Interpolate& tween);
     void OnCompletedAnimation(Pavo::Interpolate& tween);
@@ -142,6 +154,8 @@ private:
     engine::Vec2 m_trailInitPos, m_trailEndPos;
     engine::Owned<Pavo::ParametricParabolicMovement> m_movement;
     engine::Ref<engine::SceneObject> m_goGem;
+    std::vector<engine::Owned<Pavo::SScreen>> m_diveLabels;
+    std::array<engine::Owned<Pavo::SScreen>, 2> kayackTapAlert;  ///< A human's tap icon, by slot.
 };
 
 }  // namespace QEL::Gui

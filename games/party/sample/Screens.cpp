@@ -65,7 +65,9 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{10, "🎈"}}) {
+    for (const auto& [id, emoji] :
+         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
+          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -90,6 +92,28 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
     clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
     clips.Still("gui_popups_help_blink", Emoji("🐚", 200));
+    clips.Still("gui_popups_help_countreact", Emoji("🐸", 200));
+    clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
+    clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
+    clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
+    clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
+    clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
+    clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
+    // The dive's way to the goal, filling as the time runs.
+    std::vector<Art> way;
+    for (int step = 0; step <= 10; ++step) {
+        Picture bar(300, 40);
+        bar.Box({0, 0}, {300, 40}, Color{1, 1, 1, 0.7f}, 20);
+        if (step > 0)
+            bar.Box({-150 + 15.f * static_cast<float>(step), 0}, {30.f * static_cast<float>(step), 30}, kBlue, 15);
+        bar.Emoji("🏁", {130, 0}, 34);
+        way.push_back(bar);
+    }
+    clips.Flipbook("goal_way", way);
+    // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
+    const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
+    clips.Flipbook("frog_colours",
+                   {swatch(kRed), swatch(kGreen), swatch(kYellow), swatch(kInk), swatch(kInk), swatch(kBlue)});
     // Arrows that point at the name as it spins, and stop on a square when it lands.
     for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
         std::vector<Art> frames(5, Emoji(emoji, 60));
@@ -476,6 +500,53 @@ void AddHuds(ScreenSet& screens) {
     AddPlayerPanels(screens);
     AddPieceLabels(screens);
 
+    // The dive's HUD: hearts for each swimmer, the way to the goal, and a place over each lane for the intro's label.
+    ScreenSketch& dive = screens.Add("mcGuiHudDive", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        dive.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 90, 300})
+            .Clip("mcGuiHearts" + n, "hearts", {x + 20, 300})
+            .Content("mcGuiContentTrackP" + n, {x, 0})
+            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    }
+    dive.Button("mcGuiBtnPlayer1", IconFace("🤿", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🤿", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🤿", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🤿", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {-140, 220})
+        .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
+    ScreenSketch& kayak = screens.Add("mcGuiHudKayak", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {-190, 320 - 44.f * static_cast<float>(player)})
+            .Clip("mcGuiMinimapP" + n, "goal_way", {0, 320 - 44.f * static_cast<float>(player)})
+            .Content("mcGuiContentWinnerP" + n, {-405.f + 270 * static_cast<float>(player), 120});
+    }
+    for (int player = 0; player < 2; ++player) {
+        const std::string n = std::to_string(player + 1);
+        kayak.Content("mcGuiContentTapP" + n, {0, 0}).Content("FxContainerP" + n, {player ? 420.f : -420.f, -280});
+        for (const char* phase : {"1", "2", "3", "4", "Star"}) {
+            const bool star = std::string(phase) == "Star";
+            screens.Add(std::string("mcGuiContentKayakAlert") + phase + "P" + n, kPanel)
+                .Image("mcGuiIcon",
+                       star ? Emoji("⭐", 90)
+                            : Picture(90, 90).Disc({0, 0}, 42, kSlotColors[player]).Text(phase, {0, 0}, 60, kWhite),
+                       kNested);
+        }
+    }
+    kayak.Button("mcGuiBtnPlayer1", IconFace("🛶", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🛶", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🛶", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🛶", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    screens.Add("mcGuiContentDiveTurn", kPanel)
+        .Panel(kNested, {200, 64}, kWhite)
+        .Text("mcGuiText", "STR_EMPTY", kNested, {.size = 36, .box = {180, 50}});
     ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
     const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
     for (int player = 0; player < 4; ++player) {
@@ -500,7 +571,8 @@ void AddHuds(ScreenSet& screens) {
             .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Content("mcGuiContBallonP" + n, {x, 240})
-            .Content("mcGuiContentWinnerP" + n, {x, 180});
+            .Content("mcGuiContentWinnerP" + n, {x, 180})
+            .Content("mcGuiContScoreP" + n, {x, 0});
     }
     balloon.Button("mcGuiBtnPlayer1", IconFace("🎈", kOrange, 150), {-420, -280})
         .Button("mcGuiBtnPlayer2", IconFace("🎈", kBlue, 150), {420, -280})
@@ -509,22 +581,66 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
-    // The plain HUD: a score a player along the top, the buttons in the corners.
-    ScreenSketch& plain = screens.Add("mcGuiHud01", kPanel);
+    // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
+    ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
         const float x = -405.f + 270 * static_cast<float>(player);
-        plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+        count.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
             .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
-    plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
+    count.Image("mcGuiScreensBg1", Panel(240, 110, kCream, 30), {0, 200})
+        .Clip("mcGuiColor11", "frog_colours", {-55, 200})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}})
+        .Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
         .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
         .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    screens.Add("mcGuiMessageRound", kMessage)
+        .Panel({0, 0}, {640, 260}, kYellow)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
+        .Clip("mcGuiColor11", "frog_colours", {-240, -45})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
+    // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
+    ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        fishing.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Content("mcGuiContentWinnerP" + n, {x, 180})
+            .Content("mcGuiContScoreP" + n, {x, 0});
+    }
+    fishing.Button("mcGuiBtnPlayer1", IconFace("🎣", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🎣", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🎣", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🎣", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
+    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
+    // close-the-gates' are the same.
+    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap"}) {
+        ScreenSketch& plain = screens.Add(name, kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string n = std::to_string(player + 1);
+            const float x = -405.f + 270 * static_cast<float>(player);
+            plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+                .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+                .Content("mcGuiContentWinnerP" + n, {x, 180});
+        }
+        plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
+            .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
+            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+            .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+            .Clip("mcGuiCountdown", "countdown", {0, 60});
+    }
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
         screens.Add(name, kMessage)
             .Panel({0, 0}, {760, 170}, kCream)
@@ -775,7 +891,27 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_2", "Gem Roulette"},
         {"STR_REP_METAMAP_LEVEL_3", "Close the Gates"},
         {"STR_REP_TUTORIALS_INFO_1", "Tap to jump over the turning arm!"},
+        {"STR_REP_METAMAP_LEVEL_9", "Count the Frogs"},
+        {"STR_REP_TUTORIALS_INFO_9", "Tap when just that many frogs of the colour sit in the pond!"},
+        {"STR_REP_CATCHNUMBER", "Tap at N in the pond!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
+        {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
+        {"STR_REP_METAMAP_LEVEL_4", "Fishing"},
+        {"STR_REP_METAMAP_LEVEL_14", "Bakery Dash"},
+        {"STR_REP_METAMAP_LEVEL_6", "Dive!"},
+        {"STR_REP_METAMAP_LEVEL_8", "Kayak Race"},
+        {"STR_REP_TUTORIALS_INFO_8", "Tap when the star shows to paddle faster!"},
+        {"STR_REP_TUTORIALS_INFO_6", "Tap to dive under what comes, and keep away from the shark!"},
+        {"STR_REP_PLAYER_1", "Player 1"},
+        {"STR_REP_PLAYER_2", "Player 2"},
+        {"STR_REP_PLAYER_COM", "COM"},
+        {"STR_REP_TUTORIALS_INFO_14", "Tap to take what the recipe needs as it passes your station!"},
+        {"STR_REP_TUTORIALS_INFO_4", "Tap when your rod bites, but leave the fakes alone!"},
+        {"STR_REP_GEMS_WIN", "+N"},
+        {"STR_REP_GEMS_LOSE", "-N"},
+        {"STR_REP_TUTORIALS_INFO_3", "Tap to slide your door across and keep the balls out of your gate!"},
+        {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
+        {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
