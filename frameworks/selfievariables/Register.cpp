@@ -2,6 +2,7 @@
 
 #include "frameworks/selfievariables/ChildObjects.h"
 #include "frameworks/selfievariables/ClickHandler.h"
+#include "frameworks/selfievariables/GraphEventSenders.h"
 #include "frameworks/selfievariables/PlayAudioEvent.h"
 #include "frameworks/selfievariables/TextureScroll.h"
 #include "frameworks/selfievariables/graph/KitConditions.h"
@@ -88,6 +89,9 @@ void RegisterSelfieCopy(engine::TypeRegistry& types) {
     Name<SetGameObjectOnEnable>(types, "SetGameObjectOnEnable");
     Name<TextureScroll2UV>(types, "TextureScroll2UV");
     Name<TextureScroll2UVsModular>(types, "TextureScroll2UVsModular");
+    Name<SendEventOnStateEnter>(types, "SendEventOnStateEnter");
+    Name<SendEventOnStateExit>(types, "SendEventOnStateExit");
+    Name<SendGlobalEventOnEnable>(types, "SendGlobalEventOnEnable");
     NameGraphTasks(types);
 }
 
