@@ -17,8 +17,23 @@
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/minigames/bakery/BakeryDashMinigame.h"
+#include "games/party/minigames/bakery/BakeryDashParams.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionParams.h"
+#include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
+#include "games/party/minigames/bumpercups/BumperCupsParams.h"
+#include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/dive/DiveMinigame.h"
+#include "games/party/minigames/dive/DiveParams.h"
+#include "games/party/minigames/fishing/FishingMinigame.h"
+#include "games/party/minigames/fishing/FishingParams.h"
+#include "games/party/minigames/gates/CloseGatesMinigame.h"
+#include "games/party/minigames/gates/CloseGatesParams.h"
+#include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/gemroulette/GemRouletteParams.h"
+#include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -114,6 +129,67 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ShellElement>(types, "Shell", "ShellElement");
     AddNamed<ShellToken>(types, "Shell", "ShellToken");
     AddNamed<ShellAvatar>(types, "Shell", "ShellAvatar");
+
+    using namespace CountReact;
+    AddNamed<CountReact2Params>(types, "CountReact2", "CountReact2Params");
+    AddNamed<CountReact2AIParams>(types, "CountReact2", "CountReact2AIParams");
+    AddNamed<CountReact2Avatar>(types, "CountReact2", "CountReact2Avatar");
+
+    using namespace BumperCups;
+    AddNamed<BumperCupsParams>(types, "BumperCups", "BumperCupsParams");
+    AddNamed<BumperCupsAIParams>(types, "BumperCups", "BumperCupsAIParams");
+    AddNamed<BumperCupsPlayer>(types, "BumperCups", "BumperCupsPlayer");
+    AddNamed<BumperCupBigFlowers>(types, "BumperCups", "BumperCupBigFlowers");
+    AddNamed<BumperCupsTriggerBounds>(types, "BumperCups", "BumperCupsTriggerBounds");
+
+    using namespace GemRoulette;
+    AddNamed<GemRouletteParams>(types, "GemRoulette", "GemRouletteParams");
+    AddNamed<GemRouletteAIParams>(types, "GemRoulette", "GemRouletteAIParams");
+    AddNamed<Cannon>(types, "GemRoulette", "Cannon");
+    AddNamed<BouncyObject>(types, "GemRoulette", "BouncyObject");
+    AddNamed<Coin>(types, "GemRoulette", "Coin");
+
+    using namespace Gates;
+    AddNamed<CloseGatesParams>(types, "CloseGates", "CloseGatesParams");
+    AddNamed<CloseGatesAiParams>(types, "CloseGates", "CloseGatesAiParams");
+    AddNamed<CloseGatesElement>(types, "CloseGates", "CloseGatesElement");
+    AddNamed<PlayerGate>(types, "CloseGates", "PlayerGate");
+    AddNamed<CloseGatesRepeal>(types, "CloseGates", "CloseGatesRepeal");
+
+    using namespace Fishing;
+    AddNamed<FishingParams>(types, "Fishing", "FishingParams");
+    AddNamed<FishingAIParams>(types, "Fishing", "FishingAIParams");
+    AddNamed<FishingPlayer>(types, "Fishing", "FishingPlayer");
+    AddNamed<FishingFish>(types, "Fishing", "FishingFish");
+    AddNamed<FishingSilhouette>(types, "Fishing", "FishingSilhouette");
+    AddNamed<FishingFishAnimHandler>(types, "Fishing", "FishingFishAnimHandler");
+
+    using namespace Bakery;
+    AddNamed<BakeryDashParams>(types, "BakeryDash", "BakeryDashParams");
+    AddNamed<BakeryDashAIParams>(types, "BakeryDash", "BakeryDashAIParams");
+    AddNamed<BakeryDashIngredient>(types, "BakeryDash", "BakeryDashIngredient");
+    AddNamed<BakeryDashMachine>(types, "BakeryDash", "BakeryDashMachine");
+    AddNamed<BakeryDashPlayer>(types, "BakeryDash", "BakeryDashPlayer");
+    AddNamed<BakeryDashIngredientTrigger>(types, "BakeryDash", "BakeryDashIngredientTrigger");
+
+    using namespace Dive;
+    AddNamed<DiveParams>(types, "Dive", "DiveParams");
+    AddNamed<DiveAIParams>(types, "Dive", "DiveAIParams");
+    AddNamed<DiveMovementElement>(types, "Dive", "DiveMovementElement");
+    AddNamed<DiveEnvElement>(types, "Dive", "DiveEnvElement");
+    AddNamed<DiveHazard>(types, "Dive", "DiveHazard");
+    AddNamed<DiveGoal>(types, "Dive", "DiveGoal");
+    AddNamed<DiveShark>(types, "Dive", "DiveShark");
+    AddNamed<DivePlayer>(types, "Dive", "DivePlayer");
+    AddNamed<DiveAIHazardTrigger>(types, "Dive", "DiveAIHazardTrigger");
+
+    using namespace Kayak;
+    AddNamed<KayakParams>(types, "KayakRace", "KayakParams");
+    AddNamed<KayakRaceAIParams>(types, "KayakRace", "KayakRaceAIParams");
+    AddNamed<KayakPlayer>(types, "KayakRace", "KayakPlayer");
+    AddNamed<KayakCamera>(types, "KayakRace", "KayakCamera");
+    AddNamed<KayakEnvElement>(types, "KayakRace", "KayakEnvElement");
+    AddNamed<KayakGoal>(types, "KayakRace", "KayakGoal");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

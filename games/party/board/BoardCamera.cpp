@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/board/BoardLink.h"
+#include "games/party/board/BoardScreens.h"
 #include "games/party/board/BoardSquareParams.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyBoardParams.h"
@@ -302,11 +303,9 @@ void BoardCamera::SurpriseShot(PlayerAvatar& user, Callback callback, bool isTel
 void BoardCamera::SurpriseSequence() { StepSurprise(); }
 
 void BoardCamera::Fade(std::string_view clip) {
-    if (playFade) {
-        playFade(clip);
-    } else {
-        StepSurprise();  // No HUD to fade: the sequence goes straight on.
-    }
+    // The fade's end moves the shot on; with none to show, it goes straight on.
+    BoardScreens* screens = BoardScreens::Current();
+    if (!screens || !screens->ShowCameraFade(clip)) StepSurprise();
 }
 
 void BoardCamera::StepSurprise() {

@@ -74,9 +74,6 @@ public:
     IntroPhase introPhase() const { return m_introPhase; }
     float fieldOfView() const;
 
-    /// Plays a fade of the HUD that ends in `SurpriseSequence`; without one the sequence goes straight on.
-    std::function<void(std::string_view clip)> playFade;
-
 private:
     void OnStart() override;
     const PartyBoardParams& params();

@@ -293,6 +293,7 @@ void PartyBoardGame::ActivatePlayerHudFx(int player, bool victim) {
 void PartyBoardGame::FollowPlayer(int player) {
     const engine::Ref<PlayerAvatar> avatar = Player(player);
     if (m_boardCamera && avatar) m_boardCamera->SetTarget(avatar->object());
+    if (BoardScreens* screens = Screens()) screens->SetBoardTarget(player);
 }
 
 void PartyBoardGame::ZoomIn(int) {

@@ -101,6 +101,7 @@ void PartyModeManager::UpdateScoreboard(int value) {
             }
         }
     }
+    if (BoardScreens* screens = BoardScreens::Current()) screens->SetCrowns();
 }
 
 int PartyModeManager::GetPlayerPlace(int playerId) const {
@@ -132,6 +133,10 @@ PartyModeManager::Arrival PartyModeManager::OnSquareArrived(int playerId, BoardS
         arrival.doubled = true;
         arrival.value *= 2;
     }
+    BoardScreens* screens = BoardScreens::Current();
+    if (screens)
+        screens->SetDataRefreshScore(type == SquareType::BLUE, playerId, arrival.gemsBefore,
+                                     arrival.gemsBefore + arrival.value);
     AddGems(playerId, arrival.value);
     if (BaseMinigame* game = BaseMinigame::instance()) game->SetScore(playerId, GetGems(playerId));
     if (const int sound = ArrivalSound(type); sound >= 0) Pavo::AppSounds::PlaySound(sound, 1);
@@ -141,15 +146,17 @@ PartyModeManager::Arrival PartyModeManager::OnSquareArrived(int playerId, BoardS
             if (m_playerItems.at(At(std::clamp(playerId, 0, 3)))) {
                 m_playerItems[At(playerId)]->GetItem(GetPlayerPlace(playerId));
             }
-            if (BoardScreens* screens = BoardScreens::Current()) screens->ShowPowerUpMessage(playerId);
+            if (screens) screens->ShowPowerUpMessage(playerId);
             arrival.reaction = Reaction::ItemSquare;
             arrival.reactionTime = kItemReactionSeconds;
             break;
         case SquareType::BLUE:
+            if (screens) screens->PlayGemFx(playerId, true);
             arrival.reaction = arrival.doubled ? Reaction::DoubleBlueSquare : Reaction::BlueSquare;
             break;
         case SquareType::RED:
             CountFor(global.mostPersistent, playerId);
+            if (screens) screens->PlayGemFx(playerId, false);
             arrival.reaction = arrival.doubled ? Reaction::DoubleRedSquare : Reaction::RedSquare;
             break;
         case SquareType::EARTHQUAKE:

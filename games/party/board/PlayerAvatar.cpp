@@ -9,6 +9,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/AvatarWalk.h"
 #include "games/party/board/BoardLink.h"
+#include "games/party/board/BoardScreens.h"
 #include "games/party/board/PartyBoardLayout.h"
 #include "games/party/board/PartyBoardParams.h"
 #include "games/party/board/PartyModeManager.h"
@@ -219,6 +220,7 @@ void PlayerAvatar::AfterRoll() {
         if (item) multiplier = item->DiceMultiplier();
     }
     MoveSquares(multiplier * m_diceValue);
+    if (BoardScreens* screens = BoardScreens::Current()) screens->ShowStepCounter(m_playerId, multiplier * m_diceValue);
 }
 
 void PlayerAvatar::MoveSquares(int squaresToMove) {
@@ -232,6 +234,7 @@ void PlayerAvatar::MoveSquares(int squaresToMove) {
         return;
     }
     ChoosenSquare(*next);
+    if (BoardScreens* screens = BoardScreens::Current()) screens->RefreshStepCounter(m_playerId, squaresToMove);
     if (PartyModeManager* party = PartyModeManager::instance()) party->SetCurrentSquare(m_playerId, next->Id());
 }
 
@@ -291,10 +294,17 @@ void PlayerAvatar::OnEndReached() {
     } else {
         MoveSquares(left);
     }
+    if (passesBigGem) HideStepCounter();
+}
+
+void PlayerAvatar::HideStepCounter() const {
+    if (BoardScreens* screens = BoardScreens::Current()) screens->HideStepCounter(m_playerId);
 }
 
 void PlayerAvatar::OnFinishedMovement() {
     if (OnFinishMovement) m_waitTimeForCallback = params().waitTimeForCallback;
+    // The walk is over: its counter goes.
+    HideStepCounter();
     if (BoardSquareInfo* last = Square(m_lastSquare)) last->RemovePlayerInside(m_playerId);
     SetAnimatorBool("isRunning", false);
     m_onTargetReached = {};
@@ -545,6 +555,8 @@ void PlayerAvatar::CallReaction(ReactionType reactionType, Callback callback, in
 
 void PlayerAvatar::React() {
     SetAnimatorBool("isRunning", false);
+    if (BoardScreens* screens = BoardScreens::Current())
+        screens->ShowReactionMessage(m_playerId, static_cast<int>(m_reaction), m_reactionValue);
     const auto show = std::ranges::find(kReactions, m_reaction, &ReactionShow::reaction);
     if (show == kReactions.end()) return;
     if (!show->effect.empty()) {
@@ -668,6 +680,7 @@ void PlayerAvatar::GameUpdate(float dt) {
     if (m_waitReaction > 0) {
         m_waitReaction -= dt / 1000;
         if (m_waitReaction <= 0) EndReaction();
+        FollowWithStepCounter();
         return;
     }
     Move(dt);
@@ -683,6 +696,11 @@ void PlayerAvatar::GameUpdate(float dt) {
             if (Callback hand = std::exchange(OnFinishMovement, {})) hand();
         }
     }
+    FollowWithStepCounter();
+}
+
+void PlayerAvatar::FollowWithStepCounter() const {
+    if (BoardScreens* screens = BoardScreens::Current()) screens->UpdateStepCounterPos(m_playerId);
 }
 
 }  // namespace QEL::PartyBoard

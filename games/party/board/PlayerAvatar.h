@@ -118,6 +118,8 @@ private:
     void React();
     void ApplySquare();
     void PlayStepSound(float distance);
+    void HideStepCounter() const;
+    void FollowWithStepCounter() const;
     engine::Vec3 GetBezierPosition(float t) const;
     void SetAnimatorBool(std::string_view name, bool value);
     void Trigger(std::string_view name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Time.h"
 #include "platform/core/math/Color.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ namespace QEL {
 /// The state that the screens, the board and the minigames share for one launch. It starts with these values at
 /// every launch and is never saved.
 struct GlobalState {
+    /// The engine's clock when this launch began. The game's own clock counts from here, whatever the age of the
+    /// process that runs it.
+    float launchedAt = engine::Time::Now();
     bool doneShowLastsRoundsPopup = false;
     int lastFrame = 1;  ///< Where the splash clip resumes.
     int typeTransitionGlow = 1;

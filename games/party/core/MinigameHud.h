@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math/Vec.h"
+
 namespace QEL {
 
 /// What a minigame asks of its HUD. The HUD of each minigame answers some requests in its own way; those that return
@@ -23,6 +25,22 @@ public:
     /// Shows the banner clip `clip`, with the text `textId` (if any) and "#" in it replaced by `number`; its end
     /// calls the minigame's `OnBannerEnd`.
     virtual void ShowBanner(const std::string& clip, std::string_view textId, int number) = 0;
+    /// Count-and-react's round: the number to count and the colour swatch's frame stay on the HUD, and a banner
+    /// shows them with the round's number.
+    virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;
+    /// Fishing's floating label over `position`: the gems that player `index` won (`win`) or lost.
+    virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
+    /// The same label over a balloon machine or a baker: a little higher, and a little to the right.
+    virtual void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) = 0;
+    /// The dive's label over swimmer `index` at `position` (humans only), their removal, and the goal's clip.
+    virtual void SetDivePlayersLabels(int index, engine::Vec3 position) = 0;
+    virtual void HideDivePlayersLabels() = 0;
+    virtual void SetDiveGoalTimer(float ratio) = 0;
+    /// The kayak race's tap icon over a human's kayak (`phase` a countdown number, "Star", or empty to hide), its place
+    /// over the kayak, and each kayak's way to the goal.
+    virtual void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) = 0;
+    virtual void UpdateTapAlertPosition(int index, engine::Vec3 position) = 0;
+    virtual void SetPlayerGoalDistance(int playerId, float ratio) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

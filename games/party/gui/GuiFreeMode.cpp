@@ -8,6 +8,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupTimeShare.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/gui/HitArea.h"
@@ -154,7 +155,11 @@ void GuiFreeMode::OnFinishScreen() {
                              global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
     GuiSelectCharacter::currPlayer() = 1;
     global.avatar.fill(0);
-    GuiSelectCharacter::viewPanelTurn() = global.numHumans > 1;
+    if (global.numHumans > 1) {
+        GuiPopupTimeShare::Open(*this);
+        return;
+    }
+    GuiSelectCharacter::viewPanelTurn() = false;
     router.GotoScreen(GuiManager::SC_SELECT_CHAR);
 }
 

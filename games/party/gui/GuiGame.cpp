@@ -8,7 +8,15 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/minigames/bakery/BakeryDashMinigame.h"
 #include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
+#include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
+#include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/dive/DiveMinigame.h"
+#include "games/party/minigames/fishing/FishingMinigame.h"
+#include "games/party/minigames/gates/CloseGatesMinigame.h"
+#include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "platform/core/PerLaunch.h"
@@ -34,19 +42,19 @@ struct RegistryRow {
 // The games whose class is not written yet run as the base's empty game until it is.
 const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_TIME_JUMP, Make<TimeJump::TimeJumpMinigame>, SoundDemo::HANDLE_MUS_GAME_TIME},
-    {Global::MINIGAME_GEMROULETTE, nullptr, SoundDemo::HANDLE_MUS_GAME_GEM},
-    {Global::MINIGAME_CLOSEGAP, nullptr, SoundDemo::HANDLE_MUS_GAME_CLOSE},
-    {Global::MINIGAME_FISHING, nullptr, SoundDemo::HANDLE_MUS_GAME_FISHING},
+    {Global::MINIGAME_GEMROULETTE, Make<GemRoulette::GemRouletteMinigame>, SoundDemo::HANDLE_MUS_GAME_GEM},
+    {Global::MINIGAME_CLOSEGAP, Make<Gates::CloseGatesMinigame>, SoundDemo::HANDLE_MUS_GAME_CLOSE},
+    {Global::MINIGAME_FISHING, Make<Fishing::FishingMinigame>, SoundDemo::HANDLE_MUS_GAME_FISHING},
     {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},
-    {Global::MINIGAME_DIVE, nullptr, SoundDemo::HANDLE_MUS_GAME_DIVE},
+    {Global::MINIGAME_DIVE, Make<Dive::DiveMinigame>, SoundDemo::HANDLE_MUS_GAME_DIVE},
     {Global::MINIGAME_PIZZA, nullptr, SoundDemo::HANDLE_MUS_GAME_PIZZA},
-    {Global::MINIGAME_KAYAKRACE, nullptr, SoundDemo::HANDLE_MUS_GAME_KAYAK},
-    {Global::MINIGAME_COUNTREACT, nullptr, SoundDemo::HANDLE_MUS_GAME_COUNT},
+    {Global::MINIGAME_KAYAKRACE, Make<Kayak::KayakRaceMinigame>, SoundDemo::HANDLE_MUS_GAME_KAYAK},
+    {Global::MINIGAME_COUNTREACT, Make<CountReact::CountReact2Minigame>, SoundDemo::HANDLE_MUS_GAME_COUNT},
     {Global::MINIGAME_BALLOONEXPLOSION, Make<Balloon::BalloonExplosionMinigame>, SoundDemo::HANDLE_MUS_GAME_BALLOON},
     {Global::MINIGAME_SHELL, Make<Shell::ShellMinigame>, SoundDemo::HANDLE_MUS_GAME_SHELL},
     {Global::MINIGAME_OBSTACLECOURSE, nullptr, SoundDemo::HANDLE_MUS_GAME_OBSTACLE},
-    {Global::MINIGAME_BUMPERCUPS, nullptr, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
-    {Global::MINIGAME_BAKERYDASH, nullptr, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
+    {Global::MINIGAME_BUMPERCUPS, Make<BumperCups::BumperCupsMinigame>, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
+    {Global::MINIGAME_BAKERYDASH, Make<Bakery::BakeryDashMinigame>, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
     {Global::MINIGAME_LIGHTINGGEMSHOP, nullptr, SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
     {Global::MINIGAME_MOONSTRUCK, nullptr, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
     {Global::MINIGAME_ROLLINGBALLS, nullptr, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},

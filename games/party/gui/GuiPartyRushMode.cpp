@@ -6,7 +6,9 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupTimeShare.h"
 #include "games/party/gui/GuiSelectCharacter.h"
 #include "games/party/gui/HitArea.h"
 #include "games/party/screens/GuiSetupParams.h"
@@ -33,13 +35,6 @@ Options SceneOptions() {
             {params->gemsOpt1, params->gemsOpt2, params->gemsOpt3, params->gemsOpt4}};
 }
 
-void AddInto(SScreen& parent, std::string_view control, SScreen& child) {
-    if (!parent.ExistsControl(control)) return;
-    const engine::Ref<GuiControl> holder = parent.GetControl(control);
-    const engine::Ref<SAnimation> clip = holder->clip();
-    child.SetParent(clip ? clip->gameObject() : holder->gameObject());
-}
-
 }  // namespace
 
 void GuiItemSlot::SetValue(int value) {
@@ -63,7 +58,7 @@ void ContainterCarousel::OnCreate() {
     for (int slot = 1; slot <= m_maxSlot; ++slot) {
         engine::Owned<GuiItemSlot>& item = listItemSlot.emplace_back(
             MakeScreen<GuiItemSlot>(slot, m_valuesSlot.at(static_cast<std::size_t>(slot - 1))));
-        AddInto(*this, "mcGuiContent", *item);
+        PutInto(*this, "mcGuiContent", *item);
         items.push_back(item->canvas());
     }
     Utils::DtParamsRing ring{.cX = items.front()->x(),
@@ -183,7 +178,7 @@ void GuiPartyRushMode::OnCreate() {
     SScreen::OnCreate();
     AddOrvantElement("bg_ui", AssetType::INIT);
     m_contentCarousel = MakeScreen<ContainterCarousel>(*this);
-    AddInto(*this, "mcGuiContentSetup", *m_contentCarousel);
+    PutInto(*this, "mcGuiContentSetup", *m_contentCarousel);
     GlobalState& global = Global::Shared();
     global.conditionSelected = Global::WIN_COND_TURNS;
     global.resetChars = true;
@@ -202,7 +197,7 @@ void GuiPartyRushMode::OnCreate() {
     for (int id = 1; id <= 2; ++id) {
         engine::Owned<GuiPartySwitchPlayer>& toggle = m_listSwitch.emplace_back(
             MakeScreen<GuiPartySwitchPlayer>([this](int other) { return Switch(other); }, id, id == global.numHumans));
-        AddInto(*this, "mcGuiContSwitch" + std::to_string(id), *toggle);
+        PutInto(*this, "mcGuiContSwitch" + std::to_string(id), *toggle);
     }
     m_tweenButtons.Start(*this, {"mcGuiBtnBack", "mcGuiBtnCheck"}, {.delay = 300});
 }
@@ -263,8 +258,12 @@ void GuiPartyRushMode::OnFinishScreen() {
                              global.numHumans == 1 ? Global::ANALYTICS_MODE_1PLAYER : Global::ANALYTICS_MODE_2PLAYER);
     if (global.modeSelected == Global::GAMEMODE_PARTY_MODE)
         Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_ROUNDS, std::to_string(global.turnsSelected));
-    // With two humans the players hand the phone on before the second one chooses.
-    GuiSelectCharacter::viewPanelTurn() = global.numHumans > 1;
+    // With two humans the players share the phone: the popup goes on to the character selection itself.
+    if (global.numHumans > 1) {
+        GuiPopupTimeShare::Open(*this);
+        return;
+    }
+    GuiSelectCharacter::viewPanelTurn() = false;
     router.GotoScreen(GuiManager::SC_SELECT_CHAR);
 }
 

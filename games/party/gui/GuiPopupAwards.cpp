@@ -1,5 +1,7 @@
 #include "games/party/gui/GuiPopupAwards.h"
 
+#include <cmath>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/display/DisplayObject.h"
@@ -13,6 +15,7 @@
 #include "games/party/gui/Timers.h"
 #include "games/party/gui/UiStage.h"
 #include "games/party/screens/GuiSetupParams.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -20,7 +23,10 @@ namespace {
 
 using namespace Pavo;
 
-constexpr float kRouletteStep = 100, kGemWait = 1000, kCountEvery = 167;
+constexpr float kRouletteStep = 100, kGemWait = 1000;
+constexpr float kCountAfterFlightStart = 5;  ///< ms: each flight counts its gems at once.
+constexpr float kGemGravity = 0.1f, kGemSpeed = 0.3f;
+constexpr const char* kTrail = "containerFxTrail";
 constexpr int kRouletteSteps = 15;
 constexpr int kNextAwardFrame = 15;
 constexpr std::array<const char*, 7> kWinnerControls{"mcGuiBase",          "mcGuiTextP1Name",   "mcGuiTextScore1",
@@ -158,6 +164,47 @@ void GuiPopupAwards::ShowData() {
     m_awards.erase(m_awards.begin());
     m_gemWaitTimer = kGemWait;
     m_plusTimer = 0;
+    m_gemsToCreate = m_gems;
+}
+
+void GuiPopupAwards::DropGem() {
+    if (!m_goGem) return;
+    engine::Destroy(m_goGem);
+    m_goGem = nullptr;
+}
+
+void GuiPopupAwards::CreateTrailFx() {
+    if (m_gemsToCreate < 1 || !ExistsControl(kTrail) || !ExistsControl("mcGuiResults") ||
+        !ExistsControl("mcGuiPlayerBaseGem1"))
+        return;
+    DropGem();
+    const engine::Ref<GuiControl> from = GetControl("mcGuiResults");
+    const engine::Ref<GuiControl> to = GetControl("mcGuiPlayerBaseGem1");
+    const engine::Ref<GuiControl> trail = GetControl(kTrail);
+    trail->SetX(from->x());
+    trail->SetY(from->y());
+    if (const engine::Ref<engine::SceneObject> prefab =
+            AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "GemUI")) {
+        engine::SceneObject& gem = engine::Clone(*prefab);
+        gem.transform().SetParent(trail->canvas()->gameObject()->transform(), engine::Keep::Local);
+        gem.transform().SetLocalPosition({});
+        if (const engine::Ref<engine::SceneObject> model = gem.FindChild("Model")) {
+            if (const auto animator = model->GetComponent<engine::Animator>()) animator->Play("GemUI_loop");
+        }
+        m_goGem = &gem;
+    }
+    m_movement = engine::MakeOwned<ParametricParabolicMovement>(
+        std::trunc(from->x()), std::trunc(from->y()), std::trunc(to->x()), std::trunc(to->y()), kGemGravity, kGemSpeed);
+    m_movement->endCallback = {this, &GuiPopupAwards::OnEndMovement};
+    m_plusTimer = kCountAfterFlightStart;
+    m_gemsToCreate -= DELTA_SCORE;
+}
+
+void GuiPopupAwards::OnEndMovement(ParametricParabolicMovement& move) {
+    move.Free();
+    m_movement = nullptr;
+    DropGem();
+    if (m_gemsToCreate > 0) CreateTrailFx();
 }
 
 void GuiPopupAwards::CountStep() {
@@ -168,8 +215,6 @@ void GuiPopupAwards::CountStep() {
         m_gems = 0;
         m_currScore = m_realScore;
         m_tweenButtons.Start(*this, {"mcGuiBtnNext"}, {.ms = 1200});
-    } else {
-        m_plusTimer = kCountEvery;
     }
     SApplication::PlaySound(SoundDemo::HANDLE_SND_AWARDS_GEMS);
     for (const char* name : {"mcGuiTextScore1", "mcGuiTextScore1_S"})
@@ -195,7 +240,13 @@ void GuiPopupAwards::SetAwardWinner() {
 
 void GuiPopupAwards::Update(float dt) {
     if (RunsOut(m_rouletteTimer, dt)) OnRouletteStep();
-    if (RunsOut(m_gemWaitTimer, dt)) m_plusTimer = kCountEvery;
+    if (RunsOut(m_gemWaitTimer, dt)) CreateTrailFx();
+    if (m_movement) {
+        const engine::Ref<GuiControl> trail = GetControl(kTrail);
+        trail->SetX(m_movement->x());
+        trail->SetY(m_movement->y());
+        m_movement->Update(dt);
+    }
     if (RunsOut(m_plusTimer, dt)) CountStep();
     if (m_plus) m_plus->Update(dt);
     SScreen::Update(dt);
@@ -236,6 +287,9 @@ void GuiPopupAwards::Free() {
     UiStage::DestroyModel(m_goLightFx);
     if (m_plus) m_plus->Free();
     m_plus = nullptr;
+    if (m_movement) m_movement->Free();
+    m_movement = nullptr;
+    DropGem();
     m_tweenButtons.Free();
     SScreen::Free();
 }

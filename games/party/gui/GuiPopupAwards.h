@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "frameworks/pavo/movement/ParametricParabolicMovement.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/screens/AwardsChoice.h"
@@ -46,6 +47,10 @@ private:
     void ShowData();
     void SetAwardWinner();
     void CountStep();
+    /// The next gem flies from the badge to the winner's gems.
+    void CreateTrailFx();
+    void OnEndMovement(Pavo::ParametricParabolicMovement& move);
+    void DropGem();
     void ShowWinnerControls(bool visible);
     void OnCreatePopupWinner();
 
@@ -55,6 +60,9 @@ private:
     engine::Ref<engine::SceneObject> m_goLightFx;
     engine::Owned<Pavo::SScreen> m_plus;
     int m_currScore = 0, m_realScore = 0, m_gems = 0;
+    int m_gemsToCreate = 0;  ///< Gems whose flight has not started.
+    engine::Owned<Pavo::ParametricParabolicMovement> m_movement;
+    engine::Ref<engine::SceneObject> m_goGem;
     float m_gemWaitTimer = 0, m_plusTimer = 0, m_rouletteTimer = 0;
     int m_countRoulette = 0, m_countPlayers = 0;
     GrowIn m_tweenButtons;

@@ -5,12 +5,16 @@
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/board/PartyModeManager.h"
+#include "games/party/core/Achievements.h"
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/MatchManager.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiPopupAchievementUnlock.h"
+#include "games/party/gui/GuiPopupBuy.h"
 #include "games/party/gui/GuiPopupCharactersView.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectBoard.h"
@@ -28,6 +32,7 @@ constexpr float kConfirmDelay = 2000, kIdlePeriod = 4000;
 constexpr engine::Vec3 kModelPlace{0, -140, -150};
 constexpr float kModelScale = 150;
 constexpr int kScreenSelection = 1;
+constexpr int kShakeStrength = 6, kShakeLegs = 4;  ///< A bought slot shakes five moves of 6 units.
 
 struct Statics {
     int currPlayer = 1;
@@ -67,8 +72,41 @@ void ContentSlotPlayer::OnUIPress(GuiControl& control, EventData eventData) {
     }
 }
 
+void ContentSlotPlayer::StartPurchaseShake() {
+    if (m_shake) return;
+    m_shake = std::make_unique<Utils::Shake>(*m_canvas, kShakeStrength, kShakeLegs);
+    m_shake->OnCompleted = [this](Utils::Shake&) { OnEndShake(); };
+    m_shake->ActiveShake();
+}
+
+void ContentSlotPlayer::OnEndShake() {
+    UiStage::DestroyModel(m_goFx);
+    if (ExistsControl("mcGuiContentFx"))
+        m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxGlowSmall",
+                                     *GetControl("mcGuiContentFx")->gameObject(), {});
+    m_timeFx = kGlowMs;
+    if (m_guiParent) m_guiParent->OnFinishShake();
+}
+
+void ContentSlotPlayer::Update(float dt) {
+    SScreen::Update(dt);
+    if (m_shake) m_shake->Update(dt);
+    if (m_timeFx > 0 && (m_timeFx -= dt) <= 0) {
+        m_timeFx = 0;
+        UiStage::DestroyModel(m_goFx);
+    }
+}
+
+void ContentSlotPlayer::Free() {
+    if (m_shake) m_shake->Free();
+    m_shake.reset();
+    SScreen::Free();
+}
+
 void ContentSlotPlayer::OnUnlockCharacter() {
     data.isLocked = false;
+    data.price = 0;
+    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAYER);
     SetControlVisible("mcGuiLock", false);
     if (SaveManager* save = SaveManager::instance()) {
         save->SetCharacterUnlocked(data.idPlayer);
@@ -112,8 +150,21 @@ void GuiSelectCharacter::OnCreate() {
         SoundDemo::PlayVO(n - 1, SoundDemo::EVENT_VO_WIN, 0);
     }
     BuildGrid();
-    if (std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE)
-        AddTransition<GuiPopupNormalTransition>(*this, n == 1 ? Global::FADE_BLUE_OUTRO : Global::FADE_RED_OUTRO);
+    const bool banner = global.numHumans == 2 && viewPanelTurn();
+    if (std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE) {
+        AddTransition<GuiPopupNormalTransition>(*this, n == 1 ? Global::FADE_BLUE_OUTRO : Global::FADE_RED_OUTRO,
+                                                [this, banner] {
+                                                    if (banner) OpenChooseTime();
+                                                });
+    } else if (banner) {
+        OpenChooseTime();
+    }
+}
+
+void GuiSelectCharacter::OpenChooseTime() {
+    const engine::Ref<SScreen> popup =
+        AddPopup(MakeScreen<GuiPopupChooseTime>("mcGuiPopupChooseTimeP" + std::to_string(currPlayer())));
+    if (const auto banner = popup.As<GuiPopupChooseTime>()) banner->OnCallback = [] {};
 }
 
 void GuiSelectCharacter::BuildCharacterList() {
@@ -232,9 +283,79 @@ void GuiSelectCharacter::OnShowBuyPlayer(bool show) {
         SetControlVisible("mcGuiBtnCheck", false);
         if (one) SetControlVisible("mcGuiBtnCheck1", false);
         SetControlTextReplace("mcGuiGemPricePlayer", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", totalGems);
+        m_shopTween.Start(*this, {one ? "mcGuiBtnShop1" : "mcGuiBtnShop"}, {.to = 0.9f});
+        ShowPanelPriceToBuy();
         return;
     }
+    m_shopTween.Free();
+    DestroyPanelPriceToBuy();
     SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + std::to_string(currPlayer()));
+}
+
+void GuiSelectCharacter::ShowPanelPriceToBuy() {
+    if (m_viewPanel || !ExistsControl("mcGuiContentGem")) return;
+    m_viewPanel = true;
+    engine::Owned<PanelPriceToBuy>& panel = m_gemPanels.emplace_back(MakeScreen<PanelPriceToBuy>(totalGems, true));
+    PutInto(*this, "mcGuiContentGem", *panel);
+    m_panelBuy = panel.ref();
+    panel->OnCallback = [this, gone = panel.ref()] { OnPanelHidden(gone); };
+    panel->OnAnimation(true);
+}
+
+void GuiSelectCharacter::DestroyPanelPriceToBuy() {
+    if (!m_viewPanel) return;
+    m_viewPanel = false;
+    if (m_panelBuy) m_panelBuy->OnAnimation(false);
+}
+
+void GuiSelectCharacter::OnPanelHidden(engine::Ref<PanelPriceToBuy> gone) {
+    // A new panel may have come in while this one went out: that one stays.
+    if (m_panelBuy == gone) m_panelBuy = nullptr;
+    for (engine::Owned<PanelPriceToBuy>& panel : m_gemPanels) {
+        if (panel.ref() == gone) panel->Free();
+    }
+    std::erase_if(m_gemPanels, [&](const engine::Owned<PanelPriceToBuy>& panel) { return panel.ref() == gone; });
+}
+
+void GuiSelectCharacter::OnBuy() {
+    m_shopTween.Free();
+    const int n = currPlayer();
+    if (totalGems < m_pricePlayer) {
+        AddPopup(MakeScreen<GuiPopupNoGems>(m_char, n));
+        return;
+    }
+    const engine::Ref<SScreen> popup = AddPopup(MakeScreen<GuiPopupConfirmBuy>(m_char, n));
+    if (const auto confirm = popup.As<GuiPopupConfirmBuy>()) confirm->OnCallback = [this] { OnApplyBuy(); };
+}
+
+void GuiSelectCharacter::OnApplyBuy() {
+    DestroyPanelPriceToBuy();
+    totalGems -= m_pricePlayer;
+    if (SaveManager* save = SaveManager::instance()) save->SetGems(totalGems);
+    SetControlVisible("mcGuiBtnShop", false);
+    SetControlVisible("mcGuiBtnShop1", false);
+    Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1)) = m_char;
+    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) {
+        if (slot->data.idPlayer == m_char) slot->StartPurchaseShake();
+    }
+}
+
+void GuiSelectCharacter::OnFinishShake() {
+    const std::string n = std::to_string(currPlayer());
+    OnActiveIconStarBuy(ICON_STAR);
+    UiStage::Replay(m_goFx.Get());
+    SoundDemo::PlayVO(currPlayer() - 1, SoundDemo::EVENT_VO_WIN, 0);
+    SetControlVisible("mcGuiGemPricePlayer", false);
+    SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + n);
+    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) {
+        if (slot->data.idPlayer == m_char) slot->OnUnlockCharacter();
+    }
+    SetControlVisible(ConfirmButton(), true);
+    Achievements* trophies = Achievements::instance();
+    if (!trophies) return;
+    std::vector<int> earned = trophies->RegisterEvent(Achievements::CHARACTER_UNLOCKED, 0, 0);
+    if (!earned.empty())
+        AddPopup(MakeScreen<GuiPopupAchievementUnlock>("mcGuiPopupAchievementUnlock", std::move(earned)));
 }
 
 void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
@@ -253,6 +374,8 @@ void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
         }
         UiStage::PlayState(m_goChar.Get(), "UI_Selected");
         m_endTimer = kConfirmDelay;
+    } else if (name == "mcGuiBtnShop" || name == "mcGuiBtnShop1") {
+        OnBuy();
     } else if (name == "mcGuiBtnBack") {
         pressButton = true;
         if (currPlayer() == 2) {
@@ -287,6 +410,9 @@ void GuiSelectCharacter::Update(float dt) {
     }
     SScreen::Update(dt);
     for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Update(dt);
+    m_shopTween.Update(dt);
+    // By index: a panel that ends its slide out leaves the list.
+    for (std::size_t i = 0; i < m_gemPanels.size(); ++i) m_gemPanels[i]->Update(dt);
 }
 
 void GuiSelectCharacter::SendCharacterAnalytics() const {
@@ -387,6 +513,10 @@ void GuiSelectCharacter::Free() {
     UiStage::DestroyModel(m_goSelectFx);
     for (engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Free();
     m_slots.clear();
+    m_shopTween.Free();
+    for (engine::Owned<PanelPriceToBuy>& panel : m_gemPanels) panel->Free();
+    m_gemPanels.clear();
+    m_panelBuy = nullptr;
     SScreen::Free();
 }
 

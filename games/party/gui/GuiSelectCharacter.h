@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/GrowIn.h"
+#include "games/party/gui/GuiPopupBuy.h"
+#include "games/party/utils/RingScrollUI.h"
 
 namespace QEL::Gui {
 
@@ -22,8 +26,14 @@ struct CharacterData {
 /// One character of the grid: its picture and, while locked, a lock. A tap picks it, or shows its price.
 class ContentSlotPlayer final : public Pavo::SScreen {
 public:
+    static constexpr float kGlowMs = 1000;
+
     ContentSlotPlayer(GuiSelectCharacter& owner, const CharacterData& data);
     void OnUnlockCharacter();
+    /// A purchase: the slot shakes, glows, and then tells the screen.
+    void StartPurchaseShake();
+    void Update(float dt) override;
+    void Free() override;
 
     CharacterData data;
 
@@ -32,8 +42,12 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnEndShake();
 
     engine::Ref<GuiSelectCharacter> m_guiParent;
+    std::unique_ptr<Utils::Shake> m_shake;
+    engine::Ref<engine::SceneObject> m_goFx;
+    float m_timeFx = 0;  ///< ms
 };
 
 /// Where each human picks a character, one screen for each: a grid of every character of the game data, the model
@@ -55,6 +69,8 @@ public:
 
     void OnSelectCharacter(int idChar);
     void OnActiveBuy(int id, int price);
+    /// A bought character's slot has stopped shaking: it unlocks, and the choice can be confirmed.
+    void OnFinishShake();
     void OnReturnSelectPlayer();
     void OnValidateReturn();
     void OnCallNextPopup(int type);
@@ -81,6 +97,14 @@ private:
     void RebuildModel(int id);
     void OnActiveIconStarBuy(int icon);
     void OnShowBuyPlayer(bool show);
+    void ShowPanelPriceToBuy();
+    /// The gem panel slides out; once out, it goes.
+    void DestroyPanelPriceToBuy();
+    void OnPanelHidden(engine::Ref<PanelPriceToBuy> gone);
+    void OnBuy();
+    /// The player said yes to a purchase.
+    void OnApplyBuy();
+    void OpenChooseTime();
     void SendCharacterAnalytics() const;
 
     int totalGems = 0;
@@ -98,6 +122,11 @@ private:
     float m_endTimer = 0;
     float m_idleTimer = 0;
     std::string m_nameButtonCheck;
+    GrowIn m_shopTween;
+    /// The panels on the screen: the one that shows, and any still sliding out.
+    std::vector<engine::Owned<PanelPriceToBuy>> m_gemPanels;
+    engine::Ref<PanelPriceToBuy> m_panelBuy;
+    bool m_viewPanel = false;
 };
 
 }  // namespace QEL::Gui

@@ -1,5 +1,6 @@
 #include "games/party/gui/Hud.h"
 
+#include <cmath>
 #include <set>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -7,18 +8,26 @@
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiButton.h"
 #include "frameworks/pavo/gui/GuiButtonState.h"
+#include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/tween/Interpolate.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/party/board/BoardCamera.h"
 #include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PlayerAvatar.h"
 #include "games/party/core/BaseMinigame.h"
+#include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
 #include "games/party/gui/UiStage.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -62,6 +71,33 @@ public:
     }
     void ShowBanner(const std::string& clip, std::string_view textId, int number) override {
         if (hud) hud->ShowBanner(clip, textId, number);
+    }
+    void SetTargetCountReact(int toadsToWin, int colorIdx, int round) override {
+        if (hud) hud->SetTargetCountReact(toadsToWin, colorIdx, round);
+    }
+    void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) override {
+        if (hud) hud->ShowFishingScore(position, index, score, win);
+    }
+    void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) override {
+        if (hud) hud->ShowBalloonScore(position, index, score, win);
+    }
+    void SetDivePlayersLabels(int index, engine::Vec3 position) override {
+        if (hud) hud->SetDivePlayersLabels(index, position);
+    }
+    void HideDivePlayersLabels() override {
+        if (hud) hud->HideDivePlayersLabels();
+    }
+    void SetDiveGoalTimer(float ratio) override {
+        if (hud) hud->SetDiveGoalTimer(ratio);
+    }
+    void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) override {
+        if (hud) hud->ShowKayakPlayerTapIcon(index, phase, show);
+    }
+    void UpdateTapAlertPosition(int index, engine::Vec3 position) override {
+        if (hud) hud->UpdateTapAlertPosition(index, position);
+    }
+    void SetPlayerGoalDistance(int playerId, float ratio) override {
+        if (hud) hud->SetPlayerGoalDistance(playerId, ratio);
     }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
@@ -138,7 +174,10 @@ void Hud::OnCreate() {
         m_tween->OnUpdate = {this, &Hud::OnUpdateAnimation};
         m_tween->OnCompleted = {this, &Hud::OnCompletedAnimation};
     }
-    if (OnBoard()) ResetAfterRollDice();
+    if (OnBoard()) {
+        CreateStepCounters();
+        CreatePlayerLayouts();
+    }
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
     OnShowAlertGlow(false);
@@ -175,7 +214,10 @@ void Hud::ShowScoreText(int playerId, int value) {
 
 bool Hud::SetScore(int playerId, int value) {
     if (OnBoard()) {
-        ShowScoreText(playerId, value);
+        if (dataRefreshScore) return false;
+        for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+            if (layout) layout->SetScore(playerId, value);
+        }
         return false;
     }
     const int id = Id();
@@ -263,17 +305,62 @@ void Hud::OpenPause() {
     AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
 }
 
-void Hud::ShowDiceButton(int playerId) {
-    const std::string button = "mcGuiBtnSinglePlayer" + N(playerId);
-    if (!ExistsControl(button)) return;
-    SetControlVisible(button, true);
-    SetControlVisible("mcGuiSelectShadowP" + N(playerId), true);
+void Hud::OnSetParyBoardTarget(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->OnSetParyBoardTarget(playerId);
+    }
+    const int shown = std::clamp(playerId, 0, 3);
+    for (std::size_t i = 0; i < m_hudP.size(); ++i) {
+        if (m_hudP[i]) m_hudP[i]->canvas()->SetVisible(static_cast<int>(i) == shown);
+    }
+}
+
+engine::Ref<HudPlayer> Hud::VisibleLayout() const {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout && layout->canvas() && layout->canvas()->visible()) return layout.ref();
+    }
+    return nullptr;
+}
+
+void Hud::OnBeginPlayerTurn(int playerId, bool isAi) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->OnBeginPlayerTurn(playerId, isAi);
+    }
+}
+
+void Hud::ShowDiceButton(int playerId, bool isAi) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ShowDiceButton(playerId, isAi);
+    }
 }
 
 void Hud::ResetAfterRollDice() {
-    for (int player = 0; player < 4; ++player) {
-        SetControlVisible("mcGuiBtnSinglePlayer" + N(player), false);
-        SetControlVisible("mcGuiSelectShadowP" + N(player), false);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ResetAfterRollDice();
+    }
+}
+
+void Hud::SetCrowns() {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->SetCrowns();
+    }
+}
+
+void Hud::ActivatePowerUp(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ActivatePowerUp(playerId);
+    }
+}
+
+void Hud::ActivatePlayerHudFx(int player, bool isVictim) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->ActivatePlayerHudFx(player, isVictim);
+    }
+}
+
+void Hud::TurnOnPupButton(int playerId) {
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->TurnOnPupButton(playerId);
     }
 }
 
@@ -312,6 +399,131 @@ void Hud::ShowBanner(const std::string& clip, std::string_view textId, int numbe
     banner->SetCallback({this, &Hud::OnBannerEnd});
 }
 
+void Hud::SetTargetCountReact(int toadsToWin, int colorIdx, int round) {
+    const std::string count = std::to_string(toadsToWin);
+    for (const char* name : {"mcGuiColor11", "mcGuiTxtDescription1", "mcGuiTxtDescription1S", "mcGuiScreensBg1"})
+        SetControlVisible(name, true);
+    SetControlFrame("mcGuiColor11", colorIdx);
+    for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
+        if (!ExistsControl(name)) continue;
+        if (const engine::Ref<GuiText> text = GetControl<GuiText>(name)) text->SetTextRaw(count);
+    }
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    const engine::Ref<GuiEffect> banner = screen->CreateGuiEffect("mcGuiMessageRound", *screen->canvas());
+    if (!banner) return;
+    // The shadow texts are optional in a banner.
+    for (const char* name : {"mcGuiTextMinigame", "mcGuiTextMinigameS"}) {
+        if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_MESSAGE_ROUND_NUMBER", "#", round);
+    }
+    for (const char* name : {"mcGuiTxtDescription1", "mcGuiTxtDescription1S"}) {
+        if (banner->ExistsControl(name)) banner->SetControlTextReplace(name, "STR_REP_CATCHNUMBER", "N", toadsToWin);
+    }
+    banner->SetControlFrame("mcGuiColor11", colorIdx);
+}
+
+engine::Vec2 Hud::PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX) {
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera || !ExistsControl(control)) return {};
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    const engine::Vec3 p = Common::GetPositionInRect({screen.x, screen.y}, m_canvas->gameObject()->rect(),
+                                                     Global::Shared().uiCamera, true);
+    const engine::Ref<GuiControl> anchor = GetControl(control);
+    anchor->SetX(p.x + shiftX);
+    anchor->SetY(-p.y);
+    return {p.x, p.y};
+}
+
+void Hud::ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind) {
+    const engine::Ref<GuiEffect> label =
+        SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
+    if (!label) return;
+    if (win) {
+        for (const char* name : {"mcGuiTextBonus", "mcGuiTextBonusS"}) label->SetControlVisible(name, false);
+    }
+    label->SetControlVisible("mcGuiImageGem", false);
+    for (const char* name : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"}) {
+        if (!label->ExistsControl(name)) continue;
+        label->SetControlTextReplace(name, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", win ? "N" : loseFind,
+                                     std::abs(score));
+    }
+}
+
+void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win) {
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    const float dx = position.x >= 0 ? -0.6f : 0.6f;
+    const float dy = position.y >= 0 ? 1.5f : 1.6f;
+    PlaceOverWorld(anchor, position + engine::Vec3{dx, dy, 0});
+    ShowGemsLabel(anchor, score, win, "N");
+}
+
+void Hud::ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) {
+    constexpr float kShiftRight = 25;
+    const std::string anchor = "mcGuiContScoreP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    PlaceOverWorld(anchor, position + engine::Vec3{0, 1, 0}, kShiftRight);
+    ShowGemsLabel(anchor, score, win, "-N");
+}
+
+void Hud::SetDivePlayersLabels(int index, engine::Vec3 position) {
+    const std::string textId = index == 0                                      ? "STR_REP_PLAYER_1"
+                               : index == 1 && Global::Shared().numHumans == 2 ? "STR_REP_PLAYER_2"
+                                                                               : "STR_REP_PLAYER_COM";
+    // Computer players get no label.
+    if (textId == "STR_REP_PLAYER_COM") return;
+    const std::string anchor = "mcGuiContentTrackP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    engine::Owned<SScreen> label = MakeScreen<SScreen>("mcGuiContentDiveTurn");
+    if (label->clip()) label->clip()->GotoAndStop(20);
+    label->SetControlText("mcGuiText", textId);
+    label->SetParent(GetControl(anchor)->canvas()->gameObject());
+    m_diveLabels.push_back(std::move(label));
+    PlaceOverWorld(anchor, position);
+}
+
+void Hud::HideDivePlayersLabels() {
+    for (int player = 0; player < 4; ++player) SetControlVisible("mcGuiContentTrackP" + N(player), false);
+}
+
+void Hud::SetDiveGoalTimer(float ratio) {
+    if (const engine::Ref<GuiControl> minimap = ExistsControl("mcGuiMinimap1") ? GetControl("mcGuiMinimap1") : nullptr;
+        minimap && minimap->clip())
+        minimap->clip()->GotoAndStop(ratio);
+}
+
+void Hud::ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) {
+    // Only the humans' kayaks show their icons.
+    if (index > 1 || (index == 1 && Global::Shared().numHumans == 1) || index < 0) return;
+    const std::string anchor = "mcGuiContentTapP" + N(index);
+    if (!ExistsControl(anchor)) return;
+    if (!show) {
+        SetControlVisible(anchor, false);
+        return;
+    }
+    engine::Owned<SScreen>& alert = kayackTapAlert[static_cast<std::size_t>(index)];
+    if (alert) alert->Free();
+    alert = MakeScreen<SScreen>("mcGuiContentKayakAlert" + phase + "P" + N(index));
+    alert->SetParent(GetControl(anchor)->canvas()->gameObject());
+    SetControlVisible(anchor, false);
+    if (alert->clip()) alert->clip()->GotoAndPlay(1, false);
+    if (phase == "Star") CreateFxOnMinigameHud("FxContainerP" + N(index), "guiFxKayakWarnP" + N(index));
+    SetControlVisible(anchor, true);
+}
+
+void Hud::UpdateTapAlertPosition(int index, engine::Vec3 position) {
+    if (index > 1 || index < 0) return;
+    const std::string anchor = "mcGuiContentTapP" + N(index);
+    if (ExistsControl(anchor)) PlaceOverWorld(anchor, position);
+}
+
+void Hud::SetPlayerGoalDistance(int playerId, float ratio) {
+    const std::string name = "mcGuiMinimapP" + N(playerId);
+    if (!ExistsControl(name)) return;
+    if (const engine::Ref<GuiControl> minimap = GetControl(name); minimap && minimap->clip())
+        minimap->clip()->GotoAndStop(std::clamp(ratio, 0.f, 1.f));
+}
+
 void Hud::OnBannerEnd(GuiEffect& fx) {
     fx.isAwaitingDelete = true;
     if (BaseMinigame* game = BaseMinigame::instance()) game->OnBannerEnd();
@@ -329,14 +541,8 @@ void Hud::OnMinigameStartMsgEnd(GuiEffect* fx) {
 }
 
 void Hud::CreateFxOnMinigameHud(std::string_view cntrlName, const std::string& fxName) {
-    const engine::Ref<engine::SceneObject> prefab =
-        AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, fxName);
-    const engine::Ref<GuiControl> control = GetControl(cntrlName);
-    if (!prefab || !control) return;
-    engine::SceneObject& effect = engine::Clone(*prefab);
-    effect.transform().SetParent(control->canvas()->gameObject()->transform(), engine::Keep::Local);
-    effect.transform().SetLocalPosition({0, 0, -50});
-    PlayWithChildren(effect);
+    if (const engine::Ref<engine::SceneObject> effect = HudPlayer::CloneFxUnder(*this, cntrlName, fxName))
+        PlayWithChildren(*effect);
 }
 
 void Hud::OnShowAlertGlow(bool validate) {
@@ -434,7 +640,205 @@ void Hud::Update(float dt) {
         m_fxPractice = CreateGuiEffect("mcGuiMessagePracticeHUD");
     }
     for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
+    for (const engine::Owned<SScreen>& alert : kayackTapAlert) {
+        if (alert) alert->Update(dt);
+    }
     SScreen::Update(dt);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Update(dt);
+    }
+    if (OnBoard()) UpdateGemFlight(dt);
+}
+
+void Hud::CreateStepCounters() {
+    for (int n = 1; n <= 4; ++n) {
+        engine::Owned<SScreen>& counter = stepCounters.at(static_cast<std::size_t>(n - 1));
+        counter = MakeScreen<SScreen>("mcGuiContentStepsP" + std::to_string(n));
+        if (const engine::Ref<GuiControl> holder = GetControl("mcGuiContStepsP" + std::to_string(n)))
+            holder->canvas()->AddChild(*counter->canvas());
+        counter->canvas()->SetVisible(false);
+    }
+}
+
+engine::Ref<SScreen> Hud::StepCounter(int player) const {
+    if (player < 0 || player >= static_cast<int>(stepCounters.size())) return nullptr;
+    return stepCounters[static_cast<std::size_t>(player)].ref();
+}
+
+void Hud::UpdateStepCounterPos(int player) {
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(player);
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (!avatar || !ExistsControl(anchor)) return;
+    const engine::Vec2 p = PlaceOverWorld(anchor, avatar->transform().position());
+    // Above the figure's head, by its size.
+    const int character = Global::Shared().avatar.at(static_cast<std::size_t>(player));
+    const DataCharacter* data = Settings::gameData().GetCharacterData(character - 1);
+    const std::size_t size = static_cast<std::size_t>(std::clamp(data ? data->sizeIndex : 0, 0, 3));
+    GetControl(anchor)->SetY(-p.y - Global::arrowOffsetYHUD.at(size));
+}
+
+// --- The gems' flight ---
+
+namespace {
+constexpr float kFirstGemDelay = 500;  ///< ms after the square's effect
+constexpr float kGemWait = 100;        ///< ms a gem shows before it flies
+constexpr float kGemGravity = 0.1f, kGemSpeed = 0.3f;
+constexpr const char* kTrail = "containerFxTrail";
+}  // namespace
+
+bool Hud::ShowCameraFade(std::string_view fadeName) {
+    if (!SApplication::ExistsAnimation(std::string(fadeName))) return false;
+    const engine::Ref<GuiEffect> fade = CreateGuiEffect(std::string(fadeName));
+    if (!fade) return false;
+    fade->SetCallback({this, &Hud::OnCameraFadeEnd});
+    return true;
+}
+
+void Hud::OnCameraFadeEnd(GuiEffect& fx) {
+    fx.isAwaitingDelete = true;
+    const PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+    if (const engine::Ref<PartyBoard::BoardCamera> camera = board ? board->Camera() : nullptr)
+        camera->SurpriseSequence();
+}
+
+void Hud::SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore) {
+    if (!blue) return;
+    dataRefreshScore = std::array<int, 3>{playerId, preScore, totalScore};
+    m_gemsToCreate = totalScore - preScore;
+}
+
+void Hud::PlayGemFx(int playerId, bool blue) {
+    if (const engine::Ref<HudPlayer> layout = VisibleLayout()) layout->PlayGemFx(playerId, blue);
+    if (!blue) return;
+    m_delayGemUI = kFirstGemDelay;
+    CreateTrailFx(playerId);
+}
+
+void Hud::DropGem() {
+    if (!m_goGem) return;
+    m_goGem->transform().SetParent(nullptr);
+    engine::Destroy(m_goGem);
+    m_goGem = nullptr;
+}
+
+void Hud::CreateTrailFx(int index) {
+    if (m_gemsToCreate < 1) return;
+    DropGem();
+    m_playerIdFx = index;
+    if (m_delayGemUI > 0) return;
+    const engine::Ref<PartyBoard::PlayerAvatar> avatar = PartyBoard::PlayerAvatar::Of(index);
+    const engine::Ref<HudPlayer> layout = VisibleLayout();
+    const std::string target = "FxContainerP" + N(index);
+    if (!avatar || !layout || !ExistsControl(kTrail) || !layout->ExistsControl(target)) return;
+    engine::Vec3 start = avatar->transform().position();
+    if (const engine::Ref<engine::SceneObject> pivot = avatar->object().FindChild("GemPivot"))
+        start = start + pivot->transform().localPosition();
+    const engine::Vec2 p = PlaceOverWorld(kTrail, start);
+    if (const engine::Ref<engine::SceneObject> prefab =
+            AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "GemUI")) {
+        engine::SceneObject& gem = engine::Clone(*prefab);
+        gem.transform().SetParent(GetControl(kTrail)->canvas()->gameObject()->transform(), engine::Keep::Local);
+        gem.transform().SetLocalPosition({});
+        if (const engine::Ref<engine::SceneObject> model = gem.FindChild("Model")) {
+            if (const auto animator = model->GetComponent<engine::Animator>()) animator->Play("GemUI_loop");
+        }
+        m_goGem = &gem;
+    }
+    const engine::Ref<GuiControl> end = layout->GetControl(target);
+    m_trailInitTimer = kGemWait;
+    m_trailInitPos = {std::trunc(p.x), std::trunc(-p.y)};
+    m_trailEndPos = {std::trunc(end->x()), std::trunc(end->y())};
+    --m_gemsToCreate;
+}
+
+void Hud::UpdateGemFlight(float dt) {
+    if (m_movement) {
+        const engine::Ref<GuiControl> trail = GetControl(kTrail);
+        trail->SetX(m_movement->x());
+        trail->SetY(m_movement->y());
+        m_movement->Update(dt);
+    }
+    if (m_trailInitTimer > 0 && (m_trailInitTimer -= dt) <= 0) {
+        m_trailInitTimer = 0;
+        m_movement = engine::MakeOwned<ParametricParabolicMovement>(m_trailInitPos.x, m_trailInitPos.y, m_trailEndPos.x,
+                                                                    m_trailEndPos.y, kGemGravity, kGemSpeed);
+        m_movement->endCallback = {this, &Hud::OnEndMovement};
+    }
+    if (m_delayGemUI > 0 && (m_delayGemUI -= dt) <= 0) {
+        m_delayGemUI = 0;
+        CreateTrailFx(m_playerIdFx);
+    }
+}
+
+void Hud::OnEndMovement(ParametricParabolicMovement& move) {
+    move.Free();
+    m_movement = nullptr;
+    if (const engine::Ref<HudPlayer> layout = VisibleLayout())
+        layout->CreateFxOnHud("FxContainerP" + N(m_playerIdFx), "guiFxGemGet");
+    RefreshScore();
+    DropGem();
+    if (m_gemsToCreate > 0) CreateTrailFx(m_playerIdFx);
+}
+
+void Hud::RefreshScore() {
+    if (!dataRefreshScore) return;
+    std::array<int, 3>& count = *dataRefreshScore;
+    ++count[1];
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->SetScore(count[0], count[1]);
+    }
+    if (count[1] >= count[2]) dataRefreshScore.reset();
+}
+
+void Hud::ShowStepCounter(int player, int steps) {
+    UpdateStepCounterPos(player);
+    if (const engine::Ref<SScreen> counter = StepCounter(player)) counter->canvas()->SetVisible(true);
+    RefreshStepCounter(player, steps);
+}
+
+void Hud::RefreshStepCounter(int player, int steps) {
+    const engine::Ref<SScreen> counter = StepCounter(player);
+    if (!counter) return;
+    counter->canvas()->SetVisible(true);
+    for (const char* text : {"mcGuiTextSteps", "mcGuiTextStepsS"})
+        counter->SetControlTextReplace(text, "STR_REP_NUMBER", "N", steps);
+}
+
+void Hud::HideStepCounter(int player) {
+    if (const engine::Ref<SScreen> counter = StepCounter(player)) counter->canvas()->SetVisible(false);
+}
+
+void Hud::ShowReactionMessage(int player, int reaction, int value) {
+    using Reaction = PartyBoard::PlayerAvatar::ReactionType;
+    const std::string anchor = "mcGuiContStepsP" + N(player);
+    if (reaction > static_cast<int>(Reaction::AllIn) || !ExistsControl(anchor)) return;
+    const auto kind = static_cast<Reaction>(reaction);
+    const bool win =
+        IsOneOf(reaction, {static_cast<int>(Reaction::BlueSquare), static_cast<int>(Reaction::DoubleBlueSquare),
+                           static_cast<int>(Reaction::BigGemSquare), static_cast<int>(Reaction::ThiefUser),
+                           static_cast<int>(Reaction::AllIn), static_cast<int>(Reaction::HiddenSquare)});
+    const bool loss = kind == Reaction::RedSquare || kind == Reaction::DoubleRedSquare;
+    if (!win && !loss) return;
+    const engine::Ref<GuiEffect> label =
+        SScreen::CreateGuiEffect(win ? "mcGuiGemsWin" : "mcGuiGemsLose", *GetControl(anchor)->canvas(), 1);
+    if (!label) return;
+    // The hidden square's label keeps its bonus line.
+    if (win && kind != Reaction::HiddenSquare) {
+        label->SetControlVisible("mcGuiTextBonus", false);
+        label->SetControlVisible("mcGuiTextBonusS", false);
+    }
+    for (const char* text : {"mcGuiTextGems", "mcGuiTextGemsS1", "mcGuiTextGemsS2"})
+        label->SetControlTextReplace(text, win ? "STR_REP_GEMS_WIN" : "STR_REP_GEMS_LOSE", "N", std::abs(value));
+}
+
+void Hud::CreatePlayerLayouts() {
+    for (int n = 1; n <= 4; ++n) {
+        engine::Owned<HudPlayer>& layout = m_hudP.at(static_cast<std::size_t>(n - 1));
+        layout = MakeScreen<HudPlayer>("mcGuiPartyModeHud" + std::to_string(n) + "P", *this, n);
+        layout->canvas()->SetVisible(false);
+        const engine::Ref<GuiControl> holder = GetControl("containerHudP" + std::to_string(n));
+        if (holder) holder->canvas()->AddChild(*layout->canvas());
+    }
 }
 
 void Hud::Free() {
@@ -445,6 +849,18 @@ void Hud::Free() {
     }
     for (engine::Owned<SScreen>& message : m_winnerMsg) message->Free();
     m_winnerMsg.clear();
+    for (engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Free();
+        layout = nullptr;
+    }
+    for (engine::Owned<SScreen>& counter : stepCounters) {
+        if (counter) counter->Free();
+        counter = nullptr;
+    }
+    if (m_movement) m_movement->Free();
+    m_movement = nullptr;
+    DropGem();
+
     SScreen::Free();
     if (s_instance.Exists() && s_instance->Get() == this) *s_instance = {};
     if (m_tween) m_tween->Free();

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frameworks/pavo/movement/ParametricParabolicMovement.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/party/core/MinigameHud.h"
+#include "games/party/gui/HudPlayer.h"
 
 namespace Pavo {
 class GuiButton;
@@ -41,6 +44,15 @@ public:
     void ShowMinigameStartMessage(int idMinigame);
     void StartMsgFinishGame(bool timeOut);
     void ShowBanner(const std::string& clip, std::string_view textId, int number);
+    void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
+    void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
+    void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win);
+    void SetDivePlayersLabels(int index, engine::Vec3 position);
+    void HideDivePlayersLabels();
+    void SetDiveGoalTimer(float ratio);
+    void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show);
+    void UpdateTapAlertPosition(int index, engine::Vec3 position);
+    void SetPlayerGoalDistance(int playerId, float ratio);
     void OnShowAlertGlow(bool validate);
     void OnApplyBounce(int winId);
     void ShowMsgWinner();
@@ -48,9 +60,40 @@ public:
     void OnMinigameStartMsgEnd(Pavo::GuiEffect* fx);
     void CreateFxOnMinigameHud(std::string_view cntrlName, const std::string& fxName);
 
-    // The board's roll buttons and score panels.
-    void ShowDiceButton(int playerId);
+    // The board's player panels: four layouts, of which the current player's shows. Each call goes on to all four.
+    /// A turn starts: only the layout of `playerId` shows (the fourth for any higher number).
+    void OnSetParyBoardTarget(int playerId);
+    void OnBeginPlayerTurn(int playerId, bool isAi);
+    void ShowDiceButton(int playerId, bool isAi = false);
     void ResetAfterRollDice();
+    void SetCrowns();
+    void ActivatePowerUp(int playerId);
+    void ActivatePlayerHudFx(int player, bool isVictim = false);
+    void TurnOnPupButton(int playerId);
+    // Over the pieces: the step counter of a walk and the gem label of a reaction. `player` is an index.
+    void ShowStepCounter(int player, int steps);
+    void RefreshStepCounter(int player, int steps);
+    void UpdateStepCounterPos(int player);
+    void HideStepCounter(int player);
+    /// Nothing for a reaction with no gems to show, or above the last kind.
+    void ShowReactionMessage(int player, int reaction, int value);
+    engine::Ref<Pavo::SScreen> StepCounter(int player) const;
+
+    // Gems won on a blue square fly one by one from the piece to its panel, which counts up as each lands.
+    /// Only a blue square's gain is counted up; meanwhile the panels show no other score.
+    void SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore);
+    void PlayGemFx(int playerId, bool blue);
+    /// [player, shown, target] while a count-up runs.
+    const std::optional<std::array<int, 3>>& refreshScore() const { return dataRefreshScore; }
+
+    /// The fade of the board camera's surprise shots; its end moves the shot on. False without its clip.
+    bool ShowCameraFade(std::string_view fadeName);
+
+    /// The layout that shows, or none before the first turn.
+    engine::Ref<HudPlayer> VisibleLayout() const;
+
+    /// Per player: 0 no crown, 1 a crown just gained, 2 a crown held. The layouts share it.
+    std::array<int, 4> playersCrown{};
 
     // The countdown clip "mcGuiCountdown", absent on the board.
     bool HasCountdown() const { return ExistsControl("mcGuiCountdown"); }
@@ -64,11 +107,24 @@ protected:
 
 private:
     void OnCreate() override;
+    /// Puts a control over a point of the world, as the main camera sees it, `shiftX` to its right, in the HUD's
+    /// coordinates; gives that point.
+    engine::Vec2 PlaceOverWorld(std::string_view control, engine::Vec3 world, float shiftX = 0);
+    /// A floating label of won or lost gems on the anchor; `find` is what the score replaces in the text.
+    void ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind);
     void OpenPause();
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
     void OnBannerEnd(Pavo::GuiEffect& fx);
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }
     void OnCountdownEnd();
+    void CreatePlayerLayouts();
+    void CreateStepCounters();
+    void CreateTrailFx(int index);
+    void OnCameraFadeEnd(Pavo::GuiEffect& fx);
+    void UpdateGemFlight(float dt);
+    void OnEndMovement(Pavo::ParametricParabolicMovement& move);
+    void RefreshScore();
+    void DropGem();
     void StartPulse(int stage, float from, float to, float ms);
     void OnUpdateAnimation(Pavo::Interpolate& tween);
     void OnCompletedAnimation(Pavo::Interpolate& tween);
@@ -88,6 +144,18 @@ private:
     std::vector<engine::Owned<Pavo::SScreen>> m_winnerMsg;
     std::vector<engine::Ref<Pavo::GuiControl>> m_listBounce;
     engine::Owned<Pavo::Interpolate> m_tweenBounce;
+    std::array<engine::Owned<HudPlayer>, 4> m_hudP;
+    std::array<engine::Owned<Pavo::SScreen>, 4> stepCounters;
+    std::optional<std::array<int, 3>> dataRefreshScore;
+    int m_gemsToCreate = 0;
+    float m_delayGemUI = 0;      ///< ms
+    float m_trailInitTimer = 0;  ///< ms
+    int m_playerIdFx = 0;
+    engine::Vec2 m_trailInitPos, m_trailEndPos;
+    engine::Owned<Pavo::ParametricParabolicMovement> m_movement;
+    engine::Ref<engine::SceneObject> m_goGem;
+    std::vector<engine::Owned<Pavo::SScreen>> m_diveLabels;
+    std::array<engine::Owned<Pavo::SScreen>, 2> kayackTapAlert;  ///< A human's tap icon, by slot.
 };
 
 }  // namespace QEL::Gui

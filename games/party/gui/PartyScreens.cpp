@@ -108,27 +108,59 @@ public:
             for (const char* text : {"mcGuiTextMinigame", "mcGuiTextMinigameS"}) banner.SetControlText(text, name);
         });
     }
-    void BeginPlayerTurn(int player, bool) override {
-        if (const engine::Ref<Hud> hud = Hud::instance()) {
-            for (int slot = 0; slot < 4; ++slot)
-                hud->SetControlVisible("mcGuiTurnP" + std::to_string(slot + 1), slot == player);
-        }
+    void SetBoardTarget(int player) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->OnSetParyBoardTarget(player);
+    }
+    void BeginPlayerTurn(int player, bool isAi) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->OnBeginPlayerTurn(player, isAi);
     }
     void ShowDiceButton(int player) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowDiceButton(player);
     }
     void ActivatePowerUpHud(int player) override {
-        if (const engine::Ref<Hud> hud = Hud::instance())
-            hud->CreateFxOnMinigameHud("mcGuiContentWinnerP" + std::to_string(player + 1), "guiFxGlowSmall");
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ActivatePowerUp(player);
     }
-    void ShowPowerUpMessage(int player) override { Open<GuiPopupMsgPowerup>(player); }
+    void ShowPowerUpMessage(int player) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->TurnOnPupButton(player);
+        Open<GuiPopupMsgPowerup>(player);
+    }
     void ShowHud(bool visible) override {
         if (const engine::Ref<Hud> hud = Hud::instance()) hud->canvas()->SetVisible(visible);
     }
     void ShowScore(int player, int gems) override {
-        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowScoreText(player, gems);
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->SetScore(player, gems);
     }
-    void ActivatePlayerHudFx(int player, bool) override { ActivatePowerUpHud(player); }
+    void SetCrowns() override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->SetCrowns();
+    }
+    void ShowStepCounter(int player, int steps) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowStepCounter(player, steps);
+    }
+    void RefreshStepCounter(int player, int steps) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->RefreshStepCounter(player, steps);
+    }
+    void UpdateStepCounterPos(int player) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->UpdateStepCounterPos(player);
+    }
+    void HideStepCounter(int player) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->HideStepCounter(player);
+    }
+    void ShowReactionMessage(int player, int reaction, int value) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ShowReactionMessage(player, reaction, value);
+    }
+    void SetDataRefreshScore(bool blue, int player, int before, int total) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->SetDataRefreshScore(blue, player, before, total);
+    }
+    void PlayGemFx(int player, bool blue) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->PlayGemFx(player, blue);
+    }
+    bool ShowCameraFade(std::string_view clip) override {
+        const engine::Ref<Hud> hud = Hud::instance();
+        return hud && hud->ShowCameraFade(clip);
+    }
+    void ActivatePlayerHudFx(int player, bool victim) override {
+        if (const engine::Ref<Hud> hud = Hud::instance()) hud->ActivatePlayerHudFx(player, victim);
+    }
 };
 
 // Both are stateless, so one of each serves every launch; the seams themselves are dropped with each launch.

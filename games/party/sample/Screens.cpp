@@ -65,7 +65,9 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{10, "🎈"}}) {
+    for (const auto& [id, emoji] :
+         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
+          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -90,6 +92,28 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_closegap", Emoji("🚪", 200));
     clips.Still("gui_popups_help_balloon", Emoji("🎈", 200));
     clips.Still("gui_popups_help_blink", Emoji("🐚", 200));
+    clips.Still("gui_popups_help_countreact", Emoji("🐸", 200));
+    clips.Still("gui_popups_help_bumpercups", Emoji("☕", 200));
+    clips.Still("gui_popups_help_gemroulette", Emoji("💎", 200));
+    clips.Still("gui_popups_help_fishing", Emoji("🎣", 200));
+    clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
+    clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
+    clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
+    // The dive's way to the goal, filling as the time runs.
+    std::vector<Art> way;
+    for (int step = 0; step <= 10; ++step) {
+        Picture bar(300, 40);
+        bar.Box({0, 0}, {300, 40}, Color{1, 1, 1, 0.7f}, 20);
+        if (step > 0)
+            bar.Box({-150 + 15.f * static_cast<float>(step), 0}, {30.f * static_cast<float>(step), 30}, kBlue, 15);
+        bar.Emoji("🏁", {130, 0}, 34);
+        way.push_back(bar);
+    }
+    clips.Flipbook("goal_way", way);
+    // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
+    const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
+    clips.Flipbook("frog_colours",
+                   {swatch(kRed), swatch(kGreen), swatch(kYellow), swatch(kInk), swatch(kInk), swatch(kBlue)});
     // Arrows that point at the name as it spins, and stop on a square when it lands.
     for (const auto& [name, emoji] : {std::pair{"arrow", "◀️"}, std::pair{"arrow_right", "▶️"}}) {
         std::vector<Art> frames(5, Emoji(emoji, 60));
@@ -133,14 +157,16 @@ void AddTransitions(ScreenSet& screens) {
         screens.Add(name, kTransition).Clip("mcGuiBg", "gui_special_in");
 }
 
-/// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup.
-ScreenSketch& Readys(ScreenSketch& popup, float y) {
+/// Ready buttons, press hints and player marks of one or two humans, at the bottom of a popup; with `plates`, each
+/// on a plate of the player's colour (for popups that hide the second plate with one human).
+ScreenSketch& Readys(ScreenSketch& popup, float y, bool plates = true) {
     for (int human = 1; human <= 2; ++human) {
         const float x = human == 1 ? -160 : 160;
         const std::string n = std::to_string(human);
-        popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y})
-            .Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y})
-            .Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("✔", kInk, {150, 70}),
+        if (plates)
+            popup.Image("mcGuiBaseText" + n, Panel(240, 110, Lerp(kSlotColors[human - 1], kWhite, 0.5f), 20), {x, y});
+        popup.Image("mcGuiBtnPlayer" + n, Emoji(human == 1 ? "🙋" : "🙌", 56), {x - 80, y})
+            .Switch("mcGuiBtnReady" + n, ButtonFace("Ready!", kGreen, {150, 70}), ButtonFace("OK!", kInk, {150, 70}),
                     {x + 30, y})
             .Text("mcGuiPressP" + n, "P" + n, {x - 80, y - 45}, kSmall);
     }
@@ -256,6 +282,35 @@ void AddMenus(SampleGame& sample) {
     }
 }
 
+/// Two humans hand the phone round: each half of the screen is one player's, with its own ready button.
+void AddShareScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    ScreenSketch& share = screens.Add("mcGuiScreenTimetoShare", kMenu);
+    share.Backdrop(kCream, kCream);
+    for (int human = 1; human <= 2; ++human) {
+        const std::string n = std::to_string(human);
+        const Color color = kSlotColors[human - 1];
+        const float x = human == 1 ? -270 : 270;
+        clips.Still("gui_time_share_mask_p" + n, Picture(540, 720).Box({0, 0}, {540, 720}, kWhite));
+        share.Panel({x, 0}, {536, 720}, Lerp(color, kWhite, 0.55f))
+            .Content("mcGuiReady0" + n, {x, 0})
+            .Image("mcGuiBaseReadyP" + n, Picture(300, 300).Disc({0, 0}, 140, Lerp(color, kWhite, 0.25f)), {x, -120})
+            .Image("mcGuiHandP" + n, Emoji("👇", 80), {x, -20})
+            .Text("mcGuiReadyP" + n, "Ready?", {x, -250}, {.size = 40, .color = kInk, .box = {300, 60}})
+            .Button("mcGuiButtonReadyP" + n, ButtonFace("P" + n, color, {180, 110}), {x, -150});
+        screens.Add("mcGuiContentShareP" + n, kPanel)
+            .Text("mcGuiTextMessage", "Player " + n + ", tap your button when you are ready!", kNested + Vec2{0, 130},
+                  {.size = 34, .color = kInk, .box = {460, 140}})
+            .Text("mcGuiTextMessage_s", "STR_EMPTY", kNested + Vec2{0, 130}, kLabel)
+            .Image("mcGuiPlayerTurn",
+                   Panel(300, 120, color, 30).Text("P" + n, {-40, 0}, 64, kWhite).Emoji("✅", {70, 0}, 64),
+                   kNested + Vec2{0, 80});
+    }
+    share.Text("mcGuiTextTitle", "Time to share!", {0, 300}, kTitle)
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280})
+        .InCorner();
+}
+
 void AddCharacterScreens(ScreenSet& screens) {
     for (int player = 1; player <= 2; ++player) {
         const std::string n = std::to_string(player);
@@ -278,7 +333,7 @@ void AddCharacterScreens(ScreenSet& screens) {
             .Clip("mcGuiStar", "owned_mark", {420, 120})
             .Text("mcGuiGemPricePlayer", "STR_EMPTY", {300, -200}, kSmall)
             .Content("mcGuiContFx", {300, 0})
-            .Content("mcGuiContentGem", {300, -230})
+            .Content("mcGuiContentGem", {-250, -200})
             .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
             .InCorner()
             .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 80), {-500, 0})
@@ -292,6 +347,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         .Clip("mcGuiCharacter", "character_pictures", kNested)
         .With("scale", 0.7f)
         .Image("mcGuiLock", Emoji("🔒", 60), kNested + Vec2{40, -45})
+        .Content("mcGuiContentFx", kNested)
         .PlainButton("mcGuiBtnSlot", Blank(140, 150), kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
     board.Backdrop(kGreen, kSky)
@@ -306,10 +362,10 @@ void AddCharacterScreens(ScreenSet& screens) {
     screens.Add("mcGuiContentBoard", kPanel).Clip("mcGuiBoard", "board_pictures", kNested);
     ScreenSketch& view = screens.Add("mcGuiScreenCharactersView", {.stopFrame = 21, .finishFrame = 26});
     view.Backdrop(kPurple, kPink)
-        .Clip("mcGuiBgBoard", "board_badges", {300, 300})
-        .Text("mcGuiTextTitle", "Ready to party?", {0, 320}, kWhiteTitle)
+        .Clip("mcGuiBgBoard", "board_badges", {420, 290})
+        .Text("mcGuiTextTitle", "Ready to party?", {-60, 320}, kWhiteTitle)
         .Content("mcContentCharacters", {0, 0});
-    Readys(view, -250).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
+    Readys(view, -250, false).Button("mcGuiBtnBack", IconFace("⬅️"), {-440, 280}).InCorner();
     for (const char* podium : {"mcGuiContentViewPlayer", "mcGuiContentViewBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
         ScreenSketch& place = screens.Add(podium, kPanel);
@@ -319,29 +375,178 @@ void AddCharacterScreens(ScreenSet& screens) {
             .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -150}, bot ? kSmall : kLabel)
             .Content("mcGuiContFx", kNested);
         if (!bot)
-            place.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 130}, kLabel)
-                .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 130}, kLabel);
+            place.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 180}, kLabel)
+                .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 180}, kLabel);
+    }
+}
+
+/// The board's four layouts of player panels: each shows every player in a corner, and its own player's panel
+/// framed. Layouts 1 and 2 have their player's own-turn look too: a larger panel, the round by the roll button.
+void AddPlayerPanels(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    std::vector<Art> crowns;
+    for (int frame = 1; frame <= 10; ++frame) crowns.push_back(Picture(60, 60).Emoji("👑", {0, 0}, 20.f + 4 * frame));
+    clips.Flipbook("hud_crown", crowns);
+    clips.Flipbook("hud_items", {Emoji("✌️", 50), Emoji("🤟", 50), Emoji("🌀", 50), Emoji("💰", 50), Emoji("🧲", 50)});
+    const Vec2 corners[] = {{-400, 285}, {400, 285}, {-400, -285}, {400, -285}};
+    for (int layout = 1; layout <= 4; ++layout) {
+        ScreenSketch& panels = screens.Add("mcGuiPartyModeHud" + std::to_string(layout) + "P", kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string k = std::to_string(player + 1);
+            const Vec2 at = kNested + corners[player];
+            const float below = player < 2 ? -75.f : 75.f;
+            if (player + 1 == layout) panels.Panel(at, {256, 112}, kYellow);
+            panels.Panel(at, {240, 96}, Lerp(kSlotColors[player], kWhite, 0.4f))
+                .Image("mcGuiColor" + k, Disc(34, kSlotColors[player]), at + Vec2{-95, 0})
+                .Clip("mcGuiImageCharacterP" + k, "character_icons", at + Vec2{-45, 0})
+                .With("scale", 0.8f)
+                .Image("gem" + k, Emoji("💎", 32), at + Vec2{15, 0})
+                .Text("mcGuiScore" + k, "STR_EMPTY", at + Vec2{70, 0}, {.size = 40, .box = {90, 60}})
+                .Clip("mcGuiImageCrown" + k, "hud_crown", at + Vec2{-45, 42})
+                .Clip("mcGuiPowerupP" + k, "hud_items", at + Vec2{0, below})
+                .Content("FxContainerP" + k, at + Vec2{-95, 0});
+        }
+        panels.Text("mcGuiTextRound", "STR_EMPTY", kNested + Vec2{-45, 228}, {.size = 34, .box = {170, 44}})
+            .Text("mcGuiTextRoundTotal", "STR_EMPTY", kNested + Vec2{80, 228}, {.size = 34, .box = {100, 44}});
+        if (layout > 2) continue;
+        const std::string pl = std::to_string(layout);
+        const Vec2 at = kNested + corners[layout - 1];
+        const Color color = kSlotColors[layout - 1];
+        // The own-turn look lights the whole panel up in the player's colour.
+        panels.Image("mcGuiColor" + pl + "_s", Panel(256, 112, color, 24), at)
+            .Clip("mcGuiImageCharacterSelectP" + pl, "character_icons", at + Vec2{-50, 0})
+            .With("scale", 1.2f)
+            .Text("mcGuiTxtScore" + pl + "_s", "STR_EMPTY", at + Vec2{70, 0},
+                  {.size = 52, .color = kWhite, .box = {100, 70}})
+            .Clip("mcGuiImageCrownSelectP" + pl, "hud_crown", at + Vec2{-40, 52})
+            .Text("mcGuiTxtRoundSelectP" + pl, "STR_EMPTY", kNested + Vec2{-45, 228},
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {170, 48}})
+            .Text("mcGuiTxtRoundTotalSelectP" + pl, "STR_EMPTY", kNested + Vec2{80, 228},
+                  {.size = 38, .color = Lerp(color, kInk, 0.4f), .box = {100, 48}})
+            .Image("mcGuiSelectShadowP" + pl, Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}),
+                   kNested + Vec2{0, -210})
+            .Button("mcGuiBtnSinglePlayer" + pl, IconFace("🎲", layout == 1 ? kYellow : kPink, 170),
+                    kNested + Vec2{0, -210});
+    }
+}
+
+/// Over a walking piece, the steps left; over a reacting one, the gems won or lost. And the veil of the camera's
+/// surprise shots: in, then out once the camera has moved.
+void AddPieceLabels(ScreenSet& screens) {
+    for (const bool in : {true, false}) {
+        const std::string name = in ? "gui_popups_common_fade_in" : "gui_popups_common_fade_out";
+        // A small white picture stretched over the screen.
+        const Vec2 stretch{50, 30};
+        screens.clips()
+            .AddClip(name + "_veil", 12)
+            .Add("veil", Picture(64, 64).Box({0, 0}, {64, 64}, kWhite))
+            .JumpTo(0, {.scale = stretch, .alpha = in ? 0.f : 1.f})
+            .GlideTo(11, {.scale = stretch, .alpha = in ? 1.f : 0.f});
+        screens.Add(name, {.stopFrame = 0, .finishFrame = 12}).Clip("mcGuiVeil", name + "_veil");
+    }
+    for (int player = 1; player <= 4; ++player) {
+        screens.Add("mcGuiContentStepsP" + std::to_string(player), kPanel)
+            .Image("disc", Disc(90, kSlotColors[player - 1]), kNested)
+            .Text("mcGuiTextSteps", "STR_EMPTY", kNested, {.size = 56, .color = kWhite, .box = {90, 70}});
+    }
+    for (const auto& [name, color] : {std::pair{"mcGuiGemsWin", kGreen}, std::pair{"mcGuiGemsLose", kRed}}) {
+        screens.Add(name, {.stopFrame = 0, .finishFrame = 40})
+            .Image("bubble", Panel(220, 70, color, 30), kNested + Vec2{0, 90})
+            .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{0, 90}, {.size = 40, .color = kWhite, .box = {200, 56}})
+            .Text("mcGuiTextBonus", "Bonus!", kNested + Vec2{0, 140}, kSmall);
+    }
+}
+
+/// Buying a locked character: the gem panel, the offer, the lack of gems, and the banner of whose turn it is.
+void AddShopScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Flipbook("player_plates", {Panel(300, 300, Lerp(kSlotColors[0], kWhite, 0.4f), 40),
+                                     Panel(300, 300, Lerp(kSlotColors[1], kWhite, 0.4f), 40)});
+    screens.Add("mcGuiContentPanelPrice", kPanel)
+        .Image("plate", Panel(220, 70, kInk, 30), kNested)
+        .Image("gem", Emoji("💎", 40), kNested + Vec2{-65, 0})
+        .Text("mcGuiTextGems", "STR_EMPTY", kNested + Vec2{25, 0}, {.size = 38, .color = kWhite, .box = {140, 56}});
+    const auto offer = [&](const std::string& clip, const std::string& question,
+                           const std::string& info) -> ScreenSketch& {
+        return screens.AddPopup(clip, {760, 560}, kMenu)
+            .Clip("mcGuiCollisionNext", "hit_full")
+            .Clip("mcGuiBaseCharacter", "player_plates", {-180, 40})
+            .Clip("mcGuiImageCharacter", "character_pictures", {-180, 40})
+            .Text("mcGuiTextTitle", "STR_EMPTY", {0, 220}, kTitle)
+            .Text("mcGuiTextQuestion", question, {140, 90}, {.size = 34, .box = {360, 100}})
+            .Text("mcGuiTextInfo", info, {140, 0}, {.size = 28, .box = {360, 80}})
+            .Content("mcGuiContentGem", {140, -70});
+    };
+    offer("mcGuiPopupConfirmBuy", "Buy this friend?", "STR_EMPTY")
+        .Button("mcGuiBtnYes", ButtonFace("Yes", kGreen, {200, 90}), {-130, -200})
+        .Button("mcGuiBtnNo", ButtonFace("No", kRed, {200, 90}), {130, -200});
+    offer("mcGuiPopupNoGems", "Not enough gems yet!", "Win minigames to get more.")
+        .Button("mcGuiBtnNo", ButtonFace("OK", kGreen, {200, 90}), {0, -200});
+    for (int player = 1; player <= 2; ++player) {
+        const std::string n = std::to_string(player);
+        screens.Add("mcGuiPopupChooseTimeP" + n, kBanner)
+            .Panel({0, 0}, {760, 200}, Lerp(kSlotColors[player - 1], kWhite, 0.2f))
+            .Text("mcGuiText", "Player " + n + ", your turn to choose!", {0, 0},
+                  {.size = 52, .color = kWhite, .box = {720, 140}});
     }
 }
 
 void AddHuds(ScreenSet& screens) {
     ScreenSketch& board = screens.Add("mcGuiPartyModeHud", kPanel);
-    const Vec2 corners[] = {{-400, 280}, {400, 280}, {-400, -280}, {400, -280}};
+    for (int layout = 1; layout <= 4; ++layout) board.Content("containerHudP" + std::to_string(layout), {0, 0});
+    for (int player = 1; player <= 4; ++player) board.Content("mcGuiContStepsP" + std::to_string(player), {0, 0});
+    board.Content("containerFxTrail", {0, 0});
+    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300});
+    AddPlayerPanels(screens);
+    AddPieceLabels(screens);
+
+    // The dive's HUD: hearts for each swimmer, the way to the goal, and a place over each lane for the intro's label.
+    ScreenSketch& dive = screens.Add("mcGuiHudDive", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
-        const Vec2 at = corners[player];
-        board.Panel(at, {220, 90}, Lerp(kSlotColors[player], kWhite, 0.4f))
-            .Image("mcGuiTurnP" + n, Emoji("👉", 44), at + Vec2{-130, 0})
-            .Text("mcGuiScore" + n, "STR_EMPTY", at + Vec2{20, 0}, {.size = 40, .box = {160, 60}})
-            .Image("gem" + n, Emoji("💎", 40), at + Vec2{-70, 0})
-            .Content("mcGuiContentWinnerP" + n, at);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        dive.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 90, 300})
+            .Clip("mcGuiHearts" + n, "hearts", {x + 20, 300})
+            .Content("mcGuiContentTrackP" + n, {x, 0})
+            .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
-    board.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
-        .Image("mcGuiSelectShadowP1", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {0, -200})
-        .Button("mcGuiBtnSinglePlayer1", IconFace("🎲", kYellow, 180), {0, -200})
-        .Image("mcGuiSelectShadowP2", Picture(300, 300).Disc({0, 0}, 140, Color{0, 0, 0, 0.25f}), {200, -200})
-        .Button("mcGuiBtnSinglePlayer2", IconFace("🎲", kPink, 180), {200, -200});
-
+    dive.Button("mcGuiBtnPlayer1", IconFace("🤿", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🤿", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🤿", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🤿", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {-140, 220})
+        .Clip("mcGuiMinimap1", "goal_way", {40, 220})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
+    ScreenSketch& kayak = screens.Add("mcGuiHudKayak", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        kayak.Image("mcGuiColor" + n, Disc(30, kSlotColors[player]), {-190, 320 - 44.f * static_cast<float>(player)})
+            .Clip("mcGuiMinimapP" + n, "goal_way", {0, 320 - 44.f * static_cast<float>(player)})
+            .Content("mcGuiContentWinnerP" + n, {-405.f + 270 * static_cast<float>(player), 120});
+    }
+    for (int player = 0; player < 2; ++player) {
+        const std::string n = std::to_string(player + 1);
+        kayak.Content("mcGuiContentTapP" + n, {0, 0}).Content("FxContainerP" + n, {player ? 420.f : -420.f, -280});
+        for (const char* phase : {"1", "2", "3", "4", "Star"}) {
+            const bool star = std::string(phase) == "Star";
+            screens.Add(std::string("mcGuiContentKayakAlert") + phase + "P" + n, kPanel)
+                .Image("mcGuiIcon",
+                       star ? Emoji("⭐", 90)
+                            : Picture(90, 90).Disc({0, 0}, 42, kSlotColors[player]).Text(phase, {0, 0}, 60, kWhite),
+                       kNested);
+        }
+    }
+    kayak.Button("mcGuiBtnPlayer1", IconFace("🛶", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🛶", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🛶", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🛶", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    screens.Add("mcGuiContentDiveTurn", kPanel)
+        .Panel(kNested, {200, 64}, kWhite)
+        .Text("mcGuiText", "STR_EMPTY", kNested, {.size = 36, .box = {180, 50}});
     ScreenSketch& jump = screens.Add("mcGuiHudTimeJump", kPanel);
     const Vec2 spots[] = {{-420, -280}, {420, -280}, {-420, 280}, {420, 280}};
     for (int player = 0; player < 4; ++player) {
@@ -366,7 +571,8 @@ void AddHuds(ScreenSet& screens) {
             .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Text("mcGuiScore" + n + "S", "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Content("mcGuiContBallonP" + n, {x, 240})
-            .Content("mcGuiContentWinnerP" + n, {x, 180});
+            .Content("mcGuiContentWinnerP" + n, {x, 180})
+            .Content("mcGuiContScoreP" + n, {x, 0});
     }
     balloon.Button("mcGuiBtnPlayer1", IconFace("🎈", kOrange, 150), {-420, -280})
         .Button("mcGuiBtnPlayer2", IconFace("🎈", kBlue, 150), {420, -280})
@@ -375,22 +581,66 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
-    // The plain HUD: a score a player along the top, the buttons in the corners.
-    ScreenSketch& plain = screens.Add("mcGuiHud01", kPanel);
+    // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
+    ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
         const float x = -405.f + 270 * static_cast<float>(player);
-        plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+        count.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
             .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
             .Content("mcGuiContentWinnerP" + n, {x, 180});
     }
-    plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
+    count.Image("mcGuiScreensBg1", Panel(240, 110, kCream, 30), {0, 200})
+        .Clip("mcGuiColor11", "frog_colours", {-55, 200})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {50, 200}, {.size = 72, .color = kInk, .box = {110, 90}})
+        .Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
         .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
         .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
+    screens.Add("mcGuiMessageRound", kMessage)
+        .Panel({0, 0}, {640, 260}, kYellow)
+        .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
+        .Clip("mcGuiColor11", "frog_colours", {-240, -45})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
+    // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
+    ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float x = -405.f + 270 * static_cast<float>(player);
+        fishing.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+            .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+            .Content("mcGuiContentWinnerP" + n, {x, 180})
+            .Content("mcGuiContScoreP" + n, {x, 0});
+    }
+    fishing.Button("mcGuiBtnPlayer1", IconFace("🎣", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("🎣", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("🎣", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("🎣", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
         .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
+    // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
+    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
+    // close-the-gates' are the same.
+    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap"}) {
+        ScreenSketch& plain = screens.Add(name, kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string n = std::to_string(player + 1);
+            const float x = -405.f + 270 * static_cast<float>(player);
+            plain.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 60, 300})
+                .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
+                .Content("mcGuiContentWinnerP" + n, {x, 180});
+        }
+        plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
+            .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
+            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+            .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+            .Clip("mcGuiCountdown", "countdown", {0, 60});
+    }
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
         screens.Add(name, kMessage)
             .Panel({0, 0}, {760, 170}, kCream)
@@ -581,11 +831,13 @@ void AddGamePopups(ScreenSet& screens) {
     winner.Button("mcGuiBtnHome", IconFace("🏠"), {-440, -280});
     for (int place = 1; place <= 4; ++place) {
         for (const bool bot : {false, true}) {
-            const float height = 180.f - 40 * static_cast<float>(place);
+            // Tall enough at every place for its number to show below the figure's base.
+            const float height = 210.f - 30 * static_cast<float>(place);
             ScreenSketch& podium =
                 screens.Add("mcGuiPodiumEGPlace" + std::to_string(place) + (bot ? "Bot" : ""), kPanel);
             podium.Panel(kNested + Vec2{0, -height / 2}, {180, height}, place == 1 ? kYellow : kWhite)
-                .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2}, {.size = 56, .box = {100, 70}})
+                .Text("place", std::to_string(place), kNested + Vec2{0, -height / 2 - 15},
+                      {.size = 56, .box = {100, 70}})
                 .Clip("mcGuiBase", "gui_screens_player_base_1", kNested)
                 .Content("mcGuiPodium", kNested)
                 .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -height - 30}, kSmall)
@@ -639,7 +891,27 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_2", "Gem Roulette"},
         {"STR_REP_METAMAP_LEVEL_3", "Close the Gates"},
         {"STR_REP_TUTORIALS_INFO_1", "Tap to jump over the turning arm!"},
+        {"STR_REP_METAMAP_LEVEL_9", "Count the Frogs"},
+        {"STR_REP_TUTORIALS_INFO_9", "Tap when just that many frogs of the colour sit in the pond!"},
+        {"STR_REP_CATCHNUMBER", "Tap at N in the pond!"},
         {"STR_REP_METAMAP_LEVEL_10", "Balloon Pop"},
+        {"STR_REP_METAMAP_LEVEL_13", "Bumper Cups"},
+        {"STR_REP_METAMAP_LEVEL_4", "Fishing"},
+        {"STR_REP_METAMAP_LEVEL_14", "Bakery Dash"},
+        {"STR_REP_METAMAP_LEVEL_6", "Dive!"},
+        {"STR_REP_METAMAP_LEVEL_8", "Kayak Race"},
+        {"STR_REP_TUTORIALS_INFO_8", "Tap when the star shows to paddle faster!"},
+        {"STR_REP_TUTORIALS_INFO_6", "Tap to dive under what comes, and keep away from the shark!"},
+        {"STR_REP_PLAYER_1", "Player 1"},
+        {"STR_REP_PLAYER_2", "Player 2"},
+        {"STR_REP_PLAYER_COM", "COM"},
+        {"STR_REP_TUTORIALS_INFO_14", "Tap to take what the recipe needs as it passes your station!"},
+        {"STR_REP_TUTORIALS_INFO_4", "Tap when your rod bites, but leave the fakes alone!"},
+        {"STR_REP_GEMS_WIN", "+N"},
+        {"STR_REP_GEMS_LOSE", "-N"},
+        {"STR_REP_TUTORIALS_INFO_3", "Tap to slide your door across and keep the balls out of your gate!"},
+        {"STR_REP_TUTORIALS_INFO_2", "Tap to fire across the ring and catch the gems on the way!"},
+        {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
@@ -671,6 +943,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_AWARDS_INFO_02", "Landed on the most surprises"},
         {"STR_REP_AWARDS_INFO_03", "Landed on the most red squares"},
         {"STR_REP_PIZZA_TOTAL", "/N"},
+        {"STR_REP_GEMS_WIN", "+N gems"},
+        {"STR_REP_GEMS_LOSE", "-N gems"},
         {"STR_MESSAGE_MINIGAME_ROUND", "Minigame #"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
@@ -694,7 +968,9 @@ void AddScreens(SampleGame& sample) {
     AddSharedClips(screens.clips());
     AddTransitions(screens);
     AddMenus(sample);
+    AddShareScreens(screens);
     AddCharacterScreens(screens);
+    AddShopScreens(screens);
     AddHuds(screens);
     AddBoardPopups(screens);
     AddGamePopups(screens);

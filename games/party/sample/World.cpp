@@ -1,9 +1,11 @@
+#include <cmath>
 #include <numbers>
 
 #include "frameworks/pavo/bundles/BundleNames.h"
 #include "games/party/board/BoardSquareInfo.h"
 #include "games/party/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -69,6 +71,21 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
                                                     {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
                                                     {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
+    // The flashes of the board's player panels: items gained, used and stolen, gems lost.
+    const std::pair<const char*, Color> panelFlashes[] = {
+        {"guiFxPUGet", kYellow},      {"guiFxPUActivate", kWhite},  {"guiFxPUDouble", kOrange},
+        {"guiFXPUTriple", kOrange},   {"guiFxPUTeleport", kPurple}, {"guiFxPUAllin", kYellow},
+        {"guiFxPUThiefUser", kGreen}, {"guiFxPUThiefVictim", kRed}, {"guiFxGemLose", kRed}};
+    for (const auto& [name, color] : panelFlashes)
+        common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 100)));
+    // The gem that flies from a piece to its panel, in the interface's units.
+    Node gem("GemUI");
+    gem.Add(Shape("Model", engine::Primitive::Sphere, kBlue, {36, 36, 36}).Rotated(0, 0, 45));
+    common.AddTemplate(std::move(gem));
+    for (int slot = 1; slot <= 2; ++slot) {
+        const std::string name = "guiFxKayakWarnP" + std::to_string(slot);
+        common.AddTemplate(InCanvas(ParticleBurst(common, name, kSlotColors[slot - 1], 100)));
+    }
     common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
     // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
     for (int slot = 1; slot <= 4; ++slot) {
@@ -90,6 +107,35 @@ Node SquareModel(SquareType type) {
     return model;
 }
 
+/// The pips of a die of faces 1 to 6, each face on the side that the dice popups turn to the camera for it.
+void AddPips(Node& die) {
+    struct Face {
+        engine::Vec3 normal, u, v;
+    };
+    // By value - 1: the face that shows it faces the camera after the popups' turn for that face slot.
+    const Face faces[] = {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                          {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+                          {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}};
+    // Where the pips of each value sit on a face, in quarters of its width.
+    const std::vector<engine::Vec2> layouts[] = {{{0, 0}},
+                                                 {{-1, 1}, {1, -1}},
+                                                 {{-1, 1}, {0, 0}, {1, -1}},
+                                                 {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}},
+                                                 {{-1, 1}, {1, 1}, {0, 0}, {-1, -1}, {1, -1}},
+                                                 {{-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}}};
+    constexpr float kQuarter = 0.25f, kPip = 0.2f, kPipDepth = 0.05f;
+    for (std::size_t value = 0; value < 6; ++value) {
+        const Face& face = faces[value];
+        for (const engine::Vec2 spot : layouts[value]) {
+            const engine::Vec3 at = face.normal * 0.5f + face.u * (spot.x * kQuarter) + face.v * (spot.y * kQuarter);
+            // Flat along the face's normal, so that only a dot shows on it.
+            const engine::Vec3 depth{std::abs(face.normal.x), std::abs(face.normal.y), std::abs(face.normal.z)};
+            const engine::Vec3 size = engine::Vec3::One * kPip - depth * (kPip - kPipDepth);
+            die.Add(Shape("pip", engine::Primitive::Sphere, kInk, size).At(at.x, at.y, at.z));
+        }
+    }
+}
+
 void AddBoardAssets(content::Game& game) {
     Bundle& board = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_BOARD_COMMON_ASSETS);
     const std::pair<const char*, SquareType> models[] = {{"start_box_model", SquareType::START},
@@ -101,6 +147,7 @@ void AddBoardAssets(content::Game& game) {
     Node dice = Box("Dice_board_special_prefab", kWhite, {0.01f, 0.01f, 0.01f});
     Node faces("special_dice");
     faces.Add(Box("special_dice", kYellow, {1, 1, 1}));
+    AddPips(faces);
     dice.Add(std::move(faces));
     dice.Add(Node("Fxs"));
     board.AddTemplate(std::move(dice));
@@ -269,6 +316,614 @@ void AddShell(content::Game& game) {
     scene.Add(Camera3D({0, 6.5f, -9}, {0, 1.2f, 1}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// A frog of count-and-react: it sits on the ring's edge, hops into the pond while "Inside" is set, and cheers when
+/// a round ends. Its colour number is 1 to 4: blue, red, green, yellow.
+Node JumpFrog(Bundle& bundle, int colour) {
+    constexpr float kOut = 3.4f, kIn = 1.6f, kHop = 0.3f;
+    const Color colors[] = {kBlue, kRed, kGreen, kYellow};
+    const Color color = colors[colour - 1];
+    Node frog("JumpFrog" + std::to_string(colour));
+    Node hopper("Frog");
+    hopper.At(0, 0, kOut);
+    Node monster("Monster");
+    monster.Add(Sphere("body", color, 0.8f).At(0, 0.4f, 0));
+    monster.Add(Sphere("eyeL", kWhite, 0.26f).At(-0.18f, 0.8f, -0.14f));
+    monster.Add(Sphere("eyeR", kWhite, 0.26f).At(0.18f, 0.8f, -0.14f));
+    Graph("FrogCheer")
+        .State("Sit")
+        .State("Cheer", Clip::Pulse(0.5f, 1.3f))
+        .OnTrigger("roundEnded")
+        .Then("Sit")
+        .AttachTo(bundle, monster);
+    hopper.Add(std::move(monster));
+    const auto hop = [](float from, float to) {
+        return Clip()
+            .Keys("localPosition.z", {{0, from}, {kHop, to, engine::Ease::OutQuad}})
+            .Keys("localPosition.y", {{0, 0}, {kHop / 2, 0.7f}, {kHop, 0}});
+    };
+    Graph("FrogHop").State("Out", hop(kIn, kOut)).State("In", hop(kOut, kIn)).While("Inside").AttachTo(bundle, hopper);
+    frog.Add(std::move(hopper));
+    return frog;
+}
+
+/// Count-and-react: a ring of frogs around a pond, turning slowly, with the four players in front of it.
+void AddCountReact(content::Game& game) {
+    Bundle& bundle = game.AddBundle("gameplay_mg_countreact_scene");
+    for (int colour = 1; colour <= 4; ++colour) bundle.AddTemplate(JumpFrog(bundle, colour));
+    Scene& scene = bundle.AddScene("CountReact");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
+    scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.3f), {4.8f, 0.04f, 4.8f}));
+    scene.Add("Params").With("QEL.CountReact.CountReact2Params", {{"pointsToWin", 2}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.CountReact.CountReact2AIParams"));
+    scene.Add(std::move(ai));
+    scene.Add("Frogs");
+    for (int p = 1; p <= 4; ++p) {
+        const float x = -3.9f + 2.6f * static_cast<float>(p - 1);
+        Node holder("PlayerAvatar" + std::to_string(p));
+        holder.At(x, 0, -4.8f).Rotated(0, 180, 0);
+        holder.Add(ParticleBurst(bundle, "FxGood", kYellow, 1.5f));
+        holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.5f));
+        scene.Add(std::move(holder));
+    }
+    scene.Add(Camera3D({0, 9.5f, -9}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// Bumper cups: four cups in a walled round arena, and a big flower that glides from point to point.
+void AddBumperCups(Pavo::sample::SampleGame& sample, content::Game& game) {
+    constexpr float kArena = 5.2f, kCupHeight = 0.7f;
+    constexpr int kWalls = 20;
+    sample.Group("media_gameplay")
+        .AddJson("config_bumperCups", {{"settings",
+                                        {{"TOTAL_TIME", 30},
+                                         {"SCORE_TO_ADD", 1},
+                                         {"DASH_VELOCITY", 5},
+                                         {"CUP_BOUNCE_VELOCITY", 4},
+                                         {"WALL_BOUNCE_VELOCITY", 3},
+                                         {"SPEED_ROTATE_1", 90},
+                                         {"SPEED_ROTATE_2", 120},
+                                         {"SPEED_ROTATE_3", 150},
+                                         {"SPEED_ROTATE_4", 180},
+                                         {"TIME_MAX_TO_ZERO", 1},
+                                         {"TIME_BRAKE_TO_ZERO", 1.2f},
+                                         {"BIG_FLOWER_VELOCITY", 0.8f},
+                                         {"AI_CHANCE_TO_PUSH", 60},
+                                         {"AI_CHANCE_1", 0.5f},
+                                         {"AI_RANDOM_WAIT_MIN", 0.3f},
+                                         {"AI_RANDOM_WAIT_MAX", 1},
+                                         {"AI_DISTANCE", 6}}}});
+    Bundle& bundle = game.AddBundle("gameplay_mg_bumpercups_scene");
+    Scene& scene = bundle.AddScene("BumperCups");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kPink, kCream, 0.6f), {24, 24}));
+    scene.Add(Shape("Arena", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.4f), {2 * kArena, 0.02f, 2 * kArena}));
+    scene.Add("Params").With("QEL.BumperCups.BumperCupsParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.BumperCups.BumperCupsAIParams"));
+    scene.Add(std::move(ai));
+    for (int k = 0; k < kWalls; ++k) {
+        const float degrees = 360.f * static_cast<float>(k) / kWalls;
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        Node wall = Box("Wall" + std::to_string(k), k % 2 ? kPurple : kPink, {1.8f, 0.8f, 0.4f});
+        wall.At(kArena * std::sin(radians), 0.4f, kArena * std::cos(radians)).Rotated(0, degrees, 0);
+        SolidBox(wall, {1, 3, 1});
+        scene.Add(std::move(wall));
+    }
+    for (int p = 1; p <= 4; ++p) {
+        constexpr float kCorners[][2] = {{-2.4f, -2.4f}, {2.4f, -2.4f}, {-2.4f, 2.4f}, {2.4f, 2.4f}};
+        const float x = kCorners[p - 1][0], z = kCorners[p - 1][1];
+        Node cup("PlayerCupP" + std::to_string(p));
+        cup.At(x, kCupHeight, z).Rotated(0, std::atan2(-x, -z) * 180 / std::numbers::pi_v<float>, 0);
+        Body(SolidSphere(cup, 0.8f), {{"useGravity", false}});
+        cup.Add(Shape("Cup", engine::Primitive::Cylinder, Lerp(kSlotColors[p - 1], kWhite, 0.3f), {1.5f, 0.35f, 1.5f}));
+        cup.Add(ParticleBurst(bundle, "FxCupHit", kYellow, 1.5f));
+        cup.Add(ParticleBurst(bundle, "FxCupBounce", kWhite, 1.5f));
+        cup.Add(ParticleBurst(bundle, "FxSparklesInPlayer", kPink, 1.5f));
+        scene.Add(std::move(cup));
+    }
+    Node flower("MarshmallowFlowers");
+    flower.At(0, 0.05f, 7);
+    Body(TriggerSphere(flower, 1.3f, {{"center", Json::Array({0, 0.6f, 0})}}), {{"useGravity", false}});
+    flower.Add(Shape("petals", engine::Primitive::Cylinder, Lerp(kPink, kWhite, 0.5f), {2.6f, 0.04f, 2.6f}));
+    flower.Add(Sphere("heart", kYellow, 0.7f).At(0, 0.2f, 0));
+    flower.Add(ParticleBurst(bundle, "FxFlowerSparkle", kYellow, 1.5f));
+    scene.Add(std::move(flower));
+    scene.Add("FlowerInitPosition").At(0, 0.05f, 7);
+    scene.Add("FlowerStartPosition").At(0, 0.05f, 0);
+    for (int point = 1; point <= 5; ++point) {
+        const float radians = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / 5;
+        scene.Add("FlowerPathPosition" + std::to_string(point))
+            .At(2.6f * std::sin(radians), 0.05f, 2.6f * std::cos(radians));
+    }
+    scene.Add(Camera3D({0, 11, -9}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// The gem roulette: twelve cannons round a field of gems, the players standing behind their first cannons, and the
+/// ball that a cannon fires, which the common bundle holds.
+void AddGemRoulette(content::Game& game) {
+    constexpr float kRing = 3, kField = 2.2f;
+    Bundle& prototype = game.AddBundle(Pavo::BundleNames::QEL::AB_PROTOTYPE_ASSETS);
+    for (int p = 1; p <= 4; ++p)
+        AddMaterial(prototype, "Stickman" + std::to_string(p), "Lit", {{"_Color", kSlotColors[p - 1]}});
+    Bundle& assets = game.AddBundle("gameplay_mg_gemroulette_assets");
+    const std::string idle = AddMaterial(assets, "mat_Cannon", "Lit", {{"_Color", Lerp(kInk, kWhite, 0.55f)}});
+    Node cannon("Cannon");
+    Node body("Body");
+    body.With("QEL.GemRoulette.Cannon");
+    TriggerBox(body, {0.8f, 0.8f, 1.1f});
+    body.Add(Box("Model", kWhite, {0.55f, 0.55f, 0.95f}, {{"material", idle}}));
+    Node arrows("Arrows");
+    for (int p = 1; p <= 4; ++p) {
+        arrows.Add(
+            Shape("Arrow_P" + std::to_string(p), engine::Primitive::Cone, kSlotColors[p - 1], {0.35f, 0.35f, 0.35f})
+                .At(0, 1.1f, 0)
+                .Rotated(180, 0, 0));
+    }
+    body.Add(std::move(arrows));
+    body.Add(ParticleBurst(assets, "FxShoot", kYellow, 1.5f));
+    cannon.Add(std::move(body));
+    assets.AddTemplate(std::move(cannon));
+    for (const auto& [name, effect, color, size] :
+         {std::tuple{"Coins", "FxGemGet", kBlue, 0.28f}, std::tuple{"SpecialCoins", "FxGemSpecialGet", kPink, 0.4f}}) {
+        Node gem(name);
+        gem.With("QEL.GemRoulette.Coin");
+        TriggerSphere(gem, size);
+        gem.Add(Shape("gem", engine::Primitive::Sphere, color, Vec3::One * size));
+        gem.Add(ParticleBurst(assets, effect, color, 1));
+        assets.AddTemplate(std::move(gem));
+    }
+    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    Node ball("BouncyObject");
+    ball.With("QEL.GemRoulette.BouncyObject");
+    Body(TriggerSphere(ball, 0.3f), {{"useGravity", false}});
+    ball.Add(Sphere("ball", kWhite, 0.6f));
+    ball.Add(ParticleBurst(common, "FxHit", kWhite, 1));
+    ball.Add(ParticleBurst(common, "FxGemGet", kBlue, 1));
+    ball.Add(ParticleBurst(common, "FxGemSpecialGet", kPink, 1.5f));
+    common.AddTemplate(std::move(ball));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_gemroulette_scene");
+    bundle.DependsOn(prototype).DependsOn(assets);
+    Scene& scene = bundle.AddScene("GemRoulette");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kPurple, kCream, 0.7f), {24, 24}));
+    scene.Add(Shape("Field", engine::Primitive::Cylinder, Lerp(kSky, kCream, 0.3f), {2 * kRing, 0.02f, 2 * kRing}));
+    scene.Add("Params").With("QEL.GemRoulette.GemRouletteParams", {{"totalTimer", 30},
+                                                                   {"cannonSpawnRadius", kRing},
+                                                                   {"radiusSpacing", kField},
+                                                                   {"secondWaveTime", 10},
+                                                                   {"specialGemsTime", 20}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.GemRoulette.GemRouletteAIParams", {{"randomWaitMin", 600}, {"randomWaitMax", 2500}}));
+    scene.Add(std::move(ai));
+    scene.Add("Coins");
+    // Each slot stands behind the cannon that it starts in: cannons 5, 1, 7 and 11 of twelve.
+    constexpr int kStart[] = {5, 1, 7, 11};
+    for (int p = 1; p <= 4; ++p) {
+        const float theta = 2 * std::numbers::pi_v<float> * static_cast<float>(kStart[p - 1]) / 12;
+        scene.Add("PlayerAvatarP" + std::to_string(p))
+            .At(1.45f * kRing * std::cos(theta), 0, -1.45f * kRing * std::sin(theta))
+            .Rotated(0, 180, 0);
+    }
+    scene.Add(Camera3D({0, 9.5f, -8}, {0, 0, -0.4f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// Close the gates: a square arena with a gate in each side, whose door slides from half to half, bumpers in the
+/// corners, and balls that cost a life where they go in.
+void AddCloseGates(content::Game& game) {
+    constexpr float kHalf = 4, kOpening = 2.5f;
+    Bundle& assets = game.AddBundle("gameplay_mg_closegates_assets");
+    Node element("PositiveElement");
+    Node ball = Sphere("Ball", kYellow, 0.5f);
+    ball.With("QEL.Gates.CloseGatesElement", {{"m_scoreValue", -1}});
+    Body(SolidSphere(ball, 0.5f, {{"bounciness", 1}, {"friction", 0}}), {{"useGravity", false}});
+    element.Add(std::move(ball));
+    assets.AddTemplate(std::move(element));
+    Bundle& common = game.AddBundle(Pavo::BundleNames::QEL::AB_GAME_COMMON_ASSETS);
+    common.AddTemplate(ParticleBurst(common, "FxGateBad", kRed, 1.5f));
+    common.AddTemplate(ParticleBurst(common, "FxGateGood", kGreen, 1.5f));
+    common.AddTemplate(ParticleBurst(common, "FxGateChange", kWhite, 2));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_closegates_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("CloseGates");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.7f), {24, 24}));
+    scene.Add(Box("Floor", Lerp(kSky, kCream, 0.5f), {2 * kHalf, 0.02f, 2 * kHalf}));
+    scene.Add("Params").With("QEL.Gates.CloseGatesParams", {{"totalTimer", 25000}, {"initPlayerLives", 8}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Gates.CloseGatesAiParams"));
+    scene.Add(std::move(ai));
+    // Slot 1's gate is the near one, then right, far and left; each gate's forward points out of the arena.
+    constexpr float kGateYaw[] = {180, 90, 0, 270};
+    for (int p = 1; p <= 4; ++p) {
+        const float yaw = kGateYaw[p - 1];
+        const float radians = yaw * std::numbers::pi_v<float> / 180;
+        const Vec3 out{std::sin(radians), 0, std::cos(radians)};
+        Node gates("PlayerGates0" + std::to_string(p));
+        gates.At(out * kHalf).Rotated(0, yaw, 0);
+        Node gate("Gate");
+        gate.At(0, 0.5f, 1).With("QEL.Gates.PlayerGate");
+        TriggerBox(gate, {2 * kOpening, 1, 0.8f});
+        gates.Add(std::move(gate));
+        Node door = Box("Cube", kSlotColors[p - 1], {kOpening, 0.8f, 0.3f});
+        door.At(-kOpening / 2, 0.5f, 0.27f);
+        SolidBox(door, Vec3::One, {{"bounciness", 1}, {"friction", 0}});
+        gates.Add(std::move(door));
+        Node pillow =
+            Box("Pillow", Lerp(kSlotColors[p - 1], kInk, 0.4f), {2 * kOpening, 0.8f, 0.3f}, {{"enabled", false}});
+        pillow.At(0, 0.5f, 0);
+        SolidBox(pillow, Vec3::One, {{"enabled", false}, {"bounciness", 1}, {"friction", 0}});
+        gates.Add(std::move(pillow));
+        for (const float side : {-1.f, 1.f}) {
+            Node wall = Box("Wall" + std::string(side < 0 ? "L" : "R"), kWhite, {kHalf - kOpening, 0.8f, 0.3f});
+            wall.At(side * (kHalf + kOpening) / 2, 0.5f, 0);
+            SolidBox(wall, Vec3::One, {{"bounciness", 1}, {"friction", 0}});
+            gates.Add(std::move(wall));
+        }
+        scene.Add(std::move(gates));
+        scene.Add("PlayerAvatarP" + std::to_string(p)).At(out * (kHalf + 1.6f)).Rotated(0, yaw + 180, 0);
+        // The spawn points stand in pairs across the middle, so that a ball sets off from each towards a gate.
+        constexpr float kSpawnAngle[] = {20, 110, 290, 200};
+        const float a = kSpawnAngle[p - 1] * std::numbers::pi_v<float> / 180;
+        Node spawn("SpawnPosition" + std::to_string(p));
+        spawn.At(0.8f * std::cos(a), 0.5f, 0.8f * std::sin(a));
+        spawn.Add(ParticleBurst(bundle, "FxBallAppear", kYellow, 1));
+        scene.Add(std::move(spawn));
+    }
+    for (const float x : {-1.f, 1.f}) {
+        for (const float z : {-1.f, 1.f}) {
+            Node bumper = Shape("Bumper", engine::Primitive::Cylinder, kPink, {1.2f, 0.4f, 1.2f});
+            bumper.At(x * (kHalf - 0.6f), 0.4f, z * (kHalf - 0.6f)).With("QEL.Gates.CloseGatesRepeal");
+            TriggerSphere(bumper, 0.8f);
+            scene.Add(std::move(bumper));
+        }
+    }
+    scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// A fish that jumps out at the end of a round; a fake shows one of two other things.
+Node Fish(Bundle& bundle, const std::string& name, Color color, float size, bool fake) {
+    Node fish(name);
+    fish.At(0, 1.3f, 0.8f).With("QEL.Fishing.FishingFish");
+    Node body("Fish");
+    if (fake) {
+        body.Add(Shape("Fake2", engine::Primitive::Cylinder, Lerp(kInk, kWhite, 0.4f), {0.5f, 0.5f, 0.5f},
+                       {{"enabled", false}}));
+        body.Add(
+            Shape("Fake3", engine::Primitive::Box, Lerp(kInk, kCream, 0.5f), {0.7f, 0.4f, 0.4f}, {{"enabled", false}}));
+        body.Add(ParticleBurst(bundle, "FxFakeOut", kInk, 1.2f));
+    } else {
+        body.Add(Shape("mesh", engine::Primitive::Sphere, color, {size * 1.6f, size, size * 0.6f}));
+        body.Add(ParticleBurst(bundle, "FxDouble", kYellow, 1.2f));
+        body.Add(ParticleBurst(bundle, "FxFishOut", kSky, 1.2f));
+    }
+    fish.Add(std::move(body));
+    return fish;
+}
+
+/// Fishing: four boats along the near shore of a pond, the fish's shadows that swim in, and the fish themselves.
+void AddFishing(content::Game& game) {
+    Bundle& assets = game.AddBundle("gameplay_mg_fishing_assets");
+    assets.AddTemplate(Fish(assets, "NormalFish", kOrange, 0.6f, false));
+    assets.AddTemplate(Fish(assets, "BigFish", kPurple, 0.9f, false));
+    assets.AddTemplate(Fish(assets, "FakeFish", kInk, 0.6f, true));
+    Bundle& bundle = game.AddBundle("gameplay_mg_fishing_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("Fishing");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.5f), {24, 24}));
+    scene.Add(Shape("Pond", engine::Primitive::Cylinder, Lerp(kSky, kBlue, 0.4f), {11, 0.04f, 7}).At(0, 0, 0.8f));
+    scene.Add("Params").With("QEL.Fishing.FishingParams", {{"totalTimer", 30}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Fishing.FishingAIParams"));
+    scene.Add(std::move(ai));
+    const Graph rod = Graph("Rod")
+                          .State("Still")
+                          .State("Bite", Clip::Wiggle(0.3f, 14).Loop())
+                          .While("mg_isAlert")
+                          .State("Won", Clip::Pulse(0.4f, 1.3f))
+                          .OnTrigger("mg_pointWon")
+                          .Then("Still")
+                          .Bool("minigameStarted")
+                          .Bool("minigameFinished")
+                          .Trigger("mg_activate")
+                          .Trigger("mg_pointLost")
+                          .Trigger("win")
+                          .Trigger("lose");
+    for (int p = 1; p <= 4; ++p) {
+        const float x = -4.2f + 2.8f * static_cast<float>(p - 1);
+        Node holder("Rod0" + std::to_string(p));
+        holder.At(x, 0.05f, -2.6f);
+        holder.Add(Box("Boat", Lerp(kOrange, kInk, 0.4f), {1.4f, 0.3f, 0.8f}).At(0, 0.1f, 0));
+        holder.Add(ParticleBurst(bundle, "FxHit", kRed, 1.2f));
+        holder.Add(ParticleBurst(bundle, "FxFishGet", kYellow, 1.2f));
+        scene.Add(std::move(holder));
+        Node pole("sm_fishing_rod_P" + std::to_string(p));
+        pole.At(x + 0.35f, 0.6f, -2.3f).Rotated(50, 0, 0);
+        pole.Add(Shape("pole", engine::Primitive::Cylinder, kSlotColors[p - 1], {0.06f, 0.9f, 0.06f}).At(0, 0.9f, 0));
+        rod.AttachTo(bundle, pole);
+        scene.Add(std::move(pole));
+    }
+    constexpr std::tuple<const char*, Color, float> kShadows[] = {
+        {"NormalFishShadow", kInk, 1}, {"BigFishShadow", kInk, 1.2f}, {"FakeFishShadow", kInk, 0.9f}};
+    for (const auto& [name, color, bite] : kShadows) {
+        Node shadow(name);
+        shadow.At(0, 0.06f, 0.8f).With("QEL.Fishing.FishingSilhouette", {{"biteTime", bite}});
+        shadow.Add(
+            Shape("body", engine::Primitive::Cylinder, Color{color.r, color.g, color.b, 0.6f}, {1.4f, 0.02f, 0.6f}));
+        scene.Add(std::move(shadow));
+    }
+    scene.Add("HintPosA").At(-4, 0.06f, 3);
+    scene.Add("HintPosB").At(4, 0.06f, 2);
+    scene.Add("HintPosTarget").At(0, 0.06f, 0.6f);
+    Node fx("Fx");
+    fx.Add(ParticleBurst(bundle, "FxFish", kSky, 2).At(0, 0.3f, 0.8f));
+    fx.Add(ParticleBurst(bundle, "FxFake", kInk, 2).At(0, 0.3f, 0.8f));
+    scene.Add(std::move(fx));
+    scene.Add(Camera3D({0, 7, -8.5f}, {0, 0, 0.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// The bakery dash: a wheel of ingredients in the middle of the table, a station at each quadrant with its baker and
+/// tray, and the recipe book at the back.
+void AddBakeryDash(Pavo::sample::SampleGame& sample, content::Game& game) {
+    const std::pair<const char*, Color> kIngredients[] = {{"Cherry", kRed},    {"Egg", kCream},  {"Milk", kWhite},
+                                                          {"Butter", kYellow}, {"Sugar", kPink}, {"Flour", kSky},
+                                                          {"Honey", kOrange},  {"Choco", kInk}};
+    Json ingredients = Json::Array();
+    for (const auto& [name, color] : kIngredients) ingredients.Add(Json{{"name", name}});
+    const auto recipe = [](int id, std::vector<std::string> names) {
+        Json entry{{"id", id}, {"amount", static_cast<int>(names.size())}};
+        for (std::size_t k = 0; k < names.size(); ++k) entry.Set("ingredient" + std::to_string(k + 1), names[k]);
+        return entry;
+    };
+    sample.Group("media_gameplay")
+        .AddJson("config_bakeryDash",
+                 {{"settings",
+                   {{"DELAY_TIMER", 1},
+                    {"TAP_COOLDOWN", 0.5f},
+                    {"SCORE_TO_ADD", 1},
+                    {"INGREDIENTS_AMOUNT", 8},
+                    {"ROUND_TIME_1", 7},
+                    {"ROUND_TIME_2", 7},
+                    {"ROUND_TIME_3", 7},
+                    {"ROUND_TIME_4", 7},
+                    {"ROUND_TIME_5", 7},
+                    {"SPEED_TO_ROTATION_1", 40},
+                    {"SPEED_TO_ROTATION_2", 45},
+                    {"SPEED_TO_ROTATION_3", 50},
+                    {"SPEED_TO_ROTATION_4", 55},
+                    {"SPEED_TO_ROTATION_5", 60},
+                    {"PROBABILITY_SOUND_INCORRECT_MUG", 0.5f},
+                    {"AI_RANDOM_WAIT_MIN", 0.2f},
+                    {"AI_RANDOM_WAIT_MAX", 0.8f}}},
+                  {"recipes",
+                   Json::Array({recipe(1, {"Cherry", "Egg"}), recipe(2, {"Milk", "Sugar", "Flour"}),
+                                recipe(3, {"Butter", "Egg", "Egg"}), recipe(4, {"Honey", "Choco", "Milk", "Cherry"}),
+                                recipe(5, {"Sugar", "Flour", "Butter", "Honey"})})},
+                  {"ingredients", ingredients}});
+    Bundle& assets = game.AddBundle("gameplay_mg_bakerydash_assets");
+    for (const auto& [name, color] : kIngredients) {
+        Node ingredient(name);
+        ingredient.With("QEL.Bakery.BakeryDashIngredient", {{"aName", name}});
+        TriggerSphere(ingredient, 0.3f);
+        ingredient.Add(Sphere("Model", color, 0.45f).At(0, 0.25f, 0));
+        ingredient.Add(Shape("Plate", engine::Primitive::Cylinder, kWhite, {0.7f, 0.03f, 0.7f}));
+        ingredient.Add(ParticleBurst(assets, "FxFoodSpawn", kYellow, 0.8f));
+        assets.AddTemplate(std::move(ingredient));
+    }
+    Bundle& bundle = game.AddBundle("gameplay_mg_bakerydash_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("BakeryDash");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kOrange, kCream, 0.75f), {24, 24}));
+    scene.Add(Shape("Table", engine::Primitive::Cylinder, Lerp(kInk, kCream, 0.6f), {6.6f, 0.2f, 6.6f}));
+    scene.Add("Params").With("QEL.Bakery.BakeryDashParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Bakery.BakeryDashAIParams"));
+    scene.Add(std::move(ai));
+    scene.Add("Machine").At(0, 0.15f, 0).With("QEL.Bakery.BakeryDashMachine");
+    scene.Add(ParticleBurst(bundle, "FxFoodChange", kYellow, 3).Named("FxFoodChange"));
+    // The stations face their quadrants: front left, front right, back left, back right.
+    constexpr float kYaw[] = {224.9f, 134.9f, 314.9f, 44.9f};
+    for (int p = 1; p <= 4; ++p) {
+        const float radians = kYaw[p - 1] * std::numbers::pi_v<float> / 180;
+        const Vec3 out{std::sin(radians), 0, std::cos(radians)};
+        const Vec3 side{out.z, 0, -out.x};
+        Node station("PlayerMachineP" + std::to_string(p));
+        TriggerBox(station, {0.9f, 1, 0.9f}, {{"center", Json::Array({0, 0.4f, 2.7f})}});
+        station.Add(Shape("mat", engine::Primitive::Cylinder, kSlotColors[p - 1], {1, 0.02f, 1}).At(0, 0.12f, 3.5f));
+        station.Add(ParticleBurst(bundle, "FxFoodCorrect", kGreen, 1).At(0, 0.5f, 2.7f));
+        station.Add(ParticleBurst(bundle, "FxFoodWrong", kRed, 1).At(0, 0.5f, 2.7f));
+        scene.Add(std::move(station));
+        scene.Add("PlayerAvatarP" + std::to_string(p)).At(out * 4.6f).Rotated(0, kYaw[p - 1] + 180, 0);
+        Node tray("TakenIngredientsP" + std::to_string(p));
+        tray.At(out * 4.2f + side * 1.1f);
+        for (int place = 0; place < 4; ++place)
+            tray.Add(Node("Place" + std::to_string(place)).At(out * (0.45f * static_cast<float>(place) - 0.7f)));
+        scene.Add(std::move(tray));
+        scene.Add(ParticleBurst(bundle, "FxFoodCompletedP" + std::to_string(p), kYellow, 1.5f)
+                      .At(out * 4.2f + side * 1.1f + Vec3{0, 0.5f, 0}));
+    }
+    Node book("RecipeBook");
+    book.At(0, 0.2f, 5.2f);
+    Node cover("RecipeBookQEL");
+    cover.Add(Box("page", kCream, {3.4f, 0.1f, 1.2f}));
+    Graph("RecipeBook")
+        .State("Shut", Clip::Still())
+        .State("Open", Clip::Grow(0.4f))
+        .While("open")
+        .AttachTo(bundle, cover);
+    book.Add(std::move(cover));
+    for (int k = 2; k <= 4; ++k) {
+        Node page(std::to_string(k) + "Ingredients");
+        page.At(0, 0.15f, 0);
+        for (int j = 0; j < k; ++j)
+            page.Add(Node("Place" + std::to_string(j)).At(0.8f * (static_cast<float>(j) - (k - 1) / 2.f), 0, 0));
+        book.Add(std::move(page));
+    }
+    book.Add(ParticleBurst(bundle, "FxRecipeDisappear", kWhite, 1.5f));
+    scene.Add(std::move(book));
+    scene.Add(Camera3D({0, 9, -7}, {0, 0, 0.9f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// A hazard of the dive, with the zone ahead of it that warns the bots.
+Node DiveThing(Bundle& bundle, const std::string& name, Node model, Vec3 size, float warnAhead) {
+    Node thing(name);
+    thing.With("QEL.Dive.DiveHazard");
+    TriggerBox(thing, size);
+    thing.Add(std::move(model));
+    Node warn("AIWarn");
+    warn.At(-warnAhead, 0, 0).With("QEL.Dive.DiveAIHazardTrigger");
+    TriggerBox(warn, {0.6f, size.y, size.z});
+    thing.Add(std::move(warn));
+    thing.Add(ParticleBurst(bundle, "FxSplash", kWhite, 1));
+    return thing;
+}
+
+/// The dive: four lanes of swimmers in a river that scrolls past, banks that come round again, and the shark behind.
+void AddDive(content::Game& game) {
+    constexpr float kLanes[] = {-3, -1, 1, 3};  // Player 1 swims nearest.
+    Bundle& assets = game.AddBundle("gameplay_mg_dive_assets");
+    assets.AddTemplate(DiveThing(assets, "DiveHazard", Sphere("buoy", kRed, 0.9f).At(0, 0.3f, 0), {1, 2, 1}, 2.2f));
+    assets.AddTemplate(
+        DiveThing(assets, "DiveMovingHazard", Sphere("ball", kPurple, 0.9f).At(0, 0.3f, 0), {1, 2, 1}, 2.2f));
+    assets.AddTemplate(DiveThing(assets, "Wave",
+                                 Box("crest", Lerp(kSky, kWhite, 0.5f), {0.6f, 0.7f, 8.5f}).At(0, 0.3f, 0),
+                                 {0.8f, 2, 8.5f}, 2.2f));
+    Node goal("DiveGoal");
+    goal.With("QEL.Dive.DiveGoal");
+    TriggerBox(goal, {0.6f, 2, 9});
+    goal.Add(Box("line", kWhite, {0.2f, 0.05f, 9}).At(0, 0.05f, 0));
+    for (const float z : {-4.5f, 4.5f}) goal.Add(Box("post", kYellow, {0.2f, 2.4f, 0.2f}).At(0, 1.2f, z));
+    assets.AddTemplate(std::move(goal));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_dive_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("Dive");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {40, 24}));
+    scene.Add("Params").With(
+        "QEL.Dive.DiveParams",
+        {{"totalTimer", 15}, {"maxPos", "MaxPos"}, {"minPos", "MinPos"}, {"m_outroOffset", Vec3{0, 2, -3}}});
+    scene.Add("MaxPos").At(0, 0, 3.6f);
+    scene.Add("MinPos").At(-9, 0, -3.6f);
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Dive.DiveAIParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        Node swimmer("DivePlayer" + std::to_string(p));
+        swimmer.At(0, 0, kLanes[p - 1]).Rotated(0, 90, 0);
+        SolidSphere(swimmer, 0.4f, {{"center", Json::Array({0, 0.4f, 0})}});
+        Node cube("Cube");
+        SolidBox(cube, {0.6f, 0.8f, 0.6f}, {{"center", Json::Array({0, 0.4f, 0})}});
+        swimmer.Add(std::move(cube));
+        swimmer.Add(ParticleBurst(bundle, "FxHit", kRed, 1.2f));
+        swimmer.Add(ParticleBurst(bundle, "FxDive", kWhite, 1.2f));
+        swimmer.Add(ParticleBurst(bundle, "FxSwim", kSky, 0.8f));
+        scene.Add(std::move(swimmer));
+    }
+    Node shark("Shark");
+    shark.At(-4.5f, 0, 0).With("QEL.Dive.DiveShark");
+    Node body("Body");
+    body.Add(Shape("torso", engine::Primitive::Sphere, Lerp(kInk, kWhite, 0.45f), {2.2f, 0.7f, 0.9f}).At(0, 0.2f, 0));
+    body.Add(Shape("fin", engine::Primitive::Cone, Lerp(kInk, kWhite, 0.35f), {0.5f, 0.8f, 0.3f}).At(0, 0.8f, 0));
+    shark.Add(std::move(body));
+    scene.Add(std::move(shark));
+    for (int k = 1; k <= 7; ++k) {
+        Node side("Side" + std::to_string(k));
+        side.At(-10 + 3.2f * static_cast<float>(k - 1), 0, 5).With("QEL.Dive.DiveEnvElement");
+        side.Add(Box("bank", k % 2 ? kGreen : Lerp(kGreen, kYellow, 0.3f), {3.2f, 0.6f, 1.6f}).At(0, 0.3f, 0));
+        side.Add(Node("WaveSpawn").At(0, 0, -5));
+        scene.Add(std::move(side));
+    }
+    Node bars("DiveBars");
+    for (int h = 1; h <= 2; ++h) {
+        Node bar("DiveBarP" + std::to_string(h));
+        bar.At(1.2f, 1.8f, kLanes[h - 1]).Scaled(0, 0, 0);
+        bar.Add(Shape("flag", engine::Primitive::Box, kSlotColors[h - 1], {0.8f, 0.3f, 0.05f}));
+        Graph("DiveBar")
+            .State("In", Clip::Grow(0.3f))
+            .State("Out", Clip::Shrink(0.3f))
+            .While("end")
+            .AttachTo(bundle, bar, {{"enabled", false}});
+        bars.Add(std::move(bar));
+    }
+    scene.Add(std::move(bars));
+    scene.Add(Camera3D({1, 12, -8}, {1.5f, 0, 0.5f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// The kayak race: four kayaks on a long river, banks and tentacles along it, the camera's rig with the marks that
+/// travel with the view, and the finish line.
+void AddKayakRace(content::Game& game) {
+    constexpr float kLanes[] = {-3, -1, 1, 3};
+    Bundle& assets = game.AddBundle("gameplay_mg_kayakrace_assets");
+    for (int k = 1; k <= 3; ++k) {
+        Node side("Side" + std::to_string(k));
+        side.With("QEL.Kayak.KayakEnvElement");
+        side.Add(Box("bank", k == 2 ? Lerp(kGreen, kYellow, 0.3f) : kGreen, {5.25f, 0.6f, 2}).At(0, 0.3f, 0));
+        if (k == 3) side.Add(Sphere("bush", Lerp(kGreen, kInk, 0.3f), 1.2f).At(0, 0.9f, 0.3f));
+        assets.AddTemplate(std::move(side));
+    }
+    for (int k = 1; k <= 2; ++k) {
+        Node tentacle("Tentacle_" + std::to_string(k));
+        Node arm = Shape("arm", engine::Primitive::Cylinder, k == 1 ? kPurple : kPink, {0.5f, 1.4f, 0.5f});
+        arm.At(0, 1.2f, 0);
+        Graph("Tentacle").State("Sway", Clip::Wiggle(1.2f, 12).Loop()).Int("index").AttachTo(assets, arm);
+        tentacle.Add(std::move(arm));
+        assets.AddTemplate(std::move(tentacle));
+    }
+    Bundle& bundle = game.AddBundle("gameplay_mg_kayakrace_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("KayakRace");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kSky, kBlue, 0.3f), {320, 40}).At(100, 0, 0));
+    scene.Add("Params").With("QEL.Kayak.KayakParams", {{"totalDistance", 120},
+                                                       {"minEnvPoint", "MinEnvPoint"},
+                                                       {"minPlayerPoint", "MinPlayerPoint"},
+                                                       {"maxPlayerPoint", "MaxPlayerPoint"},
+                                                       {"outOfBounds", "OutOfBounds"},
+                                                       {"initialTentaclePoint", "InitialTentaclePoint"},
+                                                       {"recoveryPoint", "RecoveryPoint"}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Kayak.KayakRaceAIParams"));
+    scene.Add(std::move(ai));
+    Node rig("CameraRig");
+    rig.With("QEL.Kayak.KayakCamera",
+             {{"m_minOffset", Vec3{0, 7, -10}}, {"m_maxOffset", Vec3{0, 10, -14}}, {"m_outroOffset", Vec3{0, 2, -3}}});
+    rig.Add(Camera3D({0, 7, -10}, {3, 0, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    // The marks that travel with the view: the rear edge, the recovery, the front.
+    const std::pair<const char*, float> marks[] = {{"MinEnvPoint", -25},
+                                                   {"OutOfBounds", -13},
+                                                   {"MinPlayerPoint", -9},
+                                                   {"RecoveryPoint", -3},
+                                                   {"MaxPlayerPoint", 12}};
+    for (const auto& [name, x] : marks) rig.Add(Node(name).At(x, 0, std::string(name) == "MinEnvPoint" ? 6.f : 0.f));
+    scene.Add(std::move(rig));
+    scene.Add("InitialTentaclePoint").At(12, 0, 0);
+    scene.Add("Sides");
+    scene.Add("Tentacles");
+    for (int p = 1; p <= 4; ++p) {
+        Node kayak("KayakP" + std::to_string(p));
+        kayak.At(0, 0, kLanes[p - 1]);
+        SolidBox(kayak, {2, 0.6f, 0.8f}, {{"center", Json::Array({0, 0.3f, 0})}});
+        kayak.Add(Shape("hull", engine::Primitive::Sphere, kSlotColors[p - 1], {2.2f, 0.35f, 0.7f}).At(0, 0.1f, 0));
+        kayak.Add(Node("Char").At(0, 0.1f, 0).Rotated(0, 90, 0).Scaled(100, 100, 100));
+        kayak.Add(Box("Paddle", Lerp(kInk, kCream, 0.5f), {0.1f, 0.1f, 1.6f}).At(0.2f, 0.8f, 0));
+        for (const char* fx : {"FxPaddleR", "FxPaddleL", "FxHit", "FxMaxSpeed"})
+            kayak.Add(ParticleBurst(bundle, fx, std::string(fx) == "FxHit" ? kRed : kWhite, 1.2f));
+        kayak.Add(Node("AlertPivot").At(0, 2.2f, 0));
+        scene.Add(std::move(kayak));
+    }
+    Node goal("KayakGoal");
+    goal.With("QEL.Kayak.KayakGoal");
+    TriggerBox(goal, {1, 3, 10});
+    for (const float z : {-4.5f, 4.5f}) goal.Add(Box("post", kYellow, {0.25f, 3, 0.25f}).At(0, 1.5f, z));
+    goal.Add(Box("banner", kWhite, {0.2f, 0.6f, 9}).At(0, 3, 0));
+    scene.Add(std::move(goal));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -287,6 +942,14 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddTimeJump(game);
     AddBalloons(game);
     AddShell(game);
+    AddCountReact(game);
+    AddBumperCups(sample, game);
+    AddGemRoulette(game);
+    AddCloseGates(game);
+    AddFishing(game);
+    AddBakeryDash(sample, game);
+    AddDive(game);
+    AddKayakRace(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -47,6 +47,7 @@ public:
         ++names;
         Later([done](PartyBoardGame&) { done(); });
     }
+    void SetBoardTarget(int) override {}
     void BeginPlayerTurn(int player, bool) override { turns.push_back(player); }
     void ShowDiceButton(int) override {
         Later([](PartyBoardGame& board) { board.OnSinglePlayerTap(); });
@@ -54,6 +55,15 @@ public:
     void ActivatePowerUpHud(int) override {}
     void ShowHud(bool) override {}
     void ShowScore(int, int) override {}
+    void SetCrowns() override {}
+    void ShowStepCounter(int, int) override {}
+    void RefreshStepCounter(int, int) override {}
+    void UpdateStepCounterPos(int) override {}
+    void HideStepCounter(int) override {}
+    void ShowReactionMessage(int, int, int) override {}
+    void SetDataRefreshScore(bool, int, int, int) override {}
+    void PlayGemFx(int, bool) override {}
+    bool ShowCameraFade(std::string_view) override { return false; }
     void ShowPowerUpMessage(int) override {}
     void ActivatePlayerHudFx(int, bool) override {}
 

@@ -6,6 +6,7 @@
 #include "games/party/minigames/bakery/BakeryRules.h"
 #include "games/party/minigames/balloon/BalloonBot.h"
 #include "games/party/minigames/balloon/BalloonPump.h"
+#include "games/party/minigames/bumpercups/BumperCupsRules.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "games/party/minigames/countreact/CountReactRules.h"
 #include "games/party/minigames/dive/DiveRules.h"
@@ -560,6 +561,63 @@ TEST(PartyCountReact, TheFirstRightTapScoresAndAWrongOneLocksOut) {
     EXPECT_THAT(ResolveTopScore(round.scores()).winners, ElementsAre(2));
 }
 
+TEST(PartyCountReact, ColoursTheRingByRoundAndPlacesTheTargetColourOften) {
+    const CountReactTuning tuning;
+    const struct {
+        int round, frogs, colours;
+    } rounds[] = {{1, 12, 1}, {4, 14, 2}, {8, 16, 4}, {12, 16, 4}};
+    for (const auto& [round, frogs, colours] : rounds) {
+        EXPECT_EQ(FrogsInRound(tuning, round), frogs) << round;
+        EXPECT_EQ(ColoursInRound(tuning, round), colours) << "round " << round << ", past the table keeps its last";
+    }
+    const struct {
+        int target, colours;
+        std::vector<int> palette;
+    } palettes[] = {{3, 1, {3}}, {3, 2, {3, 1}}, {1, 2, {1, 2}}, {2, 3, {2, 1, 3}}, {4, 4, {4, 1, 2, 3}}};
+    for (const auto& [target, colours, palette] : palettes)
+        EXPECT_EQ(FrogPalette(target, colours, 4), palette) << target << " in " << colours;
+
+    const std::vector<int> palette{2, 1, 3};
+    const struct {
+        int left, slots;
+        float u;
+        int pick, colour;
+    } frogs[] = {{3, 3, 0.99f, 1, 2}, {2, 5, 0.0f, 2, 2}, {2, 5, 0.01f, 2, 3}, {2, 5, 0.5f, 0, 2}, {0, 4, 0.3f, 1, 1}};
+    for (const auto& [left, slots, u, pick, colour] : frogs)
+        EXPECT_EQ(FrogColour(2, left, slots, u, pick, palette), colour) << left << " of " << slots << " u " << u;
+}
+
+TEST(PartyCountReact, PlansJumpsBelowTheTargetThenShowsItEveryThirdJump) {
+    const struct {
+        int target, jumps;
+        std::vector<float> noise;
+        std::vector<int> steps;
+    } plans[] = {
+        {5, 4, {0, 0.5f, -1, 0.99f}, {1, 2, 2, 4, 5}},  // halves to even; capped one below the target
+        {3, 3, {-1, -1, -0.5f}, {0, 0, 2, 3}},
+        {3, 8, {-1, 0, 0, 0, 0, 0, 0, 0}, {-1, 1, 1, 1, 2, 2, 2, 2, 3}},  // a count may be −1
+    };
+    for (const auto& [target, jumps, noise, steps] : plans) {
+        std::size_t next = 0;
+        EXPECT_EQ(PlanSteps(target, jumps, [&] { return noise.at(next++); }), steps) << target;
+        EXPECT_EQ(next, noise.size()) << "one draw a jump";
+    }
+
+    JumpCycle cycle;
+    const int offsets[] = {2, -1, 2, -2, 0, 1, 1};
+    std::vector<int> shown;
+    for (const int offset : offsets) shown.push_back(cycle.Next(4, offset));
+    EXPECT_EQ(shown, (std::vector<int>{6, 3, 4, 2, 4, 4, 5}));
+    cycle.Reset();
+    EXPECT_EQ(cycle.Next(4, 1), 5);
+
+    const struct {
+        int total, inside, goal, swaps;
+    } swaps[] = {{6, 2, 4, 2}, {6, 3, 5, 1}, {4, 3, 5, 3}, {8, 3, 1, 3}};
+    for (const auto& [total, inside, goal, expected] : swaps)
+        EXPECT_EQ(ValidFrogSwaps(total, inside, goal), expected) << inside << " to " << goal << " of " << total;
+}
+
 }  // namespace
 }  // namespace QEL::CountReact
 
@@ -621,6 +679,29 @@ TEST(PartyFishing, AFakeCostsItsFirstTapperAndNobodyElse) {
     taps.SetPhase(FishingPhase::Bite);
     taps.Step(1);
     EXPECT_EQ(taps.OnTap(0), Tap::Ignored);
+}
+
+TEST(PartyFishing, AFishThatNobodyTappedForGoesToTheSlotGivenAndTheRoundReportsIt) {
+    const FishingTuning tuning;
+    FishingTaps taps(tuning);
+    std::vector<int> celebrated, wrong;
+    taps.onCatch = [&](int slot) { celebrated.push_back(slot); };
+    taps.onWrongTap = [&](int slot) { wrong.push_back(slot); };
+    taps.BeginRound(CatchType::BigFish);
+    taps.SetPhase(FishingPhase::Bite);
+    taps.CatchFish(3);
+    EXPECT_EQ(taps.lastCatch().playerId, 3);
+    EXPECT_EQ(taps.lastCatch().score, 2);
+    EXPECT_TRUE(taps.lastCatch().win);
+    EXPECT_THAT(celebrated, ElementsAre(3));
+
+    taps.BeginRound(CatchType::FakeOut);
+    EXPECT_EQ(taps.lastCatch().playerId, -1) << "a new round has no result yet";
+    taps.CatchFish(2);
+    EXPECT_EQ(taps.lastCatch().score, -1);
+    EXPECT_FALSE(taps.lastCatch().win);
+    EXPECT_THAT(wrong, ElementsAre(2));
+    EXPECT_THAT(taps.scores(), ElementsAre(0, 0, 0, 2)) << "never below 0";
 }
 
 }  // namespace
@@ -745,6 +826,22 @@ TEST(PartyKayak, WaitsByTheStreakMissesAnUntappedWindowAndRecoversAtTwenty) {
     for (const auto& [streak, r, good] : bots) EXPECT_EQ(BotStrokeSucceeds(tuning, streak, r), good) << streak;
 }
 
+TEST(PartyKayak, CountsDownTheTwoLastNumbersThenShowsTheStar) {
+    const KayakTuning tuning;
+    KayakStrokes strokes(tuning);
+    std::vector<std::pair<std::string, float>> shown;
+    float clock = 0;
+    strokes.onIcon = [&](const std::string& phase, bool show) {
+        if (show) shown.emplace_back(phase, clock);
+    };
+    strokes.StartTapTimer(1);  // a wait of 2 s: three steps of 2/3 s, so the numbers 2 and 1
+    while (!strokes.CanTap() && clock < 5) {
+        clock += 0.25f;
+        strokes.Step(0.25f, 0);
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, float>>{{"2", 0.75f}, {"1", 1.5f}, {"Star", 2}}));
+}
+
 }  // namespace
 }  // namespace QEL::Kayak
 
@@ -837,5 +934,97 @@ TEST(PartyGates, SpeedsUpOneStageAFrameOnceEachMomentHasPassed) {
     for (const auto& [current, elapsed, next] : cases) EXPECT_EQ(NextSpeedStage(moments, current, elapsed), next);
 }
 
+TEST(PartyGates, ADoorSlidesSmoothlyFromOneHalfOfTheGateToTheOther) {
+    const struct {
+        float travel;
+        bool left;
+        float x;
+    } doors[] = {{0, true, -1.25f}, {0, false, 1.25f},     {0.25f, true, 1.25f},
+                 {0.125f, true, 0}, {-0.1f, false, 1.25f}, {0.0625f, false, 0.859375f}};
+    for (const auto& [travel, left, x] : doors) EXPECT_FLOAT_EQ(DoorOffset(travel, 0.25f, left), x) << travel << left;
+}
+
 }  // namespace
 }  // namespace QEL::Gates
+
+namespace QEL::BumperCups {
+namespace {
+
+BumperCupsTuning Tuning() {
+    return ReadTuning({{"TOTAL_TIME", 40},
+                       {"SCORE_TO_ADD", 2},
+                       {"DASH_VELOCITY", 6},
+                       {"CUP_BOUNCE_VELOCITY", 6},
+                       {"WALL_BOUNCE_VELOCITY", 3},
+                       {"SPEED_ROTATE_1", 10},
+                       {"SPEED_ROTATE_2", 20},
+                       {"SPEED_ROTATE_3", 30},
+                       {"SPEED_ROTATE_4", 40},
+                       {"TIME_MAX_TO_ZERO", 1},
+                       {"TIME_BRAKE_TO_ZERO", 2},
+                       {"BIG_FLOWER_VELOCITY", 0.5f}});
+}
+
+TEST(PartyBumperCups, SpinsFasterEachQuarterAndReboundsByTheCupsSpeeds) {
+    const BumperCupsTuning tuning = Tuning();
+    EXPECT_EQ(tuning.scoreToAdd, 2);
+    EXPECT_FLOAT_EQ(tuning.timeBrakeToZero, 2);
+    const struct {
+        float remaining, spin;
+    } quarters[] = {{40, 10}, {30.01f, 10}, {30, 20}, {20.01f, 20}, {20, 30}, {10, 40}, {0, 40}};
+    for (const auto& [remaining, spin] : quarters) EXPECT_FLOAT_EQ(SpinSpeed(tuning, remaining), spin) << remaining;
+
+    const struct {
+        float own, other, rebound;
+    } meetings[] = {{3, 2.5f, 6}, {0, 5, 6}, {1, 5, 3}, {5, 0.5f, 2}, {2, 3, 2}};
+    for (const auto& [own, other, rebound] : meetings)
+        EXPECT_FLOAT_EQ(CupBounceSpeed(6, own, other), rebound) << own << " meets " << other;
+
+    EXPECT_EQ(BounceDirection({3, 4, 0}), (engine::Vec3{0.6f, 0, 0}));
+    EXPECT_EQ(BounceDirection({0, 0, 1e-6f}), engine::Vec3{}) << "point-blank";
+    EXPECT_TRUE(BotPushes(60, 60.9f));
+    EXPECT_FALSE(BotPushes(60, 61));
+    const BumperCupsBotTuning none = ReadBotTuning(engine::Json::Object());
+    EXPECT_EQ(none.chanceToPush, 0) << "a missing key reads as 0";
+}
+
+TEST(PartyBumperCups, ACupDashesWhenStillBrakesAndStaysInItsReboundWhileHeld) {
+    const BumperCupsTuning tuning = Tuning();
+    const float rebound = DecelerationRatePerSecond(tuning), brake = BrakeRatePerSecond(tuning);
+    EXPECT_FLOAT_EQ(rebound, -6);
+    EXPECT_FLOAT_EQ(brake, -3);
+    CupMotion cup(350);
+    EXPECT_TRUE(cup.Rotate(40, 0.5f));
+    EXPECT_FLOAT_EQ(cup.Heading(), 0) << "a full turn starts again at 0";
+    EXPECT_TRUE(cup.Dash(tuning.dashVelocity));
+    EXPECT_FALSE(cup.Dash(tuning.dashVelocity)) << "a tap while it moves is lost";
+    EXPECT_FALSE(cup.Brake(rebound, brake, 0.5f)) << "its heading drives it";
+    EXPECT_FLOAT_EQ(cup.Speed(), 4.5f);
+    EXPECT_FALSE(cup.Rotate(40, 0.5f)) << "a moving cup does not spin";
+
+    cup.Hold(true);
+    cup.Bounce({0, 0, -2}, 3);
+    EXPECT_EQ(cup.Brake(rebound, brake, 0.25f), (engine::Vec3{0, 0, -1.5f}));
+    EXPECT_EQ(cup.Brake(rebound, brake, 1), engine::Vec3{}) << "at rest, still rebounding while held";
+    EXPECT_TRUE(cup.IsHit());
+    EXPECT_FALSE(cup.Rotate(40, 1));
+    cup.Hold(false);
+    EXPECT_EQ(cup.Brake(rebound, brake, 0.02f), engine::Vec3{});
+    EXPECT_FALSE(cup.IsHit());
+    EXPECT_TRUE(cup.Rotate(40, 0.5f));
+
+    CupAward award;
+    EXPECT_FALSE(award.Step(0.1f));
+    award.Enter();
+    std::vector<int> awards;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (award.Step(0.25f)) awards.push_back(frame);
+    }
+    EXPECT_EQ(awards, (std::vector<int>{0, 9, 18, 27})) << "at once, then once two seconds have run out";
+    award.Leave();
+    award.Enter();
+    EXPECT_TRUE(award.Step(0.1f)) << "again at once after leaving";
+}
+
+}  // namespace
+}  // namespace QEL::BumperCups

@@ -18,6 +18,14 @@
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
+#include "games/party/minigames/bakery/BakeryDashMinigame.h"
+#include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
+#include "games/party/minigames/countreact/CountReact2Minigame.h"
+#include "games/party/minigames/dive/DiveMinigame.h"
+#include "games/party/minigames/fishing/FishingMinigame.h"
+#include "games/party/minigames/gates/CloseGatesMinigame.h"
+#include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
@@ -143,8 +151,10 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     EXPECT_THAT(rig.host.events, Contains("qel_Level_Tobbin"));
     EXPECT_THAT(rig.host.events, Contains("qel_Character_Darva"));
 
+    std::vector<int> played;
     for (int round = 1; round <= 2; ++round) {
         PlayBoardToMinigame(rig, round);
+        played.push_back(Global::Shared().minigameId);
         PlayMinigame(rig);
         rig.RunUntilShown("mcGuiBtnCheck", kPatience);
         rig.Screenshot("party-results");
@@ -174,7 +184,12 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay", kPatience);
     EXPECT_EQ(SaveManager::instance()->GetGems(), banked);
-    EXPECT_TRUE(Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), 0));
+    // Each minigame that the roulettes drew is marked as played.
+    for (const int id : played) {
+        EXPECT_TRUE(
+            Pavo::Common::GetBit(SaveManager::instance()->GetRegister(SaveManager::REG_MINIGAMES_PLAYED), id - 1))
+            << "minigame " << id;
+    }
 }
 
 /// From the title to the set-up screen of a mode page: 1 party, 2 free, 3 rush.
@@ -194,11 +209,12 @@ void OpenSetUp(rig::Rig& rig, int page) {
     rig.RunFor(1.5f);
 }
 
-/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first.
+/// Set-up, character and the way into free mode's game; `turns` steps of the minigame ring first (to the left when
+/// negative).
 void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     OpenSetUp(rig, 2);
-    for (int turn = 0; turn < turns; ++turn) {
-        rig.Tap("mcGuiBtnScrollRight");
+    for (int turn = 0; turn < std::abs(turns); ++turn) {
+        rig.Tap(turns > 0 ? "mcGuiBtnScrollRight" : "mcGuiBtnScrollLeft");
         rig.RunFor(0.8f);
     }
     rig.Screenshot("party-free");
@@ -258,6 +274,42 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     EXPECT_THAT(rig.host.events, testing::Not(Contains("qel_PartyRounds_2")));
     rig.Tap("mcGuiBtnHome");
     RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+}
+
+TEST(PartyPlay, PlaysARushOfFiveRoundsThroughTheRouletteWithADifferentMinigameEachRound) {
+    rig::Rig rig(QEL::Register);
+    OpenSetUp(rig, 3);
+    // The rounds' ring holds 2, 3, 4 and 5: three turns bring 5 to the front.
+    for (int turn = 0; turn < 3; ++turn) {
+        rig.Tap("mcGuiBtnScrollRight");
+        rig.RunFor(0.8f);
+    }
+    ASSERT_EQ(Global::Shared().turnsSelected, 5);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    rig.RunFor(1);
+    rig.Tap("mcGuiSlot2");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnCheck1");
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnReady1");
+    std::set<int> played;
+    for (int round = 1; round <= 5; ++round) {
+        RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+        RunUntilScreen(rig, GuiManager::SC_GAME);
+        EXPECT_TRUE(played.insert(Global::Shared().minigameId).second)
+            << "minigame " << Global::Shared().minigameId << " drawn twice";
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        rig.Tap("mcGuiBtnCheck");
+    }
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnHome"); ++step) {
+        if (rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(GamePopup<GuiPopupWinner>());
+    EXPECT_EQ(played.size(), 5u);
 }
 
 TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
@@ -371,6 +423,533 @@ TEST(PartyPlay, PlaysTheShellGameInFreeModeByTouchToItsResults) {
         EXPECT_LE(scores[static_cast<std::size_t>(slot)], 3) << "a point a round at most";
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysCountAndReactInFreeModeByTouchToItsResults) {
+    using CountReact::CountReact2Minigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 3);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_COUNTREACT);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Screenshot("party-countreact-tutorial");
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* frogs = dynamic_cast<CountReact2Minigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(frogs);
+
+    // The first round: twelve frogs of the target colour alone, its number and colour on the HUD and in a banner.
+    ASSERT_TRUE(RunUntil(rig, [&] { return frogs->GetRound() == 1; }));
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-countreact-round");
+    EXPECT_EQ(rig.TextOf("mcGuiTextMinigame"), "Round 1");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtDescription1"), std::to_string(frogs->TargetFrogs()));
+    const int target = static_cast<int>(frogs->TargetColor()) + 1;
+    EXPECT_EQ(frogs->FrogColours(), std::vector<int>(12, target));
+
+    // A tap in the round's opening is ignored; one at a wrong count scores nothing and goes on.
+    rig.Tap("mcGuiBtnPlayer1");
+    ASSERT_TRUE(RunUntil(rig, [&] { return !frogs->InTransition() && frogs->FrogsInside() != frogs->TargetFrogs(); }));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(frogs->Score(0), 0);
+    EXPECT_FALSE(frogs->Holding());
+    rig.Screenshot("party-countreact-jumps");
+
+    // A pause holds the ring and every frog where they are.
+    const auto pose = [&] {
+        std::vector<engine::Vec3> at{rig.Find("Frogs").transform().eulerAngles()};
+        for (const engine::Ref<engine::Transform>& frog : rig.Find("Frogs").transform().Children())
+            at.push_back(frog->Find("Frog")->position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = pose();
+    rig.RunFor(1.5f);
+    EXPECT_EQ(pose(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return pose() != paused; })) << "the ring should turn on after the pause";
+    rig.RunFor(1);  // The wrong tap's lock-out runs out.
+
+    // The child taps as soon as it sees the count: quicker than the bots, who wait after every jump.
+    bool shotHold = false;
+    for (int step = 0; step < 1800 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (frogs && BaseMinigame::instance() == frogs && frogs->Started() && !frogs->InTransition() &&
+            !frogs->Holding() && frogs->FrogsInside() == frogs->TargetFrogs() && rig.IsShown("mcGuiBtnPlayer1")) {
+            const int before = frogs->Score(0);
+            rig.Tap("mcGuiBtnPlayer1");
+            EXPECT_EQ(frogs->Score(0), before + 1) << "a right tap scores at once";
+            EXPECT_TRUE(frogs->Holding());
+            if (!std::exchange(shotHold, true)) {
+                rig.RunFor(0.3f);
+                rig.Screenshot("party-countreact-scored");
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-countreact-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CountReact", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    ASSERT_EQ(scores.size(), 4u);
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_EQ(best, 2) << "the sample's points to win";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
+    using BumperCups::BumperCupsMinigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 4);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BUMPERCUPS);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* cups = dynamic_cast<BumperCupsMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(cups);
+    ASSERT_TRUE(RunUntil(rig, [&] { return cups->Started(); }));
+    EXPECT_EQ(cups->flowers()->state(), BumperCups::MarshmallowFlowersState::Patrol);
+
+    // A tap dashes the still cup the way it faces.
+    const engine::Ref<BumperCups::BumperCupsPlayer> mine = cups->GetPlayer(0);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_GT(mine->motion().Speed(), 1);
+    rig.RunFor(0.2f);
+    rig.Screenshot("party-bumpercups");
+
+    // A pause holds every cup where it is, even one that is on its way, and each goes on as it was after it.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(cups->GetPlayer(slot)->transform().position());
+        return at;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] {
+        return std::ranges::any_of(std::array{0, 1, 2, 3},
+                                   [&](int slot) { return cups->GetPlayer(slot)->body()->velocity().Length() > 1; });
+    }));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = where();
+    rig.RunFor(1.5f);
+    EXPECT_EQ(where(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the cups should move on after the pause";
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 9 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-bumpercups-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BumperCups", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    ASSERT_EQ(scores.size(), 4u);
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    }
+    EXPECT_GT(best, 3) << "somebody scored in the flower";
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheGemRouletteInFreeModeByTouchToItsResults) {
+    using GemRoulette::GemRouletteMinigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 5);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_GEMROULETTE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* roulette = dynamic_cast<GemRouletteMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(roulette);
+    // Twelve cannons, thirty degrees apart, the players in theirs; the first wave of 40 gems.
+    ASSERT_EQ(roulette->cannons().size(), 12u);
+    std::vector<int> angles;
+    for (const auto& cannon : roulette->cannons()) angles.push_back(cannon->GetInitAngle());
+    EXPECT_EQ(angles, (std::vector<int>{270, 300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240}));
+    EXPECT_EQ(roulette->cannons()[5]->GetPlayerId(), 0);
+    EXPECT_EQ(roulette->TargetsAlive(), 40);
+    ASSERT_TRUE(RunUntil(rig, [&] { return roulette->Started(); }));
+    rig.RunFor(0.3f);
+    rig.Screenshot("party-gemroulette");
+
+    // The human fires when its cannon swings; the ball flies across, takes gems, and sits the player in a cannon.
+    rig.Tap("mcGuiBtnPlayer1");
+    ASSERT_TRUE(roulette->Ball(0)) << "the swing points across the ring from every angle";
+    EXPECT_FALSE(roulette->PlayerIsInCannon(0));
+    rig.RunFor(0.2f);
+    rig.Screenshot("party-gemroulette-shot");
+
+    // A pause holds the ball in the air.
+    const engine::Ref<GemRoulette::BouncyObject> ball = roulette->Ball(0);
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(ball);
+    const engine::Vec3 held = ball->transform().position();
+    rig.RunFor(1);
+    EXPECT_EQ(ball->transform().position(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    EXPECT_TRUE(RunUntil(rig, [&] { return roulette->PlayerIsInCannon(0); })) << "the ball should land in a cannon";
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 12 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-gemroulette-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_GemRoulette", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_GT(best, 0) << "the balls took gems";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysCloseTheGatesInFreeModeByTouchToItsResults) {
+    using Gates::CloseGatesMinigame;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 6);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_CLOSEGAP);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* gates = dynamic_cast<CloseGatesMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(gates);
+    EXPECT_EQ(gates->gemsInPlay(), 4) << "the balls shot at set-up";
+    ASSERT_TRUE(RunUntil(rig, [&] { return gates->Started(); }));
+
+    // A tap slides the door to the other half; a second one while it slides is lost, and one after sends it back.
+    const auto doorX = [&] { return gates->Gate(0)->door()->transform().localPosition().x; };
+    EXPECT_FLOAT_EQ(doorX(), -1.25f);
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(doorX(), 1.25f);
+    rig.Tap("mcGuiBtnPlayer1");
+    rig.RunFor(0.4f);
+    EXPECT_FLOAT_EQ(doorX(), -1.25f);
+    rig.Screenshot("party-closegates");
+
+    // A pause holds every ball where it is, and they roll on after it.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (const auto& ball : gates->elements()) at.push_back(ball->transform().position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> paused = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), paused);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the balls should roll on after the pause";
+
+    for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+        if (step == 60) rig.Screenshot("party-closegates-play");
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-closegates-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_CloseGates", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& counts = *ended->stats;
+    const int best = *std::ranges::max_element(counts);
+    EXPECT_LT(*std::ranges::min_element(counts), 8) << "balls went into gates";
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(counts[static_cast<std::size_t>(slot)], 0);
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), counts[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    }
+    if (ended->eliminated) {
+        for (const int out : *ended->eliminated) EXPECT_EQ(counts.at(static_cast<std::size_t>(out)), 0);
+    }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysFishingInFreeModeByTouchToItsResults) {
+    using Fishing::CatchType;
+    using Fishing::FishingPhase;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 7);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_FISHING);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* fishing = dynamic_cast<Fishing::FishingMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(fishing);
+    ASSERT_TRUE(RunUntil(rig, [&] { return fishing->Started(); }));
+
+    // A tap while the pond is still costs a lock-out, but spoils nothing.
+    ASSERT_EQ(fishing->phase(), FishingPhase::WaitingHint);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_TRUE(fishing->LockedOut(0));
+    EXPECT_FALSE(fishing->Spoiled(0));
+
+    // A pause holds the shadow where it swims.
+    ASSERT_TRUE(RunUntil(rig, [&] { return fishing->phase() == FishingPhase::Hint; }));
+    rig.RunFor(0.4f);
+    rig.Screenshot("party-fishing-hint");
+    const auto shadow = [&] {
+        for (const char* name : {"NormalFishShadow", "BigFishShadow", "FakeFishShadow"}) {
+            if (rig.Find(name).GetComponent<Fishing::FishingSilhouette>()->Active())
+                return rig.Find(name).transform().position();
+        }
+        return engine::Vec3{};
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Vec3 held = shadow();
+    rig.RunFor(1);
+    EXPECT_EQ(shadow(), held);
+    EXPECT_EQ(fishing->phase(), FishingPhase::Hint);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child taps as soon as a real fish bites: before the bots, who wait a moment.
+    bool caught = false;
+    for (int step = 0; step < 3000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (!caught && BaseMinigame::instance() == fishing && fishing->phase() == FishingPhase::Bite &&
+            fishing->catchType() != CatchType::FakeOut && !fishing->FishTaken() && !fishing->LockedOut(0) &&
+            !fishing->Spoiled(0)) {
+            const int before = fishing->Score(0);
+            rig.Tap("mcGuiBtnPlayer1");
+            EXPECT_GT(fishing->Score(0), before) << "the first tap in the bite takes the fish";
+            caught = true;
+            ASSERT_TRUE(RunUntil(rig, [&] { return fishing->phase() != FishingPhase::Bite; }));
+            rig.RunFor(0.3f);
+            rig.Screenshot("party-fishing-catch");
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(1.f / 30);
+    }
+    EXPECT_TRUE(caught);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-fishing-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Fishing", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 0) << "never below 0";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheBakeryDashInFreeModeByTouchThroughItsFiveRounds) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 8);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_BAKERYDASH);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* bakery = dynamic_cast<Bakery::BakeryDashMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(bakery);
+    // The round's banner opens each round; the wheel holds every ingredient twice.
+    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Round 1"; }));
+    ASSERT_TRUE(RunUntil(rig, [&] { return bakery->CanTap(); }));
+    const engine::Ref<engine::Transform> wheel = rig.Find("Machine/IngredientWheel").transform();
+    EXPECT_EQ(wheel->ChildCount(), 16);
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-bakerydash");
+
+    // A pause holds the wheel.
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Quat held = wheel->localRotation();
+    rig.RunFor(1);
+    EXPECT_EQ(wheel->localRotation(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child takes whatever the recipe still needs as it passes; each right one lands on the tray.
+    const engine::Ref<engine::Transform> tray = rig.Find("TakenIngredientsP1").transform();
+    int onTray = 0;
+    for (int step = 0; step < 3000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        const engine::Ref<Bakery::BakeryDashPlayer> station =
+            BaseMinigame::instance() == bakery ? bakery->GetPlayer(0) : nullptr;
+        if (station && station->canTap && bakery->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) {
+            rig.Tap("mcGuiBtnPlayer1");
+            int items = 0;
+            for (const auto& place : tray->Children()) items += place->ChildCount();
+            onTray = std::max(onTray, items);
+            if (onTray > 0 && step % 50 == 0) rig.Screenshot("party-bakerydash-tray");
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(1.f / 30);
+    }
+    EXPECT_GT(onTray, 0) << "a right ingredient goes onto the tray";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-bakerydash-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_BakeryDash", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    EXPECT_EQ(bakery->round(), 4) << "five rounds";
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_GT(best, 0) << "somebody completed a recipe";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheDiveInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 9);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_DIVE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    auto* dive = dynamic_cast<Dive::DiveMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(dive);
+    // The intro labels the human's swimmer before the countdown.
+    ASSERT_TRUE(RunUntil(rig, [&] { return rig.IsShown("mcGuiText") && rig.TextOf("mcGuiText") == "Player 1"; }));
+    rig.Screenshot("party-dive-intro");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return dive->Moving() && dive->HazardCount() > 0; }));
+
+    // A pause holds the world.
+    const auto world = [&] { return rig.Find("Side1").transform().position(); };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const engine::Vec3 held = world();
+    rig.RunFor(1);
+    EXPECT_EQ(world(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return world() != held; }));
+    rig.RunFor(4);
+    rig.Screenshot("party-dive");
+
+    // The child dives again and again; a tap while under is lost.
+    bool shot = false;
+    for (int step = 0; step < 1200 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (step % 8 == 0 && rig.IsShown("mcGuiBtnPlayer1") && BaseMinigame::instance() == dive && dive->Started()) {
+            const engine::Ref<Dive::DivePlayer> swimmer = dive->GetPlayer(0);
+            const bool under = swimmer->Diving();
+            const float left = swimmer->DiveTime();
+            rig.Tap("mcGuiBtnPlayer1");
+            if (under) EXPECT_LE(swimmer->DiveTime(), left) << "a tap while diving starts no new dive";
+        }
+        if (!shot && BaseMinigame::instance() == dive && dive->GoalSpawned()) {
+            rig.RunFor(0.5f);
+            rig.Screenshot("party-dive-goal");
+            shot = true;
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.RunFor(0.1f);
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-dive-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Dive", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 10);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_KAYAKRACE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* race = dynamic_cast<Kayak::KayakRaceMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(race);
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
+    const engine::Ref<Kayak::KayakPlayer> mine = race->GetPlayer(0);
+
+    // A tap while the countdown shows is a miss; one while the star shows is a stroke.
+    ASSERT_TRUE(RunUntil(rig, [&] { return !mine->CanTap() && !mine->InRecovery(); }));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(mine->TapCount(), 0);
+    for (int step = 0; step < 600 && !mine->CanTap(); ++step) rig.Step();
+    ASSERT_TRUE(mine->CanTap());
+    rig.Screenshot("party-kayak-star");
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(mine->TapCount(), 1);
+    EXPECT_FLOAT_EQ(mine->CurrentSpeed(), 10);
+
+    // A pause holds every kayak.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(race->GetPlayer(slot)->transform().position());
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child strokes on every star.
+    bool shot = false;
+    for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == race && race->Started() && mine->CanTap() && rig.IsShown("mcGuiBtnPlayer1")) {
+            rig.Tap("mcGuiBtnPlayer1");
+            if (!shot && mine->TapCount() >= 3) {
+                rig.Screenshot("party-kayak");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-kayak-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Kayak", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(ended->winners.empty());
     EXPECT_TRUE(ended->losers.empty());
 }
 

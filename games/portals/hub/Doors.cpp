@@ -196,22 +196,23 @@ bool PortalController::IsTheCamera(const Collider& other) const {
 
 void PortalController::OnTriggerEnter(Collider& other) {
     if (!IsTheCamera(other)) return;
-    wasInFront = GetIsInFront();
     hasCollided = true;
+    whileCameraColliding();
 }
 
 void PortalController::OnTriggerExit(Collider& other) {
     if (IsTheCamera(other)) hasCollided = false;
 }
 
+// The side of the door's plane that the camera is on decides, read afresh each time, rather than counted from the
+// crossings seen: a frame can carry the camera most of a unit, so it may be past the plane by its first contact, and
+// the world is made with the camera already in the portal.
 void PortalController::whileCameraColliding() {
     if (!hasCollided) return;
-    const bool inFront = GetIsInFront();
-    if (inFront != wasInFront) {
-        inOtherWorld = !inOtherWorld;
-        SetMaterials(inOtherWorld);
-    }
-    wasInFront = inFront;
+    wasInFront = GetIsInFront();
+    if (wasInFront == inOtherWorld) return;
+    inOtherWorld = wasInFront;
+    SetMaterials(inOtherWorld);
 }
 
 void ChangeDoor::Describe(Type<ChangeDoor>& type) {

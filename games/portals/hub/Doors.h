@@ -74,7 +74,8 @@ private:
 };
 
 /// Shows what lies behind a door through the door's opening only, while the camera is on the near side, and all
-/// round once the camera has crossed the door's plane. Its materials test the stencil that the opening marks.
+/// round once the camera has crossed the door's plane. Its materials test the stencil that the opening marks. The
+/// portal faces into its world: the front of its plane is the world's side.
 class PortalController final : public engine::Component {
 public:
     static void Describe(engine::Type<PortalController>& type);

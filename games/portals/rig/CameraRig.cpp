@@ -13,6 +13,9 @@ using namespace engine;
 namespace {
 constexpr float kPitchLimit = 90;
 constexpr float kNoDirection = 0.00001f;
+// A finger's movement is already a distance, so a drag turns the view by the same angle however long the frames are:
+// as it does at sixty frames a second, which the sensitivity is set for.
+constexpr float kDragFrameSeconds = 1.f / 60;
 
 bool MayWalk() {
     const Ref<GameManager> manager = GameManager::Instance();
@@ -111,7 +114,7 @@ void FirstPersonController::ReadLookFinger() {
         if (touch.IsLifted()) {
             rightFingerId = -1;
         } else if (touch.phase == TouchPhase::Moved) {
-            lookInput = touch.delta * cameraSensitivityDevice * Time::Delta();
+            lookInput = touch.delta * cameraSensitivityDevice * kDragFrameSeconds;
         } else {
             lookInput = Vec2::Zero;
         }

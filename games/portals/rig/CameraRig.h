@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::OnScreenStick> lookJoystick;
     engine::Ref<engine::OnScreenStick> moveJoystick;
     float cameraSensitivityOrvant = 0;  ///< Degrees a second at full deflection of the look stick.
-    float cameraSensitivityDevice = 0;  ///< Degrees a pixel a second of a dragging finger.
+    float cameraSensitivityDevice = 0;  ///< Degrees a pixel a second of a dragging finger, at sixty frames a second.
     float moveSpeed = 0;                ///< Units a second.
     float moveInputDeadZone = 0;        ///< Against the squared length of the move input.
     int rightFingerId = -1;

@@ -8,6 +8,7 @@
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "platform/core/Json.h"
+#include "platform/core/Time.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
@@ -190,6 +191,54 @@ TEST_F(Adventure, ShowsTheWorldThroughItsDoorwayOnlyUntilTheCameraCrossesIt) {
     rig.Screenshot("portals-portal-inside");
     EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(throughTheDoorway))));
     EXPECT_TRUE(IsMeadow(rig.PixelAt(onScreen(besideIt)))) << "past the door, the world is all round";
+}
+
+// A phone under load draws a frame every 30 to 60 ms, unevenly, so the dolly moves the camera most of a unit a frame
+// and the world is made with the camera already in its portal, at times already past the door's plane. Each case
+// starts the same uneven frames at another place, so the dolly meets the door at another phase.
+class AdventureUnderLoad : public Adventure, public testing::WithParamInterface<int> {};
+
+TEST_P(AdventureUnderLoad, ShowsTheWorldAllRoundAfterTheDollyHasGoneThroughTheDoor) {
+    constexpr float kFrameScales[] = {1.8f, 3.6f, 2.4f, 3.1f, 2.0f, 3.4f, 2.7f};
+    phone().supportsAr = false;
+    rig.Launch("portals");
+    rig.Tap("Play");
+    rig.RunUntilShown("Close");
+    rig.Tap("Close");
+    rig.RunFor(1);
+    DoubleTapDoor();
+    for (int frame = GetParam(); rig.Find<CameraDolly>().isMoving || frame == GetParam(); ++frame) {
+        Time::SetScale(kFrameScales[frame % std::size(kFrameScales)]);
+        rig.Step();
+    }
+    Time::SetScale(1);
+    rig.Step(3);
+
+    ASSERT_TRUE(rig.Find<HubDoors>().currentWorld);
+    const Camera& camera = *Camera::Main();
+    const Vec3 ahead = camera.transform().position() + camera.transform().forward() * 6;
+    const Vec3 screen = camera.WorldToScreenPoint({ahead.x + 3, 0.01f, ahead.z});
+    EXPECT_TRUE(IsMeadow(rig.PixelAt(Vec2{screen.x, screen.y}))) << "the meadow all round inside the world";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramePhases, AdventureUnderLoad, testing::Range(0, 7));
+
+// The same drag turns the view as far on a slow phone as on a quick one.
+TEST_F(Adventure, TurnsTheViewByTheDragWhateverTheFrameTimes) {
+    EnterWorldOne();
+    const auto heading = [&] {
+        const Vec3 forward = rig.Find<FirstPersonController>().transform().forward();
+        return std::atan2(forward.x, forward.z) * Math::kRadToDeg;
+    };
+    for (const float frameScale : {1.f, 3.f}) {
+        SCOPED_TRACE(frameScale);
+        const float before = heading();
+        Time::SetScale(frameScale);
+        Turn(kFindDegrees);
+        Time::SetScale(1);
+        EXPECT_NEAR(heading() - before, kFindDegrees, 1);
+        Turn(-kFindDegrees);
+    }
 }
 
 // The find is written at once: the item's flight to the counter only shows it.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/math/Math.h"
+
 namespace QEL::CountReact {
 
 int FrogsInRound(const CountReactTuning& tuning, int round) {
@@ -11,6 +13,48 @@ int FrogsInRound(const CountReactTuning& tuning, int round) {
     for (std::size_t k = 1; k < phases; ++k)
         if (tuning.changePhaseAtRound[k] <= round) frogs = tuning.creaturesPerRound[k];
     return frogs;
+}
+
+int ColoursInRound(const CountReactTuning& tuning, int round) {
+    if (tuning.colorsPerRound.empty()) return 1;
+    const std::size_t last = tuning.colorsPerRound.size() - 1;
+    return tuning.colorsPerRound[std::min(static_cast<std::size_t>(std::max(round - 1, 0)), last)];
+}
+
+std::vector<int> FrogPalette(int target, int colours, int maxColors) {
+    std::vector<int> palette{target};
+    for (int c = 1; c <= maxColors; ++c) {
+        if (static_cast<int>(palette.size()) >= colours) break;
+        if (c != target) palette.push_back(c);
+    }
+    return palette;
+}
+
+int FrogColour(int target, int left, int slots, float u, int pick, std::span<const int> palette) {
+    const int q = slots > 0 ? left / slots : 1;
+    return u <= static_cast<float>(q) ? target : palette[static_cast<std::size_t>(pick)];
+}
+
+std::vector<int> PlanSteps(int target, int jumps, const std::function<float()>& noise) {
+    std::vector<int> steps;
+    for (int j = 1; j <= jumps; ++j) {
+        const float v = static_cast<float>(target * j) / static_cast<float>(jumps + 1) + noise();
+        steps.push_back(std::min(engine::Math::RoundToInt(v), target - 1));
+    }
+    steps.push_back(target);
+    return steps;
+}
+
+int JumpCycle::Next(int target, int offset) {
+    ++m_jumpCount;
+    if (m_jumpCount < 3) return target + offset;
+    m_jumpCount = 0;
+    return target;
+}
+
+int ValidFrogSwaps(int total, int inside, int goal) {
+    const int out = total - goal;
+    return out < 0 ? inside : std::min(inside, out);
 }
 
 bool BotReacts(const CountReactBotTuning& bot, int inside, int target, float r) {

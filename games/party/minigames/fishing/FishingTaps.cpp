@@ -5,6 +5,7 @@ namespace QEL::Fishing {
 void FishingTaps::BeginRound(CatchType type) {
     m_catchType = type;
     m_fishCaught = false;
+    m_catch = {};
     for (Player& player : m_players) player.spoiled = player.caught = false;
 }
 
@@ -21,13 +22,14 @@ FishingTaps::Tap FishingTaps::OnTap(int slot) {
 }
 
 void FishingTaps::CatchFish(int slot) {
-    Player& player = m_players[Index(slot)];
+    Player& player = m_players.at(Index(slot));
     if (m_catchType == CatchType::FakeOut) {
         if (m_fishCaught) return;  // only the first to fall for a fake pays
         m_fishCaught = true;
         player.cooldown = m_tuning.fakeCooldown;
         WrongTap(slot, false);
         AddScore(slot, m_tuning.fakeFishScore);
+        m_catch = {slot, m_tuning.fakeFishScore, false};
         return;
     }
     if (m_fishCaught) {
@@ -37,7 +39,10 @@ void FishingTaps::CatchFish(int slot) {
     }
     m_fishCaught = true;
     player.caught = true;
-    AddScore(slot, m_catchType == CatchType::BigFish ? m_tuning.bigFishScore : m_tuning.fishScore);
+    if (onCatch) onCatch(slot);
+    const int score = m_catchType == CatchType::BigFish ? m_tuning.bigFishScore : m_tuning.fishScore;
+    AddScore(slot, score);
+    m_catch = {slot, score, true};
 }
 
 void FishingTaps::WrongTap(int slot, bool timeWindowActive) {
@@ -45,6 +50,7 @@ void FishingTaps::WrongTap(int slot, bool timeWindowActive) {
     if (player.spoiled || player.caught) return;
     // Every rod bites during the bite.
     if (timeWindowActive || m_phase == FishingPhase::Bite) player.spoiled = true;
+    if (onWrongTap) onWrongTap(slot);
 }
 
 void FishingTaps::AddScore(int slot, int score) {
@@ -53,8 +59,12 @@ void FishingTaps::AddScore(int slot, int score) {
 }
 
 void FishingTaps::Step(float s) {
-    for (Player& player : m_players)
-        if (player.cooldown > 0) player.cooldown -= s;
+    for (std::size_t slot = 0; slot < m_players.size(); ++slot) {
+        Player& player = m_players[slot];
+        if (player.cooldown <= 0) continue;
+        player.cooldown -= s;
+        if (player.cooldown <= 0 && onCooldownEnd) onCooldownEnd(static_cast<int>(slot));
+    }
 }
 
 std::array<int, 4> FishingTaps::scores() const {

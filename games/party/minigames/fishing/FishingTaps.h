@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace QEL::Fishing {
 
@@ -29,13 +30,28 @@ public:
 
     explicit FishingTaps(const FishingTuning& tuning) : m_tuning(tuning) {}
 
+    /// A round's result: who took the fish (or fell for the fake), and for how much.
+    struct Catch {
+        int playerId = -1;
+        int score = 0;
+        bool win = false;
+    };
+
     /// A new fish comes: nobody has it, and nobody has spoiled the round.
     void BeginRound(CatchType type);
     void SetPhase(FishingPhase phase) { m_phase = phase; }
     Tap OnTap(int slot);
-    /// Lock-outs run down by `s` seconds.
+    /// `slot` takes this round's fish as if it had tapped in the bite.
+    void CatchFish(int slot);
+    /// Lock-outs run down by `s` seconds; calls `onCooldownEnd` for each that runs out now.
     void Step(float s);
 
+    /// What the players' rods show: a wrong tap, a catch, a lock-out over. All may be empty.
+    std::function<void(int slot)> onWrongTap, onCatch, onCooldownEnd;
+
+    CatchType catchType() const { return m_catchType; }
+    const Catch& lastCatch() const { return m_catch; }
+    bool LockedOut(int slot) const { return m_players.at(Index(slot)).cooldown > 0; }
     bool Spoiled(int slot) const { return m_players[Index(slot)].spoiled; }
     bool Caught(int slot) const { return m_players[Index(slot)].caught; }
     bool FishTaken() const { return m_fishCaught; }
@@ -49,7 +65,6 @@ private:
         int score = 0;
     };
     static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
-    void CatchFish(int slot);
     void WrongTap(int slot, bool timeWindowActive);
     void AddScore(int slot, int score);
 
@@ -58,6 +73,7 @@ private:
     FishingPhase m_phase = FishingPhase::None;
     CatchType m_catchType = CatchType::None;
     bool m_fishCaught = false;
+    Catch m_catch;
 };
 
 }  // namespace QEL::Fishing

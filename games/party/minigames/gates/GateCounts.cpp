@@ -1,5 +1,7 @@
 #include "games/party/minigames/gates/GateCounts.h"
 
+#include <algorithm>
+
 namespace QEL::Gates {
 
 GateCounts::GateCounts(int initialLives) { m_scores.fill(initialLives); }
@@ -13,6 +15,14 @@ bool GateCounts::AddScore(int slot, int value) {
     m_alivePlayer[i] = false;
     --m_alive;
     return true;
+}
+
+float DoorOffset(float travelTimer, float doorMoveTime, bool left) {
+    constexpr float kHalfWidth = 1.25f;
+    const float t = doorMoveTime > 0 ? std::clamp(travelTimer / doorMoveTime, 0.f, 1.f) : 0.f;
+    const float s = 3 * t * t - 2 * t * t * t;
+    const float x = kHalfWidth - 2 * kHalfWidth * s;
+    return left ? -x : x;
 }
 
 int NextSpeedStage(std::span<const float> momentsForSpeedChange, int current, float elapsed) {

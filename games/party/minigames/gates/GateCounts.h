@@ -27,6 +27,10 @@ private:
     int m_alive = kGates;
 };
 
+/// Where a door stands across its gate, in local x: a smooth slide over `doorMoveTime` seconds that ends at -1.25
+/// when it heads `left`, and at 1.25 when not; `travelTimer` is what is left of the slide.
+float DoorOffset(float travelTimer, float doorMoveTime, bool left);
+
 /// The speed stage for `elapsed` seconds of play, moving on at most one stage a frame from `current`: the next
 /// stage begins once the time has passed its moment.
 int NextSpeedStage(std::span<const float> momentsForSpeedChange, int current, float elapsed);

@@ -5,13 +5,12 @@ namespace {
 
 constexpr float kUnmeasurable = 1e-15f;
 
-/// Whether `a` and `b` make an angle of more than 90 degrees; false when either has no length.
+}  // namespace
+
 bool FacesAway(engine::Vec3 a, engine::Vec3 b) {
     if (a.SqrLength() * b.SqrLength() < kUnmeasurable * kUnmeasurable) return false;
     return engine::Dot(a, b) < 0;
 }
-
-}  // namespace
 
 int CannonRing::ClosestCannon(engine::Vec3 position, engine::Vec3 direction, bool check) const {
     int best = -1;

@@ -8,6 +8,9 @@ namespace QEL::GemRoulette {
 
 inline constexpr int kStayStepsToLoad = 74;  ///< Physics steps in contact after which a lingering ball is taken in.
 
+/// Whether `a` and `b` make an angle of more than 90 degrees; false when either has no length to measure.
+bool FacesAway(engine::Vec3 a, engine::Vec3 b);
+
 /// The cannons around the field, in ring order: where each stands, where it points and who sits in it.
 class CannonRing {
 public:

@@ -17,6 +17,7 @@ void KayakStrokes::CountTap(bool forceFail, bool bonus) {
         m_tapCount = 0;
         // A miss early in a streak slows the kayak less than the fall from a long one.
         handicap = m_tuning.maxTaps * 0.5f >= static_cast<float>(streak);
+        if (!bonus && onMiss) onMiss();
         if (bonus) {
             UpdateSpeed(true, handicap);
             StartTapTimer(m_nextDraw);
@@ -26,6 +27,7 @@ void KayakStrokes::CountTap(bool forceFail, bool bonus) {
         }
     } else {
         m_tapCount = std::min(m_tapCount + 1, m_tuning.maxTaps);
+        if (onStroke) onStroke(m_tapCount >= m_tuning.maxTaps);
     }
     UpdateSpeed(false, handicap);
     StartTapTimer(m_nextDraw);
@@ -39,15 +41,37 @@ void KayakStrokes::EndRecovery() {
 }
 
 void KayakStrokes::StartTapTimer(float r) {
+    constexpr float kShortest = 0.5f;  // A countdown number stays at least this long.
     m_canTap = false;
+    if (onIcon) onIcon("", false);
     const auto share =
         static_cast<std::size_t>(std::clamp(m_tapCount, 0, static_cast<int>(m_tuning.tapVarFreq.size()) - 1));
-    m_tapTimer = m_tuning.tapMinFreq + r * m_tuning.tapVarFreq[share];
+    const float wait = m_tuning.tapMinFreq + r * m_tuning.tapVarFreq[share];
+    m_tapTimer = wait;
+    // As many numbers as fit in the wait, each at least half a second: four, three or two.
+    int n = kNumbers + 1;
+    float b = wait / static_cast<float>(n);
+    while (b <= kShortest && n > 3) b = wait / static_cast<float>(--n);
+    const int last = n - 1;
+    for (int k = 0; k < kNumbers; ++k) {
+        m_waitTimeShow[static_cast<std::size_t>(k)] = (b > kShortest ? b : kShortest) * static_cast<float>(k + 1);
+        m_shown[static_cast<std::size_t>(k)] = k > last;
+    }
+    m_phases = last - 1;
 }
 
 void KayakStrokes::Step(float s, float r) {
     m_nextDraw = r;
-    if (!m_recovery && m_tapTimer > 0) m_tapTimer -= s;
+    if (m_recovery) return;
+    if (m_tapTimer > 0) m_tapTimer -= s;
+    if (!m_canTap && m_phases >= 0) {
+        const auto next = static_cast<std::size_t>(m_phases);
+        if (!m_shown[next] && m_tapTimer <= m_waitTimeShow[next]) {
+            if (onIcon) onIcon(std::to_string(m_phases + 1), true);
+            m_shown[next] = true;
+            --m_phases;
+        }
+    }
     if (m_tapTimer > 0) return;
     if (m_canTap) {
         m_canTap = false;
@@ -55,6 +79,7 @@ void KayakStrokes::Step(float s, float r) {
     } else {
         m_canTap = true;
         m_tapTimer = m_tuning.tapThreshold;
+        if (onIcon) onIcon("Star", true);
     }
 }
 

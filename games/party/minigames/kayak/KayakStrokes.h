@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 namespace QEL::Kayak {
 
@@ -38,6 +40,12 @@ public:
     /// next wait when one starts.
     void Step(float s, float r);
 
+    /// What the kayak shows: a miss (not the one that begins the recovery), a good stroke (at top speed or not),
+    /// and the tap icon: a countdown number, "Star" when the window opens, and nothing (hidden). All may be empty.
+    std::function<void()> onMiss;
+    std::function<void(bool topSpeed)> onStroke;
+    std::function<void(const std::string& phase, bool show)> onIcon;
+
     bool CanTap() const { return m_canTap; }
     bool InRecovery() const { return m_recovery; }
     int TapCount() const { return m_tapCount; }
@@ -47,7 +55,12 @@ public:
 private:
     void UpdateSpeed(bool bonus, bool handicap);
 
+    static constexpr int kNumbers = 4;  ///< Countdown numbers the wait can show, at most.
+
     const KayakTuning& m_tuning;
+    std::array<float, kNumbers> m_waitTimeShow{};  ///< For number k + 1: the wait left at which it shows.
+    std::array<bool, kNumbers> m_shown{};
+    int m_phases = -1;  ///< The next number to show, less one; below 0 when none is left.
     float m_speed;
     float m_tapTimer = 0;
     float m_nextDraw = 0;

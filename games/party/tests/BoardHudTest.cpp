@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/display/DisplayObject.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/Register.h"
+#include "games/party/board/BoardCamera.h"
+#include "games/party/board/PartyBoardGame.h"
+#include "games/party/board/PartyBoardItem.h"
+#include "games/party/board/PartyModeManager.h"
+#include "games/party/board/PlayerAvatar.h"
+#include "games/party/core/Global.h"
+#include "games/party/gui/GuiGame.h"
+#include "games/party/gui/GuiPopupAwards.h"
+#include "games/party/gui/Hud.h"
+#include "games/party/gui/HudPlayer.h"
+#include "games/party/tests/ScreenRig.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/rig/Rig.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace ScreenRig;
+using PartyBoard::ItemType;
+using PartyBoard::PartyModeManager;
+
+/// Effects played under a control of a layout so far.
+int EffectsUnder(const HudPlayer& layout, const std::string& control) {
+    return layout.GetControl(control)->canvas()->gameObject()->transform().ChildCount();
+}
+
+bool Shown(const HudPlayer& layout, const std::string& control) { return layout.GetControl(control)->visible(); }
+
+float IconAlpha(const HudPlayer& layout, int player) {
+    return layout.GetControl("mcGuiPowerupP" + std::to_string(player + 1))->clip()->alpha();
+}
+
+/// The roll button of the human's panel shows, with no popup over the board.
+bool HumansRollShown() {
+    const engine::Ref<Hud> hud = Hud::instance();
+    const engine::Ref<GuiGame> game = GuiGame::instance();
+    if (!hud || !game || game->popup() || !hud->VisibleLayout()) return false;
+    return hud->VisibleLayout()->GetControl("mcGuiBtnSinglePlayer1") &&
+           hud->VisibleLayout()->GetControl("mcGuiBtnSinglePlayer1")->visible();
+}
+
+/// The human's turn on the board, with its roll button showing: the order's throw and the ready buttons pressed.
+void PlayToTheHumansRoll(rig::Rig& rig) {
+    OpenPartyBoard(rig);
+    for (int step = 0; step < 900 && !HumansRollShown(); ++step) {
+        for (const char* button : {"mcGuiBtnReady1", "mcGuiBtnSinglePlayer1"}) {
+            if (rig.IsShown(button)) rig.Tap(button);
+        }
+        rig.RunFor(0.1f);
+    }
+    ASSERT_TRUE(HumansRollShown());
+}
+
+TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRoll) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    ASSERT_TRUE(hud.VisibleLayout());
+    const HudPlayer& own = *hud.VisibleLayout();
+    EXPECT_EQ(own.number(), 1);
+    EXPECT_TRUE(Shown(own, "mcGuiTxtScore1_s"));
+    EXPECT_TRUE(Shown(own, "mcGuiImageCharacterSelectP1"));
+    EXPECT_FALSE(Shown(own, "mcGuiScore1"));
+    EXPECT_FALSE(Shown(own, "mcGuiTextRound"));
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRoundSelectP1"), "Round 1");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtRoundTotalSelectP1"), "of 2");
+    rig.Screenshot("party-board-own-turn");
+
+    // The die lands on the rolled face, here a three.
+    Global::Shared().cheatDiceValue = 3;
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(Shown(own, "mcGuiBtnSinglePlayer1"));
+    EXPECT_TRUE(Shown(own, "mcGuiScore1"));
+    EXPECT_FALSE(Shown(own, "mcGuiTxtScore1_s"));
+    EXPECT_TRUE(Shown(own, "mcGuiTextRound"));
+    rig.RunFor(1.6f);
+    rig.Screenshot("party-dice-three");
+
+    // The walk: the counter over the piece counts the steps left down, and goes at the end.
+    std::vector<std::string> counts;
+    const engine::Ref<Pavo::SScreen> counter = hud.StepCounter(0);
+    for (int step = 0; step < 600 && (counts.empty() || counter->canvas()->visible()); ++step) {
+        if (counter->canvas()->visible()) {
+            const std::string count = rig.TextOf("mcGuiContStepsP1/mcGuiTextSteps");
+            if (counts.empty()) rig.Screenshot("party-board-steps");
+            if (counts.empty() || counts.back() != count) counts.push_back(count);
+            const engine::Vec2 piece = rig.PositionOf(*PartyBoard::PlayerAvatar::Of(0));
+            EXPECT_NEAR(rig.PositionOf("mcGuiContStepsP1/mcGuiTextSteps").x, piece.x, 40)
+                << "the counter left its piece";
+        }
+        rig.RunFor(1.f / 30);
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_FALSE(counter->canvas()->visible());
+
+    // Whoever's turn it is, exactly one layout shows: the fourth for any number above 3.
+    const struct {
+        int player, layout;
+    } turns[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 4}};
+    for (auto [player, layout] : turns) {
+        hud.OnSetParyBoardTarget(player);
+        ASSERT_TRUE(hud.VisibleLayout());
+        EXPECT_EQ(hud.VisibleLayout()->number(), layout) << "player " << player;
+    }
+
+    // The round counts the rounds left down: it starts at 1 and never shows less.
+    GlobalState& global = Global::Shared();
+    const struct {
+        int selected, left;
+        const char* shown;
+    } rounds[] = {{10, 10, "Round 1"}, {10, 1, "Round 10"}, {10, 12, "Round 1"}};
+    for (auto [selected, left, shown] : rounds) {
+        global.turnsSelected = selected;
+        global.currentGameTurns = left;
+        hud.OnSetParyBoardTarget(0);
+        EXPECT_EQ(rig.TextOf("mcGuiTextRound"), shown) << left << " of " << selected << " left";
+        EXPECT_EQ(rig.TextOf("mcGuiTextRoundTotal"), "of 10");
+    }
+}
+
+TEST(PartyPanels, CrownTheLeadersAndGlowOnceForEachNewCrown) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    PartyModeManager& party = *PartyModeManager::instance();
+    for (int player = 0; player < 4; ++player) party.AddGems(player, -party.GetGems(player));
+    hud.SetCrowns();
+    hud.OnSetParyBoardTarget(2);
+    const HudPlayer& first = *hud.VisibleLayout();
+    hud.OnSetParyBoardTarget(0);
+    const HudPlayer& layout1 = *hud.VisibleLayout();
+    ASSERT_EQ(layout1.number(), 1);
+    const int before = EffectsUnder(layout1, "mcGuiImageCrown2"), laterBefore = EffectsUnder(first, "mcGuiImageCrown2");
+    EXPECT_EQ(hud.playersCrown, (std::array<int, 4>{0, 0, 0, 0})) << "nobody has gems, so nobody leads";
+    for (int player = 1; player <= 4; ++player) EXPECT_FALSE(Shown(first, "mcGuiImageCrown" + std::to_string(player)));
+
+    // Players 1 and 2 tie at 5: both crowned; the glow plays once each, in the first layout only.
+    party.AddGems(1, 5);
+    party.AddGems(2, 5);
+    party.AddGems(3, 2);
+    EXPECT_EQ(hud.playersCrown, (std::array<int, 4>{0, 2, 2, 0}));
+    for (const auto& [control, shown] : {std::pair{"mcGuiImageCrown1", false}, std::pair{"mcGuiImageCrown2", true},
+                                         std::pair{"mcGuiImageCrown3", true}, std::pair{"mcGuiImageCrown4", false}})
+        EXPECT_EQ(Shown(first, control), shown) << control;
+    const int glows = EffectsUnder(layout1, "mcGuiImageCrown2");
+    EXPECT_EQ(glows, before + 1);
+    EXPECT_EQ(EffectsUnder(first, "mcGuiImageCrown2"), laterBefore) << "a later layout glowed too";
+    hud.SetCrowns();
+    EXPECT_EQ(EffectsUnder(layout1, "mcGuiImageCrown2"), glows) << "a held crown glowed again";
+
+    // Player 1 loses the lead, and a lead regained glows again.
+    party.AddGems(2, 3);
+    EXPECT_EQ(hud.playersCrown, (std::array<int, 4>{0, 0, 2, 0}));
+    EXPECT_FALSE(Shown(layout1, "mcGuiImageCrown2"));
+    party.AddGems(1, 3);
+    EXPECT_EQ(hud.playersCrown, (std::array<int, 4>{0, 2, 2, 0}));
+    EXPECT_EQ(EffectsUnder(layout1, "mcGuiImageCrown2"), glows + 1);
+}
+
+TEST(PartyPanels, ShowTheHeldItemAndHideItOnceWhenUsed) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    PartyModeManager& party = *PartyModeManager::instance();
+    hud.OnSetParyBoardTarget(1);
+    const HudPlayer& layout = *hud.VisibleLayout();
+    const std::string icon = "mcGuiPowerupP2";
+
+    // Each kind stops on its own frame, a Double on the first.
+    const struct {
+        ItemType kind;
+        int frame;
+    } kinds[] = {{ItemType::Double, 1},
+                 {ItemType::Triple, 2},
+                 {ItemType::Teleport, 3},
+                 {ItemType::AllIn, 4},
+                 {ItemType::Thief, 5}};
+    for (auto [kind, frame] : kinds) {
+        party.m_playerItems.at(1).emplace(1, PartyBoard::ItemChances{}, kind, false);
+        hud.OnSetParyBoardTarget(1);
+        EXPECT_EQ(IconAlpha(layout, 1), 1);
+        EXPECT_EQ(layout.GetControl(icon)->clip()->currentFrame() + 1, frame);
+    }
+    party.m_playerItems.at(1).reset();
+    hud.OnSetParyBoardTarget(1);
+    EXPECT_EQ(IconAlpha(layout, 1), 0) << "an icon with no item";
+
+    // Gained: shown with its effect, once; used: hidden with its effect, once.
+    party.m_playerItems.at(1).emplace(1, PartyBoard::ItemChances{}, ItemType::Thief, false);
+    const int before = EffectsUnder(layout, icon);
+    hud.TurnOnPupButton(1);
+    hud.TurnOnPupButton(1);
+    EXPECT_EQ(IconAlpha(layout, 1), 1);
+    EXPECT_EQ(EffectsUnder(layout, icon), before + 1);
+    hud.ActivatePowerUp(1);
+    hud.ActivatePowerUp(1);
+    EXPECT_EQ(IconAlpha(layout, 1), 0);
+    EXPECT_EQ(EffectsUnder(layout, icon), before + 2);
+
+    // A thief flashes its user's panel one way and its victim's another.
+    hud.ActivatePlayerHudFx(1);
+    hud.ActivatePlayerHudFx(3, true);
+    const auto LastEffect = [&](int player) {
+        engine::Transform& under =
+            layout.GetControl("FxContainerP" + std::to_string(player + 1))->canvas()->gameObject()->transform();
+        return under.ChildCount() ? under.Child(under.ChildCount() - 1).object().name() : std::string();
+    };
+    EXPECT_EQ(LastEffect(1), "guiFxPUThiefUser(Clone)");
+    EXPECT_EQ(LastEffect(3), "guiFxPUThiefVictim(Clone)");
+}
+
+TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    Hud& hud = *Hud::instance();
+    hud.OnSetParyBoardTarget(0);
+    const HudPlayer& layout = *hud.VisibleLayout();
+    const auto Score = [&] { return rig.TextOf(*layout.GetControl("mcGuiScore1")->gameObject()); };
+    hud.SetScore(0, 2);
+    ASSERT_EQ(Score(), "2");
+
+    // A blue square of 3: the score waits for the gems, and meanwhile no other score shows.
+    hud.SetDataRefreshScore(true, 0, 2, 5);
+    hud.SetScore(0, 5);
+    hud.PlayGemFx(0, true);
+    EXPECT_EQ(Score(), "2");
+    std::vector<std::string> shown{Score()};
+    bool flew = false;
+    for (int step = 0; step < 300 && hud.refreshScore(); ++step) {
+        rig.RunFor(1.f / 60);
+        if (!flew && rig.IsShown("GemUI(Clone)")) {
+            flew = true;
+            rig.Screenshot("party-board-gem-flight");
+        }
+        if (Score() != shown.back()) shown.push_back(Score());
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(shown, (std::vector<std::string>{"2", "3", "4", "5"}));
+    EXPECT_FALSE(hud.refreshScore());
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("GemUI(Clone)")) << "a landed gem stayed";
+    hud.SetScore(0, 7);
+    EXPECT_EQ(Score(), "7") << "the scores did not come back after the count";
+
+    // A red square: the loss flashes on the panel, nothing flies, and the score shows at once.
+    const int flashes = layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount();
+    hud.SetDataRefreshScore(false, 0, 7, 4);
+    hud.PlayGemFx(0, false);
+    hud.SetScore(0, 4);
+    EXPECT_EQ(Score(), "4");
+    EXPECT_FALSE(hud.refreshScore());
+    EXPECT_EQ(layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount(), flashes + 1);
+    rig.RunFor(1);
+    EXPECT_FALSE(rig.IsShown("GemUI(Clone)"));
+}
+
+TEST(PartyPanels, VeilTheCameraSurpriseShotInAndOutAndLetItGoOn) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    const engine::Ref<PartyBoard::BoardCamera> camera = PartyBoard::PartyBoardGame::game()->Camera();
+    ASSERT_TRUE(camera);
+    bool shown = false;
+    camera->SurpriseShot(*PartyBoard::PlayerAvatar::Of(0), [&] { shown = true; }, false);
+    bool veiled = false, unveiled = false;
+    for (int step = 0; step < 600 && camera->OnSurpriseSequence(); ++step) {
+        rig.RunFor(1.f / 30);
+        if (!veiled && rig.IsShown("KINETRA_gui_popups_common_fade_in")) {
+            veiled = true;
+            rig.RunFor(0.3f);
+            rig.Screenshot("party-board-surprise-fade");
+        }
+        unveiled = unveiled || rig.IsShown("KINETRA_gui_popups_common_fade_out");
+    }
+    EXPECT_TRUE(veiled);
+    EXPECT_TRUE(unveiled);
+    EXPECT_TRUE(shown) << "the shot did not reach its result";
+    EXPECT_FALSE(camera->OnSurpriseSequence());
+}
+
+TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
+    rig::Rig rig(QEL::Register);
+    PlayToTheHumansRoll(rig);
+    GlobalState& global = Global::Shared();
+    global.minigameMaster = {0, 1, 0, 0};
+    global.impressneitor = {0, 0, 0, 0};
+    global.mostPersistent = {0, 0, 0, 0};
+    const int before = PartyModeManager::instance()->GetGems(1);
+    GuiGame::instance()->AddPopup(Pavo::MakeScreen<GuiPopupAwards>());
+
+    // The sample's minigame master earns 10 gems: five flights, and the total shown steps by two with each.
+    const engine::Ref<GuiPopupAwards> awards = GuiGame::instance()->popup().As<GuiPopupAwards>();
+    ASSERT_TRUE(awards);
+    engine::Transform& trail = awards->GetControl("containerFxTrail")->canvas()->gameObject()->transform();
+    std::vector<std::string> totals;
+    int flights = 0;
+    const engine::SceneObject* flying = nullptr;
+    for (int step = 0; step < 900 && !rig.IsShown("mcGuiBtnNext"); ++step) {
+        rig.RunFor(1.f / 60);
+        const engine::SceneObject* gem = nullptr;
+        for (const engine::Ref<engine::Transform>& child : trail.Children()) {
+            if (child->object().name() == "GemUI(Clone)") gem = &child->object();
+        }
+        if (gem && gem != flying && ++flights == 1) rig.Screenshot("party-awards-gem");
+        flying = gem;
+        if (!rig.IsShown("mcGuiTextScore1")) continue;
+        const std::string total = rig.TextOf("mcGuiTextScore1");
+        if (totals.empty() || totals.back() != total) totals.push_back(total);
+    }
+    EXPECT_EQ(flights, 5);
+    std::vector<std::string> expected;
+    for (int shown = before; shown <= before + 10; shown += 2) expected.push_back(std::to_string(shown));
+    EXPECT_EQ(totals, expected);
+    EXPECT_EQ(PartyModeManager::instance()->GetGems(1), before + 10);
+}
+
+}  // namespace
+}  // namespace QEL::Gui
