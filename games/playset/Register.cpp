@@ -8,6 +8,8 @@
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/dressing/DressingRoom.h"
+#include "games/playset/dressing/DressingRoomMenus.h"
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/events/FerritEvent.h"
@@ -24,6 +26,7 @@
 #include "games/playset/targets/Eating.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/WearablePropDropTarget.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Playset {
@@ -61,6 +64,15 @@ void Register(engine::TypeRegistry& types) {
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
         types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
+    types.Add<WearableNameToWearablePrefabElement>();
+    AddWithSceneNames<CharacterCostumes, DressingRoomCostumes, WearableNameToWearablePrefabGroup, DisableOnDressingRoom,
+                      DressingRoomSceneActivator, DR_SelectButton, DR_TransformMovable, DressingRoomSceneManager,
+                      DressingRoomManager, CostumeSelectUIManager, HatSelectUIManager, FaceItemSelectUIManager,
+                      HoldablesSelectUIManager, WearablePropDropTarget>(
+        types, "CharacterCostumes", "DressingRoomCostumes", "WearableNameToWearablePrefabGroup",
+        "DisableOnDressingRoom", "DressingRoomSceneActivator", "DR_SelectButton", "DR_TransformMovable",
+        "DressingRoomSceneManager", "DressingRoomManager", "CostumeSelectUIManager", "HatSelectUIManager",
+        "FaceItemSelectUIManager", "HoldablesSelectUIManager", "WearablePropDropTarget");
     // The shell's splash starts the carousel again on the first brand.
     Quillstep::UseHooks("Ferrit", {.onSplash = [] { IPSelect::IP_Index() = 0; }});
 }

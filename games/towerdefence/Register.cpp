@@ -4,6 +4,7 @@
 #include "games/towerdefence/actors/EnemySpawner.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/actors/QMVBoss.h"
@@ -42,7 +43,7 @@ void Register(engine::TypeRegistry& types) {
               CameraController>();
     types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
-    types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard>();
+    types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
                                         SaveObject foreign = SaveObject::Fresh();
                                         foreign.dataVersion = SaveManager::DATA_VERSION + 1;

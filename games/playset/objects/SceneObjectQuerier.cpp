@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/playset/characters/Character.h"
+#include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/StandableArea.h"
 #include "games/playset/objects/FerritObject.h"
@@ -40,6 +41,17 @@ void SceneObjectQuerier::RegisterRepulsorArea(RepulsorArea& area) { m_repulsorAr
 void SceneObjectQuerier::RegisterObjectHolder(FerritObject& holder) { m_objectHolders.emplace_back(holder); }
 
 void SceneObjectQuerier::RegisterDropTarget(IDropTarget& target) { m_dropTargets.emplace_back(target); }
+
+void SceneObjectQuerier::RegisterDisableOnDressingRoom(DisableOnDressingRoom& marked) {
+    m_disableOnDressingRoom.emplace_back(marked);
+}
+
+bool SceneObjectQuerier::UnregisterDisableOnDressingRoom(DisableOnDressingRoom& marked) {
+    const auto found = std::ranges::find(m_disableOnDressingRoom, &marked, &engine::Ref<DisableOnDressingRoom>::Get);
+    if (found == m_disableOnDressingRoom.end()) return false;
+    m_disableOnDressingRoom.erase(found);
+    return true;
+}
 
 void SceneObjectQuerier::RegisterHoverTarget(IHoverTarget& target) { m_hoverTarget.emplace_back(target); }
 

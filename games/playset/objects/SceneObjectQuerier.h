@@ -15,6 +15,8 @@ class RepulsorArea;
 /// What lies under a point, without physics: every object that can receive, hold, repel or support another registers
 /// here, and each query tests them one by one, in registration order. Choosing among the results is the caller's.
 /// Lists keep duplicates; unregistering removes one entry. Areas stay listed for the life of the querier.
+class DisableOnDressingRoom;
+
 class SceneObjectQuerier final : public engine::Component, public SceneService<SceneObjectQuerier> {
 public:
     static void Describe(engine::Type<SceneObjectQuerier>& type);
@@ -29,6 +31,8 @@ public:
     bool UnRegisterDropTarget(IDropTarget& target);
     void RegisterHoverTarget(IHoverTarget& target);
     bool UnRegisterHoverTarget(IHoverTarget& target);
+    void RegisterDisableOnDressingRoom(DisableOnDressingRoom& marked);
+    bool UnregisterDisableOnDressingRoom(DisableOnDressingRoom& marked);
 
     std::vector<engine::Ref<StandableArea>> GetStandableAreas(engine::Vec2 pos) const;
     std::vector<engine::Ref<RepulsorArea>> GetRepulsorAreasOverlappingPosition(engine::Vec2 pos) const;
@@ -50,6 +54,9 @@ public:
     const std::vector<engine::Ref<Character>>& Characters() const { return m_characters; }
     const std::vector<engine::Ref<IDropTarget>>& DropTargets() const { return m_dropTargets; }
     const std::vector<engine::Ref<IHoverTarget>>& HoverTargets() const { return m_hoverTarget; }
+    const std::vector<engine::Ref<DisableOnDressingRoom>>& DisableOnDressingRoomInstances() const {
+        return m_disableOnDressingRoom;
+    }
 
 private:
     void OnCreate() override { Claim(*this, "SceneObjectQuerier"); }
@@ -61,6 +68,7 @@ private:
     std::vector<engine::Ref<Character>> m_characters;
     std::vector<engine::Ref<IDropTarget>> m_dropTargets;
     std::vector<engine::Ref<IHoverTarget>> m_hoverTarget;
+    std::vector<engine::Ref<DisableOnDressingRoom>> m_disableOnDressingRoom;
 };
 
 }  // namespace Playset

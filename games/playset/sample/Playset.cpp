@@ -1,4 +1,5 @@
 #include "frameworks/appshell/sample/ShellScenes.h"
+#include "platform/scene/Layers.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Rig2D.h"
 #include "tools/content/Samples.h"
@@ -46,7 +47,10 @@ void AddArt(Bundle& shared) {
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
     shared.Add("clear", Picture(4, 4));
     shared.Add("crown", Emoji("👑", 90));
+    shared.Add("glasses", Emoji("🕶️", 80));
+    shared.Add("lollipop", Emoji("🍭", 60));
     shared.Add("basket", Emoji("🧺", 170));
+    shared.Add("wardrobe", Picture(130, 130).Disc({}, 63, kPink).Emoji("👗", {}, 80));
     shared.Add("bubble", Picture(140, 140).Disc({}, 68, kSky).Ring({}, 66, kBlue, 6));
     shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
     shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
@@ -138,6 +142,7 @@ void AddPimArt(Bundle& bundle) {
     bundle.Add("pim_arm", Picture(50, 30).Box({}, {50, 30}, kFur, 14));
     bundle.Add("pim_paw", Picture(40, 40).Disc({}, 19, kFur));
     bundle.Add("pim_face", Emoji("🐻", 128));
+    bundle.Add("pim_tuft", Picture(50, 30).Disc({-10, 0}, 12, kBrown).Disc({10, 4}, 12, kBrown));
     bundle.Add("pim_body_chef", Picture(120, 130).Box({}, {120, 130}, kWhite, 40).Box({0, -20}, {70, 50}, kRed, 20));
     AddSpriteLibrary(bundle, "pim_parts",
                      {{"Body", "pim body default", "pim_body"}, {"Body", "pim body chef", "pim_body_chef"}});
@@ -182,11 +187,20 @@ Node Pim(Bundle& bundle) {
     pim.Add(WorldSprite("Legs", "pim_legs", 0)).At(0, 0.3f);
     Resolved(pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f), "@pim_parts", "Body", "pim body default");
     pim.Add(WorldSprite("Head", "pim_head", 2)).At(0, 2.35f);
+    pim.Add(WorldSprite("Tuft", "pim_tuft", 3)).At(0, 3.0f);
     pim.Add("HatPoint")
         .At(0, 3.0f)
-        .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
-                                            {"m_useObjectHoldPoint", false},
-                                            {"m_filter", Json{{"m_acceptHats", true}}}});
+        .With("CircleCollider2D", {{"radius", 0.6f}})
+        .With(TypeOf("WearablePropDropTarget"), {{"m_useObjectHoldPoint", false},
+                                                 {"m_rotationalOffset", 0},
+                                                 {"m_defaultSpriteToTurnOff", "Tuft:SpriteRenderer"},
+                                                 {"m_filter", Json{{"m_acceptHats", true}}}});
+    pim.Add("FacePoint")
+        .At(0, 2.2f)
+        .With("CircleCollider2D", {{"radius", 0.4f}})
+        .With(TypeOf("WearablePropDropTarget"), {{"m_useObjectHoldPoint", false},
+                                                 {"m_rotationalOffset", 0},
+                                                 {"m_filter", Json{{"m_acceptFaceItems", true}}}});
     pim.Add("Mouth")
         .At(0, 2.05f)
         .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.5f}}})
@@ -202,13 +216,194 @@ Node Pim(Bundle& bundle) {
     pim.With(TypeOf("DestroyOnTapCharacterSelect"));
     pim.With(TypeOf("CharacterClothingSwapper"));
     pim.With(TypeOf("CharacterSavedPropSwapper"),
-             {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:ObjectAttachPoint"}});
+             {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:WearablePropDropTarget"}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 3}, {"m_dropTarget", "FacePoint:WearablePropDropTarget"}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 1}, {"m_dropTarget", "LeftHand:ObjectAttachPoint"}});
+    pim.With(TypeOf("CharacterSavedPropSwapper"),
+             {{"m_wearablePropType", 2}, {"m_dropTarget", "RightHand:ObjectAttachPoint"}});
     return pim;
+}
+
+constexpr float kRoomX = 100;  ///< The dressing room is built away from the playset, under its own camera.
+/// What only the dressing room's camera draws: its pedestal and menu items.
+constexpr int kRoomLayer = 8;
+constexpr engine::LayerMask kRoomCameraSees =
+    engine::Layers::Bit(engine::Layers::kDefault) | engine::Layers::Bit(kRoomLayer);
+
+/// A dressing-room item: a picture to tap, that stands for what it is named after.
+Node RoomItem(const std::string& name, const std::string& sprite, engine::Vec2 at) {
+    Node item(name);
+    item.Layer(kRoomLayer)
+        .At(at.x, at.y)
+        .With("SpriteRenderer", {{"sprite", sprite}, {"sortingOrder", 5}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.4f, 1.4f}}})
+        .With(TypeOf("FerritObject"));
+    return item;
+}
+
+/// The tab that switches the dressing room to one menu.
+Node Tab(const std::string& name, std::string_view caption, const std::string& handler) {
+    Node tab = ui::Toggle(name, caption, false, Call("DressingRoom", handler));
+    tab.Size(212, 64).Set("Toggle", {{"group", "Tabs:ToggleGroup"}});
+    return tab;
+}
+
+/// The dressing room, loaded beside the bakery: Pim on a pedestal, then its costumes and hats to choose from.
+void AddDressingRoom(Game& game, const Bundle& shared, const Bundle& props, const Bundle& pim, const Bundle& bakery) {
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "dressingroom_additive")
+                         .DependsOn(shared)
+                         .DependsOn(props)
+                         .DependsOn(pim)
+                         .DependsOn(bakery);
+    bundle.Add("pedestal", Picture(260, 60).Box({}, {260, 60}, kPurple, 24));
+    bundle.Add("chef_costume", Picture(140, 140).Disc({}, 68, kWhite).Box({0, -10}, {70, 90}, kRed, 20));
+    bundle.Add("remove", Picture(140, 140).Disc({}, 68, kWhite).Emoji("❌", {}, 80));
+    bundle.Add("crown_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("👑", {}, 90));
+    bundle.Add("glasses_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🕶️", {}, 90));
+    bundle.Add("lollipop_item", Picture(140, 140).Disc({}, 68, kWhite).Emoji("🍭", {}, 90));
+    bundle.AddData("pim_chef_clothing", TypeOf("ClothingData"), {{"m_clothingName", "pim_chef"}});
+    bundle.AddTemplate(RoomItem("pim_chef", "chef_costume", {-3, 0})
+                           .Set(TypeOf("FerritObject"), {{"ClothingData", "@pim_chef_clothing"}}));
+    bundle.AddData("pim_costumes", TypeOf("CharacterCostumes"),
+                   {{"CharacterName", "Pim"}, {"CharacterCostumePrefabs", Json::Array({"@pim_chef"})}});
+    bundle.AddData("costumes", TypeOf("DressingRoomCostumes"),
+                   {{"CharacterCostumesList", Json::Array({"@pim_costumes"})}});
+    bundle.AddTemplate(RoomItem("RemoveItem", "remove", {-3, 1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddTemplate(RoomItem("CrownItem", "crown_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddTemplate(RoomItem("GlassesItem", "glasses_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddTemplate(RoomItem("LollipopItem", "lollipop_item", {-3, -1}).With(TypeOf("DR_SelectButton")));
+    bundle.AddData(
+        "held_items", TypeOf("WearableNameToWearablePrefabGroup"),
+        {{"List", Json::Array({Json{
+                      {"Name", "Lollipop"}, {"Prefab", "@Lollipop"}, {"DressingRoomUIPrefab", "@LollipopItem"}}})}});
+    bundle.AddData(
+        "face_items", TypeOf("WearableNameToWearablePrefabGroup"),
+        {{"List",
+          Json::Array({Json{{"Name", "Glasses"}, {"Prefab", "@Glasses"}, {"DressingRoomUIPrefab", "@GlassesItem"}}})}});
+    bundle.AddData(
+        "wearables", TypeOf("WearableNameToWearablePrefabGroup"),
+        {{"List",
+          Json::Array({Json{{"Name", "Crown"}, {"Prefab", "@Crown"}, {"DressingRoomUIPrefab", "@CrownItem"}}})}});
+    Node slot("LineupSlot");
+    slot.Layer(kRoomLayer)
+        .Add("Pedestal")
+        .Layer(kRoomLayer)
+        .With("SpriteRenderer", {{"sprite", "pedestal"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.6f, 0.6f}}})
+        .With(TypeOf("FerritObject"));
+    bundle.AddTemplate(std::move(slot));
+
+    Scene& scene = bundle.AddScene("DressingRoom_Additive");
+    scene.Add(Camera2D(5, engine::Color::Hex(0xEADFF7), {{"depth", 1}, {"cullingMask", kRoomCameraSees}}))
+        .Named("DressingRoomCamera")
+        .Tag("Untagged")
+        .At(kRoomX, 0, -10);
+    scene.Add("DressingRoom")
+        .At(kRoomX, -2.5f)
+        .With(TypeOf("DressingRoomSceneManager"),
+              {{"m_characterMetaDataWrapper", "@characters"},
+               {"m_dressingRoomCamera", "DressingRoomCamera:Camera"},
+               {"m_costumeHatSwapStateButtonWrapper", "Tabs"},
+               {"m_characterLineupPrefab", "@LineupSlot"},
+               {"m_characterLineupParent", "Lineup"},
+               {"m_characterLineupWrapper", "Lineup"},
+               {"m_amountOfDummyLineupChildrenPostCharacterSpawn", 0},
+               {"m_characterForceToggle", "CostumeTab:Toggle"},
+               {"m_removeBTN", "@RemoveItem"},
+               {"m_dressingRoomUIs",
+                Json::Array({"CostumeMenu:CostumeSelectUIManager", "HatMenu:HatSelectUIManager",
+                             "FaceMenu:FaceItemSelectUIManager", "LeftHandMenu:HoldablesSelectUIManager",
+                             "RightHandMenu:HoldablesSelectUIManager"})}});
+    scene.Add("Lineup").At(kRoomX, -2.8f);
+    scene.Add("ShowPoint").At(kRoomX + 2, -3);
+    scene.Add("CostumeMenu")
+        .At(kRoomX, 0)
+        .With(TypeOf("CostumeSelectUIManager"), {{"m_dressingRoomState", 1},
+                                                 {"m_characterShowPoint", "ShowPoint"},
+                                                 {"m_spawnObjectParent", "CostumeMenu/CostumeItems"},
+                                                 {"m_UIWrapper", "CostumeMenu/CostumeItems"},
+                                                 {"m_costumes", Json::Array({"@costumes"})}})
+        .Add("CostumeItems");
+    scene.Add("HatMenu")
+        .At(kRoomX, 0)
+        .With(TypeOf("HatSelectUIManager"), {{"m_dressingRoomState", 2},
+                                             {"m_characterShowPoint", "ShowPoint"},
+                                             {"m_spawnObjectParent", "HatMenu/HatItems"},
+                                             {"m_UIWrapper", "HatMenu/HatItems"},
+                                             {"m_assetList", "@wearables"}})
+        .Add("HatItems");
+    for (const auto& [menu, state] : {std::pair{"LeftHandMenu", 3}, std::pair{"RightHandMenu", 4}}) {
+        const std::string name = menu;
+        scene.Add(name)
+            .At(kRoomX, 0)
+            .With(TypeOf("HoldablesSelectUIManager"), {{"m_dressingRoomState", state},
+                                                       {"m_characterShowPoint", "ShowPoint"},
+                                                       {"m_spawnObjectParent", name + "/Items"},
+                                                       {"m_UIWrapper", name + "/Items"},
+                                                       {"m_assetList", "@held_items"}})
+            .Add("Items");
+    }
+    scene.Add("FaceMenu")
+        .At(kRoomX, 0)
+        .With(TypeOf("FaceItemSelectUIManager"), {{"m_dressingRoomState", 5},
+                                                  {"m_characterShowPoint", "ShowPoint"},
+                                                  {"m_spawnObjectParent", "FaceMenu/FaceItems"},
+                                                  {"m_UIWrapper", "FaceMenu/FaceItems"},
+                                                  {"m_assetList", "@face_items"}})
+        .Add("FaceItems");
+
+    Node& canvas = scene.Add(ui::Canvas("DressingRoomCanvas", kMenuScreen, 1)).With(TypeOf("RegisterGraphicRaycaster"));
+    canvas
+        .Add(ui::Row("Tabs",
+                     {Tab("LineupTab", "Friends", "NotifyOfCharacterLineupSelected"),
+                      Tab("CostumeTab", "Outfit", "NotifyOfCostumeSelectSelected"),
+                      Tab("HatTab", "Hat", "NotifyOfHatSelectSelected"),
+                      Tab("FaceTab", "Face", "NotifyOfFaceItemSelectSelected"),
+                      Tab("LeftTab", "Left", "NotifyOfLeftSelectSelected"),
+                      Tab("RightTab", "Right", "NotifyOfRightSelectSelected")},
+                     0))
+        .With("ToggleGroup")
+        .Anchor(0.5f, 0)
+        .Pivot(0.5f, 0)
+        .At(0, 20);
+    canvas.Add(ui::Button("DressingRoomBack", "Back", Call("DressingRoom", "ReturnToPlayset"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+/// A sweet to hold in a paw.
+Node Lollipop() {
+    Node lollipop("Lollipop");
+    lollipop.With("SpriteRenderer", {{"sprite", "lollipop"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 0.8f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.4f}}})
+        .With(TypeOf("SimplePropData"),
+              {{"m_propName", "Lollipop"}, {"m_isHoldable", true}, {"m_wearableType", 1}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return lollipop;
+}
+
+/// A face item that any character may wear.
+Node Glasses() {
+    Node glasses("Glasses");
+    glasses.With("SpriteRenderer", {{"sprite", "glasses"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 0.4f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.2f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Glasses"}, {"m_wearableType", 3}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return glasses;
 }
 
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
+    props.AddTemplate(Glasses());
+    props.AddTemplate(Lollipop());
     Bundle& pim = game.AddBundle(std::string(kPrefix) + "char_pim").DependsOn(shared).DependsOn(props);
     AddPimArt(pim);
     pim.AddTemplate(Pim(pim));
@@ -231,7 +426,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                   {"BakingTime", 2}}})}});
 
     Scene& scene = bundle.AddScene("Bakery");
-    scene.Add(Camera2D(5, kCream));
+    scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
     scene.Add("Services")
         .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
         .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
@@ -241,6 +436,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                     {"m_closedFaceButtonSprite", "panel_closed"},
                                                     {"m_openFaceButtonSprite", "panel_open"},
                                                     {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
+        .With(TypeOf("DressingRoomSceneActivator"))
         .With(TypeOf("CharacterReactionManager"))
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
@@ -315,7 +511,12 @@ void AddBakery(Game& game, const Bundle& shared) {
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 
-    Node& canvas = scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster"));
+    Node& canvas =
+        scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
+    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-170, -20);
     canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
     canvas
         .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
@@ -329,12 +530,13 @@ void AddBakery(Game& game, const Bundle& shared) {
         .Anchor(0, 1)
         .Pivot(0, 1)
         .At(20, -20);
+    AddDressingRoom(game, shared, props, pim, bundle);
 }
 
 }  // namespace
 
 void Playset(Game& game) {
-    game.Listed("A bakery playset: bake with the oven, fill the shelf");
+    game.Listed("A bakery playset: bake with the oven, fill the shelf, dress Pim");
     Bundle& shared = game.AddBundle(std::string(kPrefix) + "permanently_loaded");
     AddArt(shared);
     shell::AddStub(game, shared);

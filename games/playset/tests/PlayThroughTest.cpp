@@ -6,8 +6,10 @@
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/tests/BakerySteps.h"
 #include "platform/render/Camera.h"
 #include "platform/rig2d/SpriteLibrary.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
@@ -48,7 +50,7 @@ struct PlayThrough : testing::Test {
     rig::Rig rig{Register};
 };
 
-TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
+TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom) {
     rig.Launch("playset");
     rig.RunUntilShown("Play");
     rig.Screenshot("playset-title");
@@ -117,17 +119,41 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Character_Pim"));
     rig.Tap("CharacterSelect");
 
-    // Dressed as the chef, every part of Pim takes its chef picture, and the costume is kept.
-    rig.Find<CharacterClothingSwapper>("Pim(Clone)").SetCostumeAndSave("chef");
-    EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
-
-    // Fed to Pim, the pie is eaten; the crown from the shelf goes on Pim's head.
+    // Fed to Pim, the pie is eaten.
     Carry("ApplePie(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
     rig.RunFor(0.3f);
     EXPECT_FALSE(engine::SceneObject::Find("ApplePie(Clone)")) << "eaten";
-    Carry("Crown", ScreenOf(rig.Find("HatPoint").transform().position().xy() - engine::Vec2{0, 0.2f}));
-    EXPECT_EQ(rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject.Get(), &rig.Find<FerritObject>("Crown"));
+
+    // The wardrobe opens the dressing room beside the bakery, with a copy of Pim on its pedestal.
+    rig.Tap("Wardrobe");
+    rig.RunUntilShown("Pedestal");
     rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("Wardrobe"));
+    rig.Screenshot("playset-dressing-lineup");
+    rig.Tap("Pedestal");
+    rig.RunUntilShown("pim_chef(Clone)");
+    rig.RunFor(0.3f);
+    rig.Screenshot("playset-dressing-costumes");
+
+    // The chef's costume dresses the copy and the bakery's Pim; then the hat tab offers the crown.
+    rig.Tap("pim_chef(Clone)");
+    rig.RunFor(0.3f);
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Outfit_pimchef"));
+    rig.Tap("HatTab");
+    rig.RunUntilShown("CrownItem(Clone)");
+    rig.Tap("CrownItem(Clone)");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-dressing-crowned");
+    rig.Tap("DressingRoomBack");
+    rig.RunUntilShown("Wardrobe");
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(engine::Scenes::Find("DressingRoom_Additive"));
+
+    // Back in the bakery, Pim is the chef and wears a crown of its own.
+    EXPECT_EQ(rig.Find<engine::SpriteResolver>("Body").label, "pim body chef");
+    const engine::Ref<FerritObject> crown = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->object().name(), "Crown(Clone)");
     rig.Screenshot("playset-pim");
 
     // Carried off, Pim takes both along.
@@ -135,7 +161,7 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
     Lead("Body", rig.PositionOf("Body") + engine::Vec2{3 * 72, 0});
     rig.RunFor(1);
     EXPECT_GT(rig.Find("Pim(Clone)").transform().position().x, from + 2);
-    EXPECT_NEAR(rig.Find("Crown").transform().position().x, rig.Find("Pim(Clone)").transform().position().x, 0.01f);
+    EXPECT_NEAR(crown->transform().position().x, rig.Find("Pim(Clone)").transform().position().x, 0.01f);
     rig.Screenshot("playset-pim-moved");
     rig.Tap("Back");
     rig.RunUntilShown("Enter");
@@ -144,16 +170,8 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPie) {
 
     // Back in the bakery on the next launch, Pim wears a copy of the crown again.
     rig.Relaunch();
-    rig.RunUntilShown("Play");
-    rig.Tap("Play");
-    rig.RunUntilShown("Enter");
-    rig.Tap("Enter");
-    rig.RunUntilShown("Dough");
-    rig.Tap("CharacterSelect");
-    rig.RunUntilShown("PimBubble(Clone)");
-    rig.Tap("PimBubble(Clone)");
-    rig.RunUntilShown("Pim(Clone)");
-    rig.RunFor(1);
+    EnterBakery(rig);
+    BringPim(rig);
     const engine::Ref<FerritObject> hat = rig.Find<ObjectAttachPoint>("HatPoint").AttachedObject;
     ASSERT_TRUE(hat);
     EXPECT_EQ(hat->object().name(), "Crown(Clone)");

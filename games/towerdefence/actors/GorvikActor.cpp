@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
@@ -38,6 +39,7 @@ constexpr float kMovingOnRail = 25;
 constexpr float kHeadingTurn = 1.5f;
 constexpr float kWorldSide = 18;
 constexpr float kAccessibleZoomShare = 0.25f;
+constexpr float kLeaveDistance = 25;  ///< How far past the world circle the hero flies out for a protocol.
 
 struct Level {
     engine::Ref<GameKZ9> game = GameKZ9::instance();
@@ -180,6 +182,20 @@ bool GorvikMoveManager::AdvanceInCurve(float totalTime, Ease ease) {
 
 void GorvikMoveManager::StartLevel() { TeleportToWorld(false); }
 
+void GorvikMoveManager::LeaveZoomOut() {
+    const Level level;
+    if (!level.camera) return;
+    const float a = level.camera->CurrentAngle();
+    const float radians = a * engine::Math::kDegToRad;
+    leaveFrom = gorvik.transform().position();
+    leaveTo = level.camera->GorvikWorldPosition(a - kWorldSide) +
+              engine::Vec3{std::sin(radians), 0, -std::cos(radians)} * kLeaveDistance;
+    gorvik.transform().SetRotation(engine::Quat::AngleAxis(90 - a, engine::Vec3::Up));
+    currentCurve = nullptr;
+    SetState(State::LEAVING_WORLD);
+    gorvik.SetAnimatorBool("MovingFast", true);
+}
+
 void GorvikMoveManager::TeleportToWorld(bool left) {
     const Level level;
     SetState(State::TELEPORTING);
@@ -248,6 +264,12 @@ void GorvikMoveManager::Update() {
                 gorvik.SetAnimatorBool("MovingAccessible", false);
             }
             break;
+        case State::LEAVING_WORLD: {
+            // Out of the picture, where the protocol's cutscene takes over; the state waits for its end.
+            const float t = std::clamp(timer / ZoomOutProtocolAction::TIME_TO_LEAVE, 0.f, 1.f);
+            gorvik.transform().SetPosition(leaveFrom + (leaveTo - leaveFrom) * (t * t));
+            break;
+        }
         case State::EXITING_ACCESIBLE:
             if (AdvanceInCurve(TIME_FOR_EXIT_ACCESSIBLE, Ease::POWER_2_2)) TeleportToPoint();
             break;
@@ -472,13 +494,32 @@ void GorvikActor::OnUpdate() {
     }
 }
 
-void GorvikActor::AddAction(std::unique_ptr<GorvikAction> action) {
+bool GorvikActor::AddAction(std::unique_ptr<GorvikAction> action) {
     if (!currentAction || currentAction->Finished()) {
-        currentAction = action->IsStillValid() ? std::move(action) : nullptr;
-        return;
+        const bool valid = action->IsStillValid();
+        currentAction = valid ? std::move(action) : nullptr;
+        return valid;
     }
-    if (static_cast<int>(queuedActions.size()) >= kMostWaiting) return;
+    // A full queue drops the order, and says so: a protocol's cooldown is not spent on it.
+    if (static_cast<int>(queuedActions.size()) >= kMostWaiting) return false;
     queuedActions.push_back(std::move(action));
+    return true;
+}
+
+bool GorvikActor::GoAttackFlier(engine::Vec3, int) { return AddAction(std::make_unique<AirToAirAction>(*this)); }
+
+bool GorvikActor::GoActivateSleepMode(engine::Vec3, int) { return AddAction(std::make_unique<SleepAction2>(*this)); }
+
+void GorvikActor::EndProtocol() {
+    if (auto* protocol = dynamic_cast<ProtocolAction*>(currentAction.get())) protocol->SetToEnd();
+}
+
+void GorvikActor::LeaveZoomOut() {
+    if (moveManager) moveManager->LeaveZoomOut();
+}
+
+void GorvikActor::TeleportToWorld(bool left) {
+    if (moveManager) moveManager->TeleportToWorld(left);
 }
 
 void GorvikActor::GoBuildTower(TowerPoint& towerPoint, int towerId) {

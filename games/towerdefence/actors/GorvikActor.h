@@ -105,6 +105,7 @@ public:
         ENTERING_ACCESIBLE = 8,
         IDLE_ACCESIBLE = 9,
         EXITING_ACCESIBLE = 10,
+        LEAVING_WORLD = 11,
     };
     static constexpr float TIME_FOR_CURVE_INTRO = 0.6f;
     static constexpr float TIME_FOR_CURVE_OUTRO = 0.8f;
@@ -118,6 +119,8 @@ public:
     void StartLevel();
     void TeleportToWorld(bool left);
     bool CanZoomOut() const;
+    /// The exit flight out of the world view before a protocol played from there.
+    void LeaveZoomOut();
     State CurrentState() const { return currentState; }
 
 private:
@@ -146,6 +149,8 @@ private:
     float timer = 0;
     engine::Vec3 teleportPosition;
     engine::Quat teleportRotation;
+    engine::Vec3 leaveFrom;
+    engine::Vec3 leaveTo;
     State nextState = State::IDLE_WORLD;
 };
 
@@ -161,6 +166,13 @@ public:
     void GoBuildTower(TowerPoint& towerPoint, int towerId);
     void GoUpgradeTower(TowerPoint& towerPoint, int index);
     void GoSearchHotspot(Hotspot& hotspot);
+    // The protocols played from the world view; each answers whether the hero took the order.
+    bool GoAttackFlier(engine::Vec3 target, int level);
+    bool GoActivateSleepMode(engine::Vec3 target, int level);
+    /// A protocol's cutscene has ended.
+    void EndProtocol();
+    void LeaveZoomOut();
+    void TeleportToWorld(bool left);
     bool CanOpenTowerMenu(const TowerPoint& towerPoint) const;
     bool CanOpenHotspotMenu(const Hotspot& hotspot) const;
     bool CanZoomOut() const { return moveManager && moveManager->CanZoomOut(); }
@@ -184,7 +196,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
-    void AddAction(std::unique_ptr<GorvikAction> action);
+    /// False when the queue is full and the action is dropped.
+    bool AddAction(std::unique_ptr<GorvikAction> action);
     void SetTrailActive(bool active);
 
     float boxTimer = 0;

@@ -1,5 +1,9 @@
 #include "games/towerdefence/core/CameraController.h"
 
+#include <utility>
+
+#include "games/towerdefence/gui/GuiProtocolManager.h"
+
 #include <cmath>
 
 #include "frameworks/pavo/app/SApplication.h"
@@ -266,6 +270,19 @@ void CameraController::HideSheepCamera() {
     if (const engine::Ref<GameKZ9> game = GameKZ9::instance()) game->SetFrozen(false);
 }
 
+void CameraController::StartQueuedProtocol() {
+    const int protocol = std::exchange(queuedProtocol, -1);
+    const engine::Ref<HudGame> hud = HudGame::Instance();
+    GuiProtocolManager* protocols = hud ? hud->ProtocolManager() : nullptr;
+    if (!protocols) return;
+    if (automatic) {
+        protocols->ResetSelection(GuiProtocolManager::POWER_FLY);
+        protocols->ResetSelection(GuiProtocolManager::POWER_SLEEP);
+    } else if (protocol == GuiProtocolManager::POWER_FLY || protocol == GuiProtocolManager::POWER_SLEEP) {
+        protocols->StartProtocol(protocol);
+    }
+}
+
 bool CameraController::QueueProtocol(int protocol) {
     if (queuedProtocol >= 0) return false;
     queuedProtocol = protocol;
@@ -338,8 +355,7 @@ void CameraController::UpdateTransition(float dt) {
     if (tutorial) tutorial->OnZoomedOut();
     TellHudZoom(false);
     RefreshTowerPoints();
-    // Protocols that wait for the world view are not part of this game yet; the queue is simply emptied.
-    queuedProtocol = -1;
+    StartQueuedProtocol();
 }
 
 }  // namespace Kz9Tower

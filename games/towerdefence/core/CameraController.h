@@ -66,6 +66,7 @@ public:
     void ShowSheepCamera();
     void HideSheepCamera();
     bool QueueProtocol(int protocol);
+    int QueuedProtocol() const { return queuedProtocol; }
 
     engine::Ref<engine::Transform> rotationAxis;
 
@@ -73,6 +74,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void UpdateAuto(float dt);
+    void StartQueuedProtocol();
     void UpdateTransition(float dt);
     void RefreshTowerPoints() const;
     void StopMomentum() const;

@@ -1,10 +1,13 @@
 #include "games/towerdefence/core/Cutscenes.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
 #include "platform/core/Type.h"
 #include "platform/scene/SceneObject.h"
 
@@ -102,6 +105,12 @@ std::optional<std::string> EnragedDefeatLoop(const std::string& name) {
 
 }  // namespace
 
+bool GameplayListener::IsProtocolCutscene(std::string_view name) {
+    static constexpr std::string_view kProtocols[] = {"BombardCutscene1", "FirewallCutscene1", "A2ACutscene1",
+                                                      "SleepmodeCutscene1"};
+    return std::ranges::find(kProtocols, name) != std::end(kProtocols);
+}
+
 void GameplayListener::OnFinishedTimeline(const std::string& name) {
     const engine::Ref<GameKZ9> level = Level();
     if (!level) return;
@@ -129,6 +138,9 @@ void GameplayListener::OnFinishedTimeline(const std::string& name) {
     } else if (name == "WinCutscene") {
         level->EndGameplayCutscene();
         level->PlayAttackCutscene("WinCutscene");
+    } else if (IsProtocolCutscene(name)) {
+        ClearCurrentCutscene();
+        if (const engine::Ref<World> world = level->world(); world && world->gorvik()) world->gorvik()->EndProtocol();
     }
 }
 

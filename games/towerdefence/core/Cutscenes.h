@@ -44,6 +44,8 @@ private:
 class GameplayListener final : public TimelineListener {
 public:
     static void Describe(engine::Type<GameplayListener>& type) { type.Base<TimelineListener>(); }
+    /// The cutscenes of the hero's protocols, whose end ends the protocol.
+    static bool IsProtocolCutscene(std::string_view name);
 
 private:
     void OnFinishedTimeline(const std::string& cutsceneName) override;

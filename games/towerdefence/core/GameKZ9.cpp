@@ -26,6 +26,7 @@
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/InfoPopupManager.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/waves/WaveManager.h"
@@ -110,7 +111,11 @@ void GameKZ9::Reset() {
 }
 
 engine::Owned<Tutorial> GameKZ9::MakeTutorial() const {
-    // The scripted lessons of the early levels are not part of this game yet: every level gets the plain tutorial.
+    const engine::Ref<SaveManager> save = SaveManager::instance();
+    const int level = Global::Current().level;
+    const bool show = save && !save->IsLevelClear(level) && !(level == 1 && save->GetTutorialLevel1());
+    // Level 1 has its lesson; the other levels' lessons are still to come, and they get the plain tutorial.
+    if (level == 1) return engine::MakeOwned<FirstTutorial>(show, m_canvasHud);
     return engine::MakeOwned<Tutorial>(false);
 }
 

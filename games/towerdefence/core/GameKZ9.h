@@ -53,6 +53,7 @@ public:
     bool Frozen() const { return m_frozen; }
     void SetFrozen(bool value);
     bool CutscenePlaying() const { return cutscenePlaying; }
+    void SetCutscenePlaying(bool value) { cutscenePlaying = value; }
 
     /// After a defeat or a theft, and once every wave has spawned: the win, when no walker, no boss, no wave data
     /// and no spawner is left.

@@ -1,10 +1,13 @@
 #include "games/towerdefence/play/HudGame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiContainer.h"
 #include "frameworks/pavo/gui/GuiText.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/towerdefence/actors/GorvikActor.h"
@@ -20,6 +23,7 @@
 #include "games/towerdefence/gui/GuiGame.h"
 #include "games/towerdefence/gui/GuiPopupEnemyInfo.h"
 #include "games/towerdefence/gui/GuiPopupPause.h"
+#include "games/towerdefence/gui/GuiProtocolManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
@@ -86,7 +90,18 @@ void HudGame::OnCreate() {
     HideScanBar();
 }
 
-void HudGame::Init() { HideActionsMenu(); }
+void HudGame::Init() {
+    static const std::regex kProtocolContainer("mcGuiBtnProtocol\\d");
+    std::vector<engine::Ref<Pavo::GuiContainer>> containers;
+    for (const auto& [id, control] : controls()) {
+        auto* container = dynamic_cast<Pavo::GuiContainer*>(control.Get());
+        if (container && std::regex_search(container->name(), kProtocolContainer)) containers.emplace_back(*container);
+    }
+    std::sort(containers.begin(), containers.end(), [](const auto& a, const auto& b) { return a->name() < b->name(); });
+    m_protocolMan = std::make_unique<GuiProtocolManager>(containers, *this);
+    HideActionsMenu();
+    ShowProtocolsMenu(false);
+}
 
 void HudGame::Update(float dt) {
     if (m_towerPreview) m_towerPreview->Update(dt);
@@ -106,6 +121,8 @@ void HudGame::Free() {
     if (m_menuPopup) m_menuPopup->Free();
     m_menuPopup = nullptr;
     m_towerPreview.reset();
+    if (m_protocolMan) m_protocolMan->Free();
+    m_protocolMan.reset();
     selTowerPoint = nullptr;
     selTower = nullptr;
     SScreen::Free();
@@ -273,20 +290,20 @@ void HudGame::UpdateActionsMenuPos() {
 
 void HudGame::ShowTowerPreview(int towerId) {
     if (m_towerPreview && selTowerPoint) m_towerPreview->Show(*selTowerPoint, towerId, true);
-    UpdateProtocolsMenu(false);
+    ShowProtocolsMenu(false);
 }
 
 void HudGame::ShowUpgradePreview() {
     const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
     if (m_towerPreview && point && !selTower->Upgrades().empty())
         m_towerPreview->Show(*point, selTower->Upgrades().front(), false);
-    UpdateProtocolsMenu(false);
+    ShowProtocolsMenu(false);
 }
 
 void HudGame::ShowSellPreview() {
     if (m_towerPreview && selTower)
         m_towerPreview->ShowSell(selTower->Data().id, static_cast<float>(selTower->GetSellValue()));
-    UpdateProtocolsMenu(false);
+    ShowProtocolsMenu(false);
 }
 
 void HudGame::HideTowerPreview() {
@@ -330,7 +347,41 @@ void HudGame::OnPressUpgradeTower() {
     HideActionsMenu();
 }
 
-bool HudGame::OnGroundTap(engine::Vec3) { return state == HudState::GROUND_SELECTION; }
+void HudGame::SelectProtocol(int) {
+    state = HudState::GROUND_SELECTION;
+    HideScanBar();
+    Pavo::SApplication::PlaySound(SND_PROTOCOL_VIGNETTE, 1);
+}
+
+bool HudGame::OnGroundTap(engine::Vec3 worldPosition) {
+    if (state != HudState::GROUND_SELECTION) return false;
+    const LevelParts level;
+    if (!level.tutorial || level.tutorial->ProcessGroundTap(worldPosition)) {
+        if (m_protocolMan) m_protocolMan->TriggerPowerup(worldPosition);
+        ResetState();
+    }
+    return true;
+}
+
+void HudGame::ResetState() {
+    state = HudState::NEUTRAL;
+    if (m_protocolMan) m_protocolMan->ResetSelection();
+}
+
+void HudGame::ShowProtocolsMenu(bool show) {
+    if (m_protocolMan) m_protocolMan->ShowMenu(show);
+}
+
+void HudGame::UpdateProtocolsMenu(bool zoomIn) {
+    if (!m_protocolMan) return;
+    m_protocolMan->OnChangeZoom(zoomIn);
+    const LevelParts level;
+    if (!level.world) return m_protocolMan->ShowMenu(false);
+    const bool quiet =
+        !level.game->WaveStarted() && level.world->enemyContainer() && level.world->enemyContainer()->ChildCount() == 0;
+    if (quiet) return;
+    m_protocolMan->ShowMenu(true);
+}
 
 void HudGame::OnChangeZoom(bool zoomIn) {
     HideScanBar();
@@ -338,6 +389,8 @@ void HudGame::OnChangeZoom(bool zoomIn) {
 }
 
 void HudGame::OnWaveEnd() {
+    const LevelParts level;
+    UpdateProtocolsMenu(level.world && level.world->IsZoomed());
     ShowWaveAlert(false);
     ShowAlert(AlertType::TUT_ENEMY, false);
 }

@@ -13,6 +13,7 @@ namespace Kz9Tower {
 
 class BaseTower;
 class GuiActionsMenu;
+class GuiProtocolManager;
 class TowerPoint;
 class TowerPreviewManager;
 
@@ -90,10 +91,15 @@ public:
     void OnPressSellTower();
     void OnPressUpgradeTower();
 
+    /// A protocol waits for a tap on the ground to aim it.
+    void SelectProtocol(int protocol);
     bool OnGroundTap(engine::Vec3 worldPosition);
-    void ResetState() { state = HudState::NEUTRAL; }
+    void ResetState();
     bool IsAwaitingSelection() const { return state == HudState::GROUND_SELECTION; }
-    void UpdateProtocolsMenu(bool) {}
+    void ShowProtocolsMenu(bool show);
+    /// Shown while a wave runs or enemies are on the field, with the aimed protocols usable only when zoomed in.
+    void UpdateProtocolsMenu(bool zoomIn);
+    GuiProtocolManager* ProtocolManager() const { return m_protocolMan.get(); }
     void OnChangeZoom(bool zoomIn);
     void OnWaveEnd();
 
@@ -106,6 +112,7 @@ private:
     HudState state = HudState::NEUTRAL;
     engine::Owned<GuiActionsMenu> m_menuPopup;
     std::unique_ptr<TowerPreviewManager> m_towerPreview;
+    std::unique_ptr<GuiProtocolManager> m_protocolMan;
     engine::Ref<TowerPoint> selTowerPoint;
     engine::Ref<BaseTower> selTower;
     Pavo::TimerComponent timerComp;

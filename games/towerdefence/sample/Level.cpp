@@ -196,6 +196,11 @@ void AddTemplates(Bundle& common) {
     range.Layer(LAYER_IGNORE_RAY);
     range.Add(Torus(common, "Ring", kYellow, 0.5f, 0.01f)).Rotated(90, 0, 0).At(0, 0.05f, 0);
     common.AddTemplate(std::move(range));
+    Node rocket("aniFxA2ARocket");
+    rocket.Layer(LAYER_IGNORE_RAY);
+    rocket.Add(WorldSprite("Rocket", "a2a_rocket")).Scaled(2);
+    common.Add("a2a_rocket", Emoji("🚀", 128));
+    common.AddTemplate(std::move(rocket));
     common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
     common.AddTemplate(Bullet("BulletBomb", kInk, 1));
     Node beam("BulletBeam");
@@ -204,14 +209,36 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(std::move(beam));
 }
 
+/// The cutscenes of the hero's protocols that the boss's level offers: over the level, which they freeze until
+/// their unfreeze frame (60 a second); the protocol acts at its action frame.
+struct ProtocolScene {
+    const char* name;
+    const char* emoji;
+    float seconds;
+    int actionFrame, unfreezeFrame;
+};
+constexpr ProtocolScene kProtocolScenes[] = {{"A2ACutscene1", "🚀", 2.5f, 30, 120},
+                                             {"SleepmodeCutscene1", "💤", 2, 30, 90}};
+
+Node ProtocolCutscene(Bundle& bundle, const ProtocolScene& protocol) {
+    Node cutscene = Cutscene(bundle, protocol.name, protocol.seconds);
+    cutscene.With("Kz9Tower.ProtocolTimeline",
+                  {{"actionFrame", protocol.actionFrame}, {"unfreezeFrame", protocol.unfreezeFrame}});
+    const std::string art = std::string(protocol.name) + "_art";
+    bundle.Add(art, Emoji(protocol.emoji, 256));
+    cutscene.Add(WorldSprite("Sign", art)).At(0, 14, 0).Scaled(4);
+    return cutscene;
+}
+
 /// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
 void AddBossZones(Scene& scene) {
     Node& zones = scene.Add("QMVZones");
     for (const auto& [name, x, floor] : {std::tuple{"ZoneWest", -14.f, 1}, std::tuple{"ZoneEast", 14.f, 2}}) {
         Node& zone = zones.Add(name).At(x, 0, 24);
-        zone.With("Kz9Tower.QMVZone", {{"floor", floor},
-                                       {"waves", Json::Array({0})},
-                                       {"staticTowerPoints", Json::Array({x < 0 ? "PointWest" : "PointEast"})}});
+        zone.With("Kz9Tower.QMVZone",
+                  {{"floor", floor},
+                   {"waves", Json::Array({0})},
+                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})}});
         zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
         zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
         zone.Add("Boss").At(0, 0, 6);
@@ -258,7 +285,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
 
     Node& builds = scene.Add("TowerPoints");
-    for (const auto& [name, x] : {std::pair{"PointWest", -9.f}, std::pair{"PointEast", 9.f}}) {
+    for (const auto& [name, x] : {std::pair{"Tower_A_167_459", -9.f}, std::pair{"Tower_B_263_549", 9.f}}) {
         Node& point = builds.Add(name).At(x, 0, -4);
         point.With("Kz9Tower.TowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
         SolidBox(point, {5, 3, 5});
@@ -297,6 +324,7 @@ void AddLevelScene(Bundle& bundle, int level) {
         AddBossZones(scene);
         cutscenes.Add("BossAppearCutscene");
         cutscenes.Add("BossDefeatCutscene");
+        for (const ProtocolScene& protocol : kProtocolScenes) cutscenes.Add(protocol.name);
     }
     Node& listener = scene.Add("TimelineListener");
     listener.With("Kz9Tower.GameplayListener", {{"cutscenes", std::move(cutscenes)}});
@@ -308,6 +336,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     if (!boss) return;
     listener.Add(LevelCutscene(bundle, "BossAppearCutscene", 1.5f));
     listener.Add(LevelCutscene(bundle, "BossDefeatCutscene", 1));
+    for (const ProtocolScene& protocol : kProtocolScenes) listener.Add(ProtocolCutscene(bundle, protocol));
 }
 
 /// An end cutscene that holds its screen: the scene's own camera and a canvas for the popup.

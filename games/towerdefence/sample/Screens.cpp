@@ -114,7 +114,51 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtNumberLock", "STR_EMPTY", kNested + Vec2{0, -5}, {.size = 60, .color = kRed, .box = {100, 70}});
 }
 
+/// The hero's protocol buttons: a round face with a frame for each of locked, ready, cooling down and selected, and
+/// the fill that the cooldown slides away.
+void AddProtocolButtons(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const std::pair<const char*, const char*> protocols[] = {{"1", "💥"}, {"2", "🔥"}, {"3", "🚀"}, {"4", "💤"}};
+    const engine::Color grey{0.6f, 0.6f, 0.6f, 1};
+    for (const auto& [number, emoji] : protocols) {
+        const std::string face = std::string("protocol_face_") + number;
+        const auto disc = [&](engine::Color color, float size) {
+            return Picture(110, 110).Disc({0, 0}, 52, color).Emoji(emoji, {0, 0}, size);
+        };
+        clips.Flipbook(face, {disc(kInk, 40), disc(kWhite, 64), disc(grey, 64), disc(kYellow, 72)});
+        clips.Still(face + "_fill", Picture(110, 110).Disc({0, 0}, 52, engine::Color{0, 0, 0, 0.45f}));
+        screens.Add(std::string("mcGuiProtocolButton") + number, kStill)
+            .Clip("mcGuiBase", face, kNested)
+            .Clip("mcGuiFill", face + "_fill", kNested)
+            .PlainButton("mcGuiBtn", Disc(110, engine::Color{1, 1, 1, 0}), kNested);
+    }
+}
+
+/// The lessons' hint strip, its variant over the protocol buttons, a card that a tap closes, and the fingers and
+/// arrow that point.
+void AddTutorial(ScreenSet& screens) {
+    constexpr Timing kMessageTiming{.stopFrame = 6, .finishFrame = 12};
+    const TextLook hint{.size = 34, .color = kWhite, .box = {600, 90}};
+    screens.Add("mcGuiMessagesHint", kMessageTiming)
+        .Panel({0, 380}, {640, 110}, engine::Color{0, 0, 0, 0.6f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+    screens.Add("mcGuiMessagesHint02", kMessageTiming)
+        .Panel({0, 380}, {640, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+    screens.Add("mcGuiMessageUpgrade", kMessageTiming)
+        .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
+        .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
+    ClipFile& clips = screens.clips();
+    const std::pair<const char*, const char*> pointers[] = {{"mcTutorialTap", "👆"},
+                                                            {"mcTutorialSwipeLeft", "👈"},
+                                                            {"mcTutorialSwipeRight", "👉"},
+                                                            {"mcTutorialBottomArrow", "➡️"}};
+    for (const auto& [name, emoji] : pointers) clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
+}
+
 void AddHud(ScreenSet& screens) {
+    AddTutorial(screens);
     ClipFile& clips = screens.clips();
     AddBar(clips, "hud_wave_fill", kBarFrames, {180, 16}, kYellow);
     AddBar(clips, "hud_scan_bar", kBarFrames, {120, 14}, kBlue);
@@ -133,7 +177,12 @@ void AddHud(ScreenSet& screens) {
         .Image("mcGuiAlertDanger", Emoji("⚠️", 90), {-280, -540})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
-        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420});
+        .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
+        .Content("mcGuiBtnProtocol1", {-290, 330}, {8, 8}, "mcGuiProtocolButton1")
+        .Content("mcGuiBtnProtocol2", {-290, 210}, {8, 8}, "mcGuiProtocolButton2")
+        .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
+        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4");
+    AddProtocolButtons(screens);
     // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
     // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
     ScreenSketch& menu = screens.Add("mcGuiTower", kStill);
@@ -272,6 +321,15 @@ void AddStrings(ScreenSet& screens) {
     const std::pair<const char*, const char*> texts[] = {
         {"STR_EMPTY", ""},
         {"STR_NUMBER", "#"},
+        {"STR_HINT_1", "Swipe to look around!"},
+        {"STR_HINT_2", "Tap the field to look closer"},
+        {"STR_HINT_3", "Tap the pad to build a tower"},
+        {"STR_HINT_3_1", "Tap the laser tower"},
+        {"STR_HINT_3_2", "Tap it again to build it!"},
+        {"STR_HINT_3_3", "Now tap the bullet tower"},
+        {"STR_HINT_4", "Tap the magnifier to see the whole field"},
+        {"STR_HINT_4_1", "The bugs are coming for the sheep. Your towers will stop them!"},
+        {"STR_HINT_5", "Call the bugs when you are ready"},
         {"STR_HUD_WAVE_NUMBER", "# / %"},
         {"STR_HUD_ENERGY_PLUS", "+#"},
         {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},

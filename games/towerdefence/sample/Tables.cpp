@@ -65,6 +65,8 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
             {"fxScaling", 0}};
 }
 
+constexpr int kFirstWaveDelay = 45000;  ///< Milliseconds.
+
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
     return {{"name", "bugs"},
             {"enemyId", enemy},
@@ -103,6 +105,13 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
+/// The boss's level, where the hero's air-to-air strike and sleep mode are offered: the first protocols a child meets.
+Json BossLevel() {
+    Json level = Level(kBossLevel, Json::Array());
+    level.Set("protocolsAvailable", Json::Array({0, 0, 1, 1}));
+    return level;
+}
+
 Json CameraKey(int level) {
     return {{"level", level}, {"frame", 0}, {"cameraX", 0}, {"cameraY", 0}, {"cameraZ", 0}, {"yaw", 0}, {"pitch", 20}};
 }
@@ -133,6 +142,8 @@ Json Game() {
                             "towerDisableTime", "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
         game.Set(key, 1);
     game.Set("cooldownScan", 5);
+    game.Set("cooldownAirToAir", 20);
+    game.Set("cooldownSleepMode", 30);
     game.Set("waveSkipEnergyBonus", 50);
     game.Set("energyInHotspot", 40);
     // The boss waits long enough after its wave for the minion to reach the towers, and loses a hit point for each
@@ -166,14 +177,15 @@ Json Config() {
                                    Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1),
                                    // The boss's disable lasts until its minion falls or it moves on.
                                    Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
-            {"levels", Json::Array({Level(1, Json::Array({0})), Level(kBossLevel, Json::Array())})},
+            {"levels", Json::Array({Level(1, Json::Array({0})), BossLevel()})},
             {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
             {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
                                        Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
                                        Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
             {"enemyInfo",
              Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
-            {"waves1", Json::Array({Item(3, 4000, 1500, true, 0), Item(8, 6000, 1000, true)})},
+            // The first bugs wait long enough for a first visit's lesson; the next-wave button calls them early.
+            {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
             {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),

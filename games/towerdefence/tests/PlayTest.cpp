@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
@@ -15,11 +16,13 @@
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiGame.h"
+#include "games/towerdefence/gui/GuiProtocolManager.h"
 #include "games/towerdefence/gui/PopupManager.h"
 #include "games/towerdefence/gui/TowerPreviewManager.h"
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "platform/core/Screen.h"
 #include "testing/rig/Rig.h"
 
@@ -47,6 +50,21 @@ engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
         return {at.x, at.y};
     }
     throw std::runtime_error("no build point " + std::string(point));
+}
+
+/// The tower on a build point, or none.
+engine::Ref<BaseTower> TowerOn(const char* point) {
+    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
+        if (tower->object().name() == point) return tower->CurrentTower();
+    return nullptr;
+}
+
+/// A player who has had level 1's lesson: its save says so.
+void LaunchPastTheLesson(rig::Rig& rig) {
+    Launch(rig);
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    SaveManager::instance()->PassedTutorialLevel1();
+    rig.Relaunch();
 }
 
 /// From the title to level 1 playing, by touches.
@@ -78,34 +96,106 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
 /// The level's camera.
 CameraController& LevelCamera() { return *GameKZ9::instance()->world()->camera(); }
 
+/// The level's lesson, or none.
+Tutorial& LevelTutorial() { return *GameKZ9::instance()->tutorial(); }
+
+/// A zoom sphere of the level that the world view shows, on the screen.
+engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {
+    const engine::Ref<engine::Camera> camera = LevelCamera().Component();
+    const engine::Vec2 middle = rig.ScreenPoint(0.5f, 0.5f);
+    std::optional<engine::Vec2> best;
+    for (const engine::Ref<ZoomSphere>& sphere : engine::FindComponents<ZoomSphere>()) {
+        const engine::Vec3 at = camera->WorldToScreenPoint(sphere->transform().position());
+        const engine::Vec2 point{at.x, at.y};
+        const engine::Vec2 size = engine::Screen::Size();
+        if (at.z <= 0 || point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y) continue;
+        if (!best || engine::Distance(point, middle) < engine::Distance(*best, middle)) best = point;
+    }
+    if (!best) throw std::runtime_error("no zoom sphere on the screen");
+    return *best;
+}
+
+/// Swipes until the lesson moves past a step, a few times at most.
+void SwipeUntilPast(rig::Rig& rig, int step, engine::Vec2 swipe) {
+    for (int tries = 0; tries < 8 && LevelTutorial().Index() <= step; ++tries) {
+        rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), swipe, 0.2f);
+        rig.RunFor(1);
+        swipe = -swipe;
+    }
+    EXPECT_GT(LevelTutorial().Index(), step);
+}
+
 TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig::Rig rig = Upright();
     EnterLevelOne(rig);
-    // A swipe turns the world view round the level, and coasts on.
+    // A first visit brings the lesson. It asks for a look round: swipes turn the world view, and coast on.
+    EXPECT_FALSE(LevelTutorial().IsFinished());
+    rig.RunFor(2.5f);
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Swipe to look around!");
+    rig.Screenshot("towerdefence-lesson-swipe");
     const float before = LevelCamera().CurrentAngle();
-    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
-    rig.RunFor(1);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {300, 0});
     EXPECT_NE(LevelCamera().CurrentAngle().Value(), before);
-    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {-300, 0}, 0.2f);
+    // Then a tap on the field zooms in, and a swipe slides along the rail.
     rig.RunFor(1.5f);
-    rig.Screenshot("towerdefence-level");
-    rig.Tap(OnScreen("PointWest"));
-    rig.RunUntilShown("towerBullet");
-    rig.Screenshot("towerdefence-menu-ring");
-    rig.Tap("towerBullet");
-    rig.Tap("towerBullet");
-    rig.RunFor(4);
-    rig.Screenshot("towerdefence-built");
-    rig.Tap(OnScreen("PointEast"));
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Tap the field to look closer");
+    rig.Tap(ZoomSphereOnScreen(rig));
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1.5f);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE_ZOOMED, {-300, 0});
+    // The lesson points at the first pad, where it offers the laser tower alone; two taps build it.
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(1.5f);
+    rig.Screenshot("towerdefence-lesson-pad");
+    EXPECT_TRUE(LevelTutorial().ActiveStep() && LevelTutorial().ActiveStep()->Pointer());
+    rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerLaser");
+    rig.RunFor(0.5f);
+    rig.Tap("towerBullet");  // Locked for now: nothing happens.
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(rig.IsShown("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"));
     rig.Tap("towerLaser");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint02/mcGuiTxtTitle"), "Tap it again to build it!");
     rig.Tap("towerLaser");
-    rig.RunFor(3);
+    rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
+    EXPECT_EQ(TowerOn("Tower_A_167_459")->Data().type, DataTower::TowerType::FOCUS_LASER);
+    rig.Screenshot("towerdefence-built");
+    // The second pad: the bullet tower alone.
+    rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_BUILD_TAP2; }, kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap(OnScreen("Tower_B_263_549"));
+    rig.RunUntilShown("towerBullet");
+    rig.RunFor(0.5f);
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([&] { return static_cast<bool>(TowerOn("Tower_B_263_549")); }, kPatience);
+    EXPECT_NE(TowerOn("Tower_B_263_549")->Data().type, DataTower::TowerType::FOCUS_LASER);
+    // Zoom out with the magnifier; a card says what comes, and a tap closes it; then the lesson points at the
+    // next-wave button.
+    rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_ZOOM_OUT; }, kPatience);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnZoom");
+    rig.RunUntilShown("KINETRA_mcGuiMessageUpgrade/mcGuiTxtDescription", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-lesson-card");
+    EXPECT_TRUE(LevelTutorial().DialogActive());
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.RunUntil([] { return LevelTutorial().Index() == FirstTutorial::TUT_START_WAVE; }, kPatience);
     rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.RunFor(1.5f);
     rig.Screenshot("towerdefence-wave");
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Call the bugs when you are ready");
     rig.Tap("mcGuiBtnAlert");
-    // The builds zoomed the camera in on the rail; the zoom button takes it back to the whole level.
-    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT);
+    // Calling the wave early ends the lesson, and the save remembers it at once.
+    EXPECT_TRUE(LevelTutorial().IsFinished());
+    EXPECT_TRUE(SaveManager::instance()->GetTutorialLevel1());
+    // A tap on the field zooms the camera in on the rail; the zoom button takes it back to the whole level.
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    rig.RunFor(0.5f);
+    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnZoom");
     for (int step = 0; step < 40 && LevelCamera().CurrentMode() != CameraController::Mode::WORLD; ++step)
         rig.RunFor(0.25f);
@@ -145,6 +235,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_EQ(save->GetLevelData(1)->state, LevelState::UNLOCKED);
     EXPECT_EQ(save->GetLevelData(2)->state, LevelState::NEW_UNLOCK);
     EXPECT_EQ(save->GetChallengeState(1, 0), ChallengeState::UNLOCKED);
+    EXPECT_TRUE(save->GetTutorialLevel1());
     // A won level offers its challenges: the regular card first, then challenge 1 (open since the win), then
     // challenge 2, still locked, whose Play does nothing.
     rig.RunFor(1);
@@ -182,13 +273,6 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     EXPECT_FALSE(GameKZ9::instance()->Paused());
 }
 
-/// The tower on a build point, or none.
-engine::Ref<BaseTower> TowerOn(const char* point) {
-    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
-        if (tower->object().name() == point) return tower->CurrentTower();
-    return nullptr;
-}
-
 // The level's camera is off while a cutscene plays: the intro showed black under its words until it was skipped.
 TEST(TowerDefence, TheIntroShowsTheMeadow) {
     rig::Rig rig = Upright();
@@ -208,9 +292,10 @@ TEST(TowerDefence, TheIntroShowsTheMeadow) {
 
 TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig::Rig rig = Upright();
-    EnterLevelOne(rig);
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
     GameKZ9& game = *GameKZ9::instance();
-    rig.Tap(OnScreen("PointWest"));
+    rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerBullet");
     rig.Tap("towerBullet");
     // The first tap chooses, and shows what the tower would be: its ghost, its reach and its card.
@@ -225,10 +310,10 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     rig.Tap("towerBullet");
     EXPECT_FALSE(preview.IsShowing());
     EXPECT_FALSE(preview.Model());
-    rig.RunUntil([] { return static_cast<bool>(TowerOn("PointWest")); }, kPatience);
+    rig.RunUntil([] { return static_cast<bool>(TowerOn("Tower_A_167_459")); }, kPatience);
     EXPECT_EQ(game.Energy(), 200);  // Paid as the tower is placed.
     rig.RunFor(1);
-    rig.Tap(OnScreen("PointWest"));
+    rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerUpgrade");
     rig.Tap("towerUpgrade");
     // An upgrade shows the reach of the tower it would become, with no ghost.
@@ -236,18 +321,19 @@ TEST(TowerDefence, TheHeroBuildsThenATowerIsUpgradedAndSold) {
     EXPECT_FALSE(HudGame::Instance()->TowerPreview()->Model());
     rig.Tap("towerUpgrade");
     EXPECT_EQ(game.Energy(), 150);  // An upgrade is paid at once.
-    rig.RunUntil([] { return TowerOn("PointWest") && TowerOn("PointWest")->Data().energyCost == 50; }, kPatience);
+    rig.RunUntil([] { return TowerOn("Tower_A_167_459") && TowerOn("Tower_A_167_459")->Data().energyCost == 50; },
+                 kPatience);
     rig.RunFor(1);
-    EXPECT_EQ(TowerOn("PointWest")->GetSellValue(), 90);  // 60 % of both rows' costs.
+    EXPECT_EQ(TowerOn("Tower_A_167_459")->GetSellValue(), 90);  // 60 % of both rows' costs.
     // The hero hovers over the point he built on: a tap beside him reaches the point.
-    rig.Tap(OnScreen("PointWest", {1.8f, 0, -1.8f}));
+    rig.Tap(OnScreen("Tower_A_167_459", {1.8f, 0, -1.8f}));
     rig.RunUntilShown("towerSell");
     rig.Tap("towerSell");
     rig.RunUntilShown("mcGuiTxtSale");
     EXPECT_EQ(rig.TextOf("mcGuiTxtSale"), "Gives back 90 energy");
     rig.Tap("towerSell");
     rig.RunFor(0.5f);
-    EXPECT_FALSE(TowerOn("PointWest"));
+    EXPECT_FALSE(TowerOn("Tower_A_167_459"));
     EXPECT_GE(game.Energy(), 240);
 }
 
@@ -284,10 +370,11 @@ void ExpectChoicesRoundThePad(rig::Rig& rig, const char* point) {
 
 TEST(TowerDefence, TheTowerChoicesOpenRoundTheirPadAndAFirstTapPreviewsWithoutTurningTheWorld) {
     rig::Rig rig = Upright();
-    EnterLevelOne(rig);
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
     rig.RunFor(2);
-    ExpectChoicesRoundThePad(rig, "PointWest");
-    ExpectChoicesRoundThePad(rig, "PointEast");
+    ExpectChoicesRoundThePad(rig, "Tower_A_167_459");
+    ExpectChoicesRoundThePad(rig, "Tower_B_263_549");
     // Zoomed in on the area, where the pads stand wide apart and near the screen's sides.
     CameraController& camera = LevelCamera();
     const engine::Ref<ZoomSphere> sphere = GameKZ9::instance()->world()->ZoomSphereAt(camera.AnimationFrame());
@@ -295,8 +382,8 @@ TEST(TowerDefence, TheTowerChoicesOpenRoundTheirPadAndAFirstTapPreviewsWithoutTu
     GameKZ9::instance()->inputManager()->ProcessZoomIn(*sphere, rig.ScreenPoint(0.5f, 0.5f));
     rig.RunUntil([&] { return camera.CurrentMode() == CameraController::Mode::POINT; }, kPatience);
     rig.RunFor(1);
-    ExpectChoicesRoundThePad(rig, "PointWest");
-    ExpectChoicesRoundThePad(rig, "PointEast");
+    ExpectChoicesRoundThePad(rig, "Tower_A_167_459");
+    ExpectChoicesRoundThePad(rig, "Tower_B_263_549");
 }
 
 /// From a save in which the first ten levels are won, by touch to level 11 with a bullet tower on both points.
@@ -322,7 +409,7 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     rig.Screenshot("towerdefence-boss-level");
     EXPECT_EQ(Global::Current().level, 11);
     EXPECT_FALSE(GameKZ9::instance()->CurrentBoss());
-    for (const char* point : {"PointWest", "PointEast"}) {
+    for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"}) {
         rig.Tap(OnScreen(point));
         rig.RunUntilShown("towerBullet");
         rig.Tap("towerBullet");
@@ -341,7 +428,7 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
     const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
-    EXPECT_FALSE(flier->CanTarget(TowerOn("PointWest")->object()));
+    EXPECT_FALSE(flier->CanTarget(TowerOn("Tower_A_167_459")->object()));
     EXPECT_FALSE(flier->OnHit(nullptr, 1000, DamageType::KINETIC, false));
     EXPECT_TRUE(flier);
     // It picks a walker below it, swoops and drops a projector that speeds up the walkers standing in it.
@@ -369,6 +456,82 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
 }
 
+TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    GorvikActor& gorvik = *game.world()->gorvik();
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
+    const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
+    // The protocols come up once the bugs are on the field; the level offers air-to-air and sleep mode only.
+    rig.RunUntilShown("mcGuiBtnProtocol3", kPatience);
+    GuiProtocolManager& protocols = *HudGame::Instance()->ProtocolManager();
+    EXPECT_TRUE(protocols.Button(GuiProtocolManager::POWER_BOMB)->IsLocked());
+    EXPECT_FALSE(protocols.Button(GuiProtocolManager::POWER_FLY)->IsLocked());
+    rig.Screenshot("towerdefence-protocols");
+    // While the camera swings on its own to the wave's start, a press does nothing.
+    CameraController& camera = LevelCamera();
+    if (camera.IsAutomatic()) {
+        rig.Tap("mcGuiBtnProtocol3");
+        EXPECT_FALSE(gorvik.CurrentAction());
+        rig.RunUntil([&] { return !camera.IsAutomatic(); }, kPatience);
+    }
+    const bool zoomedIn = camera.CurrentMode() == CameraController::Mode::POINT;
+    rig.Tap("mcGuiBtnProtocol3");
+    if (zoomedIn) {
+        // From a point the camera zooms out first, and the strike waits for the world view.
+        EXPECT_EQ(camera.QueuedProtocol(), GuiProtocolManager::POWER_FLY);
+        rig.RunUntil([&] { return camera.CurrentMode() == CameraController::Mode::WORLD; }, kPatience);
+        rig.RunFor(0.1f);
+    }
+    const GuiMaskButton& airToAir = *protocols.Button(GuiProtocolManager::POWER_FLY);
+    ASSERT_TRUE(dynamic_cast<AirToAirAction*>(gorvik.CurrentAction()));
+    EXPECT_GT(airToAir.GetProgress(), 0.99f);
+    // The hero leaves the picture, the level freezes for the cutscene, and a second after the rockets the flier falls.
+    rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    rig.RunFor(0.6f);
+    rig.Screenshot("towerdefence-air-to-air");
+    rig.RunUntil([&] { return !flier; }, kPatience);
+    rig.RunUntil([&] { return !gorvik.CurrentAction(); }, kPatience);
+    EXPECT_FALSE(game.Frozen());
+    EXPECT_FALSE(game.CutscenePlaying());
+    // The cooldown (20 s in the data) slides down in real time; a press meanwhile gives the hero nothing to do.
+    EXPECT_GT(airToAir.GetProgress(), 0);
+    EXPECT_LT(airToAir.GetProgress(), 1);
+    rig.Tap("mcGuiBtnProtocol3");
+    EXPECT_FALSE(gorvik.CurrentAction());
+    // Its end is told once, however long the button then stays ready.
+    int readyAgain = 0;
+    protocols.Button(GuiProtocolManager::POWER_FLY)->OnCooldownOver.push_back([&](GuiMaskButton&) { ++readyAgain; });
+    rig.RunUntil([&] { return airToAir.GetProgress() == 0; }, kPatience);
+    rig.RunFor(1);
+    EXPECT_EQ(readyAgain, 1);
+
+    // Sleep mode puts every walker on the field to sleep, and holds the waves for the buff's time.
+    rig.RunUntil([&] { return !game.world()->enemyManager()->Enemies().empty(); }, kPatience);
+    rig.Tap("mcGuiBtnProtocol4");
+    rig.RunUntil([&] { return game.sleepTimer > 0; }, kPatience);
+    const std::vector<engine::Ref<BaseEnemy>> walkers = game.world()->enemyManager()->Enemies();
+    ASSERT_FALSE(walkers.empty());
+    for (const engine::Ref<BaseEnemy>& walker : walkers)
+        EXPECT_EQ(walker->HasBuff("buff_sleep"), !walker->IsFlier()) << walker->object().name();
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-sleep-mode");
+}
+
+TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GorvikActor& gorvik = *GameKZ9::instance()->world()->gorvik();
+    // One running and two waiting: a fourth order is dropped, and the command says so, so no cooldown is spent.
+    EXPECT_TRUE(gorvik.GoAttackFlier({}, 1));
+    EXPECT_TRUE(gorvik.GoActivateSleepMode({}, 1));
+    EXPECT_TRUE(gorvik.GoAttackFlier({}, 1));
+    EXPECT_FALSE(gorvik.GoActivateSleepMode({}, 1));
+}
+
 TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
@@ -377,7 +540,7 @@ TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls
     const engine::Ref<QMVBoss> boss = game.CurrentBoss();
     ASSERT_TRUE(boss);
     const auto disabled = [] {
-        for (const char* point : {"PointWest", "PointEast"})
+        for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"})
             if (const engine::Ref<BaseTower> tower = TowerOn(point); tower && tower->Disabled()) return tower;
         return engine::Ref<BaseTower>();
     };
@@ -397,10 +560,10 @@ TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel
     Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     SaveManager::instance()->AddBugDefeated(99);
-    SaveManager::instance()->Save();
+    SaveManager::instance()->PassedTutorialLevel1();
     rig.Relaunch();
     EnterLevelOne(rig, false);
-    rig.Tap(OnScreen("PointWest"));
+    rig.Tap(OnScreen("Tower_A_167_459"));
     rig.RunUntilShown("towerBullet");
     rig.Tap("towerBullet");
     rig.Tap("towerBullet");
@@ -455,7 +618,8 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
 
 TEST(TowerDefence, OnlyATapNearTheScreensEdgesTurnsTheWorld) {
     rig::Rig rig = Upright();
-    EnterLevelOne(rig);
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
     InputManager& input = *GameKZ9::instance()->inputManager();
     const engine::Vec2 screen = engine::Screen::Size();
     const struct {
@@ -503,7 +667,8 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
 
 TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
     rig::Rig rig = Upright();
-    EnterLevelOne(rig);
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
     rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
     EXPECT_THAT(SaveManager::instance()->GetUnlockedEnemies(), testing::Contains(0));
     rig.Tap("mcGuiAlertEnemy");
@@ -524,7 +689,8 @@ TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
 
 TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig::Rig rig = Upright();
-    EnterLevelOne(rig);
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
     rig.RunUntilShown("mcGuiBtnRetry", kPatience * 3);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-lost");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "games/towerdefence/tutorials/TutorialStep.h"
 #include "platform/core/Object.h"
 #include "platform/core/math/Vec.h"
 
@@ -19,15 +23,23 @@ public:
     /// The actions-menu buttons, which a tutorial may hide.
     enum class TowerButton { BUILD_CANNON, BUILD_BULLET, BUILD_LASER, UPGRADE, MOD_1, MOD_2, SELL, MOVE, FLIP };
 
-    explicit Tutorial(bool showTutorials = false) : tutorialIndex(showTutorials ? TUT_STARTING : TUT_FINISHED) {}
+    explicit Tutorial(bool showTutorials = false, engine::Ref<Pavo::DisplayObject> canvas = nullptr);
+    ~Tutorial() override;
 
-    /// Whether it has steps to run.
-    virtual bool Start() { return !IsFinished(); }
-    virtual void Free() {}
-    void Update(float /*dt*/) {}
+    /// Whether it started a step.
+    virtual bool Start() { return false; }
+    virtual void Free();
+    /// Runs the active step, or, once it has finished, starts the next id still queued. `dt` in milliseconds.
+    void Update(float dt);
+    void Finish() { tutorialIndex = TUT_FINISHED; }
     bool IsFinished() const { return tutorialIndex > TUT_FINISHED - 1; }
+    /// The step with this id is no longer needed: it is skipped, or completed if it is the one running.
+    void setAsDone(int sequenceID);
+    TutorialStep* ActiveStep() const { return m_activeTutorial.get(); }
+    int Index() const { return tutorialIndex; }
 
-    virtual bool DialogActive() const { return false; }
+    /// A dialogue that waits for a tap is on screen.
+    virtual bool DialogActive() const;
     virtual bool AllowsWorldSwipe() const { return true; }
     virtual bool AllowsRailSwipe() const { return true; }
     virtual bool AllowsZoomIn() const { return true; }
@@ -41,38 +53,77 @@ public:
     virtual bool CanDeselectBombard() const { return true; }
     virtual bool TowerButtonIsEnabled(TowerButton) const { return true; }
 
-    virtual bool ProcessZoomIn(engine::Vec2) { return true; }
-    virtual bool ProcessZoomOut() { return true; }
-    virtual bool ProcessTowerTap(TowerPoint&) { return true; }
-    virtual bool ProcessHotspotTap(Hotspot&) { return true; }
-    virtual bool ProcessGroundTap(engine::Vec3) { return true; }
-    virtual bool ProcessNextWave() { return true; }
+    // The filters and notifications go to the active step; with none, the filters let everything through.
+    virtual bool ProcessZoomIn(engine::Vec2 position) {
+        return !m_activeTutorial || m_activeTutorial->ProcessZoomIn(position);
+    }
+    virtual bool ProcessZoomOut() { return !m_activeTutorial || m_activeTutorial->ProcessZoomOut(); }
+    virtual bool ProcessTowerTap(TowerPoint& point) {
+        return !m_activeTutorial || m_activeTutorial->ProcessTowerTap(point);
+    }
+    virtual bool ProcessHotspotTap(Hotspot& spot) {
+        return !m_activeTutorial || m_activeTutorial->ProcessHotspotTap(spot);
+    }
+    virtual bool ProcessGroundTap(engine::Vec3 position) {
+        return !m_activeTutorial || m_activeTutorial->ProcessGroundTap(position);
+    }
+    virtual bool ProcessNextWave() { return !m_activeTutorial || m_activeTutorial->ProcessNextWave(); }
 
-    virtual void OnWorldSwipe(float /*degrees*/) {}
+    virtual void OnWorldSwipe(float degrees) {
+        if (m_activeTutorial) m_activeTutorial->OnWorldSwipe(degrees);
+    }
     virtual void OnWorldScrollFinished() {}
-    virtual void OnRailSwipe(float /*frames*/) {}
+    virtual void OnRailSwipe(float frames) {
+        if (m_activeTutorial) m_activeTutorial->OnRailSwipe(frames);
+    }
     virtual void OnRailScrollFinished() {}
     virtual void OnTowerTap(TowerPoint&) {}
-    virtual void OnTowerBuildSelected() {}
-    virtual void OnTowerBuildDeselected() {}
-    virtual void OnTowerBuildConfirmed() {}
-    virtual void OnTowerBuildFinished() {}
+    virtual void OnTowerBuildSelected() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerBuildSelected();
+    }
+    virtual void OnTowerBuildDeselected() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerBuildDeselected();
+    }
+    virtual void OnTowerBuildConfirmed() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerBuildConfirmed();
+    }
+    virtual void OnTowerBuildFinished() {
+        if (m_activeTutorial) m_activeTutorial->OnTowerBuildFinished();
+    }
     virtual void OnTowerUpgradeSelected() {}
     virtual void OnTowerUpgradeDeselected() {}
     virtual void OnTowerUpgradeConfirmed() {}
     virtual void OnTowerUpgradeFinished() {}
     virtual void OnSheepRescued() {}
-    virtual void OnZoomedIn() {}
-    virtual void OnZoomedOut() {}
-    virtual void OnStartedWave() {}
+    virtual void OnZoomedIn() {
+        if (m_activeTutorial) m_activeTutorial->OnZoomedIn();
+    }
+    virtual void OnZoomedOut() {
+        if (m_activeTutorial) m_activeTutorial->OnZoomedOut();
+    }
+    virtual void OnStartedWave() {
+        if (m_activeTutorial) m_activeTutorial->OnStartedWave();
+    }
     virtual void OnEnemyDied(int /*enemyId*/) {}
     virtual void OnTowerSold(TowerPoint&) {}
     virtual void OnBombardHit() {}
     virtual void OnBombardFinished() {}
     virtual void OnAirToAirFinished() {}
+    virtual void OnBombardSelected() {}
+    virtual void OnAirToAirSelected() {}
 
 protected:
+    /// Makes and starts the step of an id; the level tutorials know their steps.
+    virtual void NextTutorial(int /*tutorialId*/, std::vector<SequenceData>& /*next*/) {}
+    virtual void OnTutorialFinished(int /*tutorialId*/) {}
+    /// Completes the active step, if any.
+    void CompleteActiveStep();
+    int ActiveSequenceId() const { return m_activeTutorial ? m_activeTutorial->sequenceID() : -1; }
+
+    std::vector<SequenceData> sequence;  ///< The ids still to run, in order.
+    std::unique_ptr<TutorialStep> m_activeTutorial;
     int tutorialIndex;  ///< The last step started; 100 once over, or when there was nothing to teach.
+    engine::Ref<Pavo::DisplayObject> m_canvas;
 };
 
 }  // namespace Kz9Tower

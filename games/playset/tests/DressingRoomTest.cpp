@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "games/playset/Register.h"
+#include "games/playset/characters/Character.h"
+#include "games/playset/dressing/DressingRoom.h"
+#include "games/playset/input/InputHandler.h"
+#include "games/playset/objects/FerritObject.h"
+#include "games/playset/objects/SceneObjectQuerier.h"
+#include "games/playset/targets/WearablePropDropTarget.h"
+#include "games/playset/tests/BakerySteps.h"
+#include "platform/render/Camera.h"
+#include "platform/rig2d/SpriteLibrary.h"
+#include "platform/scene/Scenes.h"
+#include "platform/storage/Files.h"
+#include "testing/rig/Rig.h"
+
+namespace Playset {
+namespace {
+
+/// The bakery with Pim brought in, and the dressing room open beside it.
+struct DressingRoom : testing::Test {
+    DressingRoom() {
+        rig.Launch("playset");
+        EnterBakery(rig);
+        BringPim(rig);
+        rig.Tap("CharacterSelect");
+        playsetPim = SceneObjectQuerier::Instance()->Characters().front();
+    }
+    void Open() {
+        rig.Tap("Wardrobe");
+        rig.RunUntilShown("Pedestal");
+        rig.RunFor(0.3f);
+        room = DressingRoomSceneManager::Instance();
+        ASSERT_TRUE(room);
+        ASSERT_EQ(room->Copies().size(), 1u);
+        copy = room->Copies().front();
+    }
+    void ChooseHatMenu() {
+        rig.Tap("Pedestal");
+        rig.RunUntilShown("pim_chef(Clone)");
+        rig.Tap("HatTab");
+        rig.RunUntilShown("CrownItem(Clone)");
+    }
+    static engine::Ref<FerritObject> Worn(const engine::Ref<Character>& character) {
+        return character->object().GetComponentInChildren<WearablePropDropTarget>()->GetAttachedObject();
+    }
+    std::string ReadSave() {
+        return engine::Files::ReadText(engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"));
+    }
+
+    rig::Rig rig{Register};
+    engine::Ref<Character> playsetPim, copy;
+    engine::Ref<DressingRoomSceneManager> room;
+};
+
+TEST_F(DressingRoom, OpensOnceHidesThePlaysetsMarkedObjectsAndGivesThemBackOnReturn) {
+    // Two presses before the room has come load it once.
+    DressingRoomSceneActivator& wardrobe = rig.Find<DressingRoomSceneActivator>("Services");
+    wardrobe.ActivateDressingRoomScene();
+    wardrobe.ActivateDressingRoomScene();
+    rig.RunUntilShown("Pedestal");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(std::ranges::count_if(engine::Scenes::All(),
+                                    [](const auto& scene) { return scene->name() == "DressingRoom_Additive"; }),
+              1);
+    EXPECT_FALSE(DressingRoomSceneActivator::Loading());
+    EXPECT_FALSE(engine::SceneObject::Find("Canvas")) << "the bakery's buttons are off";
+    EXPECT_EQ(InputHandler::Instance()->Camera().Get(), &rig.Find<engine::Camera>("DressingRoomCamera"));
+    EXPECT_TRUE(InputHandler::Instance()->DisablePanning);
+    ASSERT_EQ(DressingRoomSceneManager::Instance()->Copies().size(), 1u);
+    const engine::Ref<Character> lineupCopy = DressingRoomSceneManager::Instance()->Copies().front();
+    EXPECT_NE(lineupCopy, playsetPim);
+    EXPECT_EQ(DressingRoomSceneManager::Instance()->State(), DressingRoomState::CHARACTER_LINEUP);
+    // The copy stands on its pedestal and cannot be dragged off it.
+    const engine::Vec3 before = lineupCopy->transform().position();
+    const engine::Vec2 body =
+        rig.Find<engine::Camera>("DressingRoomCamera").WorldToScreenPoint(before + engine::Vec3{0, 1.2f, 0}).xy();
+    rig.Drag(body, body + engine::Vec2{200, 0});
+    rig.RunFor(0.5f);
+    EXPECT_NEAR(lineupCopy->transform().position().x, before.x, 0.001f);
+
+    rig.Tap("DressingRoomBack");
+    rig.RunUntilShown("Wardrobe");
+    EXPECT_FALSE(engine::Scenes::Find("DressingRoom_Additive"));
+    EXPECT_FALSE(lineupCopy) << "the copy is gone";
+    EXPECT_EQ(InputHandler::Instance()->Camera().Get(), engine::Camera::Main().Get());
+    EXPECT_FALSE(InputHandler::Instance()->DisablePanning);
+    EXPECT_TRUE(playsetPim);
+}
+
+TEST_F(DressingRoom, LeftBeforeItsCopiesHaveComeItLeavesNoCopyInThePlayset) {
+    rig.Find<DressingRoomSceneActivator>("Services").ActivateDressingRoomScene();
+    // The copy has been made, but is still a frame away from joining the line-up.
+    rig.RunUntil([] { return SceneObjectQuerier::Instance()->Characters().size() == 2; });
+    ASSERT_TRUE(DressingRoomSceneManager::Instance()->Copies().empty());
+    DressingRoomSceneManager::Instance()->ReturnToPlayset();
+    rig.RunFor(2);
+    EXPECT_FALSE(engine::Scenes::Find("DressingRoom_Additive"));
+    const auto pims = SceneObjectQuerier::Instance()->Characters();
+    ASSERT_EQ(pims.size(), 1u);
+    EXPECT_EQ(pims.front(), playsetPim);
+}
+
+TEST_F(DressingRoom, AHatGoesOnBothPimsIsReplacedAndRemovedAndACostumeTakesItOff) {
+    Open();
+    ChooseHatMenu();
+    EXPECT_EQ(room->State(), DressingRoomState::CHARACTER_HAT_SELECT);
+    rig.Tap("CrownItem(Clone)");
+    rig.RunFor(0.3f);
+    const engine::Ref<FerritObject> onCopy = Worn(copy), onPim = Worn(playsetPim);
+    ASSERT_TRUE(onCopy);
+    ASSERT_TRUE(onPim);
+    EXPECT_FALSE(onCopy->CanSelect()) << "the copy's crown stays on";
+    EXPECT_TRUE(onPim->CanSelect()) << "the bakery's Pim can have its crown taken off by hand";
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("m_propertiesKeys":["Pim_hat"],"m_propertiesValues":["Crown"])"));
+
+    // A second crown replaces the first on both.
+    rig.Tap("CrownItem(Clone)");
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(onCopy);
+    EXPECT_FALSE(onPim);
+    EXPECT_TRUE(Worn(copy));
+    EXPECT_TRUE(Worn(playsetPim));
+
+    // The remove item takes the crown off both, and again changes nothing.
+    for (int press = 0; press < 2; ++press) {
+        rig.Tap("RemoveItem(Clone)");
+        rig.RunFor(0.3f);
+        EXPECT_FALSE(Worn(copy)) << "press " << press;
+        EXPECT_FALSE(Worn(playsetPim)) << "press " << press;
+    }
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("m_propertiesKeys":["Pim_hat"],"m_propertiesValues":[""])"));
+
+    // A new costume takes off what both wear on their heads.
+    rig.Tap("CrownItem(Clone)");
+    rig.RunFor(0.3f);
+    ASSERT_TRUE(Worn(playsetPim));
+    rig.Tap("CostumeTab");
+    rig.RunUntilShown("pim_chef(Clone)");
+    rig.Tap("pim_chef(Clone)");
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(Worn(copy));
+    EXPECT_FALSE(Worn(playsetPim));
+    EXPECT_EQ(playsetPim->object().GetComponentInChildren<engine::SpriteResolver>()->label, "pim body chef");
+}
+
+TEST_F(DressingRoom, GlassesFromTheFaceMenuGoOnTheFacesOfBothAndAreKept) {
+    Open();
+    ChooseHatMenu();
+    rig.Tap("CrownItem(Clone)");
+    rig.Tap("FaceTab");
+    rig.RunUntilShown("GlassesItem(Clone)");
+    EXPECT_FALSE(rig.IsShown("CrownItem(Clone)")) << "the hat row is hidden";
+    rig.Tap("GlassesItem(Clone)");
+    rig.RunFor(0.3f);
+    rig.Screenshot("playset-dressing-face");
+    for (const engine::Ref<Character>& pim : {copy, playsetPim}) {
+        const engine::Ref<FerritObject> face =
+            pim->object().FindChild("FacePoint")->GetComponent<WearablePropDropTarget>()->GetAttachedObject();
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->object().name(), "Glasses(Clone)");
+        EXPECT_TRUE(Worn(pim)) << "the crown stays on";
+    }
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hat","Pim_face"],"m_propertiesValues":["Crown","Glasses"])"));
+}
+
+TEST_F(DressingRoom, TheRightHandMenuPutsTheSweetInThePawOnTheViewersRight) {
+    Open();
+    ChooseHatMenu();
+    rig.Tap("RightTab");
+    rig.RunUntilShown("LollipopItem(Clone)");
+    rig.Tap("LollipopItem(Clone)");
+    rig.RunFor(0.3f);
+    rig.Screenshot("playset-dressing-held");
+    for (const engine::Ref<Character>& pim : {copy, playsetPim}) {
+        const engine::Ref<FerritObject> held = pim->LeftHandAttachPoint()->GetAttachedObject();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->object().name(), "Lollipop(Clone)");
+        EXPECT_FALSE(pim->RightHandAttachPoint()->GetAttachedObject());
+    }
+    EXPECT_THAT(ReadSave(), testing::HasSubstr(R"("Pim_hold_left"],"m_propertiesValues":["Lollipop"])"));
+}
+
+TEST_F(DressingRoom, TheFriendsTabBringsBackTheLineupWithItsMenusHidden) {
+    Open();
+    rig.Tap("Pedestal");
+    rig.RunUntilShown("pim_chef(Clone)");
+    EXPECT_EQ(room->SelectedCharacter(), copy);
+    EXPECT_FALSE(rig.IsShown("Pedestal"));
+    rig.Tap("LineupTab");
+    rig.RunUntilShown("Pedestal");
+    EXPECT_EQ(room->State(), DressingRoomState::CHARACTER_LINEUP);
+    EXPECT_FALSE(room->SelectedCharacter());
+    EXPECT_FALSE(rig.IsShown("pim_chef(Clone)"));
+    EXPECT_FALSE(rig.IsShown("Tabs"));
+    EXPECT_TRUE(copy->object().IsActive());
+}
+
+}  // namespace
+}  // namespace Playset

@@ -1,0 +1,137 @@
+#include "games/towerdefence/tutorials/TutorialSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "games/towerdefence/core/CameraController.h"
+#include "games/towerdefence/core/GameKZ9.h"
+#include "games/towerdefence/core/World.h"
+#include "games/towerdefence/play/HudGame.h"
+#include "games/towerdefence/play/TowerPoint.h"
+
+namespace Kz9Tower {
+namespace {
+
+constexpr float kHintX = 0;
+constexpr float kHintY = -168;  ///< Where the swipe and tap fingers stand on the canvas.
+constexpr float kZoomOutX = 150;
+constexpr float kZoomOutY = 300;
+constexpr float kArrowLeft = 100;
+constexpr float kPointerFollow = 0.02f;  ///< Share of the way to its target that the finger covers per millisecond.
+constexpr float kBuildPointZoomShare = 0.25f;
+constexpr float kWorldSwipeDelay = 2000;
+
+engine::Ref<CameraController> LevelCamera() {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    const engine::Ref<World> world = game ? game->world() : nullptr;
+    return world ? world->camera() : nullptr;
+}
+
+}  // namespace
+
+WorldSwipeTutorialStep::WorldSwipeTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas,
+                                               int id)
+    : TutorialStep(next, std::move(canvas), id) {
+    SetDelay(kWorldSwipeDelay);
+}
+
+void WorldSwipeTutorialStep::ShowTooltip() {
+    SetTooltipText("STR_HINT_1", false);
+    SetTutorialClip("mcTutorialSwipeRight", kHintX, kHintY);
+}
+
+void WorldSwipeTutorialStep::OnWorldSwipe(float degrees) {
+    accumulatedDegrees += std::fabs(degrees);
+    if (accumulatedDegrees >= DEGREES_TO_COUNT) Finish();
+}
+
+void ZoomInTutorialStep::ShowTooltip() {
+    SetTooltipText("STR_HINT_2", false);
+    SetTutorialClip("mcTutorialTap", kHintX, kHintY);
+}
+
+bool ZoomInTutorialStep::ProcessZoomIn(engine::Vec2) {
+    Finish();
+    return true;
+}
+
+void RailSwipeTutorialStep::ShowTooltip() {
+    SetTooltipText("STR_HINT_1", false);
+    SetTutorialClip("mcTutorialSwipeLeft", kHintX, kHintY);
+}
+
+void RailSwipeTutorialStep::OnRailSwipe(float frames) {
+    accumulatedFrames += std::fabs(frames);
+    if (accumulatedFrames >= FRAMES_TO_COUNT) Finish();
+}
+
+TowerTapTutorialStep::TowerTapTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas,
+                                           int id, TowerPoint& point)
+    : TutorialStep(next, std::move(canvas), id), towerPoint(point) {
+    point.markedForTutorial = true;
+    if (const engine::Ref<CameraController> camera = LevelCamera()) {
+        const float min = static_cast<float>(point.MinFrame());
+        const float max = static_cast<float>(point.MaxFrame());
+        camera->ZoomIn(min + (max - min) * kBuildPointZoomShare);
+    }
+}
+
+void TowerTapTutorialStep::ShowTooltip() {
+    if (towerPoint && towerPoint->TowerSlot()) mClipPos = CanvasPositionOf(towerPoint->TowerSlot()->position());
+    SetTutorialClip("mcTutorialTap", mClipPos.x, mClipPos.y - kPointerBelow);
+    SetTooltipText("STR_HINT_3", false);
+}
+
+void TowerTapTutorialStep::Update(float dt) {
+    TutorialStep::Update(dt);
+    const engine::Ref<Pavo::SAnimation> pointer = Pointer();
+    if (!pointer || !towerPoint || !towerPoint->TowerSlot()) return;
+    // The finger follows the slot while the camera moves.
+    const engine::Vec3 target =
+        CanvasPositionOf(towerPoint->TowerSlot()->position()) - engine::Vec3{0, kPointerBelow, 0};
+    const float t = std::clamp(dt * kPointerFollow, 0.f, 1.f);
+    mClipPos = mClipPos + (target - mClipPos) * t;
+    pointer->transform().SetLocalPosition({mClipPos.x, mClipPos.y, 0});
+}
+
+bool TowerTapTutorialStep::ProcessTowerTap(TowerPoint&) {
+    if (towerPoint) towerPoint->markedForTutorial = false;
+    Finish();
+    return true;
+}
+
+TowerBuildConfirmTutorialStep::TowerBuildConfirmTutorialStep(std::vector<SequenceData>& next,
+                                                             engine::Ref<Pavo::DisplayObject> canvas, int id,
+                                                             std::string towerMsg)
+    : TutorialStep(next, std::move(canvas), id), towerMsg(std::move(towerMsg)) {}
+
+void TowerBuildConfirmTutorialStep::ShowTooltip() { SetTooltipText(towerMsg, false); }
+
+void TowerBuildConfirmTutorialStep::OnTowerBuildSelected() { SetTooltipText("STR_HINT_3_2", true); }
+
+void TowerBuildConfirmTutorialStep::OnTowerBuildDeselected() { SetTooltipText(towerMsg, false); }
+
+void ZoomOutTutorialStep::ShowTooltip() {
+    SetTooltipText("STR_HINT_4", false);
+    SetTutorialClip("mcTutorialTap", kZoomOutX, kZoomOutY);
+}
+
+bool ZoomOutTutorialStep::ProcessZoomOut() {
+    Finish();
+    return true;
+}
+
+DialogueTutorialStep::DialogueTutorialStep(std::vector<SequenceData>& next, engine::Ref<Pavo::DisplayObject> canvas,
+                                           int id, const std::string& clipName, const std::string& textId)
+    : TutorialStep(next, std::move(canvas), id) {
+    SetDialogue(clipName, textId);
+}
+
+void NextWaveTutorialStep::ShowTooltip() {
+    SetTooltipText("STR_HINT_5", false);
+    const engine::Ref<HudGame> hud = HudGame::Instance();
+    const engine::Ref<Pavo::GuiControl> button = hud ? hud->GetControl("mcGuiBtnAlert") : nullptr;
+    if (button) SetTutorialClip("mcTutorialBottomArrow", button->GetX() - kArrowLeft, button->GetY());
+}
+
+}  // namespace Kz9Tower
