@@ -3,6 +3,7 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
@@ -16,6 +17,7 @@
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -205,6 +207,27 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
     EXPECT_EQ(muffin->footing().tile, before + 1);
     rig.Tap("PortraitTamsel");
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+}
+
+TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    rig.RunUntil([&] { return heroes.activeCharacter() != nullptr; });
+    rig.RunFor(2);  // the hero's entrance
+    const std::string first = heroes.activeCharacter()->characterName;
+    auto& stop = engine::MakeAsset<Attribute::AttributeBase>();
+    stop._id = "changeStop";
+    stop._value = 1;
+    heroes._isChangeStop = stop;
+    rig.Tap("PortraitPimsy");
+    EXPECT_EQ(heroes.activeCharacter()->characterName, first);
+    auto& go = engine::MakeAsset<Attribute::AttributeBase>();
+    go._id = "changeGo";
+    heroes._isChangeStop = go;
+    rig.Tap("PortraitPimsy");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
 }
 
