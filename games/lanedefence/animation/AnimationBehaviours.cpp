@@ -23,43 +23,43 @@ IAttacker* AttackerOf(engine::Animator& animator) {
 
 }  // namespace
 
-void FrameAttackBehaviour::Describe(engine::Type<FrameAttackBehaviour>& type) {
-    type.Field("framesPerSecond", &FrameAttackBehaviour::framesPerSecond);
+void AttackAnimationBehaviour::Describe(engine::Type<AttackAnimationBehaviour>& type) {
+    type.Field("framesPerSecond", &AttackAnimationBehaviour::framesPerSecond);
 }
 
-void FrameAttackBehaviour::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
+void AttackAnimationBehaviour::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
     IAttacker* attacker = AttackerOf(animator);
     attack.Enter(attacker ? attacker->FrameAttack() : -1);
 }
 
-void FrameAttackBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
+void AttackAnimationBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
     if (!attack.Update(ClipFrame(state.normalizedTime, state.length, framesPerSecond))) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
-void FrameAttackBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
+void AttackAnimationBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
     if (!attack.Exit()) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
-void AnimationEndBehaviour::Describe(engine::Type<AnimationEndBehaviour>& type) {
-    type.Field("clipName", &AnimationEndBehaviour::clipName);
+void AnimationClipEndBehaviour::Describe(engine::Type<AnimationClipEndBehaviour>& type) {
+    type.Field("_clipIdentifier", &AnimationClipEndBehaviour::_clipIdentifier);
 }
 
-void AnimationEndBehaviour::OnStateEnter(engine::Animator&, const engine::StateInfo&) { told = false; }
+void AnimationClipEndBehaviour::OnStateEnter(engine::Animator&, const engine::StateInfo&) { told = false; }
 
-void AnimationEndBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
+void AnimationClipEndBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
     if (state.normalizedTime >= 1) Tell(animator, state);
 }
 
 // A state that moves on as its clip ends may be left before an update sees the end.
-void AnimationEndBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
+void AnimationClipEndBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
     Tell(animator, state);
 }
 
-void AnimationEndBehaviour::Tell(engine::Animator& animator, const engine::StateInfo& state) {
+void AnimationClipEndBehaviour::Tell(engine::Animator& animator, const engine::StateInfo& state) {
     if (std::exchange(told, true)) return;
-    const std::string name = clipName.empty() ? state.name : clipName;
+    const std::string name = _clipIdentifier.empty() ? state.name : _clipIdentifier;
     TellUpwards<IAnimationEndListener>(animator,
                                        [&name](IAnimationEndListener& listener) { listener.AnimationEnd(name); });
 }

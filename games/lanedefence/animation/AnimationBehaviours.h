@@ -8,9 +8,9 @@
 namespace Wobbletons {
 
 /// On an attack state: strikes once a play, through the `IAttacker` of the animator's object or a parent.
-class FrameAttackBehaviour final : public engine::StateBehaviour {
+class AttackAnimationBehaviour final : public engine::StateBehaviour {
 public:
-    static void Describe(engine::Type<FrameAttackBehaviour>& type);
+    static void Describe(engine::Type<AttackAnimationBehaviour>& type);
 
     float framesPerSecond = 30;  ///< Of the clip, as it was drawn.
 
@@ -24,12 +24,12 @@ private:
 
 /// On a state whose clip plays once: tells the `IAnimationEndListener`s of the animator's object and its parents
 /// when the clip has played through or the state is left, whichever comes first, with the state's name, or
-/// `clipName` where the state gives one.
-class AnimationEndBehaviour final : public engine::StateBehaviour {
+/// `_clipIdentifier` where the state gives one.
+class AnimationClipEndBehaviour final : public engine::StateBehaviour {
 public:
-    static void Describe(engine::Type<AnimationEndBehaviour>& type);
+    static void Describe(engine::Type<AnimationClipEndBehaviour>& type);
 
-    std::string clipName;
+    std::string _clipIdentifier;
 
 private:
     void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;
