@@ -56,7 +56,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<EnemyFrozen, EnemySlow, EnemyPostGameKill>()
         .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
              LevelDesignSystem, LaneEffects>()
-        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour>()
+        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()

@@ -21,7 +21,42 @@ IAttacker* AttackerOf(engine::Animator& animator) {
     return nullptr;
 }
 
+void Apply(engine::Animator& animator, const std::vector<AnimatorParameter>& parameters, bool withTriggers) {
+    for (const AnimatorParameter& parameter : parameters) {
+        switch (parameter.type) {
+            case AnimatorParamType::INT: animator.SetInteger(parameter.name, parameter.valInt); break;
+            case AnimatorParamType::FLOAT: animator.SetFloat(parameter.name, parameter.valFloat); break;
+            case AnimatorParamType::BOOL: animator.SetBool(parameter.name, parameter.valBool); break;
+            case AnimatorParamType::TRIGGER:
+                if (withTriggers) animator.SetBool(parameter.name, parameter.valTrigger);
+                break;
+        }
+    }
+}
+
 }  // namespace
+
+void AnimatorParameter::Describe(engine::Type<AnimatorParameter>& type) {
+    type.Field("name", &AnimatorParameter::name)
+        .Field("type", &AnimatorParameter::type)
+        .Field("valInt", &AnimatorParameter::valInt)
+        .Field("valFloat", &AnimatorParameter::valFloat)
+        .Field("valBool", &AnimatorParameter::valBool)
+        .Field("valTrigger", &AnimatorParameter::valTrigger);
+}
+
+void AnimationParameterTrigger::Describe(engine::Type<AnimationParameterTrigger>& type) {
+    type.Field("_onStateEnterAnimatorParameters", &AnimationParameterTrigger::_onStateEnterAnimatorParameters)
+        .Field("_onStateExitAnimatorParameters", &AnimationParameterTrigger::_onStateExitAnimatorParameters);
+}
+
+void AnimationParameterTrigger::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
+    Apply(animator, _onStateEnterAnimatorParameters, true);
+}
+
+void AnimationParameterTrigger::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
+    Apply(animator, _onStateExitAnimatorParameters, false);
+}
 
 void AttackAnimationBehaviour::Describe(engine::Type<AttackAnimationBehaviour>& type) {
     type.Field("framesPerSecond", &AttackAnimationBehaviour::framesPerSecond);
