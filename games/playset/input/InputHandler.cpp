@@ -81,8 +81,7 @@ void InputHandler::OnCreate() {
     if (!m_xBoundMax || !m_xBoundMin)
         engine::Log::Warning("No Transforms found for X boundaries, Can't Pan Left or Right");
     // Each visit starts at a random spot.
-    for (std::size_t i = m_cameraSpots.size(); i > 1; --i)
-        std::swap(m_cameraSpots[i - 1], m_cameraSpots[engine::Random::Range(0, static_cast<int>(i))]);
+    engine::Random::Shuffle(m_cameraSpots);
     if (!m_cameraSpots.empty() && m_cameraSpots.front() && m_cameraTransform)
         m_cameraTransform->SetPosition(m_cameraSpots.front()->position());
 }
