@@ -19,6 +19,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Playset {
 namespace {
@@ -224,6 +225,7 @@ void CharacterSpawnerUIManager::Describe(engine::Type<CharacterSpawnerUIManager>
         .Field("m_characterBubblePrefab", &CharacterSpawnerUIManager::m_characterBubblePrefab)
         .Field("m_visualUIWrapper", &CharacterSpawnerUIManager::m_visualUIWrapper)
         .Field("m_bubbleUIPanel", &CharacterSpawnerUIManager::m_bubbleUIPanel)
+        .Field("m_parentScrollRect", &CharacterSpawnerUIManager::m_parentScrollRect)
         .Field("m_closedFaceButtonSprite", &CharacterSpawnerUIManager::m_closedFaceButtonSprite)
         .Field("m_openFaceButtonSprite", &CharacterSpawnerUIManager::m_openFaceButtonSprite)
         .Field("m_characterSelecButtonImage", &CharacterSpawnerUIManager::m_characterSelecButtonImage)
@@ -233,6 +235,20 @@ void CharacterSpawnerUIManager::Describe(engine::Type<CharacterSpawnerUIManager>
 void CharacterSpawnerUIManager::OnCreate() {
     if (!Claim(*this, "CharacterSpawnerUIManager")) return;
     m_camera = engine::Camera::Main();
+}
+
+void CharacterSpawnerUIManager::OnUpdate() {
+    // A character carried over the panel must not drag its list along. The touches are read in the handler's order,
+    // and one that holds no character leaves the list as it is for this frame.
+    const engine::Ref<InputHandler> input = InputHandler::Instance();
+    if (!input || !m_parentScrollRect) return;
+    bool carriesCharacter = false;
+    for (const engine::Ref<FerritObject>& held : input->HeldByEachTouch()) {
+        if (!held || !held->IsCharacter) return;
+        carriesCharacter = true;
+        m_parentScrollRect->SetEnabled(false);
+    }
+    m_parentScrollRect->SetEnabled(!carriesCharacter);
 }
 
 bool CharacterSpawnerUIManager::CanPreformFunctions() const {

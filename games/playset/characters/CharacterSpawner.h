@@ -15,6 +15,7 @@ class AudioClip;
 class Button;
 class Camera;
 class Image;
+class ScrollView;
 class Sprite;
 }  // namespace engine
 
@@ -139,6 +140,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override { Release(*this); }
+    void OnUpdate() override;
     void CreateMissingBubbles();
     void CreateBubble(const std::string& name);
     bool CanPreformFunctions() const;
@@ -149,6 +151,7 @@ private:
     engine::Ref<engine::SceneObject> m_characterBubblePrefab;
     engine::Ref<engine::SceneObject> m_visualUIWrapper;
     engine::Ref<engine::Transform> m_bubbleUIPanel;
+    engine::Ref<engine::ScrollView> m_parentScrollRect;  ///< May be absent: a panel that does not scroll.
     engine::Ref<engine::Sprite> m_closedFaceButtonSprite, m_openFaceButtonSprite;
     engine::Ref<engine::Image> m_characterSelecButtonImage;
     std::vector<engine::Ref<CharacterSpawnBubble>> m_createdSpawnBubbles;

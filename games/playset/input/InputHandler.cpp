@@ -108,6 +108,13 @@ std::vector<engine::Ref<FerritObject>> InputHandler::GetAllSelectedObjects() con
     return live;
 }
 
+std::vector<engine::Ref<FerritObject>> InputHandler::HeldByEachTouch() const {
+    std::vector<engine::Ref<FerritObject>> held;
+    for (const std::unique_ptr<FerritTouchData>& record : m_touches)
+        held.push_back(record->m_currentlySelectedFerritObject);
+    return held;
+}
+
 void InputHandler::RegisterGraphicRaycaster(engine::Raycaster& raycaster) {
     m_graphicRaycasters.emplace_back(raycaster);
 }
