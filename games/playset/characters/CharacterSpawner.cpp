@@ -229,7 +229,11 @@ void CharacterSpawnerUIManager::Describe(engine::Type<CharacterSpawnerUIManager>
         .Field("m_closedFaceButtonSprite", &CharacterSpawnerUIManager::m_closedFaceButtonSprite)
         .Field("m_openFaceButtonSprite", &CharacterSpawnerUIManager::m_openFaceButtonSprite)
         .Field("m_characterSelecButtonImage", &CharacterSpawnerUIManager::m_characterSelecButtonImage)
-        .Method("ToggleCharacterSelectPanel", &CharacterSpawnerUIManager::ToggleCharacterSelectPanel);
+        .Method("ToggleCharacterSelectPanel", &CharacterSpawnerUIManager::ToggleCharacterSelectPanel)
+        .Method("NotifyOfCharacterSpawned", static_cast<void (CharacterSpawnerUIManager::*)()>(
+                                                &CharacterSpawnerUIManager::NotifyOfCharacterSpawned))
+        .Method("NotifyOnCharacterDespawned", static_cast<void (CharacterSpawnerUIManager::*)()>(
+                                                  &CharacterSpawnerUIManager::NotifyOnCharacterDespawned));
 }
 
 void CharacterSpawnerUIManager::OnCreate() {
@@ -277,18 +281,23 @@ void CharacterSpawnerUIManager::ToggleCharacterSelectPanel() {
 
 void CharacterSpawnerUIManager::CreateMissingBubbles() {
     if (!CanPreformFunctions() || !m_characterMetaDataWrapper) return;
-    const auto& characters = SceneObjectQuerier::Instance()->Characters();
     for (const engine::Ref<CharacterMetaDataScriptableObject>& entry : m_characterMetaDataWrapper->MetaDataList) {
         if (!entry) continue;
         const std::string name = Lower(entry->CharacterName);
-        const bool inScene = std::any_of(characters.begin(), characters.end(), [&](const engine::Ref<Character>& c) {
-            return c && Lower(c->GetName()) == name;
-        });
+        const bool inScene = InScene(name);
         const bool hasBubble = std::any_of(
             m_createdSpawnBubbles.begin(), m_createdSpawnBubbles.end(),
             [&](const engine::Ref<CharacterSpawnBubble>& b) { return b && Lower(b->Data.CharacterName) == name; });
         if (!inScene && !hasBubble) CreateBubble(entry->CharacterName);
     }
+}
+
+bool CharacterSpawnerUIManager::InScene(const std::string& name) {
+    const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance();
+    if (!querier) return false;
+    const auto& characters = querier->Characters();
+    return std::any_of(characters.begin(), characters.end(),
+                       [&](const engine::Ref<Character>& c) { return c && Lower(c->GetName()) == Lower(name); });
 }
 
 void CharacterSpawnerUIManager::CreateBubble(const std::string& name) {
@@ -326,6 +335,21 @@ void CharacterSpawnerUIManager::NotifyOfCharacterSpawned(CharacterSpawnBubble& b
 void CharacterSpawnerUIManager::NotifyOfCharacterSpawned(const std::string& name) {
     for (const engine::Ref<CharacterSpawnBubble>& bubble : std::vector(m_createdSpawnBubbles)) {
         if (bubble && Lower(bubble->Data.CharacterName) == Lower(name)) return NotifyOfCharacterSpawned(*bubble);
+    }
+}
+
+void CharacterSpawnerUIManager::NotifyOfCharacterSpawned() {
+    if (!SceneObjectQuerier::Instance()) return;
+    for (const engine::Ref<CharacterSpawnBubble>& bubble : std::vector(m_createdSpawnBubbles)) {
+        if (bubble && InScene(bubble->Data.CharacterName)) NotifyOfCharacterSpawned(*bubble);
+    }
+}
+
+void CharacterSpawnerUIManager::NotifyOnCharacterDespawned() {
+    if (!SceneObjectQuerier::Instance() || !m_characterMetaDataWrapper) return;
+    for (const engine::Ref<CharacterMetaDataScriptableObject>& entry :
+         std::vector(m_characterMetaDataWrapper->MetaDataList)) {
+        if (entry && !InScene(entry->CharacterName)) CreateBubble(entry->CharacterName);
     }
 }
 

@@ -131,9 +131,13 @@ public:
     void ToggleCharacterSelectPanel();
     void NotifyOfCharacterSpawned(CharacterSpawnBubble& bubble);
     void NotifyOfCharacterSpawned(const std::string& name);
+    /// Takes out the bubble of every character that the scene lists.
+    void NotifyOfCharacterSpawned();
     /// The bubble comes back after `framesToWait` + 1 frames.
     void NotifyOnCharacterDespawned(const std::string& name, int framesToWait);
     void NotifyOnCharacterDespawned(const std::string& name);
+    /// Makes a bubble for every listed character that the scene does not hold, whether or not it has one already.
+    void NotifyOnCharacterDespawned();
     bool BubbleUIPanelOpen() const { return m_toggledCharacterSelectPanel; }
     const std::vector<engine::Ref<CharacterSpawnBubble>>& Bubbles() const { return m_createdSpawnBubbles; }
 
@@ -142,6 +146,7 @@ private:
     void OnDestroy() override { Release(*this); }
     void OnUpdate() override;
     void CreateMissingBubbles();
+    static bool InScene(const std::string& name);
     void CreateBubble(const std::string& name);
     bool CanPreformFunctions() const;
     engine::Routine ReturnBubbleLater(std::string name, int framesToWait);
