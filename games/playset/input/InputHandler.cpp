@@ -340,7 +340,11 @@ void InputHandler::SelectFerritObject(FerritObject* object) {
 }
 
 void InputHandler::DropAllHeldObjects() {
-    for (const std::unique_ptr<FerritTouchData>& record : m_touches) HandleTouchUp(*record, false);
+    for (const std::unique_ptr<FerritTouchData>& record : m_touches) {
+        HandleTouchUp(*record, false);
+        // An edge band scrolls for a finger that carries something; these fingers now carry nothing.
+        LeaveEdgeBands(*record);
+    }
 }
 
 void InputHandler::CameraPan(const FerritTouchData& record) {
