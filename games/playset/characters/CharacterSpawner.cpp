@@ -19,6 +19,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Playset {
 namespace {
@@ -224,15 +225,34 @@ void CharacterSpawnerUIManager::Describe(engine::Type<CharacterSpawnerUIManager>
         .Field("m_characterBubblePrefab", &CharacterSpawnerUIManager::m_characterBubblePrefab)
         .Field("m_visualUIWrapper", &CharacterSpawnerUIManager::m_visualUIWrapper)
         .Field("m_bubbleUIPanel", &CharacterSpawnerUIManager::m_bubbleUIPanel)
+        .Field("m_parentScrollRect", &CharacterSpawnerUIManager::m_parentScrollRect)
         .Field("m_closedFaceButtonSprite", &CharacterSpawnerUIManager::m_closedFaceButtonSprite)
         .Field("m_openFaceButtonSprite", &CharacterSpawnerUIManager::m_openFaceButtonSprite)
         .Field("m_characterSelecButtonImage", &CharacterSpawnerUIManager::m_characterSelecButtonImage)
-        .Method("ToggleCharacterSelectPanel", &CharacterSpawnerUIManager::ToggleCharacterSelectPanel);
+        .Method("ToggleCharacterSelectPanel", &CharacterSpawnerUIManager::ToggleCharacterSelectPanel)
+        .Method("NotifyOfCharacterSpawned", static_cast<void (CharacterSpawnerUIManager::*)()>(
+                                                &CharacterSpawnerUIManager::NotifyOfCharacterSpawned))
+        .Method("NotifyOnCharacterDespawned", static_cast<void (CharacterSpawnerUIManager::*)()>(
+                                                  &CharacterSpawnerUIManager::NotifyOnCharacterDespawned));
 }
 
 void CharacterSpawnerUIManager::OnCreate() {
     if (!Claim(*this, "CharacterSpawnerUIManager")) return;
     m_camera = engine::Camera::Main();
+}
+
+void CharacterSpawnerUIManager::OnUpdate() {
+    // A character carried over the panel must not drag its list along. The touches are read in the handler's order,
+    // and one that holds no character leaves the list as it is for this frame.
+    const engine::Ref<InputHandler> input = InputHandler::Instance();
+    if (!input || !m_parentScrollRect) return;
+    bool carriesCharacter = false;
+    for (const engine::Ref<FerritObject>& held : input->HeldByEachTouch()) {
+        if (!held || !held->IsCharacter) return;
+        carriesCharacter = true;
+        m_parentScrollRect->SetEnabled(false);
+    }
+    m_parentScrollRect->SetEnabled(!carriesCharacter);
 }
 
 bool CharacterSpawnerUIManager::CanPreformFunctions() const {
@@ -261,18 +281,23 @@ void CharacterSpawnerUIManager::ToggleCharacterSelectPanel() {
 
 void CharacterSpawnerUIManager::CreateMissingBubbles() {
     if (!CanPreformFunctions() || !m_characterMetaDataWrapper) return;
-    const auto& characters = SceneObjectQuerier::Instance()->Characters();
     for (const engine::Ref<CharacterMetaDataScriptableObject>& entry : m_characterMetaDataWrapper->MetaDataList) {
         if (!entry) continue;
         const std::string name = Lower(entry->CharacterName);
-        const bool inScene = std::any_of(characters.begin(), characters.end(), [&](const engine::Ref<Character>& c) {
-            return c && Lower(c->GetName()) == name;
-        });
+        const bool inScene = InScene(name);
         const bool hasBubble = std::any_of(
             m_createdSpawnBubbles.begin(), m_createdSpawnBubbles.end(),
             [&](const engine::Ref<CharacterSpawnBubble>& b) { return b && Lower(b->Data.CharacterName) == name; });
         if (!inScene && !hasBubble) CreateBubble(entry->CharacterName);
     }
+}
+
+bool CharacterSpawnerUIManager::InScene(const std::string& name) {
+    const engine::Ref<SceneObjectQuerier> querier = SceneObjectQuerier::Instance();
+    if (!querier) return false;
+    const auto& characters = querier->Characters();
+    return std::any_of(characters.begin(), characters.end(),
+                       [&](const engine::Ref<Character>& c) { return c && Lower(c->GetName()) == Lower(name); });
 }
 
 void CharacterSpawnerUIManager::CreateBubble(const std::string& name) {
@@ -310,6 +335,21 @@ void CharacterSpawnerUIManager::NotifyOfCharacterSpawned(CharacterSpawnBubble& b
 void CharacterSpawnerUIManager::NotifyOfCharacterSpawned(const std::string& name) {
     for (const engine::Ref<CharacterSpawnBubble>& bubble : std::vector(m_createdSpawnBubbles)) {
         if (bubble && Lower(bubble->Data.CharacterName) == Lower(name)) return NotifyOfCharacterSpawned(*bubble);
+    }
+}
+
+void CharacterSpawnerUIManager::NotifyOfCharacterSpawned() {
+    if (!SceneObjectQuerier::Instance()) return;
+    for (const engine::Ref<CharacterSpawnBubble>& bubble : std::vector(m_createdSpawnBubbles)) {
+        if (bubble && InScene(bubble->Data.CharacterName)) NotifyOfCharacterSpawned(*bubble);
+    }
+}
+
+void CharacterSpawnerUIManager::NotifyOnCharacterDespawned() {
+    if (!SceneObjectQuerier::Instance() || !m_characterMetaDataWrapper) return;
+    for (const engine::Ref<CharacterMetaDataScriptableObject>& entry :
+         std::vector(m_characterMetaDataWrapper->MetaDataList)) {
+        if (entry && !InScene(entry->CharacterName)) CreateBubble(entry->CharacterName);
     }
 }
 

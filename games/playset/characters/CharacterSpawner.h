@@ -15,6 +15,7 @@ class AudioClip;
 class Button;
 class Camera;
 class Image;
+class ScrollView;
 class Sprite;
 }  // namespace engine
 
@@ -130,16 +131,22 @@ public:
     void ToggleCharacterSelectPanel();
     void NotifyOfCharacterSpawned(CharacterSpawnBubble& bubble);
     void NotifyOfCharacterSpawned(const std::string& name);
+    /// Takes out the bubble of every character that the scene lists.
+    void NotifyOfCharacterSpawned();
     /// The bubble comes back after `framesToWait` + 1 frames.
     void NotifyOnCharacterDespawned(const std::string& name, int framesToWait);
     void NotifyOnCharacterDespawned(const std::string& name);
+    /// Makes a bubble for every listed character that the scene does not hold, whether or not it has one already.
+    void NotifyOnCharacterDespawned();
     bool BubbleUIPanelOpen() const { return m_toggledCharacterSelectPanel; }
     const std::vector<engine::Ref<CharacterSpawnBubble>>& Bubbles() const { return m_createdSpawnBubbles; }
 
 private:
     void OnCreate() override;
     void OnDestroy() override { Release(*this); }
+    void OnUpdate() override;
     void CreateMissingBubbles();
+    static bool InScene(const std::string& name);
     void CreateBubble(const std::string& name);
     bool CanPreformFunctions() const;
     engine::Routine ReturnBubbleLater(std::string name, int framesToWait);
@@ -149,6 +156,7 @@ private:
     engine::Ref<engine::SceneObject> m_characterBubblePrefab;
     engine::Ref<engine::SceneObject> m_visualUIWrapper;
     engine::Ref<engine::Transform> m_bubbleUIPanel;
+    engine::Ref<engine::ScrollView> m_parentScrollRect;  ///< May be absent: a panel that does not scroll.
     engine::Ref<engine::Sprite> m_closedFaceButtonSprite, m_openFaceButtonSprite;
     engine::Ref<engine::Image> m_characterSelecButtonImage;
     std::vector<engine::Ref<CharacterSpawnBubble>> m_createdSpawnBubbles;

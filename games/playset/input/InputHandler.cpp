@@ -81,8 +81,7 @@ void InputHandler::OnCreate() {
     if (!m_xBoundMax || !m_xBoundMin)
         engine::Log::Warning("No Transforms found for X boundaries, Can't Pan Left or Right");
     // Each visit starts at a random spot.
-    for (std::size_t i = m_cameraSpots.size(); i > 1; --i)
-        std::swap(m_cameraSpots[i - 1], m_cameraSpots[engine::Random::Range(0, static_cast<int>(i))]);
+    engine::Random::Shuffle(m_cameraSpots);
     if (!m_cameraSpots.empty() && m_cameraSpots.front() && m_cameraTransform)
         m_cameraTransform->SetPosition(m_cameraSpots.front()->position());
 }
@@ -107,6 +106,13 @@ std::vector<engine::Ref<FerritObject>> InputHandler::GetAllSelectedObjects() con
     std::copy_if(m_selectedFerritObjects.begin(), m_selectedFerritObjects.end(), std::back_inserter(live),
                  [](const engine::Ref<FerritObject>& object) { return static_cast<bool>(object); });
     return live;
+}
+
+std::vector<engine::Ref<FerritObject>> InputHandler::HeldByEachTouch() const {
+    std::vector<engine::Ref<FerritObject>> held;
+    for (const std::unique_ptr<FerritTouchData>& record : m_touches)
+        held.push_back(record->m_currentlySelectedFerritObject);
+    return held;
 }
 
 void InputHandler::RegisterGraphicRaycaster(engine::Raycaster& raycaster) {
@@ -334,7 +340,11 @@ void InputHandler::SelectFerritObject(FerritObject* object) {
 }
 
 void InputHandler::DropAllHeldObjects() {
-    for (const std::unique_ptr<FerritTouchData>& record : m_touches) HandleTouchUp(*record, false);
+    for (const std::unique_ptr<FerritTouchData>& record : m_touches) {
+        HandleTouchUp(*record, false);
+        // An edge band scrolls for a finger that carries something; these fingers now carry nothing.
+        LeaveEdgeBands(*record);
+    }
 }
 
 void InputHandler::CameraPan(const FerritTouchData& record) {

@@ -37,6 +37,8 @@ public:
     void DropAllHeldObjects();
     /// The records of the fingers on the screen now.
     std::size_t TouchCount() const { return m_touches.size(); }
+    /// What each finger holds or has taken, in the order of the records; absent for a finger that holds nothing.
+    std::vector<engine::Ref<FerritObject>> HeldByEachTouch() const;
 
     bool DisablePanning = false;
 

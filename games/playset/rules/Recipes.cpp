@@ -6,15 +6,21 @@ namespace Playset {
 
 bool RecipeRule::IsBase(const std::string& name) const { return std::ranges::find(baseItems, name) != baseItems.end(); }
 
+std::optional<std::size_t> MostRecentNonBaseItem(const RecipeRule& recipe, std::span<const IngredientName> contents) {
+    const auto latest =
+        std::ranges::find_if(contents, [&](const IngredientName& n) { return n && !recipe.IsBase(*n); });
+    if (latest == contents.end()) return std::nullopt;
+    return static_cast<std::size_t>(latest - contents.begin());
+}
+
 namespace {
 
 std::optional<RecipeMiss> Miss(const RecipeRule& recipe, std::span<const IngredientName> contents) {
     const bool hasBase = std::ranges::any_of(contents, [&](const IngredientName& n) { return n && recipe.IsBase(*n); });
     if (!hasBase) return RecipeMiss::NoBaseItem;
-    const auto latest =
-        std::ranges::find_if(contents, [&](const IngredientName& n) { return n && !recipe.IsBase(*n); });
-    if (latest == contents.end()) return RecipeMiss::NoNonBaseItem;
-    if (**latest != recipe.requiredItem) return RecipeMiss::WrongRequiredItem;
+    const std::optional<std::size_t> latest = MostRecentNonBaseItem(recipe, contents);
+    if (!latest) return RecipeMiss::NoNonBaseItem;
+    if (*contents[*latest] != recipe.requiredItem) return RecipeMiss::WrongRequiredItem;
     return std::nullopt;
 }
 

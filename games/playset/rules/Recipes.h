@@ -22,6 +22,11 @@ using IngredientName = std::optional<std::string>;
 /// Why a recipe was passed over, for the oven's log.
 enum class RecipeMiss { NoBaseItem, NoNonBaseItem, WrongRequiredItem };
 
+/// Where in `contents` (most recent first) the most recent ingredient that is not one of the recipe's base items lies;
+/// none when all are base items or have no name.
+std::optional<std::size_t> MostRecentNonBaseItem(const RecipeRule& recipe,
+                                                 std::span<const IngredientName> contentsMostRecentFirst);
+
 /// The first recipe, in list order, whose rule holds for `contents` (most recent first): one of them is a base item,
 /// and the most recent of the others is the required item. None when no rule holds: the oven then bakes its default.
 /// `misses`, when given, gets one entry for each recipe passed over.

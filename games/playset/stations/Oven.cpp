@@ -180,8 +180,17 @@ std::size_t Oven::ChooseRecipe() {
     }
     std::vector<RecipeMiss> misses;
     const std::optional<std::size_t> chosen = Playset::ChooseRecipe(rules, contents, &misses);
-    for (RecipeMiss miss : misses) {
-        if (miss == RecipeMiss::NoNonBaseItem) engine::Log::Info("Could not find most recent non base item");
+    // Every recipe tried says which ingredient it judged: those passed over, then the one chosen.
+    const std::size_t tried = misses.size() + (chosen ? 1 : 0);
+    for (std::size_t i = 0; i < tried; ++i) {
+        if (i < misses.size() && misses[i] == RecipeMiss::NoBaseItem) continue;
+        const std::optional<std::size_t> latest = MostRecentNonBaseItem(rules[i], contents);
+        if (!latest) {
+            engine::Log::Info("Could not find most recent non base item");
+            continue;
+        }
+        if (const engine::Ref<FerritObject> item = m_ovenContentsStack.FromTop(*latest).item)
+            engine::Log::Info("Most Recent non base item: {}", item->name());
     }
     return chosen.value_or(recipes.size() - 1);
 }

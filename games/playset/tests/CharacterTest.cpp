@@ -11,6 +11,7 @@
 #include "platform/rig2d/Register.h"
 #include "platform/tween/Register.h"
 #include "platform/ui/Register.h"
+#include "platform/ui/ScrollView.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Playset {
@@ -19,7 +20,8 @@ namespace {
 using engine::Vec2;
 using Kind = engine::InputEvent::Kind;
 
-/// Pim stands on the floor with an arm on each side; an apple lies to its left, under its right hand. The screen
+/// Pim stands on the floor with an arm on each side; an apple lies to its left, under its right hand. The character
+/// panel's scrolling list stands aside. The screen
 /// shows 10 units on 1000 pixels, with the origin in the middle.
 constexpr std::string_view kRoom = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
@@ -42,6 +44,8 @@ constexpr std::string_view kRoom = R"({"objects": [
                                              "components": [{"type": "Playset.ObjectAttachPoint",
                                                              "m_filter": {"m_acceptHoldable": true}}]}]}]},
                 {"name": "RightTarget", "position": [-1.3, 0.8, 0]}]},
+  {"name": "Panel", "components": [{"type": "ScrollView"},
+   {"type": "Playset.CharacterSpawnerUIManager", "m_parentScrollRect": "Panel:ScrollView"}]},
   {"name": "Apple", "position": [-3, -3, 0],
    "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.6, 0.6]}, {"type": "Rigidbody2D"},
                   {"type": "Playset.TransformMovable"}, {"type": "Playset.FerritObject"},
@@ -101,6 +105,26 @@ TEST_F(Room, ATurnedCharacterSwapsTheSidesItsHandsReachTo) {
     test.Find("Pim").transform().SetLocalEulerAngles({0, 0, 0});
     test.Step();
     EXPECT_EQ(hand().AxisLimitX(), AxisLimit::Negative);
+}
+
+TEST_F(Room, ThePanelsListStaysStillWhileFingersCarryOnlyCharacters) {
+    const engine::ScrollView& list = test.Find<engine::ScrollView>("Panel");
+    auto finger = [&](Kind kind, int id, Vec2 world) {
+        engine::Input::Post({.kind = kind, .id = id, .x = 500 + 100 * world.x, .y = 500 + 100 * world.y});
+        test.Step();
+        test.Step();
+    };
+    finger(Kind::FingerDown, 1, {0, -2});
+    finger(Kind::FingerMove, 1, {0, -1});  // Pim is picked up at once.
+    EXPECT_FALSE(list.enabled());
+    finger(Kind::FingerUp, 1, {0, -1});
+    EXPECT_TRUE(list.enabled()) << "no finger carries a character";
+
+    // A finger on empty space that came first leaves the list as it was, even while another carries Pim.
+    finger(Kind::FingerDown, 2, {4, 3});
+    finger(Kind::FingerDown, 3, {0, -2});
+    finger(Kind::FingerMove, 3, {0, -1});
+    EXPECT_TRUE(list.enabled());
 }
 
 }  // namespace

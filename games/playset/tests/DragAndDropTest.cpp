@@ -294,5 +294,47 @@ TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {
     EXPECT_EQ(group.CurrentIndex(), 0);
 }
 
+/// A wide playset: the camera may pan 20 units either way, and a finger that carries a prop within a tenth of the
+/// screen's width of an edge scrolls it.
+constexpr std::string_view kWidePlayset = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+   "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
+  {"name": "LeftBound", "position": [-20, -20, 0]}, {"name": "RightBound", "position": [20, 20, 0]},
+  {"name": "Services", "components": [{"type": "Playset.SceneObjectQuerier"}, {"type": "Playset.LevelObjectSorter"},
+   {"type": "Playset.InputHandler", "m_edgePercentageX": 0.1, "m_panningSpeed": 5,
+    "m_xBoundMin": "LeftBound", "m_xBoundMax": "RightBound", "m_yBoundMin": "LeftBound", "m_yBoundMax": "RightBound"}]},
+  {"name": "Floor", "position": [0, -3, 0],
+   "components": [{"type": "BoxCollider2D", "size": [40, 1]}, {"type": "Playset.StandableArea"}]},
+  {"name": "Red", "position": [-2, -3, 0], "components": PROP}
+]})";
+
+TEST(EdgeScrolling, StopsWhenEverythingHeldIsDroppedAtOnce) {
+    rig::TestEngine test{
+        {engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi, Register}};
+    engine::Screen::Resize(1000, 1000);
+    engine::Input::SetTouchAsMouse(false);
+    std::string scene(kWidePlayset);
+    scene.replace(scene.find("PROP"), 4, kProp);
+    test.Load(engine::Json::Parse(scene));
+    for (int i = 0; i < 3; ++i) test.Step();
+    const engine::Transform& camera = test.Find("Main Camera").transform();
+
+    engine::Input::Post({.kind = Kind::FingerDown, .id = 1, .x = 300, .y = 200});  // on the prop
+    test.Step();
+    for (float x : {250, 150, 50}) {  // into the left band
+        engine::Input::Post({.kind = Kind::FingerMove, .id = 1, .x = x, .y = 200});
+        test.Step();
+    }
+    for (int i = 0; i < 3; ++i) test.Step();
+    ASSERT_TRUE(test.Find<FerritObject>("Red").IsThisObjectSelected());
+    ASSERT_LT(camera.position().x, 0) << "carrying the prop in the band scrolls left";
+
+    test.Find<InputHandler>("Services").DropAllHeldObjects();
+    test.Step();
+    const float stopped = camera.position().x;
+    for (int i = 0; i < 5; ++i) test.Step();
+    EXPECT_EQ(camera.position().x, stopped) << "a finger that holds nothing does not scroll";
+}
+
 }  // namespace
 }  // namespace Playset

@@ -197,5 +197,23 @@ TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
     EXPECT_TRUE(rig.Find<engine::Button>("PimBubble(Clone)").interactable());
 }
 
+TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    CharacterSpawnerUIManager& panel = rig.Find<CharacterSpawnerUIManager>("Services");
+    panel.NotifyOnCharacterDespawned();
+    EXPECT_TRUE(panel.Bubbles().empty()) << "Pim is in the bakery";
+    panel.NotifyOnCharacterDespawned("Pim");
+    ASSERT_EQ(panel.Bubbles().size(), 1u);
+    panel.NotifyOfCharacterSpawned();
+    EXPECT_TRUE(panel.Bubbles().empty()) << "the bubble of a character in the scene goes";
+
+    engine::Destroy(*engine::SceneObject::Find("Pim(Clone)"));
+    rig.RunFor(0.1f);
+    panel.NotifyOnCharacterDespawned();
+    EXPECT_EQ(panel.Bubbles().size(), 1u);
+}
+
 }  // namespace
 }  // namespace Playset
