@@ -21,6 +21,7 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
+#include "frameworks/selfievariables/Register.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Quillstep {
@@ -100,6 +101,9 @@ void Register(engine::TypeRegistry& types) {
         Copy selfie(types, AppProfile::ARSelfieApp());
         selfie.app().loadSave = [] { SaveGame<ARSaveData>::Load(); };
         selfie.app().clearSave = [] { SaveGame<ARSaveData>::Clear(); };
+        // The selfie app's scenes bind the shell's loading screen and titles to the kit's variables, events and
+        // states, under the same namespace.
+        Variables::RegisterSelfieCopy(types);
         selfie.Component<EntryStubLoader>("StubLoader")
             .Component<BundleManager>("BundleManager")
             .Component<CheatsMenu>("CheatsMenu")
@@ -114,6 +118,7 @@ void Register(engine::TypeRegistry& types) {
             .Record<LoadingIconCollection>("LoadingIconCollection")
             .Record<LoadingBrand>("LoadingBrand")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
+            .Component<SetTextWithDebugInfo>("SetTextWithDebugInfo")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Task<GetBrandAssetBundle>("GetBrandAssetBundle")
             .Task<GetBrandAssetBundle>("GetBrandAssetBundleForUnload")
@@ -163,6 +168,7 @@ void Register(engine::TypeRegistry& types) {
             .Component<AudioMixerManager>("AudioMixerManager")
             .Component<AnimatorHelper>("AnimatorHelper")
             .Component<SetTextUsingManifest>("SetTextUsingManifest")
+            .Component<SetTextWithDebugInfo>("SetTextWithDebugInfo")
             .Record<OrvantCloudBuildManifest>("OrvantCloudBuildManifest")
             .Record<VarnelSaveData>("VarnelSaveData")
             .Record<TimeoutTransition>("TimeoutTransition")

@@ -2,7 +2,9 @@
 
 #include "frameworks/selfievariables/ChildObjects.h"
 #include "frameworks/selfievariables/ClickHandler.h"
+#include "frameworks/selfievariables/GraphEventSenders.h"
 #include "frameworks/selfievariables/PlayAudioEvent.h"
+#include "frameworks/selfievariables/SpriteMeshes.h"
 #include "frameworks/selfievariables/TextureScroll.h"
 #include "frameworks/selfievariables/graph/KitConditions.h"
 #include "frameworks/selfievariables/graph/NumberTasks.h"
@@ -88,6 +90,14 @@ void RegisterSelfieCopy(engine::TypeRegistry& types) {
     Name<SetGameObjectOnEnable>(types, "SetGameObjectOnEnable");
     Name<TextureScroll2UV>(types, "TextureScroll2UV");
     Name<TextureScroll2UVsModular>(types, "TextureScroll2UVsModular");
+    Name<SpriteMeshVariable>(types, "SpriteMeshVariable");
+    Name<SpriteMeshArrayVariable>(types, "SpriteMeshArrayVariable");
+    Name<SetSpriteMeshFromArray>(types, "SetSpriteMeshFromArray");
+    Name<SetSpriteMeshOnClick>(types, "SetSpriteMeshOnClick");
+    Name<SetSpriteMeshFromVariable>(types, "SetSpriteMeshFromVariable");
+    Name<SendEventOnStateEnter>(types, "SendEventOnStateEnter");
+    Name<SendEventOnStateExit>(types, "SendEventOnStateExit");
+    Name<SendGlobalEventOnEnable>(types, "SendGlobalEventOnEnable");
     NameGraphTasks(types);
 }
 

@@ -24,6 +24,7 @@
 #include "games/dj/panels/HowToPlay.h"
 #include "games/dj/panels/Panels.h"
 #include "games/dj/requests/AudienceRequestUI.h"
+#include "games/dj/session/RecordingTest.h"
 #include "games/dj/session/SessionRecorder.h"
 
 void Dj::Register(engine::TypeRegistry& types) {
@@ -38,7 +39,7 @@ void Dj::Register(engine::TypeRegistry& types) {
               DJNameSpinner, SessionGallery, GalleryButton, GallerySelectPanel, HypeFeedback, BeatTracker, BeatAction,
               AudioPins, VenueGallery, VenueButton, CutsceneManager, CutsceneManager::Cutscene, CutsceneSlide,
               TextReplacer, HowToPlaySequence, HTPAdvanceButton, HTPPanel, HTPAccessButton, HTPAccessPanel,
-              ScoreFeedback>();
+              ScoreFeedback, RecordingTest>();
     types.Add<UnlockData, UnlockCMSData, LooperUI, TrailLine>();
     types.Add<NameButton, SelectableImageComponents, LevelImage, SelectableImageAnimation, LevelImageHandler,
               ImageSelectionUI>();

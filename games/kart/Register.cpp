@@ -15,7 +15,7 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Pavo::Profile::Zipwick();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     Pavo::Register(types, profile);
-    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, Effect>();
+    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, Effect>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

@@ -23,7 +23,9 @@ int DepthOf(const Ref<LayoutController>& controller) {
 void LayoutElement::Describe(Type<LayoutElement>& type) {
     type.Field("ignoreLayout", &LayoutElement::ignoreLayout)
         .Field("preferredWidth", &LayoutElement::preferredWidth)
-        .Field("preferredHeight", &LayoutElement::preferredHeight);
+        .Field("preferredHeight", &LayoutElement::preferredHeight)
+        .Field("minWidth", &LayoutElement::minWidth)
+        .Field("minHeight", &LayoutElement::minHeight);
 }
 
 LayoutController::LayoutController() { Use<UiService>().layouts.Add(*this); }
@@ -48,6 +50,7 @@ Vec2 Layout::PreferredSize(const SceneObject& object) {
     if (const Ref<LayoutElement> element = object.GetComponent<LayoutElement>(); element && element->enabled()) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
         if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+        size = Max(size, Vec2{element->minWidth, element->minHeight});
     }
     return size;
 }

@@ -21,6 +21,8 @@ public:
     bool ignoreLayout = false;
     float preferredWidth = -1;  ///< Negative: as the other components say.
     float preferredHeight = -1;
+    float minWidth = -1;  ///< Negative: no floor. The object never asks for less than this, even when preferred.
+    float minHeight = -1;
 };
 
 /// A component that sizes or places rectangles. The enabled ones are applied after the late update, parents first.
@@ -39,7 +41,7 @@ namespace Layout {
 /// Fits the canvases and applies every controller, for code that must measure what it has just changed.
 void UpdateNow();
 
-/// The largest wish of the object's layout sources, or what its layout element says.
+/// The largest wish of the object's layout sources, or what its layout element says, never below its minimum.
 Vec2 PreferredSize(const SceneObject& object);
 
 }  // namespace Layout

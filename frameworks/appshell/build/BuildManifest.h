@@ -42,4 +42,17 @@ private:
     bool wasEnabled = false;
 };
 
+/// A developer text of the device's and the engine's properties, one "Area.property: value" line each, built anew
+/// each time it is enabled.
+class SetTextWithDebugInfo final : public ShellComponent {
+public:
+    static void Describe(engine::Type<SetTextWithDebugInfo>& type) { type.Base<ShellComponent>(); }
+
+    /// The lines, joined by "\r\n", with no break after the last.
+    static std::string DebugText();
+
+private:
+    void OnEnable() override;
+};
+
 }  // namespace Quillstep

@@ -10,6 +10,8 @@ using namespace content;
 
 /// As wide as a menu with its mascot, so that a phone held upright shows them as large as one held sideways.
 constexpr engine::Vec2 kMenuScreen{720, 720};
+/// The asset variable kit, in the copy that the selfie app's scenes name.
+const std::string kKit = "Com.Quillstep.ARSelfieApp.";
 
 /// Covers every scene during a change. Its second child is the picture that the loading screen shows and hides.
 Node LoadingScreen() {
@@ -26,7 +28,9 @@ Node LoadingScreen() {
 std::string TypeOf(const std::string& type) { return "Com.Quillstep.Ferrit." + type; }
 
 void AddShellArt(Bundle& shared) {
-    shared.Add("fox", Emoji("🦊", 256)).Add("loading_backdrop", Backdrop(kBlue, kPurple));
+    shared.Add("fox", Emoji("🦊", 256))
+        .Add("sparkle", Emoji("✨", 128))
+        .Add("loading_backdrop", Backdrop(kBlue, kPurple));
 }
 
 Scene& SceneOfItsOwn(Game& game, const Bundle& shared, const std::string& name, const std::string& bundleName) {
@@ -51,16 +55,41 @@ void AddSplash(Game& game, const Bundle& shared) {
     splash.Add("Splash").With(TypeOf("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
 }
 
+/// The kit's assets of the title: the mascot's mood, a state variable that a state manager follows, and the event of
+/// a tap on it.
+void AddTitleKit(Bundle& bundle) {
+    bundle.AddData("Hello", kKit + "GameState")
+        .AddData("Waving", kKit + "GameState")
+        .AddData("MascotMood", kKit + "GameStateVariable", {{"m_currentValue", "@Hello"}})
+        .AddData("MascotTapped", kKit + "GameEvent");
+}
+
 void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene) {
-    Scene& title = SceneOfItsOwn(game, shared, "Title", "title");
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("title")).DependsOn(shared);
+    AddTitleKit(bundle);
+    Scene& title = bundle.AddScene("Title");
+    title.Add(Camera2D(5, kSky));
+    const Json mood = {{"m_variable", "@MascotMood"}};
     title.Add("Title")
         .With(TypeOf("TitleScreen"), {{"m_ipSelectScene", ipSelectScene}})
-        .With(TypeOf("AnalyticCallerComponent"));
+        .With(TypeOf("AnalyticCallerComponent"))
+        .With(kKit + "StateManager", {{"m_currentState", mood},
+                                      {"m_keys", Json::Array({"@Hello", "@Waving"})},
+                                      {"m_values", Json::Array({"Greeting", "Wave"})}})
+        .With(kKit + "EventListener", {{"m_event", "@MascotTapped"}})
+        .On(kKit + "EventListener", "m_response", Call("Sparkle", "SetActive", true));
     Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
     play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
     Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
     canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
+    canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230))
+        .Set("Image", {{"raycastTarget", true}})
+        .With(kKit + "SetStateOnPointerDown",
+              {{"m_currentState", mood}, {"m_targetState", {{"m_constantValue", "@Waving"}}}})
+        .With(kKit + "DispatchGameEventOnPointerDown", {{"m_event", "@MascotTapped"}});
+    canvas.Add(ui::Label("Greeting", "Tap the fox!", 40, kPurple).At(-250, 230));
+    canvas.Add(ui::Label("Wave", "Hello!", 40, kPurple).At(-250, 230));
+    canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(140, 300)).Inactive();
     canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
 }
 

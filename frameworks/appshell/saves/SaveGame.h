@@ -5,6 +5,7 @@
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/saves/SaveStore.h"
 #include "platform/core/PerLaunch.h"
+#include "platform/storage/Files.h"
 
 namespace Quillstep {
 
@@ -39,7 +40,16 @@ public:
         if (read) record.CopyFrom(*read);
         return read.has_value();
     }
-    static bool Save() { return SaveStore::Write(GetPathToSaveFile(), SaveData()); }
+    /// Writes the record, unless the file already holds what this launch last wrote: the synced write would cost a
+    /// scene change several milliseconds for nothing.
+    static bool Save() {
+        const std::string path = GetPathToSaveFile();
+        std::string text = SaveStore::ToText(SaveData());
+        if (text == live->written && engine::Files::Exists(path)) return true;
+        if (!SaveStore::WriteText(path, text)) return false;
+        live->written = std::move(text);
+        return true;
+    }
     static void Clear() {
         SaveData().Reset();
         Save();
@@ -49,6 +59,7 @@ private:
     struct Live {
         Record record;
         bool loaded = false;
+        std::string written;  ///< The text of this launch's last write.
     };
     static inline engine::PerLaunch<Live> live;
 };

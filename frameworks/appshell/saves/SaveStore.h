@@ -43,8 +43,13 @@ struct SaveStore {
     /// Creates the folder when it is missing. Logs the warning "Failed to write JSON: {0}" on failure.
     template <class Record>
     static bool Write(const std::string& path, Record& record) {
+        return WriteText(path, ToText(record));
+    }
+    /// The file's text for the record, as `Write` writes it.
+    template <class Record>
+    static std::string ToText(Record& record) {
         if constexpr (requires { record.OnBeforeSerialize(); }) record.OnBeforeSerialize();
-        return WriteText(path, engine::ToJson(record).Dump());
+        return engine::ToJson(record).Dump();
     }
 
     static bool WriteText(const std::string& path, const std::string& text);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "container/AssetBundleManagement.h"
@@ -203,6 +205,32 @@ TEST(ShellSaves, WritesTheSavedFieldsInOrderAndReadsThemBack) {
     EXPECT_EQ(Files::ReadText(SaveFileOf(rig)),
               R"({"m_newFlagKeys":["oven"],"m_newFlagValues":[false],"m_propertiesKeys":["Pip_costume"],)"
               R"("m_propertiesValues":["pirate"],"m_version":"1.0.0","m_isAudioMuted":false})");
+}
+
+/// A synced write costs a scene change milliseconds: an unchanged record is not written again, but a changed one is,
+/// and so is one whose file has gone.
+TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    const std::string path = SaveFileOf(rig);
+    ASSERT_TRUE(Files::Exists(path));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(path, old);
+
+    rig.Tap("Play");
+    rig.RunUntilShown("Back");
+    EXPECT_EQ(std::filesystem::last_write_time(path), old) << "the scene change wrote the same record again";
+
+    Save::SaveData().SetNewFlag("oven", false);
+    rig.Tap("Back");
+    rig.RunUntilShown("Play");
+    EXPECT_GT(std::filesystem::last_write_time(path), old);
+    EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\""));
+
+    Files::Delete(path);
+    EXPECT_TRUE(Save::Save());
+    EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\""));
 }
 
 TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {

@@ -11,6 +11,10 @@
 #include "frameworks/appshell/util/Utils.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Strings.h"
+#include "platform/ui/Register.h"
+#include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Quillstep {
@@ -175,6 +179,44 @@ TEST(BuildManifest, ShowsTheBuildAndNineCharactersOfTheCommit) {
         manifest.scmCommitId = commit;
         EXPECT_EQ(manifest.ToString(), shown);
     }
+}
+
+/// A text's lines, broken where "\r\n" stands; a bare line feed or a trailing break is a fault of the text.
+std::vector<std::string> CrLfLines(const std::string& text) {
+    std::vector<std::string> lines = engine::Strings::Split(text, '\n');
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].ends_with('\r')) << lines[i];
+        lines[i].pop_back();
+    }
+    EXPECT_FALSE(lines.back().ends_with('\r'));
+    return lines;
+}
+
+TEST(DeviceText, ListsFiftyFiveLinesAndIsBuiltAnewEachTimeItIsShown) {
+    rig::TestEngine test{{engine::RegisterUi, Register}};
+    test.Load(engine::Json::Parse(R"({"objects": [{"name": "Debug", "components": [{"type": "Text"},
+        {"type": "Com.Quillstep.ARSelfieApp.SetTextWithDebugInfo", "app": "ARSelfieApp"}]}]})"));
+    engine::Screen::SetOrientation(engine::Orientation::LandscapeLeft);
+    test.Step();
+    engine::SceneObject& debug = test.Find("Debug");
+    debug.SetActive(false);
+    debug.SetActive(true);
+    const std::string text = debug.RequireComponent<engine::Text>().text;
+    EXPECT_FALSE(text.ends_with('\n'));
+    const std::vector<std::string> lines = CrLfLines(text);
+    ASSERT_EQ(lines.size(), 55u);
+    EXPECT_EQ(lines[0], "Application.platform: Android");
+    EXPECT_EQ(lines[4], "Screen.orientation: LandscapeLeft");
+    EXPECT_EQ(lines[6], "SystemInfo.batteryLevel: 1");
+    EXPECT_EQ(lines[41], "SystemInfo.supportsGyroscope: True");
+    EXPECT_EQ(lines[46], "SystemInfo.supportsMultisampledTextures: 1");
+    EXPECT_EQ(lines[54], "SystemInfo.usesReversedZBuffer: False");
+
+    engine::Screen::SetOrientation(engine::Orientation::Portrait);
+    test.Step();
+    debug.SetActive(false);
+    debug.SetActive(true);
+    EXPECT_EQ(CrLfLines(debug.RequireComponent<engine::Text>().text).at(4), "Screen.orientation: Portrait");
 }
 
 TEST(FerritSave, ReadsFlagsPropertiesAndWearables) {

@@ -43,6 +43,21 @@ TEST(Shell, StartsFromItsStubThroughTheSplashToTheTitle) {
     rig.RunUntilShown("Play");
 }
 
+TEST(Shell, TheTitlesMascotWavesAndSparklesThroughTheKitsStateAndEvent) {
+    rig::Rig rig(Register);
+    rig.Launch("shell");
+    rig.RunUntilShown("Play");
+    EXPECT_TRUE(rig.IsShown("Greeting"));
+    EXPECT_FALSE(rig.IsShown("Wave"));
+    EXPECT_FALSE(rig.IsShown("Sparkle"));
+
+    rig.Tap("Mascot");
+    EXPECT_FALSE(rig.IsShown("Greeting"));
+    EXPECT_TRUE(rig.IsShown("Wave"));
+    EXPECT_TRUE(rig.IsShown("Sparkle"));
+    rig.Screenshot("shell-title-waving");
+}
+
 struct TitleScreens : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(TitleScreens, LieWholeAndApart) {

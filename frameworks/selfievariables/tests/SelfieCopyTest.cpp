@@ -2,17 +2,23 @@
 
 #include "frameworks/selfievariables/ChildObjects.h"
 #include "frameworks/selfievariables/Register.h"
+#include "frameworks/selfievariables/SpriteMeshes.h"
 #include "frameworks/selfievariables/TextureScroll.h"
+#include "frameworks/variables/Register.h"
 #include "frameworks/variables/states/StateManager.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/Register.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/rig2d/Register.h"
+#include "platform/rig2d/SpriteSkin.h"
+#include "platform/ui/Button.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Variables {
 namespace {
 
 struct SelfieCopy : testing::Test {
-    rig::TestEngine test{{engine::RegisterRender, RegisterSelfieCopy}};
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterRig2D, RegisterSelfieCopy}};
 };
 
 TEST_F(SelfieCopy, ItsOwnComponentsAndItsNameMatchingManagerLoadFromScenes) {
@@ -42,6 +48,63 @@ TEST_F(SelfieCopy, TwoTextureLayersScrollWithGameTimeTheSecondAtAFractionOfTheSp
     EXPECT_NEAR(own->TextureOffset("_AlphaTex1").x, 1, 0.01f);
     EXPECT_NEAR(own->TextureOffset("_AlphaTex2").x, 0.5f, 0.01f);
     EXPECT_EQ(shared->TextureOffset("_AlphaTex1").x, 0) << "the shared asset keeps still";
+}
+
+/// A look with `corners` vertices, fanned into triangles.
+engine::SpriteMesh& Look(int corners) {
+    engine::SpriteMesh& mesh = engine::MakeAsset<engine::SpriteMesh>();
+    mesh.sprite = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+    for (int i = 0; i < corners; ++i) mesh.vertices.push_back({float(i), float(i % 2)});
+    for (int i = 1; i + 1 < corners; ++i) mesh.triangles.insert(mesh.triangles.end(), {0, i, i + 1});
+    return mesh;
+}
+
+TEST_F(SelfieCopy, ABendingPartTakesTheLookItsVariableHoldsFromAnArrayOrAClick) {
+    SpriteMeshVariable& worn = engine::MakeAsset<SpriteMeshVariable>();
+    SpriteMeshArrayVariable& looks = engine::MakeAsset<SpriteMeshArrayVariable>();
+    IntVariable& chosen = engine::MakeAsset<IntVariable>();
+    looks.SetLength(2);
+    looks.SetItem(0, Look(3));
+    looks.SetItem(1, Look(4));
+    engine::SpriteMesh& hat = Look(5);
+
+    engine::SceneObject& arm = engine::SceneObject::Create("Arm");
+    const auto& skin = arm.AddComponent<engine::SpriteSkin>();
+    auto& instance = arm.AddComponent<engine::SpriteMeshInstance>();
+    arm.AddComponent<SetSpriteMeshFromVariable>([&](auto& c) {
+        c.m_target = instance;
+        c.m_source.m_variable = worn;
+    });
+    arm.AddComponent<SetSpriteMeshFromArray>([&](auto& c) {
+        c.m_target.m_variable = worn;
+        c.m_arrayIndex.m_variable = chosen;
+        c.m_array = looks;
+    });
+    EXPECT_EQ(skin.triangles.size(), 3u) << "the first look is worn as the picker starts";
+    chosen.SetValue(1);
+    EXPECT_EQ(instance.spriteMesh().Get(), looks.Item(1).Get());
+    EXPECT_EQ(skin.vertices.size(), 4u);
+    EXPECT_EQ(skin.sprite.Get(), looks.Item(1)->sprite.Get());
+
+    engine::SceneObject& button = engine::SceneObject::Create("HatButton");
+    auto& click = button.AddComponent<engine::Button>();
+    button.AddComponent<SetSpriteMeshOnClick>([&](auto& c) {
+        c.m_value = SpriteMeshReference(engine::Ref<engine::SpriteMesh>(hat));
+        c.m_target.m_variable = worn;
+    });
+    click.Click();
+    EXPECT_EQ(skin.triangles.size(), 9u);
+}
+
+TEST(SpriteMeshes, OnlyTheSelfieCopyNamesTheirClasses) {
+    engine::TypeRegistry selfie, varnel;
+    RegisterSelfieCopy(selfie);
+    RegisterVarnelCopy(varnel);
+    for (const char* stem : {"SpriteMeshVariable", "SpriteMeshArrayVariable", "SetSpriteMeshFromArray",
+                             "SetSpriteMeshOnClick", "SetSpriteMeshFromVariable"}) {
+        EXPECT_TRUE(selfie.Find(std::string("Com.Quillstep.ARSelfieApp.") + stem)) << stem;
+        EXPECT_FALSE(varnel.Find(std::string("Com.Quillstep.Varnel.") + stem)) << stem;
+    }
 }
 
 }  // namespace

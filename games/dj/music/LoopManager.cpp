@@ -26,6 +26,9 @@ void LoopManager::Describe(engine::Type<LoopManager>& type) {
         .Field("m_loopButtonPrefab", &LoopManager::m_loopButtonPrefab)
         .Field("m_loopParent1", &LoopManager::m_loopParent1)
         .Field("m_loopParent2", &LoopManager::m_loopParent2)
+        .Field("m_loopOffscreenParent", &LoopManager::m_loopOffscreenParent)
+        .Field("m_loopPanelSpacer", &LoopManager::m_loopPanelSpacer)
+        .Field("m_effectPanel", &LoopManager::m_effectPanel)
         .Field("m_beatCounterText", &LoopManager::m_beatCounterText)
         .Field("m_effectParent", &LoopManager::m_effectParent)
         .Field("m_playbackParent", &LoopManager::m_playbackParent)
@@ -54,8 +57,6 @@ void LoopManager::Setup(const SongData& newSong, std::vector<UnlockItem> unlocke
     }
     song = newSong;
     current = 0;
-    if (Panel(current))
-        if (const auto box = Panel(current)->GetComponent<engine::RectTransform>()) panelHome = box->anchoredPosition();
     loops = BuildLoops(song.loops, Panel(current));
     if (song.bpm > 0) bpm = song.bpm;
     if (song.clickTrack) ClickTrack().SetClip(song.clickTrack);
@@ -179,6 +180,9 @@ double LoopManager::GetDSPTimeForSongChange() const {
 
 bool LoopManager::ScheduleNewSong(const SongData& newSong, double changeTime, SongHandler changed) {
     if (pending || newSong.name == song.name) return false;
+    // The coming panel is filled out of sight, where its own layout can measure it.
+    if (m_loopOffscreenParent && Panel(Other()))
+        Panel(Other())->transform().SetParent(m_loopOffscreenParent, engine::Keep::Local);
     PendingSong next{newSong, changeTime, newSong.bpm > 0 ? newSong.bpm : bpm,
                      BuildLoops(newSong.loops, Panel(Other())), std::move(changed)};
     engine::AudioSource& nextClick = *clickTracks[Other()];
@@ -200,18 +204,48 @@ bool LoopManager::ScheduleNewSong(const SongData& newSong, double changeTime, So
 
 engine::Routine LoopManager::SlidePanels(double changeTime) {
     const engine::Ref<engine::SceneObject> leaving = Panel(current), coming = Panel(Other());
-    if (!leaving || !coming || (m_playbackParent && m_playbackParent->activeSelf())) co_return;
+    if (!leaving || !coming) co_return;
     const engine::Ref<engine::RectTransform> from = leaving->GetComponent<engine::RectTransform>();
     const engine::Ref<engine::RectTransform> to = coming->GetComponent<engine::RectTransform>();
     if (!from || !to) co_return;
+    // A replay shows its banner in place of the buttons, and its panels stay out of the layout.
+    const bool playback = m_playbackParent && m_playbackParent->activeSelf();
+    if (!playback) co_await MeasureComingPanel(from, to);
     // Game time, which stands still while the game is paused, as the music does.
     const double wait = changeTime - SONG_LERP_TIME - engine::Audio::Clock();
     if (wait > 0) co_await engine::Seconds(static_cast<float>(wait));
-    if (!to || !from) co_return;
-    coming->SetActive(true);
-    to->SetAnchoredPosition({panelHome.x - kPanelSlideDistance, panelHome.y});
-    engine::Tween::AnchoredMoveX(*from, panelHome.x + kPanelSlideDistance, SONG_LERP_TIME);
-    engine::Tween::AnchoredMoveX(*to, panelHome.x, SONG_LERP_TIME);
+    if (!to || !from || playback) co_return;
+
+    to->transform().SetParent(from->transform().parent(), engine::Keep::Local);
+    if (m_effectPanel) m_effectPanel->SetAsLastSibling();
+    // The column of panels hangs from its top edge, so the coming panel's top lines up with the leaving one's.
+    const engine::Vec2 home = from->anchoredPosition();
+    const float grows = m_pendingLoopPanelHeight - from->size().y;
+    to->SetAnchoredPosition({home.x - kPanelSlideDistance, home.y - grows * 0.5f});
+    engine::Tween::AnchoredMoveX(*from, home.x + kPanelSlideDistance, SONG_LERP_TIME);
+    engine::Tween::AnchoredMoveX(*to, home.x, SONG_LERP_TIME);
+    if (m_loopPanelSpacer)
+        engine::Tween::To(*m_loopPanelSpacer, m_loopPanelSpacer->minHeight, m_pendingLoopPanelHeight, SONG_LERP_TIME);
+}
+
+engine::Routine LoopManager::MeasureComingPanel(engine::Ref<engine::RectTransform> leaving,
+                                                engine::Ref<engine::RectTransform> coming) {
+    const auto setInLayout = [](engine::SceneObject& object, bool inLayout) {
+        engine::Ref<engine::LayoutElement> element = object.GetComponent<engine::LayoutElement>();
+        if (!element) element = object.AddComponent<engine::LayoutElement>();
+        element->ignoreLayout = !inLayout;
+    };
+    if (m_loopPanelSpacer) {
+        m_loopPanelSpacer->ignoreLayout = false;
+        m_loopPanelSpacer->minHeight = leaving->size().y;
+    }
+    setInLayout(leaving->object(), false);
+    setInLayout(coming->object(), true);
+    coming->object().SetActive(true);
+    co_await engine::NextFrame();
+    if (!coming) co_return;
+    m_pendingLoopPanelHeight = coming->size().y;
+    setInLayout(coming->object(), false);
 }
 
 void LoopManager::ChangeOver() {
@@ -222,21 +256,15 @@ void LoopManager::ChangeOver() {
         if (loop.button) engine::Destroy(loop.button->object());
     }
     bpm = next.bpm;
-    if (const engine::Ref<engine::SceneObject> old = Panel(current)) {
-        old->SetActive(false);
-        if (const auto box = old->GetComponent<engine::RectTransform>()) {
+    // The slide ends on the change: whatever of it is left is finished now.
+    for (const engine::Ref<engine::SceneObject>& panel : {Panel(current), Panel(Other())})
+        if (const auto box = panel ? panel->GetComponent<engine::RectTransform>() : nullptr)
             engine::Tween::KillAll(*box, true);
-            box->SetAnchoredPosition(panelHome);
-        }
-    }
+    if (m_loopPanelSpacer) engine::Tween::KillAll(*m_loopPanelSpacer, true);
+    if (const engine::Ref<engine::SceneObject> old = Panel(current)) old->SetActive(false);
     current = Other();
-    if (const engine::Ref<engine::SceneObject> now = Panel(current)) {
-        now->SetActive(true);
-        if (const auto box = now->GetComponent<engine::RectTransform>()) {
-            engine::Tween::KillAll(*box, true);
-            box->SetAnchoredPosition(panelHome);
-        }
-    }
+    if (const engine::Ref<engine::SceneObject> now = Panel(current))
+        now->SetActive(!m_playbackParent || !m_playbackParent->activeSelf());
     song = next.song;
     loops = std::move(next.loops);
     SetupLoopSetsAndSources();

@@ -8,6 +8,7 @@
 #include "games/dj/progress/Progression.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 
 namespace Dj {
@@ -104,6 +105,12 @@ public:
 
     engine::Ref<engine::SceneObject> m_loopButtonPrefab;            ///< An inactive button carrying a `LoopButton`.
     engine::Ref<engine::SceneObject> m_loopParent1, m_loopParent2;  ///< They take turns at song changes.
+    /// Holds a coming song's panel out of sight while its layout measures it; may be absent.
+    engine::Ref<engine::Transform> m_loopOffscreenParent;
+    /// Stands in the panels' layout for the panel of the song that plays while the panels slide, and grows or
+    /// shrinks to the coming panel's height, so that what follows the panels in the layout moves smoothly.
+    engine::Ref<engine::LayoutElement> m_loopPanelSpacer;
+    engine::Ref<engine::Transform> m_effectPanel;  ///< Drawn over the sliding panels.
     engine::Ref<engine::Text> m_beatCounterText;
     engine::Ref<engine::SceneObject> m_effectParent;
     engine::Ref<engine::SceneObject> m_playbackParent;
@@ -125,6 +132,10 @@ private:
     void ShowButtons(float deltaSeconds);
     /// The coming song's panel slides in from the left as the old one leaves to the right, ending on the change.
     engine::Routine SlidePanels(double changeTime);
+    /// Lets the spacer hold the playing panel's place, then has the coming panel laid out for one frame to learn its
+    /// height.
+    engine::Routine MeasureComingPanel(engine::Ref<engine::RectTransform> leaving,
+                                       engine::Ref<engine::RectTransform> coming);
     void SetupLoopSetsAndSources();
     void PlayWhenReady();
     void ReadSampleTime();
@@ -148,7 +159,7 @@ private:
     bool started = false;
     bool held = false;
     float beatTimer = 0;
-    engine::Vec2 panelHome;  ///< Where the panel of the song that plays stands.
+    float m_pendingLoopPanelHeight = 0;
     engine::Ref<EffectControl> activeEffect;
 };
 

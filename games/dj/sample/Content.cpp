@@ -59,6 +59,7 @@ void AddSounds(Bundle& bundle) {
         .Add("horn", Melody({12, 16, 19}, 0.12f))
         .Add("menu_music", Music(8, 3))
         .Add("cheer", Noise(0.6f))
+        .Add("crowd", Noise(2))
         .Add("click", Tone(880, 0.06f))
         .Add("scratch_fwd", Sweep(300, 900, 0.15f))
         .Add("scratch_back", Sweep(900, 300, 0.15f));

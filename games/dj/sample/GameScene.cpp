@@ -39,12 +39,15 @@ Node RequestSlot(int index) {
     return slot;
 }
 
+constexpr float kLoopButtonSize = 116;
+constexpr int kLoopColumns = 3;
+
 Node LoopButtonTemplate() {
-    Node button = ui::PictureButton("LoopTemplate", "", Call(".", "StartLoop"), 150).Inactive();
-    button.Add(ui::Untouchable(ui::Image("LoopArc", "", 150, 150)))
+    Node button = ui::PictureButton("LoopTemplate", "", Call(".", "StartLoop"), kLoopButtonSize).Inactive();
+    button.Add(ui::Untouchable(ui::Image("LoopArc", "", kLoopButtonSize, kLoopButtonSize)))
         .Set("Image", {{"imageType", 3}, {"fillAmount", 0}, {"fillOrigin", 3}});
-    button.Add(ui::Icon("LoopIcon", "icon_drums", 90));
-    button.Add(ui::Icon("LoopLock", "lock", 70).At(45, -45)).Inactive();
+    button.Add(ui::Icon("LoopIcon", "icon_drums", 70));
+    button.Add(ui::Icon("LoopLock", "lock", 54).At(36, -36)).Inactive();
     button.With(DjType("LoopButton"), {{"m_icon", "LoopIcon"},
                                        {"m_radialFill", "LoopArc"},
                                        {"m_locked", "LoopLock"},
@@ -232,7 +235,8 @@ void AddPanels(Node& canvas) {
 
 void AddGame(Game& game, const Bundle& shared) {
     Scene& scene = SceneOfItsOwn(game, shared, "Game", kInk);
-    scene.Add("Crowd").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}});
+    // The crowd murmurs all through the show, under the music.
+    scene.Add("Crowd").With("AudioSource", {{"clip", Asset("crowd")}, {"loop", true}, {"volume", 0.08}});
     scene.Add("Cheer").With("AudioSource", {{"playOnAwake", false}, {"clip", Asset("cheer")}, {"volume", 0.4}});
     scene.Add("Output").With(DjType("AudioOut"), {{"m_hypePins1", "LevelBars"}});
     scene.Add("Hype").With(DjType("HypeFeedback"));
@@ -254,18 +258,20 @@ void AddGame(Game& game, const Bundle& shared) {
     slots.Add(RequestSlot(0));
     slots.Add(RequestSlot(1));
     header.Add(ui::RoundButton("PauseButton", "II", Call("PauseMenu", "PauseGame")).Anchor(1, 1).At(-80, -75));
-    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(110, -110));
+    // Beside the clock rather than under it: the counter swells to twice its size on each beat, and stays swollen
+    // while the intro card holds time.
+    header.Add(ui::Title("BeatCounter", "0", 65).Anchor(0, 1).At(250, -100));
     Node& beats = header.Add(ui::Group("BeatTracker"));
     for (int beat = 0; beat < 4; ++beat)
-        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -165));
-    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -195));
+        beats.Add(ui::Icon(fmt::format("Beat{}", beat), "round", 36).Anchor(0, 1).At(50 + 40.0f * beat, -185));
+    beats.Add(ui::Bar("BarProgress", 0, kYellow).Size(160, 12).Anchor(0, 1).At(110, -215));
     beats.With(DjType("BeatTracker"), {{"m_beat0", "Beat0"},
                                        {"m_beat1", "Beat1"},
                                        {"m_beat2", "Beat2"},
                                        {"m_beat3", "Beat3"},
                                        {"m_barProgress", "BarProgress/Fill"},
                                        {"m_loopManager", "Loops"}});
-    Node& pins = header.Add(ui::Group("LevelBars").At(0, -200));
+    Node& pins = header.Add(ui::Group("LevelBars").At(0, -191));
     pins.Add(ui::Untouchable(ui::Box("Pin", 16, 16, kCream, 8)));
     pins.With(DjType("AudioPins"), {{"m_pinTemplate", "Pin"}, {"m_pinSpacing", 28}});
     header
@@ -275,23 +281,42 @@ void AddGame(Game& game, const Bundle& shared) {
                  .At(120, -260))
         .Inactive();
 
-    canvas.Add(ui::Row("LoopPanel1", {}, 30).At(0, -20));
-    canvas.Add(ui::Row("LoopPanel2", {}, 30).At(0, -20)).Inactive();
+    // The loop panel and the effects below it, in a column that hangs from its top edge: a song of more loops takes
+    // more rows, and the effects move down to make room.
+    const auto column = [](std::string name) {
+        return ui::Column(std::move(name), {}, 30)
+            .Size(1280, 480)
+            .Pivot(0.5f, 1)
+            .At(0, 70)
+            .Set("VerticalLayoutGroup", {{"childControlHeight", true}, {"childAlignment", 1}});
+    };
+    const auto loopPanel = [](std::string name) {
+        const float width = kLoopColumns * (kLoopButtonSize + 16) - 16;
+        return ui::Grid(std::move(name), kLoopColumns, {kLoopButtonSize, kLoopButtonSize}, {}, 16)
+            .Size(width, kLoopButtonSize)
+            .Set("GridLayoutGroup", {{"childAlignment", 1}})
+            .With("LayoutElement");
+    };
+    Node& deck = canvas.Add(column("LoopDeck"));
+    deck.Add(Node("LoopPanelSpacer").Size(10, 0).With("LayoutElement", {{"ignoreLayout", true}}));
+    deck.Add(loopPanel("LoopPanel1"));
+    deck.Add(ui::Row("Footer",
+                     {EffectToggle("FilterToggle", "Filter", 0,
+                                   {{"m_effectMixer", Asset("FilterMixer")},
+                                    {"m_paramXName", "Cutoff"},
+                                    {"m_effectMinX", 30},
+                                    {"m_effectMaxX", 20'000}}),
+                      EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
+                      EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},
+                     30)
+                 .Size(780, 84)
+                 // A card under the effects keeps their names clear of the crowd behind.
+                 .With("Image", {{"color", kCream.WithAlpha(0.85f).ToHex()}}));
+    // A coming song's panel is filled and measured here, out of sight.
+    canvas.Add(column("LoopDeckOffscreen").At(10'000, 70)).Add(loopPanel("LoopPanel2")).Inactive();
     canvas.Add(LoopButtonTemplate());
     canvas.Add(ui::Title("ReplayBanner", "Replaying your jam", 56).At(0, -20)).Inactive();
-
-    Node& footer = canvas.Add(ui::Group("Footer"));
-    footer.Add(ui::Row("Effects",
-                       {EffectToggle("FilterToggle", "Filter", 0,
-                                     {{"m_effectMixer", Asset("FilterMixer")},
-                                      {"m_paramXName", "Cutoff"},
-                                      {"m_effectMinX", 30},
-                                      {"m_effectMaxX", 20'000}}),
-                        EffectToggle("LooperToggle", "Looper", 1, Json::Object()),
-                        EffectToggle("ScratchToggle", "Scratch", 2, Json::Object())},
-                       30)
-                   .At(0, -300));
-    footer.Add(ui::Shade("FooterBlock", {0, 0, 0, 0})).Inactive();
+    canvas.Add(ui::Shade("FooterBlock", {0, 0, 0, 0})).Inactive();
     canvas.Add(EffectPanel());
 
     Node songs = ui::Dialog("SongPanel", "Pick a song", {});
@@ -310,6 +335,9 @@ void AddGame(Game& game, const Bundle& shared) {
                                                     {"m_loopButtonPrefab", "LoopTemplate"},
                                                     {"m_loopParent1", "LoopPanel1"},
                                                     {"m_loopParent2", "LoopPanel2"},
+                                                    {"m_loopOffscreenParent", "LoopDeckOffscreen"},
+                                                    {"m_loopPanelSpacer", "LoopPanelSpacer"},
+                                                    {"m_effectPanel", "EffectPanel"},
                                                     {"m_beatCounterText", "BeatCounter"},
                                                     {"m_effectParent", "EffectPanel"},
                                                     {"m_playbackParent", "ReplayBanner"}});

@@ -14,6 +14,7 @@
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Locate.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -60,6 +61,12 @@ int TapAndHearOnTheBar(rig::Rig& rig, const std::string& button) {
     EXPECT_GE(*first, onset) << "heard before the bar start";
     EXPECT_LE(*first, onset + kFrameSamples + kEase) << "heard later than the first frame after the bar start";
     return nextBar;
+}
+
+/// The crowd murmurs all through a show. The measures of these tests are of the music alone, so it is hushed.
+void HushTheCrowd(rig::Rig& rig) {
+    rig.Find<engine::AudioSource>("Crowd").mute = true;
+    rig.RunFor(0.05f);  // the mute glides in
 }
 
 std::string SaveFile(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_dronkle/Save.json"); }
@@ -110,6 +117,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     rig.Tap("IntroCard");
     rig.Step();
     EXPECT_FALSE(Quillstep::UIMusicPersistance::Instance()) << "the play stops it";
+    HushTheCrowd(rig);
 
     // A drum request comes a second into the song; drums tapped in are heard from the next bar.
     rig.RunUntilShown("Request1");
@@ -188,6 +196,7 @@ TEST(Dj, PlaysFromTheTitleThroughTheIntroToResultsAndReplaysTheSavedJamOnTheSame
     EXPECT_TRUE(rig.IsShown("ReplayBanner"));
     EXPECT_FALSE(rig.IsShown("Loop Boom Button")) << "a replay takes no taps";
     rig.RunFor(1);  // the crowd's cheer at the card has ended, and the held music makes no sound
+    HushTheCrowd(rig);
     engine::AudioTap tap;
     rig.Tap("IntroCard");
     const LoopManager& replay = rig.Find<LoopManager>();
@@ -246,6 +255,19 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     EXPECT_FALSE(rig.IsShown("GoalInfo")) << "a free jam has no goal";
     rig.Tap("IntroCard");
     rig.RunFor(1);  // the crowd's cheer at the card has ended
+    {
+        engine::AudioTap crowd;
+        rig.RunFor(0.5f);
+        EXPECT_GT(Rms(Left(crowd)), 0.001f) << "the crowd murmurs before any loop plays";
+        rig.Tap("PauseButton");
+        rig.RunFor(0.1f);
+        Left(crowd);
+        rig.RunFor(0.5f);
+        EXPECT_EQ(Rms(Left(crowd)), 0) << "and is paused with the game";
+        rig.Tap("Resume");
+        rig.RunFor(0.2f);  // the button's click has ended
+    }
+    HushTheCrowd(rig);
 
     TapAndHearOnTheBar(rig, "Loop Walk Button");  // a bass that never fades to nothing, so its cut is sharp
 
@@ -275,12 +297,27 @@ TEST(Dj, AFreestyleJamOnAnOpenedStageChangesSongOnTheBar) {
     rig.RunUntilShown("Song Moonlight");
     rig.Screenshot("dj-songs");
     const LoopManager& loops = rig.Find<LoopManager>();
+    const auto areaOf = [&rig](const char* name) {
+        return engine::Locate::ScreenRect(rig.Find<engine::RectTransform>(name).object()).value_or(engine::Rect{});
+    };
+    const engine::Rect sunrise = areaOf("LoopPanel1"), effectsBefore = areaOf("Footer");
+    const float gap = sunrise.y - effectsBefore.yMax();
     engine::AudioTap tap;
     const int start = loops.ClickTrack().timeSamples();
     rig.Tap("Song Moonlight");
     EXPECT_THAT(rig.host.events, Contains("Tunzel_Song_Moonlight"));
+    rig.RunFor(0.1f);
+    EXPECT_EQ(areaOf("Footer"), effectsBefore)
+        << "the spacer holds the playing panel's place while the next is measured";
     rig.RunFor(3);
     ASSERT_EQ(rig.Find<LoopManager>().Song().name, "Moonlight");
+    // Four loops took two rows, three take one: the effects rise to stay just under the new panel.
+    const engine::Rect moonlight = areaOf("LoopPanel2"), effectsAfter = areaOf("Footer");
+    EXPECT_LT(moonlight.height, sunrise.height * 0.6f);
+    EXPECT_NEAR(moonlight.yMax(), sunrise.yMax(), 1) << "the panels' top edges line up";
+    EXPECT_NEAR(moonlight.x, sunrise.x, 1) << "the new panel has slid home";
+    EXPECT_NEAR(effectsAfter.yMax(), moonlight.y - gap, 1);
+    EXPECT_GT(effectsAfter.y, effectsBefore.y + moonlight.height * 0.5f);
     // The old song's bass ends on the bar where the new song begins, silent until its loops are tapped in.
     const int nextBar = (start / kSongBar + 1) * kSongBar;
     const int changeBar = nextBar - start < kSongRate / 4 ? nextBar + kSongBar : nextBar;
@@ -384,6 +421,8 @@ TEST_P(GameScreens, TheHudLoopsAndEffectsLieWholeAndApart) {
     rig.Tap("Performance");
     rig.Tap("Level1");
     rig.RunUntilShown("TapToStart");
+    // The intro card holds time, and with it the beat counter at the height of its swell.
+    rig::ExpectWholeAndApart(rig, {"TimeText", "BeatCounter", "Beat0", "Beat3", "BarProgress", "ScoreText"});
     rig.Tap("IntroCard");
     rig.RunFor(1.5f);
     rig.Screenshot(fmt::format("dj-game-{}x{}", GetParam().x, GetParam().y));

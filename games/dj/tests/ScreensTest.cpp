@@ -1,15 +1,18 @@
-// What the screens show and play: the clock's text, the rows of the unlock panel, the DJ name, and the scratch pad's
-// sounds.
+// What the screens show and play: the clock's text, the rows of the unlock panel, the DJ name, the scratch pad's
+// sounds, and the crowd's bobbing.
 #include <gmock/gmock.h>
 
 #include "games/dj/Register.h"
 #include "games/dj/effects/Scratcher.h"
 #include "games/dj/effects/TrailLine.h"
+#include "games/dj/flow/GameManager.h"
 #include "games/dj/hud/GameplayHUD.h"
+#include "games/dj/hud/HypeFeedback.h"
 #include "games/dj/intro/IntroSequence.h"
 #include "games/dj/panels/Panels.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenAnimation.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Dj {
@@ -120,6 +123,52 @@ TEST_F(Screens, AScratchSoundsEachTimeTheStrokeTurnsAndOnceForOneDirection) {
     EXPECT_FALSE(settings.m_scratchFastFwd->IsPlaying());
     EXPECT_FALSE(settings.m_scratchSlowBack->IsPlaying());
     EXPECT_EQ(ScratchStroke::DirectionOf({3, -4}), Dir::Negative_Y) << "the longer axis decides";
+}
+
+TEST_F(Screens, TheCrowdBobsFurtherEachCycleAsTheHypeGrows) {
+    // Two rows at rest at the origin, bobbing in endless half-second yoyos as the stage authors them: the front row
+    // not at all, the back row 34 units up.
+    const auto row = [](const char* name, float bob) {
+        // The tween is made when its object is first active, from the fields as they are then.
+        engine::SceneObject& crowd = engine::SceneObject::Create(name);
+        crowd.SetActive(false);
+        engine::TweenAnimation& bobbing = crowd.AddComponent<engine::TweenAnimation>();
+        bobbing.kind = engine::TweenAnimation::Kind::LocalMove;
+        bobbing.value = engine::Vec3{0, bob, 0};
+        bobbing.relative = true;
+        bobbing.duration = 0.5f;
+        bobbing.loops = -1;
+        bobbing.loopType = engine::LoopType::Yoyo;
+        crowd.SetActive(true);
+        return engine::Ref<engine::TweenAnimation>(bobbing);
+    };
+    StageReferences& stage = engine::SceneObject::Create("Stage").AddComponent<StageReferences>();
+    stage.m_audienceAnimFront = row("Front", 0);
+    stage.m_audienceAnimBack = row("Back", 34);
+    HypeFeedback& hype = engine::SceneObject::Create("Hype").AddComponent<HypeFeedback>();
+    RunFor(0.02f);
+    hype.Initialize(&stage);
+
+    // The extremes of each row over a stretch of play, with the shown score held at the target all along.
+    const auto extremes = [&](float seconds) {
+        float lowestFront = 0, highestBack = 0;
+        for (float t = 0; t < seconds; t += 1 / 60.f) {
+            hype.UpdateScoreHype(300, 300);
+            RunFor(1 / 60.f);
+            lowestFront = std::min(lowestFront, stage.m_audienceAnimFront->transform().localPosition().y);
+            highestBack = std::max(highestBack, stage.m_audienceAnimBack->transform().localPosition().y);
+        }
+        return std::pair{lowestFront, highestBack};
+    };
+    const auto [firstFront, firstBack] = extremes(0.45f);
+    EXPECT_NEAR(firstFront, 0, 0.01) << "the first cycle runs as authored, before any hype";
+    EXPECT_NEAR(firstBack, 34, 0.5);
+    extremes(3);
+    const float felt = hype.HypeFillAmount();
+    ASSERT_NEAR(felt, HypeFeedback::kHypeMax, 0.01) << "the hype has caught up with a score at its target";
+    const auto [lateFront, lateBack] = extremes(2);
+    EXPECT_NEAR(lateFront, -15 * felt, 0.3) << "the front row dips further";
+    EXPECT_NEAR(lateBack, 34 + 20 * felt, 0.5) << "and the back row rises higher";
 }
 
 }  // namespace

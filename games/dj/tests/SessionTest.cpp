@@ -1,11 +1,18 @@
-// A recorded session replays to the same sound, and only real song changes are recorded.
+// A recorded session replays to the same sound, and only real song changes are recorded; the developer's microphone
+// check plays back what it heard.
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "games/dj/Register.h"
 #include "games/dj/music/LoopManager.h"
+#include "games/dj/session/RecordingTest.h"
 #include "games/dj/session/SessionRecorder.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
 #include "platform/core/Type.h"
+#include "platform/devices/Permissions.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -117,6 +124,41 @@ TEST_F(Sessions, AReplayPlaysTheSameSamplesAtTheSameBars) {
         sounding += live[at] != 0;
     }
     EXPECT_GE(sounding, 10) << "both songs were heard";
+}
+
+TEST_F(Sessions, TheMicrophoneCheckPlaysBackOnceWhatItHeard) {
+    engine::Permissions::Request({engine::Permission::Microphone});
+    Step();
+    engine::SceneObject& bench = engine::SceneObject::Create("RecordingTest");
+    bench.AddComponent<engine::AudioSource>().playOnAwake = false;
+    RecordingTest& check = bench.AddComponent<RecordingTest>();
+
+    check.Record();
+    RunFor(0.2f);
+    engine::Use<engine::SimulatedDevices>().Clap(0.9f);
+    RunFor(0.3f);
+    check.StopRecord();
+    const engine::Ref<engine::AudioClip> take = check.take();
+    ASSERT_TRUE(take);
+    EXPECT_EQ(take->frequency(), RecordingTest::kFrequency);
+    EXPECT_EQ(take->channels(), 1);
+    EXPECT_NEAR(take->samples(), RecordingTest::kFrequency / 2, RecordingTest::kFrequency / 25) << "half a second";
+    std::vector<float> heard(static_cast<std::size_t>(take->samples()));
+    take->GetData(heard, 0);
+    EXPECT_NEAR(*std::ranges::max_element(heard), 0.9f, 0.05f) << "the clap, taken down to the take's rate";
+
+    // Played back once: the clap sounds about a fifth of a second in, and nothing after the take's end.
+    engine::AudioTap tap;
+    check.Playback();
+    RunFor(1.2f);
+    const std::vector<float> played = Left(tap);
+    const auto loudest = std::ranges::max_element(played);
+    ASSERT_NE(loudest, played.end());
+    EXPECT_GT(*loudest, 0.5f);
+    const double at = static_cast<double>(loudest - played.begin()) / engine::Audio::OutputSampleRate();
+    EXPECT_NEAR(at, 0.2, 0.05);
+    const auto after = played.begin() + static_cast<std::ptrdiff_t>(0.6 * engine::Audio::OutputSampleRate());
+    EXPECT_TRUE(std::all_of(after, played.end(), [](float sample) { return sample == 0; })) << "played only once";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/kart/sample/KartSample.h"
+#include "games/kart/world/powerups/Powerup.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 
@@ -7,20 +8,23 @@ namespace {
 
 using namespace content;
 
-Json Stats(const char* low, const char* high) { return Json::Array({low, low, high}); }
-
 Json Upgrades(const Racer& racer, int index) {
-    const float speed = 25 + static_cast<float>(index) * 0.5f;
+    // Each racer has its strengths: the stats of one are another's in turn.
+    const float f = static_cast<float>(index);
+    const float speed = 25 + f * 0.5f, accel = 14 + static_cast<float>((index * 2) % 5);
+    const float grip = 0.45f + 0.02f * static_cast<float>((index * 3) % 5),
+                weight = 1 + 0.4f * static_cast<float>((index + 2) % 5);
     const auto text = [](float value) { return engine::Json(std::to_string(value)); };
+    const auto range = [&](float low) { return Json::Array({text(low), text(low), text(low + 0.05f)}); };
     return {{"vehicleId", racer.id},
-            {"minAccel", Json::Array({text(14), text(15), text(16)})},
-            {"maxAccel", Json::Array({text(20), text(21), text(22)})},
+            {"minAccel", Json::Array({text(accel), text(accel + 1), text(accel + 2)})},
+            {"maxAccel", Json::Array({text(accel + 6), text(accel + 7), text(accel + 8)})},
             {"minMaxSpeed", Json::Array({text(speed), text(speed + 2), text(speed + 4)})},
             {"maxMaxSpeed", Json::Array({text(speed + 6), text(speed + 8), text(speed + 10)})},
-            {"minHandling", Stats("0.45", "0.5")},
-            {"maxHandling", Stats("0.6", "0.65")},
-            {"minDurability", Stats("1", "1")},
-            {"maxDurability", Stats("3", "3")},
+            {"minHandling", range(grip)},
+            {"maxHandling", range(grip + 0.15f)},
+            {"minDurability", range(weight)},
+            {"maxDurability", range(weight + 1)},
             {"accelCost", Json::Array({"10", "20", "30"})},
             {"speedCost", Json::Array({"10", "20", "30"})},
             {"handlingCost", Json::Array({"10", "20", "30"})},
@@ -92,6 +96,65 @@ const std::vector<Racer> kRacers = {
     {"mossa", "Mossa", "🐸", kGreen},     {"tarn", "Tarn", "🐧", kBlue}, {"quill", "Quill", "🦔", kPurple},
 };
 
+/// A car effect's record: `fields` over a record that changes nothing.
+Json CarEffect(const char* id, const Json& fields) {
+    Json record = {{"effectId", id}, {"strongBoost", false}, {"invincible", false}, {"affectsInvulnerable", false}};
+    for (const char* number :
+         {"duration",   "reapply",       "addMaxSpeed",    "addAccel",        "addHandling",  "impulseFactor",
+          "maxImpulse", "scaleDistance", "scaledDuration", "scaledAddMaxSpd", "halfWidth",    "frontLength",
+          "backLength", "hitboxType",    "maxTargets",     "distForward",     "distBackward", "delay",
+          "slipFactor", "colHalfWidth",  "colFrontLength", "colBackLength",   "collisionType"}) {
+        record.Set(number, 0);
+    }
+    for (const char* text : {"hitboxArg", "targetEffect", "sfxStart", "sfxLoop", "sfxStop"}) record.Set(text, "");
+    return record.Merge(fields);
+}
+
+// The boosts that turbo, drifts and pads give; the power-ups that work on the user's own kart (a boost, a shield,
+// the gas's hops); and the spray that slows the two nearest rivals a moment later.
+Json CarEffects() {
+    const auto boost = [](float seconds, float speed, float accel, float impulse, bool strong) {
+        return Json{{"duration", seconds},   {"addMaxSpeed", speed},  {"addAccel", accel},
+                    {"impulseFactor", 0.5f}, {"maxImpulse", impulse}, {"strongBoost", strong}};
+    };
+    Json victim = boost(2, -8, 0, -6, false);
+    victim.Set("slipFactor", 2);
+    Json spray = {{"duration", 0.1f},          {"maxTargets", 2}, {"distForward", 40},
+                  {"distBackward", 10},        {"delay", 0.3f},   {"targetEffect", "GraffitiVictim"},
+                  {"sfxStart", "SND_POWER_UP"}};
+    Json charge = boost(3, 7, 25, 6, true);
+    charge.Set("reapply", 2);
+    return Json::Array(
+        {CarEffect("TurboBoost", boost(1.2f, 8, 30, 8, true)), CarEffect("DriftBoost", boost(0.6f, 5, 20, 4, false)),
+         CarEffect("BoostPadBoost", boost(1, 6, 25, 6, false)), CarEffect("SuperCharge", charge),
+         CarEffect("Mirror", {{"duration", 6}, {"invincible", true}}),
+         CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
+         CarEffect("Keytar",
+                   {{"duration", 1.2f}, {"hitboxType", 1}, {"halfWidth", 2.5f}, {"frontLength", 3}, {"backLength", 3}}),
+         CarEffect("GraffitiVictim", victim)});
+}
+
+/// The chance tables: the shared boost and shield from the start, and the series' own power-ups, the gas (series 0),
+/// the keytar's blast that tumbles the karts around (series 1) and the spray (series 2). Further behind, the boost
+/// comes more often.
+Json Chances(bool exclusive) {
+    if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}});
+    return Json::Array(
+        {{{"distance", 0}, {"SuperCharge", 1}, {"Mirror", 1}}, {{"distance", 40}, {"SuperCharge", 3}, {"Mirror", 1}}});
+}
+
+/// Every power-up's factor for the computers: they take more when behind, less when ahead.
+Json PowerupFactors() {
+    Json factors = Json::Array();
+    for (int value = Zipwick::kFirstPowerup; value <= Zipwick::kLastPowerup; ++value) {
+        factors.Add({{"id", std::string(Zipwick::kPowerupNames.at(static_cast<std::size_t>(value)))},
+                     {"losing100m", 1.5f},
+                     {"even", 1},
+                     {"winning100m", 0.5f}});
+    }
+    return factors;
+}
+
 Json Config() {
     Json upgrades = Json::Array(), vehicles = Json::Array();
     for (int i = 0; i < static_cast<int>(kRacers.size()); ++i) {
@@ -120,7 +183,7 @@ Json Config() {
                          {"airtrickTime", 0.5f},
                          {"speedAfterTumble", 0.5f},
                          {"tumbleDuration", 1},
-                         {"turboCoinsRequired", 5},
+                         {"turboCoinsRequired", kTurboSections},
                          {"overMaxSpeedDeaccel", 20},
                          {"mudMaxSpeedFactor", 0.6f},
                          {"mudDeaccel", 10},
@@ -159,7 +222,7 @@ Json Config() {
                                  {"newDate", "01/01/2020"}}})},
         {"cups", Json::Array({{{"id", 0},
                                {"name", "STR_CUP_01"},
-                               {"tracks", Json::Array({kTrackId})},
+                               {"tracks", Json::Array({kTrackId, kTrackId})},
                                {"cupPrefab", "PodiumAcorn"},
                                {"state", 0},
                                {"analyticsId", "Acorn"},
@@ -167,12 +230,16 @@ Json Config() {
         {"upgrades", upgrades},
         {"vehicles", vehicles},
         {"projectiles", Json::Array({{{"projectileId", "HotDog"}, {"pattern", 1}, {"speed", 40}, {"hitFx", "fxHit"}}})},
-        {"powerupsGlobal", Json::Array({{{"distance", 0}, {"HotDog", 1}}})},
-        {"powerupsExclusive", Json::Array({{{"distance", 0}, {"BofflinGas", 1}}})},
-        {"powerupsGlobalAi", Json::Array()},
-        {"powerupsExclusiveAi", Json::Array()},
-        {"carEffects", Json::Array()},
-        {"powerups", Json::Array({{{"id", "HotDog"}, {"priority", 5}, {"status", 1}, {"version", ""}}})},
+        {"powerupsGlobal", Chances(false)},
+        {"powerupsExclusive", Chances(true)},
+        {"powerupsGlobalAi", Chances(false)},
+        {"powerupsExclusiveAi", Chances(true)},
+        {"carEffects", CarEffects()},
+        {"powerups", Json::Array({{{"id", "SuperCharge"}, {"priority", 5}, {"status", 1}, {"version", ""}},
+                                  {{"id", "Mirror"}, {"priority", 3}, {"status", 1}, {"version", ""}},
+                                  {{"id", "BofflinGas"}, {"priority", 2}, {"status", 1}, {"version", ""}},
+                                  {{"id", "Graffiti"}, {"priority", 4}, {"status", 1}, {"version", ""}},
+                                  {{"id", "Keytar"}, {"priority", 4}, {"status", 1}, {"version", ""}}})},
         {"splashScreens", Json::Array({{{"id", 1},
                                         {"splashIp", "default"},
                                         {"strNameInKinetra", "mcGuiScreenMainMenu"},
@@ -203,9 +270,7 @@ Json Ai() {
               {"endSpeedAtEvenDistHard", 1.05f},
               {"distForVariationHard", 60},
               {"variationAtMaxDistHard", 0.05f}}},
-            {"powerupFactor",
-             Json::Array({{{"id", "HotDog"}, {"losing100m", 2}, {"even", 1}, {"winning100m", 0.5f}},
-                          {{"id", "BofflinGas"}, {"losing100m", 1.5f}, {"even", 1}, {"winning100m", 0.5f}}})}};
+            {"powerupFactor", PowerupFactors()}};
 }
 
 void AddSounds(Pavo::sample::SampleGame& sample) {
@@ -213,14 +278,30 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     sample.AddMusic("MUS_OVAL", Music(4, 2));
     sample.AddMusic("MUS_WIN", Melody({0, 4, 7, 12}), 2);
     sample.AddMusic("MUS_LOSE", Melody({7, 4, 0}), 2);
+    sample.AddMusic("MUS_QBTL_PODIUM", Melody({0, 4, 7, 12, 7, 12}), 2);
     const std::pair<const char*, Sound> effects[] = {
-        {"SND_UI_CLICK", Tone(880, 0.08f)},   {"SND_UI_PLAY", Melody({0, 7})},  {"SND_UI_BACK", Tone(440, 0.08f)},
-        {"SND_ROLL_CLICK", Tone(660, 0.05f)}, {"SND_LAP2", Melody({0, 4})},     {"SND_LAP3", Melody({0, 4, 7})},
-        {"SND_SCREECH", Noise(0.4f)},         {"SND_COIN_6", Melody({12, 16})},
+        {"SND_UI_CLICK", Tone(880, 0.08f)},
+        {"SND_UI_PLAY", Melody({0, 7})},
+        {"SND_UI_BACK", Tone(440, 0.08f)},
+        {"SND_ROLL_CLICK", Tone(660, 0.05f)},
+        {"SND_LAP2", Melody({0, 4})},
+        {"SND_LAP3", Melody({0, 4, 7})},
+        {"SND_SCREECH", Noise(0.4f)},
+        {"SND_COIN_6", Melody({12, 16})},
+        {"SND_KART_ACT_BOOST", Melody({0, 7, 12})},
+        {"SND_KART_TURBO", Noise(0.3f)},
+        {"SND_POWER_UP", Melody({0, 4, 7, 12})},
+        {"SND_SPEED_BOOSTER", Melody({0, 12})},
+        {"SND_MIRROR_PROTECT", Tone(1320, 0.1f)},
+        {"SND_GRAFFITI", Noise(0.2f)},
+        {"SND_KART_SLIP_1", Melody({7, 4, 0})},
+        {"SND_ORANGETOKEN", Melody({12, 19})},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)
         sample.AddSound("SND_COIN_" + std::to_string(step), Tone(660.f + 80.f * step, 0.08f));
+    for (int hop = 1; hop <= 3; ++hop)
+        sample.AddSound("SND_BOFFLIN_GAS_JUMP_" + std::to_string(hop), Tone(300.f + 60.f * hop, 0.1f));
     for (int count = 1; count < 5; ++count) {
         sample.AddSound("SND_INTRO_COUNT_" + std::to_string(count), Tone(440.f + 110.f * count, 0.1f));
     }

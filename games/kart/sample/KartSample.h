@@ -18,6 +18,7 @@ struct Racer {
 
 extern const std::vector<Racer> kRacers;
 inline constexpr const char* kTrackId = "oval";
+inline constexpr int kTurboSections = 5;  ///< The coins that fill the turbo meter.
 
 engine::Json Config();
 engine::Json Ai();

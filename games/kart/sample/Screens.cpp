@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "games/kart/sample/KartSample.h"
@@ -69,7 +71,9 @@ void AddMenus(ScreenSet& screens) {
     screens.Add("mcGuiScreenSelectMode", {.stopFrame = 6, .finishFrame = 12})
         .Backdrop(kSky, kCream)
         .Text("mcTitle", "Choose a race", {0, 250}, kTitle)
-        .Content("mcGuiBtnFreeRace", {0, 0}, {420, 150})
+        .Content("mcGuiBtnGrandPrix", {-240, 70}, {420, 150})
+        .Content("mcGuiBtnFreeRace", {240, 70}, {420, 150})
+        .Content("mcGuiBtnTimeTrial", {0, -110}, {420, 150})
         .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280})
         .Button("mcGuiBtnSettings", IconFace("⚙", kWhite, 90), {540, -280});
@@ -167,8 +171,151 @@ void AddTrackSelect(ScreenSet& screens) {
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
 }
 
+/// The turbo button: its meter fills one section a coin, and glows when full.
+void AddTurboButton(ScreenSet& screens, int sections) {
+    constexpr float kWidth = 150, kSection = kWidth / 5;
+    std::vector<Art> fills;
+    for (int filled = 0; filled <= sections; ++filled) {
+        Picture meter(static_cast<int>(kWidth) + 12, 34);
+        meter.Box({0, 0}, {kWidth + 12, 34}, kShade, 17);
+        const float step = kWidth / static_cast<float>(sections);
+        for (int i = 0; i < filled; ++i) {
+            const float x = -kWidth / 2 + step * (static_cast<float>(i) + 0.5f);
+            meter.Box({x, 0}, {std::min(step, kSection) - 4, 22}, filled == sections ? kYellow : kOrange, 6);
+        }
+        fills.emplace_back(meter);
+    }
+    screens.clips().Flipbook("turbo_fill", fills);
+    screens.Add("mcGuiButtonAction1", {.stopFrame = 0, .finishFrame = 0})
+        .Image("mcGuiEffect", Disc(200, {1, 0.85f, 0.2f, 0.6f}), {0, 10})
+        .Button("mcGuiBtnAction", IconFace("🔥", kRed, 150), {0, 10})
+        .Clip("mcGuiFillLines", "turbo_fill", {0, -80});
+}
+
+/// The held power-up's picture, at the frame of its value + 1; the first frame is an empty hand.
+void AddPowerupIcons(ClipFile& clips) {
+    const std::pair<int, const char*> looks[] = {{5, "🚀"}, {9, "💎"}, {11, "💨"}, {14, "🎸"}, {16, "🎨"}};
+    std::vector<Art> icons{Panel(8, 8, {0, 0, 0, 0}, 0)};
+    for (int value = 1; value <= 37; ++value) {
+        const auto look = std::ranges::find(looks, value, &std::pair<int, const char*>::first);
+        icons.emplace_back(Emoji(look == std::end(looks) ? "🎁" : look->second, 90));
+    }
+    clips.Flipbook("powerup_icons", icons);
+}
+
+/// A stat's fill, frame 15 empty and frame 100 full, as the loader's bar grows.
+void AddStatFill(ClipFile& clips, const std::string& name, engine::Color color) {
+    Layer& bar = clips.AddClip(name, 101).Add("bar", {Panel(300, 24, color, 12), {0, 0.5f}});
+    for (int frame = 0; frame <= 100; ++frame) {
+        const float share = std::max(static_cast<float>(frame) - 15, 0.f) / 85;
+        bar.JumpTo(frame, {.scale = {std::max(share, 0.01f), 1}});
+    }
+}
+
+/// The character select: the racer in front, its name and stats, and the arrows to the others.
+void AddCharSelect(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    AddStatFill(clips, "stat_default", kGreen);
+    AddStatFill(clips, "stat_upgrade", kYellow);
+    AddStatFill(clips, "stat_max", kOrange);
+    clips.Flipbook("racer_pictures", Faces(260));
+    screens.Add("mcGuiBar")
+        .Image("mcGuiBarBase", Panel(310, 32, kShade, 16), {0, 0})
+        .Clip("mcGuiFillUpgrade", "stat_upgrade", {-150, 0})
+        .Clip("mcGuiFillDefault", "stat_default", {-150, 0})
+        .Clip("mcGuiFillMax", "stat_max", {-150, 0});
+    ScreenSketch& screen = screens.Add("mcGuiScreenSelectCharacter", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
+        .Text("mcTitle", "Choose a racer", {0, 290}, {.size = 56, .box = {700, 80}})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Clip("mcGuiCharacter", "racer_pictures", {-300, 40})
+        .Image("mcGuiCharacterLock", Emoji("🔒", 120), {-300, 40})
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-300, -140}, {.size = 44, .box = {400, 60}})
+        .Image("mcGuiNewBase", Panel(140, 50, kYellow, 25), {-180, 160})
+        .Text("mcGuiTxtNew", "New!", {-180, 160}, kSmall)
+        .Panel({300, 20}, {500, 340}, kWhite)
+        .Image("mcGuiStatsBaseLock", Panel(500, 340, {0.4f, 0.4f, 0.45f, 0.5f}, 20), {300, 20});
+    const std::pair<const char*, const char*> stats[] = {{"mcGuiBarAcceleration", "Start"},
+                                                         {"mcGuiBarSpeed", "Speed"},
+                                                         {"mcGuiBarHandling", "Steering"},
+                                                         {"mcGuiBarWeight", "Weight"}};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 140.f - 75 * static_cast<float>(i);
+        screen.Text(fmt::format("mcStat{}", i), stats[i].second, {150, y}, {.size = 28, .box = {170, 40}})
+            .Content(stats[i].first, {385, y}, {310, 40});
+    }
+    screen.Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-540, 40})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {-60, 40})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
+/// The time trial's menu: the track, its record, and the two races.
+void AddTimeTrial(ScreenSet& screens) {
+    screens.clips().Flipbook("record_faces", Faces(96));
+    screens.Add("mcGuiTimeTrialButtons")
+        .Button("mcGuiBtnRace", ButtonFace("", kOrange, {360, 110}), {})
+        .Text("mcGuiTxtNameS", "STR_EMPTY", {3, -3}, {.size = 38, .color = kShade, .box = {330, 56}})
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, 0}, {.size = 38, .color = kWhite, .box = {330, 56}});
+    ScreenSketch& menu = screens.Add("mcGuiScreenTimeTrial", {.stopFrame = 6, .finishFrame = 12});
+    menu.Backdrop(kSky, kCream)
+        .Text("mcGuiTrackName", "STR_EMPTY", {0, 280}, kTitle)
+        .Clip("mcGuiTrack", "track_thumbs", {-330, 130})
+        .Panel({230, 80}, {520, 300}, kWhite)
+        .Text("mcTitle", "Record", {230, 195}, {.size = 40, .box = {400, 56}})
+        .Clip("mcGuiCharacter", "record_faces", {60, 40})
+        .Text("mcGuiTxtName", "STR_EMPTY", {60, -20}, {.size = 26, .box = {160, 40}})
+        .Text("mcGuiTxtGemsRecord", "STR_EMPTY", {60, -60}, {.size = 26, .box = {200, 40}});
+    for (int lap = 1; lap <= 3; ++lap) {
+        menu.Text(fmt::format("mcGuiTextLapTime{:02}", lap), "STR_EMPTY", {320, 170.f - 45 * static_cast<float>(lap)},
+                  {.size = 30, .box = {260, 44}});
+    }
+    menu.Text("mcGuiTxtTimeRecord", "STR_EMPTY", {320, -40}, {.size = 36, .color = kOrange, .box = {260, 50}})
+        .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
+        .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
+/// The cup select: the cup in front, its tracks as small cards, its stars.
+void AddCupSelect(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Flipbook("cup_icons", {Emoji("🏆", 200), Emoji("🔒", 200)});
+    std::vector<Art> stars;
+    for (int count = 1; count <= 3; ++count) {
+        Picture row(240, 80);
+        for (int i = 0; i < 3; ++i)
+            row.Star({-80.f + 80.f * static_cast<float>(i), 0}, 34, i < count ? kYellow : kShade);
+        clips.Still(fmt::format("gui_selectcup_star_{:02}", count), row);
+        clips.Still(fmt::format("gui_endcup_star_{:02}", count), row);
+    }
+    screens.Add("mcGuiCup").Image("mcGuiBase", Disc(260, kWhite), {}).Clip("mcGuiIcon", "cup_icons", {});
+    clips.Flipbook("track_thumbs", {Picture(220, 136)
+                                        .Box({0, 0}, {220, 136}, kGreen, 14)
+                                        .Box({0, 0}, {178, 94}, kGrey, 47)
+                                        .Box({0, 0}, {127, 42}, kGreen, 21)});
+    screens.Add("mcGuiTrackGP")
+        .Clip("mcGuiTrack", "track_thumbs", {0, 10})
+        .Text("mcGuiTxtTrackName", "STR_EMPTY", {0, -80}, {.size = 26, .box = {260, 40}});
+    screens.Add("mcGuiScreenSelectCup", {.stopFrame = 6, .finishFrame = 12})
+        .Backdrop(kSky, kCream)
+        .Text("mcGuiTxtCupName", "STR_EMPTY", {0, 280}, kTitle)
+        .Image("mcGuiBaseDifficulty", Panel(260, 56, kTeal, 28), {-440, 300})
+        .Text("mcGuiTxtDifficulty", "STR_EMPTY", {-440, 300}, {.size = 30, .color = kWhite, .box = {240, 44}})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {440, 300}, kSmall)
+        .Content("mcGuiCup02", {0, 90}, {280, 280})
+        .Clip("mcGuiStars", "gui_selectcup_star_03", {0, -80})
+        .Content("mcGuiTrack01", {-150, -180}, {280, 200})
+        .Content("mcGuiTrack02", {150, -180}, {280, 200})
+        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {100, 100}), {-400, 90})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {100, 100}), {400, 90})
+        .Button("mcGuiBtnNext", ButtonFace("Race!", kGreen, {260, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
 void AddHud(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
+    AddTurboButton(screens, kTurboSections);
+    AddPowerupIcons(clips);
     clips.Still("racebar_fill", {Panel(static_cast<int>(kBarWidth), 18, kYellow, 9), {0, 0.5f}});
     clips.Flipbook("racebar_faces", Faces(48));
     clips.Flipbook("racebar_flag", {Emoji("🚩", 44), Emoji("🏁", 44)});
@@ -195,8 +342,9 @@ void AddHud(ScreenSet& screens) {
     hud.Image("mcGuiBaseTimer", Panel(200, 56, kShade, 28), {420, 240}).InCorner();
     TextWithShadow(hud, "mcGuiTxtTimer", "mcGuiTxtTimerS", {420, 240}, {.size = 32, .color = kWhite, .box = {190, 46}},
                    Edge::Corner);
-    hud.Clip("mcGuiPowerups", "racebar_flag", {480, -120}).AtSide();
-    hud.Button("mcGuiBtnPowerup", IconFace("🎁", kYellow), {480, -120}).AtSide();
+    hud.Button("mcGuiBtnPowerup", ButtonFace("", kYellow, {130, 130}), {520, -40}).AtSide();
+    hud.Clip("mcGuiPowerups", "powerup_icons", {520, -40}).AtSide();
+    hud.Content("mcGuiBtnTurbo", {490, -220}, {200, 200}).InCorner();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
     hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
     hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
@@ -218,6 +366,28 @@ void AddMessages(ScreenSet& screens) {
     screens.Add("mcGuiMessageFinish", {.stopFrame = 10}).Text("mcFinish", "Finish!", {0, 120}, big);
 }
 
+/// The tutorial's prompts: a finger that presses and holds, or taps, and the curtains that open and close it.
+void AddTutorial(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    // A tap's finger points at its button from its left, away from the buttons around it.
+    const auto finger = [&](const char* name, const char* hand, int frames, engine::Vec2 at) {
+        clips.AddClip(name, frames, 30)
+            .Add("finger", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji(hand, {0, 0}, 110), {.at = at})
+            .GlideTo(frames / 2, {.at = at, .scale = {0.8f, 0.8f}})
+            .GlideTo(frames - 1, {.at = at, .scale = {1, 1}});
+    };
+    finger("mcGuiTutorialsPressandholdRight", "👉", 90, {});
+    finger("mcGuiTutorialsPressandholdLeft", "👈", 90, {});
+    finger("mcGuiTutorialsTapRight", "👉", 30, {-170, 0});
+    finger("mcGuiTutorialsTapLeft", "👉", 30, {-160, 0});
+    const Art curtain = Panel(1400, 800, kTeal, 0);
+    clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
+    clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});
+    screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
+        .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
+        .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);
+}
+
 void AddPopups(ScreenSet& screens) {
     screens.AddPopup("mcGuiPopupPause", {480, 520})
         .Image("mcGuiBg", Panel(8, 8, {0, 0, 0, 0.01f}, 0), {})
@@ -234,6 +404,62 @@ void AddPopups(ScreenSet& screens) {
         .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
         .Text("mcGuiTextName02", "STR_EMPTY", {38, -2}, {.size = 34, .color = kShade, .box = {300, 48}})
         .Text("mcGuiTextName01", "STR_EMPTY", {36, 0}, {.size = 34, .box = {300, 48}});
+    // A cup's rows: the points of the race and the total; after its first race, how the place moved.
+    screens.clips().Flipbook("place_moves", {Emoji("🔼", 40), Emoji("⏸", 40), Emoji("🔽", 40)});
+    for (const bool track : {false, true}) {
+        ScreenSketch& row = screens.Add(track ? "mcGuiBaseCharacterGPEndTrack" : "mcGuiBaseCharacterGPEndCup");
+        row.Image("guiFxGlow", Panel(620, 66, kYellow, 33), {})
+            .Image("mcRow", Panel(600, 56, kWhite, 28), {})
+            .Text("mcGuiTextPlace01S", "STR_EMPTY", {-250, -2}, {.size = 34, .color = kShade, .box = {90, 48}})
+            .Text("mcGuiTextPlace01", "STR_EMPTY", {-252, 0}, {.size = 34, .box = {90, 48}})
+            .Clip("mcGuiCharacterIcon01", "racebar_faces", {-170, 0})
+            .Text("mcGuiTextName02", "STR_EMPTY", {-28, -2}, {.size = 32, .color = kShade, .box = {210, 48}})
+            .Text("mcGuiTextName01", "STR_EMPTY", {-30, 0}, {.size = 32, .box = {210, 48}})
+            .Text("mcGuiTextPoints02", "STR_EMPTY", {122, -2}, {.size = 30, .color = kShade, .box = {90, 44}})
+            .Text("mcGuiTextPoints01", "STR_EMPTY", {120, 0}, {.size = 30, .color = kGreen, .box = {90, 44}})
+            .Text("mcGuiTextPointsTotal", "STR_EMPTY", {225, 0}, {.size = 30, .box = {110, 44}});
+        if (track) row.Clip("mcGuiPosition", "place_moves", {-335, 0});
+    }
+    ScreenSketch& cupEnd = screens.AddPopup("mcGuiEndlevelGrandPrix", {720, 700}, {.stopFrame = 6, .finishFrame = 12});
+    cupEnd.Text("mcGuiTextMessage", "STR_EMPTY", {0, 310}, {.size = 52, .box = {640, 70}})
+        .Text("mcGuiTextDifficult", "STR_EMPTY", {-200, 235}, {.size = 30, .color = kTeal, .box = {240, 44}})
+        .Clip("mcGuiStars", "gui_endcup_star_03", {170, 235});
+    for (int row = 1; row <= 6; ++row) {
+        cupEnd.Content(fmt::format("mcGuiBaseCharacter{:02}", row), {0, 222.f - 68 * static_cast<float>(row)},
+                       {600, 56});
+    }
+    cupEnd.Image("mcGuiLight", Emoji("✨", 90), {200, -290})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -290});
+
+    // The end of a time trial: a row for the run, and one for the ghost it raced.
+    ScreenSketch& trial = screens.AddPopup("mcGuiEndlevelTimeTrial", {760, 560}, {.stopFrame = 6, .finishFrame = 12});
+    trial.Text("mcTitle", "Time trial", {0, 230}, {.size = 56, .box = {600, 76}});
+    for (int p = 1; p <= 2; ++p) {
+        const float y = 120.f - 160 * static_cast<float>(p - 1);
+        trial.Image(fmt::format("guiFxGlowP{}", p), Panel(700, 150, kYellow, 30), {0, y})
+            .Image(fmt::format("mcGuiBaseCharacterP{}", p), Panel(680, 130, kWhite, 26), {0, y})
+            .Image(fmt::format("mcGuiBaseAIP{}", p), Panel(680, 130, {0.49f, 0.95f, 0.91f, 1}, 26), {0, y})
+            .Clip(fmt::format("mcGuiCharacterIconP{}", p), "racebar_faces", {-290, y})
+            .Text(fmt::format("mcGuiTextNameP{}", p), "STR_EMPTY", {-170, y + 30}, {.size = 30, .box = {160, 44}})
+            .Text(fmt::format("mcGuiTextNameAIP{}", p), "STR_EMPTY", {-170, y + 30},
+                  {.size = 30, .color = kTeal, .box = {160, 44}})
+            .Text(fmt::format("mcGuiGemsP{}", p), "STR_EMPTY", {-170, y - 25}, {.size = 24, .box = {160, 36}})
+            .Text(fmt::format("mcGuiGemsAIP{}", p), "STR_EMPTY", {-170, y - 25},
+                  {.size = 24, .color = kTeal, .box = {160, 36}});
+        for (int lap = 1; lap <= 3; ++lap) {
+            trial.Text(fmt::format("mcGuiTextLapTime{}P{}", lap, p), "STR_EMPTY",
+                       {20, y + 50 - 32 * static_cast<float>(lap - 1)}, {.size = 24, .box = {150, 34}});
+        }
+        trial
+            .Text(fmt::format("mcGuiTextFullTimeP{}S", p), "STR_EMPTY", {222, y - 3},
+                  {.size = 40, .color = kShade, .box = {200, 56}})
+            .Text(fmt::format("mcGuiTextFullTimeP{}", p), "STR_EMPTY", {220, y}, {.size = 40, .box = {200, 56}})
+            .Text(fmt::format("mcGuiTextFullTimeAIP{}", p), "STR_EMPTY", {220, y},
+                  {.size = 40, .color = kTeal, .box = {200, 56}});
+    }
+    trial.Image("mcGuiLight", Emoji("✨", 90), {200, -215})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {220, 90}), {200, -215});
+
     ScreenSketch& results = screens.AddPopup("mcGuiEndlevel", {720, 680}, {.stopFrame = 6, .finishFrame = 12});
     results.Text("mcTitle", "Results", {0, 290}, {.size = 60, .box = {600, 80}});
     for (int row = 1; row <= 6; ++row) {
@@ -278,8 +504,21 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_HUD_TIME", "#:%.&"},
         {"STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_01", "Meadow Oval"},
         {"STR_REP_SCREEN_SELECTTRACK_COMING_SOON", "Coming soon"},
+        {"STR_REP_SCREEN_SELECTCUP_NAME_01", "Acorn Cup"},
+        {"STR_REP_SCREEN_SELECTCUP_COMING_SOON", "Coming soon"},
+        {"STR_SCREEN_ENDLEVEL_GRANDPRIX_POINTS", "+#"},
+        {"STR_REP_TTSETTINGS_SOLORACE", "Solo"},
+        {"STR_REP_TTSETTINGS_RACEAGAINSTGHOST", "Ghost"},
+        {"STR_SCREEN_TIMETRIAL_RECORD_TIME", "#:%.&"},
+        {"STR_SCREEN_ENDLEVEL_TIMETRIAL_TIME", "#:%.&"},
+        {"STR_REP_COMMON_CHARACTER_YOU", "You"},
+        {"STR_REP_COMMON_CHARACTER_LOCK", "Locked"},
+        {"STR_REP_COMMON_CHARACTER_COMING_SOON", "Coming soon"},
+        {"STR_REP_COMMON_CHARACTER_GHOST", "Ghost"},
+        {"STR_SCREEN_ENDLEVEL_GRANDPRIX_TOTAL_POINTS", "# pts"},
         {"STR_REP_POPUP_CONFIRM_TITLE", "Leave the race?"},
         {"STR_POPUP_CONFIRM_INFO", "The race will stop."},
+        {"STR_REP_TUTORIAL_01", "Welcome! Steer with the buttons, fill the turbo with coins, and grab a box."},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
     const char* suffixes[] = {"st", "nd", "rd", "th", "th", "th"};
@@ -305,7 +544,9 @@ void AddScreens(SampleGame& sample) {
     content::Bundle& preload = sample.bundle(Pavo::AssetType::PRELOAD);
     preload.AddTemplate(Node("patternBase"));
     sample.initBundle().DependsOn(preload);
-    for (const char* pattern : {"patternWheel", "patternFlag", "patternClock"}) common.AddTemplate(Node(pattern));
+    for (const char* pattern : {"patternWheel", "patternFlag", "patternClock", "patternCup"}) {
+        common.AddTemplate(Node(pattern));
+    }
     AddLoader(sample.screens);
 
     sample.screens.UseClipFile("media_content");
@@ -315,6 +556,9 @@ void AddScreens(SampleGame& sample) {
     sample.screens.UseClipFile("media_elements");
     sample.Group("media_elements", common);
     AddTrackSelect(sample.screens);
+    AddCupSelect(sample.screens);
+    AddCharSelect(sample.screens);
+    AddTimeTrial(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);
 
@@ -323,6 +567,7 @@ void AddScreens(SampleGame& sample) {
     AddHud(sample.screens);
     AddMessages(sample.screens);
     AddPopups(sample.screens);
+    AddTutorial(sample.screens);
 }
 
 }  // namespace samples::kart

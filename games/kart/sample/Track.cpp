@@ -120,7 +120,7 @@ void AddScenery(Bundle& bundle, Scene& scene) {
 }
 
 /// Rows of coins across the road on both straights, as markers for the race to turn into coins.
-void AddCoins(Bundle& bundle, Scene& scene) {
+Node& AddCoins(Bundle& bundle, Scene& scene) {
     Model coin;
     coin.Add(Primitive::Cylinder, kYellow, {}, {0.9f, 0.08f, 0.9f}, {90, 0, 0});
     const std::string mesh = AddModel(bundle, "coin", coin);
@@ -139,6 +139,42 @@ void AddCoins(Bundle& bundle, Scene& scene) {
             marker.Add(Node("Coin").At(0, 0.9f, 0).With("MeshRenderer", {{"mesh", mesh}}).Layer(kTrackLayer));
         }
     }
+    return objects;
+}
+
+/// Power-up boxes across the road on both straights, and a boost pad in the middle of the far one.
+void AddBoxesAndPad(Bundle& bundle, Node& objects) {
+    Model box, pad;
+    box.Add(Primitive::Box, engine::Color::Hex(0x9B59B6), {}, {1.3f, 1.3f, 1.3f}, {0, 45, 0});
+    box.Add(Primitive::Box, kYellow, {}, {1.4f, 0.3f, 1.4f}, {0, 45, 0});
+    pad.Add(Primitive::Box, engine::Color::Hex(0x00C8FF), {}, {3, 0.12f, 3});
+    pad.Add(Primitive::Cone, kYellow, {0, 0.1f, 0.4f}, {1.6f, 0.1f, 1.2f}, {90, 0, 0});
+    const std::string boxMesh = AddModel(bundle, "powerupbox", box), padMesh = AddModel(bundle, "boostpad", pad);
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    for (const float at : {70.f, 300.f}) {
+        for (int lane = -1; lane <= 1; ++lane) {
+            Node& marker = objects.Add(fmt::format("Box{}{}", at, lane + 1));
+            marker.With("Zipwick.EditorStaticObject", {{"splinePos", at / lap},
+                                                       {"horizontal", 4.f * static_cast<float>(lane)},
+                                                       {"width", 1.4f},
+                                                       {"frontLength", 0.7f},
+                                                       {"backLength", 0.7f},
+                                                       {"type", 7}});
+            marker.Add(Node("Box").At(0, 1.1f, 0).With("MeshRenderer", {{"mesh", boxMesh}}).Layer(kTrackLayer));
+        }
+    }
+    // The tutorial race ends here, half a lap after its start.
+    objects.Add("TutorialZone")
+        .With("Zipwick.EditorStaticObject", {{"splinePos", 330 / lap},
+                                             {"width", 14},
+                                             {"frontLength", 2},
+                                             {"backLength", 2},
+                                             {"type", 17},
+                                             {"mode", 4}});
+    Node& marker = objects.Add("BoostPad");
+    marker.With("Zipwick.EditorBoostPad",
+                {{"splinePos", 197 / lap}, {"width", 3}, {"frontLength", 1.5f}, {"backLength", 1.5f}, {"type", 2}});
+    marker.Add(Node("Pad").At(0, 0.1f, 0).With("MeshRenderer", {{"mesh", padMesh}}).Layer(kTrackLayer));
 }
 
 void AddCameras(Scene& scene) {
@@ -189,6 +225,18 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
 }
 
 /// A racer's kart, as the template `name`.
+/// The record's kart in a time trial: a pale see-through body.
+Node GhostModel(Bundle& bundle, const Racer& racer) {
+    const std::string name = "prefab_" + std::string(racer.id) + "_Ghost";
+    const engine::Color pale{0.49f, 0.95f, 0.91f, 0.45f};
+    Model body;
+    body.Add(Primitive::Box, pale, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
+        .Add(Primitive::Sphere, pale, {0, 1.25f, -0.3f}, {0.7f, 0.7f, 0.7f});
+    Node ghost(name);
+    ghost.Add(ModelNode(bundle, name + "_body", body)).Layer(kTrackLayer);
+    return ghost;
+}
+
 Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
     Model body;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
@@ -227,6 +275,7 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id)));  // the outro's copy
+        race.AddTemplate(GhostModel(race, racer));
     }
 }
 
@@ -236,7 +285,7 @@ void AddTrack(Game& game, Bundle& raceCommon) {
     Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
     AddWaypoints(scene);
     AddScenery(bundle, scene);
-    AddCoins(bundle, scene);
+    AddBoxesAndPad(bundle, AddCoins(bundle, scene));
     scene.Add("FxContainer");
     scene.Add("SfxContainer");
     AddCameras(scene);

@@ -15,7 +15,10 @@
 #include "games/kart/race/data/VersionManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Global.h"
+#include "games/kart/screens/GuiCharSelect.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiMainMenu.h"
@@ -118,14 +121,25 @@ void GuiManager::GotoScreen(const std::string& id) {
             m_currentScreen = GroupLoader(id, "media_content");
         }
     } else if (id == SC_SEL_MODE) {
+        if (!m_saveMan->TutorialSeen()) return StartTutorial();
         m_currentScreen = MakeScreen<GuiSelectMode>();
     } else if (id == SC_SEL_CHAR) {
-        // There is no character select yet: the saved racer races, and the way goes on as its buttons lead.
-        const bool back = previous == SC_SEL_TRACK || previous == SC_SEL_CUP;
-        return GotoScreen(back ? SC_SEL_MODE : SC_SEL_TRACK);
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiCharSelect>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_UPGRADES) {
+        // There is no upgrades screen yet: the way goes on to where its Next leads (the mode select after the
+        // tutorial).
+        const RaceMode mode = Global::Race().gameMode;
+        return GotoScreen(mode == RaceMode::Cup ? SC_SEL_CUP : mode == RaceMode::Tutorial ? SC_SEL_MODE : SC_SEL_TRACK);
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_TIME_TRIAL) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiTimeTrial>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_SEL_CUP) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiCupSelect>() : GroupLoader(id, "media_elements");
     } else if (id == SC_SEL_TRACK) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiTrackSelect>() : GroupLoader(id, "media_elements");
@@ -135,6 +149,14 @@ void GuiManager::GotoScreen(const std::string& id) {
         SApplication::Error("GuiManager::GotoScreen() - Screen not found: '" + id + "'.");
     }
     if (m_currentScreen) m_currentScreen->SetParent(container());
+}
+
+// A child who has not seen the tutorial races it before the mode select opens.
+void GuiManager::StartTutorial() {
+    auto& race = Global::Race();
+    race.gameMode = RaceMode::Tutorial;
+    race.track = Settings::data().GetTrackIds().at(0);
+    GotoScreen(SC_GAME);
 }
 
 void GuiManager::ChooseMainMenuClip() {

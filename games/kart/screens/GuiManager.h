@@ -66,6 +66,7 @@ public:
 private:
     void GotoGame();
     void ChooseMainMenuClip();
+    void StartTutorial();
     void StartUp();
 
     engine::Owned<SaveManager> m_saveMan;

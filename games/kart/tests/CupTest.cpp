@@ -4,6 +4,8 @@
 
 #include "frameworks/pavo/Profile.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/screens/GuiCharSelect.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/tests/KartConfig.h"
 #include "platform/core/Random.h"
 
@@ -94,6 +96,40 @@ TEST_F(Cup, ReshufflesOnlyTheOpponents) {
     EXPECT_EQ(seen.size(), 12u);
     EXPECT_TRUE(seen.contains({"P", "B", "A", "D", "E", "C"}));  // 1 and 2 swapped, 3 moved to the end
     EXPECT_TRUE(seen.contains({"P", "A", "B", "E", "C", "D"}));  // 5 moved before 3
+}
+
+}  // namespace
+}  // namespace Zipwick
+
+namespace Zipwick {
+namespace {
+
+TEST(CupScreens, StepTheShorterWayRoundToATappedCup) {
+    const struct {
+        int tapped, current, count, step;
+    } cases[] = {{4, 0, 5, -1}, {2, 0, 4, -1}, {1, 0, 5, 1}, {0, 3, 5, 1}, {1, 3, 5, -1}};
+    for (auto [tapped, current, count, step] : cases) {
+        EXPECT_EQ(GuiCupSelect::StepTowards(tapped, current, count), step) << tapped << " from " << current;
+    }
+}
+
+TEST(CupScreens, GiveStarsToTheFirstThreePlaces) {
+    const int stars[] = {3, 2, 1, 0, 0, 0};
+    for (int place = 0; place < 6; ++place) EXPECT_EQ(GuiEndCup::StarsFor(place), stars[place]) << place;
+}
+
+}  // namespace
+}  // namespace Zipwick
+
+namespace Zipwick {
+namespace {
+
+TEST(StatBars, FillFromFrame15ToFrame100) {
+    const struct {
+        float value;
+        int frame;
+    } cases[] = {{2, 15}, {1, 15}, {10, 100}, {6, 57}, {12, 121}};
+    for (auto [value, frame] : cases) EXPECT_EQ(GuiStatBar::FrameFor(value, 2, 10), frame) << value;
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ using engine::Vec3;
 class ChaseCamera : public ::testing::Test {
 protected:
     ChaseCamera() {
-        kart =
-            engine::MakeOwned<Vehicle>(*race.track, race.common->VehicleCommon(), engine::SceneObject::Create("Kart"),
-                                       input, *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+        kart = engine::MakeOwned<Vehicle>(*race.track, *race.common, engine::SceneObject::Create("Kart"), input,
+                                          *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
         kart->Init();
         kart->RefreshVisuals(0);
         engine::SceneObject& object = engine::SceneObject::Create("VehicleCamera");
@@ -39,8 +38,8 @@ TEST_F(ChaseCamera, StandsBehindAndAboveItsKart) {
 
     // Another kart's height step is not the camera's.
     engine::Owned<Vehicle> other =
-        engine::MakeOwned<Vehicle>(*race.track, race.common->VehicleCommon(), engine::SceneObject::Create("Other"),
-                                   input, *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+        engine::MakeOwned<Vehicle>(*race.track, *race.common, engine::SceneObject::Create("Other"), input,
+                                   *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
     camera->AdjustHeight(*other, 3);
     race.test.Step(1);
     const Vec3 after = camera->transform().position();

@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "games/kart/Register.h"
+#include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/MessagePopups.h"
+#include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
@@ -28,12 +36,14 @@ engine::Ref<engine::SceneObject> Below(engine::SceneObject& root, std::string_vi
     return nullptr;
 }
 
-/// Drives the child's kart by the steering buttons only: the inner one is held while a bend pushes outwards.
-void DriveToTheFinish(rig::Rig& rig) {
+/// Drives the child's kart by the steering buttons only, until `done` or the finish: the inner one is held while a
+/// bend pushes outwards. `done` is asked once a frame.
+template <class Done>
+void DriveUntil(rig::Rig& rig, Done done) {
     bool holding = false;
     for (int frame = 0; frame < 60 * 120; ++frame) {
         const auto race = RailsGame::instance();
-        if (!race || race->RaceOver()) break;
+        if (!race || race->RaceOver() || done(*race)) break;
         const auto player = race->Player();
         const bool bend = race->RaceStarted() && player && player->SignedCurvePushSpeed() != 0;
         if (bend != holding) {
@@ -44,6 +54,13 @@ void DriveToTheFinish(rig::Rig& rig) {
         rig.Step(1);
     }
     if (holding) rig.Release();
+}
+
+/// Whether a computer's kart has a car effect of one of these ids now.
+bool AComputerHas(const RailsGame& race, std::initializer_list<std::string_view> ids) {
+    return std::ranges::any_of(race.Vehicles(), [&](const engine::Owned<Vehicle>& kart) {
+        return !kart->isPlayer && std::ranges::any_of(ids, [&](auto id) { return kart->Effects().HasEffect(id); });
+    });
 }
 
 class KartPlay : public testing::Test {
@@ -57,20 +74,49 @@ protected:
         rig.RunUntilShown("mcGuiBtnPause", 30);
     }
 
-    void ToTheTracks() {
+    /// From the first screen, through the tutorial, to the mode select.
+    void ToTheModes() {
         rig.Launch("kart");
         rig.RunUntilShown("mcGuiBtnPlay");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-menu");
         rig.Tap("mcGuiBtnPlay");
-        rig.RunUntilShown("mcGuiBtnRace");
+        PassTheTutorial();  // on the first visit of the mode select
+        rig.RunUntilShown("mcGuiBtnFreeRace");
         rig.RunFor(kAtRest);
-        rig.Screenshot("kart-modes");
-        rig.Tap("mcGuiBtnRace");
+    }
+
+    /// On the mode select, to the difficulty of the mode whose button that is.
+    void ChooseMode(const std::string& mode) {
+        rig.Tap(Below(rig.Find(mode), "mcGuiBtnRace"));
         rig.RunUntilShown("mcGuiBtnNormal");
+    }
+
+    /// On the character select, the saved racer.
+    void PickTheRacer() {
+        rig.RunUntilShown("mcGuiBarSpeed", 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-characters");
+        const std::string name = rig.TextOf("mcGuiTxtCharacterName");
+        rig.Tap("mcGuiButtonScrollR");
+        rig.Step(2);
+        rig.Screenshot("kart-characters-next");
+        EXPECT_NE(rig.TextOf("mcGuiTxtCharacterName"), name);
+        rig.Tap("mcGuiButtonScrollL");
+        rig.Step(2);
+        EXPECT_EQ(rig.TextOf("mcGuiTxtCharacterName"), name);
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilHidden("mcGuiBarSpeed", 30);
+    }
+
+    void ToTheTracks() {
+        ToTheModes();
+        rig.Screenshot("kart-modes");
+        ChooseMode("mcGuiBtnFreeRace");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-difficulty");
         rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+        PickTheRacer();
         rig.RunUntilShown("mcWhatsNew");  // on the first visit only
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-news");
@@ -78,6 +124,52 @@ protected:
         rig.RunUntilHidden("mcWhatsNew");
         rig.RunFor(kAtRest);
         rig.Screenshot("kart-tracks");
+    }
+
+    /// Plays the tutorial race by touches as its prompts ask, and keeps the kart near the middle of the road
+    /// between them, where the coins and the boxes lie.
+    void PassTheTutorial() {
+        rig.RunUntilShown("mcGuiBtnSkip", 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot("kart-tutorial");
+        rig.Tap("mcGuiBtnSkip");
+        std::string holding;
+        bool tappedTurbo = false, tappedPowerup = false;
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            const auto race = RailsGame::instance();
+            if (!race || !race->Tutorial() || !race->Tutorial()->Phase()) break;
+            using State = TutorialPhase::State;
+            const State state = race->Tutorial()->Phase()->CurrentState();
+            const float h = race->Player()->horizontal, push = race->Player()->SignedCurvePushSpeed();
+            std::string want;
+            if (state == State::SteerRight) want = "mcUIStickDirectionalR";
+            if (state == State::SteerLeft) want = "mcUIStickDirectionalL";
+            if (state != State::SteerRight && state != State::SteerLeft) {
+                if (h > 0.8f || push > 0) want = "mcUIStickDirectionalL";
+                if (h < -0.8f || push < 0) want = "mcUIStickDirectionalR";
+            }
+            if (want != holding) {
+                if (!holding.empty()) rig.Release();
+                if (!want.empty()) rig.Press(want);
+                holding = want;
+            }
+            if (state == State::Boost && !std::exchange(tappedTurbo, true)) {
+                rig.Screenshot("kart-tutorial-turbo");
+                if (!holding.empty()) rig.Release();
+                holding.clear();
+                rig.Tap("mcGuiBtnAction");
+            }
+            if (state == State::Powerup && !std::exchange(tappedPowerup, true)) {
+                if (!holding.empty()) rig.Release();
+                holding.clear();
+                rig.Tap("mcGuiBtnPowerup");
+            }
+            rig.Step(1);
+        }
+        if (!holding.empty()) rig.Release();
+        EXPECT_TRUE(tappedTurbo);
+        EXPECT_TRUE(tappedPowerup);
+        EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     }
 
     rig::Rig rig;
@@ -91,7 +183,15 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Screenshot("kart-race");
     ASSERT_EQ(RailsGame::instance()->Vehicles().size(), 6u);
 
-    DriveToTheFinish(rig);
+    // The computers fire their turbos, and use what the boxes give them.
+    bool turbos = false, powerups = false;
+    DriveUntil(rig, [&](const RailsGame& race) {
+        turbos = turbos || AComputerHas(race, {"TurboBoost"});
+        powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti", "Keytar"});
+        return false;
+    });
+    EXPECT_TRUE(turbos);
+    EXPECT_TRUE(powerups);
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
@@ -113,7 +213,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-options");
     rig.Tap("mcGuiBtnMainmenu");
-    rig.RunUntilShown("mcGuiBtnRace", 30);
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
     rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnBack");
     rig.RunUntilShown("mcGuiBtnPlay");
@@ -128,11 +228,165 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
 }
 
+// The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
+// player's final place.
+TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
+    ToTheModes();
+    ChooseMode("mcGuiBtnGrandPrix");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiCup02");
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-cups");
+    rig.Tap("mcGuiBtnNext");
+    for (int race = 0; race < 2; ++race) {
+        rig.RunUntilShown("mcGuiBtnPause", 30);
+        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+        DriveUntil(rig, [](const RailsGame&) { return false; });
+        rig.RunUntilShown("mcGuiTextPointsTotal", 30);
+        rig.RunFor(6);  // the points count up; after the second race the rows move to the new standings
+        rig.Screenshot(race == 0 ? "kart-cup-race1" : "kart-cup-race2");
+        const std::shared_ptr<CupManager> cup = Global::Race().cupMan;
+        ASSERT_TRUE(cup);
+        int points = 0;
+        for (const CupManager::CupRacer& racer : cup->Standings()) points += racer.points;
+        EXPECT_EQ(points, (race + 1) * (100 + 80 + 70 + 60 + 50 + 40));
+        if (race == 1) {
+            const auto standings = cup->Standings();
+            const auto mine = std::ranges::find(standings, cup->PlayerId(), &CupManager::CupRacer::racerId);
+            const int expected = GuiEndCup::StarsFor(static_cast<int>(mine - standings.begin()));
+            EXPECT_EQ(SaveManager::instance()->GetCupStars(cup->cupId, Global::Race().difficulty), expected);
+        }
+        rig.Tap("mcGuiBtnNext");
+    }
+    rig.RunUntilShown("mcGuiTextMessage", 30);
+    EXPECT_EQ(rig.TextOf("mcGuiTextMessage"), "Acorn Cup");
+    EXPECT_FALSE(Global::Race().cupMan);
+    // The trophies come first, each until a touch closes it.
+    for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
+        if (rig.IsShown("mcGuiAchievements")) {
+            rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+            rig.Tap("mcGuiAchievements");
+        }
+        rig.Step(1);
+    }
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-cup-end");
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnFreeRace", 30);
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_GrandPrix"));
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Cup_Acorn"));
+}
+
+// A solo run beats the track's par record and is kept with its ghost; the next run races that ghost.
+TEST_F(KartPlay, RacesTheClockThenItsGhost) {
+    ToTheModes();
+    for (const char* race : {"mcGuiBtnSoloRace", "mcGuiBtnRaceGhost"}) {
+        rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+        PickTheRacer();
+        rig.RunUntilShown("mcGuiBtnNext", 30);  // the track select
+        rig.RunFor(kAtRest);
+        if (rig.IsShown("mcWhatsNew")) {
+            rig.Tap("mcWhatsNew");
+            rig.RunUntilHidden("mcWhatsNew");
+            rig.RunFor(kAtRest);
+        }
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown(race, 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot(std::string("kart-timetrial-") + race);
+        rig.Tap(Below(rig.Find(race), "mcGuiBtnRace"));
+        rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); }, 30);
+        const engine::Ref<TimeTrialManager> trial = RailsGame::instance()->TimeTrial();
+        ASSERT_TRUE(trial);
+        EXPECT_EQ(RailsGame::instance()->Vehicles().size(), 1u);
+        EXPECT_EQ(static_cast<bool>(trial->Ghost()), std::string(race) == "mcGuiBtnRaceGhost");
+        rig.RunFor(3);
+        rig.Screenshot(std::string("kart-timetrial-race-") + race);
+        DriveUntil(rig, [](const RailsGame&) { return false; });
+        rig.RunUntilShown("mcGuiTextFullTimeP1", 30);
+        rig.RunFor(kAtRest);
+        rig.Screenshot(std::string("kart-timetrial-end-") + race);
+        const GhostData* record = SaveManager::instance()->GetGhostData(Global::Race().track);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->HasFrames());
+        EXPECT_EQ(record->lapTimes.size(), 3u);
+        EXPECT_FALSE(record->postedOnline);  // no leaderboard address: nothing is sent
+        for (int frame = 0; frame < 60 * 30 && !rig.IsShown("mcGuiBtnNext"); ++frame) {
+            if (rig.IsShown("mcGuiAchievements")) {
+                rig.RunFor(GuiPopupTrophy::kTouchAfterMs / 1000);
+                rig.Tap("mcGuiAchievements");
+            }
+            rig.Step(1);
+        }
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilShown("mcGuiBtnMainmenu");
+        rig.RunFor(kAtRest);
+        rig.Tap("mcGuiBtnMainmenu");
+        rig.RunUntilShown("mcGuiBtnTimeTrial", 30);
+        rig.RunFor(kAtRest);
+    }
+    EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
+}
+
+TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
+    ToTheRace();
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
+    const engine::Ref<Vehicle> player = RailsGame::instance()->Player();
+    ASSERT_TRUE(player->IsTurboFull());
+    EXPECT_EQ(RailsGame::instance()->Hud()->TurboButton()->FillFrame(), 6);  // five sections, all full
+    rig.Tap("mcGuiBtnAction");
+    rig.Step(2);
+    EXPECT_TRUE(player->Effects().HasEffect("TurboBoost"));
+    EXPECT_EQ(player->Turbo().GetCurrCharge(), 0);
+    EXPECT_EQ(RailsGame::instance()->Hud()->TurboButton()->FillFrame(), 1);
+    EXPECT_GT(player->GetMaxSpeed(), player->maxSpeed);
+    rig.Screenshot("kart-turbo");
+
+    // The boxes lie across both straights.
+    DriveUntil(rig, [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
+    const Powerup held = player->Powerups().CurrentPowerup();
+    ASSERT_NE(held, Powerup::None);
+    rig.Step(1);
+    rig.Screenshot("kart-powerup");
+    rig.Tap("mcGuiBtnPowerup");
+    rig.RunFor(0.3f);
+    EXPECT_EQ(player->Powerups().CurrentPowerup(), Powerup::None);
+    EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+}
+
+// The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins
+// in the middle of the road fill, and the end waits for the zone.
+TEST_F(KartPlay, TheTutorialMovesOnWithoutTheChildsControls) {
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");
+    rig.RunUntilShown("mcGuiBtnSkip", 30);
+    EXPECT_TRUE(RailsGame::instance()->Paused());
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnSkip");
+    rig.RunUntil([] {
+        const auto race = RailsGame::instance();
+        return race && race->Tutorial()->Phase()->CurrentState() == TutorialPhase::State::SteerRight;
+    });
+    rig.RunFor(4.9f);  // the right prompt gives up after 5 s
+    EXPECT_EQ(RailsGame::instance()->Tutorial()->Phase()->CurrentState(), TutorialPhase::State::SteerRight);
+    rig.RunFor(0.2f);
+    EXPECT_EQ(RailsGame::instance()->Tutorial()->Phase()->CurrentState(), TutorialPhase::State::Wait);
+    rig.RunUntilShown("mcGuiBtnFreeRace", 90);
+    EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
+    EXPECT_THAT(rig.host.events, testing::Not(Contains("ZPW_Track_Oval")));  // a tutorial race sends no track
+}
+
 TEST_F(KartPlay, StartsAgainFromTheSettings) {
     rig.Launch("kart");
     rig.RunUntilShown("mcGuiBtnPlay");
     rig.RunFor(kAtRest);
     rig.Tap("mcGuiBtnPlay");
+    PassTheTutorial();
     rig.RunUntilShown("mcGuiBtnSettings");
     rig.RunFor(kAtRest);
     SaveManager::instance()->SetCoins(99);
@@ -177,10 +431,13 @@ TEST_F(KartPlay, PausesAndGoesOnByTouch) {
 TEST_F(KartPlay, GoesBackToTheMenuWhenATracksBundleCannotBeFetched) {
     rig.log.AllowError("zpw_gameplay_track_oval_scene");
     rig.server.Break("zpw_gameplay_track_oval_scene", rig::Fault::NotFound);
-    ToTheTracks();
-    rig.Tap("mcGuiBtnNext");
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnPlay");  // the tutorial race, on the track that cannot be fetched
+    const char* failure = "The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded";
+    rig.RunUntil([&] { return rig.log.Has(failure); }, 60);
     rig.RunUntilShown("mcGuiBtnPlay", 60);
-    EXPECT_TRUE(rig.log.Has("The bundle \"zpw_gameplay_track_oval_scene\" could not be loaded"));
     EXPECT_FALSE(engine::SceneObject::Find("Waypoints"));
 }
 
@@ -196,7 +453,7 @@ TEST_P(KartHud, LiesAlongTheScreensEdges) {
     rig.RunFor(kAtRest);
     rig.Screenshot("kart-hud");
     const std::vector<std::string> corners{"mcGuiBasePlace", "mcGuiBtnPause", "mcUIStickDirectionalL",
-                                           "mcUIStickDirectionalR"};
+                                           "mcUIStickDirectionalR", "mcGuiBtnAction"};
     rig::ExpectWholeAndApart(rig, corners);
     const float height = engine::Screen::Size().y, nearEdge = height * 0.1f;
     for (const std::string& name : corners) {

@@ -42,7 +42,7 @@ protected:
             engine::SceneObject& objects = engine::SceneObject::Create("TrackObjects");
             AddMarker(objects.AddChild("Group"), "Coin", Marker::Type::Coin, Marker::AllModes).AddChild("Shine");
             AddMarker(objects, "TimedCoin", Marker::Type::Coin, Marker::TimeTrial);
-            AddMarker(objects, "Pad", Marker::Type::BoostPad, Marker::AllModes);
+            AddMarker(objects, "Wall", Marker::Type::Wall, Marker::AllModes);
         });
     }
     static engine::SceneObject& AddMarker(engine::SceneObject& parent, std::string name, Marker::Type type, int mode) {
@@ -74,8 +74,8 @@ TEST_F(Coins, AreBuiltFromTheMarkersOfTheRace) {
 
     race->test.Step(1);
     EXPECT_FALSE(engine::SceneObject::Find("TrackObjects/TimedCoin"));  // another mode's marker goes with its object
-    EXPECT_TRUE(engine::SceneObject::Find("TrackObjects/Pad"));         // a marker of a kind not built keeps its object
-    EXPECT_FALSE(engine::SceneObject::Find("TrackObjects/Pad")->GetComponent<Marker>());
+    EXPECT_TRUE(engine::SceneObject::Find("TrackObjects/Wall"));        // a marker of a kind not built keeps its object
+    EXPECT_FALSE(engine::SceneObject::Find("TrackObjects/Wall")->GetComponent<Marker>());
     EXPECT_FALSE(engine::SceneObject::Find("TrackObjects/Group/Coin")->GetComponent<Marker>());
 }
 
@@ -83,8 +83,8 @@ TEST_F(Coins, AreTakenOnceAndComeBack) {
     Track& track = *race->track;
     AIInput input;
     const DataVehicle& data = *race->common->GetDataVehicle("bofflin");
-    engine::Owned<Vehicle> kart = engine::MakeOwned<Vehicle>(
-        track, race->common->VehicleCommon(), engine::SceneObject::Create("Kart"), input, data, false, UpgradeData{});
+    engine::Owned<Vehicle> kart = engine::MakeOwned<Vehicle>(track, *race->common, engine::SceneObject::Create("Kart"),
+                                                             input, data, false, UpgradeData{});
     kart->Init();
     const float at = 0.1f * track.TotalLapDistance();
     auto& coin = dynamic_cast<Pickable&>(track.GetStatic(0));

@@ -17,8 +17,8 @@ protected:
     Vehicle& Make(bool player = false) {
         const DataVehicle& data = *race.common->GetDataVehicle("bofflin");
         engine::SceneObject& model = engine::SceneObject::Create("Kart");
-        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, race.common->VehicleCommon(), model, input, data,
-                                                   player, UpgradeData{}));
+        karts.push_back(
+            engine::MakeOwned<Vehicle>(*race.track, *race.common, model, input, data, player, UpgradeData{}));
         karts.back()->Init();
         return *karts.back();
     }

@@ -76,6 +76,27 @@ TEST_F(UiLayout, AColumnGivesWrappedTextTheHeightItNeeds) {
     EXPECT_EQ(Find("Story").rect().size(), (Vec2{200, text.extent().height}));
 }
 
+TEST_F(UiLayout, AColumnNeverGivesAChildLessThanItsMinimum) {
+    const struct {
+        float preferred, minimum, wanted;
+    } cases[] = {{40, 90, 90}, {120, 90, 120}, {-1, 70, 70}, {40, -1, 40}};
+    for (const auto& [preferred, minimum, wanted] : cases) {
+        content::Scene built;
+        content::Node& column = built.Add(ui::Canvas()).Add("Column").Size(200, 600);
+        column.With("VerticalLayoutGroup", {{"childControlHeight", true}});
+        column.Add(ui::Box("Spacer", 100, 1, kRed)
+                       .With("LayoutElement", {{"preferredHeight", preferred}, {"minHeight", minimum}}));
+        column.Add(ui::Box("Below", 100, 30, kRed).With("LayoutElement", {{"preferredHeight", 30}}));
+        const auto roots = Load(built.ToJson());
+        Step();
+
+        EXPECT_NEAR(Where("Column/Spacer").height, wanted, 0.01) << preferred << " at least " << minimum;
+        EXPECT_NEAR(Where("Column/Below").yMax(), Where("Column/Spacer").y, 0.01)
+            << preferred << " at least " << minimum;
+        for (const Ref<SceneObject>& root : roots) DestroyNow(root);
+    }
+}
+
 TEST_F(UiLayout, ARowThatControlsWidthsSharesSpareRoomEquallyAndAShortageInProportion) {
     const struct {
         float first, second, spacing;

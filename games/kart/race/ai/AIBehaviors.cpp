@@ -35,6 +35,14 @@ float NarrowingFor(float spare) {
     return 0.15f;
 }
 
+constexpr engine::Color kBoxColor{1, 0, 1, 1};
+constexpr float kBoxHeight = 1;
+
+bool IsBox(const Interactable& object) {
+    const auto* pickable = dynamic_cast<const Pickable*>(&object);
+    return pickable && pickable->active && pickable->PickableType() == Pickable::Type::Powerup;
+}
+
 bool IsVisibleCoin(const Interactable& object) {
     const auto* pickable = dynamic_cast<const Pickable*>(&object);
     return pickable && pickable->AiVisible();
@@ -137,6 +145,22 @@ bool BehaviorCoin::OnUpdate(float, const std::vector<engine::Ref<Interactable>>&
         if (!object || !IsVisibleCoin(*object)) continue;
         if (kart.LapDist().MinSignedDistance(object->LapFront()) <= -kart.backLength) continue;  // behind
         driver.Brain().AddInterest(this, *object, weight, true, true, ID_COIN, kCoinColor, kCoinHeight);
+        added = true;
+    }
+    return !added;
+}
+
+bool BehaviorPuBox::IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) {
+    return std::ranges::any_of(seen, [](const engine::Ref<Interactable>& o) { return o && IsBox(*o); });
+}
+
+bool BehaviorPuBox::OnUpdate(float, const std::vector<engine::Ref<Interactable>>& seen) {
+    const Vehicle& kart = driver.Kart();
+    bool added = false;
+    for (const engine::Ref<Interactable>& object : seen) {
+        if (!object || !IsBox(*object)) continue;
+        if (kart.LapDist().MinSignedDistance(object->LapFront()) <= -kart.backLength) continue;  // behind
+        driver.Brain().AddInterest(this, *object, weight, true, true, ID_PUBOX, kBoxColor, kBoxHeight);
         added = true;
     }
     return !added;

@@ -101,4 +101,17 @@ private:
     bool withFullTurbo;  ///< Goes for coins even with a full meter.
 };
 
+/// The power-up boxes ahead that the driver sees.
+class BehaviorPuBox final : public AIBehaviorContinuous {
+public:
+    BehaviorPuBox(AIInstance& driver, float weight) : AIBehaviorContinuous(driver), weight(weight) {}
+
+private:
+    bool IsReadyToStart(const std::vector<engine::Ref<Interactable>>& seen) override;
+    void OnStart(const std::vector<engine::Ref<Interactable>>&) override {}
+    bool OnUpdate(float elapsed, const std::vector<engine::Ref<Interactable>>& seen) override;
+
+    float weight;
+};
+
 }  // namespace Zipwick

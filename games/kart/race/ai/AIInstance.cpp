@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/kart/race/ai/AIActionBehaviors.h"
 #include "games/kart/race/ai/AIBehaviors.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
@@ -52,6 +53,20 @@ void AIInstance::CreateBehaviors() {
         availableBehaviors.push_back(
             std::make_unique<BehaviorCoin>(*this, personality.coin, personality.withFullTurbo));
     }
+    if (personality.puBox > 0) availableBehaviors.push_back(std::make_unique<BehaviorPuBox>(*this, personality.puBox));
+    if (skill.airtrickChance > 0) {
+        availableBehaviors.push_back(std::make_unique<BehaviorAirtrick>(*this, skill.airtrickChance));
+    }
+    availableBehaviors.push_back(
+        std::make_unique<BehaviorMindlessTurbo>(*this, skill.mindlessTurboMinDelay, skill.mindlessTurboMaxDelay));
+    availableBehaviors.push_back(std::make_unique<BehaviorPuShootAhead>(*this, skill.puReactionTime));
+    availableBehaviors.push_back(std::make_unique<BehaviorPuNear>(*this, skill.puReactionTime));
+    if (skill.puDropType > 0) {
+        availableBehaviors.push_back(std::make_unique<BehaviorPuDropBehind>(*this, skill.puReactionTime));
+    }
+    availableBehaviors.push_back(std::make_unique<BehaviorPuMindless>(*this, skill.mindlessPuMinDelay,
+                                                                      skill.mindlessPuMaxDelay, skill.puDropType == 0));
+    availableBehaviors.push_back(std::make_unique<BehaviorPuMax>(*this, skill.maxPuTime));
 }
 
 void AIInstance::ActivateTurbo() { inputHandler.turboInput = true; }

@@ -11,6 +11,7 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -171,7 +172,13 @@ void OutroManager::Update(float deltaTime) {
     for (const engine::Owned<FakeVehicle>& copy : fakeVehicles) copy->Update(deltaTime);
     if (phase != State::Cutscene || IsPlaying()) return;
     phase = State::EndLevel;
-    if (const auto screen = GuiGame::instance()) screen->AddPopup(Pavo::MakeScreen<GuiEndLevel>());
+    if (const auto screen = GuiGame::instance()) {
+        if (Global::Race().gameMode == RaceMode::Time) {
+            screen->AddPopup(Pavo::MakeScreen<GuiEndLevelTT>());
+        } else {
+            screen->AddPopup(Pavo::MakeScreen<GuiEndLevel>());
+        }
+    }
     EnableGameCamera(true);
 }
 

@@ -53,7 +53,8 @@ struct Global {
     static void OnAnalyticsEvent(std::string_view mode, std::string_view property);
 
     // The generic sounds; each id is its own name. Those of tracks, power-ups and pets follow their content.
-    static constexpr std::string_view MUS_MAIN_MENU = "MUS_MAIN_MENU", MUS_WIN = "MUS_WIN", MUS_LOSE = "MUS_LOSE";
+    static constexpr std::string_view MUS_MAIN_MENU = "MUS_MAIN_MENU", MUS_WIN = "MUS_WIN", MUS_LOSE = "MUS_LOSE",
+                                      MUS_QBTL_PODIUM = "MUS_QBTL_PODIUM";
     static constexpr std::string_view SND_UI_CLICK = "SND_UI_CLICK", SND_UI_PLAY = "SND_UI_PLAY",
                                       SND_UI_BACK = "SND_UI_BACK", SND_ROLL_CLICK = "SND_ROLL_CLICK",
                                       SND_GEM_UPGRADE = "SND_GEM_UPGRADE", SND_COUNT = "SND_COUNT", SND_GO = "SND_GO",
@@ -72,6 +73,7 @@ struct Global {
                                       SND_KART_WATER_EMERGE = "SND_KART_WATER_EMERGE",
                                       SND_UNDER_WATER = "SND_UNDER_WATER", SND_JUMP_ACTION = "SND_JUMP_ACTION",
                                       SND_SUPERCHARGE = "SND_SUPERCHARGE";
+    static constexpr std::string_view SND_ORANGETOKEN = "SND_ORANGETOKEN";
     static constexpr std::string_view SND_POWER_UP = "SND_POWER_UP", SND_POWER_UP_ALARM = "SND_POWER_UP_ALARM",
                                       SND_SPEED_BOOSTER = "SND_SPEED_BOOSTER", SND_CONVEYOR = "SND_CONVEYOR",
                                       SND_CURRENT = "SND_CURRENT", SND_SPRING_PUSHER = "SND_SPRING_PUSHER",

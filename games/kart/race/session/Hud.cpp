@@ -8,13 +8,20 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
+#include "frameworks/pavo/util/Common.h"
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiPopupPause.h"
+#include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -39,9 +46,11 @@ Hud::Hud(RailsGame& race) : SScreen("mcGuiHud"), race(race), lapDist(race.Track(
 void Hud::OnCreate() {
     BecomeInstance();
     m_powerupIcon = GetControl<GuiClip>("mcGuiPowerups");
-    if (m_powerupIcon) m_powerupIcon->GotoAndStop(1);
-    SetControlVisible("mcGuiBtnPowerup", false);
-    SetControlVisible("mcGuiPowerups", false);
+    if (m_powerupIcon) {
+        m_powerupIcon->GotoAndStop(1);
+        m_powerupIcon->SetInteractive(false);  // The button below it takes the touches.
+    }
+    m_btnPowerup = GetControl("mcGuiBtnPowerup");
     m_mapFill = GetControl<GuiClip>("mcGuiRacebarFill");
     if (m_mapFill) m_mapFill->GotoAndStop(kFullFill);
     m_barFlags = GetControls<GuiClip>("mcGuiRacebarFlag\\d*$", true);
@@ -65,12 +74,41 @@ void Hud::OnCreate() {
             button->OnPointerFinishPress = {this, &Hud::OnSteerRelease};
         }
     }
+    CreateTurboButton();
+    ShowTimeTrialLook();
     ShowTimeRecord(false);
     OnLapComplete(0, false);
     SetCoins(0);
+    SetTurbo(1, true);
+}
+
+// A time trial shows the ghost's racer, tinted, as the second icon; alone, it shows no place.
+void Hud::ShowTimeTrialLook() {
+    const engine::Ref<TimeTrialManager> trial = race.TimeTrial();
+    if (!trial) return;
+    if (Global::Race().ttMode == TimeTrialMode::Solo) {
+        for (const char* place : {"mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS", "mcGuiTxtPlaceNumber1",
+                                  "mcGuiTxtPlaceNumber11", "mcGuiBasePlace"}) {
+            SetControlVisible(place, false);
+        }
+    }
+    const DataVehicle* ghost = trial->GetGhostData();
+    if (!ghost || !m_mapIcons[1]) return;
+    m_mapIcons[1]->GotoAndStop(ghost->guiId);
+    if (const auto picture = m_mapIcons[1]->clip()) picture->SetTint(0.49f, 0.95f, 0.91f, 1);
+}
+
+void Hud::CreateTurboButton() {
+    const int sections = static_cast<int>(race.Config().VehicleCommon().turboCoinsRequired);
+    btnTurbo = MakeScreen<GuiTurboButton>(sections, "mcGuiButtonAction1", "mcGuiBtnTurbo",
+                                          GuiTurboButton::BtnAction{this, &Hud::OnTurboButton});
+    btnTurbo->PlaceIn(*this);
+    if (const engine::Ref<GuiControl> glow = btnTurbo->GetControl("mcGuiEffect")) glow->SetInteractive(false);
 }
 
 void Hud::Free() {
+    if (btnTurbo) btnTurbo->Free();
+    if (m_gemAnimation) m_gemAnimation->Free();
     actMan.Free();
     ClearInstance();
     SScreen::Free();
@@ -83,17 +121,49 @@ engine::Ref<Vehicle> Hud::Followed() const {
 
 void Hud::Update(float dt) {
     SScreen::Update(dt);
+    if (btnTurbo) btnTurbo->Update(dt);
     actMan.Update(dt / 1000);
     if (const engine::Ref<Vehicle> kart = Followed()) {
         lapDist.Value(kart->Distance() - race.Track().GoalDistance());
-        ShowPlace(kart->RacePos);
+        ShowPowerup(*kart);
+        ShowPlace(PlaceOf(*kart));
         UpdateRaceBar(*kart);
+        UpdateTimeTrial();
     }
     // Lifting every finger stops the steering.
     if (engine::Input::TouchCount() == 0) {
         OnReleaseLeft(false);
         OnReleaseRight(false);
     }
+}
+
+void Hud::ShowPowerup(const Vehicle& followed) {
+    const int held = static_cast<int>(followed.Powerups().CurrentPowerup());
+    if (m_powerupIcon) m_powerupIcon->GotoAndStop(held + 1);
+    if (m_btnPowerup) m_btnPowerup->SetVisible(held != 0);
+}
+
+// Against a ghost, the child is first until the ghost is further along.
+int Hud::PlaceOf(const Vehicle& kart) const {
+    const engine::Ref<TimeTrialManager> trial = race.TimeTrial();
+    if (!trial || Global::Race().ttMode != TimeTrialMode::Ghost) return kart.RacePos;
+    return trial->GetGhostDist() > kart.TotalRaceDistance() ? 2 : 1;
+}
+
+void Hud::UpdateTimeTrial() {
+    const engine::Ref<TimeTrialManager> trial = race.TimeTrial();
+    if (!trial) return;
+    const GuiTimeTrial::Split time = GuiTimeTrial::ToTimeTrialFormat(trial->CurrTime());
+    for (const char* text : {"mcGuiTxtTimer", "mcGuiTxtTimerS"}) {
+        SetControlTextReplaceGroup(text, "STR_REP_HUD_TIME", {"#", "%", "&"},
+                                   {fmt::format("{:01}", time.minutes), fmt::format("{:02}", time.seconds),
+                                    fmt::format("{:02}", time.hundredths)});
+    }
+    const engine::Ref<GuiClip>& ghostIcon = m_mapIcons[1];
+    if (Global::Race().ttMode != TimeTrialMode::Ghost || !ghostIcon || !m_mapFill) return;
+    const float total = static_cast<float>(race.numLaps) * race.Track().TotalLapDistance();
+    ghostIcon->SetVisible(true);
+    ghostIcon->SetX(m_mapFill->x() + trial->GetGhostDist() / total * kMapWidth);
 }
 
 void Hud::ShowPlace(int place) {
@@ -118,6 +188,7 @@ void Hud::UpdateRaceBar(const Vehicle& followed) {
 }
 
 void Hud::OnLapComplete(int lap, bool updateBar) {
+    if (Global::Race().gameMode == RaceMode::Time) ShowTimeRecord(true);
     if (!updateBar) return;
     if (lap >= 0 && lap < static_cast<int>(m_barFlags.size())) {
         m_barFlags[static_cast<std::size_t>(lap)]->GotoAndStop(kFlagReached);
@@ -130,6 +201,24 @@ void Hud::SetCoins(int coins) {
     for (const char* text : {"mcGuiTxtCoins", "mcGuiTxtCoinsS"}) {
         SetControlTextReplace(text, "STR_REP_HUD_COINS", "#", coins);
     }
+}
+
+void Hud::SetMagicalTokens(int count) {
+    if (count <= 0) return;
+    const engine::Ref<GuiControl> base = GetControl("mcGuiBaseGem");
+    if (!base || !base->gameObject()) return;
+    if (m_gemAnimation) m_gemAnimation->Free();
+    m_gemAnimation = Common::AddClip(fmt::format("gui_hud_base_magicalgems_{}", count), *base->gameObject(), {});
+}
+
+void Hud::SetTurbo(float fill, bool) {
+    if (!btnTurbo) return;
+    btnTurbo->SetFill(fill);
+    btnTurbo->SetControlVisible("mcGuiEffect", fill >= 1);
+}
+
+void Hud::ShowTurbo(bool show) {
+    if (btnTurbo) btnTurbo->SetVisible(show);
 }
 
 void Hud::ShowTimeRecord(bool show) {
@@ -166,10 +255,20 @@ void Hud::OnCountdownEnd(GuiEffect&) {
 
 void Hud::OnUIPress(GuiControl& control, EventData eventData) {
     SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnPause") return;
-    race.Paused(true);
-    if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->AddPopup(MakeScreen<GuiPopupPause>());
+    if (control.name() == "mcGuiBtnPowerup") {
+        if (const engine::Ref<TutorialManager> tutorial = race.Tutorial()) {
+            tutorial->OnUserInput(TutorialPhase::UserInput::Powerup);
+        }
+        if (const engine::Ref<Vehicle> player = race.Player()) player->ActivatePowerup();
+    } else if (control.name() == "mcGuiBtnTurbo") {
+        OnPressTurbo();
+    } else if (control.name() == "mcGuiBtnPause") {
+        race.Paused(true);
+        if (const engine::Ref<GuiGame> screen = GuiGame::instance()) screen->AddPopup(MakeScreen<GuiPopupPause>());
+    }
 }
+
+void Hud::OnTurboButton(GuiControl& control) { OnUIPress(control, {}); }
 
 void Hud::OnSteerPress(GuiControl& control, EventData) {
     if (control.name() == kSteerLeft) OnPressLeft(false);
@@ -195,6 +294,14 @@ void Hud::OnReleaseLeft(bool drift) {
 
 void Hud::OnReleaseRight(bool drift) {
     if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnReleaseRight(drift);
+}
+
+void Hud::OnPressTurbo() {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnPressTurbo();
+}
+
+void Hud::OnReleaseTurbo() {
+    if (const engine::Ref<Vehicle> player = race.Player()) player->InputHandler().OnReleaseTurbo();
 }
 
 }  // namespace Zipwick

@@ -7,22 +7,25 @@
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/screens/SScreen.h"
 #include "games/kart/world/utils/CircularFloat.h"
+#include "platform/core/Owned.h"
 #include "platform/scene/Single.h"
 
 namespace Pavo {
 class GuiClip;
 class GuiEffect;
 class GuiText;
+class SAnimation;
 }  // namespace Pavo
 
 namespace Zipwick {
 
+class GuiTurboButton;
 class RailsGame;
 class Vehicle;
 
 /// The race's heads-up display, from the layout "mcGuiHud": the player's place, the race bar with an icon a kart
-/// and a flag a lap, coins, the pause button, the start countdown and lap messages, and the steering buttons that
-/// become the player's input.
+/// and a flag a lap, coins, the pause button, the start countdown and lap messages, the steering buttons that
+/// become the player's input, the turbo button with its meter and the power-up button with the held power-up.
 ///
 ///     hud = Pavo::MakeScreen<Hud>(race);
 ///     hud->Update(dt);  // milliseconds, while the race is neither paused nor over
@@ -41,6 +44,13 @@ public:
     /// `lap` is the lap just completed; `updateBar` marks its flag and shows its message.
     void OnLapComplete(int lap, bool updateBar);
     void SetCoins(int coins);
+    /// The animation of `count` gems, in the layout's "mcGuiBaseGem"; nothing for none.
+    void SetMagicalTokens(int count);
+    /// `fill` from 0 to 1; the button glows when it is full.
+    void SetTurbo(float fill, bool showFx);
+    void ShowTurbo(bool show);
+    engine::Ref<GuiTurboButton> TurboButton() const { return btnTurbo.ref(); }
+    engine::Ref<Pavo::GuiControl> BtnPowerup() const { return m_btnPowerup; }
     void ShowCountdown();
     void ShowTimeRecord(bool show);
     void Show(bool show) { SetVisible(show); }
@@ -52,20 +62,31 @@ public:
     void OnPressRight(bool drift);
     void OnReleaseLeft(bool drift);
     void OnReleaseRight(bool drift);
+    void OnPressTurbo();
+    void OnReleaseTurbo();
 
 private:
     void OnCreate() override;
     void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+    void OnTurboButton(Pavo::GuiControl& control);
     void OnSteerPress(Pavo::GuiControl& control, Pavo::EventData eventData);
     void OnSteerRelease(Pavo::GuiControl& control, Pavo::EventData eventData);
     engine::Ref<Pavo::GuiEffect> CreateMessage(const std::string& clipName, float scale = 1);
     void OnCountdownEnd(Pavo::GuiEffect& effect);
     void ShowPlace(int place);
     void UpdateRaceBar(const Vehicle& followed);
+    void ShowPowerup(const Vehicle& followed);
+    int PlaceOf(const Vehicle& kart) const;
+    void UpdateTimeTrial();
+    void CreateTurboButton();
+    void ShowTimeTrialLook();
     engine::Ref<Vehicle> Followed() const;
 
     RailsGame& race;
     engine::Ref<Pavo::GuiClip> m_mapFill, m_powerupIcon;
+    engine::Ref<Pavo::GuiControl> m_btnPowerup;
+    engine::Owned<GuiTurboButton> btnTurbo;
+    engine::Owned<Pavo::SAnimation> m_gemAnimation;  ///< Of the magical tokens, once there are some.
     std::array<engine::Ref<Pavo::GuiClip>, kIcons> m_mapIcons;
     std::vector<engine::Ref<Pavo::GuiClip>> m_barFlags;
     std::vector<engine::Ref<Vehicle>> m_vehicles;  ///< As at the start: the child first, then the computers.

@@ -15,11 +15,16 @@
 #include "games/kart/race/data/Settings.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Hud.h"
+#include "games/kart/race/timetrial/TimeTrialManager.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
 #include "games/kart/race/track/Waypoints.h"
+#include "games/kart/race/tutorial/TutorialManager.h"
+#include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiGame.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/track/FakeVehicle.h"
 #include "games/kart/world/utils/Intervals.h"
 #include "games/kart/world/vehicle/Vehicle.h"
@@ -77,8 +82,11 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
     BecomeInstance();
     track = std::make_unique<Zipwick::Track>(config.VehicleCommon(), Global::Race().difficulty, static_cast<int>(mode));
     track->Load();
+    powerupManager = std::make_unique<PowerupManager>(config);
     LapMultiplierVariation = DataAiLapMultiplier::GetVariation();
     CreateVehicles();
+    if (mode == Mode::Time)
+        ttManager = engine::MakeOwned<TimeTrialManager>(*track, numLaps, *player, Global::Race().ttMode);
 
     if (const auto container = engine::SceneObject::Find("CameraContainer")) {
         if (const auto camera = container->FindChild("VehicleCamera")) {
@@ -98,6 +106,7 @@ RailsGame::RailsGame(engine::Ref<DisplayObject> canvas, engine::Ref<DisplayObjec
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(true);
 
     if (mode == Mode::Tutorial) {
+        tutManager = engine::MakeOwned<TutorialManager>(*this, *player);
         OnRaceStart();
     } else {
         timelineManager = std::make_unique<IntroManager>(*this);
@@ -138,8 +147,7 @@ Vehicle& RailsGame::CreateVehicle(const std::string& id, IVehicleInput& input, b
     const auto prefab = AssetManager::LoadVehicleAsset<engine::SceneObject>(AssetType::GAME_KART, id, data->prefab);
     if (!prefab) throw engine::AbsentObject("The kart of \"" + id + "\" is missing");
     engine::SceneObject& model = engine::Clone(*prefab);
-    vehicles.push_back(
-        engine::MakeOwned<Vehicle>(*track, config.VehicleCommon(), model, input, *data, isPlayer, upgrades));
+    vehicles.push_back(engine::MakeOwned<Vehicle>(*track, config, model, input, *data, isPlayer, upgrades));
     return *vehicles.back();
 }
 
@@ -180,7 +188,10 @@ void RailsGame::OnRaceStart() {
     started = true;
     SApplication::PlayBgWithIntro(TrackMusic(true), TrackMusic(false), 1);
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(false);
-    if (mode == Mode::Tutorial) return;
+    if (mode == Mode::Tutorial) {
+        if (tutManager) tutManager->Start();
+        return;
+    }
     const float startingSpeed = config.VehicleCommon().startingSpeed;
     for (const engine::Owned<Vehicle>& vehicle : vehicles) {
         vehicle->currentSpeed = std::max(vehicle->currentSpeed, startingSpeed);
@@ -198,6 +209,10 @@ void RailsGame::Update(float dt) {
     const float dts = dt / 1000;
     actMan.Update(dts);
     if (timelineManager) timelineManager->Update(dts);
+    if (tutManager) {
+        tutManager->Update(dts);
+        if (!instance()) return;  // The tutorial has ended the race.
+    }
     if (paused || raceOver) return;
     SGame::Update(dt);
 
@@ -223,6 +238,7 @@ void RailsGame::Update(float dt) {
     });
     for (engine::Owned<Interactable>& object : temporaryToAdd) temporaryObjects.push_back(std::move(object));
     temporaryToAdd.clear();
+    if (ttManager && started && !raceOver) ttManager->Update(dts);
 }
 
 void RailsGame::UpdateRubberBand() {
@@ -237,6 +253,7 @@ void RailsGame::UpdateRubberBand() {
 
 void RailsGame::OnLapComplete(const Vehicle& vehicle, int lap) {
     if (!vehicle.isPlayer || lap < 0 || lap >= numLaps) return;
+    if (ttManager) ttManager->OnLapEnd();
     if (const auto hud = Hud()) hud->OnLapComplete(lap, true);
     if (lap == 1) StartLastLap();
     if (lap == 0) SApplication::PlaySound(Global::SND_LAP2, 1);
@@ -347,6 +364,7 @@ std::vector<engine::Owned<FakeVehicle>> RailsGame::CreateFakeVehicles() {
 }
 
 void RailsGame::ClearRaceElements() {
+    if (ttManager) ttManager->ClearElements();
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->DestroySceneObject();
     vehicles.clear();
     player = nullptr;
@@ -364,9 +382,14 @@ void RailsGame::SetMusicVolumeFactor(const std::string& id, float value) {
     SApplication::soundManager()->SetMusicVolumeFactor(quietest->second, SoundManager::kAllChannels);
 }
 
+// The podium is not staged yet: the end of the cup takes the results' place at once.
 void RailsGame::EndCupSequence() {
     if (timelineManager) timelineManager->Finish();
     timelineManager.reset();
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    if (!screen) return;
+    screen->DropPopup();
+    screen->AddPopup(MakeScreen<GuiEndCup>());
 }
 
 Vehicle& RailsGame::GetActiveVehicle() const { return *vehicleCam->tgVehicle; }
@@ -424,6 +447,8 @@ void RailsGame::Free() {
     for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->DestroySceneObject();
     vehicles.clear();
     timelineManager.reset();
+    tutManager.Reset();
+    ttManager.Reset();
     SGame::Free();
     ClearInstance();
 }

@@ -22,8 +22,11 @@ class GameCamera;
 class Hud;
 class IVehicleInput;
 class Interactable;
+class PowerupManager;
 class SaveManager;
 class TimelineManager;
+class TimeTrialManager;
+class TutorialManager;
 class Track;
 class Vehicle;
 struct DataVehicle;
@@ -86,12 +89,18 @@ public:
     Zipwick::Track& Track() const { return *track; }
     engine::Ref<GameCamera> Camera() const { return vehicleCam; }
     const ConfigZazuvIvadad& Config() const { return config; }
+    const PowerupManager& Powerups() const { return *powerupManager; }
     engine::Ref<Zipwick::Hud> Hud() const;
+    /// Only in a tutorial race.
+    engine::Ref<TutorialManager> Tutorial() const { return tutManager.ref(); }
+    /// Only in a time trial.
+    engine::Ref<TimeTrialManager> TimeTrial() const { return ttManager.ref(); }
 
     const int numLaps = Global::NUM_LAPS;
     int LapMultiplierVariation = 0;
-    float RBFactor = 1;    ///< Multiplies the computers' top speeds.
-    float RBDistance = 0;  ///< The leading computer's lead over the player, clamped.
+    float RBFactor = 1;        ///< Multiplies the computers' top speeds.
+    float RBDistance = 0;      ///< The leading computer's lead over the player, clamped.
+    int tutorialPowerups = 0;  ///< The boxes that the tutorial's child has taken.
 
 private:
     void CreateVehicles();
@@ -107,12 +116,15 @@ private:
     SaveManager& save;
     const Mode mode;
     std::unique_ptr<Zipwick::Track> track;
+    std::unique_ptr<PowerupManager> powerupManager;
     std::vector<std::unique_ptr<IVehicleInput>> inputs;  ///< Outlive the karts that read them.
     std::vector<engine::Owned<Vehicle>> vehicles;        ///< The child first until the first frame; then by place.
     engine::Ref<Vehicle> player;
     std::vector<engine::Owned<Interactable>> temporaryObjects, temporaryToAdd;
     std::vector<std::unique_ptr<AIInstance>> aiPlayers;
     std::unique_ptr<TimelineManager> timelineManager;
+    engine::Owned<TutorialManager> tutManager;
+    engine::Owned<TimeTrialManager> ttManager;
     Pavo::ActionManager actMan;
     bool paused = false, started = false, raceOver = false;
     int activePlayerIndex = 0;

@@ -5,8 +5,10 @@
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
+#include "games/kart/world/track/BoostPad.h"
 #include "games/kart/world/track/Interactable.h"
 #include "games/kart/world/track/Pickable.h"
+#include "games/kart/world/track/TutorialZone.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -71,14 +73,32 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// Coins are the objects that the race has so far; the other markers are removed without one.
+// Coins, power-up boxes, boost pads and the tutorial zone are the objects that the race has so far; the other markers
+// are removed without one.
 std::unique_ptr<Interactable> Track::Build(const EditorStaticObject& marker) const {
     using Type = EditorStaticObject::Type;
-    constexpr float kCoinRespawn = 2.5f;
-    if (marker.type != Type::Coin && marker.type != Type::CoinAi) return nullptr;
-    return std::make_unique<Pickable>(rails(), marker.object(), marker.width * 0.5f, marker.frontLength,
-                                      marker.backLength, marker.splinePos * TotalLapDistance(), marker.horizontal,
-                                      marker.vertical, kCoinRespawn, Pickable::Type::Coin, marker.type == Type::CoinAi);
+    constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
+    const float halfWidth = marker.width * 0.5f;
+    const float distance = marker.splinePos * TotalLapDistance();
+    const auto pickable = [&](float respawn, Pickable::Type kind, bool aiVisible) {
+        return std::make_unique<Pickable>(rails(), marker.object(), halfWidth, marker.frontLength, marker.backLength,
+                                          distance, marker.horizontal, marker.vertical, respawn, kind, aiVisible);
+    };
+    switch (marker.type) {
+        case Type::Coin: return pickable(kCoinRespawn, Pickable::Type::Coin, false);
+        case Type::CoinAi: return pickable(kCoinRespawn, Pickable::Type::Coin, true);
+        case Type::PowerupBox: return pickable(kBoxRespawn, Pickable::Type::Powerup, false);
+        case Type::TutorialZone:
+            return std::make_unique<TutorialZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                  marker.backLength, distance, marker.horizontal);
+        case Type::BoostPad: {
+            const auto* pad = dynamic_cast<const EditorBoostPad*>(&marker);
+            return std::make_unique<BoostPad>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                              marker.backLength, distance, marker.horizontal, marker.vertical,
+                                              pad && pad->isTurboRing);
+        }
+        default: return nullptr;
+    }
 }
 
 void Track::FileStatic(std::unique_ptr<Interactable> object) {

@@ -21,6 +21,10 @@ void EditorStaticObject::Describe(engine::Type<EditorStaticObject>& type) {
         .Field("difficulty", &EditorStaticObject::difficulty);
 }
 
+void EditorBoostPad::Describe(engine::Type<EditorBoostPad>& type) {
+    type.Base<EditorStaticObject>().Field("isTurboRing", &EditorBoostPad::isTurboRing);
+}
+
 bool EditorStaticObject::BelongsTo(int raceMode, int raceDifficulty) const {
     switch (raceMode) {
         case kFree:

@@ -65,4 +65,12 @@ public:
     int difficulty = AllDifficulties;
 };
 
+/// A boost pad's marker; a turbo ring is a pad in the air.
+class EditorBoostPad final : public EditorStaticObject {
+public:
+    static void Describe(engine::Type<EditorBoostPad>& type);
+
+    bool isTurboRing = false;
+};
+
 }  // namespace Zipwick

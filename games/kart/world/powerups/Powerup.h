@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -51,6 +52,16 @@ enum class Powerup {
 inline constexpr int kFirstPowerup = 1;
 inline constexpr int kLastGlobalPowerup = 10;
 inline constexpr int kLastPowerup = 37;
+
+/// By value; the name of `None` is empty.
+inline constexpr std::array<std::string_view, kLastPowerup + 1> kPowerupNames = {
+    "",           "HotDog",     "Frisbee",      "SmokeBomb",       "Gumball",    "SuperCharge", "Boltwing",
+    "Rurevarez",  "Staff",      "Mirror",       "MotorOil",        "BofflinGas", "ShrinkRay",   "Hookshot",
+    "Keytar",     "Spellbook",  "Graffiti",     "MagnifyingGlass", "Snack",      "LightMagic",  "OwlStaff",
+    "ZevoZeziro", "ZovoVozive", "ZuriDid",      "SuperCollar",     "BathBomb",   "GhostForm",   "Chicken",
+    "VavoZar",    "Glintplum",  "DudevevIdire", "LightningBolt",   "RodarEzud",  "KBand",       "CorvessasCuff",
+    "Whirlet",    "CarSiren",   "DudezIzera",
+};
 
 /// Empty for `None` and for values outside 1 to 37.
 std::string_view PowerupName(int value);

@@ -55,13 +55,22 @@ bool Pickable::StartCollision(RailAgent& agent) {
             refreshTimer = refreshTime;
             if (vehicle->isPlayer) Active(false);
             break;
-        case Type::CoinMagicalSecret: break;  // Only with the magical aura, which is not part of the race yet.
+        case Type::CoinMagicalSecret:
+            // Only the child's kart under the magical aura takes them, while they show.
+            if (!vehicle->isPlayer || !vehicle->GetIsMagicalAuraActivate() || !objBox || !objBox->IsActive()) break;
+            OnObtained(*vehicle);
+            refreshTimer = refreshTime;
+            Active(false);
+            break;
     }
     return true;
 }
 
 void Pickable::OnObtained(Vehicle& vehicle) {
     if (type == Type::Coin) vehicle.OnGetCoin();
+    if (type == Type::Powerup) vehicle.Powerups().GetPowerupFromBox();
+    if (type == Type::MagicalSecret) vehicle.OnGetMagicalSecret();
+    if (type == Type::CoinMagicalSecret) vehicle.OnGetCoin();
 }
 
 }  // namespace Zipwick

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
@@ -11,6 +13,10 @@
 #include "games/kart/race/session/RailsGame.h"
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/world/effects/CarEffects.h"
+#include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/effects/HitboxEffects.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -39,23 +45,78 @@ void SetLocalPose(const engine::Ref<engine::SceneObject>& part, engine::Vec3 deg
 
 float Sign(bool positive) { return positive ? 1.f : -1.f; }
 
+/// What a tumble takes away, in this order.
+constexpr const char* kLostInATumble[] = {"TurboBoost",
+                                          "DriftBoost",
+                                          "AirTrickBoost",
+                                          "BoostPadBoost",
+                                          "RurevarezAfterHit",
+                                          "HookshotAfterHit",
+                                          "SuperCharge",
+                                          "BofflinGas",
+                                          "Boltwing",
+                                          "Rurevarez",
+                                          "Staff",
+                                          "Mirror",
+                                          "MotorOil",
+                                          "LightMagic",
+                                          "MagnifyingGlass",
+                                          "Snack",
+                                          "Glintplum",
+                                          "DudevevIdire",
+                                          "LightningBolt",
+                                          "CorvessasCuff",
+                                          "CorvessasCuffAfterHit",
+                                          "CarSiren",
+                                          "DudezIzera"};
+
+constexpr float kThrowDelay = 0.11666667f;  ///< From the throw to the power-up's use, in seconds.
+constexpr Powerup kMissiles[] = {Powerup::HotDog,    Powerup::Frisbee,    Powerup::Hookshot,
+                                 Powerup::Spellbook, Powerup::ZovoVozive, Powerup::ZuriDid,
+                                 Powerup::Chicken,   Powerup::VavoZar,    Powerup::Whirlet};
+constexpr Powerup kMirrored[] = {
+    Powerup::HotDog,        Powerup::Frisbee,    Powerup::SmokeBomb,     Powerup::Gumball, Powerup::SuperCharge,
+    Powerup::Rurevarez,     Powerup::ShrinkRay,  Powerup::Hookshot,      Powerup::Keytar,  Powerup::Spellbook,
+    Powerup::ZevoZeziro,    Powerup::ZovoVozive, Powerup::BathBomb,      Powerup::Chicken, Powerup::VavoZar,
+    Powerup::LightningBolt, Powerup::KBand,      Powerup::CorvessasCuff, Powerup::Whirlet, Powerup::DudezIzera};
+
+template <std::size_t N>
+bool OneOf(const Powerup (&set)[N], Powerup powerup) {
+    return std::ranges::find(set, powerup) != std::end(set);
+}
+
+bool IsMissile(Powerup powerup) { return OneOf(kMissiles, powerup); }
+
+bool Followed(const Vehicle& vehicle) {
+    const auto race = RailsGame::instance();
+    return race && race->Camera() && race->Camera()->tgVehicle.Get() == &vehicle;
+}
+
+void ShowTurbo(const Vehicle& vehicle, float fill) {
+    const auto race = RailsGame::instance();
+    if (const auto hud = race ? race->Hud() : nullptr) hud->SetTurbo(fill, true);
+    (void)vehicle;
+}
+
 }  // namespace
 
 bool Vehicle::Comparer::operator()(const Vehicle* x, const Vehicle* y) const {
     return x->TotalRaceDistance() + x->frontLength > y->TotalRaceDistance() + y->frontLength;
 }
 
-Vehicle::Vehicle(Track& track, const DataVehicleCommon& common, engine::SceneObject& sceneObject, IVehicleInput& input,
+Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObject& sceneObject, IVehicleInput& input,
                  const DataVehicle& data, bool isPlayer, const UpgradeData& upgradeData)
-    : RailAgent(track, common, sceneObject, 0, 0, 0, 0, 0, 0, 0),
+    : RailAgent(track, config.VehicleCommon(), sceneObject, 0, 0, 0, 0, 0, 0, 0),
       isPlayer(isPlayer),
       BaseHalfWidth(data.halfWidth),
       BaseFrontLength(data.frontLength),
       BaseBackLength(data.backLength),
+      config(config),
       data(data),
       upgradeData(upgradeData),
-      inputHandler(input),
-      driftYawMultiplier(data.carType == kBike ? BIKE_DRIFT_YAW_MULTIPLIER : KART_DRIFT_YAW_MULTIPLIER) {
+      inputHandler(&input),
+      driftYawMultiplier(data.carType == kBike ? BIKE_DRIFT_YAW_MULTIPLIER : KART_DRIFT_YAW_MULTIPLIER),
+      effectManager(std::make_unique<EffectManager>(*this, config)) {
     alignRelativePos = false;
     useConveyors = true;
     rampPitchTime = data.carType == kBike ? BIKE_RAMP_PITCH_TIME : KART_RAMP_PITCH_TIME;
@@ -90,6 +151,8 @@ Vehicle::Vehicle(Track& track, const DataVehicleCommon& common, engine::SceneObj
     series = data.series;
 }
 
+Vehicle::~Vehicle() = default;
+
 void Vehicle::Init() { ResetState(false); }
 
 void Vehicle::ResetState(bool viaWarp) {
@@ -99,14 +162,18 @@ void Vehicle::ResetState(bool viaWarp) {
     drifting = DriftState::NONE;
     IsGliding(false);
     crashInvincibility.clear();
+    tumbling = false;
+    effectManager->Clear();
     StopScreech();
     if (viaWarp) return;
     lap = -1;
+    powerupController.SpendPowerup();
     turboComp.AddCharge(TurboComponent::kStartingCharge);
+    ShowTurbo(*this, turboComp.FillPercentage());
 }
 
 void Vehicle::OnGetCoin() {
-    const int coins = 1;  // Two with the magical aura, which is not part of the race yet.
+    const int coins = isMagicalAuraActivate ? 2 : 1;
     totalCoins += coins;
     const bool wasFull = IsTurboFull();
     turboComp.AddCharge(static_cast<float>(coins));
@@ -114,19 +181,153 @@ void Vehicle::OnGetCoin() {
         Pavo::SApplication::PlaySound(Global::CoinSound(wasFull ? 1 : static_cast<int>(turboComp.GetCurrCharge())));
     }
     const auto race = RailsGame::instance();
-    if (race && race->Camera() && race->Camera()->tgVehicle.Get() == this) {
-        if (const auto hud = race->Hud()) hud->SetCoins(totalCoins);
+    if (Followed(*this)) {
+        if (const auto hud = race->Hud()) {
+            hud->SetTurbo(turboComp.FillPercentage(), true);
+            hud->SetCoins(totalCoins);
+        }
     }
     TouchedCoin = true;
+}
+
+void Vehicle::OnGetMagicalSecret() {
+    magicalTokenComp.AddToken(1);
+    const bool full = magicalTokenComp.IsFull();
+    totalCoins += coinsByMagicalTokens;
+    totalMagicalTokens = magicalTokenComp.GetCurrTokens();
+    turboComp.AddCharge(static_cast<float>(coinsByMagicalTokens));
+    if (isPlayer) {
+        Pavo::SApplication::PlaySound(std::string(Global::SND_ORANGETOKEN));
+        if (full) {
+            magicalTokenComp.isMagicalAuraActivated = true;
+            const auto reward = carCenter ? carCenter->FindChild("FxDiamontsReward") : nullptr;
+            if (reward) reward->SetActive(true);
+            for (int coin = 0; coin < numPsDiamonts; ++coin) OnGetCoin();
+        }
+    }
+    if (Followed(*this)) {
+        if (const auto hud = RailsGame::instance()->Hud()) {
+            hud->SetMagicalTokens(totalMagicalTokens);
+            hud->SetTurbo(turboComp.FillPercentage(), true);
+            hud->SetCoins(totalCoins);
+        }
+    }
+    TouchedCoin = true;
+}
+
+void Vehicle::UseTurbo() {
+    if (!IsTurboFull()) return;
+    effectManager->ApplyEffect("TurboBoost", Powerup::None);
+    PlaySfx(Global::SND_KART_ACT_BOOST);
+    PlaySfx(Global::SND_KART_TURBO);
+    EmptyTurbo();
+    if (isPlayer) TrophyManager::OnTurboBoost();
+}
+
+void Vehicle::EmptyTurbo() {
+    turboComp.Activate();
+    if (!Followed(*this)) return;
+    const auto race = RailsGame::instance();
+    if (const auto hud = race->Hud()) hud->SetTurbo(0, true);
+}
+
+void Vehicle::FillTurbo() {
+    turboComp.AddCharge(TurboComponent::kStartingCharge);
+    ShowTurbo(*this, turboComp.FillPercentage());
+}
+
+// Power-ups.
+
+void Vehicle::ReceiveActionInput() {
+    if (Crashing() || tumbling) return;
+    if (inputHandler->GetPowerupInput()) {
+        ActivatePowerup();
+    } else if (inputHandler->GetTurboInput()) {
+        UseTurbo();
+    }
+}
+
+void Vehicle::ActivatePowerup() {
+    if (tumbling || InCinematicJump || powerupController.CurrentPowerup() == Powerup::None) return;
+    if (!powerupController.PowerupUsable()) return;
+    powerupUseTimer = kThrowDelay;
+}
+
+// Missiles and dropped hazards are not on the track yet: such a power-up is only spent.
+void Vehicle::UsePowerup(float) {
+    const Powerup held = powerupController.CurrentPowerup();
+    if (tumbling || held == Powerup::None) return;
+    if (IsMissile(held) || PowerupManager::IsDrop(held)) {
+        Pavo::SApplication::Warn(fmt::format("The power-up {} has nothing to throw", PowerupManager::GetName(held)));
+    } else if (static_cast<int>(held) <= kLastPowerup) {
+        effectManager->ApplyEffect(std::string(PowerupManager::GetName(held)), held);
+    }
+    powerupController.SpendPowerup();
+}
+
+void Vehicle::OnHitPowerup(Powerup powerup, Vehicle& victim) {
+    if (&victim == this) return;
+    if (IsMissile(powerup) && isPlayer) TrophyManager::OnVehicleHit();
+    if (powerup != Powerup::SuperCollar) return;
+    if (auto* collar = effectManager->GetEffect<LimitedShieldEffect>("SuperCollar")) collar->OnHit();
+}
+
+void Vehicle::OnEvadedPowerup(Powerup powerup, const Vehicle& attacker) {
+    if (&attacker == this || !effectManager->HasEffect("Mirror") || !OneOf(kMirrored, powerup)) return;
+    PlaySfx("SND_MIRROR_PROTECT");
+}
+
+void Vehicle::RecalculateCollision() {
+    std::vector<CollisionChangeEffect*> changes;
+    effectManager->GetEffectsOfType(changes);
+    const auto first = [&](CollisionChange type) {
+        const auto found = std::ranges::find(changes, type, &CollisionChangeEffect::CollisionType);
+        return found == changes.end() ? nullptr : *found;
+    };
+    engine::Vec3 scale = engine::Vec3::One;
+    if (const CollisionChangeEffect* replace = first(CollisionChange::Replace)) {
+        halfWidth = replace->Values().halfWidth;
+        frontLength = replace->Values().frontLength;
+        backLength = replace->Values().backLength;
+    } else {
+        const CollisionChangeEffect* multiply = first(CollisionChange::Multiply);
+        const CollisionChangeEffect::Box factor = multiply ? multiply->Values() : CollisionChangeEffect::Box{1, 1, 1};
+        halfWidth = BaseHalfWidth * factor.halfWidth;
+        frontLength = BaseFrontLength * factor.frontLength;
+        backLength = BaseBackLength * factor.backLength;
+        const float across = halfWidth / BaseHalfWidth;
+        scale = {across, (frontLength + backLength) / (BaseFrontLength + BaseBackLength), across};
+    }
+    if (car) car->transform().SetLocalScale(scale);
+    if (shadow && car) shadow->transform().SetLocalScale(car->transform().localScale());
+}
+
+void Vehicle::PlaySfx(std::string_view id) const {
+    if (isPlayer) Pavo::SApplication::PlaySound(id);
+}
+
+void Vehicle::StopSfx(std::string_view id) const {
+    if (isPlayer) Pavo::SApplication::StopSound(id);
 }
 
 float Vehicle::GetMaxSpeed() const {
     const auto race = RailsGame::instance();
     const float rubberBand = isPlayer || !race ? 1 : race->RBFactor;
-    return rubberBand * (RailAgent::GetMaxSpeed() * aiSpeedFactor * aiLapSpeedMultiplier);
+    const float tumble = tumbling ? common.speedAfterTumble : 1;
+    return (effectManager->GetMaxAdditionalMaxSpeed() +
+            rubberBand * (RailAgent::GetMaxSpeed() * aiSpeedFactor * aiLapSpeedMultiplier) +
+            effectManager->GetMinReducedMaxSpeed()) *
+           tumble;
 }
 
-float Vehicle::GetAccel() const { return accel * aiAccelFactor; }
+float Vehicle::GetAccel() const { return effectManager->GetMaxAdditionalAccel() + accel * aiAccelFactor; }
+
+float Vehicle::GetHandling() const {
+    return effectManager->GetMaxAdditionalHandling() + handling * aiHandlingFactor +
+           effectManager->GetMinReducedHandling();
+}
+
+float Vehicle::GetSlipFactor() const { return std::max(aiSlipFactor, effectManager->GetMaxSlipFactor()); }
 
 float Vehicle::TotalRaceDistance() const {
     const float pastTheLine = LapDist().Distance(track.GoalDistance(), Side::LEFT);
@@ -134,15 +335,23 @@ float Vehicle::TotalRaceDistance() const {
 }
 
 void Vehicle::Update(float deltaTime) {
-    if (!stopped) {
+    if (stopped) {
+        ReceiveActionInput();  // A turbo on the grid.
+    } else {
+        effectManager->Update(deltaTime);
         if (drifting != DriftState::NONE) driftTimer += deltaTime;
         if (drifting == DriftState::AFTER_DRIFT && driftTimer >= common.afterDriftTurnTime) {
             timeHoldingTurn = 0;
             drifting = DriftState::NONE;
         }
+        if (powerupUseTimer > 0 && (powerupUseTimer -= deltaTime) <= 0) UsePowerup(deltaTime);
         CountDownCrashInvincibility(deltaTime);
+        if (tumbling && (tumbleTimer += deltaTime) >= common.tumbleDuration) {
+            carYaw = 0;
+            tumbling = false;
+        }
     }
-    inputHandler.Update(deltaTime);
+    inputHandler->Update(deltaTime);
     RailAgent::Update(deltaTime);
 
     if (isPlayer || nextAiLapIndex < 0) return;
@@ -159,11 +368,19 @@ void Vehicle::Update(float deltaTime) {
 }
 
 void Vehicle::PreVisualsUpdate(float deltaTime) {
+    for (const engine::Ref<HitboxInteractable>& box : std::vector(hitboxes)) {
+        if (!box) continue;
+        box->Distance(Distance());
+        box->horizontal = horizontal;
+        box->vertical = PlatformVertical();
+        box->Update(deltaTime);
+    }
     const auto race = RailsGame::instance();
     if (race) CollideWithList(race->Vehicles(), deltaTime);
     CollideWithStatic(deltaTime);
     if (race) CollideWithList(race->TemporaryObjects(), deltaTime);
     CollideWithWalls();
+    ReceiveActionInput();
 }
 
 void Vehicle::OnLapComplete() {
@@ -195,8 +412,8 @@ void Vehicle::HorizontalPushes(float deltaTime, float travelledDistance, float c
     if (crashPushSpeed > 0) {
         turningDirection = 0;
         horizontalInput = direction = crashPushSign;
-    } else if (vertical <= kOnTheGround) {
-        horizontalInput = inputHandler.GetHorizontalInput();
+    } else if (vertical <= kOnTheGround && !tumbling && !InCinematicJump) {
+        horizontalInput = inputHandler->GetHorizontalInput();
         if (horizontalInput != turningDirection) {
             timeHoldingTurn = 0;
             turningDirection = horizontalInput;
@@ -221,8 +438,12 @@ void Vehicle::StartDrifting(bool /*right*/) {
     if (isPlayer) Pavo::SApplication::PlaySound(std::string(Global::SND_SCREECH));
 }
 
-void Vehicle::EndDrift(bool /*boost*/) {
+void Vehicle::EndDrift(bool boost) {
     if (drifting != DriftState::DRIFT) return;
+    if (boost && driftTimer >= common.timeForDriftBoost) {
+        PlaySfx(Global::SND_KART_ACT_BOOST);
+        effectManager->ApplyEffect("DriftBoost", Powerup::None);
+    }
     drifting = DriftState::AFTER_DRIFT;
     afterDriftStartYawMultiplier =
         1 + (driftYawMultiplier - 1) * std::clamp(driftTimer / common.timeForDrift, 0.f, 1.f);
@@ -244,9 +465,13 @@ void Vehicle::StopScreech() {
 }
 
 void Vehicle::UpdateDriftTrigger() {
-    if (drifting == DriftState::DRIFT) return;
+    if (drifting == DriftState::DRIFT) {
+        if (effectManager->NoDrift()) EndDrift(false);
+        return;
+    }
+    if (effectManager->NoDrift()) timeHoldingTurn = 0;
     const bool held = turningDirection != 0 && timeHoldingTurn > common.timeForDrift;
-    if (held && !isGliding && !Blocks(inputHandler.BlockedInputs, Inputs::Drift)) StartDrifting(turningDirection > 0);
+    if (held && !isGliding && !Blocks(inputHandler->BlockedInputs, Inputs::Drift)) StartDrifting(turningDirection > 0);
 }
 
 float Vehicle::DriftYawFactor() const {
@@ -348,8 +573,36 @@ void Vehicle::SetCrashPushDistance(float pushDistance, bool toTheRight) {
                       toTheRight);
 }
 
+bool Vehicle::Tumble() {
+    if (tumbling) return false;
+    if (effectManager->HasShield()) {
+        std::vector<LimitedShieldEffect*> limited;
+        effectManager->GetEffectsOfType(limited);
+        if (!limited.empty()) limited.front()->OnHit();
+        return false;
+    }
+    if (InCinematicJump) return false;
+    tumbleTimer = 0;
+    tumbling = true;
+    currentSpeed *= (common.speedAfterTumble + 1) * 0.5f;
+    for (const char* id : kLostInATumble) effectManager->RemoveEffect(id);
+    carYaw = 0;
+    drifting = DriftState::NONE;
+    driftTimer = timeHoldingTurn = 0;
+    StopScreech();
+    PlaySfx(Global::SND_KART_SLIP_1);
+    return true;
+}
+
 const Rectangle* Vehicle::RectToAvoid(float, float, float, float) {
     tempRectangle = {.left = Left() - 0.5f, .right = Right() + 0.5f, .top = LapBack(), .bottom = LapFront()};
+    if (effectManager->HasHitbox()) {
+        float w = 0, f = 0, b = 0;
+        effectManager->GetBiggerHitbox(w, f, b);
+        const float at = LapDist().Value();
+        tempRectangle = {
+            .left = horizontal - w - 0.5f, .right = horizontal + w + 0.5f, .top = at - b, .bottom = at + f};
+    }
     tempRectangle.bottom += currentSpeed * 0.5f;  // Half a second ahead.
     return &tempRectangle;
 }

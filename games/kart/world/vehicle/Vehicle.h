@@ -1,27 +1,35 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/save/SaveManager.h"
+#include "games/kart/world/components/MagicalTokenComponent.h"
 #include "games/kart/world/components/TurboComponent.h"
+#include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/track/RailAgent.h"
 
 namespace Zipwick {
 
+class ConfigZazuvIvadad;
+class EffectManager;
+class HitboxInteractable;
 class IVehicleInput;
 
 /// One racer on the track, the child's kart or a computer's. The rail agent moves it; the kart adds its stats and
 /// upgrades, steering and drifting, crashes against other karts and the road's edges, its laps and race distance,
-/// and the pose of its model's parts.
+/// and the pose of its model's parts. Its car effects change its speeds and handling; coins fill its turbo meter;
+/// it holds a power-up from the boxes.
 ///
-///     Vehicle kart(track, common, *sceneObject, input, *data, true, upgrades);
+///     Vehicle kart(track, config, *sceneObject, input, *data, true, upgrades);
 ///     kart.Init();              // on the grid
 ///     kart.Update(deltaTime);   // seconds; calls the race's `OnLapComplete` at the finish line
 ///
-/// The race owns it; the input, the record, the upgrades and the track outlive it.
+/// The race owns it; the input, the configuration, the record, the upgrades and the track outlive it.
 class Vehicle final : public RailAgent {
 public:
     static constexpr float CAR_NORMAL_YAW = 12;
@@ -42,8 +50,9 @@ public:
         bool operator()(const Vehicle* x, const Vehicle* y) const;
     };
 
-    Vehicle(Track& track, const DataVehicleCommon& common, engine::SceneObject& sceneObject, IVehicleInput& input,
+    Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObject& sceneObject, IVehicleInput& input,
             const DataVehicle& data, bool isPlayer, const UpgradeData& upgradeData);
+    ~Vehicle() override;
 
     void Init() override;
     /// Places the kart and its model's parts where it stands.
@@ -54,8 +63,8 @@ public:
 
     float GetMaxSpeed() const override;
     float GetAccel() const override;
-    float GetHandling() const { return handling * aiHandlingFactor; }
-    float GetSlipFactor() const { return aiSlipFactor; }
+    float GetHandling() const;
+    float GetSlipFactor() const;
 
     bool StartCollision(RailAgent& agent) override;
     const Rectangle* RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay) override;
@@ -73,12 +82,53 @@ public:
 
     /// Completed laps, minus the race distance from the finish line: negative before the first crossing.
     float TotalRaceDistance() const;
-    /// A coin taken: it counts, and fills the turbo meter.
+    /// A coin taken: it counts, and fills the turbo meter; twice under the magical aura.
     void OnGetCoin();
+    /// A magical secret taken: a token, and coins; a full set of the child's readies the aura and pays more coins.
+    void OnGetMagicalSecret();
+    bool GetIsMagicalAuraIsReadyActivated() const { return magicalTokenComp.isMagicalAuraActivated; }
+    void StartMagicalAura() { isMagicalAuraActivate = true; }
+    bool GetIsMagicalAuraActivate() const { return isMagicalAuraActivate; }
+    void SetDiscoSpotLight(bool state) { isDiscoSpoteLightActivate = state; }
+    bool GetIsDiscoSpotLightActivate() const { return isDiscoSpoteLightActivate; }
+    int MagicalTokens() const { return totalMagicalTokens; }
     bool IsTurboFull() const { return turboComp.IsFull(); }
+    /// Fires the turbo boost when the meter is full.
+    void UseTurbo();
+    void EmptyTurbo();
+    void FillTurbo();
     const TurboComponent& Turbo() const { return turboComp; }
     const DataVehicleCommon& Common() const { return common; }
+    const ConfigZazuvIvadad& Config() const { return config; }
     bool TouchedCoin = false;
+    /// Inside a cinematic jump: no power-up use, and only the effects that say so take hold.
+    bool InCinematicJump = false;
+
+    /// The held power-up, after the throw's short delay; the child's power-up button calls it.
+    void ActivatePowerup();
+    /// At once, also for computers.
+    void UsePowerup(float deltaTime);
+    /// The turbo or power-up that the input asks for.
+    void ReceiveActionInput();
+    /// This kart's power-up put `victim` in trouble.
+    void OnHitPowerup(Powerup powerup, Vehicle& victim);
+    /// This kart's shield kept `attacker`'s power-up off.
+    void OnEvadedPowerup(Powerup powerup, const Vehicle& attacker);
+    /// The collision box from the active effects: the first that replaces it, else the first that scales it.
+    void RecalculateCollision();
+    EffectManager& Effects() const { return *effectManager; }
+    /// Carried by the hitbox effects, which add and remove them.
+    std::vector<engine::Ref<HitboxInteractable>>& Hitboxes() { return hitboxes; }
+    /// True when the kart really starts to tumble: not already, not shielded (a limited shield loses a hit), not in
+    /// a cinematic jump.
+    bool Tumble();
+    bool Tumbling() const { return tumbling; }
+    PowerupController& Powerups() { return powerupController; }
+    const PowerupController& Powerups() const { return powerupController; }
+
+    /// Sounds of the child's kart; a computer's kart is silent.
+    void PlaySfx(std::string_view id) const;
+    void StopSfx(std::string_view id) const;
 
     float SignedCurvePushSpeed() const { return curvePushRemaining > 0 ? curvePushSpeed * curvePushSign : 0; }
     int Lap() const { return lap; }
@@ -86,7 +136,9 @@ public:
 
     const DataVehicle& Data() const { return data; }
     const UpgradeData& Upgrades() const { return upgradeData; }
-    IVehicleInput& InputHandler() const { return inputHandler; }
+    IVehicleInput& InputHandler() const { return *inputHandler; }
+    /// Hands the controls to another source, which must outlive its turn.
+    void InputHandler(IVehicleInput& input) { inputHandler = &input; }
     float HorizontalInput() const { return horizontalInput; }
     float CarYaw() const { return carYaw; }
 
@@ -97,6 +149,9 @@ public:
     float aiLapSpeedMultiplier = 1;
     int nextAiLapIndex = 0;
     int totalCoins = 0;
+    int totalMagicalTokens = 0;
+    const int coinsByMagicalTokens = 3;  ///< Coins and turbo charge a magical secret gives.
+    const int numPsDiamonts = 10;        ///< Coins that a full set of tokens pays.
     engine::Ref<engine::SceneObject> mainModel, relativeX, relativeY, car, carCenter, shadow, shadowCenter;
     const float BaseHalfWidth, BaseFrontLength, BaseBackLength;
 
@@ -116,9 +171,10 @@ private:
     void RefreshWheelVisuals(float deltaTime, float input);
     void StopScreech();
 
+    const ConfigZazuvIvadad& config;
     const DataVehicle& data;
     const UpgradeData upgradeData;
-    IVehicleInput& inputHandler;
+    IVehicleInput* inputHandler;  ///< Never null.
     int lap = -1;
     float horizontalInput = 0, carYaw = 0;
     float driftYawMultiplier;
@@ -130,6 +186,14 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> frontWheels, backWheels;
     float wheelYaw = 0, wheelPitch = 0;
     TurboComponent turboComp{*this};
+    MagicalTokenComponent magicalTokenComp{*this};
+    bool isMagicalAuraActivate = false, isDiscoSpoteLightActivate = false;
+    std::unique_ptr<EffectManager> effectManager;
+    std::vector<engine::Ref<HitboxInteractable>> hitboxes;
+    bool tumbling = false;
+    float tumbleTimer = 0;
+    PowerupController powerupController{*this};
+    float powerupUseTimer = 0;
 };
 
 }  // namespace Zipwick

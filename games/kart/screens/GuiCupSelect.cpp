@@ -1,0 +1,283 @@
+#include "games/kart/screens/GuiCupSelect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/BundleTraits.h"
+#include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiContent.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/data/Settings.h"
+#include "games/kart/race/save/SaveManager.h"
+#include "games/kart/race/session/Global.h"
+#include "games/kart/race/trophies/TrophyManager.h"
+#include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiManager.h"
+
+namespace Zipwick {
+namespace {
+
+using namespace Pavo;
+using TrackState = DataTrack::TrackState;
+
+constexpr const char* kDifficultyNames[] = {"EASY", "NORMAL", "HARD"};
+constexpr const char* kNext = "mcGuiBtnNext";
+
+std::string DifficultyText() {
+    return std::string("STR_POPUP_DIFFICULTY_") + kDifficultyNames[std::clamp(Global::Race().difficulty, 0, 2)];
+}
+
+std::string CupName(int id) { return fmt::format("STR_REP_SCREEN_SELECTCUP_NAME_{:02}", id + 1); }
+
+}  // namespace
+
+// The items.
+
+GuiCupItem::GuiCupItem(const DataCup& data, CupAction callback)
+    : SScreen("mcGuiCup"),
+      id(data.id),
+      available(data.state == DataCup::State::Available),
+      callback(std::move(callback)) {}
+
+void GuiCupItem::OnCreate() {
+    if (const auto icon = GetControl<GuiClip>("mcGuiIcon")) icon->GotoAndStop(available ? id + 1 : kUnavailableFrame);
+}
+
+void GuiCupItem::OnUIPress(GuiControl& control, EventData eventData) {
+    if (!enabled) return;
+    SScreen::OnUIPress(control, eventData);
+    callback(id);
+}
+
+GuiTrackGPItem::GuiTrackGPItem(DataTrack data, TrackAction callback)
+    : SScreen("mcGuiTrackGP"), data(std::move(data)), callback(std::move(callback)) {}
+
+void GuiTrackGPItem::OnCreate() {
+    const bool available = data.state == TrackState::Available;
+    if (const auto picture = GetControl<GuiClip>("mcGuiTrack")) {
+        picture->GotoAndStop(available ? data.guid : GuiCupItem::kUnavailableFrame);
+    }
+    SetControlText("mcGuiTxtTrackName", fmt::format("STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_{:02}", data.guid));
+    SetControlVisible("mcGuiTxtTrackName", available);
+}
+
+void GuiTrackGPItem::OnUIPress(GuiControl& control, EventData eventData) {
+    SScreen::OnUIPress(control, eventData);
+    callback(data.trackId);
+}
+
+// The cup select.
+
+int GuiCupSelect::StepTowards(int id, int current, int count) {
+    const int d = id - current;
+    const int a = d > 0 ? 1 : -1;
+    return std::abs(d) < count - std::abs(d) ? a : -a;
+}
+
+void GuiCupSelect::OnCreate() {
+    AddOrvantElement("patternCup", AssetType::COMMON);
+    SetControlText("mcGuiTxtDifficulty", DifficultyText());
+    trackConts = GetControls<GuiContent>("mcGuiTrack\\d*$", true);
+    const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiCup02");
+    for (const DataCup& cup : Settings::data().GetCups()) {
+        engine::Owned<GuiCupItem> item =
+            MakeScreen<GuiCupItem>(cup, GuiCupItem::CupAction{this, &GuiCupSelect::OnCupPress});
+        if (holder) holder->SetParentOf(item->gameObject());
+        item->SetPosition(0, 0);  // The middle of the holder.
+        cupItems.push_back(std::move(item));
+    }
+    ChangeCup(static_cast<int>(cupItems.size()) - 1);
+    if (const auto save = SaveManager::instance()) {
+        SetControlTextReplace("mcGuiTxtCoins", "STR_REP_SCREENS_COINS", "#", save->Coins());
+    }
+    playFxs = true;
+}
+
+bool GuiCupSelect::FrontIsAvailable() const {
+    const auto& cups = Settings::data().GetCups();
+    return cupId >= 0 && cupId < static_cast<int>(cups.size()) &&
+           cups[static_cast<std::size_t>(cupId)].state == DataCup::State::Available;
+}
+
+// Without the sliding carousel, the cup in front is the only one shown.
+void GuiCupSelect::ChangeCup(int id) {
+    const auto& cups = Settings::data().GetCups();
+    if (cups.empty()) return;
+    cupId = std::clamp(id, 0, static_cast<int>(cups.size()) - 1);
+    for (const engine::Owned<GuiCupItem>& item : cupItems) {
+        item->enabled = item->id == cups[static_cast<std::size_t>(cupId)].id;
+        item->SetVisible(item->enabled);
+    }
+    for (engine::Owned<GuiTrackGPItem>& card : trackItems) card->Free();
+    trackItems.clear();
+    const DataCup& cup = cups[static_cast<std::size_t>(cupId)];
+    for (std::size_t i = 0; i < cup.tracks.size() && i < trackConts.size(); ++i) {
+        const DataTrack* track = Settings::data().GetTrack(cup.tracks[i]);
+        if (!track) continue;
+        engine::Owned<GuiTrackGPItem> card =
+            MakeScreen<GuiTrackGPItem>(*track, GuiTrackGPItem::TrackAction{this, &GuiCupSelect::OnTrackPress});
+        trackConts[i]->SetParentOf(card->gameObject());
+        card->SetPosition(0, 0);
+        trackItems.push_back(std::move(card));
+    }
+    SetControlText("mcGuiTxtCupName", FrontIsAvailable() ? CupName(cupId) : "STR_REP_SCREEN_SELECTCUP_COMING_SOON");
+    SetControlVisible(kNext, FrontIsAvailable());
+    const auto save = SaveManager::instance();
+    ShowStars(save ? save->GetCupStars(cup.id, Global::Race().difficulty) : 0, true);
+    if (playFxs) SApplication::PlaySound(Global::SND_ROLL_CLICK);
+}
+
+void GuiCupSelect::ShowStars(int num, bool show) {
+    const engine::Ref<GuiClip> badge = GetControl<GuiClip>("mcGuiStars");
+    if (!badge) return;
+    badge->SetVisible(num >= 1 && show);
+    if (num >= 1 && show) badge->SetClip(fmt::format("gui_selectcup_star_{:02}", num));
+}
+
+void GuiCupSelect::OnPress(const std::string& controlName) {
+    const int count = static_cast<int>(cupItems.size());
+    if (controlName == "mcGuiBtnBack") {
+        SApplication::PlaySound(Global::SND_UI_BACK);
+        OnResumeScreen();
+    } else if (controlName == kNext) {
+        ConfirmCup();
+    } else if ((controlName == "mcGuiButtonScrollL" || controlName == "mcGuiButtonScrollR") && count > 0) {
+        const int step = controlName == "mcGuiButtonScrollL" ? -1 : 1;
+        ChangeCup((cupId + step + count) % count);
+    }
+}
+
+void GuiCupSelect::OnCupPress(int id) {
+    if (!Accepts()) return;
+    const auto& cups = Settings::data().GetCups();
+    const int count = static_cast<int>(cups.size());
+    if (cups[static_cast<std::size_t>(cupId)].id == id) return ConfirmCup();
+    const auto index = std::ranges::find(cups, id, &DataCup::id) - cups.begin();
+    ChangeCup((cupId + StepTowards(static_cast<int>(index), cupId, count) + count) % count);
+}
+
+// The cards only show the cup's tracks: a grand prix races them all, in turn.
+void GuiCupSelect::OnTrackPress(const std::string& trackId) {
+    if (Global::Race().gameMode == RaceMode::Cup) return;
+    Global::Race().track = trackId;
+    SApplication::PlaySound(Global::SND_UI_PLAY);
+    OnResumeScreen();
+}
+
+void GuiCupSelect::ConfirmCup() {
+    if (!FrontIsAvailable()) return;
+    SApplication::PlaySound(Global::SND_UI_PLAY);
+    CreateCupData(cupId);
+    m_lastControlClicked = kNext;
+    OnResumeScreen();
+}
+
+void GuiCupSelect::CreateCupData(int cup) {
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    const auto save = SaveManager::instance();
+    if (!router || !save) return;
+    std::vector<std::string> racers{save->RacerId()};
+    for (std::string& id : router->ChooseRacers(save->RacerId())) racers.push_back(std::move(id));
+    const ConfigZazuvIvadad& config = Settings::data();
+    auto& race = Global::Race();
+    race.cupMan = std::make_shared<CupManager>(config.GetCups().at(static_cast<std::size_t>(cup)).id, racers, config);
+    race.track = race.cupMan->CurrentTrack();
+}
+
+void GuiCupSelect::Update(float dt) {
+    MenuScreen::Update(dt);
+    for (const engine::Owned<GuiCupItem>& item : cupItems) item->Update(dt);
+    for (const engine::Owned<GuiTrackGPItem>& card : trackItems) card->Update(dt);
+}
+
+void GuiCupSelect::OnFinishScreen() {
+    MenuScreen::OnFinishScreen();
+    const engine::Ref<GuiManager> router = GuiManager::instance();
+    if (!router) return;
+    if (LastPressed() == "mcGuiBtnBack") {
+        router->GotoScreen(GuiManager::SC_SEL_CHAR);
+        return;
+    }
+    Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_MODE, "GrandPrix");
+    const auto& cups = Settings::data().GetCups();
+    Global::OnAnalyticsEvent(Global::ANALYTICS_KEY_CUP, cups.at(static_cast<std::size_t>(cupId)).analyticsId);
+    router->GotoScreen(GuiManager::SC_GAME);
+}
+
+void GuiCupSelect::Free() {
+    for (engine::Owned<GuiCupItem>& item : cupItems) item->Free();
+    for (engine::Owned<GuiTrackGPItem>& card : trackItems) card->Free();
+    cupItems.clear();
+    trackItems.clear();
+    MenuScreen::Free();
+}
+
+// The end of the cup.
+
+void GuiEndCup::OnCreate() {
+    auto& race = Global::Race();
+    const std::shared_ptr<CupManager> cup = std::exchange(race.cupMan, nullptr);
+    if (!cup) return;
+    const std::vector<CupManager::CupRacer> standings = cup->Standings();
+    const auto mine = std::ranges::find(standings, cup->PlayerId(), &CupManager::CupRacer::racerId);
+    const int index = static_cast<int>(mine - standings.begin());
+    stars = StarsFor(index);
+    if (mine != standings.end()) TrophyManager::cupPoints() = mine->points;
+    SetControlVisible(kNext, false);
+    SetControlVisible("mcGuiLight", false);
+    SetControlText("mcGuiTextMessage", CupName(cup->cupId));
+    SetControlText("mcGuiTextDifficult", DifficultyText());
+    if (const engine::Ref<GuiClip> badge = GetControl<GuiClip>("mcGuiStars")) {
+        badge->SetVisible(stars > 0);
+        if (stars > 0) badge->SetClip(fmt::format("gui_endcup_star_{:02}", stars));
+    }
+    const auto holders = GetControls<GuiContent>("mcGuiBaseCharacter\\d*$", true);
+    for (std::size_t i = 0; i < standings.size() && i < holders.size(); ++i) {
+        engine::Owned<SScreen> row = MakeScreen<GuiEndLevelCupItem>(
+            static_cast<int>(i) + 1, -1, -1, standings[i].points, standings[i].racerId, static_cast<int>(i) == index);
+        holders[i]->SetParentOf(row->gameObject());
+        row->SetPosition(0, 0);
+        items.push_back(std::move(row));
+    }
+    if (cup->PlayerId().empty()) return;
+    const DataVehicle* racer = Settings::data().GetDataVehicle(cup->PlayerId());
+    if (racer && racer->series == 0) SApplication::PlaySound(Global::MUS_QBTL_PODIUM);
+}
+
+// The trophy checks see the cup's points only while the announcements are planned.
+void GuiEndCup::OnStopScreen() {
+    MenuScreen::OnStopScreen();
+    actMan.AddSequence(TrophySteps(*this));
+    TrophyManager::cupPoints() = 0;
+}
+
+void GuiEndCup::OnPress(const std::string& controlName) {
+    if (controlName != kNext) return;
+    SApplication::PlaySound(Global::SND_UI_CLICK);
+    OnResumeScreen();
+}
+
+void GuiEndCup::OnFinishScreen() {
+    MenuScreen::OnFinishScreen();
+    if (LastPressed() != kNext) return;
+    if (const auto router = GuiManager::instance()) router->GotoScreen(GuiManager::SC_SEL_MODE);
+}
+
+void GuiEndCup::Update(float dt) {
+    MenuScreen::Update(dt);
+    actMan.Update(dt);
+    for (const engine::Owned<SScreen>& row : items) row->Update(dt);
+}
+
+void GuiEndCup::Free() {
+    actMan.Free();
+    for (engine::Owned<SScreen>& row : items) row->Free();
+    items.clear();
+    MenuScreen::Free();
+}
+
+}  // namespace Zipwick

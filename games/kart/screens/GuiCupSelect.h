@@ -1,0 +1,107 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frameworks/pavo/actions/ActionManager.h"
+#include "games/kart/race/data/DataContent.h"
+#include "games/kart/screens/MenuScreen.h"
+
+namespace Pavo {
+class GuiContent;
+}
+
+namespace Zipwick {
+
+/// One cup's icon on the cup select; a press on it, while enabled, calls back with the cup's id.
+class GuiCupItem final : public Pavo::SScreen {
+public:
+    using CupAction = engine::Callback<int>;
+    static constexpr int kUnavailableFrame = 999;  ///< The icon's last frame.
+
+    GuiCupItem(const DataCup& data, CupAction callback);
+
+    bool enabled = true;
+    const int id;
+
+private:
+    void OnCreate() override;
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+    const bool available;
+    CupAction callback;
+};
+
+/// A small card of one track of the cup in front.
+class GuiTrackGPItem final : public Pavo::SScreen {
+public:
+    using TrackAction = engine::Callback<const std::string&>;
+
+    GuiTrackGPItem(DataTrack data, TrackAction callback);
+
+    const DataTrack data;
+
+private:
+    void OnCreate() override;
+    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
+
+    TrackAction callback;
+};
+
+/// Picks the grand-prix cup: its name, its tracks as cards, the stars won in it at this difficulty and the coins.
+/// Next builds the cup's run and starts its first race; the scroll buttons bring the next cup to the front.
+class GuiCupSelect final : public MenuScreen {
+public:
+    GuiCupSelect() : MenuScreen("mcGuiScreenSelectCup") {}
+
+    void Update(float dt) override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+    /// The step a press on cup `id` moves the cups by, with `current` in front: the shorter way round, and the
+    /// other way on a tie.
+    static int StepTowards(int id, int current, int count);
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+    void ChangeCup(int id);
+    void OnCupPress(int id);
+    void OnTrackPress(const std::string& trackId);
+    void ConfirmCup();
+    void CreateCupData(int cup);
+    void ShowStars(int num, bool show);
+    bool FrontIsAvailable() const;
+
+    bool playFxs = false;
+    int cupId = 0;
+    std::vector<engine::Ref<Pavo::GuiContent>> trackConts;
+    std::vector<engine::Owned<GuiCupItem>> cupItems;
+    std::vector<engine::Owned<GuiTrackGPItem>> trackItems;
+};
+
+/// The end of a cup, a popup of the race screen: the final standings with their points, the cup's name and
+/// difficulty, the stars won, then the trophies; Next opens the mode select.
+class GuiEndCup final : public MenuScreen {
+public:
+    GuiEndCup() : MenuScreen("mcGuiEndlevelGrandPrix") {}
+
+    /// 3, 2 and 1 for the first three places (from 0), else 0.
+    static int StarsFor(int standing) { return std::max(0, 3 - standing); }
+
+    void Update(float dt) override;
+    void OnStopScreen() override;
+    void OnFinishScreen() override;
+    void Free() override;
+
+private:
+    void OnCreate() override;
+    void OnPress(const std::string& controlName) override;
+
+    int stars = 0;
+    std::vector<engine::Owned<SScreen>> items;
+    Pavo::ActionManager actMan;
+};
+
+}  // namespace Zipwick
