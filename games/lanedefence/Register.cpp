@@ -54,9 +54,9 @@ void Register(engine::TypeRegistry& types) {
         .Add<LevelData, LevelSet, CharacterData, CharacterList, EnemyData, EnemyList>()
         .Add<Lane, TileActor, LaneSystem, EnemyActor, EnemyThrower, EnemySystem>()
         .Add<EnemyFrozen, EnemySlow, EnemyPostGameKill>()
-        .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSet, LevelType, LevelTypeList, LevelDesignSystem,
-             LaneEffects>()
-        .Add<FrameAttackBehaviour, AnimationEndBehaviour>()
+        .Add<TileEffectHandler, SlideTileEffect, TileShake, TileSetController, TileSet, LevelType, LevelTypeList,
+             LevelDesignSystem, LaneEffects>()
+        .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()

@@ -37,6 +37,10 @@ void RecordingTest::OnCreate() {
     if (!devices.empty()) audioDevice = devices.front();
 }
 
+void RecordingTest::OnDestroy() {
+    if (m_recorder) StopRecord();
+}
+
 void RecordingTest::Record() {
     if (audioDevice.empty()) {
         engine::Log::Warning("There is no microphone to record with");

@@ -48,6 +48,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// A take still recording ends with its scene, so the microphone is never left open.
+    void OnDestroy() override;
 
     engine::Ref<engine::AudioSource> m_playbackSrc;
     std::string audioDevice;  ///< The first microphone; empty when there is none.

@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioTap.h"
 #include "platform/core/Type.h"
+#include "platform/devices/Microphone.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
 #include "platform/scene/SceneObject.h"
@@ -159,6 +160,14 @@ TEST_F(Sessions, TheMicrophoneCheckPlaysBackOnceWhatItHeard) {
     EXPECT_NEAR(at, 0.2, 0.05);
     const auto after = played.begin() + static_cast<std::ptrdiff_t>(0.6 * engine::Audio::OutputSampleRate());
     EXPECT_TRUE(std::all_of(after, played.end(), [](float sample) { return sample == 0; })) << "played only once";
+
+    // A check left while it records lets the microphone go.
+    check.Record();
+    RunFor(0.1f);
+    ASSERT_TRUE(engine::Microphone::IsRecording());
+    engine::Destroy(bench);
+    Step();
+    EXPECT_FALSE(engine::Microphone::IsRecording());
 }
 
 }  // namespace

@@ -21,45 +21,80 @@ IAttacker* AttackerOf(engine::Animator& animator) {
     return nullptr;
 }
 
-}  // namespace
-
-void FrameAttackBehaviour::Describe(engine::Type<FrameAttackBehaviour>& type) {
-    type.Field("framesPerSecond", &FrameAttackBehaviour::framesPerSecond);
+void Apply(engine::Animator& animator, const std::vector<AnimatorParameter>& parameters, bool withTriggers) {
+    for (const AnimatorParameter& parameter : parameters) {
+        switch (parameter.type) {
+            case AnimatorParamType::INT: animator.SetInteger(parameter.name, parameter.valInt); break;
+            case AnimatorParamType::FLOAT: animator.SetFloat(parameter.name, parameter.valFloat); break;
+            case AnimatorParamType::BOOL: animator.SetBool(parameter.name, parameter.valBool); break;
+            case AnimatorParamType::TRIGGER:
+                if (withTriggers) animator.SetBool(parameter.name, parameter.valTrigger);
+                break;
+        }
+    }
 }
 
-void FrameAttackBehaviour::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
+}  // namespace
+
+void AnimatorParameter::Describe(engine::Type<AnimatorParameter>& type) {
+    type.Field("name", &AnimatorParameter::name)
+        .Field("type", &AnimatorParameter::type)
+        .Field("valInt", &AnimatorParameter::valInt)
+        .Field("valFloat", &AnimatorParameter::valFloat)
+        .Field("valBool", &AnimatorParameter::valBool)
+        .Field("valTrigger", &AnimatorParameter::valTrigger);
+}
+
+void AnimationParameterTrigger::Describe(engine::Type<AnimationParameterTrigger>& type) {
+    type.Field("_onStateEnterAnimatorParameters", &AnimationParameterTrigger::_onStateEnterAnimatorParameters)
+        .Field("_onStateExitAnimatorParameters", &AnimationParameterTrigger::_onStateExitAnimatorParameters);
+}
+
+void AnimationParameterTrigger::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
+    Apply(animator, _onStateEnterAnimatorParameters, true);
+}
+
+void AnimationParameterTrigger::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
+    Apply(animator, _onStateExitAnimatorParameters, false);
+}
+
+void AttackAnimationBehaviour::Describe(engine::Type<AttackAnimationBehaviour>& type) {
+    type.Field("framesPerSecond", &AttackAnimationBehaviour::framesPerSecond);
+}
+
+void AttackAnimationBehaviour::OnStateEnter(engine::Animator& animator, const engine::StateInfo&) {
     IAttacker* attacker = AttackerOf(animator);
     attack.Enter(attacker ? attacker->FrameAttack() : -1);
 }
 
-void FrameAttackBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
+void AttackAnimationBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
     if (!attack.Update(ClipFrame(state.normalizedTime, state.length, framesPerSecond))) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
-void FrameAttackBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
+void AttackAnimationBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo&) {
     if (!attack.Exit()) return;
     if (IAttacker* attacker = AttackerOf(animator)) attacker->Attack();
 }
 
-void AnimationEndBehaviour::Describe(engine::Type<AnimationEndBehaviour>& type) {
-    type.Field("clipName", &AnimationEndBehaviour::clipName);
+void AnimationClipEndBehaviour::Describe(engine::Type<AnimationClipEndBehaviour>& type) {
+    type.Field("_clipIdentifier", &AnimationClipEndBehaviour::_clipIdentifier);
 }
 
-void AnimationEndBehaviour::OnStateEnter(engine::Animator&, const engine::StateInfo&) { told = false; }
+void AnimationClipEndBehaviour::OnStateEnter(engine::Animator&, const engine::StateInfo&) { told = false; }
 
-void AnimationEndBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
+void AnimationClipEndBehaviour::OnStateUpdate(engine::Animator& animator, const engine::StateInfo& state) {
     if (state.normalizedTime >= 1) Tell(animator, state);
 }
 
 // A state that moves on as its clip ends may be left before an update sees the end.
-void AnimationEndBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
+void AnimationClipEndBehaviour::OnStateExit(engine::Animator& animator, const engine::StateInfo& state) {
     Tell(animator, state);
 }
 
-void AnimationEndBehaviour::Tell(engine::Animator& animator, const engine::StateInfo& state) {
+void AnimationClipEndBehaviour::Tell(engine::Animator& animator, const engine::StateInfo& state) {
     if (std::exchange(told, true)) return;
-    const std::string name = clipName.empty() ? state.name : clipName;
+    const std::string name = _clipIdentifier.empty() ? state.name : _clipIdentifier;
     TellUpwards<IAnimationEndListener>(animator,
                                        [&name](IAnimationEndListener& listener) { listener.AnimationEnd(name); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/lanedefence/heroes/AttackFrame.h"
 #include "platform/animation/StateBehaviour.h"
@@ -8,9 +9,9 @@
 namespace Wobbletons {
 
 /// On an attack state: strikes once a play, through the `IAttacker` of the animator's object or a parent.
-class FrameAttackBehaviour final : public engine::StateBehaviour {
+class AttackAnimationBehaviour final : public engine::StateBehaviour {
 public:
-    static void Describe(engine::Type<FrameAttackBehaviour>& type);
+    static void Describe(engine::Type<AttackAnimationBehaviour>& type);
 
     float framesPerSecond = 30;  ///< Of the clip, as it was drawn.
 
@@ -24,12 +25,12 @@ private:
 
 /// On a state whose clip plays once: tells the `IAnimationEndListener`s of the animator's object and its parents
 /// when the clip has played through or the state is left, whichever comes first, with the state's name, or
-/// `clipName` where the state gives one.
-class AnimationEndBehaviour final : public engine::StateBehaviour {
+/// `_clipIdentifier` where the state gives one.
+class AnimationClipEndBehaviour final : public engine::StateBehaviour {
 public:
-    static void Describe(engine::Type<AnimationEndBehaviour>& type);
+    static void Describe(engine::Type<AnimationClipEndBehaviour>& type);
 
-    std::string clipName;
+    std::string _clipIdentifier;
 
 private:
     void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;
@@ -38,6 +39,32 @@ private:
     void Tell(engine::Animator& animator, const engine::StateInfo& state);
 
     bool told = false;
+};
+
+enum class AnimatorParamType { INT = 0, FLOAT = 1, BOOL = 2, TRIGGER = 3 };
+
+/// One parameter value for a state to set; only the value of its type is read.
+struct AnimatorParameter {
+    static void Describe(engine::Type<AnimatorParameter>& type);
+
+    std::string name;
+    AnimatorParamType type = AnimatorParamType::INT;
+    int valInt = 0;
+    float valFloat = 0;
+    bool valBool = false;
+    bool valTrigger = false;  ///< Set as a bool of that name, not fired.
+};
+
+/// On a state: sets parameters as the state is entered, and others as it is left (triggers only on entering).
+class AnimationParameterTrigger final : public engine::StateBehaviour {
+public:
+    static void Describe(engine::Type<AnimationParameterTrigger>& type);
+
+    void OnStateEnter(engine::Animator& animator, const engine::StateInfo& state) override;
+    void OnStateExit(engine::Animator& animator, const engine::StateInfo& state) override;
+
+    std::vector<AnimatorParameter> _onStateEnterAnimatorParameters;
+    std::vector<AnimatorParameter> _onStateExitAnimatorParameters;
 };
 
 }  // namespace Wobbletons

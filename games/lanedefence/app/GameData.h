@@ -15,7 +15,13 @@ public:
 
     /// The highest level won: the test value in test mode, else the stored one.
     int progress() const;
-    bool isGameComplete() const { return progress() >= _lastLevel; }
+    /// Whether the stored progress has reached the last level; test mode does not change it.
+    bool isGameComplete() const;
+    /// Per-run flags kept in the store: every run begins on its first time, with the intro not yet played.
+    bool isFirstTimeRun() const;
+    void SetFirstTimeRun(bool firstTime);
+    bool hasPlayedIntro() const;
+    void SetPlayedIntro(bool played);
     /// Stores a won level's result; a loss (below 1) stores nothing.
     void SaveScore(const LevelData& level, int score) const;
 
@@ -23,6 +29,9 @@ public:
     bool _testMode = false;
     int _testProgress = 0;
     int _lastLevel = 1;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace Wobbletons

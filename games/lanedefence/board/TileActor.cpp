@@ -2,6 +2,7 @@
 
 #include "games/lanedefence/board/LaneLayout.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/levels/LevelType.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/math/Quat.h"
@@ -136,6 +137,19 @@ void TileShake::OnUpdate() {
     if (_intensity > 0) transform().SetLocalPosition(_initialPosition);
     _duration = 0;
     _intensity = 0;
+}
+
+void TileSetController::Describe(engine::Type<TileSetController>& type) {
+    type.Field("_tileSet", &TileSetController::_tileSet).Field("_spriteRenderer", &TileSetController::_spriteRenderer);
+}
+
+void TileSetController::OnStart() {
+    if (!_spriteRenderer) _spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    const engine::Ref<TileActor> tile = object().GetComponentInParent<TileActor>();
+    if (!_tileSet || !_spriteRenderer || !tile) return;
+    const bool horizontal = tile->direction() == Direction::Left || tile->direction() == Direction::Right;
+    const engine::Ref<engine::Sprite> sprite = horizontal ? _tileSet->_tileHorizontal : _tileSet->_tileVertical;
+    if (sprite) _spriteRenderer->sprite = sprite;
 }
 
 }  // namespace Wobbletons

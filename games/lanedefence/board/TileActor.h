@@ -5,10 +5,13 @@
 #include "games/lanedefence/board/Direction.h"
 #include "platform/core/Event.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Wobbletons {
+
+class TileSet;
 
 class TileActor;
 
@@ -109,6 +112,18 @@ private:
     engine::Vec3 _initialPosition;
     float _duration = 0;
     float _intensity = 0;
+};
+
+/// Shows the level's tile of its set on a tile's sprite: the horizontal one on a left or right lane, else the vertical.
+class TileSetController final : public engine::Component {
+public:
+    static void Describe(engine::Type<TileSetController>& type);
+
+    engine::Ref<TileSet> _tileSet;
+    engine::Ref<engine::SpriteRenderer> _spriteRenderer;  ///< The object's own renderer when unset.
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace Wobbletons

@@ -43,7 +43,8 @@ void EnemyActor::Describe(engine::Type<EnemyActor>& type) {
         .Method("Damage", &EnemyActor::Damage)
         .Method("Knockback", &EnemyActor::Knockback)
         .Method("ActivateStarMode", &EnemyActor::ActivateStarMode)
-        .Method("RemoveFromPlay", &EnemyActor::RemoveFromPlay);
+        .Method("RemoveFromPlay", &EnemyActor::RemoveFromPlay)
+        .Method("BossHit", &EnemyActor::BossHit);
 }
 
 // What every enemy takes up as it comes into play: its kind, its look, its health and who it reports to.
@@ -159,6 +160,10 @@ void EnemyActor::LeavePlay(bool killed, bool tell) {
     }
     if (_shadowObject) engine::Destroy(*_shadowObject);
     if (tell && _system) _system->EnemyDeath(*this);
+}
+
+void EnemyActor::BossHit() {
+    if (_system) _system->EnemyDeath(*this);
 }
 
 void EnemyActor::Queue(EnemyCommands command) {

@@ -49,6 +49,8 @@ public:
     void Die(bool isFrenzy);
     /// Leaves play without counting as a kill.
     void RemoveFromPlay();
+    /// Reports the enemy as a boss hit is, and does nothing else: for a scene's bindings.
+    void BossHit();
     void Queue(EnemyCommands command);
     void ActivateStarMode();
     void ActivateFrenzyMode();

@@ -171,6 +171,10 @@ void CharacterActor::ShowCharacter() {
     hidden = false;
 }
 
+void CharacterActor::Frenzy() {
+    if (_animator) _animator->SetTrigger("Special");
+}
+
 void CharacterActor::Win() {
     if (_animator) {
         _animator->SetTrigger("Win");

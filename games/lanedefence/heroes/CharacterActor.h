@@ -35,6 +35,7 @@ public:
     void Damage(int damage);
     void Dead();
     void Win();
+    void Frenzy();
     /// Waits in its special state for the special's aim.
     void OnSpecialCharging();
     void HideCharacter();

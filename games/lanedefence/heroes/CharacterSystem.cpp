@@ -1,6 +1,7 @@
 #include "games/lanedefence/heroes/CharacterSystem.h"
 
 #include "container/Platform.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -35,6 +36,8 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Field("_characterList", &CharacterSystem::_characterList)
         .Field("_cooldown", &CharacterSystem::_cooldown)
         .Field("_eventChange", &CharacterSystem::_eventChange)
+        .Field("_vfxShieldHit", &CharacterSystem::_vfxShieldHit)
+        .Field("_isChangeStop", &CharacterSystem::_isChangeStop)
         .Method("SelectCharacter", &CharacterSystem::SelectCharacter)
         .Method("ChangeToNextCharacter", &CharacterSystem::ChangeToNextCharacter)
         .Method("ChangeCharacter", &CharacterSystem::ChangeCharacter)
@@ -43,6 +46,7 @@ void CharacterSystem::Describe(engine::Type<CharacterSystem>& type) {
         .Method("ReceiveDamage", &CharacterSystem::ReceiveDamage)
         .Method("Heal", &CharacterSystem::Heal)
         .Method("OnEndGame", &CharacterSystem::OnEndGame)
+        .Method("OnFrenzyMode", &CharacterSystem::OnFrenzyMode)
         .Method("OnSpecialSkillCharging", &CharacterSystem::OnSpecialSkillCharging)
         .Method("OnSpecialSkillActivated", &CharacterSystem::OnSpecialSkillActivated)
         .Method("OnSpecialSkillCompleted", &CharacterSystem::OnSpecialSkillCompleted);
@@ -77,6 +81,7 @@ void CharacterSystem::ShutdownSystem(GameSession&) {
 
 void CharacterSystem::SelectCharacter(engine::Ref<engine::SceneObject> characterIconObject) {
     if (!characterIconObject || !_actor || _actor->isHidden()) return;
+    if (_isChangeStop && _isChangeStop->GetValue() != 0) return;
     const engine::Ref<UICharacterPortrait> portrait = characterIconObject->GetComponent<UICharacterPortrait>();
     const engine::Ref<CharacterData> wanted = portrait ? portrait->_characterData : engine::Ref<CharacterData>();
     if (!wanted || wanted->changeCooldown > 0) return;
@@ -120,6 +125,7 @@ void CharacterSystem::ReceiveDamage() {
     if (!health.Hurt(1)) {
         if (health.Shielded()) {
             _eventDamageInvulnerable.Raise();
+            if (_vfxShieldHit) engine::Clone(*_vfxShieldHit, {.position = transform().position()});
             CameraController::instance().Shake(kShieldShake, kShieldShake);
         }
         return;
@@ -145,6 +151,10 @@ void CharacterSystem::Heal(int healthAmount) {
 
 void CharacterSystem::OnEndGame() {
     if (_actor) _actor->Win();
+}
+
+void CharacterSystem::OnFrenzyMode() {
+    if (_actor) _actor->Frenzy();
 }
 
 void CharacterSystem::OnCharacterWin() { _eventAnimationWinComplete.Raise(); }

@@ -16,6 +16,9 @@ class AudioSource;
 namespace Wobbletons {
 
 class AudioClipVariation;
+namespace Attribute {
+class AttributeBase;
+}
 
 class CharacterActor;
 class CharacterData;
@@ -36,6 +39,8 @@ public:
     void Heal(int healthAmount);
     /// Starts the hero's win, whose end is told through `_eventAnimationWinComplete`.
     void OnEndGame();
+    /// The hero's cheer as a frenzy begins.
+    void OnFrenzyMode();
     void OnCharacterWin();
     /// The special's press: the hero waits for its aim instead of attacking.
     void OnSpecialSkillCharging();
@@ -72,6 +77,9 @@ public:
     engine::Ref<AudioClipVariation> _audioLoseVariation;
     engine::Ref<AudioClipVariation> _audioHurtVariation;
     engine::Ref<engine::SceneObject> _characterTemplate;  ///< Carries a `CharacterActor`.
+    engine::Ref<engine::SceneObject> _vfxShieldHit;       ///< May be absent; shown where the shield takes a hit.
+    /// May be absent. Hero changes are refused while its value is not 0.
+    engine::Ref<Attribute::AttributeBase> _isChangeStop;
     engine::Event<> _eventDamage;
     engine::Event<int> _eventHealthChanged;
     engine::Event<> _eventAnimationWinComplete;

@@ -91,7 +91,7 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
         .State("Hover", Clip::Still())
         .State("PowerUpActivationEffect", Clip::Pulse(0.8f, 1.15f, "Icon").Loop())
         .State("Disappear", Clip::Shrink(0.3f, "Icon"))
-        .Behaviour(Our("AnimationEndBehaviour"))
+        .Behaviour(Our("AnimationClipEndBehaviour"))
         .AttachTo(bundle, item);
     bundle.AddTemplate(item);
 

@@ -14,6 +14,10 @@ public:
     static void Describe(engine::Type<GameSessionController>& type);
 
     void StartSession(GameSessionData& data);
+    /// For testers: starts the scene's test record again once the session is ready, paused or over.
+    void ButtonStartSession();
+    /// For testers: ends the session at once, keeping no result.
+    void ButtonRestart();
 
     engine::Ref<GameSession> _session;
 

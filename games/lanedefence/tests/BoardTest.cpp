@@ -3,8 +3,14 @@
 #include <map>
 #include <set>
 
+#include "games/lanedefence/Register.h"
 #include "games/lanedefence/board/Board.h"
+#include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/board/TileEffects.h"
+#include "games/lanedefence/levels/LevelType.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Asset.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
 namespace {
@@ -213,6 +219,30 @@ TEST(TileEffects, SpendsAnIceMineOnlyOnTheEnemyThatLands) {
     EXPECT_EQ(frozen, (std::vector<std::pair<Occupant, float>>{{kSecond, 4.0f}}));
     EXPECT_EQ(tile.count(), 0);
     EXPECT_EQ(heard, 1);
+}
+
+struct Tiles : testing::Test, rig::TestEngine {
+    Tiles() : TestEngine({Register}) {}
+};
+
+TEST_F(Tiles, ShowTheLevelsTileOfTheirLanesOrientation) {
+    TileSet& set = engine::MakeAsset<TileSet>();
+    set._tileVertical = engine::Sprite::Create(*engine::Texture::Create(2, 4));
+    set._tileHorizontal = engine::Sprite::Create(*engine::Texture::Create(4, 2));
+    const struct {
+        Direction direction;
+        bool horizontal;
+    } cases[] = {{Direction::Up, false}, {Direction::Down, false}, {Direction::Left, true}, {Direction::Right, true}};
+    for (auto [direction, horizontal] : cases) {
+        engine::SceneObject& tile = engine::SceneObject::Create("Tile");
+        tile.AddComponent<TileActor>().Initialize(direction, 2, {});
+        engine::SceneObject& look = engine::SceneObject::Create("Look");
+        look.transform().SetParent(tile.transform());
+        engine::SpriteRenderer& renderer = look.AddComponent<engine::SpriteRenderer>();
+        look.AddComponent<TileSetController>()._tileSet = set;
+        Step();
+        EXPECT_EQ(renderer.sprite, horizontal ? set._tileHorizontal : set._tileVertical) << static_cast<int>(direction);
+    }
 }
 
 }  // namespace

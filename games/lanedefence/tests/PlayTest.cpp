@@ -3,19 +3,24 @@
 #include <set>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/animation/AnimationBehaviours.h"
+#include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -206,6 +211,51 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(muffin->footing().tile, before + 1);
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+}
+
+TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    rig.RunUntil([&] { return heroes.activeCharacter() != nullptr; });
+    rig.RunFor(2);  // the hero's entrance
+    const std::string first = heroes.activeCharacter()->characterName;
+    auto& stop = engine::MakeAsset<Attribute::AttributeBase>();
+    stop._id = "changeStop";
+    stop._value = 1;
+    heroes._isChangeStop = stop;
+    rig.Tap("PortraitPimsy");
+    EXPECT_EQ(heroes.activeCharacter()->characterName, first);
+    auto& go = engine::MakeAsset<Attribute::AttributeBase>();
+    go._id = "changeGo";
+    heroes._isChangeStop = go;
+    rig.Tap("PortraitPimsy");
+    EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+}
+
+TEST(LaneDefence, SetsTheHerosParametersAsAStateIsEnteredAndLeftButFiresNoTriggerOnLeaving) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    const engine::Ref<engine::Animator> found =
+        rig.Find<CharacterActor>().object().GetComponentInChildren<engine::Animator>(engine::Inactive::Include);
+    ASSERT_TRUE(found);
+    engine::Animator& animator = *found;
+    using enum AnimatorParamType;
+    AnimationParameterTrigger behaviour;
+    behaviour._onStateEnterAnimatorParameters = {{.name = "Vertical", .type = INT, .valInt = -1},
+                                                 {.name = "Move", .type = BOOL, .valBool = true},
+                                                 {.name = "Special", .type = TRIGGER, .valTrigger = true}};
+    behaviour._onStateExitAnimatorParameters = {{.name = "Horizontal", .type = INT, .valInt = 1},
+                                                {.name = "Special", .type = TRIGGER, .valTrigger = false}};
+    behaviour.OnStateEnter(animator, {});
+    EXPECT_EQ(animator.GetInteger("Vertical"), -1);
+    EXPECT_TRUE(animator.GetBool("Move"));
+    EXPECT_TRUE(animator.GetBool("Special"));
+    behaviour.OnStateExit(animator, {});
+    EXPECT_EQ(animator.GetInteger("Horizontal"), 1);
+    EXPECT_TRUE(animator.GetBool("Special"));
 }
 
 TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {

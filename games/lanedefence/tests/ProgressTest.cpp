@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/core/Json.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredSettings.h"
@@ -57,6 +59,24 @@ TEST_F(Progress, ErasesOnlyThisGamesKeys) {
     EXPECT_FALSE(StoredSettings::Has(StoredProgress::Key("Audio")));
     EXPECT_EQ(StoredSettings::GetInt("OtherGame.LevelProgress"), 7);
     EXPECT_EQ(StoredSettings::GetString("WobbletonSprigs.Team"), "123");
+}
+
+TEST_F(Progress, TheKeeperCountsTheGameCompleteByTheStoreAndBeginsEveryRunAfresh) {
+    StoredProgress::SaveScore("Level 1", 1, 3);
+    StoredSettings::SetInt(StoredProgress::Key("FirstTimeRun"), 1);  // left by an earlier run
+    StoredSettings::SetInt(StoredProgress::Key("IntroPlayed"), 1);
+
+    GameData& data = engine::SceneObject::Create("Controller").AddComponent<GameData>();
+    EXPECT_TRUE(data.isFirstTimeRun());
+    EXPECT_FALSE(data.hasPlayedIntro());
+
+    data._lastLevel = 2;
+    data._testMode = true;
+    data._testProgress = 5;  // the test progress moves the readers, not the end of the saga
+    EXPECT_EQ(data.progress(), 5);
+    EXPECT_FALSE(data.isGameComplete());
+    StoredProgress::SaveScore("Level 2", 2, 1);
+    EXPECT_TRUE(data.isGameComplete());
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "games/lanedefence/Register.h"
+#include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
+#include "games/lanedefence/session/GameSessionController.h"
+#include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
@@ -17,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
@@ -71,6 +76,33 @@ TEST_F(Session, EndsOnceAndRunsTheClockAgain) {
     EXPECT_THAT(heard, ElementsAre(GameState::ENDING, GameState::ENDED));
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(engine::Time::FixedStep(), 0.02f);
+}
+
+TEST_F(Session, TestersRestartWithoutKeepingAResultAndStartAgainOnlyOnceItIsOver) {
+    engine::SceneObject& scene = engine::SceneObject::Create("Scene");
+    scene.AddComponent<GameData>();
+    scene.AddComponent<GameSessionTest>()._gameSessionData = Data();
+    GameSessionController& controller = scene.AddComponent<GameSessionController>();
+    controller._session = *session;
+    Step();
+    Step();
+    ASSERT_EQ(session->state(), GameState::STARTED);
+    heard.clear();
+
+    controller.ButtonStartSession();  // a running level is not started over
+    Step();
+    EXPECT_TRUE(heard.empty());
+
+    controller.ButtonRestart();
+    EXPECT_THAT(heard, ElementsAre(GameState::ENDING, GameState::ENDED));
+    EXPECT_FALSE(engine::StoredSettings::Has(StoredProgress::Key(level->ToString())));
+    EXPECT_EQ(StoredProgress::LoadProgress(), 0);
+
+    heard.clear();
+    controller.ButtonStartSession();
+    Step();
+    EXPECT_THAT(heard,
+                ElementsAre(GameState::INITIALIZING, GameState::INITIALIZED, GameState::STARTING, GameState::STARTED));
 }
 
 TEST_F(Session, ResumesToTheClockOfTheFirstPause) {
