@@ -48,7 +48,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<GallerySlot, GalleryManager, GenCollectionManager, FaceCollectionManager>();
     types.Add<CreatePhotoFolder, GetCurrentPhotoLocation, GetPhotosFilenames, GetVideoMetadataFilenames,
               DeletePhotoAtIndex, DeleteFileAtLocation, DestroyAllTextures, LoadTextures, CreateTexturesForScrapbook,
-              GetPhotosInFolder, DisableIfGalleryEmpty>();
+              GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
               MiniGameHandler, MouthMiniGame>();

@@ -192,6 +192,15 @@ void TextureToVideo::Describe(engine::Type<TextureToVideo>& type) {
 void TextureToVideo::OnEnable() { StartMic(); }
 void TextureToVideo::OnDisable() { StopMic(); }
 
+// The microphone runs only while the app has the focus.
+void TextureToVideo::OnApplicationFocus(bool focused) {
+    if (focused) {
+        StartMic();
+    } else {
+        StopMic();
+    }
+}
+
 void TextureToVideo::StartMic() {
     if (listening || engine::Microphone::Devices().empty()) return;
     // The engine hands the microphone's samples over on the main thread, once a frame, so a recording that ends can

@@ -125,6 +125,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationFocus(bool focused) override;
     void OnSampleBuffer(std::span<const float> samples);
     void OnVideo(std::string path);
 

@@ -90,6 +90,7 @@ void Object3D::SetTrackerActive(bool active) {
 void Object3D::OnPreviewStart(engine::Texture& cameraFeed, int rotationInDegrees) {
     if (IsLandscape()) {
         Debug::LogError("We should never be in landscape mode");
+        Debug::Break();
         return;
     }
     m_hasPreviewStarted = true;

@@ -201,6 +201,9 @@ void FaceCollectionManager::PopulateCurrentPageImages() {
         if (!path.empty()) texture = Quillstep::ARSaveUtility::LoadTextureFromFile(path);
         // An unreadable face leaves its slot empty.
         if (!texture) {
+            if (!path.empty())
+                Debug::LogErrorFormat("{0} > {1} > Null sprite from texture index: {2}", object().name(),
+                                      "TryCacheSprite", s);
             slots()[s]->SetImageSprite(nullptr, "");
             continue;
         }

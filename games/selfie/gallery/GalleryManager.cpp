@@ -1,5 +1,7 @@
 #include "games/selfie/gallery/GalleryManager.h"
 
+#include <cmath>
+
 #include "container/Debug.h"
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/app/Constants.h"
@@ -11,12 +13,14 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace Selfie {
 namespace {
 
 constexpr const char* kApp = "ARSelfieApp";
 const engine::Vec2 kCentredPivot{0.5f, 0.5f};
+const engine::Vec2 kCellWithoutGrid{400, 300};
 
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -47,7 +51,24 @@ void GallerySlot::OnCreate() {
 void GallerySlot::SetImageSprite(const engine::Ref<engine::Sprite>& newSprite, const std::string& fileName) {
     m_spriteFilePath = fileName;
     for (const engine::Ref<engine::SceneObject>& extra : m_extraObjects) SetShown(extra, !newSprite);
-    if (m_slotImage) m_slotImage->sprite = newSprite ? newSprite : m_defaultSprite;
+    if (!m_slotImage) return;
+    m_slotImage->sprite = newSprite ? newSprite : m_defaultSprite;
+    if (m_galleryType == GalleryType::FACE && m_slotImage->sprite) FillCell(*m_slotImage->sprite);
+}
+
+float FaceThumbnailScale(engine::Vec2 cell, engine::Vec2 picture) {
+    if (cell.x <= 0 || cell.y <= 0 || picture.x <= 0 || picture.y <= 0) return 1;
+    return picture.x > picture.y ? cell.y * picture.x / (cell.x * picture.y)
+                                 : cell.x * picture.y / (cell.y * picture.x);
+}
+
+void GallerySlot::FillCell(const engine::Sprite& shown) {
+    if (!shown.texture) return;
+    engine::Vec2 cell = kCellWithoutGrid;
+    if (const auto grid = object().GetComponentInParent<engine::GridLayoutGroup>())
+        cell = {std::floor(grid->cellSize.x), std::floor(grid->cellSize.y)};
+    const float scale = FaceThumbnailScale(cell, shown.texture->size());
+    m_slotImage->transform().SetLocalScale({scale, scale, scale});
 }
 
 void GallerySlot::OnClick() {

@@ -90,9 +90,14 @@ public:
 
 private:
     void OnCreate() override;
+    void FillCell(const engine::Sprite& shown);
 
     std::string m_spriteFilePath;
 };
+
+/// How much a face thumbnail grows so that a picture of `picture` pixels, fitted whole into a cell of `cell`, fills
+/// the cell. An empty picture keeps its size.
+float FaceThumbnailScale(engine::Vec2 cell, engine::Vec2 picture);
 
 /// A collection that the gallery pages through: the photos, or the faces.
 class IPagedCollectionView {

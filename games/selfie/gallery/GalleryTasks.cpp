@@ -4,6 +4,7 @@
 #include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveStore.h"
+#include "frameworks/variables/values/Listening.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/gallery/VideoListing.h"
 #include "platform/core/Screen.h"
@@ -226,6 +227,84 @@ void GetPhotosInFolder::OnStart() {
     const std::vector<std::string> files = Listing(m_photoLocation == kVideoMode ? kVideoMode : kSelfieMode);
     names->SetLength(static_cast<int>(files.size()));
     for (std::size_t i = 0; i < files.size(); ++i) names->SetItem(static_cast<int>(i), files[i]);
+}
+
+namespace {
+
+/// Reads and decodes the file into the texture; false, with the texture left as it was, when either fails.
+bool DecodeInto(const engine::Ref<engine::Texture>& texture, const std::string& path) {
+    if (!texture) return false;
+    try {
+        texture->SetBitmap(engine::Bitmap::Decode(engine::Files::ReadBytes(path)));
+        return true;
+    } catch (const std::exception& error) {
+        Debug::LogError("Could not load the scrapbook picture " + path + ": " + error.what());
+        return false;
+    }
+}
+
+void Trade(const Variables::Texture2DField& a, const Variables::Texture2DField& b) {
+    const auto first = a.Variable(), second = b.Variable();
+    if (!first || !second) return;
+    const engine::Ref<engine::Texture> held = first->Value();
+    first->SetValue(second->Value());
+    second->SetValue(held);
+}
+
+}  // namespace
+
+void LoadTexturesForScrapbook::Describe(engine::Type<LoadTexturesForScrapbook>& type) {
+    type.Field("m_currentImage", &LoadTexturesForScrapbook::m_currentImage)
+        .Field("m_previousImage", &LoadTexturesForScrapbook::m_previousImage)
+        .Field("m_nextImage", &LoadTexturesForScrapbook::m_nextImage)
+        .Field("m_isPreviousImageLoaded", &LoadTexturesForScrapbook::m_isPreviousImageLoaded)
+        .Field("m_isNextImageLoaded", &LoadTexturesForScrapbook::m_isNextImageLoaded)
+        .Field("m_currentIndex", &LoadTexturesForScrapbook::m_currentIndex)
+        .Field("m_filenames", &LoadTexturesForScrapbook::m_filenames);
+}
+
+void LoadTexturesForScrapbook::OnCreate() {
+    for (const Variables::Texture2DField* image : {&m_currentImage, &m_previousImage, &m_nextImage})
+        Variables::Write(*image, engine::Texture::Create(0, 0));
+}
+
+void LoadTexturesForScrapbook::OnEnable() {
+    const auto index = m_currentIndex.Variable();
+    if (!index) return;
+    OnIndexChanged(index->Value(), index->Value());
+    Variables::Listen(m_currentIndex, *this, &LoadTexturesForScrapbook::OnIndexChanged);
+}
+
+void LoadTexturesForScrapbook::OnDisable() {
+    Variables::StopListening(m_currentIndex, *this, &LoadTexturesForScrapbook::OnIndexChanged);
+}
+
+void LoadTexturesForScrapbook::OnDestroy() {
+    for (const Variables::Texture2DField* image : {&m_currentImage, &m_previousImage, &m_nextImage})
+        if (const auto variable = image->Variable(); variable && variable->Value()) engine::Destroy(variable->Value());
+}
+
+void LoadTexturesForScrapbook::OnIndexChanged(int current, int previous) {
+    Variables::Write(m_isPreviousImageLoaded, false);
+    Variables::Write(m_isNextImageLoaded, false);
+    const auto files = m_filenames.Variable();
+    const auto texture = [](const Variables::Texture2DField& field) {
+        const auto variable = field.Variable();
+        return variable ? variable->Value() : engine::Ref<engine::Texture>();
+    };
+    const int count = files ? files->Length() : 0;
+    const auto file = [&](int index) { return files->Item(index); };
+    if (current > previous) {
+        Trade(m_currentImage, m_nextImage);
+    } else if (current < previous) {
+        Trade(m_currentImage, m_previousImage);
+    } else if (current >= 0 && current < count) {
+        DecodeInto(texture(m_currentImage), file(current));
+    }
+    if (current >= 0 && current < count - 1)
+        Variables::Write(m_isNextImageLoaded, DecodeInto(texture(m_nextImage), file(current + 1)));
+    if (current > 0 && current - 1 < count)
+        Variables::Write(m_isPreviousImageLoaded, DecodeInto(texture(m_previousImage), file(current - 1)));
 }
 
 void DisableIfGalleryEmpty::OnStart() {

@@ -137,6 +137,28 @@ private:
     void OnStart() override;
 };
 
+/// Keeps the scrapbook's photo and its two neighbours decoded: as the index steps by one, the neighbour already read
+/// becomes the current photo, and only the new neighbour is read from its file.
+class LoadTexturesForScrapbook final : public engine::Component {
+public:
+    static void Describe(engine::Type<LoadTexturesForScrapbook>& type);
+
+    Variables::Texture2DField m_currentImage;
+    Variables::Texture2DField m_previousImage;
+    Variables::Texture2DField m_nextImage;
+    Variables::BoolField m_isPreviousImageLoaded;
+    Variables::BoolField m_isNextImageLoaded;
+    Variables::IntField m_currentIndex;
+    Variables::StringArrayField m_filenames;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnIndexChanged(int current, int previous);
+};
+
 /// Turns its button off when there is no photo.
 class DisableIfGalleryEmpty final : public engine::Component {
 public:

@@ -521,12 +521,21 @@ void AddGallery(Game& game, Bundle& permanent) {
                    .At(-200, -560)
                    .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
 
+    constexpr int kGeneral = 0, kFace = 3;
     const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {
         std::vector<Node> slots;
         for (int i = 0; i < count; ++i) {
             Node button = ui::PictureButton(slot + std::to_string(i), "empty_slot", {}, 180);
+            std::string thumbnail = ".";
+            if (type == kFace) {
+                // A face grows to fill its cell, and the cell clips it.
+                button.With("RectMask");
+                button.Add(ui::Untouchable(ui::Image("Face", "empty_slot", 180, 180))
+                               .Set("Image", {{"preserveAspect", true}}));
+                thumbnail = "Face";
+            }
             button.With(Own("GallerySlot"),
-                        {{"m_slotImage", "."}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
+                        {{"m_slotImage", thumbnail}, {"m_defaultSprite", "@empty_slot"}, {"m_galleryType", type}});
             slots.push_back(std::move(button));
         }
         Node& group = canvas.Add(ui::Group(name).Inactive());
@@ -541,7 +550,6 @@ void AddGallery(Game& game, Bundle& permanent) {
                     {"m_containerThumbnails", name + "Slots"},
                     {"m_containerPips", name + "Pips"}});
     };
-    constexpr int kGeneral = 0, kFace = 3;
     collection("GeneralGallery", "Photo", 12, kGeneral);
     collection("FaceGallery", "Face", 6, kFace);
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/appshell/app/Constants.h"
+#include "frameworks/variables/values/Types.h"
+#include "games/selfie/camera/CameraTable.h"
 #include "games/selfie/camera/DeviceCameraController.h"
+#include "games/selfie/capture/PhotoCapture.h"
 #include "platform/core/Screen.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Register.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/RawImage.h"
@@ -80,6 +86,38 @@ TEST_F(Camera, WithoutAFrontCameraItLogsAndStaysInactive) {
     bool called = false;
     controller.CapturePhoto([&](auto) { called = true; });
     EXPECT_FALSE(called);
+}
+
+// In face mode a photo narrower than the screen is taken from the middle of the screen; otherwise from its left edge.
+TEST(SelfiePhoto, IsCutFromTheMiddleOfTheScreenOnlyWhenMakingAFace) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi}};
+    engine::Screen::Resize(1080, 1920);
+    engine::Camera& live = engine::SceneObject::Create("Live").AddComponent<engine::Camera>();
+    live.clearMode = engine::ClearMode::SolidColor;
+    live.backgroundColor = engine::Color::Red;
+    live.rect = {0, 0, 0.5f, 1};  // The left half of the screen, up to x 540.
+    CameraTable& table = engine::SceneObject::Create("Cameras").AddComponent<CameraTable>();
+    table.m_cameras = {
+        {engine::Ref(&live), engine::Ref(&engine::SceneObject::Create("Spare").AddComponent<engine::Camera>())}};
+    auto& photo = engine::MakeAsset<Variables::Texture2DVariable>();
+    photo.SetValue(engine::Texture::Create(960, 1920, engine::Color::Black));
+    CaptureSelfiePhoto& capture =
+        engine::SceneObject::Create("Capture").AddComponent<CaptureSelfiePhoto>([&](CaptureSelfiePhoto& made) {
+            made.m_photo = photo;
+            made.m_cameras = table;
+        });
+
+    const struct {
+        Quillstep::SelfieMode mode;
+        bool redAt500;
+    } cases[] = {{Quillstep::SelfieMode::MakeAFace, false}, {Quillstep::SelfieMode::MakeASelfie, true}};
+    for (const auto& c : cases) {
+        Quillstep::selfieGlobals->currentSelfieMode = c.mode;
+        capture.CaptureSelfie();
+        EXPECT_EQ(photo.Value()->GetPixel(500, 10) == engine::Color::Red, c.redAt500) << static_cast<int>(c.mode);
+        EXPECT_EQ(photo.Value()->GetPixel(470, 10), engine::Color::Red) << "x 530 of the screen in face mode";
+        EXPECT_EQ(CaptureSelfiePhoto::CapturedPhoto(), photo.Value());
+    }
 }
 
 }  // namespace

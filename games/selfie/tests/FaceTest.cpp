@@ -6,8 +6,12 @@
 #include "platform/core/Screen.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Register.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -87,6 +91,43 @@ TEST(FeedLayout, FitsTheFeedBesideTheSelfiePanel) {
     const FeedLayout pushed = FeedLayout::Of({640, 480}, {1080, 1920}, -4, 4);
     EXPECT_FLOAT_EQ(pushed.panelOffset, 0.125f);
     EXPECT_FLOAT_EQ(pushed.viewBottom, 0.25f);
+}
+
+TEST(Object3D, LaysOutTheFeedWhenItStartsAndRefusesALandscapeScreen) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi}};
+    engine::SceneObject& holder = engine::SceneObject::Create("Face");
+    Object3D& object = holder.AddComponent<Object3D>([](Object3D& made) {
+        made.m_passthroughCamera = engine::SceneObject::Create("Passthrough").AddComponent<engine::Camera>();
+        made.m_objectCamera = engine::SceneObject::Create("Objects").AddComponent<engine::Camera>();
+        made.m_renderer = engine::SceneObject::Create("Quad").AddComponent<engine::MeshRenderer>();
+        made.m_renderer->transform().SetParent(engine::Ref(&engine::SceneObject::Create("Turn").transform()));
+        for (int i = 0; i < 2; ++i)
+            made.m_PanelImages.push_back(engine::SceneObject::Create("Panel").AddComponent<engine::Image>());
+        made.m_fovx = {40};
+    });
+    const engine::Ref<engine::Texture> feed = engine::Texture::Create(641, 480);
+
+    engine::Screen::Resize(1920, 1080);
+    test.log.ExpectError("We should never be in landscape mode");
+    object.OnPreviewStart(*feed, 90);
+    EXPECT_FALSE(object.m_hasPreviewStarted);
+    EXPECT_EQ(object.GetRot(), 0);
+
+    // Without a selfie panel nothing pushes the view up: it lies in the middle of the screen.
+    engine::Screen::Resize(1080, 1920);
+    object.OnPreviewStart(*feed, 90);
+    const FeedLayout layout = FeedLayout::Of({641, 480}, {1080, 1920}, 0, 0);
+    EXPECT_TRUE(object.m_hasPreviewStarted);
+    EXPECT_EQ(object.GetRot(), 90);
+    EXPECT_EQ(object.m_intrinsicCameraMatrix[2], 320) << "half of an odd width is taken whole";
+    EXPECT_EQ(object.m_intrinsicCameraMatrix[5], 240);
+    EXPECT_EQ(object.m_renderer->transform().localPosition(), (Vec3{320, 240, 1}));
+    EXPECT_FLOAT_EQ(object.m_passthroughCamera->orthographicSize, 320 * layout.stretch);
+    EXPECT_FLOAT_EQ(object.m_objectCamera->rect.y, layout.margin);
+    EXPECT_FLOAT_EQ(object.m_objectCamera->rect.height, layout.viewHeight);
+    EXPECT_EQ(object.m_objectCamera->fieldOfView, 40);
+    EXPECT_FLOAT_EQ(object.m_PanelImages[0]->fillAmount, layout.margin + 0.001f) << "even images";
+    EXPECT_FLOAT_EQ(object.m_PanelImages[1]->fillAmount, layout.margin) << "odd images";
 }
 
 /// The front camera's feed, with the tracker and the face object beside it.

@@ -6,11 +6,14 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/gallery/GalleryTasks.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
 #include "platform/render/Register.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Register.h"
@@ -141,6 +144,49 @@ TEST_F(GalleryTasks, TheVideoScrapbookShowsAsManyItemsAsThereAreVideos) {
                   sprites[static_cast<std::size_t>(i)].As<engine::Sprite>());
     }
     EXPECT_EQ(video.Value(), "") << "the shared variable is left alone";
+}
+
+// Stepping through the scrapbook reads only the new neighbour: the photo already read next becomes the current one.
+TEST_F(GalleryTasks, TheScrapbookKeepsThePhotoAndItsNeighboursRead) {
+    const engine::Color colors[] = {engine::Color::Red, engine::Color::Green, engine::Color::Blue};
+    auto& files = engine::MakeAsset<Variables::StringArrayVariable>();
+    files.SetLength(3);
+    for (int i = 0; i < 3; ++i)
+        files.SetItem(i, Picture("photo" + std::to_string(i), engine::Color32::From(colors[i])));
+    auto& index = engine::MakeAsset<Variables::IntVariable>();
+    auto& current = engine::MakeAsset<Variables::Texture2DVariable>();
+    auto& previous = engine::MakeAsset<Variables::Texture2DVariable>();
+    auto& next = engine::MakeAsset<Variables::Texture2DVariable>();
+    auto& hasPrevious = engine::MakeAsset<Variables::BoolVariable>();
+    auto& hasNext = engine::MakeAsset<Variables::BoolVariable>();
+    engine::SceneObject::Create("Scrapbook")
+        .AddComponent<LoadTexturesForScrapbook>([&](LoadTexturesForScrapbook& made) {
+            made.m_filenames.m_variable = files;
+            made.m_currentIndex.m_variable = index;
+            made.m_currentImage.m_variable = current;
+            made.m_previousImage.m_variable = previous;
+            made.m_nextImage.m_variable = next;
+            made.m_isPreviousImageLoaded.m_variable = hasPrevious;
+            made.m_isNextImageLoaded.m_variable = hasNext;
+        });
+    const auto colorOf = [](Variables::Texture2DVariable& image) { return image.Value()->GetPixel(0, 0); };
+    EXPECT_EQ(colorOf(current), engine::Color::Red);
+    EXPECT_EQ(colorOf(next), engine::Color::Green);
+    EXPECT_TRUE(hasNext.Value());
+    EXPECT_FALSE(hasPrevious.Value()) << "the first photo has none before it";
+
+    engine::Files::Delete(files.Item(1));
+    test.log.AllowError("photo1");
+    index.SetValue(1);
+    EXPECT_EQ(colorOf(current), engine::Color::Green) << "taken over, not read again";
+    EXPECT_EQ(colorOf(next), engine::Color::Blue);
+    EXPECT_EQ(colorOf(previous), engine::Color::Red);
+    EXPECT_TRUE(hasNext.Value() && hasPrevious.Value());
+
+    index.SetValue(2);
+    EXPECT_EQ(colorOf(current), engine::Color::Blue);
+    EXPECT_FALSE(hasNext.Value()) << "the last photo has none after it";
+    EXPECT_FALSE(hasPrevious.Value()) << "the photo before it is gone";
 }
 
 }  // namespace

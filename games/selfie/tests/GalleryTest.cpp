@@ -4,6 +4,7 @@
 #include <deque>
 #include <thread>
 
+#include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/gallery/TextureReads.h"
 #include "games/selfie/gallery/VideoListing.h"
@@ -31,6 +32,21 @@ TEST(GalleryPages, StepsTheSelectionBackOnlyFromTheLastIndex) {
     } cases[] = {{5, 5, 1, 4}, {0, 0, 1, 0}, {3, 5, 1, 3}, {1, 1, 3, 0}};
     for (auto [current, maxIndex, diff, after] : cases)
         EXPECT_EQ(GalleryPages::IndexAfterDelete(current, maxIndex, diff), after) << current << " of " << maxIndex;
+}
+
+TEST(FaceThumbnail, GrowsUntilThePictureFillsItsCell) {
+    const struct {
+        engine::Vec2 cell, picture;
+        float scale;
+    } cases[] = {
+        {{400, 300}, {1280, 720}, 1.3333333f},
+        {{400, 300}, {720, 1280}, 2.3703704f},
+        {{180, 180}, {720, 1280}, 1.7777778f},
+        {{180, 180}, {500, 500}, 1},
+        {{400, 300}, {0, 0}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(FaceThumbnailScale(c.cell, c.picture), c.scale) << c.picture.x << " x " << c.picture.y;
 }
 
 TEST(FaceName, ParsesPageAndSlotFromTheFileNameOnly) {

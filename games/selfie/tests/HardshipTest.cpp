@@ -2,6 +2,7 @@
 #include "frameworks/appshell/app/Constants.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/brand/BrandSprites.h"
+#include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/gallery/GalleryPages.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/unlocks/Unlockables.h"
@@ -51,6 +52,19 @@ TEST_F(Hardship, AnUnreadablePhotoIsLeftOutOfItsPage) {
     for (int i = 0; i < 12; ++i)
         filled += rig.Find("Photo" + std::to_string(i)).GetComponent<engine::Image>()->sprite->name() != "empty_slot";
     EXPECT_EQ(filled, 2);
+}
+
+TEST_F(Hardship, AnUnreadableFaceLeavesItsSlotEmptyAndSaysWhich) {
+    std::filesystem::create_directories(FaceFolder());
+    engine::Files::WriteBytes(FaceFolder() + "/face_page0_face1.jpg", std::vector<std::uint8_t>{1, 2, 3});
+    for (const char* error : {"face_page0_face1", "not a PNG or JPEG picture", "Null sprite from texture index"})
+        rig.log.AllowError(error);
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face1");
+    EXPECT_TRUE(rig.log.Has("TryCacheSprite > Null sprite from texture index: 1"));
+    EXPECT_TRUE(rig.Find("Face1").GetComponent<GallerySlot>()->IsEmpty());
 }
 
 TEST_F(Hardship, AFullGalleryTakesNoMorePhotos) {

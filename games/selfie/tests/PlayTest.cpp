@@ -1,3 +1,4 @@
+#include "games/selfie/gallery/GalleryManager.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/ui/Image.h"
 
@@ -92,7 +93,9 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_NE(engine::Files::ReadText(SaveFolder() + "/Save.json").find("Mouth munch"), std::string::npos);
     rig.Tap("MakeAFace");
     rig.RunUntilShown("Face0");
-    EXPECT_NE(rig.Find("Face0").GetComponent<engine::Image>()->sprite->name(), "empty_slot");
+    const engine::Image& face = *rig.Find("Face0").GetComponent<GallerySlot>()->m_slotImage;
+    EXPECT_NE(face.sprite->name(), "empty_slot");
+    EXPECT_GT(face.transform().localScale().x, 1) << "the face grows to fill its cell";
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_photos_binary_720_1280").empty()) << "deleted with its thumbnail";
 }
 

@@ -1,6 +1,7 @@
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/tests/SelfieRig.h"
+#include "platform/devices/Microphone.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace Selfie {
@@ -54,6 +55,16 @@ TEST_F(Videos, LeavingWithoutKeepingDeletesTheRecording) {
     EXPECT_TRUE(FilesUnder(SaveFolder() + "/selfie_videos_720_1280").empty());
     for (const std::string& file : FilesUnder(SaveFolder() + "/selfie_temp_folder_720_1280"))
         EXPECT_TRUE(file.ends_with("_thumb")) << file << " is left";
+}
+
+TEST_F(Videos, TheMicrophoneListensOnlyWhileTheAppHasTheFocus) {
+    OpenSelfieMode();
+    EXPECT_FALSE(engine::Microphone::Heard().IsEmpty());
+    rig.module().Pause();
+    EXPECT_TRUE(engine::Microphone::Heard().IsEmpty());
+    rig.module().Resume();
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(engine::Microphone::Heard().IsEmpty());
 }
 
 // A video that could not be moved into the gallery is not reported as kept: no record, no event, the thumbnail back
