@@ -79,7 +79,8 @@ Ref<Material> Material::Create(const Material& original) {
 void Material::CopyFrom(const Material& original) {
     SetName(original.name());
     wantedShader = original.wantedShader;
-    foundShader = original.foundShader;
+    foundShader = original.foundShader ? original.foundShader : Shader::Find(original.wantedShader);
+    wasFound = original.wasFound || static_cast<bool>(foundShader);
     entries = original.entries;
     renderQueue = original.renderQueue;
     blend = original.blend;
@@ -88,10 +89,18 @@ void Material::CopyFrom(const Material& original) {
 
 const Shader& Material::shader() const {
     if (!foundShader) foundShader = Shader::Find(wantedShader);
-    if (foundShader) return *foundShader;
-    // Looked for again each time: a bundle or a game may bring it later.
+    if (foundShader) {
+        wasFound = true;
+        return *foundShader;
+    }
+    // Looked for again each time: a bundle or a game may bring it later. A shader that was there and went with its
+    // bundle, as a scene's last frames under a loading screen may see, is no fault of the content.
     if (!std::exchange(isReported, true)) {
-        Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(), wantedShader);
+        if (wasFound) {
+            Log::Warning("The material \"{}\" is drawn after its shader \"{}\" was unloaded", name(), wantedShader);
+        } else {
+            Log::Error("The material \"{}\" names the shader \"{}\", which does not exist", name(), wantedShader);
+        }
     }
     return *Shader::Find(Shader::kSprite);
 }

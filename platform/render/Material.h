@@ -58,6 +58,7 @@ private:
     std::string wantedShader{Shader::kSprite};
     mutable Ref<Shader> foundShader;
     mutable bool isReported = false;  ///< Whether the shader was missed.
+    mutable bool wasFound = false;    ///< Whether the shader was there once, so that it went with its bundle since.
 };
 
 }  // namespace engine

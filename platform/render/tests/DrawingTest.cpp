@@ -492,15 +492,24 @@ TEST_F(Drawing, TintsAMeshOverItsOwnColourOrElseItsMaterials) {
 TEST_F(Drawing, ReportsAMissingShaderOnceAndTakesItWhenItComes) {
     log.ExpectError("names the shader \"Later\"");
     Camera2D();
-    Square({100, 50, 0}, 20, Color::Red).SetSharedMaterial(Material::Create("Later"));
+    const Ref<Material> waiting = Material::Create("Later");
+    Square({100, 50, 0}, 20, Color::Red).SetSharedMaterial(waiting);
     Shoot();
     Shoot();
     EXPECT_THAT(At(100, 50), Shows(Color::Red)) << "drawn as a plain sprite meanwhile";
     EXPECT_EQ(log.errors().size(), 1u);
 
-    Shader::Create("Later", "vec4 Shade(Surface s) { return vec4(0.0, 1.0, 0.0, 1.0); }");
+    Ref<Shader> later = Shader::Create("Later", "vec4 Shade(Surface s) { return vec4(0.0, 1.0, 0.0, 1.0); }");
     Shoot();
     EXPECT_THAT(At(100, 50), Shows(Color::Green));
+
+    // A shader that goes with its bundle while a scene still draws its own copy of the material is no content fault.
+    Square({200, 50, 0}, 20, Color::Red).SetSharedMaterial(Material::Create(*waiting));
+    DestroyNow(later);
+    Shoot();
+    EXPECT_THAT(At(200, 50), Shows(Color::Red));
+    EXPECT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.Has("is drawn after its shader \"Later\" was unloaded"));
 }
 
 TEST_F(Drawing, KeepsOwnMaterialsApartAlsoInClones) {
