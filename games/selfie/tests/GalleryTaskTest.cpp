@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "frameworks/variables/values/Types.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/gallery/GalleryTasks.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/flow/FlowGraph.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/flow/Register.h"
@@ -28,6 +31,16 @@ using engine::Json;
 struct GalleryTasks : testing::Test {
     rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterFlow, Register}};
     engine::Owned<engine::Asset> graph;
+
+    /// Steps until the workers' results have come back, however long the machine takes to read the files.
+    void StepUntil(engine::FunctionRef<bool()> condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            test.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(condition());
+    }
 
     engine::FlowGraphOwner& Run(const content::Flow& flow) {
         const Json file = Json{{"type", "FlowGraph"}}.Merge(flow.ToJson());
@@ -62,7 +75,7 @@ TEST_F(GalleryTasks, LoadTexturesDecodesExactlyTheFilesThatWereRead) {
     engine::ObjectList slots;
     for (int i = 0; i < 3; ++i) slots.emplace_back(engine::Texture::Create(1, 1, engine::Color::White));
     owner.blackboard().Set("textures", slots);
-    test.RunUntil([&] { return owner.blackboard().Get<int>("count") >= 0; });
+    StepUntil([&] { return owner.blackboard().Get<int>("count") >= 0; });
     EXPECT_EQ(owner.blackboard().Get<int>("count"), 2);
     EXPECT_EQ(slots[0].As<engine::Texture>()->GetPixel(0, 0), engine::Color::Red);
     EXPECT_EQ(slots[1].As<engine::Texture>()->GetPixel(0, 0), engine::Color::Blue);
