@@ -28,7 +28,7 @@ int InitBoardLayout(bool resetBoard) {
     const bool firstLoad = resetBoard || !layout || layout->Count() == 0;
     if (firstLoad) layout = &PartyBoardLayout::Create();
 
-    std::vector<SquareSpec> plans;
+    std::vector<SquarePlan> plans;
     for (const engine::Ref<BoardSquareParams>& square : squares) plans.push_back(square->Plan());
     layout->LoadLayout(plans, static_cast<int>(props.size()));
     for (int id = 0; id < static_cast<int>(props.size()); ++id) {

@@ -49,7 +49,7 @@ std::string_view GetButtonModel(SquareType type) {
     }
 }
 
-BoardSquareInfo::BoardSquareInfo(int id, const SquareSpec& plan)
+BoardSquareInfo::BoardSquareInfo(int id, const SquarePlan& plan)
     : m_squareId(id),
       m_lastSquare(plan.lastSquare),
       m_squareType(plan.type),
@@ -74,7 +74,7 @@ BoardSquareInfo BoardSquareInfo::CopyOf(const BoardSquareInfo& reference) {
     return copy;
 }
 
-void BoardSquareInfo::LoadSquareInfo(const SquareSpec& plan) {
+void BoardSquareInfo::LoadSquareInfo(const SquarePlan& plan) {
     m_playersInside.clear();
     m_playerPositions.fill(kNoSlot);
     m_squareObj = plan.transform;

@@ -31,7 +31,7 @@ enum class SquareType : int {
 std::string_view GetButtonModel(SquareType type);
 
 /// A square as the board scene authors it: what the layout builds a record from.
-struct SquareSpec {
+struct SquarePlan {
     SquareType type = SquareType::BLUE;
     int gemValue = 0;
     std::vector<int> nextSquares;  ///< Ids, in the order of preference; entry 0 is the way walked.
@@ -53,12 +53,12 @@ public:
     static constexpr int kHiddenValue = 10;    ///< Gems of a hidden square.
     static constexpr int kPlainBlueValue = 3;  ///< Gems of a blue square made from a hidden or item square.
 
-    BoardSquareInfo(int id, const SquareSpec& plan);
+    BoardSquareInfo(int id, const SquarePlan& plan);
     /// A stand-in for a swap: the content and the scene binding of `reference`, with no links and no occupants.
     static BoardSquareInfo CopyOf(const BoardSquareInfo& reference);
 
     /// Binds the record to a freshly loaded scene. On the last round an item square becomes blue.
-    void LoadSquareInfo(const SquareSpec& plan);
+    void LoadSquareInfo(const SquarePlan& plan);
     void Update(float dt);
 
     // Links.

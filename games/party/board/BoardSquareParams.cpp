@@ -76,8 +76,8 @@ void BoardSquareParams::CreateWaypoints() {
     }
 }
 
-SquareSpec BoardSquareParams::Plan() const {
-    SquareSpec plan{.type = m_squareType,
+SquarePlan BoardSquareParams::Plan() const {
+    SquarePlan plan{.type = m_squareType,
                     .gemValue = m_gemValue,
                     .lastSquare = m_lastSquare,
                     .skipBigGem = m_skipBigGem,

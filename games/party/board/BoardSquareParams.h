@@ -25,7 +25,7 @@ public:
     static void Describe(engine::Type<BoardSquareParams>& type);
 
     /// What the layout builds its record from: the ids of the next squares are those that the load gave them.
-    SquareSpec Plan() const;
+    SquarePlan Plan() const;
 
     int m_squareId = -1;
     bool m_lastSquare = false;

@@ -26,7 +26,7 @@ void PartyBoardLayout::Free() {
     if (s_instance.Exists()) s_instance->reset();
 }
 
-void PartyBoardLayout::LoadLayout(const std::vector<SquareSpec>& squares, int propCount) {
+void PartyBoardLayout::LoadLayout(const std::vector<SquarePlan>& squares, int propCount) {
     if (m_layout.empty()) {
         Build(squares, propCount);
         return;
@@ -36,9 +36,9 @@ void PartyBoardLayout::LoadLayout(const std::vector<SquareSpec>& squares, int pr
     ShowBigGem(-1);
 }
 
-void PartyBoardLayout::Build(const std::vector<SquareSpec>& squares, int propCount) {
+void PartyBoardLayout::Build(const std::vector<SquarePlan>& squares, int propCount) {
     m_propsActive.assign(static_cast<std::size_t>(std::max(propCount, 0)), false);
-    for (const SquareSpec& plan : squares) {
+    for (const SquarePlan& plan : squares) {
         const int id = Count();
         m_layout.push_back(std::make_unique<BoardSquareInfo>(id, plan));
         if (plan.type == SquareType::BIGGEM) m_bigGemId = id;

@@ -22,7 +22,7 @@ public:
     static void Free();
 
     /// The first load builds the records; a later one binds them to the new scene and shows the big gem.
-    void LoadLayout(const std::vector<SquareSpec>& squares, int propCount);
+    void LoadLayout(const std::vector<SquarePlan>& squares, int propCount);
 
     BoardSquareInfo* GetSquare(int id);
     BoardSquareInfo* GetBigGemSquare() { return GetSquare(m_bigGemId); }
@@ -48,7 +48,7 @@ public:
     bool PropStatus(int id) const;
 
 private:
-    void Build(const std::vector<SquareSpec>& squares, int propCount);
+    void Build(const std::vector<SquarePlan>& squares, int propCount);
 
     std::vector<std::unique_ptr<BoardSquareInfo>> m_layout;
     std::vector<bool> m_propsActive;

@@ -12,8 +12,8 @@ using testing::UnorderedElementsAre;
 using enum SquareType;
 
 /// A ring of squares in the order given, the last one flagged, each 1 apart on x.
-std::vector<SquareSpec> Ring(std::initializer_list<SquareType> types) {
-    std::vector<SquareSpec> plans;
+std::vector<SquarePlan> Ring(std::initializer_list<SquareType> types) {
+    std::vector<SquarePlan> plans;
     const int count = static_cast<int>(types.size());
     for (SquareType type : types) {
         const int id = static_cast<int>(plans.size());
@@ -28,7 +28,7 @@ std::vector<SquareSpec> Ring(std::initializer_list<SquareType> types) {
 
 class Board : public PartyTest {
 protected:
-    PartyBoardLayout& Load(const std::vector<SquareSpec>& plans) {
+    PartyBoardLayout& Load(const std::vector<SquarePlan>& plans) {
         PartyBoardLayout& layout = PartyBoardLayout::Create();
         layout.LoadLayout(plans, 0);
         return layout;
@@ -113,7 +113,7 @@ TEST_F(Board, ExchangedSquaresTakeTheHiddenSquareAndTheBigGemWithThem) {
 
 TEST_F(Board, PlacesTheBigGemWithinReachOfTheStartAndThenAwayFromItself) {
     // START, then nine blue squares; the big gem waits on the last one.
-    std::vector<SquareSpec> plans = Ring({START, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BIGGEM});
+    std::vector<SquarePlan> plans = Ring({START, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BLUE, BIGGEM});
     std::set<int> firstPlaces;
     for (int draw = 0; draw < 40; ++draw) {
         PartyBoardLayout& fresh = Load(plans);

@@ -79,7 +79,7 @@ class Turns : public PartyTest {
 protected:
     Turns() {
         Achievements::Create(SaveManager::Create());
-        std::vector<SquareSpec> plans;
+        std::vector<SquarePlan> plans;
         for (int id = 0; id < 12; ++id) {
             plans.push_back({.type = id == 0    ? SquareType::START
                                      : id == 11 ? SquareType::BIGGEM

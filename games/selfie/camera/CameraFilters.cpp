@@ -16,7 +16,7 @@
 namespace Selfie {
 namespace {
 
-using Clock = FilterSpec::Clock;
+using Clock = FilterRecipe::Clock;
 using Kind = FilterParameter::Kind;
 
 constexpr float kFarCameraDistance = 1000;
@@ -57,8 +57,8 @@ void CameraFilter::Describe(engine::Type<CameraFilter>& type) {
 }
 
 int CameraFilter::Index() const {
-    const FilterSpec* spec = FilterSpec::Find(m_filter);
-    return spec ? spec->index : 0;
+    const FilterRecipe* recipe = FilterRecipe::Find(m_filter);
+    return recipe ? recipe->index : 0;
 }
 
 void CameraFilter::SetData(const engine::Ref<engine::Asset>& data) {
@@ -77,17 +77,18 @@ engine::Ref<engine::Material> CameraFilter::material() {
 }
 
 void CameraFilter::OnUpdate() {
-    const FilterSpec* spec = FilterSpec::Find(m_filter);
-    if (spec && spec->clock == Clock::Frame) m_timeX = Advance(m_timeX, engine::Time::Delta());
+    const FilterRecipe* recipe = FilterRecipe::Find(m_filter);
+    if (recipe && recipe->clock == Clock::Frame) m_timeX = Advance(m_timeX, engine::Time::Delta());
 }
 
 void CameraFilter::OnDisable() {
     if (m_material) engine::Destroy(std::exchange(m_material, nullptr));
 }
 
-void CameraFilter::SendValues(engine::Material& shaded, const FilterSpec& spec, const engine::Texture& source) const {
-    if (spec.clock != Clock::None) shaded.SetFloat("_TimeX", m_timeX);
-    for (const FilterParameter& parameter : spec.parameters) {
+void CameraFilter::SendValues(engine::Material& shaded, const FilterRecipe& recipe,
+                              const engine::Texture& source) const {
+    if (recipe.clock != Clock::None) shaded.SetFloat("_TimeX", m_timeX);
+    for (const FilterParameter& parameter : recipe.parameters) {
         if (parameter.kind == Kind::Unsent || parameter.property.empty()) continue;
         const CameraFilterData::Value* set = m_data->Find(parameter.field);
         const engine::Vec4 value = set ? set->m_value : parameter.preset;
@@ -105,34 +106,34 @@ void CameraFilter::SendValues(engine::Material& shaded, const FilterSpec& spec, 
             case Kind::Unsent: break;
         }
     }
-    switch (spec.size) {
-        case FilterSpec::Size::Source:
+    switch (recipe.size) {
+        case FilterRecipe::Size::Source:
             shaded.SetVector("_ScreenResolution", {source.size().x, source.size().y, 0, 0});
             break;
-        case FilterSpec::Size::Screen:
+        case FilterRecipe::Size::Screen:
             shaded.SetVector("_ScreenResolution",
                              {float(engine::Screen::Width()), float(engine::Screen::Height()), 0, 0});
             break;
-        case FilterSpec::Size::ScreenDivided:
-        case FilterSpec::Size::None: break;
+        case FilterRecipe::Size::ScreenDivided:
+        case FilterRecipe::Size::None: break;
     }
-    if (spec.passes == FilterSpec::Passes::NightVision)
+    if (recipe.passes == FilterRecipe::Passes::NightVision)
         for (std::size_t i = 0; i < std::size(kNightVisionMatrix); ++i)
             shaded.SetFloat(kNightVisionProperties[i], kNightVisionMatrix[i] / 100);
-    if (spec.passes == FilterSpec::Passes::DepthWithFar) {
+    if (recipe.passes == FilterRecipe::Passes::DepthWithFar) {
         if (const engine::Ref<engine::Camera> camera = GetComponent<engine::Camera>())
             shaded.SetFloat("_FarCamera", kFarCameraDistance / camera->farClipPlane);
     }
 }
 
 void CameraFilter::OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) {
-    const FilterSpec* spec = FilterSpec::Find(m_filter);
-    const engine::Ref<engine::Material> shaded = spec ? material() : nullptr;
+    const FilterRecipe* recipe = FilterRecipe::Find(m_filter);
+    const engine::Ref<engine::Material> shaded = recipe ? material() : nullptr;
     if (!shaded) return engine::Graphics::Blit(source, destination);
-    if (spec->clock == Clock::Render) m_timeX = Advance(m_timeX, engine::Time::Delta());
-    if (spec->clock == Clock::QuarterRender) m_timeX = Advance(m_timeX, engine::Time::Delta() / 4);
-    SendValues(*shaded, *spec, source);
-    if (spec->passes == FilterSpec::Passes::Glow) return Glow(source, destination, *shaded);
+    if (recipe->clock == Clock::Render) m_timeX = Advance(m_timeX, engine::Time::Delta());
+    if (recipe->clock == Clock::QuarterRender) m_timeX = Advance(m_timeX, engine::Time::Delta() / 4);
+    SendValues(*shaded, *recipe, source);
+    if (recipe->passes == FilterRecipe::Passes::Glow) return Glow(source, destination, *shaded);
     Pass(*shaded, kGlowFinal, source, destination);
 }
 

@@ -34,7 +34,7 @@ struct FilterParameter {
 
 /// Everything that differs between the camera filters: their order on a camera, their clock, the size they send,
 /// and their values.
-struct FilterSpec {
+struct FilterRecipe {
     enum class Clock { None, Frame, Render, QuarterRender };
     enum class Size { None, Source, Screen, ScreenDivided };
     enum class Passes { One, Glow, Depth, DepthWithFar, NightVision };
@@ -47,8 +47,8 @@ struct FilterSpec {
     Passes passes = Passes::One;
 
     /// Absent for an unknown name.
-    static const FilterSpec* Find(std::string_view name);
-    static std::span<const FilterSpec> All();
+    static const FilterRecipe* Find(std::string_view name);
+    static std::span<const FilterRecipe> All();
 };
 
 /// A filter's tunable values, found by its identifier. A value that it does not list keeps the filter's preset.
@@ -111,7 +111,7 @@ public:
 private:
     void OnUpdate() override;
     void OnDisable() override;
-    void SendValues(engine::Material& material, const FilterSpec& spec, const engine::Texture& source) const;
+    void SendValues(engine::Material& material, const FilterRecipe& recipe, const engine::Texture& source) const;
     void Glow(engine::Texture& source, engine::RenderTarget& destination, engine::Material& material);
 
     float m_timeX = 1;

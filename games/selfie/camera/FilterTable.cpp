@@ -6,9 +6,9 @@ namespace Selfie {
 namespace {
 
 using Kind = FilterParameter::Kind;
-using Clock = FilterSpec::Clock;
-using Size = FilterSpec::Size;
-using Passes = FilterSpec::Passes;
+using Clock = FilterRecipe::Clock;
+using Size = FilterRecipe::Size;
+using Passes = FilterRecipe::Passes;
 
 FilterParameter F(std::string_view field, float preset, std::string_view property) {
     return {field, Kind::Float, {preset, 0, 0, 0}, property};
@@ -57,8 +57,8 @@ std::vector<FilterParameter> Flash() {
             F("m_posY", 0.5f, "_Value4"), F("m_intensity", 1, "_Intensity")};
 }
 
-std::vector<FilterSpec> BuildTable() {
-    std::vector<FilterSpec> table = {
+std::vector<FilterRecipe> BuildTable() {
+    std::vector<FilterRecipe> table = {
         {"Vistaglow_3D_Computer",
          6,
          Clock::Render,
@@ -288,19 +288,19 @@ std::vector<FilterSpec> BuildTable() {
           F("m_colors", 0.5f, "_Value4"), F("m_vision", 0.5f, "_Value5")}},
     };
     // The flash's coloured copy, and the twelve blood stains of the plus one, follow the same patterns.
-    for (FilterSpec& spec : table) {
-        if (spec.name == "Vistaglow_Drawing_Manga_Flash_Color") {
-            spec.parameters = Flash();
-            spec.parameters.insert(spec.parameters.begin() + 1, C("m_color", {0, 0.7f, 1, 1}, "Color"));
+    for (FilterRecipe& recipe : table) {
+        if (recipe.name == "Vistaglow_Drawing_Manga_Flash_Color") {
+            recipe.parameters = Flash();
+            recipe.parameters.insert(recipe.parameters.begin() + 1, C("m_color", {0, 0.7f, 1, 1}, "Color"));
         }
-        if (spec.name == "Vistaglow_AAA_Blood_Plus") {
+        if (recipe.name == "Vistaglow_AAA_Blood_Plus") {
             static const char* const kStains[] = {"m_blood_1", "m_blood_2",  "m_blood_3",  "m_blood_4",
                                                   "m_blood_5", "m_blood_6",  "m_blood_7",  "m_blood_8",
                                                   "m_blood_9", "m_blood_10", "m_blood_11", "m_blood_12"};
             static const char* const kValues[] = {"_Value2", "_Value3", "_Value4",  "_Value5",  "_Value6",  "_Value7",
                                                   "_Value8", "_Value9", "_Value10", "_Value11", "_Value12", "_Value13"};
-            for (int i = 0; i < 12; ++i) spec.parameters.push_back(F(kStains[i], i == 0 ? 1 : 0, kValues[i]));
-            spec.parameters.push_back(F("m_lightReflect", 0.5f, "_Value"));
+            for (int i = 0; i < 12; ++i) recipe.parameters.push_back(F(kStains[i], i == 0 ? 1 : 0, kValues[i]));
+            recipe.parameters.push_back(F("m_lightReflect", 0.5f, "_Value"));
         }
     }
     return table;
@@ -308,14 +308,14 @@ std::vector<FilterSpec> BuildTable() {
 
 }  // namespace
 
-std::span<const FilterSpec> FilterSpec::All() {
-    static const std::vector<FilterSpec> table = BuildTable();
+std::span<const FilterRecipe> FilterRecipe::All() {
+    static const std::vector<FilterRecipe> table = BuildTable();
     return table;
 }
 
-const FilterSpec* FilterSpec::Find(std::string_view name) {
-    const std::span<const FilterSpec> all = All();
-    const auto found = std::ranges::find(all, name, &FilterSpec::name);
+const FilterRecipe* FilterRecipe::Find(std::string_view name) {
+    const std::span<const FilterRecipe> all = All();
+    const auto found = std::ranges::find(all, name, &FilterRecipe::name);
     return found == all.end() ? nullptr : &*found;
 }
 

@@ -20,10 +20,10 @@ TEST(CameraFilter, TheClockRunsToAHundredAndStartsAgainFromNothing) {
 }
 
 TEST(CameraFilter, EveryFilterOfTheTableHasItsRow) {
-    EXPECT_EQ(FilterSpec::All().size(), 51u);
+    EXPECT_EQ(FilterRecipe::All().size(), 51u);
     std::set<std::string_view> names;
-    for (const FilterSpec& spec : FilterSpec::All()) EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
-    const FilterSpec* colours = FilterSpec::Find("Vistaglow_Colors_Adjust_FullColors");
+    for (const FilterRecipe& recipe : FilterRecipe::All()) EXPECT_TRUE(names.insert(recipe.name).second) << recipe.name;
+    const FilterRecipe* colours = FilterRecipe::Find("Vistaglow_Colors_Adjust_FullColors");
     ASSERT_TRUE(colours);
     for (const FilterParameter& p : colours->parameters)
         EXPECT_FLOAT_EQ(p.preset.x * p.scale, p.field.ends_with("_R") && p.field.starts_with("m_red")     ? 1
