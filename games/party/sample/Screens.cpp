@@ -312,17 +312,40 @@ void AddShareScreens(ScreenSet& screens) {
 }
 
 void AddCharacterScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    // The grid shows one page of two columns and three rows through its mask; the dots of the pages sit under it.
+    constexpr Vec2 kGrid{-250, 10};
+    clips.Still("hit_grid", Blank(400, 540)).HitArea({400, 540});
+    clips.Still("hit_slot", Blank(150, 150)).HitArea({150, 150});
+    clips.Still("hit_dot", Blank(44, 44)).HitArea({44, 44});
+    clips.Still("gui_select_player_mask", Picture(340, 520).Box({0, 0}, {340, 520}, kWhite));
+    // A slot's portrait, a frame for each character, and the locks of the two choosers.
+    Pavo::sample::Clip& portraits = clips.AddClip("slot_portraits", static_cast<int>(kCharacters.size()));
+    Pavo::sample::Layer& face = portraits.Add("face", Emoji(kCharacters.front().emoji, 100));
+    for (std::size_t i = 1; i < kCharacters.size(); ++i)
+        face.Show(static_cast<int>(i), Emoji(kCharacters[i].emoji, 100));
+    portraits.Add("lock", Emoji("🔒", 50), {.at = {40, 40}});
+    portraits.Add("lockp2", Emoji("🔐", 50), {.at = {40, 40}});
+    std::vector<Art> bases, markers;
+    for (int player = 0; player < 2; ++player)
+        bases.push_back(Panel(150, 150, Lerp(kSlotColors[player], kWhite, 0.6f), 24));
+    for (const Color color : kSlotColors) {
+        Picture ring(160, 160);
+        ring.Box({0, 0}, {160, 160}, color, 28).Box({0, 0}, {136, 136}, Lerp(color, kWhite, 0.85f), 20);
+        markers.push_back(ring);
+    }
+    clips.Flipbook("slot_bases", bases);
+    clips.Flipbook("slot_markers", markers);
     for (int player = 1; player <= 2; ++player) {
         const std::string n = std::to_string(player);
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
         select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 300}, kTitle)
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
-            .Clip("mcGuiCollisionScroll", "hit_strip", {-250, 0});
-        for (int slot = 0; slot < 6; ++slot)
-            select.Content("mcGuiSlot" + std::to_string(slot + 1),
-                           {-400.f + 160 * (slot % 3), 130.f - 170 * (slot / 3)});
-        select
+            .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f})
+            .Clip("mcGuiCollisionScroll", "hit_grid", kGrid)
+            .Content("mcGuiContentScroll", kGrid)
+            .Content("mcGuiContentIcon", kGrid + Vec2{0, -200})
             .Image("mcGuiPlayerBase" + n, Picture(300, 70).Ellipse({0, 0}, {300, 70}, kSlotColors[player - 1]),
                    {300, -90})
             .Clip("mcGuiCharacter" + n, "placeholder", {300, 20})
@@ -336,19 +359,23 @@ void AddCharacterScreens(ScreenSet& screens) {
             .Content("mcGuiContentGem", {-250, -200})
             .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
             .InCorner()
-            .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 80), {-500, 0})
+            .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 70), kGrid + Vec2{-230, 0})
+            .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 70), kGrid + Vec2{230, 0})
             .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
             .Button("mcGuiBtnCheck1", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
             .Button("mcGuiBtnShop", ButtonFace("Buy", kYellow, {200, 100}), {300, -280})
             .Button("mcGuiBtnShop1", ButtonFace("Buy", kYellow, {200, 100}), {300, -280});
     }
     screens.Add("mcGuiContentSlotPlayer", kPanel)
-        .Panel(kNested, {140, 150}, kWhite)
-        .Clip("mcGuiCharacter", "character_pictures", kNested)
-        .With("scale", 0.7f)
-        .Image("mcGuiLock", Emoji("🔒", 60), kNested + Vec2{40, -45})
+        .Clip("mcGuiPlayerSelection", "slot_markers", kNested)
+        .Clip("mcGuiBasePlayer", "slot_bases", kNested)
+        .Clip("mcGuiCharacter", "slot_portraits", kNested)
         .Content("mcGuiContentFx", kNested)
-        .PlainButton("mcGuiBtnSlot", Blank(140, 150), kNested);
+        .Clip("mcGuiCollision", "hit_slot", kNested);
+    screens.Add("mcGuiContentIconPage", kPanel)
+        .Image("mcGuiDotOff", Disc(26, Color{1, 1, 1, 0.8f}), kNested)
+        .Image("mcGuiDotOn", Disc(34, kOrange), kNested)
+        .Clip("mcGuiCollision", "hit_dot", kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
     board.Backdrop(kGreen, kSky)
         .Text("mcGuiTextTitle", "Choose a board", {0, 300}, kTitle)
