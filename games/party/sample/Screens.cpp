@@ -26,6 +26,8 @@ const Color kClear{1, 1, 1, 0.01f};
 
 const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
 
+void AddTrophyScreens(ScreenSet& screens);
+
 Picture Blank(int width, int height) {
     return Picture(width, height).Box({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, kClear);
 }
@@ -80,8 +82,6 @@ void AddSharedClips(ClipFile& clips) {
     std::vector<Art> trophies;
     for (int i = 0; i < 10; ++i) trophies.push_back(Emoji(i % 2 ? "🏅" : "🏆", 180));
     clips.Flipbook("trophy_pictures", trophies);
-    trophies.push_back(Emoji("🔒", 180));
-    clips.Flipbook("trophy_cells", trophies);
     clips.Flipbook("help_pages",
                    {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
     clips.Flipbook("help_dots",
@@ -248,12 +248,7 @@ void AddMenus(SampleGame& sample) {
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
         .InCorner();
     screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
-    ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
-    trophies.Backdrop(kPurple, kPink).Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle);
-    for (int trophy = 0; trophy < 10; ++trophy)
-        trophies.Clip("mcGuiTrophy" + std::to_string(trophy + 1), "trophy_cells",
-                      {-360.f + 180 * static_cast<float>(trophy % 5), 110.f - 200 * static_cast<float>(trophy / 5)});
-    trophies.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner();
+    AddTrophyScreens(screens);
     ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);
     system.Backdrop(kInk, kBlue)
         .Text("mcGuiTextTitle", "Launcher", {0, 300}, kWhiteTitle)
@@ -280,6 +275,52 @@ void AddMenus(SampleGame& sample) {
             .Clip("mcGuiCollision", "hit_logo", kNested)
             .With("scale", 0.3f);
     }
+}
+
+/// The trophies: a strip of their pictures, two pages of five behind a mask, and a panel with the one last tapped.
+void AddTrophyScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const auto picture = [](int trophy, int size) { return Emoji(trophy % 2 ? "🏅" : "🏆", size); };
+    const auto greyed = [&](int trophy, int size) {
+        Picture grey(size, size);
+        grey.Emoji(trophy % 2 ? "🏅" : "🏆", {0, 0}, 0.8f * static_cast<float>(size))
+            .Box({0, 0}, {static_cast<float>(size), static_cast<float>(size)}, Color{0.55f, 0.55f, 0.6f, 0.75f},
+                 static_cast<float>(size) / 5);
+        return grey;
+    };
+    std::vector<Art> panel;
+    for (int trophy = 0; trophy < 10; ++trophy) panel.push_back(picture(trophy, 200));
+    for (int trophy = 0; trophy < 10; ++trophy) panel.push_back(greyed(trophy, 200));
+    clips.Flipbook("trophy_panel", panel);
+    for (int trophy = 0; trophy < 10; ++trophy) {
+        const std::string id = (trophy < 9 ? "0" : "") + std::to_string(trophy + 1);
+        clips.Still("mcGuiTrophy" + id, picture(trophy, 150));
+        clips.Still("mcGuiTrophy" + id + "_off", greyed(trophy, 150));
+    }
+    clips.Still("gui_trophy_mask", Picture(900, 200).Box({0, 0}, {900, 200}, kWhite));
+    clips.Still("hit_trophy", Blank(170, 170)).HitArea({170, 170});
+    clips.Still("hit_trophy_strip", Blank(940, 220)).HitArea({940, 220});
+    constexpr Vec2 kStrip{0, 140};
+    ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
+    trophies.Backdrop(kPurple, kPink)
+        .Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle)
+        .Panel(kStrip, {940, 220}, Color{1, 1, 1, 0.35f})
+        .Clip("mcGuiCollisionScroll", "hit_trophy_strip", kStrip)
+        .Content("mcGuiContentAchievements", kStrip)
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 70), kStrip + Vec2{-500, 0})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 70), kStrip + Vec2{500, 0})
+        .Panel({0, -150}, {760, 260}, Color{1, 1, 1, 0.7f})
+        .Content("mcGuiContFx", {-230, -150})
+        .Clip("mcGuiAchievement", "trophy_panel", {-230, -150})
+        .Text("mcGuiTextSubTitle2", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
+        .Text("mcGuiTextSubTitle2_s", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
+        .Text("mcGuiTextSubTitle3", "STR_EMPTY", {130, -180}, kLabel)
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner();
+    screens.Add("mcGuiContentTrophy", kPanel)
+        .Clip("mcGuiSkin", "mcGuiTrophy01_off", kNested)
+        .Content("mcGuiContentFx", kNested)
+        .Clip("mcGuiCollision", "hit_trophy", kNested);
 }
 
 /// Two humans hand the phone round: each half of the screen is one player's, with its own ready button.

@@ -67,9 +67,10 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
         common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxWinP" + n, color, 160)));
         common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxWinnerP" + n, color, 160)));
     }
-    const std::pair<const char*, Color> bursts[] = {{"guiFxAchieveGlow", kYellow}, {"guiFxGlowSmall", kYellow},
-                                                    {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
-                                                    {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
+    const std::pair<const char*, Color> bursts[] = {{"guiFxAchieveGlow", kYellow}, {"guiFxUnlockAchieve", kPink},
+                                                    {"guiFxGlowSmall", kYellow},   {"guiFxGlowShell", kYellow},
+                                                    {"guiFxSelectGame", kPink},    {"guiFxGemGet", kBlue},
+                                                    {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
     // The flashes of the board's player panels: items gained, used and stolen, gems lost.
     const std::pair<const char*, Color> panelFlashes[] = {
