@@ -631,6 +631,15 @@ void AddHuds(ScreenSet& screens) {
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
         .Clip("mcGuiCountdown", "countdown", {0, 60})
         .Content("mcGuiObjectiveHolder", {0, 200});
+    // A player's three balloons: still to come, let go, burst.
+    screens.clips().Flipbook(
+        "hud_balloon",
+        {Emoji("🎈", 40), Picture(40, 40).Emoji("🎈", {0, 0}, 40).Box({0, 0}, {40, 40}, Color{1, 1, 1, 0.6f}, 8),
+         Emoji("💥", 40)});
+    ScreenSketch& icons = screens.Add("mcGuiContentBalloons", kPanel);
+    for (int k = 1; k <= 3; ++k)
+        icons.Clip("mcGuiBalloon" + std::to_string(k), "hud_balloon",
+                   kNested + Vec2{-48.f + 48 * static_cast<float>(k - 1), 0});
     ScreenSketch& balloon = screens.Add("mcGuiHudBalloon", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);

@@ -244,7 +244,7 @@ void AddBalloons(content::Game& game) {
         const Color color = kSlotColors[p - 1];
         Node machine("MachineP" + std::to_string(p));
         machine.At(x, 0, 1.5f);
-        machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
+        // The machine's first three children hold its stations; its base comes after them.
         for (int station = 0; station < 3; ++station) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(station) / 3;
             Node holder("Station" + std::to_string(station + 1));
@@ -252,6 +252,7 @@ void AddBalloons(content::Game& game) {
             holder.Add(Sphere("balloon", Lerp(color, kWhite, 0.4f), 0.3f));
             machine.Add(std::move(holder));
         }
+        machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
         scene.Add(std::move(machine));
         Node balloon("BalloonP" + std::to_string(p));
         balloon.At(x, 1.2f, 0.6f);
