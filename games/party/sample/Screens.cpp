@@ -25,18 +25,25 @@ const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
 const Color kClear{1, 1, 1, 0.01f};
 
 const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
+/// The groups of files that the router loads before the set-up screens and before the play.
+constexpr const char* kElements = "media_elements";
+constexpr const char* kGameplay = "media_gameplay";
+constexpr const char* kFirstFiles = "screens";  ///< The screens' own file, which the first loader brings.
 
 void AddTrophyScreens(ScreenSet& screens);
 
-Picture Blank(int width, int height) {
-    return Picture(width, height).Box({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, kClear);
+/// A clip that only takes touches: a clear box of that size, which costs next to nothing to load.
+void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
+    Pavo::sample::Clip& hit = clips.AddClip(name);
+    hit.Fill("art", kClear, size);
+    hit.HitArea(size);
 }
 
 /// The clips that screens switch to by name, and the pictures that they stop on by frame.
 void AddSharedClips(ClipFile& clips) {
-    clips.Still("hit_full", Blank(1080, 720)).HitArea({1080, 720});
-    clips.Still("hit_logo", Blank(520, 340)).HitArea({520, 340});
-    clips.Still("hit_strip", Blank(900, 240)).HitArea({900, 240});
+    HitClip(clips, "hit_full", {1080, 720});
+    HitClip(clips, "hit_logo", {520, 340});
+    HitClip(clips, "hit_strip", {900, 240});
     clips.Still("holder", Picture(8, 8));
     for (int slot = 1; slot <= 4; ++slot) {
         const Color color = kSlotColors[slot - 1];
@@ -44,8 +51,12 @@ void AddSharedClips(ClipFile& clips) {
         clips.Still("gui_common_support_title_p" + n, Panel(300, 56, color, 28));
         clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
         clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
-        clips.Still("gui_common_color_fade_p" + n,
-                    Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, 1200, 800));
+        // A strip of the fade, stretched across the screen.
+        constexpr int kFadeWidth = 16, kFadeHeight = 800;
+        constexpr float kFadeStretch = 1200.f / kFadeWidth;
+        clips.AddClip("gui_common_color_fade_p" + n)
+            .Add("art", Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, kFadeWidth, kFadeHeight),
+                 {.scale = {kFadeStretch, 1}});
     }
     std::vector<Art> faces;
     for (const Character& character : kCharacters) faces.push_back(Emoji(character.emoji, 140));
@@ -298,8 +309,8 @@ void AddTrophyScreens(ScreenSet& screens) {
         clips.Still("mcGuiTrophy" + id + "_off", greyed(trophy, 150));
     }
     clips.Still("gui_trophy_mask", Picture(900, 200).Box({0, 0}, {900, 200}, kWhite));
-    clips.Still("hit_trophy", Blank(170, 170)).HitArea({170, 170});
-    clips.Still("hit_trophy_strip", Blank(940, 220)).HitArea({940, 220});
+    HitClip(clips, "hit_trophy", {170, 170});
+    HitClip(clips, "hit_trophy_strip", {940, 220});
     constexpr Vec2 kStrip{0, 140};
     ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
     trophies.Backdrop(kPurple, kPink)
@@ -356,9 +367,9 @@ void AddCharacterScreens(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
     // The grid shows one page of two columns and three rows through its mask; the dots of the pages sit under it.
     constexpr Vec2 kGrid{-250, 10};
-    clips.Still("hit_grid", Blank(400, 540)).HitArea({400, 540});
-    clips.Still("hit_slot", Blank(150, 150)).HitArea({150, 150});
-    clips.Still("hit_dot", Blank(44, 44)).HitArea({44, 44});
+    HitClip(clips, "hit_grid", {400, 540});
+    HitClip(clips, "hit_slot", {150, 150});
+    HitClip(clips, "hit_dot", {44, 44});
     clips.Still("gui_select_player_mask", Picture(340, 520).Box({0, 0}, {340, 520}, kWhite));
     // A slot's portrait, a frame for each character, and the locks of the two choosers.
     Pavo::sample::Clip& portraits = clips.AddClip("slot_portraits", static_cast<int>(kCharacters.size()));
@@ -928,6 +939,8 @@ void AddGamePopups(ScreenSet& screens) {
                     .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 60}, kSmall);
         }
     }
+    // The character selection shows it too, so it comes with the first files, which stay.
+    screens.UseClipFile(kFirstFiles);
     screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu)
         .Text("mcGuiTextTitle", "New trophy!", {0, 200}, kTitle)
         .Clip("mcGuiAchievement", "trophy_pictures", {0, 60})
@@ -1042,12 +1055,16 @@ void AddStrings(ScreenSet& screens) {
 
 void AddScreens(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
+    // The first loader brings the shared clips, the transitions and the menus. The screens of the set-up and of the
+    // play come with the groups that the router loads for them.
     AddSharedClips(screens.clips());
     AddTransitions(screens);
     AddMenus(sample);
+    screens.UseClipFile(kElements);
     AddShareScreens(screens);
     AddCharacterScreens(screens);
     AddShopScreens(screens);
+    screens.UseClipFile(kGameplay);
     AddHuds(screens);
     AddBoardPopups(screens);
     AddGamePopups(screens);
