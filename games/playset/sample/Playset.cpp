@@ -64,6 +64,7 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
     root.With("SortingGroup")
         .With(TypeOf("IPDiorama"), {{"m_level", "Bakery"},
                                     {"m_playsetName", name},
+                                    {"m_ipBGM", "@" + name + "Music"},
                                     {"TopColor", top},
                                     {"BottomColor", bottom},
                                     {"ParentPiece", "Piece"},
@@ -77,6 +78,8 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
 
 void AddCarousel(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
+    // Each brand has its own tune while the carousel shows it.
+    bundle.Add("BakeryMusic", Music(4, 1)).Add("ClinicMusic", Music(4, 2)).Add("ParkMusic", Music(4, 3));
     bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream));
     bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky));
     bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow));
@@ -438,6 +441,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                     {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
         .With(TypeOf("DressingRoomSceneActivator"))
         .With(TypeOf("CharacterReactionManager"))
+        .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
         .With(TypeOf("InputHandler"));
@@ -483,12 +487,14 @@ void AddBakery(Game& game, const Bundle& shared) {
         .With(TypeOf("FerritObject"))
         .Holding({Node("LeftSpot")
                       .At(-0.8f, 0.2f)
-                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "LeftSpot"},
+                                                          {"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}}),
                   Node("RightSpot")
                       .At(0.8f, 0.2f)
-                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "RightSpot"},
+                                                          {"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});

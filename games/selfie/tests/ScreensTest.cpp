@@ -28,7 +28,19 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
     rig::ExpectWholeAndApart(
-        rig, {"Prompt", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+        rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+}
+
+// The face photo's long prompt clears the brand's badge.
+TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    rig.Tap("Face0");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter"});
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);
