@@ -1,6 +1,9 @@
 #include "frameworks/studio/ar/ArTapToPlace.h"
 
 #include "container/Debug.h"
+#include "frameworks/studio/camerapermissions/CameraPermissions.h"
+#include "platform/devices/ar/ArSession.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/tween/TweenAnimation.h"
@@ -130,6 +133,45 @@ void ARTapToPlaceObject::TurnOff() {
 void ARTapToPlaceObject::SetAllPlanesActive(bool value) {
     if (!arPlaneManager) return;
     for (const Ref<ArPlane>& plane : arPlaneManager->planes()) plane->object().SetActive(value);
+}
+
+void ARTapToPlace::Describe(Type<ARTapToPlace>& type) {
+    type.Field("objectToPlace", &ARTapToPlace::objectToPlace)
+        .Field("placementIndicator", &ARTapToPlace::placementIndicator);
+}
+
+// Hits on any plane count here, also where a plane only goes on beyond what was seen of it.
+void ARTapToPlace::OnUpdate() {
+    if (!arRaycastManager) arRaycastManager = FindComponent<ArRaycaster>();
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && arRaycastManager) {
+        placementPoseIsValid = FindPlacementPose(*camera, *arRaycastManager, ArPlaneArea::Infinite, placementPose);
+    }
+    SetActive(placementIndicator, placementPoseIsValid);
+    if (!placementPoseIsValid) return;
+    if (placementIndicator) {
+        placementIndicator->transform().SetPosition(placementPose.position);
+        placementIndicator->transform().SetRotation(placementPose.rotation);
+    }
+    const bool began = Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
+    if (began && objectToPlace) Clone(*objectToPlace, Placement{{}, placementPose.position, placementPose.rotation});
+}
+
+void ARDetection::Describe(Type<ARDetection>& type) {
+    type.Field("logText", &ARDetection::logText)
+        .Field("arButton", &ARDetection::arButton)
+        .Method("GotoAR", &ARDetection::GotoAR)
+        .Method("Goto3rdPerson", &ARDetection::Goto3rdPerson);
+}
+
+Routine ARDetection::CheckAvailability() {
+    if (ArAvailabilityUnknown()) co_await ArSession::CheckAvailability();
+    if (ArSession::State() == ArState::Unsupported) {
+        if (logText) logText->text = "AR is not supported";
+        if (arButton) arButton->SetInteractable(false);
+        co_return;
+    }
+    if (logText) logText->text = "AR is supported! \nNavigating to AR scene...";
 }
 
 }  // namespace Studio

@@ -5,6 +5,8 @@
 #include "platform/devices/ar/ArPlanes.h"
 #include "platform/devices/ar/ArRaycaster.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Studio {
 
@@ -66,6 +68,39 @@ private:
     engine::Routine StartPlacement();
 
     Profile profile;
+};
+
+/// The template's simple placement: a pin on any kind of plane under the middle of the screen, turned the way the
+/// camera looks, and a copy of `objectToPlace` there at every new touch, with no UI test and no limit.
+class ARTapToPlace final : public engine::Component {
+public:
+    static void Describe(engine::Type<ARTapToPlace>& type);
+
+    engine::Ref<engine::SceneObject> objectToPlace, placementIndicator;
+    engine::Pose placementPose;
+    bool placementPoseIsValid = false;
+
+private:
+    void OnUpdate() override;
+    engine::Ref<engine::ArRaycaster> arRaycastManager;  ///< Found once, the first frame that there is one.
+};
+
+/// The template's check screen: says whether the phone has AR, and lets `arButton` lead into AR only if it does. Each
+/// game derives its own, which knows the two scenes that its buttons load, and starts the check from the hook its
+/// scenes expect.
+class ARDetection : public engine::Component {
+public:
+    static void Describe(engine::Type<ARDetection>& type);
+
+    virtual void GotoAR() = 0;
+    virtual void Goto3rdPerson() = 0;
+
+    engine::Ref<engine::Text> logText;
+    engine::Ref<engine::Button> arButton;
+
+protected:
+    ARDetection() = default;
+    engine::Routine CheckAvailability();
 };
 
 }  // namespace Studio

@@ -65,32 +65,6 @@ void ARTapToPlaceObject::PlaceObject() {
     if (play) play->EnableUI();
 }
 
-void ARTapToPlace::Describe(Type<ARTapToPlace>& type) {
-    type.Field("objectToPlace", &ARTapToPlace::objectToPlace)
-        .Field("placementIndicator", &ARTapToPlace::placementIndicator);
-}
-
-void ARTapToPlace::OnStart() { arRaycastManager = FindComponent<ArRaycaster>(); }
-
-// Hits on any plane count here, also where a plane only goes on beyond what was seen of it.
-void ARTapToPlace::OnUpdate() {
-    const Ref<Camera> camera = Camera::Main();
-    if (camera && arRaycastManager) {
-        const Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
-        const std::vector<ArHit> hits = arRaycastManager->Raycast({centre.x, centre.y}, ArPlaneArea::Infinite);
-        placementPoseIsValid = !hits.empty();
-        if (placementPoseIsValid) placementPose = hits.front().pose;
-    }
-    SetActive(placementIndicator, placementPoseIsValid);
-    if (!placementPoseIsValid) return;
-    if (placementIndicator) {
-        placementIndicator->transform().SetPosition(placementPose.position);
-        placementIndicator->transform().SetRotation(placementPose.rotation);
-    }
-    if (Input::TouchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began || !objectToPlace) return;
-    Clone(*objectToPlace, Placement{{}, placementPose.position, placementPose.rotation});
-}
-
 void ARPinSpriteSetter::OnStart() {
     const Ref<GameManager> manager = GameManager::Instance();
     const Ref<SpriteRenderer> pin = GetComponent<SpriteRenderer>();
@@ -98,26 +72,10 @@ void ARPinSpriteSetter::OnStart() {
 }
 
 void ARDetection::Describe(Type<ARDetection>& type) {
-    type.Field("logText", &ARDetection::logText)
-        .Field("thirdPersonButton", &ARDetection::thirdPersonButton)
-        .Field("arButton", &ARDetection::arButton)
-        .Method("GotoAR", &ARDetection::GotoAR)
-        .Method("Goto3rdPerson", &ARDetection::Goto3rdPerson);
+    type.Base<Studio::ARDetection>().Field("thirdPersonButton", &ARDetection::thirdPersonButton);
 }
 
 void ARDetection::OnStart() { StartRoutine(CheckAvailability(), "CheckAvailability"); }
-
-Routine ARDetection::CheckAvailability() {
-    if (ArSession::State() == ArState::None || ArSession::State() == ArState::CheckingAvailability) {
-        co_await ArSession::CheckAvailability();
-    }
-    if (ArSession::State() == ArState::Unsupported) {
-        if (logText) logText->text = "AR is not supported";
-        if (arButton) arButton->SetInteractable(false);
-    } else if (logText) {
-        logText->text = "AR is supported! \nNavigating to AR scene...";
-    }
-}
 
 // Bundle scenes have no build numbers: the first two scenes of the edition stand for them.
 void ARDetection::GotoAR() { SceneController::LoadScene(SceneName::CameraPermissions); }

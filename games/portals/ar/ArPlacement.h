@@ -37,22 +37,7 @@ private:
     void Searching() override;
 };
 
-/// Puts a copy of `objectToPlace` wherever the child taps on a floor, as often as the child taps.
-class ARTapToPlace final : public engine::Component {
-public:
-    static void Describe(engine::Type<ARTapToPlace>& type);
-
-    engine::Ref<engine::SceneObject> objectToPlace;
-    engine::Ref<engine::SceneObject> placementIndicator;
-    engine::Pose placementPose;
-    bool placementPoseIsValid = false;
-
-private:
-    void OnStart() override;
-    void OnUpdate() override;
-
-    engine::Ref<engine::ArRaycaster> arRaycastManager;
-};
+using ARTapToPlace = Studio::ARTapToPlace;
 
 /// Shows the current world's pin on the placement marker.
 class ARPinSpriteSetter final : public engine::Component {
@@ -63,21 +48,18 @@ private:
     void OnStart() override;
 };
 
-/// A check screen: says whether the phone has AR, and offers the AR scene only if it does.
-class ARDetection final : public engine::Component {
+/// The studio's check screen, whose AR button leads to the camera question and whose other leads to the lobby.
+class ARDetection final : public Studio::ARDetection {
 public:
     static void Describe(engine::Type<ARDetection>& type);
 
-    void GotoAR();
-    void Goto3rdPerson();
+    void GotoAR() override;
+    void Goto3rdPerson() override;
 
-    engine::Ref<engine::Text> logText;
     engine::Ref<engine::Button> thirdPersonButton;  ///< Read by nothing.
-    engine::Ref<engine::Button> arButton;
 
 private:
     void OnStart() override;
-    engine::Routine CheckAvailability();
 };
 
 }  // namespace Portals
