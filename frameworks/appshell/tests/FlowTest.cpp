@@ -9,11 +9,11 @@
 
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
-#include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -43,7 +43,7 @@ content::Game ShellGame() {
 LoadingScreenSingleton& Loading() { return *LoadingScreenSingleton::Instance(App::Of("Ferrit")); }
 
 TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     const std::string shipped = Files::Join(rig.streamingAssetsFolder(), "Android");
     for (const std::string& file : Files::FilesIn(Files::Join(rig::SamplesFolder(), "shell/Android"))) {
         Files::Copy(file, Files::Join(shipped, std::string(Files::NameOf(file))));
@@ -67,7 +67,7 @@ TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
 }
 
 TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Loading().LoadNextScene("Playsets");
@@ -83,7 +83,7 @@ TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
 }
 
 TEST(ShellFlow, AFailedBundleLoadIsLoggedAndTheChangeGoesOn) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     // A scene that travels in the permanent bundle, while the bundle named after it is on no server.
     game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Credits").Add("Thanks");
@@ -97,7 +97,7 @@ TEST(ShellFlow, AFailedBundleLoadIsLoggedAndTheChangeGoesOn) {
 }
 
 TEST(ShellFlow, AChangeWithoutABundleNameStaysOnTheLoadingPicture) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Loading().CurrentScene = "";
@@ -109,7 +109,7 @@ TEST(ShellFlow, AChangeWithoutABundleNameStaysOnTheLoadingPicture) {
 }
 
 TEST(ShellFlow, PutsOffUnloadsWhileTheSceneStatesRun) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     game.AddBundle("vlmo_ferrit_playsets").AddScene("Playsets").Add("STATES").With("Animator");
     rig.Launch(game);
@@ -131,7 +131,7 @@ TEST(ShellFlow, PutsOffUnloadsWhileTheSceneStatesRun) {
 }
 
 TEST(ShellFlow, AManagerThatIsGoneHearsNoMoreSceneLoads) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     game.AddBundle("vlmo_ferrit_playsets").AddScene("Playsets").Add("STATES").With("Animator");
     game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Credits").Add("Thanks");
@@ -149,7 +149,7 @@ TEST(ShellFlow, AManagerThatIsGoneHearsNoMoreSceneLoads) {
 }
 
 TEST(ShellFlow, ABrandedChangeRaisesItsEventsAndVersionsTheNextScene) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Hub_v2").Add("Hub");
     rig.Launch(game);
@@ -176,7 +176,7 @@ TEST(ShellFlow, ABrandedChangeRaisesItsEventsAndVersionsTheNextScene) {
 }
 
 TEST(ShellSaves, APauseAndTheHostsExitWriteTheLoadedRecord) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Save::SaveData().SetNewFlag("oven", false);
@@ -196,7 +196,7 @@ TEST(ShellSaves, APauseAndTheHostsExitWriteTheLoadedRecord) {
 }
 
 TEST(ShellSaves, WritesTheSavedFieldsInOrderAndReadsThemBack) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Save::SaveData().SetNewFlag("oven", false);
@@ -210,7 +210,7 @@ TEST(ShellSaves, WritesTheSavedFieldsInOrderAndReadsThemBack) {
 /// A synced write costs a scene change milliseconds: an unchanged record is not written again, but a changed one is,
 /// and so is one whose file has gone.
 TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     const std::string path = SaveFileOf(rig);
@@ -234,7 +234,7 @@ TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
 }
 
 TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     Files::WriteText(SaveFileOf(rig), "{\"m_version\": ");
     rig.Launch("shell");
     rig.RunUntilShown("Play");
@@ -246,7 +246,7 @@ TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
 
 /// Kills processes that write the save over and over, and reads what each left.
 TEST(ShellSaves, AKillDuringAWriteLeavesTheOldSaveOrTheNewOneWhole) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     constexpr std::size_t kFlags = 4000;
     const std::string path = SaveFileOf(rig);
     FerritSaveData small, large;
