@@ -183,14 +183,15 @@ std::optional<std::string> ARSaveUtility::SaveVideoToDirectory(const std::string
     return MoveInto(videoPath, directory, Timestamp() + ".mp4");
 }
 
-std::string ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData) {
+std::optional<std::string> ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData) {
     const std::string folder = GetPathToVideoMetadataFolder();
     if (!Files::FolderExists(folder)) SaveStore::CreateFolder(folder);
     return SaveVideoMetadataToDirectory(videoMetaData, Files::Join(folder, Timestamp()));
 }
 
-std::string ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData, const std::string& path) {
-    SaveStore::Write(path, videoMetaData);
+std::optional<std::string> ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData,
+                                                                       const std::string& path) {
+    if (!SaveStore::Write(path, videoMetaData)) return std::nullopt;
     return path;
 }
 

@@ -81,10 +81,14 @@ TEST_F(SelfieMedia, MovesAVideoOnlyOntoAFreeName) {
     EXPECT_EQ(Files::ReadText(*video), "frames");
 
     VideoMetadata metadata{*video, "thumb", "Robot"};
-    const std::string saved = Utility::SaveVideoMetadataToDirectory(metadata);
-    EXPECT_EQ(Files::ReadText(saved),
+    const std::optional<std::string> saved = Utility::SaveVideoMetadataToDirectory(metadata);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Files::ReadText(*saved),
               fmt::format(R"({{"m_videoPath":"{}","m_thumbnailPath":"thumb","m_audioEffectName":"Robot"}})", *video));
-    EXPECT_EQ(Utility::LoadVideoMetadata(saved)->m_audioEffectName, "Robot");
+    EXPECT_EQ(Utility::LoadVideoMetadata(*saved)->m_audioEffectName, "Robot");
+    // A record that cannot be written gives no path, so that no caller lists a video without one.
+    EXPECT_FALSE(Utility::SaveVideoMetadataToDirectory(metadata, Utility::GetPathToVideoMetadataFolder()));
+    EXPECT_TRUE(test.log.Has("Failed to write JSON: "));
 }
 
 TEST_F(SelfieMedia, TheQuitWriterEmptiesTheTemporaryFolderAndKeepsTheSave) {
