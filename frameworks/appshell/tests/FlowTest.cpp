@@ -14,6 +14,8 @@
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/tests/ShellSample.h"
+#include "platform/assets/BundleWriter.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -64,6 +66,41 @@ TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
     EXPECT_TRUE(Files::Exists(SaveFileOf(rig)));
     rig.Tap("Play");
     rig.RunUntilShown("Back");
+}
+
+/// Stand-alone, the build manifest may name the folder of the shipped bundles below the streaming-assets folder; the
+/// platform's folder at its end goes, since the container adds it.
+TEST(ShellFlow, StandAloneTheBuildManifestNamesTheFolderOfTheShippedBundles) {
+    const struct {
+        std::optional<std::string> manifest;
+        std::string folder;  ///< Below the streaming-assets folder.
+        const char* said;    ///< Empty for nothing.
+        bool isError;
+    } cases[] = {
+        {std::nullopt, "", "", false},
+        {R"({"assetBundles.localBundlesRelativePath": "Bundles/Android"})", "Bundles/",
+         "Setting the local bundle path:Bundles/Android", false},
+        {R"({"assetBundles.localBundlesRelativePath": null})", "", "Setting the local bundle path:", false},
+        {R"({"buildNumber": "41"})", "", "localBundlesRelativePath not found", true},
+        {R"([1, 2])", "", "Failed to serialize dictionary", true},
+    };
+    for (const auto& [manifest, folder, said, isError] : cases) {
+        rig::Rig rig(RegisterShellSample);
+        if (manifest) {
+            Resources::Add(
+                {"built-in", {{"OrvantCloudBuildManifest.json", Bytes(manifest->begin(), manifest->end())}}});
+        }
+        if (isError) rig.log.ExpectError(said);
+        App& ferrit = App::Of("Ferrit");
+        ferrit.bundleMode = BundleLoadingMode::BUNDLES_BUILTIN;
+        BundleManager::Instance(ferrit);
+        const std::string below = folder.empty() ? "" : "/" + folder;
+        EXPECT_EQ(OrvantContainer::AppPlatform::Platform::GameURL(),
+                  "file://" + rig.streamingAssetsFolder() + (below.empty() ? "/" : below))
+            << manifest.value_or("no manifest");
+        if (*said) EXPECT_TRUE(rig.log.Has(said)) << said;
+        EXPECT_EQ(rig.log.Has("Loading the cloud build manifest"), manifest.has_value());
+    }
 }
 
 TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
@@ -231,6 +268,14 @@ TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
     Files::Delete(path);
     EXPECT_TRUE(Save::Save());
     EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\""));
+}
+
+TEST(ShellSaves, ASaveFolderThatCannotBeMadeIsReportedAndTheWriteStillTried) {
+    rig::Rig rig(RegisterShellSample);
+    Files::WriteText(Save::GetPathToSaveFolder(), "a file where the folder would be");
+    rig.log.ExpectError("Failed to create folder: ");
+    EXPECT_FALSE(Save::Save());
+    EXPECT_TRUE(rig.log.Has("Failed to write JSON: "));
 }
 
 TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
