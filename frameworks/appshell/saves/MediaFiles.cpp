@@ -9,6 +9,7 @@
 #include "frameworks/appshell/util/Utils.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -200,7 +201,10 @@ std::optional<VideoMetadata> ARSaveUtility::LoadVideoMetadata(const std::string&
 }
 
 void WriteSaveDataOnApplicationQuit::OnCreate() {
-    if (!KeepIfFirst(Leaving::AtOnce)) return;
+    // A copy that a return to the first scene brings goes alone: its object may carry that scene's other components.
+    if (instance() && instance() != this) return DestroyNow(*this);
+    BecomeInstance();
+    Scenes::KeepAcrossLoads(object());
     ARSaveUtility::ClearTempFolder();
 }
 
