@@ -842,6 +842,40 @@ void AddBoardPopups(ScreenSet& screens) {
         .Button("mcGuiBtnCheck", IconFace("✋", kYellow, 90), {300, -200});
 }
 
+/// The start popup for a phone laid between two players: a half of the screen each, and
+/// the small panels that count rounds and show what to count.
+void AddStartPopup(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    HitClip(clips, "hit_half", {1080, 360});
+    clips.Flipbook("start_pictures", {Emoji("🏊", 150), Emoji("🛶", 150), Emoji("🐚", 150)});
+    const TextLook ready{.size = 44, .color = kGreen, .box = {300, 60}};
+    ScreenSketch& start = screens.Add("mcGuiPopupStart", kMenu);
+    start.Shade()
+        .Panel({0, 180}, {1000, 330}, Lerp(kBlue, kWhite, 0.6f))
+        .Panel({0, -180}, {1000, 330}, Lerp(kOrange, kWhite, 0.6f))
+        .Clip("mcGuiTutorialImage", "start_pictures", {-380, -180})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -140}, {.size = 34, .box = {620, 100}})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {60, 220}, {.size = 34, .box = {620, 100}})
+        .Text("mcGuiTxtCountReady", "Ready!", {300, -260}, ready)
+        .Text("mcGuiTxtCountReadyS", "STR_EMPTY", {300, -260}, ready)
+        .Text("mcGuiTxtCountReady1", "Ready!", {300, 100}, ready)
+        .Text("mcGuiTxtCountReadyS1", "STR_EMPTY", {300, 100}, ready)
+        .Clip("mcGuiScreensTapUp", "hit_half", {0, 180})
+        .Clip("mcGuiScreensTapDown", "hit_half", {0, -180});
+    screens.Add("mcGuiPopupStartReady", {.stopFrame = 6, .finishFrame = 0})
+        .Text("mcGuiTxtInstruction", "Tap your side!", {0, -290}, {.size = 48, .color = kOrange, .box = {500, 70}})
+        .Text("mcGuiTxtInstruction1", "Tap your side!", {0, 290}, {.size = 48, .color = kBlue, .box = {500, 70}});
+    screens.Add("mcGuiHudInfoRounds", kPanel)
+        .Panel(kNested, {260, 70}, kYellow)
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", kNested, {.size = 36, .box = {240, 56}})
+        .Text("mcGuiTxtDescription2", "STR_EMPTY", kNested, {.size = 36, .box = {240, 56}});
+    screens.AddPopup("mcGuiCountReactIntro", {520, 300}, kMenu)
+        .Clip("mcGuiColor1", "frog_colours", {-120, 20})
+        .Clip("mcGuiColor2", "frog_colours", {-120, 20})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {80, 20}, {.size = 90, .box = {200, 120}})
+        .Text("mcGuiTxtDescription2", "STR_EMPTY", {80, 20}, {.size = 90, .box = {200, 120}});
+}
+
 void AddGamePopups(ScreenSet& screens) {
     ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu);
     tutorial.Clip("mcGuiTutorialImage", "minigame_pictures", {0, 130})
@@ -852,6 +886,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Image("mcGuiBaseColor2", Picture(8, 8), {160, -230});
     Readys(tutorial, -230);
     screens.Add("mcGuiContentPractice", kPanel).Text("text", "Practice first", kNested, kLabel);
+    AddStartPopup(screens);
     screens.AddPopup("mcGuiPopupPause", {620, 460}, kMenu)
         .Clip("mcGuiCollisionNext", "hit_full")
         .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
@@ -1015,6 +1050,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_POPUP_HELP_PARTY_4", "Reach the big gem for a prize."},
         {"STR_REP_POPUP_HELP_PARTY_5", "After every round comes a minigame."},
         {"STR_MESSAGE_ROUND_NUMBER", "Round #"},
+        {"STR_REP_POPUP_START_DESC_1", "Jump over the arm, and keep your hearts!"},
         {"STR_MESSAGE_ROUND_NUMBER_TOTAL", "of #"},
         {"STR_MESSAGE_ROUND_LEFT", "Last round!"},
         {"STR_MESSAGE_ROUND_LEFT2", "# rounds left"},
