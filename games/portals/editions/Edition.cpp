@@ -11,6 +11,7 @@ constexpr std::string_view kKingdomWelcome = "vo-wendle-kingdom-of-vantorel";
 constexpr std::string_view kNewTreasure = "You've found a new treasure!";
 constexpr std::string_view kNewTreasures = "You've found new treasures!";
 constexpr float kHintFadeSeconds = 0.25f;
+constexpr std::string_view kHubMusic = "music-hub-trophy-room-rpsn";
 constexpr KindleQuality kLightKindle{.level = 1, .realtimeReflectionProbes = true, .shadowDistance = 20};
 
 constexpr std::array kEditions = {
@@ -36,7 +37,12 @@ constexpr std::array kEditions = {
             .glimmerDoorOnlyDecorates = false,
             .keepsLittleDoorEmpty = false,
             .surpriseLineFollowsVoClip = false,
-            .logsPuckClicks = false},
+            .logsPuckClicks = false,
+            .worldStart = WorldStart::PastThePortal,
+            .guideLook = GuideLook::SlidingCompanion,
+            .hubMusic = kHubMusic,
+            .sendsGuideToOcean = false,
+            .pucksComeBackBesideFirstWorld = false},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -59,7 +65,12 @@ constexpr std::array kEditions = {
             .glimmerDoorOnlyDecorates = false,
             .keepsLittleDoorEmpty = false,
             .surpriseLineFollowsVoClip = false,
-            .logsPuckClicks = false},
+            .logsPuckClicks = false,
+            .worldStart = WorldStart::PastThePortal,
+            .guideLook = GuideLook::SlidingCompanion,
+            .hubMusic = kHubMusic,
+            .sendsGuideToOcean = false,
+            .pucksComeBackBesideFirstWorld = false},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -82,7 +93,12 @@ constexpr std::array kEditions = {
             .glimmerDoorOnlyDecorates = true,
             .keepsLittleDoorEmpty = true,
             .surpriseLineFollowsVoClip = true,
-            .logsPuckClicks = true},
+            .logsPuckClicks = true,
+            .worldStart = WorldStart::PastThePortal,
+            .guideLook = GuideLook::SlidingCompanion,
+            .hubMusic = kHubMusic,
+            .sendsGuideToOcean = false,
+            .pucksComeBackBesideFirstWorld = false},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -106,7 +122,12 @@ constexpr std::array kEditions = {
             .glimmerDoorOnlyDecorates = false,
             .keepsLittleDoorEmpty = false,
             .surpriseLineFollowsVoClip = false,
-            .logsPuckClicks = false},
+            .logsPuckClicks = false,
+            .worldStart = WorldStart::AtTheSpawnTrigger,
+            .guideLook = GuideLook::FadingFigure,
+            .hubMusic = "music-hub-trophy-room",
+            .sendsGuideToOcean = true,
+            .pucksComeBackBesideFirstWorld = true},
 };
 
 }  // namespace

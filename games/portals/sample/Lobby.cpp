@@ -77,21 +77,34 @@ Node CoinBurst() {
     return burst;
 }
 
+/// The onboarding's lines, which each edition names after its first world.
+Json OnboardingPhrases() {
+    const bool fourth = Edition().fourDoors;
+    const std::string world = fourth ? "LARKSPIRE" : "VANTOREL";
+    const std::string voice = fourth ? "vo-larkspire-" : "vo-vantorel-";
+    Json phrases{{"INITIAL_VO_AR", "vo-initial-ar"},
+                 {"INITIAL_VO_NONAR", "vo-initial-nonar"},
+                 {"TROPHY_ROOM_REMINDER_VO", "vo-trophy-reminder"}};
+    for (int part = 1; part <= 5; ++part) {
+        phrases.Set(world + "_PART_" + std::to_string(part) + "_VO", voice + std::to_string(part));
+    }
+    phrases.Set(world + "_COMPLETE_VO", voice + "complete");
+    return phrases;
+}
+
+/// The fourth edition's guide shows its own figure; the reference's slides its companion in.
+Json Companion() {
+    Json fields = Json::Object();
+    if (!Edition().fourDoors) fields.Set("quessaIMG", "Companion");
+    return fields;
+}
+
 Node Managers() {
     Node managers("Managers");
     managers.Add("WendleController")
-        .With(Our("WendleController"), {{"quessaIMG", "Companion"}})
+        .With(Our("WendleController"), Companion())
         .On(Our("WendleController"), "StartGame", Call("Play", "AllowReticleFromWendle"));
-    managers.Add("WendleOnboardingPhrases")
-        .With(Our("WendleOnboardingPhrases"), {{"INITIAL_VO_AR", "vo-initial-ar"},
-                                               {"INITIAL_VO_NONAR", "vo-initial-nonar"},
-                                               {"VANTOREL_PART_1_VO", "vo-vantorel-1"},
-                                               {"VANTOREL_PART_2_VO", "vo-vantorel-2"},
-                                               {"VANTOREL_PART_3_VO", "vo-vantorel-3"},
-                                               {"VANTOREL_PART_4_VO", "vo-vantorel-4"},
-                                               {"VANTOREL_PART_5_VO", "vo-vantorel-5"},
-                                               {"VANTOREL_COMPLETE_VO", "vo-vantorel-complete"},
-                                               {"TROPHY_ROOM_REMINDER_VO", "vo-trophy-reminder"}});
+    managers.Add("WendleOnboardingPhrases").With(Our("WendleOnboardingPhrases"), OnboardingPhrases());
     managers.Add("WendleTapController").With(Our("WendleTapController"), {{"wendleController", "WendleController"}});
     managers.Add("InteractableController")
         .With(Our("InteractableController"), {{"itemBannerGO", "ItemBanner"},
@@ -113,7 +126,8 @@ Node Managers() {
                                               {"coinBurstGOLst", List({"CoinBurst"})},
                                               {"wendleCollectedVO", List({"vo-wendle-great"})},
                                               {"congratulationsGO", "Congratulations"}});
-    managers.Add("SurpriseDelightController").With(Our("SurpriseDelightController"));
+    managers.Add("SurpriseDelightController")
+        .With(Our("SurpriseDelightController"), {{"wendleController", "WendleController"}});
     managers.Add("PuckSlotController").With(Our("PuckSlotController"));
     managers.Add("ItemToViewController")
         .With(Our("ItemToViewController"), {{"reticle", "Reticle"}, {"reticleFill", "ReticleFill"}});
@@ -202,7 +216,9 @@ Node Canvas() {
     canvas.Add(ui::Icon("DoorsIcon", "door", 90).Anchor(1, 0).At(-80, 80).Inactive());
     canvas.Add(ui::Panel("BannerHolder", 560, 80).Anchor(0.5f, 1).Pivot(0.5f, -2).At(0, -300).Scaled(0))
         .Holding({ui::Group("Banner").Holding({ui::Label("Text", "", 36)})});
-    canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
+    if (!Edition().fourDoors) {
+        canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
+    }
     canvas.Add(ui::PictureButton("PauseBtn", "pause", {}, 90).Anchor(1, 1).At(-70, -70).Inactive());
     canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive());
     canvas.Add(HelpPanel());

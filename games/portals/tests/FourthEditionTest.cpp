@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/Register.h"
+#include "games/portals/aiming/Reticle.h"
+#include "games/portals/audio/AudioManager.h"
+#include "games/portals/hub/HubDoors.h"
+#include "games/portals/lobby/Pucks.h"
+#include "games/portals/rig/CameraRig.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Json.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace Portals {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kKey = "Portals_Jinglebarn_PlayerProgress";
+constexpr float kPixelsPerDegree = 10;
+constexpr float kFindDegrees = 15;
+
+/// A child with the fourth edition's sample on a phone without AR: its hub of four doors and a carousel of pucks.
+class FourthEdition : public testing::Test {
+protected:
+    FourthEdition() : rig(Register) {}
+
+    static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
+    static bool Cookie(std::string_view name) { return Stored().At("cookies").At(name).AsBool(); }
+
+    bool Sent(std::string_view event) const {
+        return std::ranges::find(rig.host.events, event) != rig.host.events.end();
+    }
+    bool ReticleInUse() { return rig.Find<Reticle>().canUse; }
+    HubDoors& Hub() { return rig.Find<HubDoors>(); }
+    /// The voice line that the guide said last.
+    std::string LastLine() {
+        const Ref<AudioClip> clip = AudioManager::Instance().voice().clip();
+        return clip ? clip->name() : "";
+    }
+    /// Which of the four pucks stand in sight.
+    std::vector<std::string> PucksShown() {
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& puck : rig.Find<PuckController>().masterPuckLst) {
+            if (puck && puck->activeSelf()) shown.push_back(puck->name());
+        }
+        return shown;
+    }
+
+    void Turn(float degrees) {
+        const Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
+        rig.Drag(from, from + Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
+        rig.Step(2);
+    }
+    void TurnRound(float degrees) {
+        constexpr float kMostADrag = 55;
+        for (float left = degrees; left != 0;) {
+            const float now = std::clamp(left, -kMostADrag, kMostADrag);
+            Turn(now);
+            left -= now;
+        }
+    }
+    void DoubleTapDoor() {
+        rig.Tap(rig.PositionOf("DOOR"));
+        rig.Tap(rig.PositionOf("DOOR"));
+    }
+    void WaitForTheDolly() {
+        rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
+        rig.RunFor(0.6f);
+    }
+    void ToTheHub() {
+        Use<SimulatedDevices>().supportsAr = false;
+        rig.Launch("portals-jinglebarn");
+        rig.Screenshot("fourth-landing");
+        rig.Tap("Play");
+        rig.RunUntilScene("Lobby");
+        rig.RunUntilShown("Close");
+        rig.Tap("Close");
+        rig.RunFor(1);
+    }
+    /// Aims at the balloon, the two bushes and the apple of World 1's first round, until the round is done.
+    void FindTheFirstRound() {
+        rig.RunUntil([&] { return ReticleInUse(); }, 20);
+        rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+        for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
+            Turn(turn);
+            rig.RunFor(1.5f);
+            rig.RunUntil([&] { return ReticleInUse(); }, 10);
+        }
+        rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
+        rig.RunFor(3.5f);
+        rig.Tap("OK");
+        rig.RunFor(1);
+    }
+    void LeaveTheWorld(float turnedBy) {
+        TurnRound(turnedBy);
+        DoubleTapDoor();
+        WaitForTheDolly();
+    }
+
+    rig::Rig rig;
+};
+
+TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrophyRoomAndTheOcean) {
+    ToTheHub();
+    rig.Screenshot("fourth-hub");
+    EXPECT_EQ(Hub().GetDoorIndex(), 1) << "the carousel's first step brings the first world's door";
+    EXPECT_TRUE(rig.Find("WorldDoor").activeSelf());
+    EXPECT_TRUE(PucksShown().empty()) << "no other world before the first round";
+
+    // The spawn trigger just past the door makes the world and starts it, before the rig has stopped.
+    DoubleTapDoor();
+    rig.RunUntil([&] { return static_cast<bool>(Hub().currentWorld); });
+    EXPECT_TRUE(rig.Find<CameraDolly>().isMoving);
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+    WaitForTheDolly();
+    rig.RunFor(1);
+    rig.Screenshot("fourth-world");
+    FindTheFirstRound();
+    rig.Screenshot("fourth-round-complete");
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_apple"));
+
+    // Back in the hub the carousel opens, and its left hint points to the Trophy Room.
+    LeaveTheWorld(180 + kFindDegrees);
+    EXPECT_FALSE(Hub().currentWorld);
+    EXPECT_FALSE(Cookie("justWorld1"));
+    EXPECT_FALSE(Cookie("puckLstLimited"));
+    EXPECT_THAT(PucksShown(), testing::ElementsAre("TrophyPuck", "OceanPuck"));
+    EXPECT_TRUE(rig.Find("LeftHint").activeSelf());
+    rig.RunFor(2);
+    EXPECT_EQ(LastLine(), "vo-trophy-reminder");
+    rig.Screenshot("fourth-hub-after");
+
+    rig.Tap(rig.PositionOf("LEFT_SLOT"));
+    rig.RunFor(0.5f);
+    EXPECT_EQ(Hub().GetDoorIndex(), 0);
+    EXPECT_TRUE(rig.Find("TrophyDoor").activeSelf());
+    EXPECT_THAT(PucksShown(), testing::ElementsAre("WorldPuck", "SnowPuck"));
+    DoubleTapDoor();
+    rig.RunUntil([&] { return static_cast<bool>(Hub().currentWorld); });
+    EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
+    EXPECT_EQ(LastLine(), "vo-wendle-tr-first-time");
+    WaitForTheDolly();
+    rig.RunFor(2);
+    rig.Screenshot("fourth-trophy-room");
+    EXPECT_TRUE(Cookie("isWendleTappable")) << "the guide can be tapped once its first line has ended";
+
+    // Leaving the Trophy Room ends the onboarding; the hub's guide sends the child to the ocean, and the right hint
+    // too.
+    LeaveTheWorld(180);
+    EXPECT_FALSE(Cookie("onBoarding"));
+    EXPECT_TRUE(rig.Find("RightHint").activeSelf());
+    rig.RunFor(2);
+    EXPECT_EQ(LastLine(), "vo-wendle-go-to-under-water-ocean-world");
+    for (int step = 0; step < 2; ++step) {
+        rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+        rig.RunFor(0.5f);
+    }
+    ASSERT_EQ(Hub().GetDoorIndex(), 2);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunFor(1);
+    rig.Screenshot("fourth-ocean");
+    EXPECT_TRUE(Sent("glimmergatetrips_level_ocean"));
+    EXPECT_TRUE(Cookie("enteredOceanWorld"));
+
+    const Json stored = Stored();
+    EXPECT_EQ(stored.At("unlockedItems").Dump(),
+              R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
+    rig.Relaunch();
+    EXPECT_EQ(StoredSettings::GetString(kKey), stored.Dump());
+}
+
+}  // namespace
+}  // namespace Portals
