@@ -2,6 +2,7 @@
 
 #include "games/portals/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 
@@ -11,6 +12,19 @@ namespace {
 using engine::Primitive;
 
 constexpr float kSpotSize = 1.6f;
+constexpr float kFigureScale = 1.4f;
+
+/// How the fourth edition's figure looks while it talks and when it blinks: it bobs, or shuts for a moment.
+void AddFigureLooks(Bundle& bundle) {
+    const auto height = [](std::vector<Clip::Key> keys) { return Clip().Keys("localScale.y", keys); };
+    Graph("wendle-looks")
+        .State("Idle")
+        .State("Blink", height({{0, kFigureScale}, {0.08f, 0.25f}, {0.16f, kFigureScale}}))
+        .Then("Idle")
+        .State("Talk", height({{0, kFigureScale}, {0.15f, kFigureScale * 1.08f}, {0.3f, kFigureScale}}).Loop())
+        .While("isTalking")
+        .AddTo(bundle);
+}
 
 /// The row of finds, and the Trophy Room's shelf, before where the rig stops.
 float FindZ() { return Edition().worldStopZ + kFindDistance; }
@@ -419,6 +433,7 @@ void AddWorlds(Bundle& bundle) {
                 {{"_Stencil", kPortalMark}, {"_StencilComp", kAlways}, {"_StencilOp", kReplace}});
     AddMaterial(bundle, "portal-lit", "Lit", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
     AddMaterial(bundle, "portal-sprite", "Sprites/Default", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
+    if (Edition().fourDoors) AddFigureLooks(bundle);
     AddWorld1(bundle);
     AddTrophyRoom(bundle);
     if (!Edition().fourDoors) return;

@@ -83,6 +83,7 @@ protected:
     void FindTheFirstRound() {
         rig.RunUntil([&] { return ReticleInUse(); }, 20);
         rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+        EXPECT_EQ(LastLine(), "vo-wendle-wow") << "the world's guide answers the surprise, as its record says";
         for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
             Turn(turn);
             rig.RunFor(1.5f);
