@@ -148,8 +148,8 @@ void AddWorld1(Bundle& bundle) {
 
     Node world("World1");
     world.With(Our("World.WorldController"));
-    // From just before where the rig stops to well past the finds.
-    const float meadowStart = Edition().worldStopZ - 3;
+    // From just past the door, where a child who walks through a door put in the room stands, to well past the finds.
+    const float meadowStart = 0.5f;
     const float meadowDepth = FindZ() + 15 - meadowStart;
     BehindTheDoor(world.Add(Ground("Meadow", kYellow, {40, meadowDepth}))).At(0, 0.01f, meadowStart + meadowDepth / 2);
     world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
@@ -302,8 +302,8 @@ void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std:
                      std::string_view music, std::string_view intro) {
     Node world(name);
     world.With(Our("World.WorldController"));
-    const float start = Edition().worldStopZ - 3;
-    BehindTheDoor(world.Add(Ground("Ground", ground, {40, 40}))).At(0, 0.01f, start + 20);
+    const float depth = FindZ() + 15;
+    BehindTheDoor(world.Add(Ground("Ground", ground, {40, depth}))).At(0, 0.01f, depth / 2);
     for (const float x : {-6.f, 0.f, 6.f}) {
         world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
     }

@@ -3,12 +3,14 @@
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
+#include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Json.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 
@@ -172,6 +174,44 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
               R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
     rig.Relaunch();
     EXPECT_EQ(StoredSettings::GetString(kKey), stored.Dump());
+}
+
+// With AR the child puts the door on the floor and walks through it: the phone's own pose takes the camera in.
+TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
+    SimulatedDevices& phone = Use<SimulatedDevices>();
+    phone.supportsAr = true;
+    rig.Launch("portals-jinglebarn");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    phone.pitch = 40;
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Step(2);
+    ASSERT_TRUE(Sent("glimmergatetrips_mode_ar"));
+    phone.pitch = 0;
+    const Vec3 door = rig.Find("WorldDoor").transform().position();
+    rig.RunFor(1);
+    rig.Screenshot("fourth-ar-hub");
+
+    // A metre a second, from where the phone stands to two metres past the door.
+    const Vec3 from = phone.position;
+    const float walk = door.z + 2 - from.z;
+    for (float walked = 0; walked < walk; walked += 1.f / 60) {
+        phone.position = from + Vec3{0, 0, walked};
+        rig.Step();
+    }
+    EXPECT_TRUE(Hub().currentWorld) << "the spawn trigger past the door made the world";
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+    EXPECT_TRUE(rig.Find<PortalController>().inOtherWorld) << "past the door, the world is all round";
+    rig.RunUntilShown("ArClose", 20);
+    rig.Screenshot("fourth-ar-help");
+    rig.Tap("ArClose");
+    rig.RunUntil([&] { return ReticleInUse(); });
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    rig.RunFor(1);
+    rig.Screenshot("fourth-ar-world");
 }
 
 }  // namespace
