@@ -42,7 +42,8 @@ constexpr std::array kEditions = {
             .guideLook = GuideLook::SlidingCompanion,
             .hubMusic = kHubMusic,
             .sendsGuideToOcean = false,
-            .pucksComeBackBesideFirstWorld = false},
+            .pucksComeBackBesideFirstWorld = false,
+            .managerLivesInHome = false},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -70,7 +71,8 @@ constexpr std::array kEditions = {
             .guideLook = GuideLook::SlidingCompanion,
             .hubMusic = kHubMusic,
             .sendsGuideToOcean = false,
-            .pucksComeBackBesideFirstWorld = false},
+            .pucksComeBackBesideFirstWorld = false,
+            .managerLivesInHome = false},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -98,7 +100,8 @@ constexpr std::array kEditions = {
             .guideLook = GuideLook::SlidingCompanion,
             .hubMusic = kHubMusic,
             .sendsGuideToOcean = false,
-            .pucksComeBackBesideFirstWorld = false},
+            .pucksComeBackBesideFirstWorld = false,
+            .managerLivesInHome = false},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -127,7 +130,8 @@ constexpr std::array kEditions = {
             .guideLook = GuideLook::FadingFigure,
             .hubMusic = "music-hub-trophy-room",
             .sendsGuideToOcean = true,
-            .pucksComeBackBesideFirstWorld = true},
+            .pucksComeBackBesideFirstWorld = true,
+            .managerLivesInHome = true},
 };
 
 }  // namespace

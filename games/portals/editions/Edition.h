@@ -71,6 +71,7 @@ struct Edition {
     std::string_view hubMusic;  ///< Played in the hub once a world other than the Trophy Room is left.
     bool sendsGuideToOcean;     ///< Leaving the Trophy Room in the onboarding, the hub's guide points to the ocean.
     bool pucksComeBackBesideFirstWorld;  ///< The carousel's reset shows both neighbours of the first world's door.
+    bool managerLivesInHome;  ///< The game manager is made in Home, where a reset starts again; elsewhere in Landing.
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.

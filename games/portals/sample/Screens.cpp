@@ -102,8 +102,10 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
 
 void AddLanding(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Landing");
-    scene.Add(GameManager());
-    scene.Add(AudioManager());
+    if (!Edition().fourDoors) {
+        scene.Add(GameManager());
+        scene.Add(AudioManager());
+    }
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220));
     canvas.Add(ui::Icon("Door", "door", 220).At(0, 20));
@@ -113,6 +115,11 @@ void AddLanding(Bundle& bundle) {
 
 void AddHome(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Home");
+    // The fourth edition makes its manager here, where its reset starts again.
+    if (Edition().fourDoors) {
+        scene.Add(GameManager());
+        scene.Add(AudioManager());
+    }
     scene.Add("Home").With(Our("UI.HomeController"), {{"playScene", 2}});
     scene.Child("Canvas").Add(ui::Icon("Door", "door", 220));
 }

@@ -3,6 +3,7 @@
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
+#include "games/portals/global/PlayerProgress.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
@@ -174,6 +175,18 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
               R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
     rig.Relaunch();
     EXPECT_EQ(StoredSettings::GetString(kKey), stored.Dump());
+}
+
+// Its manager lives in Home, so a record of an older version is wiped there and play starts again from Home.
+TEST_F(FourthEdition, WipesAnOutdatedRecordAndStartsAgainAtHome) {
+    Use<SimulatedDevices>().supportsAr = false;
+    StoredSettings::SetString(kKey, R"({"version":0,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    rig.Launch("portals-jinglebarn");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    EXPECT_TRUE(rig.log.Has("Need to reset player progress, Sorry kid!"));
+    EXPECT_TRUE(rig.Find<PlayerProgress>().data.cookies.justWorld1) << "a fresh record";
+    EXPECT_TRUE(PucksShown().empty());
 }
 
 // With AR the child puts the door on the floor and walks through it: the phone's own pose takes the camera in.
