@@ -55,8 +55,9 @@ using ContentLayer =
     Layer<CollectibleData, HiddenData, InteractableData, SurpriseDelightData, TrophyData, WendleData, WorldData>;
 using WorldLayer = Layer<WorldController>;
 using UtilitiesLayer = Layer<MoveToTarget, RotatingObsticle>;
-using HelperLayer = Layer<AnimatorEventHelper, DisableTarget, EnableTargetGO, FollowPosition, GetWorldSprite,
-                          RotateYAxis, RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper, Billboard>;
+using HelperLayer =
+    Layer<AnimatorEventHelper, DisableTarget, EnableTargetGO, FollowPosition, GetWorldSprite, LookAtTarget, RotateYAxis,
+          RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper, Billboard>;
 using TopLayer =
     Layer<AndroidCameraPermissions, AnalyticsMode, CameraDolly, CamPermissions, ChangeDoor, CheckDeviceMode, DoorOpen,
           DoorOpenGlimmerline, DoubleTapHandler, FirstPersonController, Glower, Guardian, HelpController,

@@ -8,6 +8,7 @@
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "games/portals/rounds/InteractableController.h"
+#include "games/portals/utilities/SceneHelpers.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
@@ -340,6 +341,17 @@ TEST_F(FourthHub, TheLimitedCarouselStopsAtItsEndsAndTheFirstPhaseHidesIt) {
     EXPECT_EQ(carousel.puckLst.size(), 4);
     EXPECT_TRUE(Touchable(left) && Touchable(right));
     EXPECT_EQ(Shown(carousel), (std::vector<std::string>{"Puck0", "Puck2"})) << "the first world's neighbours";
+}
+
+TEST_F(Hub, AnObjectThatLooksAtItsTargetTurnsToTheMainCamera) {
+    camera.transform().SetPosition({3, 0, 3});
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.AddComponent<LookAtTarget>().target = sign;  // the camera is taken at the start all the same
+    Step(2);
+    EXPECT_NEAR(Distance(sign.transform().forward(), Vec3{1, 0, 1}.Normalized()), 0, 1e-4f);
+    camera.transform().SetPosition({0, 0, -3});
+    Step();
+    EXPECT_NEAR(Distance(sign.transform().forward(), Vec3{0, 0, -1}), 0, 1e-4f);
 }
 
 TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {
