@@ -43,7 +43,8 @@ constexpr std::array kEditions = {
             .hubMusic = kHubMusic,
             .sendsGuideToOcean = false,
             .pucksComeBackBesideFirstWorld = false,
-            .managerLivesInHome = false},
+            .managerLivesInHome = false,
+            .itemsTurnFullCircles = false},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -72,7 +73,8 @@ constexpr std::array kEditions = {
             .hubMusic = kHubMusic,
             .sendsGuideToOcean = false,
             .pucksComeBackBesideFirstWorld = false,
-            .managerLivesInHome = false},
+            .managerLivesInHome = false,
+            .itemsTurnFullCircles = false},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -101,7 +103,8 @@ constexpr std::array kEditions = {
             .hubMusic = kHubMusic,
             .sendsGuideToOcean = false,
             .pucksComeBackBesideFirstWorld = false,
-            .managerLivesInHome = false},
+            .managerLivesInHome = false,
+            .itemsTurnFullCircles = false},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -131,7 +134,8 @@ constexpr std::array kEditions = {
             .hubMusic = "music-hub-trophy-room",
             .sendsGuideToOcean = true,
             .pucksComeBackBesideFirstWorld = true,
-            .managerLivesInHome = true},
+            .managerLivesInHome = true,
+            .itemsTurnFullCircles = true},
 };
 
 }  // namespace

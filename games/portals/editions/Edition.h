@@ -72,6 +72,8 @@ struct Edition {
     bool sendsGuideToOcean;     ///< Leaving the Trophy Room in the onboarding, the hub's guide points to the ocean.
     bool pucksComeBackBesideFirstWorld;  ///< The carousel's reset shows both neighbours of the first world's door.
     bool managerLivesInHome;  ///< The game manager is made in Home, where a reset starts again; elsewhere in Landing.
+    bool
+        itemsTurnFullCircles;  ///< A found item and a trophy seen up close spin round; elsewhere they swing to and fro.
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.

@@ -132,7 +132,8 @@ Node Managers() {
         .With(Our("SurpriseDelightController"), {{"wendleController", "WendleController"}});
     managers.Add("PuckSlotController").With(Our("PuckSlotController"));
     managers.Add("ItemToViewController")
-        .With(Our("ItemToViewController"), {{"reticle", "Reticle"}, {"reticleFill", "ReticleFill"}});
+        .With(Our("ItemToViewController"),
+              {{"reticle", "Reticle"}, {"reticleFill", "ReticleFill"}, {"rotationStep", 1.5f}});
     return managers;
 }
 

@@ -82,7 +82,7 @@ TEST(Editions, BranchWhereTheFourthEditionPlaysByRulesOfItsOwn) {
     const struct {
         const char* name;
         const char* hubMusic;
-        bool fourth;  ///< Its world start, guide look, ocean line, carousel reset and manager in Home.
+        bool fourth;  ///< Its world start, guide look, ocean line, carousel reset, manager in Home and full turns.
     } editions[] = {
         {"Portals_KLO", "music-hub-trophy-room-rpsn", false},
         {"Portals_RPSN", "music-hub-trophy-room-rpsn", false},
@@ -95,7 +95,8 @@ TEST(Editions, BranchWhereTheFourthEditionPlaysByRulesOfItsOwn) {
         EXPECT_EQ(got.hubMusic, want.hubMusic);
         EXPECT_EQ(got.worldStart, want.fourth ? WorldStart::AtTheSpawnTrigger : WorldStart::PastThePortal);
         EXPECT_EQ(got.guideLook, want.fourth ? GuideLook::FadingFigure : GuideLook::SlidingCompanion);
-        for (const bool rule : {got.sendsGuideToOcean, got.pucksComeBackBesideFirstWorld, got.managerLivesInHome}) {
+        for (const bool rule : {got.sendsGuideToOcean, got.pucksComeBackBesideFirstWorld, got.managerLivesInHome,
+                                got.itemsTurnFullCircles}) {
             EXPECT_EQ(rule, want.fourth);
         }
     }

@@ -8,6 +8,7 @@
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
+#include "games/portals/viewing/ItemToView.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Json.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
@@ -150,6 +151,16 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.RunFor(2);
     rig.Screenshot("fourth-trophy-room");
     EXPECT_TRUE(Cookie("isWendleTappable")) << "the guide can be tapped once its first line has ended";
+
+    // The apple, a metre left of the middle of a shelf seven metres ahead, comes up close and turns round.
+    const float toTheApple = std::atan(1.f / 7) * Math::kRadToDeg;
+    Turn(-toTheApple);
+    ItemToViewController& viewer = rig.Find<ItemToViewController>();
+    rig.RunUntil([&] { return viewer.isViewing; }, 5);
+    rig.RunFor(1.2f);
+    rig.Screenshot("fourth-trophy-close-look");
+    rig.RunUntil([&] { return !viewer.isViewing; }, 10);
+    Turn(toTheApple);
 
     // Leaving the Trophy Room ends the onboarding; the hub's guide sends the child to the ocean, and the right hint
     // too.
