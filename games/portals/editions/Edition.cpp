@@ -44,7 +44,8 @@ constexpr std::array kEditions = {
             .sendsGuideToOcean = false,
             .pucksComeBackBesideFirstWorld = false,
             .managerLivesInHome = false,
-            .itemsTurnFullCircles = false},
+            .itemsTurnFullCircles = false,
+            .randomPhraseSkipsLast = false},
     Edition{.name = "Portals_RPSN",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.35f, 0.7f},
@@ -74,7 +75,8 @@ constexpr std::array kEditions = {
             .sendsGuideToOcean = false,
             .pucksComeBackBesideFirstWorld = false,
             .managerLivesInHome = false,
-            .itemsTurnFullCircles = false},
+            .itemsTurnFullCircles = false,
+            .randomPhraseSkipsLast = false},
     Edition{.name = "Portals_Teaveil_Bakery",
             .foundItemScale = {0.75f, 1.5f},
             .viewingScale = {0.75f, 1.5f},
@@ -104,7 +106,8 @@ constexpr std::array kEditions = {
             .sendsGuideToOcean = false,
             .pucksComeBackBesideFirstWorld = false,
             .managerLivesInHome = false,
-            .itemsTurnFullCircles = false},
+            .itemsTurnFullCircles = false,
+            .randomPhraseSkipsLast = false},
     // Its door taps always dolly to one depth, whichever door the pucks chose.
     Edition{.name = "Portals_Jinglebarn",
             .foundItemScale = {1, 2},
@@ -135,7 +138,8 @@ constexpr std::array kEditions = {
             .sendsGuideToOcean = true,
             .pucksComeBackBesideFirstWorld = true,
             .managerLivesInHome = true,
-            .itemsTurnFullCircles = true},
+            .itemsTurnFullCircles = true,
+            .randomPhraseSkipsLast = true},
 };
 
 }  // namespace

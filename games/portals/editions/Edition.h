@@ -71,9 +71,12 @@ struct Edition {
     std::string_view hubMusic;  ///< Played in the hub once a world other than the Trophy Room is left.
     bool sendsGuideToOcean;     ///< Leaving the Trophy Room in the onboarding, the hub's guide points to the ocean.
     bool pucksComeBackBesideFirstWorld;  ///< The carousel's reset shows both neighbours of the first world's door.
-    bool managerLivesInHome;  ///< The game manager is made in Home, where a reset starts again; elsewhere in Landing.
-    bool
-        itemsTurnFullCircles;  ///< A found item and a trophy seen up close spin round; elsewhere they swing to and fro.
+    /// The game manager is made in Home, where a reset starts again; elsewhere in Landing.
+    bool managerLivesInHome;
+    /// A found item and a trophy seen up close spin round; elsewhere they swing to and fro.
+    bool itemsTurnFullCircles;
+    /// The guide's random lines are drawn from all but the last of its list.
+    bool randomPhraseSkipsLast;
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.

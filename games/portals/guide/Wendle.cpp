@@ -1,5 +1,6 @@
 #include "games/portals/guide/Wendle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "container/Debug.h"
@@ -317,7 +318,10 @@ void WendleController::AttemptBlink() {
 }
 
 std::string WendleController::GetRandomPhrase() const {
-    return wendlePhrases.empty() ? std::string() : Random::Pick(wendlePhrases);
+    if (wendlePhrases.empty()) return {};
+    if (!CurrentEdition().randomPhraseSkipsLast) return Random::Pick(wendlePhrases);
+    const int drawn = Random::Range(0, std::max(1, static_cast<int>(wendlePhrases.size()) - 1));
+    return wendlePhrases.at(static_cast<std::size_t>(drawn));
 }
 
 void WendleController::OnUpdate() {

@@ -82,7 +82,8 @@ TEST(Editions, BranchWhereTheFourthEditionPlaysByRulesOfItsOwn) {
     const struct {
         const char* name;
         const char* hubMusic;
-        bool fourth;  ///< Its world start, guide look, ocean line, carousel reset, manager in Home and full turns.
+        bool
+            fourth;  ///< Its world start, guide look, ocean line, carousel reset, manager in Home, full turns, phrases.
     } editions[] = {
         {"Portals_KLO", "music-hub-trophy-room-rpsn", false},
         {"Portals_RPSN", "music-hub-trophy-room-rpsn", false},
@@ -96,7 +97,7 @@ TEST(Editions, BranchWhereTheFourthEditionPlaysByRulesOfItsOwn) {
         EXPECT_EQ(got.worldStart, want.fourth ? WorldStart::AtTheSpawnTrigger : WorldStart::PastThePortal);
         EXPECT_EQ(got.guideLook, want.fourth ? GuideLook::FadingFigure : GuideLook::SlidingCompanion);
         for (const bool rule : {got.sendsGuideToOcean, got.pucksComeBackBesideFirstWorld, got.managerLivesInHome,
-                                got.itemsTurnFullCircles}) {
+                                got.itemsTurnFullCircles, got.randomPhraseSkipsLast}) {
             EXPECT_EQ(rule, want.fourth);
         }
     }

@@ -162,6 +162,13 @@ TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrop
     rig.RunUntil([&] { return !viewer.isViewing; }, 10);
     Turn(toTheApple);
 
+    // The guide stands 4.5 m left and 5 m ahead; held in the ring, it answers with a line of the room.
+    const float toTheGuide = std::atan(4.5f / 5) * Math::kRadToDeg;
+    Turn(-toTheGuide);
+    rig.RunFor(1.5f);
+    EXPECT_EQ(LastLine(), "vo-wendle-great");
+    Turn(toTheGuide);
+
     // Leaving the Trophy Room ends the onboarding; the hub's guide sends the child to the ocean, and the right hint
     // too.
     LeaveTheWorld(180);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "games/portals/Register.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/GameManager.h"
@@ -115,6 +117,22 @@ TEST_F(FourthGuide, AOneShotLineHidesTheFigureBeforeAtOnceAndFadesItsOwnInAndOut
     RunFor(1.2f);  // its half second of line, then half a second of fading
     EXPECT_EQ(Alpha(other), 0);
     EXPECT_EQ(Alpha(figure), 0) << "a fade planned for the first line does not bring it back";
+}
+
+TEST_F(FourthGuide, DrawsItsRandomLinesFromAllButTheLastOfItsList) {
+    const struct {
+        const char* edition;
+        std::set<std::string> drawn;
+    } cases[] = {{"Portals_Jinglebarn", {"a", "b"}}, {"Portals_KLO", {"a", "b", "c"}}};
+    for (const auto& [edition, drawn] : cases) {
+        GameManager::Instance()->editionName = edition;
+        wendle.InitGlobalWendle(figure, {"a", "b", "c"}, GlobalWendleType::TROPHY_ROOM);
+        std::set<std::string> seen;
+        for (int draw = 0; draw < 200; ++draw) seen.insert(wendle.GetRandomPhrase());
+        EXPECT_EQ(seen, drawn) << edition;
+    }
+    wendle.InitGlobalWendle(figure, {"only"}, GlobalWendleType::TROPHY_ROOM);
+    EXPECT_EQ(wendle.GetRandomPhrase(), "only");
 }
 
 TEST_F(FourthGuide, BlinksTheFigureThatTalkedLastNowAndThenButNeverWhileALinePlays) {
