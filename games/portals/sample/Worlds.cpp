@@ -333,17 +333,58 @@ Node CarouselPuck(const std::string& name, std::string_view logo) {
     return puck.Inactive();
 }
 
+/// The name under which an edition's content gives a record its template.
+std::string_view TemplateKey() { return Edition().fourDoors ? "template" : "prefab"; }
+
+/// What every hub has: its lawn, the place where a world is made, the portal's sparkle, the spawn, kill and
+/// world-enter triggers, and the slots beside the door. `spawnVolume` gives the spawn trigger a volume of its own, just
+/// past the door.
+Node HubGrounds(bool spawnVolume) {
+    Node hub("Hub");
+    hub.With(Our("World.WorldController"));
+    Node& lawn = hub.Add("Lawn");
+    for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
+    lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
+    hub.Add("WorldContainer");
+    hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
+    Node& spawn = hub.Add("WorldSpawn");
+    if (spawnVolume) TriggerBox(spawn.At(0, kEyeHeight, 1), {10, 6, 1});
+    spawn.With(Our("HubWorldSpawnTrigger"),
+               {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
+    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
+    TriggerBox(kill, {10, 6, 1});
+    kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
+    TriggerBox(enter, {10, 6, 1});
+    enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
+    hub.Add(PuckSlot("LEFT_SLOT", -3));
+    hub.Add(PuckSlot("RIGHT_SLOT", 3));
+    return hub;
+}
+
+/// Gives the hub its guide, the lobby's canvas and its choice of doors, with the edition's own fields of that choice
+/// (`choice`: the doors, their worlds, the pucks, the first door), and adds it with its record.
+void AddHubTemplate(Bundle& bundle, Node hub, const Json& choice) {
+    hub.Add(Figure({-3.5f, 2.4f, -2}));
+    hub.Add(HubCanvas());
+    hub.With(Our("HubDoors"), Json{{"worldContainer", "WorldContainer"},
+                                   {"worldPlaceTrigger", "WorldSpawn"},
+                                   {"portalFX", "PortalFX"},
+                                   {"pucksGO", "Pucks"}}
+                                  .Merge(choice));
+    bundle.AddTemplate(hub);
+    Json record{{"name", "Hub"}, {"aRPinImage", "door"}, {"worldIcon", "door"}};
+    record.Set(TemplateKey(), "@Hub");
+    bundle.AddData("HubData", Our("ScriptableObjects.WorldData"), record);
+}
+
 /// The fourth edition's hub: four doors of which one shows, pucks to step between them, and a spawn trigger just past
 /// the door that makes and starts the world.
 void AddFourDoorHub(Bundle& bundle) {
     AddMaterial(bundle, "puck-geo", "Lit", {{"_Color", kYellow}});
     AddMaterial(bundle, "puck-albedo", "Lit", {{"_Color", kOrange}});
     AddMaterial(bundle, "puck-logo", "Lit", {{"_Color", kWhite}});
-    Node hub("Hub");
-    hub.With(Our("World.WorldController"));
-    Node& lawn = hub.Add("Lawn");
-    for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
-    lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
+    Node hub = HubGrounds(true);
     const struct {
         const char* door;
         Color color;
@@ -362,20 +403,6 @@ void AddFourDoorHub(Bundle& bundle) {
         pucks.Add(CarouselPuck(puck, sign));
         puckList.Add(puck);
     }
-    hub.Add("WorldContainer");
-    hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
-    Node& spawn = hub.Add("WorldSpawn").At(0, kEyeHeight, 1);
-    TriggerBox(spawn, {10, 6, 1});
-    spawn.With(Our("HubWorldSpawnTrigger"),
-               {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
-    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
-    TriggerBox(kill, {10, 6, 1});
-    kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
-    TriggerBox(enter, {10, 6, 1});
-    enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
     for (const auto& [hint, x] : {std::pair{"LeftHint", -3.f}, std::pair{"RightHint", 3.f}}) {
         hub.Add(WorldSprite(hint, "sparkles", 2).At(x, 2.4f, -1.8f).Scaled(0.7f)).Inactive();
     }
@@ -386,19 +413,11 @@ void AddFourDoorHub(Bundle& bundle) {
                                        {"rightParticleFX", "RightHint"},
                                        {"puckLst", puckList}});
     hub.Add(std::move(pucks));
-    hub.Add(Figure({-3.5f, 2.4f, -2}));
-    hub.Add(HubCanvas());
-    hub.With(Our("HubDoors"), {{"worldContainer", "WorldContainer"},
-                               {"worldPlaceTrigger", "WorldSpawn"},
-                               {"doorGOs", doorList},
-                               {"worldGOs", List({"@TrophyRoomData", "@World1Data", "@OceanData", "@SnowData"})},
-                               {"portalFX", "PortalFX"},
-                               {"pucksGO", "Pucks"},
-                               {"puckController", "Pucks"},
-                               {"index", 0}});
-    bundle.AddTemplate(hub);
-    bundle.AddData("HubData", Our("ScriptableObjects.WorldData"),
-                   {{"name", "Hub"}, {"template", "@Hub"}, {"aRPinImage", "door"}, {"worldIcon", "door"}});
+    AddHubTemplate(bundle, std::move(hub),
+                   {{"doorGOs", doorList},
+                    {"worldGOs", List({"@TrophyRoomData", "@World1Data", "@OceanData", "@SnowData"})},
+                    {"puckController", "Pucks"},
+                    {"index", 0}});
 }
 
 }  // namespace
@@ -446,29 +465,13 @@ void AddHub(Bundle& bundle) {
         AddFourDoorHub(bundle);
         return;
     }
-    Node hub("Hub");
-    hub.With(Our("World.WorldController"));
-    Node& lawn = hub.Add("Lawn");
-    for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
-    lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
+    Node hub = HubGrounds(false);
     hub.Add(Door("TrophyDoor", kYellow, "trophy")).Inactive();
     hub.Add(Door("WorldDoor", kTeal, "tree"));
-    hub.Add("WorldContainer");
-    hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
-    hub.Add("WorldSpawn")
-        .With(Our("HubWorldSpawnTrigger"),
-              {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
-    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
-    TriggerBox(kill, {10, 6, 1});
-    kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     // The door serves again once its world has gone.
+    Node& kill = hub.Child("KillTrigger");
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "worldCreated", false));
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "SetActive", true));
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
-    TriggerBox(enter, {10, 6, 1});
-    enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
     hub.Add("Pucks")
         .With(Our("PuckHandler"), {{"hubDoors", "Hub"},
                                    {"puckSlotCollider", "RIGHT_SLOT:BoxCollider"},
@@ -476,19 +479,11 @@ void AddHub(Bundle& bundle) {
                                    {"world1Puck", "WorldPuck"},
                                    {"isTrophyRoom", false}})
         .Holding({Puck("TrophyPuck", 3, "trophy"), Puck("WorldPuck", 3, "tree")});
-    hub.Add(Figure({-3.5f, 2.4f, -2}));
-    hub.Add(HubCanvas());
-    hub.With(Our("HubDoors"), {{"worldContainer", "WorldContainer"},
-                               {"worldPlaceTrigger", "WorldSpawn"},
-                               {"doorGOs", List({"TrophyDoor", "WorldDoor"})},
-                               {"worldGOs", List({"@TrophyRoomData", "@World1Data"})},
-                               {"portalFX", "PortalFX"},
-                               {"pucksGO", "Pucks"},
-                               {"puckHandler", "Pucks"},
-                               {"index", 1}});
-    bundle.AddTemplate(hub);
-    bundle.AddData("HubData", Our("ScriptableObjects.WorldData"),
-                   {{"name", "Hub"}, {"prefab", "@Hub"}, {"aRPinImage", "door"}, {"worldIcon", "door"}});
+    AddHubTemplate(bundle, std::move(hub),
+                   {{"doorGOs", List({"TrophyDoor", "WorldDoor"})},
+                    {"worldGOs", List({"@TrophyRoomData", "@World1Data"})},
+                    {"puckHandler", "Pucks"},
+                    {"index", 1}});
 }
 
 }  // namespace samples::portals

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/PlayerProgress.h"
@@ -8,6 +7,7 @@
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
+#include "games/portals/tests/PlayThrough.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Json.h"
@@ -22,21 +22,13 @@ namespace {
 using namespace engine;
 
 constexpr const char* kKey = "Portals_Jinglebarn_PlayerProgress";
-constexpr float kPixelsPerDegree = 10;
-constexpr float kFindDegrees = 15;
 
 /// A child with the fourth edition's sample on a phone without AR: its hub of four doors and a carousel of pucks.
-class FourthEdition : public testing::Test {
+class FourthEdition : public PlayThrough {
 protected:
-    FourthEdition() : rig(Register) {}
-
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
     static bool Cookie(std::string_view name) { return Stored().At("cookies").At(name).AsBool(); }
 
-    bool Sent(std::string_view event) const {
-        return std::ranges::find(rig.host.events, event) != rig.host.events.end();
-    }
-    bool ReticleInUse() { return rig.Find<Reticle>().canUse; }
     HubDoors& Hub() { return rig.Find<HubDoors>(); }
     /// The voice line that the guide said last.
     std::string LastLine() {
@@ -52,27 +44,6 @@ protected:
         return shown;
     }
 
-    void Turn(float degrees) {
-        const Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
-        rig.Drag(from, from + Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
-        rig.Step(2);
-    }
-    void TurnRound(float degrees) {
-        constexpr float kMostADrag = 55;
-        for (float left = degrees; left != 0;) {
-            const float now = std::clamp(left, -kMostADrag, kMostADrag);
-            Turn(now);
-            left -= now;
-        }
-    }
-    void DoubleTapDoor() {
-        rig.Tap(rig.PositionOf("DOOR"));
-        rig.Tap(rig.PositionOf("DOOR"));
-    }
-    void WaitForTheDolly() {
-        rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
-        rig.RunFor(0.6f);
-    }
     void ToTheHub() {
         Use<SimulatedDevices>().supportsAr = false;
         rig.Launch("portals-jinglebarn");
@@ -103,8 +74,6 @@ protected:
         DoubleTapDoor();
         WaitForTheDolly();
     }
-
-    rig::Rig rig;
 };
 
 TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrophyRoomAndTheOcean) {
