@@ -200,7 +200,7 @@ void HubDoors::CreateWorld() {
     SaveData& data = Progress();
     if (data.cookies.justWorld1 && index == kFirstWorldIndex && HasPlayedWorld(kFirstWorld)) {
         data.unlockedItems.clear();
-        WorldProgressData& first = *data.World(kFirstWorld);
+        WorldProgressData& first = *GetWorldProgressData(kFirstWorld);
         first.roundProgress = 0;
         first.itemProgress = 0;
         first.portraitProgress = 0;
@@ -298,7 +298,7 @@ void HubDoors::DestroyWorld() {
 void HubDoors::LeaveWorldRules() {
     SaveData& data = Progress();
     Cookies& cookies = data.cookies;
-    const WorldProgressData* const first = data.World(kFirstWorld);
+    const WorldProgressData* const first = GetWorldProgressData(kFirstWorld);
     const bool playedARound = first && first->roundProgress >= 1;
     if (index == kTrophyRoomIndex && playedARound && cookies.onBoarding) {
         cookies.isWendleTappable = true;
