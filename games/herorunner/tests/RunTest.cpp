@@ -142,6 +142,23 @@ TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
     rig.Exit();
 }
 
+TEST(HeroRunner, NothingRunsWhileTheAppIsInTheBackground) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    const int frame = engine::Time::Frame();
+    const float z = HeroZ();
+    rig.module().Pause();
+    rig.Step(30);
+    EXPECT_EQ(engine::Time::Frame(), frame);
+    EXPECT_EQ(HeroZ(), z);
+    rig.module().Resume();
+    rig.Step(2);
+    EXPECT_EQ(engine::Time::Frame(), frame + 2);
+    rig.Exit();
+    EXPECT_TRUE(engine::Application::RunsInBackground()) << "the clean-up turns it back on";
+}
+
 TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {
     rig::Rig rig(Register);
     StoreProgression(2);
