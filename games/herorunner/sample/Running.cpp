@@ -18,6 +18,38 @@ constexpr float kLane = 4;  ///< The heroes' lane width.
 constexpr const char* kInteractable = "Interactable";
 constexpr int kHoldAtEnd = 1;
 
+/// The world bends away from the hero by the amounts that the camera sets from the level's data: sideways and down by
+/// that many units at 100 units ahead, with the square of the distance.
+constexpr std::string_view kBend = R"(
+    #pragma deform_reach 40 60 0
+    uniform float _BendHorizontalSize;
+    uniform float _BendVerticalSize;
+    uniform float _BendHorizontalOffset;
+    uniform float _BendVerticalOffset;
+    void Deform(inout Surface s) {
+        float sideways = max(s.position.z - _BendHorizontalOffset, 0.0) / 100.0;
+        float down = max(s.position.z - _BendVerticalOffset, 0.0) / 100.0;
+        s.position.x += _BendHorizontalSize * sideways * sideways;
+        s.position.y -= _BendVerticalSize * down * down;
+    }
+)";
+
+constexpr std::string_view kBentShade = R"(
+    vec4 Shade(Surface s) { return Fogged(vec4(BaseColor(s).rgb * Lighting(s), 1.0), s); }
+)";
+
+/// What a glowing object draws into the glow map: its own shape, bent like the world, in one colour.
+constexpr std::string_view kGlowShade = R"(
+    uniform vec4 _GlowColor = vec4(1.0);
+    vec4 Shade(Surface s) { return _GlowColor; }
+)";
+
+/// A name each for the materials of what the world is made of.
+constexpr const char* kBent = "Bent";
+constexpr const char* kCanisterGlow = "CanisterGlow";
+
+Json BentLook() { return {{"material", kBent}}; }
+
 const struct {
     const char* name;
     engine::Color color;
@@ -62,7 +94,8 @@ Node Hero(Bundle& bundle, const char* name, engine::Color color) {
     hero.At(0, 1, 5).Tag("Player").With("Rigidbody", {{"freezeRotation", true}, {"continuous", true}, {"mass", 1}});
     hero.With("CapsuleCollider", {{"radius", 0.45f}, {"height", 2}});
     Node& pose = hero.Add("Pose").At(0, -1, 0);
-    pose.Add(Puppet(bundle, std::string(name) + "Look", color));
+    // The hero is always in view, so its body draws the glow map for the camera.
+    pose.Add(Puppet(bundle, std::string(name) + "Look", color)).Child("Body").With("Kestro.CustomGlowRenderer");
     Node reach("Reach");
     reach.Tag("Player").Layer(kInteractable);
     hero.Add(TriggerSphere(reach, 0.8f));
@@ -82,7 +115,7 @@ Node Hero(Bundle& bundle, const char* name, engine::Color color) {
 Node Pickup(Bundle& bundle, std::string name, std::string_view kind, std::string_view sound, const Model& look) {
     Node pickup(name);
     pickup.Tag("Collectible").Layer(kInteractable).With("Kestro.Collectible", {{"type", kind}, {"collectSfx", sound}});
-    pickup.Add(ModelNode(bundle, name + "Look", look));
+    pickup.Add(ModelNode(bundle, name + "Look", look, BentLook()));
     return TriggerSphere(pickup, 0.6f);
 }
 
@@ -92,10 +125,12 @@ Node Coin(Bundle& bundle) {
 }
 
 Node Canister(Bundle& bundle) {
-    return Pickup(bundle, "WebCanister", "WebCanister", "UI_Gameplay_PowerUp_WebCanister",
-                  Model()
-                      .Add(Primitive::Cylinder, kWhite, {0, 0.8f, 0}, {0.6f, 0.45f, 0.6f})
-                      .Add(Primitive::Sphere, kBlue, {0, 1.3f, 0}, {0.5f, 0.5f, 0.5f}));
+    Node canister = Pickup(bundle, "WebCanister", "WebCanister", "UI_Gameplay_PowerUp_WebCanister",
+                           Model()
+                               .Add(Primitive::Cylinder, kWhite, {0, 0.8f, 0}, {0.6f, 0.45f, 0.6f})
+                               .Add(Primitive::Sphere, kBlue, {0, 1.3f, 0}, {0.5f, 0.5f, 0.5f}));
+    canister.Child("WebCanisterLook").With("Kestro.CustomGlowObj", {{"glowMaterial", kCanisterGlow}});
+    return canister;
 }
 
 Node WebBall(Bundle& bundle) {
@@ -124,7 +159,7 @@ Node Room(Bundle& bundle, const std::string& name, float length, int type, engin
     Node room(name);
     room.With("Kestro.Room",
               {{"localBack", Vec3{}}, {"localFront", Vec3{0, 0, length}}, {"track", "Track"}, {"type", type}});
-    room.Add(ModelNode(bundle, name + "Floor", Floor(length, color)).Named("Track"));
+    room.Add(ModelNode(bundle, name + "Floor", Floor(length, color), BentLook()).Named("Track"));
     return room;
 }
 
@@ -134,7 +169,8 @@ Node Barrier(Bundle& bundle, float x, float z) {
     barrier.Add(ModelNode(bundle, "BarrierLook",
                           Model()
                               .Add(Primitive::Box, kOrange, {}, {3, 2, 1})
-                              .Add(Primitive::Box, kWhite, {0, 0.4f, -0.05f}, {3.05f, 0.3f, 1})));
+                              .Add(Primitive::Box, kWhite, {0, 0.4f, -0.05f}, {3.05f, 0.3f, 1}),
+                          BentLook()));
     return SolidBox(barrier, {3, 2, 1});
 }
 
@@ -143,7 +179,7 @@ Node Breakable(Bundle& bundle, std::string name, std::string_view kind, engine::
     crate.Layer(kInteractable)
         .At(x, 0.8f, z)
         .With("Kestro.Destructible", {{"type", kind}, {"hitSfxList", Json::Array({{{"sfx", "UI_Gameplay_Crate"}}})}});
-    crate.Add(ModelNode(bundle, name + "Look", Model().Add(Primitive::Box, color, {}, {1.6f, 1.6f, 1.6f})));
+    crate.Add(ModelNode(bundle, name + "Look", Model().Add(Primitive::Box, color, {}, {1.6f, 1.6f, 1.6f}), BentLook()));
     return TriggerBox(crate, {1.6f, 1.6f, 1.6f});
 }
 
@@ -184,7 +220,7 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     for (int i = 0; i < 12; ++i) {
         arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
-    end.Add(ModelNode(bundle, "FinishArch", arch));
+    end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
     // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
     Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
                                                                        {"torveln", "TorvelFigure"},
@@ -215,7 +251,7 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     }
     Node terrain("Buildings");
     terrain.With("Kestro.Room", {{"localBack", Vec3{}}, {"localFront", Vec3{0, 0, 40}}});
-    terrain.Add(ModelNode(bundle, "BuildingsLook", sides));
+    terrain.Add(ModelNode(bundle, "BuildingsLook", sides, BentLook()));
     bundle.AddTemplate(std::move(terrain));
 }
 
@@ -270,6 +306,14 @@ std::vector<std::string> LevelSounds() {
             "VO_Gameplay_Kestro_LookOut",
             "VO_Level2_Kestro",
             "VO_Level4_BossFight1_Kestro_02"};
+}
+
+void AddLooks(Bundle& bundle) {
+    AddMaterial(bundle, kBent,
+                AddShader(bundle, "Kestro/Bent", fmt::format("#pragma opaque\n{}{}", kBend, kBentShade)));
+    const std::string glow =
+        AddShader(bundle, "Kestro/Glow", fmt::format("#pragma blend opaque\n{}{}", kBend, kGlowShade));
+    AddMaterial(bundle, kCanisterGlow, glow, {{"_GlowColor", engine::Color{0.45f, 0.8f, 1, 1}}});
 }
 
 void AddHeroes(Bundle& bundle) {
@@ -359,7 +403,8 @@ void AddRunData(Bundle& bundle, const std::string& level) {
                     {"boltMeterMax", 20},
                     {"boltsLostPerObstacle", 5},
                     {"boltsLostPerEnemy", 5},
-                    {"musicBgm", "Music_Theme_01"}});
+                    {"musicBgm", "Music_Theme_01"},
+                    {"bending", Json::Array({6, 10})}});
 }
 
 void AddTutorialData(Bundle& bundle, const std::string& level) {
@@ -376,7 +421,8 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"rooms", Json::Array({"@LessonRoom"})},
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"boltMeterMax", 20},
-                    {"musicBgm", "Music_Theme_01"}});
+                    {"musicBgm", "Music_Theme_01"},
+                    {"bending", Json::Array({6, 10})}});
 
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
@@ -399,16 +445,37 @@ void AddBossData(Bundle& bundle, const std::string& level) {
                     {"rooms", Json::Array({"@BossRoom"})},
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"boltMeterMax", 20},
-                    {"musicBgm", "Music_Theme_BossFight_01"}});
+                    {"musicBgm", "Music_Theme_BossFight_01"},
+                    {"bending", Json::Array({6, 10})}});
 }
 
 namespace {
 
 /// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
+/// Over the camera's picture: the glow map, softened around each glowing shape.
+constexpr std::string_view kGlowOverPicture = R"(
+    #pragma blend opaque
+    uniform sampler2D _GlowMap;
+    uniform float _GlowSpread = 5.0;
+    uniform float _GlowStrength = 1.0;
+    vec4 Shade(Surface s) {
+        vec2 texel = _GlowSpread / ScreenSize;
+        vec4 glow = texture(_GlowMap, s.uv) * 0.2;
+        for (int i = 0; i < 8; ++i) {
+            vec2 way = vec2(cos(float(i) * 0.785398), sin(float(i) * 0.785398)) * texel;
+            glow += texture(_GlowMap, s.uv + way) * 0.06 + texture(_GlowMap, s.uv + way * 2.0) * 0.04;
+        }
+        return vec4(texture(_MainTex, s.uv).rgb + glow.rgb * _GlowStrength, 1.0);
+    }
+)";
+
 void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
     bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}});
+    const std::string glowOver =
+        AddMaterial(bundle, "GlowOverPicture", AddShader(bundle, "Kestro/GlowOverPicture", kGlowOverPicture));
     level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}}))
-        .With("Kestro.KestroCamera", {{"data", "@CameraData"}});
+        .With("Kestro.KestroCamera", {{"data", "@CameraData"}})
+        .With("Kestro.PostProcess", {{"material", glowOver}});
     level.Add("Camera").With("Kestro.KestroHudCamera");
     level.Add(Sun());
     level.Add(Sky(bundle, sky, kCream, {{"fog", true}, {"fogEnd", 140}}));
@@ -425,6 +492,7 @@ void AddRunLevel(Bundle& bundle, const std::string& scene) { AddLevelBasics(bund
 void AddBossLevel(Bundle& bundle, const std::string& scene) {
     Scene& level = bundle.AddScene(scene);
     AddLevelBasics(bundle, level, kDusk);
+    AddLooks(bundle);  // For the canister that the boss drops.
 
     Node ball("ElectricBall");
     ball.Layer(kInteractable)

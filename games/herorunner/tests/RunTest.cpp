@@ -14,6 +14,8 @@
 #include "games/herorunner/tests/Levels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
@@ -23,6 +25,15 @@ namespace {
 using Lane = Player::KestroMovement::Lane;
 using Achievement = ProgressionSave::AchievementName;
 using namespace Levels;
+
+/// Whether the camera's glow map, as last drawn, holds something where the object's middle shows.
+bool GlowsOnScreen(const engine::SceneObject& shown) {
+    const engine::Ref<engine::Texture> map = engine::Shader::Globals().GetTexture("_GlowMap");
+    if (!map) return false;
+    const engine::Vec3 middle = shown.transform().position() + engine::Vec3{0, 1, 0};
+    const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreenPoint(middle);
+    return map->bitmap().GetPixel(engine::Math::ToInt(pixel.x), engine::Math::ToInt(pixel.y)).a > 0;
+}
 
 TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig::Rig rig(Register);
@@ -50,6 +61,10 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
 
     // Back in the middle for the web canister: its ball breaks the crate ahead, whose coins fly to the hero.
     Swipe(rig, kLeft);
+    RunTo(rig, 76);
+    rig.Screenshot("herorunner-glow");
+    EXPECT_TRUE(GlowsOnScreen(rig.Find("WebCanister/WebCanisterLook")));
+    EXPECT_FALSE(GlowsOnScreen(rig.Find("Crate"))) << "only what carries a glow";
     RunTo(rig, 87);
     EXPECT_EQ(Hero().WebCanisters, 1);
     rig.Step();  // Every canister of the level: that objective is done, and saved.
