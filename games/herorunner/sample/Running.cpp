@@ -133,6 +133,15 @@ Node Canister(Bundle& bundle) {
     return canister;
 }
 
+/// What the boss leaves about: it fills the HUD's orber meter, and turns on the hero's magnet.
+Node ZaptorOrber(Bundle& bundle) {
+    return Pickup(bundle, "ZaptorOrber", "ZaptorOrber", "UI_Gameplay_PowerUp_ZaptorZorber",
+                  Model()
+                      .Add(Primitive::Sphere, kYellow, {0, 1, 0}, {0.9f, 0.9f, 0.9f})
+                      .Add(Primitive::Cone, kPurple, {0, 1.6f, 0}, {0.4f, 0.5f, 0.4f})
+                      .Add(Primitive::Cone, kPurple, {0, 0.4f, 0}, {0.4f, 0.5f, 0.4f}, {180, 0, 0}));
+}
+
 Node WebBall(Bundle& bundle) {
     Node ball("WebBall");
     ball.Tag("Projectile").Layer(kInteractable).With("Rigidbody", kWeightless).With("Kestro.KestroProjectile");
@@ -174,13 +183,40 @@ Node Barrier(Bundle& bundle, float x, float z) {
     return SolidBox(barrier, {3, 2, 1});
 }
 
-Node Breakable(Bundle& bundle, std::string name, std::string_view kind, engine::Color color, float x, float z) {
-    Node crate(name);
-    crate.Layer(kInteractable)
+/// Something the hero breaks: a web ball or the hero's run breaks a crate or a barrel; an orb hurts a hero that runs
+/// in.
+Node Breakable(Bundle& bundle, std::string name, std::string_view kind, std::string_view sound, const Model& look,
+               float x, float z) {
+    Node breakable(name);
+    breakable.Layer(kInteractable)
         .At(x, 0.8f, z)
-        .With("Kestro.Destructible", {{"type", kind}, {"hitSfxList", Json::Array({{{"sfx", "UI_Gameplay_Crate"}}})}});
-    crate.Add(ModelNode(bundle, name + "Look", Model().Add(Primitive::Box, color, {}, {1.6f, 1.6f, 1.6f}), BentLook()));
-    return TriggerBox(crate, {1.6f, 1.6f, 1.6f});
+        .With("Kestro.Destructible", {{"type", kind}, {"hitSfxList", Json::Array({{{"sfx", sound}}})}});
+    breakable.Add(ModelNode(bundle, name + "Look", look, BentLook()));
+    return TriggerBox(breakable, {1.6f, 1.6f, 1.6f});
+}
+
+Node Crate(Bundle& bundle, float x, float z) {
+    return Breakable(bundle, "Crate", "crate", "UI_Gameplay_Crate",
+                     Model().Add(Primitive::Box, kBrown, {}, {1.6f, 1.6f, 1.6f}), x, z);
+}
+
+Node Barrel(Bundle& bundle, float x, float z) {
+    return Breakable(bundle, "Barrel", "barrel", "UI_Gameplay_Barrel",
+                     Model()
+                         .Add(Primitive::Cylinder, kRed, {}, {1.3f, 0.8f, 1.3f})
+                         .Add(Primitive::Cylinder, kInk, {0, 0.45f, 0}, {1.35f, 0.06f, 1.35f})
+                         .Add(Primitive::Cylinder, kInk, {0, -0.45f, 0}, {1.35f, 0.06f, 1.35f}),
+                     x, z);
+}
+
+/// One of the boss's orbs, crackling in the road.
+Node Orb(Bundle& bundle, float x, float z) {
+    Model look;
+    look.Add(Primitive::Sphere, kPurple, {}, {1.5f, 1.5f, 1.5f});
+    for (const float turn : {0.f, 60.f, 120.f}) {
+        look.Add(Primitive::Torus, kYellow, {}, {1.6f, 0.2f, 1.6f}, {turn, 0, 45});
+    }
+    return Breakable(bundle, "Orb", "orb", "UI_BossFight_Spark", look, x, z);
 }
 
 /// A line across the three lanes that sets something off as the hero passes.
@@ -194,7 +230,7 @@ void AddCoins(Node& room, const Node& coin, float x, float from, float to) {
     for (float z = from; z <= to; z += 3) room.Add(Node(coin)).At(x, 0, z);
 }
 
-void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
+void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node& orber) {
     bundle.AddTemplate(Room(bundle, "StartRoom", 20, 0, kGrey));
     bundle.AddTemplate(Room(bundle, "Spacer", 10, 1, kInk));
 
@@ -205,11 +241,15 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     AddCoins(coins, coin, kLane, 24, 36);
     bundle.AddTemplate(std::move(coins));
 
-    // A web canister whose ball breaks the crate ahead; its coins fly to the hero.
-    Node crates = Room(bundle, "CrateRoom", 40, 0, kGrey);
+    // A web canister whose ball breaks the crate ahead; its coins fly to the hero. Then a zaptor orber turns on the
+    // magnet, which brings in the coins of the barrel behind it; further on in that lane an orb waits to be dodged.
+    Node crates = Room(bundle, "CrateRoom", 80, 0, kGrey);
     crates.Add(Node(canister)).At(0, 0, 6);
-    crates.Add(Breakable(bundle, "Crate", "crate", kBrown, 0, 24));
+    crates.Add(Crate(bundle, 0, 24));
     AddCoins(crates, coin, -kLane, 20, 32);
+    crates.Add(Node(orber)).At(-kLane, 0, 42);
+    crates.Add(Barrel(bundle, -kLane, 52));
+    crates.Add(Orb(bundle, -kLane, 70));
     bundle.AddTemplate(std::move(crates));
 
     Node end = Room(bundle, "EndRoom", 40, 0, kGreen);
@@ -283,6 +323,8 @@ std::vector<std::string> LevelSounds() {
             "UI_Gameplay_WebBall_Collision",
             "UI_Gameplay_Released",
             "UI_Gameplay_Crate",
+            "UI_Gameplay_Barrel",
+            "UI_Gameplay_PowerUp_ZaptorZorber",
             "UI_Gameplay_PowerUp_WebCanister",
             "UI_BossFight_Meter_Appears",
             "UI_BossFight_Meter_Left_Right",
@@ -330,6 +372,7 @@ void AddLevelWindows(Bundle& bundle) {
     Node hud = Window("HudWindow", "Kestro.HudWindow",
                       {{"boltsMeter", "Bolts/BoltsBar/Fill"},
                        {"webCanistersMeter", "Canisters/CanistersBar/Fill"},
+                       {"zaptorSorbersMeter", "Orbers/OrbersBar/Fill"},
                        {"pauseButton", "Pause"},
                        {"bossUI", "BossGauge"},
                        {"zaptorBossMeter", "BossGauge/BossBar/Fill"},
@@ -337,6 +380,7 @@ void AddLevelWindows(Bundle& bundle) {
                        {"zaptorBossFinish", "BossPanel/MeterTap"}});
     hud.Add(MeterBar("Bolts", "Bolts", kYellow, 0, 220, -70));
     hud.Add(MeterBar("Canisters", "Web canisters", kBlue, 0, 220, -180));
+    hud.Add(MeterBar("Orbers", "Zaptor orbers", kPurple, 0, 220, -290));
     hud.Add(KitButton("Pause", "II", "HudWindow", "OnClick_Pause", {}, kBlue).Anchor(1, 1).At(-130, -90));
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
     gauge.Child("BossGaugeBar").Named("BossBar");
@@ -376,7 +420,7 @@ void AddRunData(Bundle& bundle, const std::string& level) {
     const Node coin = Coin(bundle);
     const Node canister = Canister(bundle);
     bundle.AddTemplate(Node(coin).Inactive());
-    AddRooms(bundle, coin, canister);
+    AddRooms(bundle, coin, canister, ZaptorOrber(bundle));
     // Two objectives: every web canister, and the finish reached with Kestro.
     constexpr int kKestroAchievement = 1, kCanisterAchievement = 3;
     bundle.AddTemplate(Node("CanistersObjective").With("Kestro.CanistersObjective").Inactive());
@@ -400,6 +444,8 @@ void AddRunData(Bundle& bundle, const std::string& level) {
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"coinPrefab", "@Coin"},
                     {"coinsPerCrate", 3},
+                    {"coinsPerBarrel", 4},
+                    {"zaptorSorberMeterMax", 1},
                     {"boltMeterMax", 20},
                     {"boltsLostPerObstacle", 5},
                     {"boltsLostPerEnemy", 5},

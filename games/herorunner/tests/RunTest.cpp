@@ -15,6 +15,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
@@ -26,8 +27,9 @@ using Lane = Player::KestroMovement::Lane;
 using Achievement = ProgressionSave::AchievementName;
 using namespace Levels;
 
-/// Whether the camera's glow map, as last drawn, holds something where the object's middle shows.
+/// Whether the camera's glow map holds something where the object's middle shows.
 bool GlowsOnScreen(const engine::SceneObject& shown) {
+    engine::Graphics::ReadScreen();
     const engine::Ref<engine::Texture> map = engine::Shader::Globals().GetTexture("_GlowMap");
     if (!map) return false;
     const engine::Vec3 middle = shown.transform().position() + engine::Vec3{0, 1, 0};
@@ -71,6 +73,25 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
     Swipe(rig, kLeft);
     EXPECT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
+
+    // A zaptor orber fills its meter and turns on the magnet, which brings in the coins of the barrel that the run
+    // breaks behind it; further on in that lane an orb is dodged.
+    const engine::Ref<engine::SceneObject> barrel = rig.Find("Barrel");
+    const engine::Ref<engine::SceneObject> orb = rig.Find("Orb");
+    RunTo(rig, rig.Find("ZaptorOrber").transform().position().z + 1);
+    EXPECT_EQ(Hero().ZaptorOrbers, 1);
+    const int bolts = Hero().HealthModule->TotalCollectedBolts;
+    RunTo(rig, barrel->transform().position().z + 1);
+    EXPECT_FALSE(barrel->IsActive());
+    rig.RunFor(1);
+    rig.Screenshot("herorunner-orbers");
+    EXPECT_EQ(Hero().HealthModule->TotalCollectedBolts, bolts + 4) << "the barrel's coins";
+    RunTo(rig, orb->transform().position().z - 10);
+    Swipe(rig, kRight);
+    RunTo(rig, orb->transform().position().z + 1);
+    EXPECT_FALSE(Hero().HealthModule->IsHurt());
+    EXPECT_TRUE(orb->IsActive()) << "passed, not broken";
+
     rig.RunUntil([] { return GameplayManager::Instance()->HasEnded(); });
     rig.RunFor(1.5f);
     rig.Screenshot("herorunner-finish");
@@ -81,7 +102,7 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     EXPECT_EQ(rig.Find("TorvelFigure").transform().parent()->object().name(), "Spot1");
     EXPECT_EQ(rig.Find("NimbraFigure").transform().parent()->object().name(), "Spot2");
     const int collected = Hero().HealthModule->TotalCollectedBolts;
-    EXPECT_EQ(collected, 5 + 5 + 3 + 5);  // Middle, right, the crate's, left.
+    EXPECT_EQ(collected, 5 + 5 + 3 + 5 + 4);  // Middle, right, the crate's, left, the barrel's.
     rig.RunUntilShown("ResultScreenWindow/ToMap");
     EXPECT_EQ(rig.TextOf("ResultScreenWindow/Energy"), std::to_string(collected));
     rig.Screenshot("herorunner-result");
