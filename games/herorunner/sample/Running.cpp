@@ -454,17 +454,26 @@ void AddRunData(Bundle& bundle, const std::string& level) {
 }
 
 void AddTutorialData(Bundle& bundle, const std::string& level) {
-    // One lesson: to either side, past a barrier in the middle lane.
+    // One lesson: to either side, past a barrier in the middle lane. At its end the hero takes to its webs, for the
+    // web-swing room that follows, and lets go at that room's end.
+    constexpr int kWebSwing = 2;
     Node lesson = Room(bundle, "LessonRoom", 40, 0, kGrey);
     lesson.Add(Gate("AvoidLesson", 12)).With("Kestro.TutorialTrigger", {{"inputDirection", 4}});
     lesson.Add(Barrier(bundle, 0, 26));
+    lesson.Add(Gate("WebJump", 38)).Tag("WebJump");
     bundle.AddTemplate(std::move(lesson));
+    Node swing = Room(bundle, "SwingRoom", 40, kWebSwing, kBlue);
+    swing.Add(Gate("WebJump", 36)).Tag("WebJump");
+    bundle.AddTemplate(std::move(swing));
     bundle.AddData(level, "Kestro.LevelData",
-                   {{"levelRoomAmount", 1},
+                   {{"levelRoomAmount", 2},
                     {"isTutorialLevel", true},
                     {"startingRoom", "@StartRoom"},
                     {"endingRoom", "@EndRoom"},
                     {"rooms", Json::Array({"@LessonRoom"})},
+                    // After the lesson, when the rooms placed are twice the level's count.
+                    {"webSwingRooms", Json::Array({"@SwingRoom"})},
+                    {"webSwingSpawnAt", Json::Array({{{"min", 0.75f}, {"max", 0.8f}}})},
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"boltMeterMax", 20},
                     {"musicBgm", "Music_Theme_01"},
