@@ -79,7 +79,12 @@ Node& AnimateHero(Bundle& bundle, Node& hero) {
         .OnTrigger("Death")
         .State("Cheer", Clip::Pulse(0.6f, 1.2f, "Pose").Loop())
         .OnTrigger("Finish")
-        .State("Swing", Clip::Wiggle(0.6f, 12, "Pose").Cue(0.1f, "WebSwingGoUp").Cue(0.4f, "WebSwingGoDown").Loop())
+        .State("Swing", Clip::Wiggle(0.6f, 12, "Pose")
+                            .Cue(0.05f, "ThrowWebSlingRT")
+                            .Cue(0.1f, "WebSwingGoUp")
+                            .Cue(0.35f, "ThrowWebSlingLT")
+                            .Cue(0.4f, "WebSwingGoDown")
+                            .Loop())
         .While("WebSwing")
         .Bool("Fall")
         .Trigger("Run")
@@ -89,11 +94,40 @@ Node& AnimateHero(Bundle& bundle, Node& hero) {
         .AttachTo(bundle, hero);
 }
 
+/// A web line from one of the hero's hands: curled up by its hand while idle and hidden; attached, it shows and
+/// straightens towards its anchor over its attach time.
+Node WebLine(Bundle& bundle, const std::string& hero, std::string_view side, float x) {
+    constexpr float kAttachSeconds = 0.6f;
+    const std::string name = fmt::format("WebLine{}", side == "Left" ? "LT" : "RT");
+    Node line(name);
+    line.With("LineRenderer",
+              {{"startWidth", 0.08f}, {"endWidth", 0.05f}, {"startColor", kWhite}, {"endColor", kWhite}})
+        .With("Kestro.CurvedLineRenderer",
+              {{"lineWidth", 0.08f}, {"handBone", fmt::format("{}Look/Hips/Spine/{}Arm", hero, side)}});
+    const Vec3 curl[] = {{0, 0, 0}, {0.3f, 0.4f, 0.2f}, {0.5f, 0.9f, 0.4f}, {0.6f, 1.5f, 0.7f}};
+    for (int i = 0; i < std::ssize(curl); ++i) {
+        line.Add(fmt::format("Point{}", i)).At(curl[i].x * x, curl[i].y, curl[i].z).With("Kestro.CurvedLinePoint");
+    }
+    Graph(name)
+        .State("Hidden", Clip().On("", "LineRenderer").Set("widthMultiplier", 0))
+        .State("Shown", Clip()
+                            .On("", "LineRenderer")
+                            .Set("widthMultiplier", 1)
+                            .Cue(0, "Straighten", kAttachSeconds)
+                            .Cue(kAttachSeconds, "ForceStop"))
+        .OnTrigger("On")
+        .Then("Hidden")
+        .AttachTo(bundle, line);
+    return line;
+}
+
 Node Hero(Bundle& bundle, const char* name, engine::Color color) {
     Node hero(name);
     hero.At(0, 1, 5).Tag("Player").With("Rigidbody", {{"freezeRotation", true}, {"continuous", true}, {"mass", 1}});
     hero.With("CapsuleCollider", {{"radius", 0.45f}, {"height", 2}});
     Node& pose = hero.Add("Pose").At(0, -1, 0);
+    hero.Add(WebLine(bundle, name, "Left", -1));
+    hero.Add(WebLine(bundle, name, "Right", 1));
     // The hero is always in view, so its body draws the glow map for the camera.
     pose.Add(Puppet(bundle, std::string(name) + "Look", color)).Child("Body").With("Kestro.CustomGlowRenderer");
     Node reach("Reach");
@@ -104,8 +138,11 @@ Node Hero(Bundle& bundle, const char* name, engine::Color color) {
                                        {"data", fmt::format("@{}Data", name)}})
         .With("Kestro.Player.KestroHealth")
         .With("Kestro.Player.KestroMovement")
-        .With("Kestro.Player.KestroWebSling",
-              {{"swingWaveRange", 0.5f}, {"swingWaveUpSmoothTime", 0.3f}, {"swingWaveDownSmoothTime", 0.3f}})
+        .With("Kestro.Player.KestroWebSling", {{"swingWaveRange", 0.5f},
+                                               {"swingWaveUpSmoothTime", 0.3f},
+                                               {"swingWaveDownSmoothTime", 0.3f},
+                                               {"webSlingLT", "WebLineLT"},
+                                               {"webSlingRT", "WebLineRT"}})
         .With("Kestro.Player.KestroAnimation", {{"animator", "."}})
         .With("Kestro.Player.KestroMagnet");
     AnimateHero(bundle, hero);
