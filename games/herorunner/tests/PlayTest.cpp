@@ -5,6 +5,7 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/WebLine.h"
 #include "games/herorunner/hero/Kestro.h"
 #include "games/herorunner/hero/KestroHealth.h"
 #include "games/herorunner/hero/KestroWebSling.h"
@@ -65,6 +66,7 @@ TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     // Past the lesson the hero swings on its webs over the web-swing room, and drops at its end.
     const Player::KestroWebSling& sling = *LevelManager::Instance()->Kestro->WebSlingModule;
     rig.RunUntil([&] { return sling.IsActive; });
+    rig.RunUntil([&] { return sling.webSlingRT && sling.webSlingRT->IsAttached(); });  // The swing's clip throws it.
     rig.RunFor(1.5f);
     rig.Screenshot("herorunner-swing");
     EXPECT_GT(LevelManager::Instance()->Kestro->transform().position().y, 0.9f);
