@@ -94,9 +94,9 @@ public:
     std::vector<std::shared_ptr<RenderCommands>> CommandsAt(CameraStage stage) const;
 
     /// With `rendersDepthTexture`, the depth of what it drew opaque, from 0 at the near plane to 1 at the far one
-    /// as the depth buffer holds it, in the red channel's 8 high bits and the green's 8 low ones. It is also the
-    /// global shader texture "_CameraDepthTexture" while the camera's image effects run. Absent before the first
-    /// drawing.
+    /// as the depth buffer holds it, in the red channel's 8 high bits and the green's 8 low ones. Each drawing also
+    /// makes it the global shader texture "_CameraDepthTexture", for its own image effects and until another camera's
+    /// replaces it. Meshes are drawn into it undeformed. Absent before the first drawing.
     Ref<RenderTarget> depthTexture() const { return depthPicture.ref(); }
 
     bool orthographic = false;
