@@ -22,14 +22,14 @@
 #include "games/selfie/meme/StickerDrag.h"
 #include "games/selfie/microgames/Microgames.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
-#include "games/selfie/screens/LoadSceneOnClick.h"
-#include "games/selfie/screens/SetScreenOrientationFromVariable.h"
+#include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
 void Selfie::Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
     Quillstep::UseHooks("ARSelfieApp", {.brandName = BrandMemberName});
     Variables::RegisterSelfieCopy(types);
+    UseKitHooks();
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
               CaptureScreen>();
@@ -54,6 +54,5 @@ void Selfie::Register(engine::TypeRegistry& types) {
               MiniGameHandler, MouthMiniGame>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
               TorviMicrogame, TorviSongPanel>();
-    types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
-              DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
+    types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

@@ -329,7 +329,7 @@ void AddTitle(Game& game, Bundle& permanent) {
     scene.Add(LoadingScreen());
     scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
     constexpr int kPortraitOrientation = 1;  ///< The app is made for a phone held upright.
-    scene.Add("Upright").With(Own("SetScreenOrientationFromVariable"),
+    scene.Add("Upright").With(Kit("SetScreenOrientationFromVariable"),
                               {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
 
     AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera", "TitleNoPermission"},
@@ -362,7 +362,7 @@ void AddTitle(Game& game, Bundle& permanent) {
     canvas.Add(ui::Menu("Menu", "Hello!",
                         {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
                          ui::Button("ToHub", "Let's play", {}, kBlue)
-                             .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
+                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
                    .At(0, -220)
                    .With(Own("ModeSelectMenu"), {{"m_photoScene", ScenePath("Photo")},
                                                  {"m_galleryScene", ScenePath("Gallery")},
@@ -377,7 +377,7 @@ void AddTitle(Game& game, Bundle& permanent) {
         panel.Add(ui::Label(std::string(name) + "Text", words, 40).At(0, 70));
         panel.Add(ui::Button(std::string(name) + "ToGallery", "Gallery", {}, kBlue)
                       .At(0, -100)
-                      .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+                      .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
     }
 }
 
@@ -520,7 +520,7 @@ void AddGallery(Game& game, Bundle& permanent) {
     canvas.Add(ui::Title("GalleryTitle", "My pictures", 64).At(0, 540));
     canvas.Add(ui::Button("Back", "Back", {}, kOrange)
                    .At(-200, -560)
-                   .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+                   .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
 
     constexpr int kGeneral = 0, kFace = 3;
     const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {
