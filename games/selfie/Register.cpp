@@ -2,6 +2,7 @@
 
 #include "frameworks/appshell/Register.h"
 #include "frameworks/selfievariables/Register.h"
+#include "games/selfie/accessories/AccessoryTasks.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/brand/BrandSprites.h"
@@ -54,5 +55,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
               MiniGameHandler, MouthMiniGame>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
               TorviMicrogame, TorviSongPanel>();
+    types.Add<AccessoryData, AccessoryDataInfo, SetParentFromInventory, ActiveAccessoryManager, AccessoryStateManager,
+              AccessoryButton, InventoryChildren, GetAccessoryEnumeration, GetAccessoryIcon, GetAccessoryIsEditable,
+              IsAccessoryOneOff, DispatchTutorial, DispatchTutorialOnClick>();
     types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

@@ -10,6 +10,8 @@ using namespace content;
 
 namespace {
 
+constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
@@ -109,8 +111,8 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_videoMetadataPath", {{"m_variable", "@MetadataPath"}}}});
     Node& bar = tray.Add(ui::Group("RecordBarHolder").Inactive());
     bar.Add(ui::Box("RecordBar", 600, 20, kPink, 10).At(0, 100).Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
-    tray.Add(ui::PictureButton("RecordButton", "record", {}, 120)
-                 .At(100, 0)
+    tray.Add(ui::PictureButton("RecordButton", "record", {}, kTrayButton)
+                 .At(-180, 0)
                  .With("EventTrigger")
                  .On("EventTrigger", "onPointerDown", Call("RecordButton", "Press"))
                  .On("EventTrigger", "onPointerUp", Call("RecordButton", "Release"))
@@ -131,8 +133,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
 }
 
-/// The start screen of a microgame, and the tray button that wears it. `prefix` keeps two screens' names apart.
-void AddStartScreen(Node& hud, Node& tray, const std::string& prefix, const std::string& game, const std::string& logo,
+/// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
+/// opens it. `prefix` keeps two screens' names apart.
+void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
                     float trayX) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
@@ -150,21 +153,26 @@ void AddStartScreen(Node& hud, Node& tray, const std::string& prefix, const std:
     card.Add(
         ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
     start.Add(ui::Group(N("MicrogameHud")));
-    start.With(Own("MiniGameHandler"), {{"minigame", game},
-                                        {"m_startButton", N("PlayMicrogame")},
-                                        {"m_minigameLogo", N("MicrogameLogo")},
-                                        {"m_minigameLogoParent", N("MicrogameLogo")},
-                                        {"m_titleText", N("MicrogameTitle")},
-                                        {"m_scoreText", N("BestScore")},
-                                        {"m_lastScoreText", N("LastScore")},
-                                        {"m_subText", N("MicrogameSubText")},
-                                        {"m_scorePanel", N("BestScorePanel")},
-                                        {"m_bottomPanel", N("MicrogameCard")},
-                                        {"MainUI", "CaptureHud"},
-                                        {"HudParent", N("MicrogameHud")}});
-    tray.Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), 120)
-                 .At(trayX, 0)
-                 .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    Json handler = {{"m_startButton", N("PlayMicrogame")},
+                    {"m_minigameLogo", N("MicrogameLogo")},
+                    {"m_minigameLogoParent", N("MicrogameLogo")},
+                    {"m_titleText", N("MicrogameTitle")},
+                    {"m_scoreText", N("BestScore")},
+                    {"m_lastScoreText", N("LastScore")},
+                    {"m_subText", N("MicrogameSubText")},
+                    {"m_scorePanel", N("BestScorePanel")},
+                    {"m_bottomPanel", N("MicrogameCard")},
+                    {"MainUI", "CaptureHud"},
+                    {"HudParent", N("MicrogameHud")}};
+    if (!tray) {
+        start.With(Own("MiniGameHandler"), handler);
+        return;
+    }
+    handler.Set("minigame", game);
+    start.With(Own("MiniGameHandler"), handler);
+    tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
+                  .At(trayX, 0)
+                  .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
 }
 
 /// The final score of a microgame's interface.
@@ -236,11 +244,11 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(hud, tray, "Song", "SongGame", "song_game", -80);
+    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", -60);
 }
 
-/// The mouth-counting microgame: a button in the tray wears it and opens its start screen, whose button plays it.
-void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+/// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
+void AddMicrogame(Bundle& bundle, Node& hud) {
     constexpr int kFilled = 2;
     bundle.Add("mouth_game", Emoji("😮")).Add("hotdog", Emoji("🌭"));
     Node ui = ui::Group("MouthGameUI")
@@ -262,14 +270,88 @@ void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
 
-    scene.Add("MouthGame")
-        .With(Own("MouthMiniGame"), {{"maxTime", 15},
-                                     {"m_logo", "@mouth_game"},
-                                     {"m_titleText", "Mouth munch"},
-                                     {"m_subText", "Open and shut your mouth, fast!"},
-                                     {"m_hasTutorial", true},
-                                     {"m_minigameUI", "@MouthGameUI"}});
-    AddStartScreen(hud, tray, "", "MouthGame", "mouth_game", 250);
+    bundle.AddTemplate(Node("MouthGame")
+                           .With(Own("MouthMiniGame"), {{"maxTime", 15},
+                                                        {"m_logo", "@mouth_game"},
+                                                        {"m_titleText", "Mouth munch"},
+                                                        {"m_subText", "Open and shut your mouth, fast!"},
+                                                        {"m_hasTutorial", true},
+                                                        {"m_minigameUI", "@MouthGameUI"}})
+                           .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
+    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", 0);
+}
+
+/// A tray button that wears an accessory and, once it is worn, takes it off: its two looks are two buttons, "Wear"
+/// and "TakeOff" followed by `look`.
+Node AccessoryButton(const std::string& name, const std::string& look, const std::string& icon, float x) {
+    const std::string wear = "Wear" + look;
+    const std::string takeOff = "TakeOff" + look;
+    Node button = Node(name + "Button").Size(kTrayButton, kTrayButton).At(x, 0);
+    button.Add(ui::PictureButton(wear, icon, Call(name + "Button", "OnClick"), kTrayButton));
+    Node& worn =
+        button.Add(ui::PictureButton(takeOff, icon, Call(name + "Button", "OnUnClick"), kTrayButton).Inactive());
+    worn.Add(ui::Box(takeOff + "Ring", kTrayButton, 12, kOrange, 6).At(0, -kTrayButton / 2));
+    button.With(Own("AccessoryButton"), {{"manager", "Accessories"},
+                                         {"data", Asset(name + "Data")},
+                                         {"prefab", Asset(name)},
+                                         {"m_unselectedBtn", wear},
+                                         {"m_selectedBtn", takeOff}});
+    return button;
+}
+
+/// What the face wears, chosen from the tray: a crown, with glasses that it may be worn with, and the mouth microgame,
+/// which replaces both. Each accessory goes into the spot of its state over the face; the crown's sparkle goes
+/// among the shared sparkles.
+void AddAccessories(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& tray) {
+    bundle.Add("crown", Emoji("👑")).Add("glasses", Emoji("🕶️")).Add("sparkle", Emoji("✨"));
+    const struct {
+        const char* state;
+        const char* spot;
+        float y;
+    } spots[] = {{"HatState", "HatSpot", 330}, {"EyesState", "EyesSpot", 100}, {"MinigameState", "MinigameSpot", 0}};
+    Json keys = Json::Array();
+    Json values = Json::Array();
+    for (const auto& [state, spot, y] : spots) {
+        bundle.AddData(state, Kit("GameState"));
+        view.Add(ui::Group(spot).At(0, y).Inactive());
+        keys.Add(Asset(state));
+        values.Add(spot);
+    }
+    bundle.AddData("CrownData", Own("AccessoryData"), {{"m_gameState", "@HatState"}, {"m_icon", "@crown"}});
+    bundle.AddData("GlassesData", Own("AccessoryData"),
+                   {{"m_gameState", "@EyesState"}, {"m_icon", "@glasses"}, {"m_isEditable", true}});
+    bundle.AddData("MouthGameData", Own("AccessoryData"),
+                   {{"m_gameState", "@MinigameState"}, {"m_icon", "@mouth_game"}, {"m_isMinigame", true}});
+    Node crown = ui::Icon("Crown", "crown", 220)
+                     .With(Own("AccessoryDataInfo"),
+                           {{"m_data", "@CrownData"}, {"m_compatibleAccessories", Json::Array({"@GlassesData"})}});
+    crown.Add(ui::Icon("CrownSparkle", "sparkle", 90)
+                  .At(150, 60)
+                  .With(Own("SetParentFromInventory"), {{"ParentName", "Sparkles"}}));
+    bundle.AddTemplate(std::move(crown));
+    bundle.AddTemplate(
+        ui::Icon("Glasses", "glasses", 260).With(Own("AccessoryDataInfo"), {{"m_data", "@GlassesData"}}));
+    bundle.AddData("CurrentAccessory", Kit("GameStateVariable"))
+        .AddData("AccessoryEditable", Kit("BoolVariable"))
+        .AddData("AccessoryTemplate", Kit("PrefabVariable"));
+
+    view.Add(ui::Group("Sparkles").At(150, 390).With(Own("AddObjectToShadredInventory")));
+    scene.Add("Inventory").With(Own("SharedObjectInventory"));
+    scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
+    scene.Add("Accessories")
+        .With(Own("ActiveAccessoryManager"),
+              {{"CurrentAccessoryState", "@CurrentAccessory"},
+               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
+               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
+               {"AccessoryParent", "View"},
+               {"ButtonInstances", Json::Array({"CrownButton", "GlassesButton", "MouthGameButton"})},
+               {"m_minigameHandler", "MicrogameStart"},
+               {"m_minigameUI", "MicrogameStart"},
+               {"m_accessoryStateManager", "AccessoryStates"}});
+    AddMicrogame(bundle, hud);
+    tray.Add(AccessoryButton("Crown", "Crown", "crown", 60));
+    tray.Add(AccessoryButton("Glasses", "Glasses", "glasses", 180));
+    tray.Add(AccessoryButton("MouthGame", "Microgame", "mouth_game", 300));
 }
 
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
@@ -285,8 +367,6 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
     bundle.AddData("Frames", Kit("GuidTable"),
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
-    view.Add(ui::Group("FrameStrip"));
-    view.Add(ui::Group("Stickers"));
     const std::string spawn =
         Flow("SelfieFrames")
             .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"lookupTable", "@Frames"}})
@@ -308,11 +388,14 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     bundle.Add("sticker_star", Emoji("🌟"));
     bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
-    AddMicrogame(bundle, scene, root, tray);
+    AddAccessories(bundle, scene, view, root, tray);
+    // Over the accessories.
+    view.Add(ui::Group("FrameStrip"));
+    view.Add(ui::Group("Stickers"));
     AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
-    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
-                 .At(-250, 0)
+    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
+                 .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
                                                    {"m_stickerParent", "Stickers"},
                                                    {"m_stickerCamera", "PhotoCamera"},

@@ -1,7 +1,14 @@
 // Which accessories stay worn, and which moved parts go back, as sequences of wears with exact outcomes.
 #include <gmock/gmock.h>
 
+#include "frameworks/variables/states/GameState.h"
+#include "games/selfie/Register.h"
+#include "games/selfie/accessories/Accessories.h"
 #include "games/selfie/accessories/WornAccessories.h"
+#include "games/selfie/microgames/TorviMicrogame.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Selfie {
 namespace {
@@ -76,6 +83,160 @@ TEST(WornAccessories, EveryMovedPartOfEachLeavingAccessoryGoesBack) {
     EXPECT_THAT(accessories.PartsLeaving(leaving), ElementsAre(10, 11, 20, 12));
     EXPECT_THAT(accessories.PartsLeaving(leaving), IsEmpty()) << "each part goes back once";
     EXPECT_THAT(accessories.PartsLeaving(accessories.TakeOff(3)), ElementsAre(30));
+}
+
+}  // namespace
+}  // namespace Selfie
+
+// The accessory manager in a scene: where accessories go, what it publishes, and what leaves with them.
+namespace Selfie {
+namespace {
+
+struct Wearing : testing::Test {
+    Wearing() {
+        inventory.AddComponent<SharedObjectInventory>();
+        head.AddComponent<AddObjectToShadredInventory>();
+        hatSpot.SetLayer(5);
+        // A second state asset of the same name still finds the hat's spot.
+        auto& states = table.AddComponent<AccessoryStateManager>();
+        states.m_states.SetKeys({hatState, eyesState}, states);
+        states.m_states.SetValues({hatSpot, eyesSpot}, states);
+        crownData.m_gameState = sameNamedHatState;
+        glassesData.m_gameState = eyesState;
+        bowData.m_gameState = eyesState;
+        maskData.m_gameState = eyesState;
+        hatState.SetName("Hat");
+        sameNamedHatState.SetName("Hat");
+        eyesState.SetName("Eyes");
+        crown = Template("Crown", crownData, {glassesData, bowData});
+        crown->AddChild("Jewel").AddComponent<SetParentFromInventory>([](auto& c) { c.m_parentName = "Head"; });
+        crown->AddChild("Feather").AddComponent<SetParentFromInventory>([](auto& c) { c.m_parentName = "Head"; });
+        glasses = Template("Glasses", glassesData, {});
+        bow = Template("Bow", bowData, {});
+        bow->RequireComponent<AccessoryDataInfo>().m_isPriority = true;
+        mask = Template("Mask", maskData, {});
+        manager = table.AddComponent<ActiveAccessoryManager>([&](auto& c) {
+            c.CurrentAccessoryState = current;
+            c.IsCurrentAccessoryEditable = editable;
+            c.SelectedAccessoryPrefab = chosen;
+            c.AccessoryParent = fallback.transform();
+            c.m_accessoryStateManager = states;
+        });
+        test.Step();
+    }
+
+    engine::Ref<engine::SceneObject> Template(const char* name, AccessoryData& data,
+                                              std::vector<engine::Ref<AccessoryData>> compatible) {
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.transform().SetLocalScale({3, 3, 3});
+        made.AddComponent<AccessoryDataInfo>([&](auto& c) {
+            c.m_data = data;
+            c.m_compatibleAccessories = std::move(compatible);
+        });
+        return made;
+    }
+
+    std::vector<std::string> Worn() const {
+        std::vector<std::string> names;
+        for (const auto& instance : manager->Worn()) names.push_back(instance ? instance->name() : "(gone)");
+        return names;
+    }
+
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    Variables::GameState& hatState = engine::MakeAsset<Variables::GameState>();
+    Variables::GameState& sameNamedHatState = engine::MakeAsset<Variables::GameState>();
+    Variables::GameState& eyesState = engine::MakeAsset<Variables::GameState>();
+    Variables::GameStateVariable& current = engine::MakeAsset<Variables::GameStateVariable>();
+    Variables::BoolVariable& editable = engine::MakeAsset<Variables::BoolVariable>();
+    Variables::PrefabVariable& chosen = engine::MakeAsset<Variables::PrefabVariable>();
+    AccessoryData& crownData = engine::MakeAsset<AccessoryData>();
+    AccessoryData& glassesData = engine::MakeAsset<AccessoryData>();
+    AccessoryData& bowData = engine::MakeAsset<AccessoryData>();
+    AccessoryData& maskData = engine::MakeAsset<AccessoryData>();
+    engine::SceneObject& inventory = engine::SceneObject::Create("Inventory");
+    engine::SceneObject& head = engine::SceneObject::Create("Head");
+    engine::SceneObject& hatSpot = engine::SceneObject::Create("HatSpot");
+    engine::SceneObject& eyesSpot = engine::SceneObject::Create("EyesSpot");
+    engine::SceneObject& fallback = engine::SceneObject::Create("Fallback");
+    engine::SceneObject& table = engine::SceneObject::Create("Accessories");
+    engine::Ref<engine::SceneObject> crown, glasses, bow, mask;
+    engine::Ref<ActiveAccessoryManager> manager;
+};
+
+TEST_F(Wearing, AnAccessoryGoesToItsStatesObjectAndIsPublished) {
+    editable.SetValue(true);
+    manager->SetActiveAccessory(crownData, *crown, nullptr);
+    ASSERT_EQ(hatSpot.transform().ChildCount(), 1);
+    engine::SceneObject& worn = hatSpot.transform().Child(0).object();
+    EXPECT_EQ(worn.transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(worn.layer(), 5) << "it takes its state object's layer";
+    EXPECT_EQ(current.Value(), &sameNamedHatState);
+    EXPECT_FALSE(editable.Value());
+    EXPECT_EQ(chosen.Value(), crown);
+    EXPECT_TRUE(hatSpot.activeSelf());
+    EXPECT_FALSE(eyesSpot.activeSelf()) << "no accessory of its state is worn";
+    EXPECT_EQ(head.transform().ChildCount(), 2) << "its jewel and feather went under the shared head";
+}
+
+TEST_F(Wearing, AtMostTwoStayTheBaseFirstUnlessThePriorityOneAndAnythingElseReplacesAll) {
+    manager->SetActiveAccessory(crownData, *crown, nullptr);
+    manager->SetActiveAccessory(glassesData, *glasses, nullptr);
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"Crown(Clone)", "Glasses(Clone)"}));
+    manager->SetActiveAccessory(bowData, *bow, nullptr);
+    test.Step();
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"Bow(Clone)", "Crown(Clone)"})) << "the glasses went";
+    EXPECT_EQ(eyesSpot.transform().ChildCount(), 1);
+
+    manager->SetActiveAccessory(maskData, *mask, nullptr);
+    test.Step();
+    EXPECT_EQ(Worn(), (std::vector<std::string>{"Mask(Clone)"})) << "[priority, base] both go";
+    EXPECT_EQ(hatSpot.transform().ChildCount(), 0);
+    EXPECT_EQ(head.transform().ChildCount(), 0) << "both moved parts of the crown went with it";
+    EXPECT_FALSE(hatSpot.activeSelf());
+}
+
+TEST_F(Wearing, TakingOffPutsEveryMovedPartBackAndTheButtonsFollowWhatIsWorn) {
+    engine::SceneObject& crownButton = engine::SceneObject::Create("CrownButton");
+    engine::SceneObject& off = crownButton.AddChild("Off");
+    engine::SceneObject& on = crownButton.AddChild("On");
+    auto& button = crownButton.AddComponent<AccessoryButton>([&](auto& c) {
+        c.manager = manager;
+        c.data = crownData;
+        c.prefab = crown;
+        c.m_unselectedBtn = off;
+        c.m_selectedBtn = on;
+    });
+    manager->ButtonInstances.emplace_back(button);
+    button.OnClick();
+    test.Step();
+    EXPECT_TRUE(on.activeSelf() && !off.activeSelf());
+    const engine::Ref<engine::SceneObject> worn = button.AccessoryInstance;
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->transform().ChildCount(), 0);
+
+    button.OnUnClick();
+    EXPECT_EQ(worn->transform().ChildCount(), 2) << "back under it before it goes";
+    test.Step();
+    EXPECT_FALSE(worn);
+    EXPECT_EQ(head.transform().ChildCount(), 0);
+    EXPECT_TRUE(off.activeSelf() && !on.activeSelf());
+
+    manager->SetActiveAccessory(crownData, *crown, nullptr);
+    test.Step();
+    EXPECT_TRUE(off.activeSelf()) << "an accessory worn with no button shows on none";
+}
+
+TEST_F(Wearing, WithoutAStateObjectOrAnInterfaceItSaysWhyAndGoesOn) {
+    maskData.m_gameState = nullptr;
+    maskData.m_isMinigame = true;
+    mask->AddChild("Strap").AddComponent<SetParentFromInventory>([](auto& c) { c.m_parentName = "Ears"; });
+    test.log.ExpectError("No parent found with name: Ears");
+    test.log.ExpectError("Minigame does not have Interface");
+    manager->SetActiveAccessory(maskData, *mask, nullptr);
+    ASSERT_EQ(fallback.transform().ChildCount(), 1) << "under the fallback parent";
+    EXPECT_EQ(fallback.transform().Child(0).localScale(), (engine::Vec3{3, 3, 3})) << "in its template's own place";
+    EXPECT_EQ(fallback.transform().Child(0).ChildCount(), 1) << "the strap stays inside";
+    EXPECT_FALSE(current.Value());
 }
 
 }  // namespace
