@@ -3,6 +3,7 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/selfievariables/Register.h"
 #include "games/selfie/accessories/AccessoryTasks.h"
+#include "games/selfie/accessories/DressUp.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/brand/BrandSprites.h"
@@ -58,5 +59,6 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<AccessoryData, AccessoryDataInfo, SetParentFromInventory, ActiveAccessoryManager, AccessoryStateManager,
               AccessoryButton, InventoryChildren, GetAccessoryEnumeration, GetAccessoryIcon, GetAccessoryIsEditable,
               IsAccessoryOneOff, DispatchTutorial, DispatchTutorialOnClick>();
+    types.Add<Dressmorph_Collider, Dressmorph_Char, Dressmorph_Accessory, Dressmorph_Hair>();
     types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

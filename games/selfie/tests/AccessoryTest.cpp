@@ -4,8 +4,13 @@
 #include "frameworks/variables/states/GameState.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/accessories/DressUp.h"
 #include "games/selfie/accessories/WornAccessories.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Register.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -237,6 +242,81 @@ TEST_F(Wearing, WithoutAStateObjectOrAnInterfaceItSaysWhyAndGoesOn) {
     EXPECT_EQ(fallback.transform().Child(0).localScale(), (engine::Vec3{3, 3, 3})) << "in its template's own place";
     EXPECT_EQ(fallback.transform().Child(0).ChildCount(), 1) << "the strap stays inside";
     EXPECT_FALSE(current.Value());
+}
+
+}  // namespace
+}  // namespace Selfie
+
+// The dress-up face: taps on its parts cycle their variants, copied onto the characters with the hair worn.
+namespace Selfie {
+namespace {
+
+struct DressUp : testing::Test {
+    DressUp() {
+        inventory.AddComponent<SharedObjectInventory>();
+        for (engine::SceneObject* shared : {&camera, &face, &pink}) shared->AddComponent<AddObjectToShadredInventory>();
+        camera.transform().SetPosition({0, 0, -10});
+        camera.AddComponent<engine::Camera>([](auto& c) {
+            c.orthographic = true;
+            c.orthographicSize = 3.6f;
+        });
+        brow.AddComponent<engine::BoxCollider>();
+        brow.AddComponent<Dressmorph_Collider>([](auto& c) { c.Part = Dressmorph_FaceParts::Right_EYEBROW; });
+        dressUp = face.AddComponent<Dressmorph_Accessory>([&](auto& c) {
+            c.m_rightEyeBrows = Variants(face, "Brow");
+            c.m_activeHairAccessories = {false, false};
+        });
+        character = pink.AddComponent<Dressmorph_Char>([&](auto& c) {
+            c.m_rightEyeBrows = Variants(pink, "PinkBrow");
+            c.m_hair = Variants(pink, "Hair", 2);
+        });
+        test.Step(2);
+    }
+
+    static std::vector<engine::Ref<engine::SceneObject>> Variants(engine::SceneObject& on, const std::string& name,
+                                                                  int count = 3) {
+        std::vector<engine::Ref<engine::SceneObject>> made;
+        for (int i = 0; i < count; ++i) made.emplace_back(on.AddChild(name + std::to_string(i)));
+        return made;
+    }
+    static int Shown(const std::vector<engine::Ref<engine::SceneObject>>& variants) {
+        int shown = -1;
+        for (std::size_t i = 0; i < variants.size(); ++i) {
+            if (variants[i]->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
+        }
+        return shown;
+    }
+
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterPhysics, Register}};
+    engine::SceneObject& inventory = engine::SceneObject::Create("Inventory");
+    engine::SceneObject& camera = engine::SceneObject::Create("MIDGROUND Camera");
+    engine::SceneObject& face = engine::SceneObject::Create("DMP_MainFace");
+    engine::SceneObject& brow = face.AddChild("RightBrowCollider");
+    engine::SceneObject& pink = engine::SceneObject::Create("DressMorph_char_pink(Clone)");
+    engine::Ref<Dressmorph_Accessory> dressUp;
+    engine::Ref<Dressmorph_Char> character;
+};
+
+TEST_F(DressUp, TapsOnTheRightEyebrowCycleItsVariantsOnTheFaceAndTheCharacter) {
+    std::vector<int> shown;
+    for (int tap = 0; tap < 4; ++tap) {
+        engine::Input::Post({.kind = engine::InputEvent::Kind::FingerDown, .x = 640, .y = 360});
+        test.Step();
+        engine::Input::Post({.kind = engine::InputEvent::Kind::FingerUp, .x = 640, .y = 360});
+        test.Step();
+        shown.push_back(Shown(dressUp->m_rightEyeBrows));
+        EXPECT_EQ(Shown(character->m_rightEyeBrows), shown.back()) << "tap " << tap;
+    }
+    EXPECT_EQ(shown, (std::vector{1, 2, 0, 1}));
+}
+
+TEST_F(DressUp, AHairPieceDressesTheCharacterWhileItIsWorn) {
+    engine::SceneObject& hat = engine::SceneObject::Create("Hat");
+    hat.AddComponent<Dressmorph_Hair>([](auto& c) { c.m_hairIndex = 1; });
+    EXPECT_TRUE(character->m_hair[1]->activeSelf());
+    EXPECT_FALSE(character->m_hair[0]->activeSelf());
+    engine::DestroyNow(hat);
+    EXPECT_FALSE(character->m_hair[1]->activeSelf());
 }
 
 }  // namespace
