@@ -28,8 +28,8 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(
-        rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton",
+                                   "SongWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
 }
 
 // The face photo's long prompt clears the brand's badge.
