@@ -1,17 +1,22 @@
 // Which accessories stay worn, and which moved parts go back, as sequences of wears with exact outcomes.
 #include <gmock/gmock.h>
 
+#include "frameworks/variables/events/EventListener.h"
+#include "frameworks/variables/events/GameEvent.h"
 #include "frameworks/variables/states/GameState.h"
 #include "games/selfie/Register.h"
 #include "games/selfie/accessories/Accessories.h"
+#include "games/selfie/accessories/AccessoryTasks.h"
 #include "games/selfie/accessories/DressUp.h"
 #include "games/selfie/accessories/WornAccessories.h"
+#include "games/selfie/microgames/Microgames.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Register.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -317,6 +322,43 @@ TEST_F(DressUp, AHairPieceDressesTheCharacterWhileItIsWorn) {
     EXPECT_FALSE(character->m_hair[0]->activeSelf());
     engine::DestroyNow(hat);
     EXPECT_FALSE(character->m_hair[1]->activeSelf());
+}
+
+}  // namespace
+}  // namespace Selfie
+
+// The tutorial that a tap on an accessory's button asks for.
+namespace Selfie {
+namespace {
+
+TEST(TutorialOnClick, AMicrogameTemplateAsksForTheMicrogameTutorialAndAnyOtherForTheFilterOne) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    auto& filterTutorial = engine::MakeAsset<Variables::GameEvent>();
+    auto& minigameTutorial = engine::MakeAsset<Variables::GameEvent>();
+    std::vector<std::string> heard;
+    engine::SceneObject& ears = engine::SceneObject::Create("Ears");
+    for (auto [event, name] : {std::pair{&filterTutorial, "filter"}, std::pair{&minigameTutorial, "microgame"}}) {
+        ears.AddComponent<Variables::EventListener>([&, event = event, name = name](auto& listener) {
+            listener.m_event = *event;
+            listener.m_response.Add(engine::Callback<>::Unowned([&heard, name] { heard.emplace_back(name); }));
+        });
+    }
+    engine::SceneObject& hat = engine::SceneObject::Create("Hat");
+    engine::SceneObject& game = engine::SceneObject::Create("MouthGame");
+    game.AddComponent<MouthMiniGame>();
+    auto& chosen = engine::MakeAsset<Variables::PrefabVariable>();
+    engine::SceneObject& button = engine::SceneObject::Create("HatButton");
+    auto& click = button.AddComponent<engine::Button>();
+    button.AddComponent<DispatchTutorialOnClick>([&](auto& c) {
+        c.m_prefab = Variables::PrefabReference(chosen);
+        c.m_filterTutorial = filterTutorial;
+        c.m_minigameTutorial = minigameTutorial;
+    });
+    for (engine::SceneObject* held : {&hat, &game}) {
+        chosen.SetValue(engine::Ref<engine::SceneObject>(*held));
+        click.Click();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"filter", "microgame"}));
 }
 
 }  // namespace
