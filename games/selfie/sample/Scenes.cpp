@@ -48,14 +48,16 @@ Node CameraFeed() {
     return feed;
 }
 
-void AddFeedAndTracker(Scene& scene, Node& view) {
-    view.Add(CameraFeed());
+/// The camera's picture, and the tracker that reads the face in it; gives the picture.
+Node& AddFeedAndTracker(Scene& scene, Node& view) {
+    Node& feed = view.Add(CameraFeed());
     scene.Add("Tracking")
         .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
         .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
                                 {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
                                 {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
+    return feed;
 }
 
 /// Every camera filter on the photo camera, off, each with its data under its identifier; the scene's graph collects
@@ -301,19 +303,23 @@ Node AccessoryButton(const std::string& name, const std::string& look, const std
 
 /// What the face wears, chosen from the tray: a crown, with glasses that it may be worn with, and the mouth microgame,
 /// which replaces both. Each accessory goes into the spot of its state over the face; the crown's sparkle goes
-/// among the shared sparkles.
-void AddAccessories(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& tray) {
+/// among the shared sparkles. The spots are anchored to the camera's picture, so that they keep to the face
+/// whatever the screen's shape.
+void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& tray) {
     bundle.Add("crown", Emoji("👑")).Add("glasses", Emoji("🕶️")).Add("sparkle", Emoji("✨"));
+    // Over the picture, which is mirrored; the spots are not.
+    Node& face = feed.Add(ui::Group("FaceSpots").Stretch().Scaled(-1, 1));
     const struct {
         const char* state;
         const char* spot;
-        float y;
-    } spots[] = {{"HatState", "HatSpot", 330}, {"EyesState", "EyesSpot", 100}, {"MinigameState", "MinigameSpot", 0}};
+        float height;  ///< Of the picture, from its bottom.
+    } spots[] = {
+        {"HatState", "HatSpot", 0.76f}, {"EyesState", "EyesSpot", 0.58f}, {"MinigameState", "MinigameSpot", 0.5f}};
     Json keys = Json::Array();
     Json values = Json::Array();
-    for (const auto& [state, spot, y] : spots) {
+    for (const auto& [state, spot, height] : spots) {
         bundle.AddData(state, Kit("GameState"));
-        view.Add(ui::Group(spot).At(0, y).Inactive());
+        face.Add(ui::Group(spot).Anchor(0.5f, height).Inactive());
         keys.Add(Asset(state));
         values.Add(spot);
     }
@@ -335,7 +341,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& t
         .AddData("AccessoryEditable", Kit("BoolVariable"))
         .AddData("AccessoryTemplate", Kit("PrefabVariable"));
 
-    view.Add(ui::Group("Sparkles").At(150, 390).With(Own("AddObjectToShadredInventory")));
+    face.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
     scene.Add("Inventory").With(Own("SharedObjectInventory"));
     scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
     scene.Add("Accessories")
@@ -343,7 +349,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& t
               {{"CurrentAccessoryState", "@CurrentAccessory"},
                {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
                {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
-               {"AccessoryParent", "View"},
+               {"AccessoryParent", "FaceSpots"},
                {"ButtonInstances", Json::Array({"CrownButton", "GlassesButton", "MouthGameButton"})},
                {"m_minigameHandler", "MicrogameStart"},
                {"m_minigameUI", "MicrogameStart"},
@@ -355,7 +361,7 @@ void AddAccessories(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& t
 }
 
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
-void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& root) {
+void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, Node& hud, Node& root) {
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
     for (int i = 0; i < 9; ++i) {
@@ -388,7 +394,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     bundle.Add("sticker_star", Emoji("🌟"));
     bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
-    AddAccessories(bundle, scene, view, root, tray);
+    AddAccessories(bundle, scene, feed, root, tray);
     // Over the accessories.
     view.Add(ui::Group("FrameStrip"));
     view.Add(ui::Group("Stickers"));
@@ -531,7 +537,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             Own("CameraTable"),
             {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
         Node& view = scene.Add(ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel));
-        AddFeedAndTracker(scene, view);
+        Node& feed = AddFeedAndTracker(scene, view);
         scene.Add("PhotoTexture").With(Own("CreateTexture2DAtScreenSize"), {{"m_texture", {{"m_variable", "@Photo"}}}});
 
         Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
@@ -573,7 +579,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
-            AddFramesAndStickers(bundle, scene, view, capture, hud);
+            AddFramesAndStickers(bundle, scene, view, feed, capture, hud);
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
