@@ -30,6 +30,7 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/MenuScreens.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
 #include "games/lanedefence/session/CameraController.h"
@@ -62,6 +63,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
+        .Add<UIMenuScreenController, UIMenuStateButton, UITitleScreen, UISagaMap, UIRevealableImage, UIButtonToggle,
+             UILabelNumber>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()

@@ -3,6 +3,7 @@
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -11,6 +12,7 @@ namespace {
 constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
 constexpr float kMarkerSize = 1.3f;
+constexpr int kTitle = 1, kSagaMap = 2;  // The menus' states.
 
 void AddMapArt(Bundle& bundle) {
     bundle.Add("markerNormal", Disc(130, kYellow), {{"pixelsPerUnit", 100}});
@@ -23,6 +25,7 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
     bundle.Add("mute", Emoji("🔇", 96));
     bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
+    bundle.Add("titleTheme", Music(6, 9));
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
 }
 
@@ -58,6 +61,61 @@ Node Marker(int index) {
                                      {"_bossMarker", "@markerBoss"},
                                      {"_disabledMarker", "@markerDisabled"}});
     return marker;
+}
+
+/// The title, whose Play leads to the map.
+Node TitleScreen() {
+    Node screen = Node("TitleScreen").Stretch().With("CanvasGroup");
+    screen.With(Our("UITitleScreen"), {{"_stateID", kTitle},
+                                       {"_audioOnShow", Json::Array({"TitleScreen/TitleMusic"})},
+                                       {"_super", "TitleScreen/Logo/LogoStar"},
+                                       {"_rumbolt", "TitleScreen/Logo/LogoHero"},
+                                       {"_wobbletonSprigs", "TitleScreen/Logo/LogoMuffin"}});
+    screen.Add(ui::Background(kSky, kCream));
+    Node& logo = screen.Add(Node("Logo").At(0, 150));
+    logo.Add(ui::Title("GameTitle", "Sprig Defence", 80).At(0, 60));
+    logo.Add(ui::Icon("LogoStar", "@sparkles", 110).At(-260, -70));
+    logo.Add(ui::Icon("LogoHero", "@hero", 170).At(0, -80));
+    logo.Add(ui::Icon("LogoMuffin", "@muffin", 110).At(260, -70));
+    screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
+                   .At(0, -200)
+                   .With(Our("UIMenuStateButton"), {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}}));
+    screen.Add("TitleMusic").With("AudioSource", {{"clip", "@titleTheme"}, {"playOnAwake", false}, {"volume", 0.5f}});
+    return screen;
+}
+
+/// The map's own controls, and its music, which the panel starts once it shows.
+Node SagaMapScreen() {
+    Node screen = Node("SagaMapScreen").Stretch().With("CanvasGroup");
+    screen.With(Our("UISagaMap"), {{"_stateID", kSagaMap}, {"_sagaMapProper", "SagaMap"}});
+    // The title hides the testers' cheat: pressed five times, it opens every level.
+    screen.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70))
+        .Set("Text", {{"raycastTarget", true}})
+        .With("Button")
+        .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
+        .On("Button", "onClick", Call("MapTitle", "OnPress"));
+    // The cheat's state is for testers: it stands small in the corner, beside the version.
+    screen.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
+    screen.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
+        .With(Our("CheatMarker"));
+    screen.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
+    Node& sound = screen.Add(
+        ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
+    sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
+    sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
+    screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
+    screen.Add("Music")
+        .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
+    return screen;
+}
+
+/// The menus of the map's scene, of which the first visit of a run shows the title.
+void AddMenus(Scene& scene) {
+    Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
+    canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});
+    canvas.Add(SagaMapScreen());
+    canvas.Add(TitleScreen());
 }
 
 }  // namespace
@@ -98,27 +156,7 @@ void AddMap(Game& game) {
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
         .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
 
-    scene.Add("Music")
-        .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
-        .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
-    map.On(Our("LevelMarkerController"), "EventMarkersInitialized", Call("Music", "PlayBGM"));
-    Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
-    // The title hides the testers' cheat: pressed five times, it opens every level.
-    canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70))
-        .Set("Text", {{"raycastTarget", true}})
-        .With("Button")
-        .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
-        .On("Button", "onClick", Call("MapTitle", "OnPress"));
-    // The cheat's state is for testers: it stands small in the corner, beside the version.
-    canvas.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
-    canvas.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
-        .With(Our("CheatMarker"));
-    canvas.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
-    Node& sound = canvas.Add(
-        ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
-    sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
-    sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
-    canvas.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
+    AddMenus(scene);
 }
 
 }  // namespace content::lanedefence

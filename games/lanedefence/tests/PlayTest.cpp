@@ -19,6 +19,7 @@
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
@@ -34,9 +35,17 @@ constexpr float kBetweenSwipes = 0.45f;
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
+/// The map's scene, past its title: the first visit of each run opens on the title, whose Play leads to the map.
+void OpenMap(rig::Rig& rig) {
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    if (rig.IsShown("PlayButton")) rig.Tap("PlayButton");
+    rig.RunUntilShown("MapHint");
+}
+
 /// From the map, by touches: waits for the marker to open, and holds it long enough to choose it.
 void ChooseLevel(rig::Rig& rig, const std::string& marker) {
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMap(rig);
     rig.RunUntil([&] { return rig.Find<LevelMarker>(marker).isEnabled(); }, kPatience);
     rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
@@ -44,7 +53,7 @@ void ChooseLevel(rig::Rig& rig, const std::string& marker) {
 }
 
 void ChooseLevelExpectingNoScene(rig::Rig& rig) {
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMap(rig);
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);
     rig.RunUntilShown("LoadingPanel");
@@ -112,6 +121,45 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
         },
         kPatience);
     return watch.lanes;
+}
+
+bool Playing(rig::Rig& rig, const std::string& name) {
+    return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
+}
+
+// The first visit of a run opens on the title and its music, with the map put away; later visits go straight to the
+// map, and a new run shows the title again.
+TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunFor(0.6f);
+    rig.Screenshot("lanedefence-title");
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_FALSE(rig.IsShown("MapHint"));
+    EXPECT_FALSE(rig.Find("SagaMap").IsActive());
+    EXPECT_TRUE(Playing(rig, "TitleMusic"));
+    EXPECT_FALSE(Playing(rig, "Music"));
+
+    rig.Tap("PlayButton");
+    rig.RunFor(0.6f);
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("MapHint"));
+    EXPECT_FALSE(Playing(rig, "TitleMusic"));
+    EXPECT_TRUE(Playing(rig, "Music"));
+
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("MapHint"));
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
 }
 
 TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
@@ -281,7 +329,7 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
 TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMap(rig);
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
@@ -289,8 +337,7 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
 
     rig.Relaunch();
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMap(rig);
     EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
     EXPECT_FALSE(rig.IsShown("BossClouds"));
 }

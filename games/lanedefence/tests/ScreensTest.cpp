@@ -18,6 +18,9 @@ struct Shapes : testing::TestWithParam<engine::Vec2> {
 TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
+    rig::ExpectWholeAndApart(rig, {"GameTitle", "LogoHero", "PlayButton"});
+    rig.Tap("PlayButton");
+    rig.RunUntilShown("MapHint");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "SoundButton", "MapHint"});
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);
