@@ -17,8 +17,10 @@
 #include "games/lanedefence/enemies/EnemyThrower.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/levels/LevelData.h"
@@ -33,6 +35,7 @@
 #include "games/lanedefence/screens/MenuScreens.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/selection/CharacterSelection.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
@@ -64,7 +67,9 @@ void Register(engine::TypeRegistry& types) {
         .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<UIMenuScreenController, UIMenuStateButton, UITitleScreen, UISagaMap, UIRevealableImage, UIButtonToggle,
-             UILabelNumber>()
+             UILabelNumber, UICharacterInfoScreen, UICharacterSelection>()
+        .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress>()
+        .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()

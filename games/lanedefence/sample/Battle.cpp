@@ -300,6 +300,23 @@ Node Hud() {
 
 }  // namespace
 
+namespace {
+
+/// A hero's attack, as the hero screens tell of it.
+void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& title, const std::string& icon,
+                    const std::string& description) {
+    bundle.AddData(
+        name, Our("SkillData"),
+        {{"_icon", icon},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", title},
+         {"_skillDescription", description},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 3}},
+                                          Json{{"_progressRequirement", 6}}})}});
+}
+
+}  // namespace
+
 void AddHeroData(Bundle& bundle) {
     Node spark = WorldSprite("Spark", "@spark", 9500);
     spark.With(Our("CharacterProjectile"));
@@ -321,16 +338,24 @@ void AddHeroData(Bundle& bundle) {
                                           {"_description", "Blasts sooner"},
                                           {"_modifiers", Json::Array({"@QuickerBlast"})}},
                                      Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
+    bundle.Add("lock", Emoji("🔒", 96));
     bundle.AddData("SonicBlast", Our("SkillData"),
                    {{"_icon", "@blast"},
+                    {"_lockedIcon", "@lock"},
                     {"_skillName", "Sonic Blast"},
                     {"_skillDescription", "A blast down one lane"},
                     {"_skillDamage", 5},
                     {"_skillObject", "@SonicBlastSkill"},
                     {"_valuesPerLevel", levels}});
+    AddAttackSkill(bundle, "SparkShot", "Spark Shot", "@spark", "Sends a spark down a lane");
     bundle.AddData("Tamsel", Our("CharacterData"),
                    {{"characterName", "Tamsel"},
                     {"type", 0},
+                    {"_id", "4"},
+                    {"_heroName", "Tamsel the Fox"},
+                    {"_characterColor", kOrange},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@SparkShot"},
                     {"portrait", "@hero"},
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
@@ -345,20 +370,29 @@ void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("ice", Emoji("🧊", 96));
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))
                            .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
     bundle.AddData(
         "LassoDance", Our("SkillData"),
-        {{"_skillName", "Lasso Dance"},
+        {{"_icon", "@rope"},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", "Lasso Dance"},
          {"_skillDescription", "Throws one muffin at another"},
          {"_skillDamage", 5},
          {"_skillObject", "@LassoSkill"},
          {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
                                           Json{{"_progressRequirement", 10}}})}});
+    AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
                     {"type", 1},
+                    {"_id", "5"},
+                    {"_heroName", "Orlaine the Bunny"},
+                    {"_characterColor", kPink},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@CarrotToss"},
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"projectile", "@Spark"},
@@ -367,15 +401,23 @@ void AddTeam(Bundle& bundle) {
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
     bundle.AddData(
         "IceBlock", Our("SkillData"),
-        {{"_skillName", "Ice Block"},
+        {{"_icon", "@ice"},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", "Ice Block"},
          {"_skillDescription", "Freezes a lane shut"},
          {"_skillDamage", 0},
          {"_skillObject", "@IceBlockSkill"},
          {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
                                           Json{{"_progressRequirement", 10}}})}});
+    AddAttackSkill(bundle, "BambooPoke", "Bamboo Poke", "@spark", "Pokes a spark down a lane");
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
                     {"type", 2},
+                    {"_id", "6"},
+                    {"_heroName", "Pimsy the Panda"},
+                    {"_characterColor", kBlue},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@BambooPoke"},
                     {"portrait", "@panda"},
                     {"_skillSpecial", "@IceBlock"},
                     {"projectile", "@Spark"},

@@ -63,24 +63,112 @@ Node Marker(int index) {
     return marker;
 }
 
-/// The title, whose Play leads to the map.
+struct Hero {
+    const char* name;
+    const char* portrait;
+};
+constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
+constexpr float kCardX[] = {-480, -320, -160};
+
+/// The title, whose Play leads to the map once a team is chosen.
 Node TitleScreen() {
     Node screen = Node("TitleScreen").Stretch().With("CanvasGroup");
     screen.With(Our("UITitleScreen"), {{"_stateID", kTitle},
                                        {"_audioOnShow", Json::Array({"TitleScreen/TitleMusic"})},
                                        {"_super", "TitleScreen/Logo/LogoStar"},
-                                       {"_rumbolt", "TitleScreen/Logo/LogoHero"},
+                                       {"_rumbolt", "TitleScreen/Logo/GameTitle"},
                                        {"_wobbletonSprigs", "TitleScreen/Logo/LogoMuffin"}});
     screen.Add(ui::Background(kSky, kCream));
-    Node& logo = screen.Add(Node("Logo").At(0, 150));
-    logo.Add(ui::Title("GameTitle", "Sprig Defence", 80).At(0, 60));
-    logo.Add(ui::Icon("LogoStar", "@sparkles", 110).At(-260, -70));
-    logo.Add(ui::Icon("LogoHero", "@hero", 170).At(0, -80));
-    logo.Add(ui::Icon("LogoMuffin", "@muffin", 110).At(260, -70));
+    Node& logo = screen.Add(Node("Logo").At(0, 275));
+    logo.Add(ui::Title("GameTitle", "Sprig Defence", 76));
+    logo.Add(ui::Icon("LogoStar", "@sparkles", 90).At(-330, 0));
+    logo.Add(ui::Icon("LogoMuffin", "@muffin", 90).At(330, 0));
     screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
-                   .At(0, -200)
+                   .At(0, -280)
                    .With(Our("UIMenuStateButton"), {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}}));
     screen.Add("TitleMusic").With("AudioSource", {{"clip", "@titleTheme"}, {"playOnAwake", false}, {"volume", 0.5f}});
+    return screen;
+}
+
+/// The team of three: a tap on a card puts its hero in the first free place, a second tap takes it out.
+Node TeamScreen() {
+    Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
+    Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
+    screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
+    for (int place = 0; place < 3; ++place) {
+        const std::string hero = kHeroes[place].name;
+        const std::string card = "Card" + hero, slot = "Slot" + std::to_string(place + 1);
+        Node& made = screen.Add(Node(card).Size(130, 130).At(kCardX[place], 30));
+        made.Add(ui::Box("Highlight", 136, 136, kYellow, 24).Inactive());
+        made.Add(ui::Image("Portrait", kHeroes[place].portrait, 116, 116));
+        made.With(Our("UICharacterCard"),
+                  {{"_characterPortrait", card + "/Portrait"}, {"_vfxHighlight", card + "/Highlight"}});
+        Node& bar = screen.Add(ui::Box(slot, 130, 24, kWhite, 12).At(kCardX[place], -80));
+        bar.Add(ui::Box("Bar", 122, 16, kWhite, 8));
+        bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
+        cards.Add(card);
+        slots.Add(slot);
+        heroes.Add("@" + hero);
+    }
+    screen.With(Our("UICharacterSelection"), {{"_stateID", kTitle}})
+        .With(Our("CharacterLoadoutData"))
+        .With(Our("CharacterSelection"), {{"_characterList", heroes},
+                                          {"_characterCardList", cards},
+                                          {"_selectedCharacterCardList", slots},
+                                          {"_buttonPlay", "PlayButton"}});
+    return screen;
+}
+
+/// A hero's card of facts: tap a small icon to pick the hero, and the arrows to turn between its attack and its
+/// special.
+Node HeroInfoScreen() {
+    Node screen = Node("HeroInfoScreen").Stretch().With("CanvasGroup");
+    Node& card = screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10));
+    Json icons = Json::Array();
+    for (int place = 0; place < 3; ++place) {
+        const std::string hero = kHeroes[place].name, name = "HeroIcon" + hero;
+        Node& icon = card.Add(
+            ui::Image(name, kHeroes[place].portrait, 64, 64).At(-100 + 100.f * static_cast<float>(place), 170));
+        icon.Add(ui::Box("Chosen", 56, 8, kYellow, 4).At(0, -42));
+        icon.With(Our("UICharacterIconSmall"), {{"_character", "@" + hero}, {"_mainIcon", name + "/Chosen"}})
+            .With("Button")
+            .On("Button", "onClick", Call(name + ":" + Our("UICharacterIconSmall"), "Select"));
+        icons.Add("HeroInfo/" + name);
+    }
+    card.Add(ui::Box("NameStrip", 440, 56, kOrange, 12).At(0, 95));
+    card.Add(ui::Label("HeroName", "", 34, kWhite).At(0, 95));
+    card.Add(ui::Icon("HeroPortrait", "@hero", 110).At(-150, 0));
+    card.Add(ui::Label("SkillName", "", 32).At(60, 30));
+    card.Add(ui::Box("PageAttack", 16, 16, kInk, 8).At(40, -10));
+    card.Add(ui::Box("PageSpecial", 16, 16, kInk, 8).At(80, -10));
+    card.Add(ui::Paragraph("SkillDescription", "", 400, 44, 26).At(0, -70));
+    card.Add(ui::Label("SkillRequirements", "", 26, kBrown).At(0, -115));
+    card.Add(ui::RoundButton("PreviousSkill", "<", Call("HeroInfo:" + Our("UICharacterInfo"), "SelectPreviousSkill"))
+                 .Scaled(0.6f)
+                 .At(-150, -170));
+    card.Add(ui::Icon("SkillIcon", "@spark", 64).At(0, -165));
+    card.Add(ui::RoundButton("NextSkill", ">", Call("HeroInfo:" + Our("UICharacterInfo"), "SelectNextSkill"))
+                 .Scaled(0.6f)
+                 .At(150, -170));
+    Json marks = Json::Array();
+    for (int level = 0; level < 3; ++level) {
+        const std::string mark = "LevelMark" + std::to_string(level + 1);
+        card.Add(ui::Box(mark, 26, 10, kGrey, 5).At(-40 + 40.f * static_cast<float>(level), -205).Inactive());
+        marks.Add("HeroInfo/" + mark);
+    }
+    card.With(Our("UICharacterInfo"), {{"_characterName", "HeroInfo/HeroName"},
+                                       {"_characterContainer", "HeroInfo/NameStrip"},
+                                       {"_characterPortrait", "HeroInfo/HeroPortrait"},
+                                       {"_characterBackground", "HeroInfo"},
+                                       {"_skillName", "HeroInfo/SkillName"},
+                                       {"_skillRequirements", "HeroInfo/SkillRequirements"},
+                                       {"_skillDescription", "HeroInfo/SkillDescription"},
+                                       {"_skillIcon", "HeroInfo/SkillIcon"},
+                                       {"_skillOn", Json::Array({"HeroInfo/PageAttack", "HeroInfo/PageSpecial"})},
+                                       {"_skillLevelIndicator", marks},
+                                       {"_skillLevelIndicatorColor", marks}})
+        .With(Our("UICharacterIconList"), {{"_characterInfo", "HeroInfo"}, {"_iconList", icons}});
+    screen.With(Our("UICharacterInfoScreen"), {{"_stateID", kTitle}});
     return screen;
 }
 
@@ -116,6 +204,8 @@ void AddMenus(Scene& scene) {
     canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});
     canvas.Add(SagaMapScreen());
     canvas.Add(TitleScreen());
+    canvas.Add(TeamScreen());
+    canvas.Add(HeroInfoScreen());
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ private:
     void OnHide(engine::Callback<> onHideComplete) override;
 };
 
+/// The panels of the hero info card and of the team's selection, which show and hide at once.
+class UICharacterInfoScreen final : public UIScreenPanel {
+public:
+    static void Describe(engine::Type<UICharacterInfoScreen>& type) { type.Base<UIScreenPanel>(); }
+};
+
+class UICharacterSelection final : public UIScreenPanel {
+public:
+    static void Describe(engine::Type<UICharacterSelection>& type) { type.Base<UIScreenPanel>(); }
+};
+
 /// An image that shows only with its panel.
 class UIRevealableImage final : public engine::Component, public IRevealable {
 public:

@@ -17,6 +17,7 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/selection/CharacterSelection.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -35,10 +36,15 @@ constexpr float kBetweenSwipes = 0.45f;
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
-/// The map's scene, past its title: the first visit of each run opens on the title, whose Play leads to the map.
+constexpr const char* kCards[] = {"CardTamsel", "CardOrlaine", "CardPimsy"};
+
+/// The map's scene, past its title: the first visit of each run opens on the title, whose Play shows once a team
+/// of three is chosen, and leads to the map.
 void OpenMap(rig::Rig& rig) {
     rig.RunUntilScene("SagaMap", kPatience);
     rig.Step();
+    if (rig.IsShown("TeamHint") && !rig.IsShown("PlayButton"))
+        for (const char* card : kCards) rig.Tap(card);
     if (rig.IsShown("PlayButton")) rig.Tap("PlayButton");
     rig.RunUntilShown("MapHint");
 }
@@ -123,6 +129,83 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     return watch.lanes;
 }
 
+std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgress::Key("Team"), "none"); }
+
+// The team is chosen by taps on the title: Play shows only while it is whole, a second tap takes a hero out and
+// frees its place for the next, and the team is kept after every change and brought back by the next run.
+TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    rig.Tap("CardTamsel");
+    rig.Tap("CardPimsy");
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_EQ(StoredTeam(), "46");
+    int completions = 0;
+    CharacterSelection& team = rig.Find<CharacterSelection>("TeamScreen");
+    team.EventTeamComplete.Add(team, [&] { ++completions; });
+    rig.Tap("CardOrlaine");
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_EQ(StoredTeam(), "465");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(rig.IsShown("CardOrlaine/Highlight"));
+
+    rig.Tap("CardPimsy");
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_FALSE(rig.IsShown("CardPimsy/Highlight"));
+    EXPECT_FALSE(rig.IsShown("Slot2/Bar"));
+    EXPECT_EQ(StoredTeam(), "45");
+    EXPECT_EQ(selection.selectedCount(), 2);
+    rig.Tap("CardPimsy");
+    EXPECT_EQ(StoredTeam(), "465");
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    for (const char* slot : {"Slot1/Bar", "Slot2/Bar", "Slot3/Bar"}) EXPECT_TRUE(rig.IsShown(slot)) << slot;
+    EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "6");
+}
+
+// The hero card tells of the hero whose icon was tapped, and of its attack or its special, locked until a level is
+// won.
+TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_EQ(rig.TextOf("HeroName"), "Tamsel the Fox");
+    EXPECT_EQ(rig.TextOf("SkillName"), "Spark Shot");
+    EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 1");
+    EXPECT_EQ(rig.TextOf("SkillDescription"), "Clear Level 1 to unlock");
+    rig.Tap("HeroIconOrlaine");
+    EXPECT_EQ(rig.TextOf("HeroName"), "Orlaine the Bunny");
+    EXPECT_FALSE(rig.IsShown("HeroIconTamsel/Chosen"));
+    EXPECT_TRUE(rig.IsShown("HeroIconOrlaine/Chosen"));
+    rig.Tap("NextSkill");
+    EXPECT_EQ(rig.TextOf("SkillName"), "Lasso Dance");
+    rig.Tap("NextSkill");  // two pages only
+    EXPECT_EQ(rig.TextOf("SkillName"), "Lasso Dance");
+    EXPECT_TRUE(rig.IsShown("PageSpecial"));
+    EXPECT_FALSE(rig.IsShown("PageAttack"));
+
+    // With level 1 won, the attack is open at its first level.
+    OpenMap(rig);
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    rig.Screenshot("lanedefence-hero-card");
+    EXPECT_EQ(rig.TextOf("SkillDescription"), "Sends a spark down a lane");
+    EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 3");
+    EXPECT_TRUE(rig.IsShown("LevelMark1"));
+    EXPECT_FALSE(rig.IsShown("LevelMark2"));
+}
+
 bool Playing(rig::Rig& rig, const std::string& name) {
     return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
 }
@@ -134,6 +217,7 @@ TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.RunFor(0.6f);
+    for (const char* card : kCards) rig.Tap(card);
     rig.Screenshot("lanedefence-title");
     EXPECT_TRUE(rig.IsShown("PlayButton"));
     EXPECT_FALSE(rig.IsShown("MapHint"));
