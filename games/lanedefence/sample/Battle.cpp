@@ -193,6 +193,17 @@ Node Systems() {
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
+    Node& passives = session.Add("Passives");
+    passives.With(
+        Our("PassiveSkillSystem"),
+        {{"_skillRegistered", Json::Array({"Passives/HearingAid", "Passives/FabulousFans", "Passives/IceMines"})}});
+    passives.Add("HearingAid").With(Our("SkillPassiveTamselHearingAid"), {{"_skillData", "@HearingAid"}});
+    passives.Add("FabulousFans")
+        .With(Our("SkillPassiveFabulousFans"),
+              {{"_skillData", "@FabulousFans"}, {"_powerUpSpawnChance", "@FanPowerUpChance"}});
+    passives.Add("IceMines")
+        .With(Our("SkillPassivePimsyIceMines"),
+              {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
     session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
     for (const char* step : {"Charging", "Activated", "Completed"})
         session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
@@ -302,6 +313,37 @@ Node Hud() {
 
 namespace {
 
+/// The team's passives, which act whoever is in play. Pimsy's ice mines lie where every kill fell, and freeze the
+/// next muffin to land there.
+void AddPassives(Bundle& bundle) {
+    const Json levels = Json::Array(
+        {Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}}, Json{{"_progressRequirement", 10}}});
+    bundle.AddData("IceMineChance", Our("Attribute.AttributeBase"), {{"_id", "IceMineChance"}, {"_value", 100}});
+    bundle.AddData("IceMineSeconds", Our("Attribute.AttributeBase"), {{"_id", "IceMineSeconds"}, {"_value", 2}});
+    bundle.AddData("FanPowerUpChance", Our("Attribute.AttributeBase"), {{"_id", "FanPowerUpChance"}, {"_value", 0}});
+    bundle.AddData("HearingAid", Our("SkillData"),
+                   {{"_icon", "@spark"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Hearing Aid"},
+                    {"_skillDescription", "Hears each muffin on its way"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddData("FabulousFans", Our("SkillData"),
+                   {{"_icon", "@spark"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Fabulous Fans"},
+                    {"_skillDescription", "Fans cheer the team on"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddData("IceMines", Our("SkillData"),
+                   {{"_icon", "@ice"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Ice Mines"},
+                    {"_skillDescription", "Leaves ice where a muffin fell"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddTemplate(Node("IceMine")
+                           .With(Our("SkillEffectIceMine"), {{"_iceMineEffectDuration", "@IceMineSeconds"}})
+                           .Holding({WorldSprite("MineSprite", "@ice", 4800).Scaled(0.7f)}));
+}
+
 /// A hero's attack, as the hero screens tell of it.
 void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& title, const std::string& icon,
                     const std::string& description) {
@@ -356,6 +398,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_characterColor", kOrange},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@SparkShot"},
+                    {"_skillPassive", "@HearingAid"},
                     {"portrait", "@hero"},
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
@@ -371,6 +414,7 @@ void AddTeam(Bundle& bundle) {
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("ice", Emoji("🧊", 96));
+    AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))
                            .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
@@ -393,6 +437,7 @@ void AddTeam(Bundle& bundle) {
                     {"_characterColor", kPink},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@CarrotToss"},
+                    {"_skillPassive", "@FabulousFans"},
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"projectile", "@Spark"},
@@ -418,6 +463,7 @@ void AddTeam(Bundle& bundle) {
                     {"_characterColor", kBlue},
                     {"_characterColorBackground", kCream},
                     {"_skillAttack", "@BambooPoke"},
+                    {"_skillPassive", "@IceMines"},
                     {"portrait", "@panda"},
                     {"_skillSpecial", "@IceBlock"},
                     {"projectile", "@Spark"},

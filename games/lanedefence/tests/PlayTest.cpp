@@ -18,7 +18,9 @@
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
+#include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -112,13 +114,30 @@ bool TowardsTheRight(const BossWatch& watch) {
     return nearest && nearest->direction() == Direction::Right;
 }
 
+/// Whether an ice mine lay on the board, and whether a muffin froze.
+struct IceWatch {
+    void Look() {
+        const bool laidBefore = laid;
+        for (const engine::Ref<SkillEffectIceMine>& mine : engine::FindComponents<SkillEffectIceMine>())
+            laid = laid || (mine && mine->object().GetComponentInParent<TileActor>());
+        if (laid && !laidBefore && onFirstMine) onFirstMine();
+        if (const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>())
+            for (EnemyActor* enemy : enemies->enemyList()) froze = froze || enemy->GetComponent<FreezeEffect>();
+    }
+
+    std::function<void()> onFirstMine;
+    bool laid = false;
+    bool froze = false;
+};
+
 /// Swipes until the level's end shows; answers the lanes that a boss stood on.
-std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr) {
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr) {
     BossWatch watch;
     rig.RunUntil(
         [&] {
             watch.Look();
             if (powerUps) powerUps->Look();
+            if (ice) ice->Look();
             if (rig.IsShown("PostGame")) return true;
             const bool right = TowardsTheRight(watch);
             rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
@@ -279,8 +298,12 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
         EXPECT_TRUE(slides[0] == 2 || slides[0] == 3) << slides[0];
     }
     // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
+    // Pimsy's ice mines: each kill leaves one, and the next muffin to land there freezes.
     PowerUpWatch powerUps;
-    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps).size(), 2u);
+    IceWatch ice{.onFirstMine = [&rig] { rig.Screenshot("lanedefence-ice-mine"); }};
+    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps, &ice).size(), 2u);
+    EXPECT_TRUE(ice.laid);
+    EXPECT_TRUE(ice.froze);
     EXPECT_TRUE(powerUps.dropped);
     EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));

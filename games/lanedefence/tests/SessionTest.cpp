@@ -4,6 +4,7 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -14,6 +15,7 @@
 #include "games/lanedefence/session/GameSessionController.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
@@ -263,6 +265,73 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_FALSE(special.isCharging());
     EXPECT_EQ(special.currentCooldown(), 6);
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// The passives' modifiers are in force from the level's set-up, only for those that are open, and all go at its end
+// with the passives themselves; a locked passive still runs.
+TEST_F(Session, PutsTheOpenPassivesModifiersInForceForTheLevelAndClearsThemAtItsEnd) {
+    using namespace Attribute;
+    AttributeSystem& attributes = session->object().AddComponent<AttributeSystem>();
+    AttributeBase& chance = engine::MakeAsset<AttributeBase>();
+    chance._id = "chance";
+    const auto passive = [&chance](const char* name, int forcedLevel, float amount) -> engine::SceneObject& {
+        AttributeModifier& modifier = engine::MakeAsset<AttributeModifier>();
+        modifier._targetAttribute = chance;
+        modifier._isFlatModifier = true;
+        modifier._modifier = amount;
+        SkillData& skill = engine::MakeAsset<SkillData>();
+        skill._skillName = name;
+        skill._isLevelForced = true;
+        skill._forcedLevel = forcedLevel;
+        skill._valuesPerLevel[0]._modifiers = {modifier};
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.AddComponent<SkillPassiveFabulousFans>()._skillData = skill;
+        return made;
+    };
+    engine::SceneObject& passives = engine::SceneObject::Create("Passives");
+    passives.transform().SetParent(session->transform());
+    PassiveSkillSystem& system = passives.AddComponent<PassiveSkillSystem>();
+    engine::SceneObject& open = passive("Open", 0, 30);
+    engine::SceneObject& locked = passive("Locked", -1, 50);
+    for (engine::SceneObject* each : {&open, &locked}) {
+        each->transform().SetParent(passives.transform());
+        system._skillRegistered.emplace_back(*each);
+    }
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    EXPECT_EQ(attributes.EvaluateValue(chance), 30);
+    session->EndGame(-1);
+    Step();
+    EXPECT_EQ(attributes.EvaluateValue(chance), 0);
+    EXPECT_FALSE(passives.transform().ChildCount());
+}
+
+// An ice mine lies through enemies hopping on and away, freezes the first that lands, and goes.
+TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
+    engine::SceneObject& tileObject = engine::SceneObject::Create("Tile");
+    TileActor& tile = tileObject.AddComponent<TileActor>();
+    TileEffectHandler& effects = tileObject.AddComponent<TileEffectHandler>();
+    Attribute::AttributeBase& seconds = engine::MakeAsset<Attribute::AttributeBase>();
+    seconds._id = "mineSeconds";
+    seconds._value = 2;
+    engine::SceneObject& mine = engine::SceneObject::Create("IceMine");
+    mine.AddComponent<SkillEffectIceMine>()._iceMineEffectDuration = seconds;
+    effects.AddEffect(mine);
+    engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+    engine::Time::SetScale(1);
+
+    tile.Reserved(enemy);
+    tile.Left(enemy);
+    Step();
+    EXPECT_EQ(effects.effectCount(), 1);
+    EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+    tile.Entered(enemy);
+    Step();
+    EXPECT_EQ(effects.effectCount(), 0);
+    EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
+    RunFor(2.1f);
+    EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
 }
 
 }  // namespace
