@@ -32,6 +32,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("hand", Emoji("👈", 128));
 }
 
 void AddTemplates(Bundle& bundle, Bundle& main) {
@@ -225,13 +226,34 @@ Node Systems() {
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
+    session.On(Our("EnemySystem"), "EventSpawn", Call("AttackTutorial:" + Our("AttackTutorial"), "OnEnemySpawned"));
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
     session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
     return session;
 }
 
-Node Hud() {
+/// The first level's lesson: the game stops while a hand shows the swipe towards the first muffin.
+Node AttackLesson(Bundle& bundle) {
+    Node lesson = Node("AttackTutorial").Stretch();
+    Node& overlay = lesson.Add(Node("TutorialOverlay").Stretch());
+    overlay.Add(ui::Untouchable(ui::Box("TutorialDim", 4000, 4000, kShade)));
+    overlay.Add(ui::Title("TutorialText", "Swipe towards the muffin!", 52).At(0, 110));
+    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -120));
+    Graph("SwipeHint")
+        .State("Rest", Clip::Still())
+        .State("Swipe", Clip().Keys("localPosition.x", {{0, 160}, {0.9f, -160, engine::Ease::OutQuad}}).Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    lesson.With(Our("Timer"))
+        .With(Our("AttackTutorial"), {{"_tutorialCode", "FirstAttack"},
+                                      {"_overlayObject", "TutorialOverlay"},
+                                      {"_tutorialAnimator", "TutorialHand"}});
+    return lesson;
+}
+
+Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
     canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
@@ -306,6 +328,7 @@ Node Hud() {
     card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
     card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
     card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
+    canvas.Add(AttackLesson(bundle));
     return canvas;
 }
 
@@ -491,9 +514,11 @@ void AddBattle(Game& game) {
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
         .With(Our("TapInputReceiver"))
-        .With(Our("ButtonInputReceiver"));
+        .With(Our("ButtonInputReceiver"))
+        .On(Our("InputController"), "EventDirectionInput",
+            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
-    scene.Add(Hud());
+    scene.Add(Hud(bundle));
 }
 
 }  // namespace content::lanedefence

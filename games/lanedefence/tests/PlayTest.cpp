@@ -18,6 +18,7 @@
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
+#include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/TimedEffects.h"
@@ -58,6 +59,13 @@ void ChooseLevel(rig::Rig& rig, const std::string& marker) {
     rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
     rig.RunUntilScene("Game", kPatience);
+}
+
+/// The first level's lesson: it stops the game after the first throw until the child swipes towards the muffin.
+void PassTheLesson(rig::Rig& rig) {
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.RunUntilHidden("TutorialOverlay");
 }
 
 void ChooseLevelExpectingNoScene(rig::Rig& rig) {
@@ -225,6 +233,42 @@ TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     EXPECT_FALSE(rig.IsShown("LevelMark2"));
 }
 
+// The first level's lesson stops the game 1.5 s after the first throw, holds it whatever else the child does, and
+// lets it go at a swipe towards that muffin; it is done for good, and never shows on a later level.
+TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+    rig.RunUntil([] {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        return enemies && !enemies->enemyList().empty();
+    });
+    const float thrown = engine::Time::UnscaledNow();
+    rig.RunUntilShown("TutorialOverlay");
+    EXPECT_NEAR(engine::Time::UnscaledNow() - thrown, 1.5f, 0.1f);
+    rig.Screenshot("lanedefence-lesson");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
+    const engine::Vec3 stood = muffin->transform().position();
+    rig.Swipe(rig.ScreenPoint(0.6f, 0.5f), {kSwipePixels, 0});  // away from the muffin
+    rig.RunFor(2);
+    EXPECT_TRUE(rig.IsShown("TutorialOverlay"));
+    EXPECT_NEAR(muffin->transform().position().x, stood.x, 0.01f);
+
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Stored("Tutorial.FirstAttack"), 1);
+    SwipeUntilTheEnd(rig);
+
+    rig.Relaunch();
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunFor(5);
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+}
+
 bool Playing(rig::Rig& rig, const std::string& name) {
     return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
 }
@@ -351,6 +395,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
     engine::Ref<EnemyActor> muffin;
     rig.RunUntil([&] {
         for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
@@ -453,6 +498,7 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
     EXPECT_FALSE(rig.IsShown("NextButton"));
