@@ -2,6 +2,7 @@
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
@@ -159,7 +160,7 @@ void AddKinds(Bundle& bundle) {
                     {"_frameAttack", 8}});
 }
 
-Node Systems() {
+Node Systems(Bundle& bundle) {
     Node session("Session");
     session.With(Our("GameSession"))
         .With(Our("LevelTypeList"), {{"_levelTypeList", Json::Array({"@Wobbletown", "@Temple"})}})
@@ -202,6 +203,10 @@ Node Systems() {
     passives.Add("FabulousFans")
         .With(Our("SkillPassiveFabulousFans"),
               {{"_skillData", "@FabulousFans"}, {"_powerUpSpawnChance", "@FanPowerUpChance"}});
+    // Snow falls about the hero while the passives run, and rests while a special plays.
+    passives.Add(Node("PassiveSnow").At(0.9f, 1.1f).Rotated(180))
+        .With(Our("VFXController"))
+        .Add(ParticleStream(bundle, "Snow", kWhite, 1.6f, {{"playOnEnable", false}, {"sortingOrder", 8900}}));
     passives.Add("IceMines")
         .With(Our("SkillPassivePimsyIceMines"),
               {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
@@ -505,7 +510,7 @@ void AddBattle(Game& game) {
     Scene& scene = bundle.AddScene("Game");
     scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
 
-    scene.Add(Systems());
+    scene.Add(Systems(bundle));
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"characters", Json::Array({"@Tamsel"})}});

@@ -25,6 +25,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
@@ -375,18 +376,23 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
             return target && special.currentCooldown() <= 0;
         },
         kPatience);
+    // The passives' snow falls about the hero, and rests while the special plays.
+    const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
+    EXPECT_TRUE(snow.IsEmitting());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
     const bool right = target->direction() == Direction::Right;
     rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
     EXPECT_EQ(engine::Time::Scale(), 0);
     rig.Screenshot("lanedefence-special");
+    EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
     EXPECT_EQ(special.currentCooldown(), 0);
     rig.Tap("ResumeButton");
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(snow.IsEmitting());
     rig.RunUntil([&] { return !target || !target->isAlive(); });
 }
 

@@ -5,6 +5,7 @@
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -21,6 +22,7 @@
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -332,6 +334,72 @@ TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
     EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
     RunFor(2.1f);
     EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+}
+
+TEST(Effects, TurnFromLeftTowardsTheirLanes) {
+    const struct {
+        Direction lane;
+        engine::Vec3 pointing;
+    } cases[] = {{Direction::Up, {0, 1, 0}},
+                 {Direction::Down, {0, -1, 0}},
+                 {Direction::Left, {-1, 0, 0}},
+                 {Direction::Right, {1, 0, 0}}};
+    for (const auto& [lane, pointing] : cases) {
+        const engine::Vec3 turned = TurnTowards(lane) * engine::Vec3{-1, 0, 0};
+        EXPECT_NEAR((turned - pointing).Length(), 0, 1e-5f) << static_cast<int>(lane);
+    }
+}
+
+// A basic player puts its copy at the world's origin wherever it stands, and a resume without a pause plays nothing.
+TEST_F(Session, PlaysABasicEffectAtTheOriginAndResumesOnlyWhatWasPaused) {
+    engine::SceneObject& effect = engine::SceneObject::Create("Sparkle");
+    effect.AddComponent<engine::ParticleSystem>().playOnEnable = false;
+    engine::SceneObject& holder = engine::SceneObject::Create("Player");
+    holder.transform().SetPosition({3, 2, 0});
+    BasicVFXPlayer& player = holder.AddComponent<BasicVFXPlayer>();
+    player._vfxTemplate = effect;
+    player.PlayVFX();
+    ASSERT_EQ(holder.transform().ChildCount(), 1);
+    engine::SceneObject& copy = holder.transform().Children().front()->object();
+    EXPECT_EQ(copy.transform().position(), engine::Vec3{});
+    engine::ParticleSystem& particles = copy.RequireComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(particles.IsPlaying());
+    player.Resume();
+    EXPECT_FALSE(particles.IsPlaying());
+    particles.Play();
+    player.Pause();
+    EXPECT_TRUE(player.isPaused());
+    player.Resume();
+    EXPECT_TRUE(particles.IsPlaying());
+}
+
+// Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
+TEST_F(Session, AttractsParticlesAndKillsThoseThatReachIt) {
+    engine::SceneObject& effect = engine::SceneObject::Create("Pickup");
+    engine::ParticleSystem& particles = effect.AddComponent<engine::ParticleSystem>();
+    particles.speed = 0;
+    particles.lifetime = 5;
+    particles.worldSpace = true;
+    particles.Play();
+    particles.Emit(4);
+    ASSERT_EQ(particles.particles().size(), 4u);
+    particles.particles()[3].position = {2, 0, 0};
+    particles.particles()[3].velocity = {0, 1, 0};  // a particle without a heading keeps still
+    ParticleAttractor& attractor = engine::SceneObject::Create("Attractor").AddComponent<ParticleAttractor>();
+    attractor._destroyDistance = 0.5f;
+    int killed = 0;
+    attractor.EventParticleDestroyed.Add(attractor, [&killed] { ++killed; });
+    attractor.AddParticleSystem(particles);
+    Step();
+    EXPECT_EQ(killed, 3);
+    Step();
+    ASSERT_EQ(particles.particles().size(), 1u);
+    EXPECT_LT(particles.particles()[0].velocity.x, 0);  // towards the attractor
+    attractor.Pause();
+    const int before = killed;
+    particles.particles()[0].position = {};
+    Step();
+    EXPECT_EQ(killed, before);
 }
 
 }  // namespace
