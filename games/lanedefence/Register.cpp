@@ -9,6 +9,7 @@
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -82,7 +83,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<SkillPassivePimsyIceMines, SkillEffectIceMine, SkillPassiveFabulousFans>()
         .Add<Tutorial, TutorialHandController, AttackTutorial>()
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
-        .Add<ParticleAttractor, AttractorActivation>()
+        .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -34,6 +34,8 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("hand", Emoji("👈", 128));
+    bundle.Add("parachute", Emoji("🪂", 96), {{"pixelsPerUnit", 260}});
+    bundle.Add("redLight", Emoji("🔴", 64), {{"pixelsPerUnit", 140}});
 }
 
 void AddTemplates(Bundle& bundle, Bundle& main) {
@@ -45,6 +47,23 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     tile.With(Our("TileActor")).With(Our("TileEffectHandler")).With(Our("TileShake"));
     TriggerRect(tile, {kTileSize, kTileSize});
     bundle.AddTemplate(tile);
+
+    // A floating tile beside the lane: a muffin that lands there ends its move, and cannot be hit until it hops on.
+    Node floating("FloatingTile");
+    Node& chute = floating.Add(WorldSprite("Chute", "@parachute", 4900).At(0.3f, 0.4f));
+    Graph("ChuteGraph")
+        .State("Shut", Clip::Still())
+        .OnTrigger("Close")
+        .State("Open", Clip::Pulse(0.4f, 1.3f).Loop())
+        .OnTrigger("Open")
+        .AttachTo(bundle, chute);
+    floating.Add(ParticleBurst(bundle, "Vacuum", kSky, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 4950}}));
+    floating.Add(WorldSprite("RedLight", "@redLight", 4960).At(0.3f, -0.3f).Scaled(0.4f));
+    floating.With(Our("FloatingTileEffect"), {{"_chuteEffect", "Chute"},
+                                              {"_vacuumEffect", "Vacuum"},
+                                              {"_redLightEffect", "RedLight"},
+                                              {"_offsetDistance", 0.3f}});
+    bundle.AddTemplate(floating);
 
     // A slide tile: an enemy that lands on it hops on twice as fast. Its arrow turns to point along the lane.
     Node slide("SlideTile");
@@ -117,6 +136,9 @@ void AddLevelTypes(Bundle& bundle) {
                     {"_levelBackground", "@TownBackground"},
                     {"_tileCenter", "@CentreTile"},
                     {"_tileTemplate", "@Tile"},
+                    {"_tileLocationMin", 3},
+                    {"_tileLocationMax", 4},
+                    {"_tileEffect", "@FloatingTile"},
                     {"_bgm", "@battleTheme"}});
     bundle.AddData("Temple", Our("LevelType"),
                    {{"_type", 1},

@@ -270,6 +270,30 @@ TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
     EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
 }
 
+// The town's lanes float one tile beside their line: a muffin that lands there stops and cannot be hit, until it hops
+// on.
+TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
+    EXPECT_NE(lane.GetTile(3)->transform().position().y, lane.GetTile(2)->transform().position().y);
+    engine::Ref<EnemyActor> held;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->footing().tile == 3 && enemy->state() == EnemyState::IDLE) held = *enemy;
+        return bool(held);
+    });
+    rig.Screenshot("lanedefence-floating-tile");
+    EXPECT_TRUE(held->isInvulnerable());
+    const int health = held->currentHealth();
+    held->Damage(1);
+    EXPECT_EQ(held->currentHealth(), health);
+    rig.RunUntil([&] { return !held || held->footing().tile < 3 || !held->isAlive(); });
+    if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
+}
+
 bool Playing(rig::Rig& rig, const std::string& name) {
     return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
 }

@@ -4,6 +4,7 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
@@ -400,6 +401,35 @@ TEST_F(Session, AttractsParticlesAndKillsThoseThatReachIt) {
     particles.particles()[0].position = {};
     Step();
     EXPECT_EQ(killed, before);
+}
+
+// A falling tile waits out its delay, sinks along its curve, and once let go rises again and goes. The rise takes the
+// waiting delay off its count at once, so the tile starts back from part of the way up.
+TEST_F(Session, SinksAFallingTileAfterItsDelayAndRaisesItAgain) {
+    engine::SceneObject& tile = engine::SceneObject::Create("Tile");
+    tile.transform().SetPosition({2, 1, 0});
+    engine::SceneObject& holder = engine::SceneObject::Create("Fall");
+    holder.transform().SetParent(tile.transform());
+    FallingTileEffect& fall = holder.AddComponent<FallingTileEffect>();
+    fall._fallHeight = 2;
+    fall._effectDuration = 1;
+    engine::Time::SetScale(1);
+    fall.ActivateEffect(-0.5f);
+    RunFor(0.45f);
+    EXPECT_EQ(tile.transform().position().y, 1);
+    RunFor(0.55f);
+    EXPECT_NEAR(tile.transform().position().y, 0, 0.05f);  // half of the fall, half of its two units
+    RunFor(1);
+    EXPECT_NEAR(tile.transform().position().y, -1, 0.05f);
+    fall.DeactivateEffect();
+    Step();
+    EXPECT_NEAR(tile.transform().position().y, 0, 0.05f);
+    RunFor(0.25f);
+    EXPECT_NEAR(tile.transform().position().y, 0.5f, 0.05f);
+    RunFor(0.3f);
+    EXPECT_NEAR(tile.transform().position().y, 1, 0.05f);
+    EXPECT_FALSE(tile.GetComponentInChildren<FallingTileEffect>());
+    EXPECT_EQ(tile.transform().position().x, 2);
 }
 
 }  // namespace
