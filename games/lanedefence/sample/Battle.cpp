@@ -15,6 +15,7 @@ constexpr float kLaneOffset = 1;
 constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
+constexpr int kStarted = 16;
 
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
@@ -282,19 +283,24 @@ Node AttackLesson(Bundle& bundle) {
 
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
-    canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
-    canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
-    canvas.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
+    canvas.With(Our("UIGameSessionScreenController"));
+    // The battle's own controls show while it runs, and stay under the pause.
+    Node& main = canvas.Add(Node("MainScreen").Stretch())
+                     .With("CanvasGroup")
+                     .With(Our("UIMainGameScreen"), {{"_stateID", kStarted | kPaused}});
+    main.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
+    main.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
+    main.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
         .With(Our("UILevelLabel"));
-    canvas.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
-    canvas.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
+    main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
+    main.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
         .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});
-    Node& frenzy = canvas.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
+    Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
 
     // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
-    Node& team = canvas.Add(Node("Team").Anchor(0, 1).At(100, -150));
+    Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
     const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy"};
     for (int place = 0; place < 3; ++place) {
         const std::string name = std::string("Portrait") + heroes[place];
@@ -305,17 +311,19 @@ Node Hud(Bundle& bundle) {
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
     Node& special =
-        canvas.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
-                       .Anchor(1, 0)
-                       .At(-110, 100));
+        main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
+                     .Anchor(1, 0)
+                     .At(-110, 100));
     special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill/Fill"}, {"_glowEffect", "SpecialGlow"}});
     special.Add(ui::Bar("SpecialFill", 0, kYellow).Size(140, 20).At(0, -80));
     special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(60, 60).Inactive());
-    canvas.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
-                   .Anchor(0, 0)
-                   .At(90, 90));
+    main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
+                 .Anchor(0, 0)
+                 .At(90, 90));
     Node& pause = canvas.Add(Node("PauseScreen").Stretch());
-    pause.With(Our("UIScreen"), {{"_states", kPaused}, {"_panel", "PausePanel"}}).With(Our("UIGameSceneChangerButton"));
+    pause.With("CanvasGroup")
+        .With(Our("UIPauseGameScreen"), {{"_stateID", kPaused}})
+        .With(Our("UIGameSceneChangerButton"));
     Node& paused = pause.Add(Node("PausePanel").Stretch());
     paused.Add(ui::Shade("PauseDim"));
     paused.Add(ui::Menu("PauseMenu", "Paused",
@@ -324,10 +332,10 @@ Node Hud(Bundle& bundle) {
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
     Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
-    screen
+    screen.With("CanvasGroup")
         .With(Our("UIPostGameScreen"),
-              {{"_states", kPostGame},
-               {"_panel", "PostGame"},
+              {{"_stateID", kPostGame},
+               {"_winGroup", "PostGame"},
                {"_stars",
                 Json::Array({"PostGame/Card/Stars/Star1", "PostGame/Card/Stars/Star2", "PostGame/Card/Stars/Star3"})},
                {"_gameOver", "GameOver"},
@@ -337,7 +345,7 @@ Node Hud(Bundle& bundle) {
                {"_kills", "FinalKills"},
                {"_nextLevel", "NextButton"}})
         .With(Our("UIGameSceneChangerButton"));
-    Node& panel = screen.Add(Node("PostGame").Stretch());
+    Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
     Node& card = panel.Add(ui::Panel("Card", 1040, 560));
     card.Add(ui::Title("GameOver", "Oh no!", 64).At(0, 200).Inactive());

@@ -496,15 +496,18 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
         const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
         return enemies && !enemies->enemyList().empty();
     });
+    EXPECT_FALSE(rig.IsShown("PausePanel"));
     rig.Tap("PauseButton");
     rig.RunUntilShown("PausePanel");
     rig.Screenshot("lanedefence-paused");
+    EXPECT_TRUE(rig.IsShown("ScoreValue"));  // the battle's controls stay under the pause
     const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
     const engine::Vec3 stood = muffin->transform().position();
     rig.RunFor(3);
     EXPECT_EQ(muffin->transform().position(), stood);
     rig.Tap("ResumeButton");
     rig.RunUntilHidden("PausePanel");
+    EXPECT_TRUE(rig.IsShown("ScoreValue"));
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
 }
 
