@@ -1,5 +1,6 @@
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
@@ -26,6 +27,8 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("mute", Emoji("🔇", 96));
     bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
     bundle.Add("titleTheme", Music(6, 9));
+    bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
+    bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 60}});
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
 }
 
@@ -242,6 +245,26 @@ void AddMap(Game& game) {
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
     for (int index = 0; index < 2; ++index) map.Add(Marker(index));
+    // The map's first lesson: the markers stand out of a dim while a hand taps the next level's.
+    map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
+           Call("MapLesson:" + Our("SagaMapTutorial"), "StartTutorial"));
+    map.On(Our("LevelSelectController"), "EventLevelSelected",
+           Call("MapLesson:" + Our("SagaMapTutorial"), "OnLevelSelected"));
+    Node& lesson = scene.Add("MapLesson");
+    lesson.Add(WorldSprite("MapLessonDim", "@mapDim", 4950));
+    Node& hand = lesson.Add(Node("MapHand"));
+    hand.Add(WorldSprite("HandSprite", "@pointer", 6000).At(0.15f, -0.65f));
+    Graph("TapHint")
+        .State("Rest", Clip::Still())
+        .State("Tap", Clip::Pulse(0.6f, 1.15f, "HandSprite").Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    hand.With(Our("TutorialHandController"), {{"_handObject", "MapHand"}});
+    lesson.With(Our("SagaMapTutorial"), {{"_tutorialCode", "SagaMap"},
+                                         {"_overlayObject", "MapLessonDim"},
+                                         {"_tutorialHand", "MapHand"},
+                                         {"_levelMarkerController", "SagaMap"}});
     // Clouds hide the boss's corner of the map until the first level is won.
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
         .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});

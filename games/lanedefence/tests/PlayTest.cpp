@@ -337,8 +337,11 @@ TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
 TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
+    OpenMap(rig);
+    rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_EQ(Stored("LevelUnlocked1"), 1);
+    EXPECT_EQ(Stored("Tutorial.SagaMap"), 1);
     EXPECT_EQ(rig.Find<PowerUpSystem>().activePowerUp(), nullptr);
     rig.RunUntil([] {
         const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
@@ -356,6 +359,9 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_THAT(rig.host.events, testing::IsEmpty());
 
     rig.Relaunch();
+    OpenMap(rig);
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("MapHand"));
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
     // The temple lays one slide tile on each lane, two or three tiles out.

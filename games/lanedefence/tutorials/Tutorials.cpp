@@ -3,6 +3,8 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
+#include "games/lanedefence/levels/LevelData.h"
+#include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/GameTime.h"
 #include "games/lanedefence/session/Timer.h"
@@ -228,6 +230,57 @@ void AttackTutorial::Pause() {
 
 void AttackTutorial::Resume() {
     if (_tutorialAnimator) _tutorialAnimator->SetFloat(_speedParameter, 1);
+}
+
+void SagaMapTutorial::Describe(engine::Type<SagaMapTutorial>& type) {
+    type.Base<TutorialBase>()
+        .Field("_tutorialHand", &SagaMapTutorial::_tutorialHand)
+        .Field("_levelMarkerController", &SagaMapTutorial::_levelMarkerController)
+        .Method("StartTutorial", &SagaMapTutorial::StartTutorial)
+        .Method("OnLevelSelected", &SagaMapTutorial::OnLevelSelected);
+}
+
+void SagaMapTutorial::OnCreate() {
+    TutorialBase::OnCreate();
+    gameData = engine::FindComponent<GameData>();
+    if (_tutorialHand) _tutorialHand->SetHandActive(false);
+}
+
+std::vector<engine::Ref<LevelMarker>> SagaMapTutorial::Markers() const {
+    if (!_levelMarkerController) return {};
+    return _levelMarkerController->object().GetComponentsInChildren<LevelMarker>(engine::Inactive::Include);
+}
+
+// The overlay lies under the markers, so the chosen one needs no lifting above it.
+void SagaMapTutorial::StartTutorial() {
+    TutorialBase::StartTutorial();
+    if (!gameData) return;
+    const int progress = gameData->progress();
+    for (const engine::Ref<LevelMarker>& marker : Markers())
+        if (marker && marker->levelNumber() == progress + 1) _targetLevel = marker->object();
+    if (!_targetLevel) return;
+    _levelMarkers = Markers();
+    if (progress >= static_cast<int>(_levelMarkers.size())) {
+        CompleteTutorial();
+        return;
+    }
+    if (!_tutorialHand || !_levelMarkers[progress]) return;
+    _tutorialHand->SetHandActive(true);
+    _tutorialHand->AnimateToPoint(_levelMarkers[progress]->transform().position(), 0);
+}
+
+void SagaMapTutorial::OnLevelSelected(engine::SceneObject& selectedLevel) {
+    _targetLevel = selectedLevel;
+    const engine::Ref<LevelMarker> marker = selectedLevel.GetComponent<LevelMarker>();
+    if (gameData && marker && marker->levelNumber() == gameData->progress() + 1) CompleteTutorial();
+}
+
+void SagaMapTutorial::Pause() {
+    if (_tutorialHand) _tutorialHand->PauseAnimation();
+}
+
+void SagaMapTutorial::Resume() {
+    if (_tutorialHand) _tutorialHand->ResumeAnimation();
 }
 
 }  // namespace Wobbletons

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/lanedefence/board/Direction.h"
 #include "games/lanedefence/session/GameState.h"
@@ -21,6 +22,9 @@ class AttributeModifier;
 }
 
 class EnemyActor;
+class GameData;
+class LevelMarker;
+class LevelMarkerController;
 class Timer;
 
 /// A lesson that remembers, under its code, that it has been done, and is gone on every later visit. It shows its
@@ -130,6 +134,29 @@ private:
 
     bool _isDirectionSet = false;
     Direction _targetDirection = Direction::Up;
+};
+
+/// The saga map's first lesson: the hand points at the next level's marker until the child chooses it. Choosing
+/// another level leaves the lesson to come again.
+class SagaMapTutorial final : public TutorialBase {
+public:
+    static void Describe(engine::Type<SagaMapTutorial>& type);
+
+    void StartTutorial() override;
+    void OnLevelSelected(engine::SceneObject& selectedLevel);
+    void Pause() override;
+    void Resume() override;
+
+    engine::Ref<TutorialHandController> _tutorialHand;
+    engine::Ref<LevelMarkerController> _levelMarkerController;
+
+private:
+    void OnCreate() override;
+    std::vector<engine::Ref<LevelMarker>> Markers() const;
+
+    engine::Ref<GameData> gameData;
+    std::vector<engine::Ref<LevelMarker>> _levelMarkers;
+    engine::Ref<engine::SceneObject> _targetLevel;
 };
 
 }  // namespace Wobbletons
