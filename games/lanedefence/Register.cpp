@@ -51,6 +51,7 @@
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
+#include "games/lanedefence/ui/UICardLayout.h"
 
 namespace Wobbletons {
 
@@ -84,7 +85,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<SkillPassivePimsyIceMines, SkillEffectIceMine, SkillPassiveFabulousFans>()
         .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial>()
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
-        .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect>()
+        .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
+             UICardElement>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -98,10 +98,14 @@ Node TeamScreen() {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
     screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
+    // The cards stand in a gentle fan.
+    Node& fan = screen.Add(Node("TeamCards").Size(480, 150).At(kCardX[1], 30))
+                    .With(Our("UICardLayout"),
+                          {{"_offsetX", kCardX[1] - kCardX[0]}, {"_offsetAngle", -5}, {"_isCenterAngle", true}});
     for (int place = 0; place < 3; ++place) {
         const std::string hero = kHeroes[place].name;
         const std::string card = "Card" + hero, slot = "Slot" + std::to_string(place + 1);
-        Node& made = screen.Add(Node(card).Size(130, 130).At(kCardX[place], 30));
+        Node& made = fan.Add(Node(card).Size(130, 130)).With(Our("UICardElement"));
         made.Add(ui::Box("Highlight", 136, 136, kYellow, 24).Inactive());
         made.Add(ui::Image("Portrait", kHeroes[place].portrait, 116, 116));
         made.With(Our("UICharacterCard"),
