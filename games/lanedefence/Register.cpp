@@ -83,7 +83,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<PassiveSkillSystem, SkillPassiveTamselHearingAid, SkillEffectHearingAidNotification,
              SkillPassiveHobbertNoodleCage, SkillPassiveRakkleDrumBeats, SkillEffectDrumBeat>()
         .Add<SkillPassivePimsyIceMines, SkillEffectIceMine, SkillPassiveFabulousFans>()
-        .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial>()
+        .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial, FrenzyTutorial>()
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()

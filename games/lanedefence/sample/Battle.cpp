@@ -35,6 +35,7 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("hand", Emoji("👈", 128));
+    bundle.Add("frenzyPointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
     bundle.Add("parachute", Emoji("🪂", 96), {{"pixelsPerUnit", 260}});
     bundle.Add("redLight", Emoji("🔴", 64), {{"pixelsPerUnit", 140}});
 }
@@ -255,6 +256,10 @@ Node Systems(Bundle& bundle) {
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
     session.On(Our("EnemySystem"), "EventSpawn", Call("AttackTutorial:" + Our("AttackTutorial"), "OnEnemySpawned"));
+    const std::string frenzyLesson = "FrenzyLesson:" + Our("FrenzyTutorial");
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call(frenzyLesson, "OnFrenzyStart"));
+    session.On(Our("EnemySystem"), "EventSpawn", Call(frenzyLesson, "OnEnemySpawn"));
+    session.On(Our("EnemySystem"), "EventDeath", Call(frenzyLesson, "OnEnemyDeath"));
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
     session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
@@ -281,6 +286,22 @@ Node AttackLesson(Bundle& bundle) {
     return lesson;
 }
 
+/// The first frenzy's lesson: a hand glides to the first target and taps there until it falls.
+Node FrenzyLesson(Bundle& bundle) {
+    Node lesson("FrenzyLesson");
+    Node& hand = lesson.Add(Node("FrenzyHand").Inactive());
+    hand.Add(WorldSprite("FrenzyHandSprite", "@frenzyPointer", 9950).At(0.15f, -0.6f));
+    Graph("FrenzyTapHint")
+        .State("Rest", Clip::Still())
+        .State("Tap", Clip::Pulse(0.6f, 1.15f, "FrenzyHandSprite").Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    hand.With(Our("TutorialHandController"), {{"_handObject", "FrenzyHand"}});
+    lesson.With(Our("FrenzyTutorial"), {{"_tutorialCode", "Frenzy"}, {"_tutorialHand", "FrenzyHand"}});
+    return lesson;
+}
+
 Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
     canvas.With(Our("UIGameSessionScreenController"));
@@ -295,7 +316,7 @@ Node Hud(Bundle& bundle) {
     main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
     main.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
         .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});
-    Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
+    Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -150).Inactive());
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
 
@@ -554,6 +575,7 @@ void AddBattle(Game& game) {
             Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
     scene.Add(Hud(bundle));
+    scene.Add(FrenzyLesson(bundle));
 }
 
 }  // namespace content::lanedefence

@@ -356,6 +356,7 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_GE(std::stoi(rig.TextOf("FinalScore")), 2);
     EXPECT_EQ(Stored("LevelProgress"), 1);
     EXPECT_EQ(Stored("Level 1"), 3);
+    EXPECT_EQ(Stored("Tutorial.Frenzy"), 1);  // the hand showed the frenzy's first target, which fell
     EXPECT_THAT(rig.host.events, testing::IsEmpty());
 
     rig.Relaunch();

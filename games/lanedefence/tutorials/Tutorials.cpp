@@ -283,4 +283,51 @@ void SagaMapTutorial::Resume() {
     if (_tutorialHand) _tutorialHand->ResumeAnimation();
 }
 
+void FrenzyTutorial::Describe(engine::Type<FrenzyTutorial>& type) {
+    type.Base<TutorialBase>()
+        .Field("_tutorialHand", &FrenzyTutorial::_tutorialHand)
+        .Method("OnFrenzyStart", &FrenzyTutorial::OnFrenzyStart)
+        .Method("OnEnemySpawn", &FrenzyTutorial::OnEnemySpawn)
+        .Method("OnEnemyDeath", &FrenzyTutorial::OnEnemyDeath);
+}
+
+void FrenzyTutorial::OnStart() {
+    if (_tutorialHand) _tutorialHand->SetHandActive(false);
+    _isTutorialStarted = false;
+}
+
+void FrenzyTutorial::OnFrenzyStart() {
+    _isTutorialStarted = true;
+    _isTargetReady = false;
+}
+
+void FrenzyTutorial::OnEnemySpawn(EnemyActor& enemy) {
+    if (!_isTutorialStarted || _targetEnemy) return;
+    StartTutorial();
+    _isTargetReady = true;
+    _targetEnemy = enemy;
+    if (_tutorialHand) _tutorialHand->AnimateToPoint(enemy.transform().position(), _HAND_MOVE_DURATION);
+}
+
+void FrenzyTutorial::StartTutorial() {
+    TutorialBase::StartTutorial();
+    if (_tutorialHand) _tutorialHand->SetHandActive(true);
+}
+
+void FrenzyTutorial::OnEnemyDeath(EnemyActor& enemy) {
+    if (_isTutorialStarted && _targetEnemy == &enemy) CompleteTutorial();
+}
+
+void FrenzyTutorial::CompleteTutorial() {
+    if (_isTutorialStarted) TutorialBase::CompleteTutorial();
+}
+
+void FrenzyTutorial::Pause() {
+    if (_tutorialHand) _tutorialHand->PauseAnimation();
+}
+
+void FrenzyTutorial::Resume() {
+    if (_tutorialHand) _tutorialHand->ResumeAnimation();
+}
+
 }  // namespace Wobbletons

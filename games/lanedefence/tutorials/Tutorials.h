@@ -159,4 +159,31 @@ private:
     engine::Ref<engine::SceneObject> _targetLevel;
 };
 
+/// The first frenzy's lesson: a hand glides to the first target that comes, and the lesson is done when that target
+/// falls. Throws and falls before the frenzy do not count.
+class FrenzyTutorial final : public TutorialBase {
+public:
+    static constexpr float _HAND_MOVE_DURATION = 0.5f;
+
+    static void Describe(engine::Type<FrenzyTutorial>& type);
+
+    void OnFrenzyStart();
+    void OnEnemySpawn(EnemyActor& enemy);
+    void OnEnemyDeath(EnemyActor& enemy);
+    void StartTutorial() override;
+    /// Only once the frenzy has started.
+    void CompleteTutorial() override;
+    void Pause() override;
+    void Resume() override;
+
+    engine::Ref<TutorialHandController> _tutorialHand;
+
+private:
+    void OnStart() override;
+
+    bool _isTutorialStarted = false;
+    bool _isTargetReady = false;
+    engine::Ref<EnemyActor> _targetEnemy;
+};
+
 }  // namespace Wobbletons
