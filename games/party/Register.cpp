@@ -34,6 +34,7 @@
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteParams.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
+#include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -190,6 +191,16 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<KayakCamera>(types, "KayakRace", "KayakCamera");
     AddNamed<KayakEnvElement>(types, "KayakRace", "KayakEnvElement");
     AddNamed<KayakGoal>(types, "KayakRace", "KayakGoal");
+
+    using namespace Moonstruck;
+    AddNamed<MoonstruckParams>(types, "Moonstruck", "MoonstruckParams");
+    AddNamed<MoonstruckAIParams>(types, "Moonstruck", "MoonstruckAIParams");
+    AddNamed<MoonstruckPlayer>(types, "Moonstruck", "MoonstruckPlayer");
+    AddNamed<MoonstruckGiantGem>(types, "Moonstruck", "MoonstruckGiantGem");
+    AddNamed<MoonstruckGem>(types, "Moonstruck", "MoonstruckGem");
+    AddNamed<MoonstruckMoonStonePiece>(types, "Moonstruck", "MoonstruckMoonStonePiece");
+    AddNamed<MoonstruckPieceOfMoonStone>(types, "Moonstruck", "MoonstruckPieceOfMoonStone");
+    AddNamed<MoonstruckTeleportBeam>(types, "Moonstruck", "MoonstruckTeleportBeam");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

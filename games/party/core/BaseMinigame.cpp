@@ -213,6 +213,10 @@ void BaseMinigame::EnableTimer(bool value) {
     if (m_hudGame) m_hudGame->ShowControl("mcGuiHudTimer", value);
 }
 
+void BaseMinigame::SetTimerFraction(float elapsed) {
+    if (m_hudGame) m_hudGame->SetTimer(elapsed);
+}
+
 void BaseMinigame::EnableScores(bool value) {
     if (!m_hudGame || m_hudGame->EnableScores(value)) return;
     for (int i = 1; i <= kPlayers; ++i) {

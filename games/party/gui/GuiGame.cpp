@@ -17,6 +17,7 @@
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
+#include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "platform/core/PerLaunch.h"
@@ -56,7 +57,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_BUMPERCUPS, Make<BumperCups::BumperCupsMinigame>, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
     {Global::MINIGAME_BAKERYDASH, Make<Bakery::BakeryDashMinigame>, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
     {Global::MINIGAME_LIGHTINGGEMSHOP, nullptr, SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
-    {Global::MINIGAME_MOONSTRUCK, nullptr, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
+    {Global::MINIGAME_MOONSTRUCK, Make<Moonstruck::MoonstruckMinigame>, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
     {Global::MINIGAME_ROLLINGBALLS, nullptr, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},
 }};
 

@@ -64,7 +64,9 @@ Json Config() {
               Json{{"id", 4}, {"order", 16}, {"name", "Fishing"}, {"analyticsId", "Fishing"}, {"version", ""}},
               Json{{"id", 14}, {"order", 17}, {"name", "BakeryDash"}, {"analyticsId", "BakeryDash"}, {"version", ""}},
               Json{{"id", 6}, {"order", 18}, {"name", "Dive"}, {"analyticsId", "Dive"}, {"version", ""}},
-              Json{{"id", 8}, {"order", 19}, {"name", "KayakRace"}, {"analyticsId", "Kayak"}, {"version", ""}}})},
+              Json{{"id", 8}, {"order", 19}, {"name", "KayakRace"}, {"analyticsId", "Kayak"}, {"version", ""}},
+              Json{
+                  {"id", 16}, {"order", 20}, {"name", "Moonstruck"}, {"analyticsId", "Moonstruck"}, {"version", ""}}})},
         {"characters", characters},
         {"boards", Json::Array({Json{{"sceneId", "Board1"},
                                      {"bundleId", "board_1"},

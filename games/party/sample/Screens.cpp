@@ -99,6 +99,19 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
     clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
     clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
+    clips.Still("gui_popups_help_moonstruck", Emoji("🌙", 200));
+    // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
+    std::vector<Art> timer;
+    constexpr int kTimerSteps = 20;
+    for (int step = 0; step <= kTimerSteps; ++step) {
+        const float left = 1 - static_cast<float>(step) / kTimerSteps;
+        Picture bar(220, 56);
+        bar.Box({20, 0}, {170, 30}, Color{1, 1, 1, 0.7f}, 15);
+        if (left > 0) bar.Box({-65 + 85 * left, 0}, {170 * left, 22}, left > 0.25f ? kGreen : kRed, 11);
+        bar.Emoji("⏱️", {-85, 0}, 50);
+        timer.push_back(bar);
+    }
+    clips.Flipbook("timer", timer);
     // The dive's way to the goal, filling as the time runs.
     std::vector<Art> way;
     for (int step = 0; step <= 10; ++step) {
@@ -515,7 +528,7 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPlayer3", IconFace("🤿", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("🤿", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {-140, 220})
+        .Clip("mcGuiHudTimer", "timer", {-140, 220})
         .Clip("mcGuiMinimap1", "goal_way", {40, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
@@ -558,7 +571,7 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f});
     }
     jump.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Image("mcGuiGlowAlert01", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, 340})
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
         .Clip("mcGuiCountdown", "countdown", {0, 60})
@@ -579,7 +592,7 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPlayer3", IconFace("🎈", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("🎈", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
@@ -619,7 +632,7 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPlayer3", IconFace("🎣", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("🎣", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
     // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
@@ -633,12 +646,14 @@ void AddHuds(ScreenSet& screens) {
                 .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
+        // Where the warning over each human's button plays.
+        plain.Content("FxContainerP1", {-420, -280}).Content("FxContainerP2", {420, -280});
         plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
             .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
             .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
             .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
             .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-            .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+            .Clip("mcGuiHudTimer", "timer", {0, 220})
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
@@ -914,6 +929,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
+        {"STR_REP_METAMAP_LEVEL_16", "Moonstruck"},
+        {"STR_REP_TUTORIALS_INFO_16", "Fetch your moon stone! Hold to hide under your shield when the big gem glows."},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_2", "Blue and red squares"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_3", "Items"},

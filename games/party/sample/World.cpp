@@ -924,6 +924,110 @@ void AddKayakRace(content::Game& game) {
     scene.Add(std::move(goal));
 }
 
+/// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
+/// between the two middle lanes. The camera looks back along the lanes, so the players walk out backwards facing it.
+void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
+    constexpr float kStart = 2.5f, kBeam = 3.6f, kStone = -5;
+    sample.Group("media_gameplay")
+        .AddJson("config_moonstruck", {{"settings",
+                                        {{"GAME_TOTAL_TIME", 40},
+                                         {"PLAYER_SPEED", 18},
+                                         {"PLAYER_STUN_TIME", 150},
+                                         {"PLAYER_SCORE_TO_ADD_1", 10},
+                                         {"PLAYER_SCORE_TO_ADD_2", 6},
+                                         {"PLAYER_SCORE_TO_ADD_3", 3},
+                                         {"PLAYER_SCORE_TO_ADD_4", 1},
+                                         {"GEM_FIRING_PROBABILITY", 60},
+                                         {"GEM_DELAY_STUN", 50},
+                                         {"GEM_DELAY_TO_RESET", 50},
+                                         {"GEM_DELAY_TO_CHARGE_MIN", 50},
+                                         {"GEM_DELAY_TO_CHARGE_MAX", 150},
+                                         {"AI_CHANCE_TO_PUSH", 60},
+                                         {"AI_MIN_SHIELD_TIME", 80},
+                                         {"AI_MAX_SHIELD_TIME", 160},
+                                         {"AI_PLAYER_SPEED", 16}}}});
+    Bundle& bundle = game.AddBundle("gameplay_mg_moonstruck_scene");
+    Scene& scene = bundle.AddScene("Moonstruck");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kPurple, kCream, 0.55f), {24, 24}));
+    scene.Add("Params").With("QEL.Moonstruck.MoonstruckParams", {{"scoreToAdd", Json::Array({0, 0, 0, 0})}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Moonstruck.MoonstruckAIParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        // Player 1's lane is on the screen's left, which the camera's view puts at +x.
+        const float x = 4.8f - 3.2f * static_cast<float>(p - 1);
+        const Color color = kSlotColors[p - 1];
+        const std::string n = std::to_string(p);
+        scene.Add(Box("Lane" + n, Lerp(color, kCream, 0.7f), {1.4f, 0.02f, kBeam - kStone + 1.5f})
+                      .At(x, 0.01f, (kBeam + kStone) / 2));
+
+        Node player("PlayerAvatarP" + n);
+        player.At(x, 0, kStart);
+        SolidSphere(player, 0.4f, {{"center", Json::Array({0, 0.5f, 0})}});
+        Node shield = Sphere("Shield", Color{0.55f, 0.8f, 1, 0.45f}, 1.9f);
+        shield.At(0, 0.75f, 0);
+        Node hemisphere("ShieldHemisphere");
+        hemisphere.Add(ParticleBurst(bundle, "FxShieldHit", kWhite, 1.2f));
+        shield.Add(std::move(hemisphere));
+        player.Add(std::move(shield));
+        player.Add(
+            Shape("Arrow", engine::Primitive::Cone, color, {0.4f, 0.4f, 0.4f}).At(0, 2.1f, 0).Rotated(-90, 0, 0));
+        player.Add(ParticleStream(bundle, "FxStun", kYellow, 0.4f).At(0, 1.7f, 0));
+        player.Add(ParticleBurst(bundle, "FxPulseHit", kRed, 1.5f).At(0, 0.8f, 0));
+        player.Add(ParticleBurst(bundle, "FxHiddenInBox", kSky, 1).At(0, 0.8f, 0));
+        scene.Add(std::move(player));
+
+        // The three kinds of stone: a gem that shows its effect, a piece whose parts the scene names, and one that
+        // goes.
+        Node stone("MoonStoneP" + n);
+        stone.At(x, 0.6f, kStone);
+        TriggerBox(stone, {1.2f, 1.2f, 0.8f});
+        Node model =
+            Shape("SM_Moonstruck_Gem", engine::Primitive::Sphere, Lerp(kYellow, kWhite, 0.5f), {0.6f, 0.6f, 0.6f});
+        if (p <= 2) {
+            stone.With("QEL.Moonstruck.MoonstruckGem");
+            stone.Add(std::move(model));
+            stone.Add(ParticleBurst(bundle, "FxPickUpGem", kYellow, 1.5f));
+        } else if (p == 3) {
+            stone.With("QEL.Moonstruck.MoonstruckMoonStonePiece",
+                       {{"fx", "MoonStoneP3/FxPickUpGem"}, {"gem", "MoonStoneP3/SM_Moonstruck_Gem"}});
+            stone.Add(std::move(model));
+            stone.Add(ParticleBurst(bundle, "FxPickUpGem", kYellow, 1.5f));
+        } else {
+            stone.With("QEL.Moonstruck.MoonstruckPieceOfMoonStone");
+            stone.Add(std::move(model));
+        }
+        scene.Add(std::move(stone));
+
+        Node beam("TeleportBeamP" + n);
+        beam.At(x, 0, kBeam).With("QEL.Moonstruck.MoonstruckTeleportBeam");
+        TriggerBox(beam, {1.2f, 2, 0.6f}, {{"center", Json::Array({0, 1, 0})}});
+        beam.Add(Shape("pad", engine::Primitive::Cylinder, Lerp(color, kWhite, 0.4f), {1.3f, 0.05f, 1.3f}));
+        beam.Add(ParticleStream(bundle, "FxTeleportBeam", Lerp(color, kWhite, 0.5f), 2.5f));
+        scene.Add(std::move(beam));
+    }
+    Node gem("GiantGem");
+    gem.At(0, 0, -1.5f).With("QEL.Moonstruck.MoonstruckGiantGem");
+    Node model("SM_GiantGem");
+    model.At(0, 1.1f, 0);
+    model.Add(Box("crystal", kPurple, {0.8f, 0.8f, 0.8f}).Rotated(45, 0, 45));
+    model.Add(Sphere("glow", Lerp(kPink, kWhite, 0.4f), 0.5f));
+    Graph("GiantGem").State("Base Layer.GiantGem_Moonstruck_Anim", Clip::Pulse(0.5f, 1.4f)).AttachTo(bundle, model);
+    gem.Add(std::move(model));
+    const Color stages[] = {kYellow, kOrange, kRed};
+    for (int stage = 0; stage < 3; ++stage) {
+        Node ring = Torus(bundle, "FxPulseHazard" + std::to_string(stage), stages[stage],
+                          0.75f + 0.25f * static_cast<float>(stage), 0.06f);
+        ring.At(0, 0.3f + 0.5f * static_cast<float>(stage), 0).Rotated(90, 0, 0);
+        gem.Add(std::move(ring));
+    }
+    gem.Add(ParticleBurst(bundle, "FxPulseHazard", kRed, 9).At(0, 0.6f, 0));
+    gem.Add(ParticleBurst(bundle, "FxFakePulse", kWhite, 2).At(0, 1, 0));
+    scene.Add(std::move(gem));
+    scene.Add(Camera3D({0, 9, 10.5f}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -950,6 +1054,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBakeryDash(sample, game);
     AddDive(game);
     AddKayakRace(game);
+    AddMoonstruck(sample, game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -18,6 +18,7 @@
 #include "games/party/minigames/gemshop/Lightning.h"
 #include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
+#include "games/party/minigames/moonstruck/MoonstruckRules.h"
 #include "games/party/minigames/obstacle/ObstacleBot.h"
 #include "games/party/minigames/shell/ShellRules.h"
 
@@ -398,6 +399,86 @@ TEST(PartyMoonstruck, GivesPlacesByArrivalAndTheRestByPositionWhenTheLastHumanAr
         EXPECT_EQ(places.places(), c.places) << c.humans << " humans, " << c.arrivals.size() << " arrivals";
         EXPECT_EQ(places.AllPlaced(), c.allPlaced);
     }
+}
+
+TEST(PartyMoonstruck, TellsAPlaceTakenFromTheClosingOfThePlacesAndFromAnArrivalThatCountsNothing) {
+    const std::array<float, 4> depth{1, 5, 3, 2};
+    MoonstruckPlaces places({10, 6, 3, 1}, 2);
+    EXPECT_EQ(places.Arrive(3, depth), MoonstruckPlaces::Arrival::Placed);
+    EXPECT_EQ(places.Arrive(3, depth), MoonstruckPlaces::Arrival::Ignored);
+    EXPECT_EQ(places.Arrive(0, depth), MoonstruckPlaces::Arrival::Placed);
+    EXPECT_EQ(places.Arrive(1, depth), MoonstruckPlaces::Arrival::Closed);
+    EXPECT_EQ(places.Arrive(2, depth), MoonstruckPlaces::Arrival::Ignored);
+}
+
+TEST(PartyMoonstruck, SpreadsOneFakePulseOverEachStretchOfThePattern) {
+    const struct {
+        int planned;
+        float probability;
+        std::vector<std::pair<int, int>> stretches;  // where each fake was drawn, both ends included
+    } cases[] = {
+        {7, 0.6f, {{0, 2}, {3, 5}, {6, 7}}},
+        {7, 0.8f, {{0, 4}, {5, 7}}},
+        {7, 0.9f, {{0, 7}}},
+        {7, 1.0f, {}},
+        {0, 0.5f, {}},
+        // Five fakes asked of eight entries: the four stretches that fit get one each.
+        {7, 0.4f, {{0, 1}, {2, 3}, {4, 5}, {6, 7}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<int, int>> drawn;
+        const std::vector<bool> pattern = StunPattern(c.planned, c.probability, [&](int lo, int hi) {
+            drawn.emplace_back(lo, hi);
+            return hi;
+        });
+        EXPECT_EQ(pattern.size(), static_cast<std::size_t>(c.planned + 1));
+        EXPECT_EQ(drawn, c.stretches) << c.probability;
+        for (std::size_t entry = 0; entry < pattern.size(); ++entry) {
+            const bool fake = std::ranges::count(drawn, static_cast<int>(entry), &std::pair<int, int>::second) > 0;
+            EXPECT_EQ(pattern[entry], !fake) << c.probability << " entry " << entry;
+        }
+    }
+}
+
+TEST(PartyMoonstruck, ChargesInThreeStagesAndFiresInTheFrameAfterTheChargeRunsOut) {
+    GemCharge charge;
+    using Event = GemCharge::Event;
+    std::vector<std::pair<int, Event>> events;
+    for (int frame = 1; frame <= 16; ++frame) {
+        if (const Event event = charge.Step(0.25f); event != Event::None) events.emplace_back(frame, event);
+    }
+    // At the start, 1.5 s and 2.5 s in; 3.3 s run out in the 14th frame, and it fires in the next.
+    EXPECT_THAT(events, ElementsAre(std::pair{1, Event::Stage1}, std::pair{6, Event::Stage2},
+                                    std::pair{10, Event::Stage3}, std::pair{15, Event::Fire}));
+    EXPECT_FALSE(charge.Charging());
+    EXPECT_EQ(charge.Step(10), Event::None);
+    charge.Rearm();
+    EXPECT_FALSE(charge.StageShown(0));
+    EXPECT_EQ(charge.Step(0.25f), Event::Stage1);
+}
+
+TEST(PartyMoonstruck, ReadsItsTuningInItsUnitsAndAMissingKeyAsNothing) {
+    const engine::Json settings{
+        {"GAME_TOTAL_TIME", 40.7f},     {"PLAYER_SPEED", 18},         {"PLAYER_STUN_TIME", 150},
+        {"PLAYER_SCORE_TO_ADD_1", 10},  {"PLAYER_SCORE_TO_ADD_2", 6}, {"PLAYER_SCORE_TO_ADD_3", 3},
+        {"GEM_FIRING_PROBABILITY", 60}, {"GEM_DELAY_STUN", 50},       {"GEM_DELAY_TO_CHARGE_MAX", 150},
+        {"AI_CHANCE_TO_PUSH", 60},      {"AI_MIN_SHIELD_TIME", 80},   {"AI_PLAYER_SPEED", 16}};
+    std::vector<int> scoreToAdd{9, 9, 9, 9, 9};
+    const MoonstruckTuning tuning = ReadTuning(settings, scoreToAdd);
+    EXPECT_EQ(tuning.totalTime, 40);
+    EXPECT_FLOAT_EQ(tuning.playersSpeed, 1.8f);
+    EXPECT_FLOAT_EQ(tuning.playersStunningTime, 1.5f);
+    EXPECT_FLOAT_EQ(tuning.probabilityIfFiringStun, 0.6f);
+    EXPECT_FLOAT_EQ(tuning.delayToStun, 0.5f);
+    EXPECT_EQ(tuning.delayToReset, 0);
+    EXPECT_FLOAT_EQ(tuning.delayToCanChargeStunMax, 1.5f);
+    // Four places are read; the scene's fifth entry stays.
+    EXPECT_THAT(scoreToAdd, ElementsAre(10, 6, 3, 0, 9));
+    const MoonstruckBotTuning bot = ReadBotTuning(settings);
+    EXPECT_EQ(bot.chanceToPush, 60);
+    EXPECT_FLOAT_EQ(bot.minShieldTime, 0.8f);
+    EXPECT_EQ(bot.maxShieldTime, 0);
+    EXPECT_FLOAT_EQ(bot.playersSpeed, 1.6f);
 }
 
 }  // namespace

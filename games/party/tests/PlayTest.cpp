@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/Register.h"
 #include "games/party/board/PartyBoardGame.h"
@@ -26,6 +27,7 @@
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
+#include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
@@ -950,6 +952,104 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     const BaseMinigame* ended = BaseMinigame::instance();
     ASSERT_TRUE(ended);
     EXPECT_FALSE(ended->winners.empty());
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
+    using Moonstruck::MoonstruckPlayer;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 11);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_MOONSTRUCK);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* moon = dynamic_cast<Moonstruck::MoonstruckMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(moon);
+    ASSERT_TRUE(RunUntil(rig, [&] { return moon->Started(); }));
+    // The players have grown to their full size by the end of the countdown.
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_NEAR(moon->GetPlayer(slot)->transform().localScale().x, 1, 0.01f) << "slot " << slot;
+    const engine::Ref<MoonstruckPlayer> mine = moon->GetPlayer(0);
+    const auto z = [&] { return mine->transform().position().z; };
+    const auto timer = [] { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->currentFrame(); };
+
+    // Out towards the stone; under the shield the player stands, and for half a second after it.
+    float at = z();
+    rig.RunFor(0.5f);
+    EXPECT_LT(z(), at);
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(mine->IsHolding() && mine->ShieldUp());
+    rig.Screenshot("party-moonstruck-shield");
+    at = z();
+    rig.RunFor(0.5f);
+    EXPECT_EQ(z(), at);
+    rig.Release();
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(mine->ShieldUp());
+    EXPECT_EQ(z(), at);
+    rig.RunFor(0.4f);
+    EXPECT_LT(z(), at);
+
+    // A pause holds the players and the timer.
+    const auto where = [&] {
+        std::vector<engine::Vec3> spots;
+        for (int slot = 0; slot < 4; ++slot) spots.push_back(moon->GetPlayer(slot)->transform().position());
+        return spots;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    const int heldFrame = timer();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    EXPECT_EQ(timer(), heldFrame);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
+
+    // The child hides under the shield while a pulse is announced, so no pulse stuns it; the bots are caught now and
+    // then. The child's arrival gives the places by position, and ends the game at once.
+    bool botStunned = false, humanStunned = false, shot = false;
+    for (int step = 0; step < 3600 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == moon && moon->Started()) {
+            if (moon->PrepareToBeStun && !mine->IsHolding() && !mine->IsStunned()) {
+                rig.Press("mcGuiBtnPlayer1");
+            } else if (mine->ShieldUp() && !moon->PrepareToBeStun) {
+                rig.Release();
+            }
+            humanStunned = humanStunned || mine->IsStunned();
+            for (int slot = 1; slot < 4; ++slot) botStunned = botStunned || moon->GetPlayer(slot)->IsStunned();
+            if (!shot && mine->GemToken()) {
+                rig.Screenshot("party-moonstruck");
+                EXPECT_GT(timer(), 0);
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    EXPECT_FALSE(humanStunned);
+    EXPECT_TRUE(botStunned);
+    EXPECT_TRUE(shot);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-moonstruck-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Moonstruck", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    // Every place was given, each once, before the time ran out.
+    std::vector<int> scores = *ended->stats;
+    EXPECT_GT(moon->m_gameTime, 0);
+    std::ranges::sort(scores);
+    EXPECT_THAT(scores, testing::ElementsAre(1, 3, 6, 10));
+    const int best = *std::ranges::max_element(*ended->stats);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), ended->stats->at(static_cast<std::size_t>(slot)) == best);
+        EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
+    }
     EXPECT_TRUE(ended->losers.empty());
 }
 
