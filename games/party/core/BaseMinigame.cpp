@@ -213,8 +213,8 @@ void BaseMinigame::EnableTimer(bool value) {
     if (m_hudGame) m_hudGame->ShowControl("mcGuiHudTimer", value);
 }
 
-void BaseMinigame::SetTimerFraction(float elapsed) {
-    if (m_hudGame) m_hudGame->SetTimer(elapsed);
+void BaseMinigame::ShowTimeLeft(float remaining, float total) {
+    if (m_hudGame) m_hudGame->SetTimer(total > 0 ? 1 - remaining / total : 1);
 }
 
 void BaseMinigame::EnableScores(bool value) {

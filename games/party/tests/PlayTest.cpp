@@ -329,6 +329,10 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
     EXPECT_GT(balloons->stats->at(0), 0);
 }
 
+/// The frame at which the HUD's timer stands, from 0 (all the time left) to its last (none).
+int TimerFrame() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->currentFrame(); }
+int TimerEnd() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->totalFrames() - 1; }
+
 /// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
 template <class Done>
 bool RunUntil(rig::Rig& rig, Done done) {
@@ -548,11 +552,17 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     rig.RunUntilHidden("mcGuiBtnResume", kPatience);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the cups should move on after the pause";
 
+    // The HUD's timer runs down with the time, and stands empty once it is up.
+    int timer = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 9 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
         rig.RunFor(0.1f);
+        if (BaseMinigame::instance() != cups || !Hud::instance()) continue;
+        EXPECT_GE(TimerFrame(), timer);
+        timer = TimerFrame();
     }
+    EXPECT_EQ(timer, TimerEnd());
     rig.RunUntilShown("mcGuiBtnHome", kPatience);
     rig.Screenshot("party-bumpercups-results");
     for (const char* event : {"qel_Mode_Free", "qel_Minigame_BumperCups", "qel_Mode_1Player", "qel_Character_Brisa"})
@@ -972,7 +982,6 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
         EXPECT_NEAR(moon->GetPlayer(slot)->transform().localScale().x, 1, 0.01f) << "slot " << slot;
     const engine::Ref<MoonstruckPlayer> mine = moon->GetPlayer(0);
     const auto z = [&] { return mine->transform().position().z; };
-    const auto timer = [] { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->currentFrame(); };
 
     // Out towards the stone; under the shield the player stands, and for half a second after it.
     float at = z();
@@ -1001,10 +1010,10 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     rig.Tap("mcGuiBtnPause");
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     const std::vector<engine::Vec3> held = where();
-    const int heldFrame = timer();
+    const int heldFrame = TimerFrame();
     rig.RunFor(1);
     EXPECT_EQ(where(), held);
-    EXPECT_EQ(timer(), heldFrame);
+    EXPECT_EQ(TimerFrame(), heldFrame);
     rig.Tap("mcGuiBtnResume");
     rig.RunUntilHidden("mcGuiBtnResume", kPatience);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
@@ -1023,7 +1032,7 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
             for (int slot = 1; slot < 4; ++slot) botStunned = botStunned || moon->GetPlayer(slot)->IsStunned();
             if (!shot && mine->GemToken()) {
                 rig.Screenshot("party-moonstruck");
-                EXPECT_GT(timer(), 0);
+                EXPECT_GT(TimerFrame(), 0);
                 shot = true;
             }
         }

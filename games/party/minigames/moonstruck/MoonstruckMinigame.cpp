@@ -226,12 +226,7 @@ void MoonstruckMinigame::Update(float dt) {
         ResolveWinners();
         if (m_giantGem) m_giantGem->Finish();
     }
-    ShowTimer();
-}
-
-void MoonstruckMinigame::ShowTimer() {
-    const float total = Params().tuning.totalTime;
-    SetTimerFraction(total > 0 ? 1 - m_gameTime / total : 1);
+    ShowTimeLeft(m_gameTime, Params().tuning.totalTime);
 }
 
 void MoonstruckMinigame::CreateTapStars() {

@@ -63,7 +63,6 @@ private:
     void InitializePlayers();
     /// Before play, and again after it: the players grow from nothing to their full size.
     void Appear(float seconds);
-    void ShowTimer();
     void ResolveWinners();
     void FlagAll(std::string_view flag, bool value);
 
