@@ -33,6 +33,7 @@
 #include "games/party/minigames/gates/CloseGatesParams.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteParams.h"
+#include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
@@ -191,6 +192,15 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<KayakCamera>(types, "KayakRace", "KayakCamera");
     AddNamed<KayakEnvElement>(types, "KayakRace", "KayakEnvElement");
     AddNamed<KayakGoal>(types, "KayakRace", "KayakGoal");
+
+    using namespace GemsHop;
+    AddNamed<LightingGemsHopParams>(types, "LightingGemsHop", "LightingGemsHopParams");
+    AddNamed<LightingGemsHopAIParams>(types, "LightingGemsHop", "LightingGemsHopAIParams");
+    AddNamed<LightingGemsHopPlatformGridGenerator>(types, "LightingGemsHop", "LightingGemsHopPlatformGridGenerator");
+    AddNamed<LightingGemsHopPlatformGrid>(types, "LightingGemsHop", "LightingGemsHopPlatformGrid");
+    AddNamed<LightingGemsHopGem>(types, "LightingGemsHop", "LightingGemsHopGem");
+    AddNamed<LightingGemsHopLightning>(types, "LightingGemsHop", "LightingGemsHopLightning");
+    AddNamed<LightingGemsHopPlayer>(types, "LightingGemsHop", "LightingGemsHopPlayer");
 
     using namespace Moonstruck;
     AddNamed<MoonstruckParams>(types, "Moonstruck", "MoonstruckParams");

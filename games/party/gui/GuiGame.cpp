@@ -16,6 +16,7 @@
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
@@ -56,7 +57,8 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_OBSTACLECOURSE, nullptr, SoundDemo::HANDLE_MUS_GAME_OBSTACLE},
     {Global::MINIGAME_BUMPERCUPS, Make<BumperCups::BumperCupsMinigame>, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
     {Global::MINIGAME_BAKERYDASH, Make<Bakery::BakeryDashMinigame>, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
-    {Global::MINIGAME_LIGHTINGGEMSHOP, nullptr, SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
+    {Global::MINIGAME_LIGHTINGGEMSHOP, Make<GemsHop::LightingGemsHopMinigame>,
+     SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
     {Global::MINIGAME_MOONSTRUCK, Make<Moonstruck::MoonstruckMinigame>, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
     {Global::MINIGAME_ROLLINGBALLS, nullptr, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},
 }};

@@ -100,6 +100,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
     clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
     clips.Still("gui_popups_help_moonstruck", Emoji("🌙", 200));
+    clips.Still("gui_popups_help_lightinggemshop", Emoji("⚡", 200));
     // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
     std::vector<Art> timer;
     constexpr int kTimerSteps = 20;
@@ -930,6 +931,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
         {"STR_REP_METAMAP_LEVEL_16", "Moonstruck"},
+        {"STR_REP_METAMAP_LEVEL_15", "Lightning Gems Hop"},
+        {"STR_REP_TUTORIALS_INFO_15",
+         "Tap to hop where the arrow glows! Take the gems, and keep out of the lightning."},
         {"STR_REP_TUTORIALS_INFO_16", "Fetch your moon stone! Hold to hide under your shield when the big gem glows."},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_2", "Blue and red squares"},

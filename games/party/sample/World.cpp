@@ -924,6 +924,98 @@ void AddKayakRace(content::Game& game) {
     scene.Add(std::move(goal));
 }
 
+/// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems
+/// and the arrows' glow, which the minigame makes from its assets.
+void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
+    constexpr int kSide = 5;
+    constexpr float kGap = 1.7f, kTop = 0.3f;
+    const auto at = [&](int index) { return kGap * static_cast<float>(index) - kGap * (kSide - 1) / 2; };
+    sample.Group("media_gameplay")
+        .AddJson("config_lightinggemshop", {{"settings",
+                                             {{"GAME_TOTAL_TIME", 3000},
+                                              {"GAME_TIME_TO_CREATE_LIGHTNINGS_1", 250},
+                                              {"GAME_TIME_TO_CREATE_LIGHTNINGS_2", 180},
+                                              {"GAME_TIME_TO_CREATE_LIGHTNINGS_3", 120},
+                                              {"PLAYER_STUN_TIME", 150},
+                                              {"PLAYER_TIME_TO_CHANGE_DIRECTION", 60},
+                                              {"PLAYER_SCORE_TO_ADD", 1},
+                                              {"PLAYER_MAX_TIME_ON_A_PLATFORM", 400},
+                                              {"AI_CHANCE_TO_PUSH", 50},
+                                              {"AI_MIN_SEARCH_TIME", 30},
+                                              {"AI_MAX_SEARCH_TIME", 120}}}});
+    Bundle& assets = game.AddBundle("gameplay_mg_lightinggemshop_assets");
+    // A strike: a warning on the platform while its ring lives, then the bolt, which stuns while its hit lives and goes
+    // once its sparks are out.
+    Node lightning("Lighting");
+    lightning.With("QEL.GemsHop.LightingGemsHopLightning");
+    TriggerBox(lightning, {1.3f, 2, 1.3f}, {{"center", Json::Array({0, 1, 0})}});
+    Node warning = ParticleStream(assets, "FxPreLigtningHazard", kYellow, 0.6f);
+    warning.Add(Shape("mark", engine::Primitive::Cylinder, Lerp(kRed, kWhite, 0.3f), {1.3f, 0.04f, 1.3f})
+                    .At(0, kTop + 0.02f, 0));
+    warning.Add(ParticleBurst(assets, "ring", kRed, 0.8f, {{"lifetime", Json::Array({1.3f, 1.4f})}}));
+    lightning.Add(std::move(warning));
+    Node strike = ParticleBurst(assets, "FxLightningHazard", kWhite, 1.2f);
+    strike.Add(Box("bolt", kYellow, {0.25f, 4, 0.25f}).At(0, 2, 0));
+    strike.Add(ParticleBurst(assets, "Hit", kYellow, 1, {{"lifetime", Json::Array({1.9f, 2})}}));
+    strike.Add(ParticleBurst(assets, "Sparks_Out", kOrange, 1.5f, {{"lifetime", Json::Array({2.4f, 2.5f})}}));
+    lightning.Add(std::move(strike));
+    assets.AddTemplate(std::move(lightning));
+    Node diamond("Diamont");
+    diamond.With("QEL.GemsHop.LightingGemsHopGem");
+    TriggerSphere(diamond, 0.4f, {{"center", Json::Array({0, 0.5f, 0})}});
+    diamond.Add(Box("stone", kSky, {0.45f, 0.45f, 0.45f}).At(0, 0.6f, 0).Rotated(45, 0, 45));
+    assets.AddTemplate(std::move(diamond));
+    assets.AddTemplate(ParticleBurst(assets, "FxPickUpGem", kSky, 1.5f));
+    assets.AddTemplate(ParticleStream(assets, "Arrow_Glow", kYellow, 0.3f));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_lightinggemshop_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("LightingGemShop");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kInk, kSky, 0.55f), {24, 24}));
+    scene.Add("Params").With("QEL.GemsHop.LightingGemsHopParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.GemsHop.LightingGemsHopAIParams"));
+    scene.Add(std::move(ai));
+    Node board("PlatformGenerator");
+    board.With("QEL.GemsHop.LightingGemsHopPlatformGridGenerator",
+               {{"columns", kSide}, {"rows", kSide}, {"gap", kGap}, {"size", Json::Array({1.4f, kTop, 1.4f})}});
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            Node platform = Box("Platform" + std::to_string(x * kSide + z),
+                                (x + z) % 2 ? kCream : Lerp(kSky, kCream, 0.5f), {1.4f, kTop, 1.4f});
+            // Their tops stand over the ground, where the players stand.
+            platform.At(at(x), kTop / 2, at(z)).With("QEL.GemsHop.LightingGemsHopPlatformGrid");
+            board.Add(std::move(platform));
+        }
+    }
+    scene.Add(std::move(board));
+    // The arrows stand in the order down, left, up, right, each with its highlight first.
+    constexpr float kYaw[] = {0, 90, 180, 270};
+    const Vec3 reach[] = {{0, 0, -0.85f}, {-0.85f, 0, 0}, {0, 0, 0.85f}, {0.85f, 0, 0}};
+    const int corners[][2] = {{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}};
+    for (int p = 1; p <= 4; ++p) {
+        const Color color = kSlotColors[p - 1];
+        Node player("PlayerAvatarP" + std::to_string(p));
+        player.At(at(corners[p - 1][0]), kTop, at(corners[p - 1][1]));
+        TriggerSphere(player, 0.45f, {{"center", Json::Array({0, 0.5f, 0})}});
+        player.Add(Node("Skin"));
+        Node arrows("Arrows");
+        for (int d = 0; d < 4; ++d) {
+            Node arrow("Arrow" + std::to_string(d));
+            arrow.At(reach[d].x, 0.08f, reach[d].z).Rotated(0, kYaw[d], 0);
+            arrow.Add(Shape("Highlight", engine::Primitive::Cone, kYellow, {0.42f, 0.42f, 0.2f}).Rotated(-90, 0, 0));
+            arrow.Add(Shape("cone", engine::Primitive::Cone, color, {0.3f, 0.3f, 0.14f}).Rotated(-90, 0, 0));
+            arrows.Add(std::move(arrow));
+        }
+        player.Add(std::move(arrows));
+        player.Add(ParticleStream(bundle, "FxStun", kYellow, 0.4f).At(0, 1.7f, 0));
+        player.Add(ParticleBurst(bundle, "FxLightningHit", kWhite, 1.5f).At(0, 0.8f, 0));
+        scene.Add(std::move(player));
+    }
+    scene.Add(Camera3D({0, 10, -8.5f}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
 /// between the two middle lanes. The camera looks back along the lanes, so the players walk out backwards facing it.
 void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -1055,6 +1147,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddDive(game);
     AddKayakRace(game);
     AddMoonstruck(sample, game);
+    AddLightingGemsHop(sample, game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -323,6 +323,32 @@ TEST(PartyGemsHop, AnIdlePlayerCallsAStrikeAndTheLightMovesOnByTheClock) {
     EXPECT_THAT(lights, ElementsAre(1));
 }
 
+TEST(PartyGemsHop, AMovedGemTakesItsCandidateOrTheFirstFreeNeighbourOrElseTheCandidate) {
+    HopBoard board(5, 5);
+    board.SetTaken({2, 2}, true);
+    board.SetTaken({0, 0}, true);
+    board.SetWithGem({1, 1}, true);  // where the gem lies now
+    board.SetWithGem({3, 3}, true);  // another gem
+    const struct {
+        Platform candidate, landing;
+    } cases[] = {
+        {{0, 2}, {0, 2}},  // free, and not where it lies: straight there
+        {{1, 1}, {1, 0}},  // its own platform: the neighbour below
+        {{2, 2}, {2, 1}},  // a player's: below is free
+        {{3, 3}, {3, 2}},  // another gem's
+        {{0, 0}, {0, 1}},  // a player's in the corner: the four neighbours off the board are passed over
+    };
+    for (const auto& [candidate, landing] : cases)
+        EXPECT_EQ(GemLanding(board, candidate, {1, 1}), landing) << candidate.x << ", " << candidate.z;
+
+    // With the candidate and every neighbour blocked, the candidate stands.
+    HopBoard full(2, 2);
+    for (const Platform p : {Platform{0, 0}, Platform{0, 1}, Platform{1, 0}, Platform{1, 1}}) full.SetTaken(p, true);
+    EXPECT_EQ(GemLanding(full, {1, 1}, {0, 0}), (Platform{1, 1}));
+    // A candidate off a small board leaves the gem where it lies.
+    EXPECT_EQ(GemLanding(full, {2, 2}, {0, 0}), (Platform{0, 0}));
+}
+
 TEST(PartyGemsHop, ATouchedPlayerHopsBackOrStaysBeforeItsFirstHop) {
     EXPECT_EQ(BounceTarget(Platform{1, 0}, {2, 0}), (Platform{1, 0}));
     EXPECT_EQ(BounceTarget(std::nullopt, {0, 0}), (Platform{0, 0}));

@@ -26,6 +26,7 @@
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
@@ -1060,6 +1061,98 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
         EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
     }
     EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
+    using GemsHop::Platform;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 12);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_LIGHTINGGEMSHOP);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* hop = dynamic_cast<GemsHop::LightingGemsHopMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(hop);
+    ASSERT_TRUE(RunUntil(rig, [&] { return hop->Started(); }));
+    const engine::Ref<GemsHop::LightingGemsHopPlayer> mine = hop->GetPlayer(0);
+    ASSERT_EQ(mine->Position(), (Platform{0, 0}));
+    EXPECT_EQ(hop->GetPlayer(3)->Position(), (Platform{4, 4}));
+    EXPECT_EQ(hop->Gems().size(), 4u);
+
+    // A press hops to the platform of the lit arrow; in the corner only up and right are free.
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(mine->Lit());
+    const GemsHop::Direction lit = *mine->Lit();
+    ASSERT_TRUE(lit == GemsHop::UP || lit == GemsHop::RIGHT);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_TRUE(mine->InTheAir());
+    rig.RunFor(0.3f);
+    rig.Screenshot("party-gemshop-hop");
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(mine->InTheAir());
+    EXPECT_EQ(mine->Position(), lit == GemsHop::UP ? (Platform{0, 1}) : (Platform{1, 0}));
+    EXPECT_TRUE(hop->board().Taken(mine->Position()));
+    EXPECT_FALSE(hop->board().Taken({0, 0}));
+
+    // A pause holds the players, the gems' spin and the timer.
+    const auto poses = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(hop->GetPlayer(slot)->transform().position());
+        for (const auto& gem : hop->Gems()) at.push_back(gem->transform().rotation() * engine::Vec3::Forward);
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = poses();
+    const int heldTimer = TimerFrame();
+    rig.RunFor(1);
+    EXPECT_EQ(poses(), held);
+    EXPECT_EQ(TimerFrame(), heldTimer);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return poses() != held; }));
+
+    // The child hops whenever the light points towards the nearest gem.
+    bool struck = false, stunned = false, shot = false;
+    int best = 0;
+    for (int step = 0; step < 3600 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == hop && hop->Started()) {
+            if (mine->IsCurrentDir() && !mine->InTheAir() && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+            struck = struck || hop->LightningsInUse() > 0;
+            for (int slot = 0; slot < 4; ++slot) stunned = stunned || hop->GetPlayer(slot)->IsStunned();
+            best = std::max(best, mine->Score());
+            if (!shot && struck && best > 0) {
+                rig.Screenshot("party-gemshop");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    EXPECT_TRUE(struck);
+    EXPECT_TRUE(stunned);
+    EXPECT_GT(best, 0) << "the child took a gem";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-gemshop-results");
+    for (const char* event :
+         {"qel_Mode_Free", "qel_Minigame_LightingGemsHop", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int top = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == top ? 1 : 0);
+        EXPECT_TRUE(hop->GetPlayer(slot)->IsFinished());
+    }
+    EXPECT_TRUE(ended->losers.empty());
+    // Every gem lies on a platform of its own.
+    std::set<std::pair<int, int>> lying;
+    for (const auto& gem : hop->Gems()) lying.insert({gem->x, gem->z});
+    EXPECT_EQ(lying.size(), 4u);
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
