@@ -36,6 +36,7 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/pizza/PizzaParams.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -211,6 +212,10 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<MoonstruckMoonStonePiece>(types, "Moonstruck", "MoonstruckMoonStonePiece");
     AddNamed<MoonstruckPieceOfMoonStone>(types, "Moonstruck", "MoonstruckPieceOfMoonStone");
     AddNamed<MoonstruckTeleportBeam>(types, "Moonstruck", "MoonstruckTeleportBeam");
+
+    using namespace Pizza;
+    AddNamed<PizzaParams>(types, "Pizza", "PizzaParams");
+    AddNamed<PizzaAIParams>(types, "Pizza", "PizzaAIParams");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

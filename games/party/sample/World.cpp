@@ -1016,6 +1016,83 @@ void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
     scene.Add(Camera3D({0, 10, -8.5f}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The pizza: it turns in front of the four players, each with a flag at its edge where that player's throws land,
+/// and a thrower beside each character whose throw reaches the game at the moment the topping leaves the hand.
+void AddPizza(content::Game& game) {
+    constexpr float kPizzaRadius = 1.25f, kSignRadius = 1.5f;
+    Bundle& assets = game.AddBundle("gameplay_mg_pizza_assets");
+    const Color toppings[] = {kOrange, kGreen, kRed, kPurple};
+    for (int p = 1; p <= 4; ++p) assets.AddTemplate(Sphere("TokenP" + std::to_string(p), toppings[p - 1], 0.24f));
+    Bundle& bundle = game.AddBundle("gameplay_mg_pizza_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("Pizza");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kRed, kCream, 0.75f), {24, 24}));
+    scene.Add("Params").With("QEL.Pizza.PizzaParams", {{"maxAngularSpeed", 60}, {"maxAngularSpeed2", 90}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Pizza.PizzaAIParams"));
+    scene.Add(std::move(ai));
+    Node wheel("Wheel");
+    wheel.At(0, 0, 0.6f);
+    wheel.Add(Shape("dough", engine::Primitive::Cylinder, Lerp(kYellow, kOrange, 0.3f),
+                    {2 * kPizzaRadius, 0.2f, 2 * kPizzaRadius}));
+    wheel.Add(Shape("cheese", engine::Primitive::Cylinder, Lerp(kYellow, kWhite, 0.4f),
+                    {2 * kPizzaRadius - 0.2f, 0.22f, 2 * kPizzaRadius - 0.2f}));
+    // The cuts between the eight slices, so that the turn shows.
+    for (int cut = 0; cut < 8; ++cut) {
+        const float degrees = 45.f * static_cast<float>(cut);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        wheel.Add(Box("cut" + std::to_string(cut), Lerp(kOrange, kInk, 0.5f), {kPizzaRadius - 0.1f, 0.02f, 0.07f})
+                      .At(0.5f * kPizzaRadius * std::cos(radians), 0.12f, -0.5f * kPizzaRadius * std::sin(radians))
+                      .Rotated(0, -degrees, 0));
+    }
+    scene.Add(std::move(wheel));
+    // The players stand in a row behind the pizza, facing the camera; each flag stands at the pizza's edge towards
+    // its player.
+    const float xs[] = {-2.4f, -0.8f, 0.8f, 2.4f};
+    constexpr float kRowZ = 2.9f;
+    Node signs("SignPositions");
+    for (int players = 2; players <= 4; ++players) {
+        Node group(std::to_string(players) + "Players");
+        for (int p = 0; p < players; ++p) {
+            const Vec3 toward = Vec3{xs[p], 0, kRowZ - 0.6f}.Normalized();  // from the pizza's centre
+            Node sign = Box("Sign" + std::to_string(p + 1), kSlotColors[p], {0.08f, 0.6f, 0.08f});
+            sign.At(toward.x * kSignRadius, 0.3f, 0.6f + toward.z * kSignRadius);
+            sign.Add(Box("flag", kSlotColors[p], {0.3f, 0.18f, 0.02f}).At(0.15f, 0.2f, 0));
+            group.Add(std::move(sign));
+        }
+        signs.Add(std::move(group));
+    }
+    scene.Add(std::move(signs));
+    for (int p = 1; p <= 4; ++p) {
+        Node spot("PlayerAvatar" + std::to_string(p));
+        spot.At(xs[p - 1], 0, kRowZ).Rotated(0, 180, 0);
+        spot.Add(Sphere("Ingredient", toppings[p - 1], 0.2f).At(0.35f, 1, 0.2f));
+        spot.Add(ParticleBurst(bundle, "FxHit", kInk, 1).At(0, 1.2f, 0));
+        spot.Add(ParticleStream(bundle, "FxPizzaWarn", kYellow, 0.5f, {{"playOnEnable", false}}).At(0, 1.8f, 0));
+        // The hand that throws: its throw lets the topping go a moment after the tap.
+        Node thrower("Thrower");
+        thrower.At(0.35f, 1, 0.2f).With("Korvane.QEL.Game.PlayerCharacterAnimHandler");
+        thrower.Add(Node("handle"));
+        Graph("PizzaThrow")
+            .State("Hold")
+            .State("Throw", Clip()
+                                .On("handle")
+                                .Keys("localPosition.z", {{0, 0}, {0.15f, 0.6f}, {0.3f, 0}})
+                                .Cue(0.15f, "ThrowIngredient"))
+            .OnTrigger("isThrowing")
+            .Then("Hold")
+            .Bool("mg_throwError")
+            .Bool("isHoldingObject")
+            .Trigger("win")
+            .Trigger("lose")
+            .AttachTo(bundle, thrower);
+        spot.Add(std::move(thrower));
+        scene.Add(std::move(spot));
+    }
+    scene.Add(Camera3D({0, 5.5f, -4.5f}, {0, 0, 1.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
 /// between the two middle lanes. The camera looks back along the lanes, so the players walk out backwards facing it.
 void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -1148,6 +1225,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddKayakRace(game);
     AddMoonstruck(sample, game);
     AddLightingGemsHop(sample, game);
+    AddPizza(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

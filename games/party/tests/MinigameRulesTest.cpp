@@ -20,6 +20,7 @@
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
 #include "games/party/minigames/moonstruck/MoonstruckRules.h"
 #include "games/party/minigames/obstacle/ObstacleBot.h"
+#include "games/party/minigames/pizza/PizzaRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
 
 namespace QEL {
@@ -1135,3 +1136,71 @@ TEST(PartyBumperCups, ACupDashesWhenStillBrakesAndStaysInItsReboundWhileHeld) {
 
 }  // namespace
 }  // namespace QEL::BumperCups
+
+namespace QEL::Pizza {
+namespace {
+
+TEST(PartyPizza, AimsAtTheSliceUnderTheSignAsThePizzaTurns) {
+    const std::vector<PizzaSlice> slices = MakeSlices(8);
+    ASSERT_EQ(slices.size(), 8u);
+    EXPECT_EQ(slices[7].iniAngle, 315);
+    EXPECT_EQ(slices[7].endAngle, 360);
+    const struct {
+        float sign, wheel, ahead;
+        int slice;
+    } cases[] = {
+        {90, 0, 0, 2},      // the sign's own direction while the pizza rests
+        {90, 100, 0, 7},    // -10 comes round to 350
+        {-90, 0, 0, 6},     // a sign on the other side: 270
+        {0, 359, 0, 0},     // 1
+        {45, 0, 0, 1},      // a slice takes its first edge
+        {90, 0, -50, 0},    // the turn expected before the throw lands
+        {10, 20, -350, 0},  // far below 0: a full turn and more is added
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SliceAt(slices, AimedAngle(c.sign, c.wheel, c.ahead)), c.slice) << c.sign << " " << c.wheel;
+}
+
+TEST(PartyPizza, PlacesEachSlotsToppingApartOnItsSlice) {
+    const PizzaSlice slice{.iniAngle = 90, .endAngle = 135};
+    std::pair<float, float> drawn;
+    const auto draw = [&](float lo, float hi) {
+        drawn = {lo, hi};
+        return lo;
+    };
+    const struct {
+        int slot;
+        float degrees, radius;
+    } cases[] = {{0, 112.5f, 0.35f}, {1, 101.25f, 0.6f}, {2, 101.25f, 0.8f}, {3, 123.75f, 0.8f}};
+    for (const auto& c : cases) {
+        const TokenSpot spot = TokenPlacement(c.slot, slice, draw);
+        EXPECT_FLOAT_EQ(spot.degrees, c.degrees) << c.slot;
+        EXPECT_FLOAT_EQ(spot.radius, c.radius) << c.slot;
+    }
+    EXPECT_EQ(drawn, (std::pair{101.25f, 123.75f})) << "the second slot's angle is drawn between the quarters";
+}
+
+TEST(PartyPizza, ABotTurnsItsDecisionRoundByItsPlannedMissesAndItsChance) {
+    const PizzaBotTuning bot;  // failChance 0.5
+    const struct {
+        int planned, left;
+        float r;
+        bool fails;
+    } cases[] = {
+        {2, 1, 0.9f, true},                         // one slice left and misses planned: always
+        {2, 3, 0.5f, true},                         // by chance: r at the chance turns it round
+        {2, 3, 0.51f, false}, {0, 1, 0.0f, false},  // no misses planned: only a certain chance would
+        {0, 3, 0.0f, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShouldFail(bot, c.planned, c.left, c.r), c.fails) << c.planned << " " << c.left << " " << c.r;
+    EXPECT_TRUE(ShouldFail({.failChance = 1}, 0, 3, 0.99f));
+    // It taps at an empty slice unless turned round, and at a filled one only then.
+    EXPECT_TRUE(BotTaps(false, false));
+    EXPECT_FALSE(BotTaps(false, true));
+    EXPECT_TRUE(BotTaps(true, true));
+    EXPECT_FALSE(BotTaps(true, false));
+}
+
+}  // namespace
+}  // namespace QEL::Pizza

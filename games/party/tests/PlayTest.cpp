@@ -29,6 +29,7 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "testing/rig/Rig.h"
 
@@ -1153,6 +1154,73 @@ TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
     std::set<std::pair<int, int>> lying;
     for (const auto& gem : hop->Gems()) lying.insert({gem->x, gem->z});
     EXPECT_EQ(lying.size(), 4u);
+}
+
+TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 13);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_PIZZA);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* pizza = dynamic_cast<Pizza::PizzaMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(pizza);
+    ASSERT_TRUE(RunUntil(rig, [&] { return pizza->Started(); }));
+    EXPECT_EQ(pizza->TotalSlices(), 8);
+    const auto turn = [&] { return pizza->Wheel()->transform().eulerAngles().y; };
+
+    // A throw lands a moment after the tap, on the slice passing the child's flag; a tap in the cool-down is lost.
+    ASSERT_TRUE(RunUntil(rig, [&] { return !pizza->GetCurrentAimingSlice(0).m_players[0]; }));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(pizza->Score(0), 0) << "judged at the throw, not at the tap";
+    const float cooldown = pizza->TapCooldown(0);
+    EXPECT_GT(cooldown, 0);
+    rig.RunFor(0.1f);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_LT(pizza->TapCooldown(0), cooldown) << "the second tap does not start the cool-down again";
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-pizza-throw");
+    ASSERT_EQ(pizza->Score(0), 1);
+    EXPECT_EQ(rig.TextOf("mcGuiPlace1"), "1");
+    EXPECT_EQ(rig.TextOf("mcGuiTextTh1"), "/8");
+
+    // A pause holds the pizza.
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const float held = turn();
+    rig.RunFor(1);
+    EXPECT_EQ(turn(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return turn() != held; }));
+
+    // The child throws whenever a slice without its topping passes its flag.
+    bool shot = false;
+    for (int step = 0; step < 5400 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == pizza && pizza->Started() && pizza->TapCooldown(0) <= 0 &&
+            !pizza->GetCurrentAimingSlice(0).m_players[0] && rig.IsShown("mcGuiBtnPlayer1"))
+            rig.Tap("mcGuiBtnPlayer1");
+        if (!shot && pizza->Score(0) >= 4) {
+            rig.Screenshot("party-pizza");
+            shot = true;
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-pizza-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Pizza", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_EQ(best, 8) << "the game ends when someone covers every slice";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
