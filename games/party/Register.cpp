@@ -41,6 +41,7 @@
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
+#include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "games/party/utils/BezierPath.h"
 #include "platform/storage/SaveFile.h"
@@ -216,6 +217,15 @@ void Register(engine::TypeRegistry& types) {
     using namespace Pizza;
     AddNamed<PizzaParams>(types, "Pizza", "PizzaParams");
     AddNamed<PizzaAIParams>(types, "Pizza", "PizzaAIParams");
+
+    using namespace ZPW;
+    AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
+    AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");
+    AddNamed<ZPWPlayer>(types, "ZPW", "ZPWPlayer");
+    AddNamed<ZPWBezierPathObject>(types, "ZPW", "ZPWBezierPathObject");
+    AddNamed<ZPWGoal>(types, "ZPW", "ZPWGoal");
+    AddNamed<ZPWSpeedHazard>(types, "ZPW", "ZPWSpeedHazard");
+    AddNamed<ZPWTurboPad>(types, "ZPW", "ZPWTurboPad");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

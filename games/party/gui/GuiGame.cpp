@@ -22,6 +22,7 @@
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
+#include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
 
@@ -48,7 +49,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_GEMROULETTE, Make<GemRoulette::GemRouletteMinigame>, SoundDemo::HANDLE_MUS_GAME_GEM},
     {Global::MINIGAME_CLOSEGAP, Make<Gates::CloseGatesMinigame>, SoundDemo::HANDLE_MUS_GAME_CLOSE},
     {Global::MINIGAME_FISHING, Make<Fishing::FishingMinigame>, SoundDemo::HANDLE_MUS_GAME_FISHING},
-    {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},
+    {Global::MINIGAME_ZPW, Make<ZPW::ZPWMinigame>, SoundDemo::HANDLE_MUS_GAME_ZPW},
     {Global::MINIGAME_DIVE, Make<Dive::DiveMinigame>, SoundDemo::HANDLE_MUS_GAME_DIVE},
     {Global::MINIGAME_PIZZA, Make<Pizza::PizzaMinigame>, SoundDemo::HANDLE_MUS_GAME_PIZZA},
     {Global::MINIGAME_KAYAKRACE, Make<Kayak::KayakRaceMinigame>, SoundDemo::HANDLE_MUS_GAME_KAYAK},

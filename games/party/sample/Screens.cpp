@@ -102,6 +102,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_moonstruck", Emoji("🌙", 200));
     clips.Still("gui_popups_help_lightinggemshop", Emoji("⚡", 200));
     clips.Still("gui_popups_help_pizza", Emoji("🍕", 200));
+    clips.Still("gui_popups_help_zpw", Emoji("🏎️", 200));
     // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
     std::vector<Art> timer;
     constexpr int kTimerSteps = 20;
@@ -619,22 +620,24 @@ void AddHuds(ScreenSet& screens) {
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
         .Clip("mcGuiColor11", "frog_colours", {-240, -45})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
-    // The pizza's HUD: each player's slices out of all of them, and no timer.
-    ScreenSketch& pizza = screens.Add("mcGuiHudPizza", kPanel);
-    for (int player = 0; player < 4; ++player) {
-        const std::string n = std::to_string(player + 1);
-        const float x = -405.f + 270 * static_cast<float>(player);
-        pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
-            .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 5, 300}, {.size = 44, .box = {70, 60}})
-            .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 55, 300}, {.size = 36, .box = {70, 60}})
-            .Content("mcGuiContentWinnerP" + n, {x, 180});
+    // The pizza's HUD, and the racer's: each player's slices or laps out of all of them, and no timer.
+    for (const auto& [name, icon] : {std::pair{"mcGuiHudPizza", "🍕"}, std::pair{"mcGuiHudZpw", "🏎️"}}) {
+        ScreenSketch& pizza = screens.Add(name, kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string n = std::to_string(player + 1);
+            const float x = -405.f + 270 * static_cast<float>(player);
+            pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
+                .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 5, 300}, {.size = 44, .box = {70, 60}})
+                .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 55, 300}, {.size = 36, .box = {70, 60}})
+                .Content("mcGuiContentWinnerP" + n, {x, 180});
+        }
+        pizza.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
+            .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
+            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+            .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
-    pizza.Button("mcGuiBtnPlayer1", IconFace("🍕", kOrange, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer2", IconFace("🍕", kBlue, 150), {420, -280})
-        .Button("mcGuiBtnPlayer3", IconFace("🍕", kGreen, 150), {-420, -280})
-        .Button("mcGuiBtnPlayer4", IconFace("🍕", kRed, 150), {420, -280})
-        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Clip("mcGuiCountdown", "countdown", {0, 60});
     // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
     ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
     for (int player = 0; player < 4; ++player) {
@@ -950,6 +953,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_16", "Moonstruck"},
         {"STR_REP_METAMAP_LEVEL_15", "Lightning Gems Hop"},
         {"STR_REP_METAMAP_LEVEL_7", "Pizza Party"},
+        {"STR_REP_METAMAP_LEVEL_5", "Remote Racers"},
+        {"STR_REP_TUTORIALS_INFO_5", "Hold to speed up, and let go before the red zone, or your car crashes!"},
         {"STR_REP_TUTORIALS_INFO_7", "Tap to throw your topping onto every slice as it passes your flag!"},
         {"STR_REP_TUTORIALS_INFO_15",
          "Tap to hop where the arrow glows! Take the gems, and keep out of the lightning."},

@@ -1093,6 +1093,103 @@ void AddPizza(content::Game& game) {
     scene.Add(Camera3D({0, 5.5f, -4.5f}, {0, 0, 1.2f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a
+/// slow sign on the right, a turbo pad on the left and the lap line across the front, where the cars start.
+void AddZpwRace(content::Game& game) {
+    constexpr float kCurve = 0.5523f;  // Of a radius: the control points of a quarter ellipse.
+    Bundle& bundle = game.AddBundle("gameplay_mg_zpw_scene");
+    Scene& scene = bundle.AddScene("ZPW");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.55f), {30, 30}));
+    scene.Add("Params").With("QEL.ZPW.ZPWParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.ZPW.ZPWAiParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        const std::string n = std::to_string(p);
+        const float b = 1.5f + 0.7f * static_cast<float>(p), a = 1.6f * b;
+        const Vec3 points[] = {{0, 0, -b}, {a, 0, 0}, {0, 0, b}, {-a, 0, 0}};
+        // The control points leave each point along the ellipse, counter-clockwise seen from above.
+        const Vec3 out[] = {{kCurve * a, 0, 0}, {0, 0, kCurve * b}, {-kCurve * a, 0, 0}, {0, 0, -kCurve * b}};
+        Node rails("Rails" + n);
+        Json curves = Json::Array();
+        for (int k = 0; k < 4; ++k) {
+            const std::string name = "Rails" + n + "/P" + std::to_string(k);
+            rails.Add(Node("P" + std::to_string(k)).At(points[k]));
+            const int next = (k + 1) % 4;
+            const Vec3 from = points[k] + out[k], to = points[next] - out[next];
+            rails.Add(Node("Curve" + std::to_string(k))
+                          .With("Korvane.QEL.Game.Utils.CubicBezierCurve",
+                                {{"start", name},
+                                 {"end", "Rails" + n + "/P" + std::to_string(next)},
+                                 {"controlStart", Json::Array({from.x, from.y, from.z})},
+                                 {"controlEnd", Json::Array({to.x, to.y, to.z})}}));
+            curves.Add("Rails" + n + "/Curve" + std::to_string(k));
+            // The rails themselves, drawn as short planks along the curve.
+            for (int plank = 0; plank < 6; ++plank) {
+                const float t = (static_cast<float>(plank) + 0.5f) / 6, u = 1 - t;
+                const Vec3 at = points[k] * (u * u * u) + from * (3 * u * u * t) + to * (3 * u * t * t) +
+                                points[next] * (t * t * t);
+                rails.Add(Shape("plank", engine::Primitive::Cylinder, Lerp(kSlotColors[p - 1], kCream, 0.5f),
+                                {0.35f, 0.02f, 0.35f})
+                              .At(at.x, 0.01f, at.z));
+            }
+        }
+        rails.With("Korvane.QEL.Game.Utils.BezierSpline2", {{"loop", true}, {"curves", curves}})
+            .With("Korvane.QEL.Game.Utils.BezierPath", {{"pathTime", 1}});
+        scene.Add(std::move(rails));
+
+        Node car("PlayerCar" + n);
+        Node kart("Kart");
+        kart.With("QEL.ZPW.ZPWPlayer")
+            .With("QEL.ZPW.ZPWBezierPathObject", {{"bezierPath", "Rails" + n}, {"rotate", true}});
+        TriggerSphere(kart, 0.3f, {{"center", Json::Array({0, 0.25f, 0})}});
+        Node offset("Offset");
+        Node body("Car");
+        body.Add(Box("chassis", kSlotColors[p - 1], {0.4f, 0.2f, 0.7f}).At(0, 0.15f, 0));
+        body.Add(Box("cab", Lerp(kSlotColors[p - 1], kWhite, 0.5f), {0.3f, 0.15f, 0.3f}).At(0, 0.32f, -0.05f));
+        offset.Add(std::move(body));
+        const Json still{{"playOnEnable", false}};
+        offset.Add(ParticleStream(bundle, "FxZPWDrive", kWhite, 0.3f, still).At(0, 0.1f, -0.4f));
+        const Color warnings[] = {kWhite, kYellow, kOrange, kRed};
+        for (int w = 0; w < 4; ++w)
+            offset.Add(
+                ParticleStream(bundle, "FxZPWWarn" + std::to_string(w), warnings[w], 0.3f, still).At(0, 0.3f, -0.4f));
+        offset.Add(ParticleStream(bundle, "FxMaxSpeed", kSky, 0.4f, still).At(0, 0.2f, -0.5f));
+        offset.Add(ParticleBurst(bundle, "FxZPWHit", kYellow, 1, still));
+        offset.Add(ParticleBurst(bundle, "FxZPWCrash", kInk, 1, still));
+        offset.Add(ParticleBurst(bundle, "FxZPWTurbo", kSky, 1, still));
+        offset.Add(ParticleBurst(bundle, "FxZPWWin", kYellow, 2, still));
+        kart.Add(std::move(offset));
+        car.Add(std::move(kart));
+        scene.Add(std::move(car));
+        // The drivers stand before the track, each with a remote in hand.
+        scene.Add("PlayerAvatarP" + n).At(-3.3f + 2.2f * static_cast<float>(p - 1), 0, -6.2f).Rotated(0, 180, 0);
+    }
+    constexpr float kInner = 2.2f, kOuter = 4.3f;
+    Node goal("Goal");
+    goal.At(0, 0.3f, -(kInner + kOuter) / 2).With("QEL.ZPW.ZPWGoal");
+    TriggerBox(goal, {0.3f, 1, kOuter - kInner + 1});
+    goal.Add(Box("line", kWhite, {0.25f, 0.03f, kOuter - kInner + 1}).At(0, -0.28f, 0));
+    scene.Add(std::move(goal));
+    Node crash("CrashZone");
+    crash.At(0, 0.3f, (kInner + kOuter) / 2).With("QEL.ZPW.ZPWSpeedHazard", {{"speedForCrash", 0.6f}, {"crash", true}});
+    TriggerBox(crash, {2.4f, 1, kOuter - kInner + 1});
+    crash.Add(Box("mark", Lerp(kRed, kWhite, 0.3f), {2.4f, 0.02f, kOuter - kInner + 1}).At(0, -0.28f, 0));
+    scene.Add(std::move(crash));
+    Node slow("SlowZone");
+    slow.At(1.6f * (kInner + kOuter) / 2, 0.3f, 0).With("QEL.ZPW.ZPWSpeedHazard", {{"speedForCrash", 0.5f}});
+    TriggerBox(slow, {1.6f * (kOuter - kInner) + 1, 1, 2});
+    slow.Add(Box("mark", Lerp(kYellow, kWhite, 0.4f), {1.6f * (kOuter - kInner) + 1, 0.02f, 2}).At(0, -0.28f, 0));
+    scene.Add(std::move(slow));
+    Node turbo("TurboPad");
+    turbo.At(-1.6f * (kInner + kOuter) / 2, 0.3f, 0).With("QEL.ZPW.ZPWTurboPad");
+    TriggerBox(turbo, {1.6f * (kOuter - kInner) + 1, 1, 0.6f});
+    turbo.Add(Box("mark", kSky, {1.6f * (kOuter - kInner) + 1, 0.02f, 0.6f}).At(0, -0.28f, 0));
+    scene.Add(std::move(turbo));
+    scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
 /// between the two middle lanes. The camera looks back along the lanes, so the players walk out backwards facing it.
 void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -1226,6 +1323,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddMoonstruck(sample, game);
     AddLightingGemsHop(sample, game);
     AddPizza(game);
+    AddZpwRace(game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

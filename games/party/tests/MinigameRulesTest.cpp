@@ -22,6 +22,7 @@
 #include "games/party/minigames/obstacle/ObstacleBot.h"
 #include "games/party/minigames/pizza/PizzaRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
+#include "games/party/minigames/zpw/ZPWRules.h"
 
 namespace QEL {
 namespace {
@@ -1204,3 +1205,78 @@ TEST(PartyPizza, ABotTurnsItsDecisionRoundByItsPlannedMissesAndItsChance) {
 
 }  // namespace
 }  // namespace QEL::Pizza
+
+namespace QEL::ZPW {
+namespace {
+
+TEST(PartyZpw, OpensAndClosesTheThrottleAndCrashesACarHeldOverAZonesLimit) {
+    const ZPWParams params;  // 2.5 up, 1.5 down a second; a crash 0.1 s over the limit
+    CarDrive car;
+    car.SetTapping(true);
+    for (int frame = 0; frame < 24; ++frame) car.Advance(params, 1.f / 60);
+    EXPECT_FLOAT_EQ(car.throttle(), 1) << "full after 0.4 s";
+    car.Advance(params, 1);
+    EXPECT_FLOAT_EQ(car.throttle(), 1) << "never over 1";
+
+    const SpeedZone crashZone[] = {{.speedForCrash = 0.75f, .crash = true}};
+    car.CheckZones(params, crashZone);
+    EXPECT_FLOAT_EQ(car.timeForCrash(), 0.1f);
+    car.Advance(params, 0.05f);
+    car.CheckZones(params, crashZone);  // a running countdown goes on
+    EXPECT_FLOAT_EQ(car.timeForCrash(), 0.05f);
+    car.SetTapping(false);
+    car.Advance(params, 0.2f);  // let go: the countdown stands, and the throttle falls under the limit
+    EXPECT_FALSE(car.stunned());
+    car.CheckZones(params, crashZone);
+    EXPECT_EQ(car.timeForCrash(), 0) << "under the limit the crash is off";
+
+    car.SetTapping(true);
+    car.Advance(params, 1);
+    car.CheckZones(params, crashZone);
+    EXPECT_TRUE(car.Advance(params, 0.1f).crashed);
+    EXPECT_TRUE(car.stunned());
+    EXPECT_EQ(car.throttle(), 0);
+    EXPECT_FALSE(car.tapping()) << "a crash lets the button go";
+    EXPECT_TRUE(car.Advance(params, 1).stunEnded);
+
+    // A zone that does not crash never arms the countdown, and turns it off when reached.
+    CarDrive slow;
+    slow.SetTapping(true);
+    slow.Advance(params, 1);
+    const SpeedZone sign[] = {{.speedForCrash = 0.5f, .crash = false}};
+    slow.CheckZones(params, sign);
+    EXPECT_EQ(slow.timeForCrash(), 0);
+    EXPECT_FALSE(slow.Advance(params, 1).crashed);
+}
+
+TEST(PartyZpw, RampsATurboUpToItsGoalAndFadesItAfterItsTime) {
+    const ZPWParams params;
+    CarDrive car;
+    car.AddTurbo(0.5f, 0.5f);
+    car.Advance(params, 0.1f);
+    EXPECT_FLOAT_EQ(car.turbo(), 0.125f);  // 0.5 × 0.1 × 2.5
+    car.Advance(params, 0.3f);
+    EXPECT_FLOAT_EQ(car.turbo(), 0.5f) << "never over its goal";
+    EXPECT_TRUE(car.Advance(params, 0.15f).turboEnded);
+    EXPECT_FLOAT_EQ(car.turbo(), 0.125f);  // its time out, it fades at once: 0.5 less 0.5 × 0.15 × 5
+    car.Advance(params, 1);
+    EXPECT_EQ(car.turbo(), 0);
+    EXPECT_FLOAT_EQ(car.PathSpeed(0.2f), 0);
+}
+
+TEST(PartyZpw, CapsTheSpeedByTheLeadersLapsAndDrivesABotByTheLowestLimit) {
+    const ZPWParams params;
+    const std::pair<int, float> caps[] = {{0, 0.2f}, {1, 0.35f}, {2, 0.5f}, {7, 0.5f}};
+    for (const auto& [laps, cap] : caps) EXPECT_FLOAT_EQ(MaxSpeed(params, laps), cap) << laps;
+    const SpeedZone zones[] = {{.speedForCrash = 0.75f}, {.speedForCrash = 0.5f}};
+    EXPECT_FLOAT_EQ(SpeedForCrash(zones), 0.5f);
+    EXPECT_EQ(SpeedForCrash({}), std::numeric_limits<float>::max());
+    const ZPWAiParams bot;  // 80 to 100 % of the limit
+    EXPECT_EQ(ZoneDriving(bot, false, 0.3f, 0.5f), BotButton::Hold);
+    EXPECT_EQ(ZoneDriving(bot, false, 0.45f, 0.5f), BotButton::Keep);
+    EXPECT_EQ(ZoneDriving(bot, false, 0.6f, 0.5f), BotButton::Release);
+    EXPECT_EQ(ZoneDriving(bot, true, 0.9f, 0.5f), BotButton::Hold);
+}
+
+}  // namespace
+}  // namespace QEL::ZPW

@@ -31,6 +31,7 @@
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
+#include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -1220,6 +1221,87 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     EXPECT_EQ(best, 8) << "the game ends when someone covers every slice";
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 14);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ZPW);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* race = dynamic_cast<ZPW::ZPWMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(race);
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
+    const engine::Ref<ZPW::ZPWPlayer> mine = race->GetPlayer(0);
+    EXPECT_EQ(mine->GetCurrentLap(), 0) << "the cars start on the lap line";
+    // The race starts before the countdown has ended; the child holds once it has.
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->aiInstances().front()->active(); }));
+
+    // Holding opens the throttle fully in 0.4 s, and letting go closes it in about 0.67 s.
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.45f);
+    EXPECT_FLOAT_EQ(mine->GetThrottle(), 1);
+    rig.Release();
+    rig.RunFor(0.35f);
+    EXPECT_GT(mine->GetThrottle(), 0);
+    rig.RunFor(0.4f);
+    EXPECT_EQ(mine->GetThrottle(), 0);
+
+    // A pause stands every car still.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(race->GetPlayer(slot)->transform().position());
+        return at;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->GetPlayer(1)->GetThrottle() > 0.5f; }));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
+
+    // The child holds, and lets go in the zones once the car nears their limit, so it never crashes.
+    bool holding = false, crashed = false, shot = false;
+    for (int step = 0; step < 5400 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == race && race->Started()) {
+            const bool wanted = !mine->InsideHazard() || mine->GetThrottle() < 0.8f * mine->SpeedForCrash();
+            if (wanted != holding && rig.IsShown("mcGuiBtnPlayer1")) {
+                if (wanted) {
+                    rig.Press("mcGuiBtnPlayer1");
+                } else {
+                    rig.Release();
+                }
+                holding = wanted;
+            }
+            EXPECT_FALSE(mine->IsStunned());
+            for (int slot = 1; slot < 4; ++slot) crashed = crashed || race->GetPlayer(slot)->IsStunned();
+            if (!shot && mine->GetCurrentLap() >= 1) {
+                rig.Screenshot("party-zpw");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    if (holding) rig.Release();
+    EXPECT_TRUE(crashed) << "a bot that drove through the red zone crashed";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-zpw-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_ZPW", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    // One winner, the first car round its three laps.
+    ASSERT_EQ(ended->winners.size(), 1u);
+    EXPECT_EQ(ended->stats->at(static_cast<std::size_t>(ended->winners[0])), 3);
+    for (const int laps : *ended->stats) EXPECT_LE(laps, 3);
     EXPECT_TRUE(ended->losers.empty());
 }
 
