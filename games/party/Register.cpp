@@ -37,6 +37,7 @@
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/pizza/PizzaParams.h"
+#include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
@@ -226,6 +227,16 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ZPWGoal>(types, "ZPW", "ZPWGoal");
     AddNamed<ZPWSpeedHazard>(types, "ZPW", "ZPWSpeedHazard");
     AddNamed<ZPWTurboPad>(types, "ZPW", "ZPWTurboPad");
+
+    using namespace RollingBalls;
+    AddNamed<RollingBallsParams>(types, "RollingBalls", "RollingBallsParams");
+    AddNamed<RollingBallsAIParams>(types, "RollingBalls", "RollingBallsAIParams");
+    AddNamed<RollingBallsPlayer>(types, "RollingBalls", "RollingBallsPlayer");
+    AddNamed<RollingBallsStunner>(types, "RollingBalls", "RollingBallsStunner");
+    AddNamed<RollingBallsAggregatorScore>(types, "RollingBalls", "RollingBallsAggregatorScore");
+    AddNamed<RollingBallsHazardTrigger>(types, "RollingBalls", "RollingBallsHazardTrigger");
+    AddNamed<RollingBallsBall>(types, "RollingBalls", "RollingBallsBall");
+    AddNamed<RollingBallsBallShooter>(types, "RollingBalls", "RollingBallsBallShooter");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -20,6 +20,7 @@
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/pizza/PizzaMinigame.h"
+#include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
@@ -62,7 +63,7 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_LIGHTINGGEMSHOP, Make<GemsHop::LightingGemsHopMinigame>,
      SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
     {Global::MINIGAME_MOONSTRUCK, Make<Moonstruck::MoonstruckMinigame>, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
-    {Global::MINIGAME_ROLLINGBALLS, nullptr, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},
+    {Global::MINIGAME_ROLLINGBALLS, Make<RollingBalls::RollingBallsMinigame>, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},
 }};
 
 const RegistryRow* RowOf(int id) {

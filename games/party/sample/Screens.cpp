@@ -103,6 +103,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_lightinggemshop", Emoji("⚡", 200));
     clips.Still("gui_popups_help_pizza", Emoji("🍕", 200));
     clips.Still("gui_popups_help_zpw", Emoji("🏎️", 200));
+    clips.Still("gui_popups_help_rollingballs", Emoji("⚽", 200));
     // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
     std::vector<Art> timer;
     constexpr int kTimerSteps = 20;
@@ -656,9 +657,9 @@ void AddHuds(ScreenSet& screens) {
         .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
-    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
-    // close-the-gates' are the same.
-    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap"}) {
+    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's,
+    // close-the-gates' and the rolling balls' are the same.
+    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap", "mcGuiHudRollingBalls"}) {
         ScreenSketch& plain = screens.Add(name, kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
@@ -954,6 +955,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_15", "Lightning Gems Hop"},
         {"STR_REP_METAMAP_LEVEL_7", "Pizza Party"},
         {"STR_REP_METAMAP_LEVEL_5", "Remote Racers"},
+        {"STR_REP_METAMAP_LEVEL_17", "Rolling Balls"},
+        {"STR_REP_TUTORIALS_INFO_17", "Tap to jump over the balls that roll by, and don't let them hit you!"},
         {"STR_REP_TUTORIALS_INFO_5", "Hold to speed up, and let go before the red zone, or your car crashes!"},
         {"STR_REP_TUTORIALS_INFO_7", "Tap to throw your topping onto every slice as it passes your flag!"},
         {"STR_REP_TUTORIALS_INFO_15",

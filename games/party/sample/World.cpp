@@ -1190,6 +1190,110 @@ void AddZpwRace(content::Game& game) {
     scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
 }
 
+/// The rolling balls: four players in a row, seen from the side, and the balls that roll in from either edge of the
+/// screen, which the minigame makes from its assets and places on the edges.
+void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
+    const auto sequence = [](std::initializer_list<int> balls, int spawn, float rate, float timer) {
+        Json kinds = Json::Array();
+        for (const int ball : balls) kinds.Add(ball);
+        return Json{{"ball", kinds}, {"spawn", spawn}, {"rate", rate}, {"timer", timer}};
+    };
+    sample.Group("media_gameplay")
+        .AddJson("config_bramblejig",
+                 {{"settings",
+                   {{"TOTAL_TIME", 30},
+                    {"DIZZY_TIME", 0.5f},
+                    {"JUMP_TIME", 0.8f},
+                    {"JUMP_HEIGHT", 1.6f},
+                    {"SCORE_TO_ADD", 1},
+                    {"DISABLE_WARNINGS", false},
+                    {"TIME_TO_ENABLE_WARNING", 0.5f},
+                    {"TIME_TO_DISABLE_WARNING", 0.5f},
+                    {"BASEBALL_VELOCITY", 3},
+                    {"SOCCER_VELOCITY", 3.5f},
+                    {"BASKETBALL_VELOCITY", 2.5f},
+                    {"SPECIALBALL_VELOCITY", 2.5f},
+                    {"SPECIALBALL_AMPLITUDE", 0.4f},
+                    {"SPECIALBALL_FREQUENCY", 4},
+                    {"AI_CHANCE_TO_PUSH", 30},
+                    {"AI_DUMB_PENALITY", 0}}},
+                  {"init_sequences", Json::Array({sequence({0, 0}, 0, 1, 1.2f)})},
+                  {"basic_sequences", Json::Array({sequence({1, 0, 1}, 1, 0.8f, 1.2f), sequence({2, 1}, 0, 1, 1)})},
+                  {"main_sequences", Json::Array({sequence({3, 0, 4}, 1, 0.9f, 1), sequence({0, 1, 2}, 0, 0.7f, 1)})},
+                  {"final_sequences",
+                   Json::Array({sequence({4, 3}, 0, 0.8f, 0.8f), sequence({0, 2, 1, 0}, 1, 0.6f, 0.8f)})}});
+    Bundle& assets = game.AddBundle("gameplay_mg_rollingballs_assets");
+    const struct {
+        const char* name;
+        Color color;
+        float size;
+    } kinds[] = {{"BaseBall", kWhite, 0.4f},
+                 {"SoccerBall", kInk, 0.5f},
+                 {"BasketBall", kOrange, 0.6f},
+                 {"SpecialBall", kYellow, 0.45f},
+                 {"SpecialSlowBall", kPink, 0.45f}};
+    for (int kind = 0; kind < 5; ++kind) {
+        Node ball(kinds[kind].name);
+        ball.With("QEL.RollingBalls.RollingBallsBall", {{"ballType", kind}, {"ball", "Model"}});
+        TriggerSphere(ball, kinds[kind].size / 2);
+        Node model("Model");
+        model.Add(Sphere("rubber", kinds[kind].color, kinds[kind].size));
+        model.Add(Box("stripe", Lerp(kinds[kind].color, kRed, 0.6f), {kinds[kind].size * 1.02f, 0.06f, 0.06f}));
+        ball.Add(std::move(model));
+        assets.AddTemplate(std::move(ball));
+    }
+    Bundle& bundle = game.AddBundle("gameplay_mg_rollingballs_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("RollingBalls");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {30, 30}));
+    scene.Add("Params").With("QEL.RollingBalls.RollingBallsParams");
+    scene.Add("AIParams").With("QEL.RollingBalls.RollingBallsAIParams");
+    for (int p = 1; p <= 4; ++p) {
+        Node player("PlayerAvatarP" + std::to_string(p));
+        player.At(-3.3f + 2.2f * static_cast<float>(p - 1), 0, 0).Rotated(0, 180, 0);
+        Node skin("Skin");
+        TriggerBox(skin, {0.7f, 1.3f, 0.7f}, {{"center", Json::Array({0, 0.65f, 0})}});
+        player.Add(std::move(skin));
+        Node score("AddScoreTrigger");
+        TriggerBox(score, {0.5f, 0.7f, 1}, {{"center", Json::Array({0, 0.35f, 0})}});
+        player.Add(std::move(score));
+        // Balls coming from either side warn the player's bot a little before they arrive.
+        for (const auto& [name, x] : {std::pair{"HazardTriggerLeft", -0.9f}, std::pair{"HazardTriggerRight", 0.9f}}) {
+            Node hazard(name);
+            hazard.At(x, 0, 0);
+            TriggerBox(hazard, {0.2f, 0.8f, 1}, {{"center", Json::Array({0, 0.4f, 0})}});
+            player.Add(std::move(hazard));
+        }
+        const Json still{{"playOnEnable", false}};
+        // Shown while a player is hit, dizzy or in the air.
+        player.Add(ParticleBurst(bundle, "FxHitBall", kRed, 1).At(0, 0.8f, 0).Inactive());
+        player.Add(ParticleStream(bundle, "FxStun", kYellow, 0.4f).At(0, 1.7f, 0).Inactive());
+        player.Add(ParticleStream(bundle, "FxJump", kWhite, 0.3f).At(0, 0.1f, 0).Inactive());
+        player.Add(ParticleBurst(bundle, "FxSparklesInPlayer", kYellow, 1.2f, still).At(0, 1, 0));
+        player.Add(ParticleBurst(bundle, "FxPlusTwo", kPink, 1.5f, still).At(0, 1, 0));
+        scene.Add(std::move(player));
+    }
+    const std::pair<const char*, float> groups[] = {{"BaseballBallPoints", 0.2f},
+                                                    {"SoccerBallPoints", 0.25f},
+                                                    {"BasketBallPoints", 0.3f},
+                                                    {"SpecialBallPoints", 0.8f}};
+    for (const auto& [name, height] : groups) {
+        Node group(name);
+        group.Add(Node("Left").At(-7, height, 0));
+        group.Add(Node("Right").At(7, height, 0));
+        scene.Add(std::move(group));
+    }
+    for (const auto& [name, x, yaw] :
+         {std::tuple{"FxWarningBallLeft", -6.f, 90.f}, std::tuple{"FxWarningBallRight", 6.f, -90.f}}) {
+        Node warning(name);
+        warning.At(x, 1.6f, 0);
+        warning.Add(Shape("sign", engine::Primitive::Cone, kRed, {0.5f, 0.5f, 0.5f}).Rotated(-90, yaw, 0));
+        scene.Add(std::move(warning));
+    }
+    scene.Add(Camera3D({0, 3.2f, -8.5f}, {0, 0.9f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 /// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
 /// between the two middle lanes. The camera looks back along the lanes, so the players walk out backwards facing it.
 void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -1324,6 +1428,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddLightingGemsHop(sample, game);
     AddPizza(game);
     AddZpwRace(game);
+    AddRollingBalls(sample, game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

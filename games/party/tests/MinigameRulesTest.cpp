@@ -21,6 +21,7 @@
 #include "games/party/minigames/moonstruck/MoonstruckRules.h"
 #include "games/party/minigames/obstacle/ObstacleBot.h"
 #include "games/party/minigames/pizza/PizzaRules.h"
+#include "games/party/minigames/rollingballs/RollingBallsRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
 #include "games/party/minigames/zpw/ZPWRules.h"
 
@@ -1280,3 +1281,48 @@ TEST(PartyZpw, CapsTheSpeedByTheLeadersLapsAndDrivesABotByTheLowestLimit) {
 
 }  // namespace
 }  // namespace QEL::ZPW
+
+namespace QEL::RollingBalls {
+namespace {
+
+TEST(PartyRollingBalls, PlaysEachSequenceOfAPhaseOnceThenTheFinalOnesOverAndOver) {
+    const auto named = [](float timer) { return BallSequenceParams{.timeBetweenThisSequence = timer}; };
+    // The timer stands for the sequence's name: 1x first, 2x basic, 3x main, 4x final.
+    std::array<std::vector<BallSequenceParams>, 4> phases{std::vector{named(10), named(11)}, std::vector{named(20)},
+                                                          std::vector<BallSequenceParams>{},
+                                                          std::vector{named(40), named(41)}};
+    SequenceChooser chooser(phases, [](int lo, int) { return lo; });
+    std::vector<float> played{chooser.current().timeBetweenThisSequence};
+    for (int i = 0; i < 7; ++i) played.push_back(chooser.Next().timeBetweenThisSequence);
+    // All run out after 41: it plays once more, and the final ones come back.
+    EXPECT_THAT(played, ElementsAre(10, 11, 20, 40, 41, 41, 40, 41));
+}
+
+TEST(PartyRollingBalls, ReadsASequenceAndJumpsAndStaysDizzyByItsTimes) {
+    const engine::Json table{
+        {"ball", engine::Json::Array({0, 4, 7, 2.9f})}, {"spawn", 1}, {"rate", 0.5f}, {"timer", 2}};
+    const BallSequenceParams sequence = BallSequenceParams::From(table);
+    EXPECT_THAT(sequence.balls, ElementsAre(BallType::BaseBall, BallType::SpecialSlow, BallType::Basket));
+    EXPECT_EQ(sequence.spawnPoint, SpawnPosition::Right);
+    EXPECT_EQ(BallSequenceParams::GetSpawnPoint(0), SpawnPosition::Left);
+    EXPECT_EQ(BallSequenceParams::GetSpawnPoint(2), SpawnPosition::Left);
+    EXPECT_FLOAT_EQ(sequence.timeBetweenSpawn, 0.5f);
+
+    const std::pair<float, float> heights[] = {{0, 0}, {0.25f, 1.2f}, {0.5f, 1.6f}, {0.75f, 1.2f}, {1, 0}};
+    for (const auto& [t, h] : heights) EXPECT_FLOAT_EQ(JumpHeight(1.6f, t), h) << t;
+
+    const struct {
+        float elapsed;
+        bool flagOff, effectsOff, stands;
+    } dizzy[] = {
+        {0.4f, false, false, false}, {0.6f, true, false, false}, {1.1f, true, true, false}, {1.8f, true, true, true}};
+    for (const auto& c : dizzy) {
+        const Dizziness now = DizzinessAt(c.elapsed, 0.5f);
+        EXPECT_EQ(now.flagOff, c.flagOff) << c.elapsed;
+        EXPECT_EQ(now.effectsOff, c.effectsOff) << c.elapsed;
+        EXPECT_EQ(now.stands, c.stands) << c.elapsed;
+    }
+}
+
+}  // namespace
+}  // namespace QEL::RollingBalls

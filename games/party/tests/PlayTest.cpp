@@ -30,6 +30,7 @@
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/pizza/PizzaMinigame.h"
+#include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "testing/rig/Rig.h"
@@ -1303,6 +1304,84 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     EXPECT_EQ(ended->stats->at(static_cast<std::size_t>(ended->winners[0])), 3);
     for (const int laps : *ended->stats) EXPECT_LE(laps, 3);
     EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
+    using State = RollingBalls::RollingBallsPlayer::RbPlayerState;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 15);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ROLLINGBALLS);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* game = dynamic_cast<RollingBalls::RollingBallsMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(RunUntil(rig, [&] { return game->Started(); }));
+    const engine::Ref<RollingBalls::RollingBallsPlayer> mine = game->GetPlayer(0);
+    ASSERT_EQ(mine->state(), State::Stand);
+
+    // A press held down jumps once.
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.4f);
+    EXPECT_EQ(mine->state(), State::Jump);
+    EXPECT_GT(mine->jumpY(), 1);
+    rig.RunFor(0.8f);
+    EXPECT_EQ(mine->state(), State::Stand) << "still held, and no second jump";
+    rig.Release();
+
+    // A pause holds the players, the balls and the timer.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (const auto& ball : game->shooter()->balls()) at.push_back(ball->transform().position());
+        return at;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] { return !game->shooter()->balls().empty(); }));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    const int heldTimer = TimerFrame();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    EXPECT_EQ(TimerFrame(), heldTimer);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
+
+    // The child jumps as a ball comes near; the bots let some pass and are hit.
+    bool dizzy = false, shot = false;
+    for (int step = 0; step < 3600 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == game && game->Started()) {
+            const float x = mine->transform().position().x;
+            const bool near = std::ranges::any_of(game->shooter()->balls(), [&](const auto& ball) {
+                const float bx = ball->transform().position().x;
+                return std::abs(bx - x) < 0.9f && std::abs(bx - x) > 0.5f;
+            });
+            if (near && mine->state() == State::Stand && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+            for (int slot = 1; slot < 4; ++slot) dizzy = dizzy || game->GetPlayer(slot)->state() == State::Dizzy;
+            if (!shot && mine->Score() > 0 && mine->state() == State::Jump) {
+                rig.Screenshot("party-rollingballs");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    EXPECT_TRUE(dizzy) << "a bot that let a ball pass was hit";
+    EXPECT_GT(mine->Score(), 0) << "the child jumped over a ball";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-rollingballs-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_RollingBalls", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_TRUE(game->shooter()->balls().empty()) << "the balls went back to their pools at the time-out";
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
