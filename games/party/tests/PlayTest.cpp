@@ -331,6 +331,13 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
     const BaseMinigame* balloons = BaseMinigame::instance();
     ASSERT_TRUE(balloons && balloons->stats);
     EXPECT_GT(balloons->stats->at(0), 0);
+    // The HUD marks each of the human's three balloons as let go.
+    const engine::Ref<Hud> hud = Hud::instance();
+    ASSERT_TRUE(hud && hud->BalloonContainer(0));
+    for (int balloon = 1; balloon <= 3; ++balloon)
+        EXPECT_EQ(
+            hud->BalloonContainer(0)->GetControl("mcGuiBalloon" + std::to_string(balloon))->clip()->currentFrame(), 1)
+            << "balloon " << balloon;
 }
 
 /// The frame at which the HUD's timer stands, from 0 (all the time left) to its last (none).
