@@ -183,8 +183,6 @@ void PizzaMinigame::InitPlayers() {
     }
 }
 
-void PizzaMinigame::OnStart() { BaseMinigame::OnStart(); }
-
 std::size_t PizzaMinigame::AimedSlice(int playerId) const {
     const float wheel = m_wheel ? m_wheel->transform().eulerAngles().y : 0;
     const float ahead = m_speedFactor * m_currentSpeed * m_paramObj->tapTimeOffset;

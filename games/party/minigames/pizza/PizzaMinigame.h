@@ -25,7 +25,6 @@ public:
 
     void Init() override;
     void Update(float dt) override;
-    void OnStart() override;
     void OnStop() override;
     /// At the throw event of a character's animation: true when the throw placed the ingredient.
     std::optional<bool> ResolvePlayerThrow(int playerId) override;
