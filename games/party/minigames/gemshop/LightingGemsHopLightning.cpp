@@ -2,22 +2,12 @@
 
 #include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 
 namespace QEL::GemsHop {
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& effect, bool shown) {
-    if (!effect) return;
-    effect->SetActive(shown);
-    if (!shown) return;
-    if (const auto particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
-}
-
-}  // namespace
-
 void LightingGemsHopLightning::Describe(engine::Type<LightingGemsHopLightning>&) {}
 
 bool LightingGemsHopLightning::Alive(const engine::Ref<engine::SceneObject>& effect) {
@@ -31,7 +21,7 @@ void LightingGemsHopLightning::SetTrigger(bool on) {
 
 void LightingGemsHopLightning::Activate() {
     object().SetActive(true);
-    Show(m_fxPreLightingHazard, true);
+    ShowEffect(m_fxPreLightingHazard, true);
     if (m_fxLightingHazard) m_fxLightingHazard->SetActive(true);
     SetTrigger(false);
     Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_ANTICIPACION);
@@ -44,7 +34,7 @@ void LightingGemsHopLightning::Initialize(LightingGemsHopMinigame& minigame) {
     m_fxLightingHazard = object().FindChild("FxLightningHazard");
     m_fxLightingHazardHit = m_fxLightingHazard ? m_fxLightingHazard->FindChild("Hit") : nullptr;
     m_fxLightingHazardSparksOut = m_fxLightingHazard ? m_fxLightingHazard->FindChild("Sparks_Out") : nullptr;
-    Show(m_fxLightingHazard, false);
+    ShowEffect(m_fxLightingHazard, false);
     m_collider = object().GetComponent<engine::Collider>();
     SetTrigger(false);
     m_enableIn = 0;
@@ -56,8 +46,8 @@ void LightingGemsHopLightning::StepStrike(float seconds) {
     if (Alive(m_fxPreLightingHazardRing)) return;
     if (!Striking()) {
         Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_TRUENO);
-        Show(m_fxLightingHazard, true);
-        Show(m_fxPreLightingHazard, false);
+        ShowEffect(m_fxLightingHazard, true);
+        ShowEffect(m_fxPreLightingHazard, false);
         m_enableIn = TIME_TO_ENABLE_COLLIDER;
         return;
     }
@@ -69,8 +59,8 @@ void LightingGemsHopLightning::StepStrike(float seconds) {
 }
 
 void LightingGemsHopLightning::Finished() {
-    Show(m_fxPreLightingHazard, false);
-    Show(m_fxLightingHazard, false);
+    ShowEffect(m_fxPreLightingHazard, false);
+    ShowEffect(m_fxLightingHazard, false);
     SetTrigger(false);
     m_enableIn = 0;
 }

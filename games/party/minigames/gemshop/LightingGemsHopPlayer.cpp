@@ -6,6 +6,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/gemshop/LightingGemsHopGem.h"
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "platform/animation/Animator.h"
@@ -27,13 +28,6 @@ engine::Ref<engine::SceneObject> FindBelow(const engine::Transform& root, std::s
     return nullptr;
 }
 
-void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
-    if (!part) return;
-    part->SetActive(shown);
-    if (!shown) return;
-    if (const auto particles = part->GetComponent<engine::ParticleSystem>()) particles->Play();
-}
-
 /// An arrow's highlight: its first child.
 engine::Ref<engine::SceneObject> Highlight(const engine::Ref<engine::SceneObject>& arrow) {
     return arrow && arrow->transform().ChildCount() > 0 ? engine::Ref(arrow->transform().Child(0).object()) : nullptr;
@@ -52,8 +46,8 @@ void LightingGemsHopPlayer::Initialize(LightingGemsHopMinigame& minigame, int pl
     m_minigame = minigame;
     m_fxStun = FindBelow(transform(), "FxStun");
     m_fxLightningHit = FindBelow(transform(), "FxLightningHit");
-    Show(m_fxStun, false);
-    Show(m_fxLightningHit, false);
+    ShowEffect(m_fxStun, false);
+    ShowEffect(m_fxLightningHit, false);
     m_yPos = transform().localPosition().y;
     m_position = start;
     minigame.board().SetTaken(start, true);
@@ -169,8 +163,8 @@ void LightingGemsHopPlayer::TickMoves(float seconds) {
     }
     if (m_stunLeft > 0 && (m_stunLeft -= seconds) <= 0) {
         m_stunLeft = 0;
-        Show(m_fxStun, false);
-        Show(m_fxLightningHit, false);
+        ShowEffect(m_fxStun, false);
+        ShowEffect(m_fxLightningHit, false);
         m_stunned = false;
         Flag("isDizzy", false);
     }
@@ -212,8 +206,8 @@ void LightingGemsHopPlayer::TakeGem(LightingGemsHopGem& gem) {
 void LightingGemsHopPlayer::Stun() {
     if (m_stunned || m_finished) return;
     m_stunned = true;
-    Show(m_fxStun, true);
-    Show(m_fxLightningHit, true);
+    ShowEffect(m_fxStun, true);
+    ShowEffect(m_fxLightningHit, true);
     SoundDemo::PlayVO(m_playerId, SoundDemo::EVENT_VO_HIT, Global::Shared().minigameId);
     if (const auto animator = m_minigame->animatorOf(m_playerId)) animator->SetTrigger("isHit2");
     Flag("isDizzy", true);

@@ -4,7 +4,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/SoundDemo.h"
-#include "games/party/minigames/moonstruck/MoonstruckEffect.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 
 namespace QEL::Moonstruck {

@@ -2,7 +2,7 @@
 
 #include "frameworks/pavo/app/AppSounds.h"
 #include "games/party/core/SoundDemo.h"
-#include "games/party/minigames/moonstruck/MoonstruckEffect.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlayer.h"
 #include "platform/physics/Collider.h"

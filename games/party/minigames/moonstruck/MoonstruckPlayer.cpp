@@ -5,7 +5,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
-#include "games/party/minigames/moonstruck/MoonstruckEffect.h"
+#include "games/party/minigames/common/ShowEffect.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
 #include "platform/animation/Animator.h"
 

@@ -3,9 +3,9 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
-namespace QEL::Moonstruck {
+namespace QEL {
 
-/// Shows an effect object (playing its particles from the start) or hides it. Absent effects do nothing.
+/// Shows a minigame's effect object, playing its particles from the start, or hides it. An absent one does nothing.
 inline void ShowEffect(const engine::Ref<engine::SceneObject>& effect, bool shown) {
     if (!effect) return;
     effect->SetActive(shown);
@@ -15,4 +15,4 @@ inline void ShowEffect(const engine::Ref<engine::SceneObject>& effect, bool show
 
 inline bool Shown(const engine::Ref<engine::SceneObject>& effect) { return effect && effect->activeSelf(); }
 
-}  // namespace QEL::Moonstruck
+}  // namespace QEL
