@@ -4,6 +4,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
+#include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -76,14 +77,6 @@ private:
     LightingGemsHopAIBehavior* m_behavior = nullptr;  ///< One of `behaviors`, which own it.
 };
 
-template <class T>
-engine::Ref<T> ParamsOn(engine::Ref<engine::SceneObject> holder, const char* what) {
-    if (engine::Ref<T> params = holder ? holder->GetComponent<T>() : nullptr) return params;
-    Pavo::AppLog::Warn(std::string("LightingGemsHopMinigame: the scene has no ") + what +
-                       "; the configuration alone applies");
-    return engine::SceneObject::Create(what).AddComponent<T>();
-}
-
 engine::Ref<engine::SceneObject> GameAsset(std::string_view name) {
     return Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, std::string(name));
 }
@@ -97,12 +90,10 @@ LightingGemsHopMinigame::LightingGemsHopMinigame(engine::Ref<Pavo::DisplayObject
 }
 
 void LightingGemsHopMinigame::InitializeParams() {
-    m_params = ParamsOn<LightingGemsHopParams>(engine::SceneObject::Find("Params"), "Params");
+    m_params = ParamsOrDefaults<LightingGemsHopParams>(engine::SceneObject::Find("Params"), "LightingGemsHopMinigame",
+                                                       "Params");
     m_params->Load();
-    engine::Ref<engine::SceneObject> bot;
-    if (const engine::Ref<engine::SceneObject> ai = engine::SceneObject::Find("AI"); ai && ai->transform().ChildCount())
-        bot = ai->transform().Child(0).object();
-    m_aiParams = ParamsOn<LightingGemsHopAIParams>(bot, "AI");
+    m_aiParams = ParamsOrDefaults<LightingGemsHopAIParams>(BotParamsHolder(), "LightingGemsHopMinigame", "AI");
     m_aiParams->Load();
     m_gameTime = Params().totalTime;
     m_lightningTimer.emplace(Params().timeToCreateLightning.first);

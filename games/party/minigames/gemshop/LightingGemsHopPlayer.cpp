@@ -18,14 +18,10 @@ namespace {
 
 constexpr float kHopHeight = 1;
 
-/// The first object of that name anywhere below `root`, depth first.
+/// At any depth below `root`.
 engine::Ref<engine::SceneObject> FindBelow(const engine::Transform& root, std::string_view name) {
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const engine::Transform& child = root.Child(i);
-        if (child.object().name() == name) return child.object();
-        if (const auto found = FindBelow(child, name)) return found;
-    }
-    return nullptr;
+    const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(root, name);
+    return found ? engine::Ref(found->object()) : nullptr;
 }
 
 /// An arrow's highlight: its first child.

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -80,15 +81,6 @@ private:
     MoonstruckAIBehavior* m_behavior = nullptr;  ///< One of `behaviors`, which own it.
 };
 
-template <class T>
-engine::Ref<T> ParamsOn(engine::Ref<engine::SceneObject> holder, const char* what) {
-    engine::Ref<T> params = holder ? holder->GetComponent<T>() : nullptr;
-    if (params) return params;
-    Pavo::AppLog::Warn(std::string("MoonstruckMinigame: the scene has no ") + what +
-                       "; the configuration alone applies");
-    return engine::SceneObject::Create(what).AddComponent<T>();
-}
-
 }  // namespace
 
 MoonstruckMinigame::MoonstruckMinigame(engine::Ref<Pavo::DisplayObject> canvas,
@@ -98,12 +90,9 @@ MoonstruckMinigame::MoonstruckMinigame(engine::Ref<Pavo::DisplayObject> canvas,
 }
 
 void MoonstruckMinigame::InitializeParameters() {
-    m_params = ParamsOn<MoonstruckParams>(engine::SceneObject::Find("Params"), "Params");
+    m_params = ParamsOrDefaults<MoonstruckParams>(engine::SceneObject::Find("Params"), "MoonstruckMinigame", "Params");
     m_params->Load();
-    engine::Ref<engine::SceneObject> bot;
-    if (const engine::Ref<engine::SceneObject> ai = engine::SceneObject::Find("AI"); ai && ai->transform().ChildCount())
-        bot = ai->transform().Child(0).object();
-    m_aiParams = ParamsOn<MoonstruckAIParams>(bot, "AI");
+    m_aiParams = ParamsOrDefaults<MoonstruckAIParams>(BotParamsHolder(), "MoonstruckMinigame", "AI");
     m_aiParams->Load();
     m_timeToExpand = m_timerToExpand = 100;
     m_gameTime = Params().tuning.totalTime;

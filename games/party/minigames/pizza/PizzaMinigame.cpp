@@ -9,6 +9,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/PlayerCharacterAnimHandler.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -73,15 +74,6 @@ private:
     double m_time = 0;
 };
 
-engine::Ref<engine::Transform> FindBelow(engine::Transform& root, std::string_view name) {
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        engine::Transform& child = root.Child(i);
-        if (child.object().name() == name) return child;
-        if (const auto found = FindBelow(child, name)) return found;
-    }
-    return nullptr;
-}
-
 engine::Ref<engine::SceneObject> Token(int playerId) {
     return Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS,
                                                          "TokenP" + std::to_string(playerId + 1));
@@ -102,12 +94,7 @@ PizzaMinigame::PizzaMinigame(engine::Ref<Pavo::DisplayObject> canvas, engine::Re
     : BaseMinigame(canvas, canvasHud, humans) {}
 
 void PizzaMinigame::Init() {
-    if (const engine::Ref<engine::SceneObject> params = engine::SceneObject::Find("Params"))
-        m_paramObj = params->GetComponent<PizzaParams>();
-    if (!m_paramObj) {
-        Pavo::AppLog::Warn("PizzaMinigame: the scene has no \"Params\"; the defaults apply");
-        m_paramObj = engine::SceneObject::Create("Params").AddComponent<PizzaParams>();
-    }
+    m_paramObj = ParamsOrDefaults<PizzaParams>(engine::SceneObject::Find("Params"), "PizzaMinigame", "Params");
     BaseMinigame::Init();
     m_wheel = engine::SceneObject::Find("Wheel");
     m_slices = MakeSlices(m_paramObj->slices);
@@ -116,8 +103,8 @@ void PizzaMinigame::Init() {
 }
 
 std::unique_ptr<AI::BaseAI> PizzaMinigame::CreateAi(int playerIndex) {
-    if (const engine::Ref<engine::SceneObject> ai = engine::SceneObject::Find("AI"); ai && ai->transform().ChildCount())
-        m_aiParams = ai->transform().Child(0).object().GetComponent<PizzaAIParams>();
+    if (const engine::Ref<engine::SceneObject> holder = BotParamsHolder())
+        m_aiParams = holder->GetComponent<PizzaAIParams>();
     auto bot = std::make_unique<PizzaAI>(*this, playerIndex, m_aiParams ? m_aiParams->tuning : PizzaBotTuning{});
     m_bots.at(Slot(playerIndex)) = bot.get();
     return bot;
@@ -154,7 +141,7 @@ void PizzaMinigame::InitPlayers() {
         if (const engine::Ref<engine::SceneObject> held = spot->FindChild("Ingredient")) held->SetActive(false);
         SetupAvatar(slot, spot->transform(), engine::Vec3::One);
         engine::Ref<engine::SceneObject> ingredient;
-        const engine::Ref<engine::Transform> handle = FindBelow(spot->transform(), "handle");
+        const engine::Ref<engine::Transform> handle = Pavo::Common::FindChild(spot->transform(), "handle");
         if (const engine::Ref<engine::SceneObject> token = Token(slot); token && handle) {
             ingredient = engine::Clone(*token, {.parent = *handle});
             ingredient->transform().SetLocalPosition(engine::Vec3::Zero);

@@ -5,6 +5,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/MinigameParams.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -19,14 +20,10 @@ constexpr float kHitAbove = 0.5f;  // The extra hit effect of a dizzy player, ov
 
 std::size_t Slot(int player) { return static_cast<std::size_t>(player); }
 
-/// Depth first, by name, at any depth below `root`.
+/// At any depth below `root`.
 engine::Ref<engine::SceneObject> FindBelow(const engine::Transform& root, std::string_view name) {
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        const engine::Transform& child = root.Child(i);
-        if (child.object().name() == name) return child.object();
-        if (const auto found = FindBelow(child, name)) return found;
-    }
-    return nullptr;
+    const engine::Ref<engine::Transform> found = Pavo::Common::FindChild(root, name);
+    return found ? engine::Ref(found->object()) : nullptr;
 }
 
 void SetShown(const engine::Ref<engine::SceneObject>& effect, bool shown) {
@@ -250,14 +247,10 @@ void RollingBallsMinigame::Init() {
 }
 
 void RollingBallsMinigame::InitParams() {
-    if (const auto holder = engine::SceneObject::Find("Params")) m_params = holder->GetComponent<RollingBallsParams>();
-    if (!m_params) {
-        Pavo::AppLog::Warn("RollingBallsMinigame: the scene has no \"Params\"; the configuration alone applies");
-        m_params = engine::SceneObject::Create("Params").AddComponent<RollingBallsParams>();
-    }
-    if (const auto holder = engine::SceneObject::Find("AIParams"))
-        m_aiParams = holder->GetComponent<RollingBallsAIParams>();
-    if (!m_aiParams) m_aiParams = engine::SceneObject::Create("AIParams").AddComponent<RollingBallsAIParams>();
+    m_params =
+        ParamsOrDefaults<RollingBallsParams>(engine::SceneObject::Find("Params"), "RollingBallsMinigame", "Params");
+    m_aiParams = ParamsOrDefaults<RollingBallsAIParams>(engine::SceneObject::Find("AIParams"), "RollingBallsMinigame",
+                                                        "AIParams");
     m_params->Load();
     m_aiParams->Load();
     m_gameTime = Params().totalTime;

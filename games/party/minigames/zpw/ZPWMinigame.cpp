@@ -4,6 +4,7 @@
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/minigames/common/MinigameParams.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -317,22 +318,13 @@ ZPWMinigame::ZPWMinigame(engine::Ref<Pavo::DisplayObject> canvas, engine::Ref<Pa
     : BaseMinigame(canvas, canvasHud, humans) {}
 
 void ZPWMinigame::Init() {
-    if (const engine::Ref<engine::SceneObject> params = engine::SceneObject::Find("Params"))
-        m_paramObj = params->GetComponent<ZPWParams>();
-    if (!m_paramObj) {
-        Pavo::AppLog::Warn("ZPWMinigame: the scene has no \"Params\"; the defaults apply");
-        m_paramObj = engine::SceneObject::Create("Params").AddComponent<ZPWParams>();
-    }
+    m_paramObj = ParamsOrDefaults<ZPWParams>(engine::SceneObject::Find("Params"), "ZPWMinigame", "Params");
     BaseMinigame::Init();
     InitPlayers();
 }
 
 std::unique_ptr<AI::BaseAI> ZPWMinigame::CreateAi(int playerIndex) {
-    if (!m_aiParams) {
-        if (const auto ai = engine::SceneObject::Find("AI"); ai && ai->transform().ChildCount())
-            m_aiParams = ai->transform().Child(0).object().GetComponent<ZPWAiParams>();
-        if (!m_aiParams) m_aiParams = engine::SceneObject::Create("AI").AddComponent<ZPWAiParams>();
-    }
+    if (!m_aiParams) m_aiParams = ParamsOrDefaults<ZPWAiParams>(BotParamsHolder(), "ZPWMinigame", "AI");
     return std::make_unique<ZPWAI>(*this, playerIndex, *m_aiParams);
 }
 
