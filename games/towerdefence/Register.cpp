@@ -17,6 +17,7 @@
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
+#include "games/towerdefence/core/Shaker.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiManager.h"
@@ -24,6 +25,7 @@
 #include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "games/towerdefence/tutorials/TutorialZone.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -44,6 +46,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
+    types.Add<GorvikBullet, GorvikFirewall, Shaker>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
                                         SaveObject foreign = SaveObject::Fresh();
                                         foreign.dataVersion = SaveManager::DATA_VERSION + 1;

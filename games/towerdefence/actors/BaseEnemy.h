@@ -83,6 +83,7 @@ protected:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void WalkIntoFirewall(engine::SceneObject& wall);
     void ReachedTarget() override;
 
     virtual void GoToNextTarget() = 0;

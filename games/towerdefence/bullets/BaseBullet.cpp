@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "games/towerdefence/actors/BaseEnemy.h"
+#include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/FactoryBuff.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/physics/Physics.h"
@@ -24,6 +27,10 @@ constexpr float kLobHeight = 6;
 constexpr float kGroundProbeAbove = 1;
 constexpr float kGroundProbeLength = 6;
 constexpr float kEnvSoundSeconds = 2;
+/// The camera's shake when the hero's shell bursts: mostly sideways, and short.
+constexpr struct {
+    float ampX, ampY, periodX, periodY, seconds, delay;
+} kBlastShake{1.5f, 0.5f, 0.1f, 1, 0.6f, 0.1f};
 
 engine::Ref<World> LevelWorld() {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
@@ -237,6 +244,41 @@ void ExplosiveBullet::DamageEnemy(BaseEnemy& enemy, bool isInner) {
     const engine::Ref<BaseEnemy> alive = enemy;
     enemy.OnHit(object(), damage * (isInner ? 1 : data->splashFactor), damageType, false);
     if (alive) LeaveBuff(*alive, idBuff);
+}
+
+void GorvikBullet::InitMovement(engine::Ref<engine::Transform>, engine::Vec3 targetPoint) {
+    seekSpeed = kSpeed;
+    const engine::Vec3 difference = targetPoint - transform().position();
+    if (difference.Length() <= kShortest) return;
+    SetVelocity(difference.Normalized() * kSpeed);
+    transform().SetRotation(engine::Quat::LookRotation(difference));
+}
+
+void GorvikBullet::OnCollide(engine::SceneObject& other) {
+    if (EnemyOf(other) || OnGround(other)) Blast();
+}
+
+void GorvikBullet::Blast() {
+    // Ground and an enemy can both be touched in one step: the shell bursts once.
+    if (std::exchange(burst, true)) return;
+    const engine::Vec3 point = transform().position();
+    const engine::Ref<World> world = LevelWorld();
+    if (world && data) {
+        if (!data->sfxHit.empty()) world->PlayEnvSound(data->sfxHit, point, kEnvSoundSeconds);
+        if (const engine::Ref<Effect> blast = world->CreateEffect(data->explosionFxName, point, nullptr, false, 1, -1))
+            blast->transform().SetLocalScale(blast->transform().localScale() * (2 * data->outerRadius));
+    }
+    for (const engine::Ref<BaseEnemy>& enemy : targets) {
+        if (!enemy || enemy->Hp() <= 0) continue;
+        enemy->OnHit(object(), damage, damageType, false);
+        if (enemy) LeaveBuff(*enemy, idBuff);
+    }
+    engine::Destroy(object());
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    if (world && world->camera() && world->camera()->CameraShaker())
+        world->camera()->CameraShaker()->Shake(kBlastShake.ampX, kBlastShake.ampY, kBlastShake.periodX,
+                                               kBlastShake.periodY, kBlastShake.seconds, kBlastShake.delay);
+    if (game && game->tutorial()) game->tutorial()->OnBombardHit();
 }
 
 }  // namespace Kz9Tower

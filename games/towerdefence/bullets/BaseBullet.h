@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "games/towerdefence/core/Combat.h"
 #include "games/towerdefence/data/Records.h"
@@ -80,6 +81,25 @@ protected:
     void OnUpdate() override;
     void OnCollide(engine::SceneObject& other) override;
     virtual void DamageEnemy(BaseEnemy& enemy, bool isInner);
+};
+
+/// The hero's bombard shell: it flies straight to the point it was aimed at and bursts on the first enemy or patch of
+/// ground that it touches, damaging only the enemies listed before it flew. The burst shakes the camera.
+class GorvikBullet final : public BaseBullet {
+public:
+    static constexpr float kSpeed = 120;
+
+    static void Describe(engine::Type<GorvikBullet>& type) { type.Base<BaseBullet>(); }
+
+    void InitMovement(engine::Ref<engine::Transform> target, engine::Vec3 targetPoint) override;
+    void SetTargets(std::vector<engine::Ref<BaseEnemy>> enemies) { targets = std::move(enemies); }
+
+private:
+    void OnCollide(engine::SceneObject& other) override;
+    void Blast();
+
+    std::vector<engine::Ref<BaseEnemy>> targets;
+    bool burst = false;
 };
 
 }  // namespace Kz9Tower

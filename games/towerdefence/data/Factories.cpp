@@ -49,6 +49,7 @@ engine::Ref<engine::SceneObject> FactoryBullet::Create(int bulletId, engine::Vec
     switch (row->type) {
         case DataBullet::BulletType::SPLASH: behaviour = &bullet.AddComponent<ExplosiveBullet>(); break;
         case DataBullet::BulletType::FOCUS: break;
+        case DataBullet::BulletType::GORVIK: behaviour = &bullet.AddComponent<GorvikBullet>(); break;
         default: behaviour = &bullet.AddComponent<BaseBullet>(); break;
     }
     if (behaviour) {

@@ -31,6 +31,8 @@ struct LevelParts {
     engine::Ref<GorvikActor> gorvik = world ? world->gorvik() : nullptr;
 };
 
+/// Where an aimed protocol was sent.
+constexpr char kActivated[] = "guiFxProtocolActivate";
 /// The effect that tells each button is ready again.
 constexpr std::string_view kRecharged[] = {"guiFxProtocolRecharged0", "guiFxProtocolRecharged1",
                                            "guiFxProtocolRecharged2", "guiFxProtocolRecharged3"};
@@ -185,15 +187,22 @@ bool GuiProtocolManager::OrderHero(int index, engine::Vec3 worldPosition) {
     if (!level.gorvik) return false;
     const int power = m_powerLevels.at(static_cast<std::size_t>(index));
     switch (index) {
+        case POWER_BOMB: return level.gorvik->GoAttackGround(worldPosition, power);
+        case POWER_FIRE: return level.gorvik->GoSetFirewall(worldPosition, power);
         case POWER_FLY: return level.gorvik->GoAttackFlier(worldPosition, power);
         case POWER_SLEEP: return level.gorvik->GoActivateSleepMode(worldPosition, power);
-        default: return false;  // The hero has no ground strike or firewall yet.
+        default: return false;
     }
 }
 
 void GuiProtocolManager::TriggerPowerup(engine::Vec3 worldPosition) {
     const int index = selProtocolIdx;
     if (index >= 0 && OrderHero(index, worldPosition)) {
+        // An aimed protocol marks the spot it was aimed at.
+        if ((index == POWER_BOMB || index == POWER_FIRE) && hud) {
+            hud->CreateHudEffect(kActivated, worldPosition);
+            Pavo::SApplication::PlaySound(SND_PROTOCOL_VIGNETTE, 1);
+        }
         if (const engine::Ref<TrophyManager> trophies = TrophyManager::instance()) trophies->OnProtocolActivation();
         if (const engine::Ref<GuiMaskButton> button = Button(index)) button->StartCooldown();
     }

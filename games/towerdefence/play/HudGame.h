@@ -102,6 +102,10 @@ public:
     GuiProtocolManager* ProtocolManager() const { return m_protocolMan.get(); }
     void OnChangeZoom(bool zoomIn);
     void OnWaveEnd();
+    /// A HUD effect over a point of the world, if the layout has its clip.
+    void CreateHudEffect(const std::string& clip, engine::Vec3 worldPosition) {
+        ShowFloating(clip, 0, worldPosition, 1);
+    }
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Navigation.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
@@ -18,6 +19,12 @@ using namespace Kz9Tower::Constants;
 
 constexpr int kBossLevel = 11;
 constexpr int kFlyingArea = 4;
+constexpr int kFirewallArea = 9;
+constexpr int kVergeArea = 5;  ///< Ground that no walker's mask holds.
+constexpr float kGroundSide = 90;
+constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
+constexpr float kFirewallWidth = 12;  ///< Across the whole path.
+constexpr float kOutOfSight = -100;
 constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
@@ -123,6 +130,27 @@ Node Boss(const char* name) {
     return boss;
 }
 
+/// What the hero's bombard and firewall bring onto the field: the shell and its blast, the box that flies to the path
+/// and the wall that it opens into, as wide as the path, and the wall's sparks.
+void AddProtocolTemplates(Bundle& common) {
+    Node shell = Bullet("GorvikShell", kOrange, 1.2f);
+    common.AddTemplate(std::move(shell));
+    common.AddTemplate(ParticleBurst(common, "aniFxBombardBlast", kOrange, 1).Layer(LAYER_IGNORE_RAY));
+    Node box("FirewalltBox");
+    box.Layer(LAYER_IGNORE_RAY);
+    box.Add(Box("Crate", kRed, {1.6f, 1.6f, 1.6f}));
+    common.AddTemplate(std::move(box));
+    Node wall("GorvikFirewall");
+    wall.Layer(LAYER_IGNORE_RAY).With("Kz9Tower.GorvikFirewall");
+    wall.Add(Box("Flames", engine::Color{1, 0.35f, 0.1f, 0.7f}, {kFirewallWidth, 3, 0.6f})).At(0, 1.5f, 0);
+    common.Add("fx_fire", Emoji("🔥", 128));
+    for (const float x : {-4.f, 0.f, 4.f}) wall.Add(WorldSprite("Fire", "fx_fire")).At(x, 3.6f, 0).Scaled(2.5f);
+    TriggerBox(wall, {kFirewallWidth, 3, 1.2f});
+    common.AddTemplate(std::move(wall));
+    common.AddTemplate(ParticleBurst(common, "aniFxFirewallDisappear", kRed, 4).Layer(LAYER_IGNORE_RAY));
+    common.AddTemplate(ParticleBurst(common, "aniFxEnemyFirewallHit", kYellow, 2).Layer(LAYER_IGNORE_RAY));
+}
+
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
     hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
@@ -201,6 +229,7 @@ void AddTemplates(Bundle& common) {
     rocket.Add(WorldSprite("Rocket", "a2a_rocket")).Scaled(2);
     common.Add("a2a_rocket", Emoji("🚀", 128));
     common.AddTemplate(std::move(rocket));
+    AddProtocolTemplates(common);
     common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
     common.AddTemplate(Bullet("BulletBomb", kInk, 1));
     Node beam("BulletBeam");
@@ -211,23 +240,50 @@ void AddTemplates(Bundle& common) {
 
 /// The cutscenes of the hero's protocols that the boss's level offers: over the level, which they freeze until
 /// their unfreeze frame (60 a second); the protocol acts at its action frame.
+/// The bombard's flies the camera back and up along a rail while the shell falls, and home again.
 struct ProtocolScene {
     const char* name;
     const char* emoji;
     float seconds;
     int actionFrame, unfreezeFrame;
+    bool rides = false;  ///< The camera rides the cutscene's rail.
 };
-constexpr ProtocolScene kProtocolScenes[] = {{"A2ACutscene1", "🚀", 2.5f, 30, 120},
+constexpr ProtocolScene kProtocolScenes[] = {{"BombardCutscene1", "💥", 2.5f, 50, 130, true},
+                                             {"FirewallCutscene1", "🔥", 2, 30, 90},
+                                             {"A2ACutscene1", "🚀", 2.5f, 30, 120},
                                              {"SleepmodeCutscene1", "💤", 2, 30, 90}};
+/// The rail's frames: out by frame 40, back from frame 100 to 140.
+constexpr int kRailOut[] = {0, 40}, kRailHome[] = {100, 140};
 
 Node ProtocolCutscene(Bundle& bundle, const ProtocolScene& protocol) {
     Node cutscene = Cutscene(bundle, protocol.name, protocol.seconds);
-    cutscene.With("Kz9Tower.ProtocolTimeline",
-                  {{"actionFrame", protocol.actionFrame}, {"unfreezeFrame", protocol.unfreezeFrame}});
+    Json timing{{"actionFrame", protocol.actionFrame}, {"unfreezeFrame", protocol.unfreezeFrame}};
+    if (protocol.rides) {
+        // The rail is laid from wherever the camera stands when the protocol begins; its end looks further down.
+        cutscene.Add(Curve("CameraRail", {}, {}, {0, 8, -10})).Child("P2").Rotated(15, 0, 0);
+        timing = timing.Merge(Json{{"cameraRail", "CameraRail"},
+                                   {"zoomInStartFrame", kRailOut[0]},
+                                   {"zoomInEndFrame", kRailOut[1]},
+                                   {"zoomOutStartFrame", kRailHome[0]},
+                                   {"zoomOutEndFrame", kRailHome[1]}});
+    }
+    cutscene.With("Kz9Tower.ProtocolTimeline", timing);
     const std::string art = std::string(protocol.name) + "_art";
     bundle.Add(art, Emoji(protocol.emoji, 256));
     cutscene.Add(WorldSprite("Sign", art)).At(0, 14, 0).Scaled(4);
     return cutscene;
+}
+
+/// Where the aimed protocols show their target (out of sight until aimed) and where their shell and box set off from:
+/// high behind the zoomed camera.
+void AddProtocolMarks(Bundle& bundle, Scene& scene) {
+    bundle.Add("mark_bombard", Emoji("🎯", 128)).Add("mark_firewall", Emoji("🧱", 128));
+    for (const auto& [name, art] : {std::pair{"BombardTarget", "mark_bombard"}, {"FirewallTarget", "mark_firewall"}}) {
+        Node& marker = scene.Add(name).At(0, kOutOfSight, 0).Layer(LAYER_IGNORE_RAY);
+        marker.Add(WorldSprite("Sign", art)).At(0, 5, 0).Scaled(3);
+    }
+    scene.Add("Bombard_Source").At(0, 40, -40);
+    scene.Add("Firewall_Source").At(0, 30, -35);
 }
 
 /// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
@@ -253,7 +309,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     scene.Add(Sun());
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
-    Node& ground = world.Add(Ground("Ground", kGrass, {90, 90}));
+    Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));
     ground.Layer(LAYER_MNTN_ROAD);
     SolidBox(ground, {10, 0.1f, 10});
     Walkable(ground);
@@ -271,6 +327,13 @@ void AddLevelScene(Bundle& bundle, int level) {
     if (boss) {
         // The fliers' route, beside the path: ground that only they may cross.
         GroundArea(world.Add(Box("FlyRoute", kGrass, {3, 0.02f, 60})).At(kFlyRouteX, 0.01f, 2), kFlyingArea);
+        // Down the middle of the path's upper half, the line on which the hero's firewall stands, in a verge that
+        // keeps it apart from the walkers' ground, so that a wall on it has a side of the path to turn from. The
+        // walkers keep to either side. Both are part of the ground, whose plane is scaled to its size.
+        const float unit = kPlaneSide / kGroundSide;
+        GroundArea(ground.Add(Box("Verge", kPath, {4 * unit, 0.02f, 24 * unit})).At(0, 0.03f, 15 * unit), kVergeArea);
+        GroundArea(ground.Add(Box("FirewallLine", kPath, {1 * unit, 0.02f, 20 * unit})).At(0, 0.05f, 15 * unit),
+                   kFirewallArea);
     }
 
     Node& points = scene.Add("EnemyPoints");
@@ -301,6 +364,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     TriggerSphere(sphere, 14);
 
     Node& camera = scene.Add(Camera3D({0, 62, -104}, {0, 0, -4}).Named("GameplayCamera"));
+    camera.With("Kz9Tower.Shaker");
     // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
     camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));
     camera.Add(Curve("OutroCurve", {9, -7, 16}, {14, -5, 14}, {20, -12, 10}));
@@ -322,6 +386,7 @@ void AddLevelScene(Bundle& bundle, int level) {
                                   "ChallengeIntroCutscene", "WinCutscene"});
     if (boss) {
         AddBossZones(scene);
+        AddProtocolMarks(bundle, scene);
         cutscenes.Add("BossAppearCutscene");
         cutscenes.Add("BossDefeatCutscene");
         for (const ProtocolScene& protocol : kProtocolScenes) cutscenes.Add(protocol.name);

@@ -65,6 +65,13 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
             {"fxScaling", 0}};
 }
 
+/// A walker that has gone through the hero's firewall walks at half its speed for a while.
+Json FirewallSlow() {
+    Json slow = Buff(Kz9Tower::Constants::BUFF_FIREWALL_SLOW, 23, 1, 4000);
+    slow.Set("modifierValue", -0.5);
+    return slow;
+}
+
 constexpr int kFirstWaveDelay = 45000;  ///< Milliseconds.
 
 Json Item(int amount, int delay, int gap, bool closes, int introduces = -1, int enemy = 0) {
@@ -105,11 +112,23 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
-/// The boss's level, where the hero's air-to-air strike and sleep mode are offered: the first protocols a child meets.
+/// The boss's level, where all four of the hero's protocols are offered.
 Json BossLevel() {
     Json level = Level(kBossLevel, Json::Array());
-    level.Set("protocolsAvailable", Json::Array({0, 0, 1, 1}));
+    level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
     return level;
+}
+
+constexpr int kGorvikShell = 10;  ///< The hero's bombard shell's row.
+
+/// The bullets of the towers, then rows that nothing fires, up to the hero's shell: a wide blast of its own.
+Json Bullets() {
+    Json rows = Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)});
+    while (static_cast<int>(rows.size()) < kGorvikShell) rows.Add(Bullet("BulletShot", 0));
+    Json shell = Bullet("GorvikShell", 4);
+    shell.Set("params", Json::Array({6, 8, 1, "aniFxBombardBlast"}));
+    rows.Add(std::move(shell));
+    return rows;
 }
 
 Json CameraKey(int level) {
@@ -142,6 +161,11 @@ Json Game() {
                             "towerDisableTime", "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
         game.Set(key, 1);
     game.Set("cooldownScan", 5);
+    game.Set("cooldownBombard", 25);
+    game.Set("bombardDamage", 100);
+    game.Set("cooldownFirewall", 25);
+    game.Set("firewallDamage", 5);
+    game.Set("firewallDuration", 8);
     game.Set("cooldownAirToAir", 20);
     game.Set("cooldownSleepMode", 30);
     game.Set("waveSkipEnergyBonus", 50);
@@ -167,14 +191,14 @@ Json Config() {
     towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2));
     return {{"game", Game()},
             {"physics", physics},
-            {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
+            {"bullets", Bullets()},
             {"towers", towers},
             {"mods", Json::Array()},
             {"modFusions", Json::Array()},
             {"enemies", Enemies()},
             {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
                                    Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
-                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1),
+                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1), FirewallSlow(),
                                    // The boss's disable lasts until its minion falls or it moves on.
                                    Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
             {"levels", Json::Array({Level(1, Json::Array({0})), BossLevel()})},

@@ -8,6 +8,7 @@
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -23,6 +24,7 @@
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
+#include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "platform/core/Screen.h"
 #include "testing/rig/Rig.h"
 
@@ -465,11 +467,11 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
     const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
-    // The protocols come up once the bugs are on the field; the level offers air-to-air and sleep mode only.
+    // The protocols come up once the bugs are on the field; the level offers all four.
     rig.RunUntilShown("mcGuiBtnProtocol3", kPatience);
     GuiProtocolManager& protocols = *HudGame::Instance()->ProtocolManager();
-    EXPECT_TRUE(protocols.Button(GuiProtocolManager::POWER_BOMB)->IsLocked());
-    EXPECT_FALSE(protocols.Button(GuiProtocolManager::POWER_FLY)->IsLocked());
+    for (int protocol = 0; protocol < GuiProtocolManager::TOTAL_PROTOCOLS; ++protocol)
+        EXPECT_FALSE(protocols.Button(protocol)->IsLocked()) << protocol;
     rig.Screenshot("towerdefence-protocols");
     // While the camera swings on its own to the wave's start, a press does nothing.
     CameraController& camera = LevelCamera();
@@ -519,6 +521,130 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
         EXPECT_EQ(walker->HasBuff("buff_sleep"), !walker->IsFlier()) << walker->object().name();
     rig.RunFor(0.5f);
     rig.Screenshot("towerdefence-sleep-mode");
+}
+
+/// A point of the ground under the level's camera, on the screen.
+engine::Vec2 GroundOnScreen(engine::Vec3 at) {
+    const engine::Vec3 screen = LevelCamera().Component()->WorldToScreenPoint(at);
+    return {screen.x, screen.y};
+}
+
+bool SeenByTheCamera(engine::Vec3 at) {
+    const engine::Vec3 screen = LevelCamera().Component()->WorldToScreenPoint(at);
+    const engine::Vec2 size = engine::Screen::Size();
+    return screen.z > 0 && screen.x > 80 && screen.x < size.x - 80 && screen.y > 120 && screen.y < size.y - 200;
+}
+
+/// The first of the points that the camera sees.
+engine::Vec3 FirstSeen(std::initializer_list<engine::Vec3> points) {
+    for (const engine::Vec3& point : points)
+        if (SeenByTheCamera(point)) return point;
+    throw std::runtime_error("none of the points is on the screen");
+}
+
+/// A walker that the zoomed camera sees, with room for a tap on the ground beside it.
+engine::Ref<BaseEnemy> WalkerInView() {
+    for (const engine::Ref<BaseEnemy>& enemy : GameKZ9::instance()->world()->enemyManager()->Enemies())
+        if (enemy && !enemy->IsFlier() && enemy->Hp() > 0 && SeenByTheCamera(enemy->transform().position()))
+            return enemy;
+    return nullptr;
+}
+
+void ZoomIn(rig::Rig& rig) {
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+    rig.RunFor(0.5f);
+}
+
+TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewallSlowsThoseThatCrossIt) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    GorvikActor& gorvik = *game.world()->gorvik();
+    HudGame& hud = *HudGame::Instance();
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    GuiProtocolManager& protocols = *hud.ProtocolManager();
+    const GuiMaskButton& bombard = *protocols.Button(GuiProtocolManager::POWER_BOMB);
+    const GuiMaskButton& firewall = *protocols.Button(GuiProtocolManager::POWER_FIRE);
+
+    // In the world view the aimed protocols are faded and take no press.
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) {
+        EXPECT_FALSE(bombard.IsEnabled());
+        rig.Tap("mcGuiBtnProtocol1");
+        EXPECT_FALSE(hud.IsAwaitingSelection());
+    }
+    // Zoomed in, a press waits for the ground; a second press takes it back.
+    ZoomIn(rig);
+    rig.Tap("mcGuiBtnProtocol1");
+    EXPECT_TRUE(hud.IsAwaitingSelection());
+    EXPECT_EQ(protocols.SelectedProtocol(), GuiProtocolManager::POWER_BOMB);
+    rig.Tap("mcGuiBtnProtocol1");
+    EXPECT_FALSE(hud.IsAwaitingSelection());
+    EXPECT_EQ(protocols.SelectedProtocol(), -1);
+
+    // Aimed at the ground beside a walker, the shell flies from on high and its blast defeats the walker.
+    rig.RunUntil([] { return static_cast<bool>(WalkerInView()); }, kPatience);
+    const engine::Ref<BaseEnemy> walker = WalkerInView();
+    const engine::Vec3 camera = LevelCamera().transform().position();
+    rig.Tap("mcGuiBtnProtocol1");
+    rig.Tap(GroundOnScreen(walker->transform().position() + engine::Vec3{2.5f, 0, 0}));
+    ASSERT_TRUE(dynamic_cast<Bombard2Action*>(gorvik.CurrentAction()));
+    EXPECT_FALSE(hud.IsAwaitingSelection());
+    EXPECT_GT(bombard.GetProgress(), 0.99f);
+    rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    // The camera draws back along the cutscene's rail while the shell falls, and shakes with the blast.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikBullet>()); }, kPatience);
+    EXPECT_GT(engine::Distance(LevelCamera().transform().position(), camera), 1);
+    rig.RunFor(0.2f);
+    rig.Screenshot("towerdefence-bombard");
+    rig.RunUntil([] { return LevelCamera().CameraShaker()->Shaking(); }, kPatience);
+    EXPECT_TRUE(!walker || walker->Hp() <= 0);
+    rig.RunFor(0.25f);
+    rig.Screenshot("towerdefence-bombard-blast");
+    rig.RunUntil([&] { return !gorvik.CurrentAction(); }, kPatience);
+    EXPECT_FALSE(game.Frozen());
+    EXPECT_LT(engine::Distance(LevelCamera().transform().position(), camera), 0.01f);
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT);
+
+    // A firewall aimed at the meadow, far from the path's firewall line, is refused: no cooldown, nothing for the hero
+    // to do.
+    rig.Screenshot("towerdefence-zoomed");
+    const engine::Vec3 meadow = FirstSeen({{-25, 0, 20}, {-24, 0, 14}, {-23, 0, 24}});
+    rig.Tap("mcGuiBtnProtocol2");
+    EXPECT_EQ(protocols.SelectedProtocol(), GuiProtocolManager::POWER_FIRE);
+    rig.Tap(GroundOnScreen(meadow));
+    EXPECT_FALSE(gorvik.CurrentAction());
+    EXPECT_EQ(firewall.GetProgress(), 0);
+    EXPECT_FALSE(hud.IsAwaitingSelection());
+    // Aimed near it, a box flies there and opens into a wall across the path.
+    rig.Tap("mcGuiBtnProtocol2");
+    rig.Tap(GroundOnScreen(FirstSeen({{3, 0, 8}, {3, 0, 4}, {3, 0, 0}})));
+    ASSERT_TRUE(dynamic_cast<FirewallAction*>(gorvik.CurrentAction()));
+    EXPECT_GT(firewall.GetProgress(), 0.99f);
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikFirewall>()); }, kPatience);
+    const engine::Ref<GorvikFirewall> wall = engine::FindComponent<GorvikFirewall>();
+    EXPECT_NEAR(wall->transform().position().x, 0, 1.01f);
+    EXPECT_NEAR(std::fabs(wall->transform().right().x), 1, 0.01f);  // Its width lies across the path.
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-firewall");
+    // The next wave's walkers, called early, walk through it and are hurt and slowed.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    engine::Ref<BaseEnemy> slowed;
+    rig.RunUntil(
+        [&] {
+            for (const engine::Ref<BaseEnemy>& enemy : GameKZ9::instance()->world()->enemyManager()->Enemies())
+                if (enemy && enemy->HasBuff("buff_firewall_slow")) slowed = enemy;
+            return static_cast<bool>(slowed);
+        },
+        kPatience);
+    EXPECT_LE(slowed->Hp(), slowed->Data().maxHp - 5);  // At least the game's firewall damage.
+    rig.Screenshot("towerdefence-firewall-crossed");
+    // The wall stands for the game's firewall time, then goes.
+    rig.RunUntil([&] { return !wall; }, kPatience);
 }
 
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
