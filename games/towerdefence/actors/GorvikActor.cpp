@@ -559,6 +559,14 @@ void GorvikActor::GoUpgradeTower(TowerPoint& towerPoint, int index) {
     tower->UpgradeTower(towerPoint);
 }
 
+void GorvikActor::GoModTower(TowerPoint& towerPoint, int index) {
+    const engine::Ref<BaseTower> tower = towerPoint.CurrentTower();
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    if (!tower || !game) return;
+    game->SetEnergy(game->Energy() - tower->ModCost(index));
+    tower->UpgradeMod(index);
+}
+
 void GorvikActor::GoSearchHotspot(Hotspot& hotspot) { AddAction(std::make_unique<HotspotAction>(*this, hotspot)); }
 
 bool GorvikActor::CanOpenTowerMenu(const TowerPoint& towerPoint) const {

@@ -167,6 +167,8 @@ public:
 
     void GoBuildTower(TowerPoint& towerPoint, int towerId);
     void GoUpgradeTower(TowerPoint& towerPoint, int index);
+    /// Pays for the next level of add-on slot `index` at once, and the tower fits it.
+    void GoModTower(TowerPoint& towerPoint, int index);
     void GoSearchHotspot(Hotspot& hotspot);
     // The protocols; each answers whether the hero took the order. `level` is the protocol's, which changes nothing.
     bool GoAttackGround(engine::Vec3 target, int level);

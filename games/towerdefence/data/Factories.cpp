@@ -4,6 +4,7 @@
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -50,6 +51,7 @@ engine::Ref<engine::SceneObject> FactoryBullet::Create(int bulletId, engine::Vec
         case DataBullet::BulletType::SPLASH: behaviour = &bullet.AddComponent<ExplosiveBullet>(); break;
         case DataBullet::BulletType::FOCUS: break;
         case DataBullet::BulletType::GORVIK: behaviour = &bullet.AddComponent<GorvikBullet>(); break;
+        case DataBullet::BulletType::BOUNCE: behaviour = &bullet.AddComponent<BouncingBullet>(); break;
         default: behaviour = &bullet.AddComponent<BaseBullet>(); break;
     }
     if (behaviour) {
@@ -108,6 +110,24 @@ engine::Ref<BaseTower> FactoryTower::Create(int towerId, engine::Vec3 position, 
     if (!original) return nullptr;
     engine::SceneObject& tower = engine::Clone(*original, {.position = position, .rotation = rotation});
     BaseTower& behaviour = CreateTowerComponent(tower, *row);
+    behaviour.SetData(*row);
+    return behaviour;
+}
+
+engine::Ref<BaseTower> FactoryTower::CreateModded(const BaseTower& tower, engine::Vec3 position,
+                                                  engine::Quat rotation) {
+    const DemoData* tables = Settings::data();
+    const DataTower* row = tables ? tables->GetTowerData(tower.Data().id) : nullptr;
+    const std::shared_ptr<ModManager>& mods = tower.Mods();
+    if (!row || !mods) return nullptr;
+    const std::string name = mods->GetPrefabName();
+    const engine::Ref<engine::SceneObject> original = Model(name.empty() ? row->prefabName : name);
+    if (!original) return nullptr;
+    engine::SceneObject& modded = engine::Clone(*original, {.position = position, .rotation = rotation});
+    // The double barrel is a plain bullet tower; the drone's kinds are towers of the row's kind until drones exist.
+    BaseTower& behaviour = !mods->IsFusion() && mods->GetModId() == ModManager::ID_BULLET_DOUBLE
+                               ? modded.AddComponent<BaseTower>()
+                               : CreateTowerComponent(modded, *row);
     behaviour.SetData(*row);
     return behaviour;
 }

@@ -300,6 +300,12 @@ void HudGame::ShowUpgradePreview() {
     ShowProtocolsMenu(false);
 }
 
+void HudGame::ShowModPreview(int modIdx) {
+    const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
+    if (m_towerPreview && point) m_towerPreview->ShowMod(*point, modIdx);
+    ShowProtocolsMenu(false);
+}
+
 void HudGame::ShowSellPreview() {
     if (m_towerPreview && selTower)
         m_towerPreview->ShowSell(selTower->Data().id, static_cast<float>(selTower->GetSellValue()));
@@ -343,6 +349,16 @@ void HudGame::OnPressUpgradeTower() {
     const LevelParts level;
     const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
     if (point && level.world && level.world->gorvik()) level.world->gorvik()->GoUpgradeTower(*point, 0);
+    selTower = nullptr;
+    HideActionsMenu();
+}
+
+void HudGame::OnPressUpgradeMod(int index) {
+    Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    const LevelParts level;
+    const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
+    if (selTower && selTower->CanUpgradeMod(index) && point && level.world && level.world->gorvik())
+        level.world->gorvik()->GoModTower(*point, index);
     selTower = nullptr;
     HideActionsMenu();
 }

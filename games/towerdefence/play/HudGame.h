@@ -84,12 +84,14 @@ public:
     void ShowTowerPreview(int towerId);
     void ShowUpgradePreview();
     void ShowSellPreview();
+    void ShowModPreview(int modIdx);
     void HideTowerPreview();
     const TowerPreviewManager* TowerPreview() const { return m_towerPreview.get(); }
 
     void OnPressTowerButton(int towerId);
     void OnPressSellTower();
     void OnPressUpgradeTower();
+    void OnPressUpgradeMod(int index);
 
     /// A protocol waits for a tap on the ground to aim it.
     void SelectProtocol(int protocol);

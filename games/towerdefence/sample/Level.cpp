@@ -61,7 +61,8 @@ Node LevelCutscene(Bundle& bundle, const std::string& name, float seconds) {
 
 /// A tower's model: a base, a turret that turns, and the animator whose states drive the tower. A laser holds its beam
 /// in a loop, and cools down.
-Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false) {
+Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false,
+                bool twoBarrels = false) {
     const std::string badge = prefab + "_badge";
     bundle.Add(badge, Emoji(emoji, 128));
     Node tower(prefab);
@@ -69,12 +70,21 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
     model.Add(Box("Base", engine::Color::Hex(0x8A8F99), {3, 1.5f, 3})).At(0, 0.75f, 0);
     Node& turret = model.Add("turret").At(0, 2.2f, 0);
     turret.Add(Box("Body", color, {2, 1.6f, 2}));
-    turret.Add(Box("Barrel", kInk, {0.5f, 0.5f, 2})).At(0, 0.2f, 1.4f);
-    turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
+    if (twoBarrels) {
+        // Shots take the barrels in turn.
+        for (const auto& [spawn, x] : {std::pair{"BulletSpawn", -0.6f}, std::pair{"BulletSpawn2", 0.6f}}) {
+            turret.Add(Box("Barrel", kInk, {0.45f, 0.45f, 2})).At(x, 0.2f, 1.4f);
+            turret.Add(spawn).At(x, 0.2f, 2.6f);
+        }
+    } else {
+        turret.Add(Box("Barrel", kInk, {0.5f, 0.5f, 2})).At(0, 0.2f, 1.4f);
+        turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
+    }
     model.Add(WorldSprite("Badge", badge)).At(0, 4.6f, 0).Scaled(2);
     constexpr const char* kTell = "Kz9Tower.TowerBehavior";
     Graph graph("Tower" + prefab);
     graph.Int("state")
+        .Float("shootBlend")
         .State("Appear", Clip::Grow(0.4f, "turret"))
         .Behaviour(kTell)
         .Then("Stand")
@@ -210,6 +220,16 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
     common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
+    // The bullet tower with its add-ons: two barrels, then the fusion of two barrels and bouncing shots.
+    common.AddTemplate(TowerModel(common, "TowerBulletDouble", kGreen, "✌️", false, true));
+    common.AddTemplate(TowerModel(common, "TowerBulletFusion", kYellow, "🏀", false, true));
+    // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
+    Node lava("LavaProjector");
+    lava.Layer(LAYER_IGNORE_RAY);
+    lava.Add(Box("Pool", engine::Color{1, 0.3f, 0, 0.7f}, {3, 0.1f, 3})).At(0, 0.06f, 0);
+    TriggerSphere(lava, 1.5f);
+    common.AddTemplate(std::move(lava));
+    common.AddTemplate(ParticleBurst(common, "aniFxBombWave", kSky, 1).Layer(LAYER_IGNORE_RAY));
     // The ghosts of the towers that the actions menu offers, and the ring of a tower's reach.
     const std::tuple<int, engine::Color, const char*> ghosts[] = {
         {0, kGreen, "TowerBullet1_badge"}, {2, kOrange, "TowerBomb1_badge"}, {4, kPurple, "TowerLaser1_badge"}};

@@ -239,7 +239,14 @@ void AddHud(ScreenSet& screens) {
                                                          {"gui_hud_tower_laser", "🔦"},
                                                          {"gui_hud_tower_bullet", "🔫"},
                                                          {"gui_hud_tower_sell", "💰"},
-                                                         {"gui_hud_tower_upgrade", "⬆️"}};
+                                                         {"gui_hud_tower_upgrade", "⬆️"},
+                                                         // The add-ons, by kind.
+                                                         {"gui_hud_tower_mod1", "✌️"},
+                                                         {"gui_hud_tower_mod2", "🏀"},
+                                                         {"gui_hud_tower_mod3", "🌋"},
+                                                         {"gui_hud_tower_mod4", "⚡"},
+                                                         {"gui_hud_tower_mod5", "🛸"},
+                                                         {"gui_hud_tower_mod6", "🌊"}};
     const std::pair<const char*, engine::Color> looks[] = {
         {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
     for (const auto& [base, emoji] : faces)
@@ -340,6 +347,12 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_03", "Bullets"},
         {"STR_HUD_TOWER_LABEL_04", "Bombs"},
         {"STR_HUD_TOWER_LABEL_05", "Laser"},
+        {"STR_HUD_TOWER_LABEL_06", "Bounce"},
+        {"STR_HUD_TOWER_LABEL_07", "Two barrels"},
+        {"STR_HUD_TOWER_LABEL_08", "Shock wave"},
+        {"STR_HUD_TOWER_LABEL_09", "Drone"},
+        {"STR_HUD_TOWER_LABEL_10", "Lava"},
+        {"STR_HUD_TOWER_LABEL_11", "Stun"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
         {"STR_TITLE_TOWER_0", "The bullet tower"},
         {"STR_TITLE_TOWER_1", "The bomb tower"},
@@ -417,6 +430,9 @@ void AddSounds(SampleGame& sample) {
                              SND_UI_ACHIEVEMENT,
                              SND_UI_CHALLENGE_UNLOCK,
                              SND_PROTOCOL_VIGNETTE,
+                             SND_CANNON_MOD1,
+                             SND_BULLET_BOUNCE,
+                             SND_LAVA_LOOP,
                              SND_FIREWALL_IN,
                              SND_FIREWALL_OUT,
                              SND_FIREWALL_HIT,

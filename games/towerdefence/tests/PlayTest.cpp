@@ -8,6 +8,7 @@
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/EnemyManager.h"
@@ -135,9 +136,12 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(2.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Swipe to look around!");
     rig.Screenshot("towerdefence-lesson-swipe");
+    // The next step may swing the camera back to the meadow, so the turn is read as the swipe ends.
     const float before = LevelCamera().CurrentAngle();
-    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {300, 0});
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
     EXPECT_NE(LevelCamera().CurrentAngle().Value(), before);
+    rig.RunFor(1);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
     // Then a tap on the field zooms in, and a swipe slides along the rail.
     rig.RunFor(1.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Tap the field to look closer");
@@ -645,6 +649,61 @@ TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewal
     rig.Screenshot("towerdefence-firewall-crossed");
     // The wall stands for the game's firewall time, then goes.
     rig.RunUntil([&] { return !wall; }, kPatience);
+}
+
+/// Taps a build point's tower and a choice of its menu twice: the first shows, the second buys.
+void BuyOnTower(rig::Rig& rig, const char* point, const char* choice) {
+    rig.Tap(OnScreen(point, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown(choice, kPatience);
+    rig.Tap(choice);
+    rig.RunFor(0.3f);
+    rig.Tap(choice);
+}
+
+TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    constexpr const char* kPad = "Tower_A_167_459";
+    BuyOnTower(rig, kPad, "towerUpgrade");
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Data().id == 1; }, kPatience);
+    rig.RunFor(1);
+    // The second bullet tower has no upgrade: its menu offers its two add-ons either side of the sale.
+    rig.Tap(OnScreen(kPad, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerMod1", kPatience);
+    EXPECT_TRUE(rig.IsShown("towerMod2"));
+    EXPECT_TRUE(rig.IsShown("towerSell"));
+    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    rig.Tap("towerMod1");
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-add-on-menu");
+    const int energy = game.Energy();
+    rig.Tap("towerMod1");
+    EXPECT_EQ(game.Energy(), energy - 20);  // Paid at once.
+    // At the end of its upgrade the tower gives way to its add-on version, which keeps the add-ons.
+    const engine::Ref<BaseTower> plain = TowerOn(kPad);
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad).Get() != plain.Get(); }, kPatience);
+    const engine::Ref<BaseTower> doubled = TowerOn(kPad);
+    ASSERT_TRUE(doubled->Mods());
+    EXPECT_EQ(doubled->Mods()->GetModLevel(0), 0);
+    EXPECT_TRUE(doubled->hasAlternatingFire);
+    EXPECT_FLOAT_EQ(doubled->Damage(), 20 * 1.25f);
+    EXPECT_EQ(doubled->GetSellValue(), static_cast<int>((50 + 20) * 0.6));
+    rig.RunFor(1);
+    // The second add-on fuses with the first: the tower now fires bouncing shots.
+    BuyOnTower(rig, kPad, "towerMod2");
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Mods() && TowerOn(kPad)->Mods()->IsFusion(); },
+                 kPatience);
+    rig.RunUntil([&] { return TowerOn(kPad).Get() != doubled.Get(); }, kPatience);
+    EXPECT_EQ(TowerOn(kPad)->BulletData()->type, DataBullet::BulletType::BOUNCE);
+    rig.RunUntil(
+        [] {
+            for (const engine::Ref<BouncingBullet>& shot : engine::FindComponents<BouncingBullet>())
+                if (shot->Bounces() > 0) return true;
+            return false;
+        },
+        kPatience);
+    rig.Screenshot("towerdefence-fused-tower");
 }
 
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
