@@ -1,22 +1,16 @@
 #include "games/portals/global/GameManager.h"
 
 #include "container/Debug.h"
-#include "frameworks/common/StudioUtils.h"
+#include "frameworks/studio/global/ProjectSettings.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/play/PlayController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 #include "platform/devices/Permissions.h"
-#include "platform/input/Input.h"
-#include "platform/render/Quality.h"
 
 namespace Portals {
 
 using namespace engine;
-
-namespace {
-constexpr float kShadowDistance = 10;
-}  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
     type.RunOrder(-2)
@@ -46,17 +40,8 @@ void GameManager::OnStart() {
 }
 
 void GameManager::SetProjectSettings() {
-    Input::SetMultiTouch(true);
-    Quality& quality = Quality::Current();
-    quality.shadowDistance = kShadowDistance;
-    if (!Common::IsKindle()) return;
     const KindleQuality& kindle = edition().kindleQuality;
-    quality.level = kindle.level;
-    quality.realtimeReflectionProbes = kindle.realtimeReflectionProbes;
-    quality.shadowDistance = kindle.shadowDistance;
-    quality.antiAliasing = 0;
-    quality.shadowResolution = ShadowResolution::Low;
-    quality.shadows = ShadowQuality::Disabled;
+    Studio::ApplyProjectSettings({kindle.level, kindle.realtimeReflectionProbes, kindle.shadowDistance});
 }
 
 // The manager goes at once, from inside its own start: the Landing scene that loads next makes a fresh one, which
