@@ -86,7 +86,7 @@ public:
     void DisableInfinite();
     /// The boss's laser: disables the tower for the boss buff's time, or, on a disabled tower, restarts that time.
     void BossDisable();
-    void Freeze(bool value);
+    virtual void Freeze(bool value);
     virtual void CeaseFire(bool cease);
     /// The row's values, times the add-ons' factors.
     virtual float Range() const;

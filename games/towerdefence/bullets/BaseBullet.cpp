@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
@@ -246,6 +247,14 @@ void ExplosiveBullet::DamageEnemy(BaseEnemy& enemy, bool isInner) {
     const engine::Ref<BaseEnemy> alive = enemy;
     enemy.OnHit(object(), damage * (isInner ? 1 : data->splashFactor), damageType, false);
     if (alive) LeaveBuff(*alive, idBuff);
+}
+
+void DroneBullet::DamageEnemy(BaseEnemy& enemy, bool isInner) {
+    if (Pavo::Common::Random() >= critChance) return ExplosiveBullet::DamageEnemy(enemy, isInner);
+    const engine::Vec3 at = enemy.transform().position();
+    enemy.OnHit(object(), kCriticalDamage, DamageType::EXPLOSIVE, false);
+    if (const engine::Ref<World> world = LevelWorld())
+        world->CreateEffect("aniFxEnemyHitCritical", at, nullptr, false, 1, -1);
 }
 
 void BouncingBullet::Describe(engine::Type<BouncingBullet>& type) {

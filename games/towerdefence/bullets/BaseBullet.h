@@ -83,6 +83,21 @@ protected:
     virtual void DamageEnemy(BaseEnemy& enemy, bool isInner);
 };
 
+/// A drone's bomb: an explosive bullet whose every victim may, by the fusion's chance, take a critical blow.
+class DroneBullet final : public ExplosiveBullet {
+public:
+    static constexpr float kCriticalDamage = 100000;
+
+    static void Describe(engine::Type<DroneBullet>& type) {
+        type.Base<ExplosiveBullet>().Field("critChance", &DroneBullet::critChance);
+    }
+
+    float critChance = -1;  ///< None is critical below 0.
+
+private:
+    void DamageEnemy(BaseEnemy& enemy, bool isInner) override;
+};
+
 /// A bullet that hops on from the enemy it hits to the nearest other in reach, up to its bounce limit; its last hit
 /// may be a critical blast. It never hops straight back to the enemy that it came from, and leaves no buff.
 class BouncingBullet final : public BaseBullet {

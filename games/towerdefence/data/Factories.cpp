@@ -4,6 +4,7 @@
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/DroneTower.h"
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/EnemyManager.h"
@@ -52,6 +53,7 @@ engine::Ref<engine::SceneObject> FactoryBullet::Create(int bulletId, engine::Vec
         case DataBullet::BulletType::FOCUS: break;
         case DataBullet::BulletType::GORVIK: behaviour = &bullet.AddComponent<GorvikBullet>(); break;
         case DataBullet::BulletType::BOUNCE: behaviour = &bullet.AddComponent<BouncingBullet>(); break;
+        case DataBullet::BulletType::DRONE: behaviour = &bullet.AddComponent<DroneBullet>(); break;
         default: behaviour = &bullet.AddComponent<BaseBullet>(); break;
     }
     if (behaviour) {
@@ -124,12 +126,21 @@ engine::Ref<BaseTower> FactoryTower::CreateModded(const BaseTower& tower, engine
     const engine::Ref<engine::SceneObject> original = Model(name.empty() ? row->prefabName : name);
     if (!original) return nullptr;
     engine::SceneObject& modded = engine::Clone(*original, {.position = position, .rotation = rotation});
-    // The double barrel is a plain bullet tower; the drone's kinds are towers of the row's kind until drones exist.
-    BaseTower& behaviour = !mods->IsFusion() && mods->GetModId() == ModManager::ID_BULLET_DOUBLE
-                               ? modded.AddComponent<BaseTower>()
-                               : CreateTowerComponent(modded, *row);
-    behaviour.SetData(*row);
-    return behaviour;
+    const int kind = mods->GetModId();
+    const bool fused = mods->IsFusion();
+    BaseTower* behaviour = nullptr;
+    if (fused ? kind == ModManager::ID_BOMB_FUSION : kind == ModManager::ID_BOMB_DRONE) {
+        // With the fusion the drone tower also fires itself.
+        DroneTower& drones = modded.AddComponent<DroneTower>();
+        drones.canShoot = fused;
+        behaviour = &drones;
+    } else if (!fused && kind == ModManager::ID_BULLET_DOUBLE) {
+        behaviour = &modded.AddComponent<BaseTower>();
+    } else {
+        behaviour = &CreateTowerComponent(modded, *row);
+    }
+    behaviour->SetData(*row);
+    return *behaviour;
 }
 
 engine::Ref<BaseTower> FactoryTower::Create(int towerId, engine::Transform& parent, const std::string& model) {

@@ -81,6 +81,7 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
         turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
     }
     model.Add(WorldSprite("Badge", badge)).At(0, 4.6f, 0).Scaled(2);
+    model.Add("AmmoSpawn").At(0, 3.2f, 0);
     constexpr const char* kTell = "Kz9Tower.TowerBehavior";
     Graph graph("Tower" + prefab);
     graph.Int("state")
@@ -99,8 +100,15 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
         .State("Upgrade", Clip::Pulse(0.4f, 1.2f, "turret"))
         .Behaviour(kTell)
         .Then("Stand")
+        .State("LaunchIn", Clip::Pulse(0.25f, 1.1f, "turret"))
+        .Behaviour(kTell)
+        .Then("LaunchOut")
+        .State("LaunchOut", Clip::Still(0.15f))
+        .Behaviour(kTell)
+        .Then("Stand")
         .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
-        .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)});
+        .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)})
+        .Transition("Stand", "LaunchIn", {Graph::Equals("state", 13)});
     if (laser) {
         graph.State("ShootLoop", Clip::Pulse(0.3f, 1.04f, "turret").Loop())
             .Behaviour(kTell)
@@ -223,6 +231,16 @@ void AddTemplates(Bundle& common) {
     // The bullet tower with its add-ons: two barrels, then the fusion of two barrels and bouncing shots.
     common.AddTemplate(TowerModel(common, "TowerBulletDouble", kGreen, "✌️", false, true));
     common.AddTemplate(TowerModel(common, "TowerBulletFusion", kYellow, "🏀", false, true));
+    // The bomb tower with its drone, and the drone, which carries its bombs under it.
+    common.AddTemplate(TowerModel(common, "TowerBombDrone", kOrange, "🛸"));
+    Node drone("TowerBombMod1_Drone");
+    drone.Layer(LAYER_IGNORE_RAY);
+    common.Add("face_drone", Emoji("🛸", 128));
+    drone.Add(WorldSprite("Body", "face_drone")).Scaled(2.4f);
+    drone.Add("BulletSpawn").At(0, -1.2f, 0);
+    TriggerSphere(drone, 1.2f);
+    common.AddTemplate(std::move(drone));
+    common.AddTemplate(ParticleBurst(common, "aniFxDroneAppear", kWhite, 2).Layer(LAYER_IGNORE_RAY));
     // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
     Node lava("LavaProjector");
     lava.Layer(LAYER_IGNORE_RAY);

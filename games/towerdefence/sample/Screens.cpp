@@ -433,6 +433,8 @@ void AddSounds(SampleGame& sample) {
                              SND_CANNON_MOD1,
                              SND_BULLET_BOUNCE,
                              SND_LAVA_LOOP,
+                             SND_DRONE_DROP,
+                             SND_DRONE_LAUNCH,
                              SND_FIREWALL_IN,
                              SND_FIREWALL_OUT,
                              SND_FIREWALL_HIT,

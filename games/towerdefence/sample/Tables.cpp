@@ -116,12 +116,13 @@ Json Level(int id, Json towerTutorials) {
 Json BossLevel() {
     Json level = Level(kBossLevel, Json::Array());
     level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
-    level.Set("modsAvailable", Json::Array({1, 2, 3, 4, 6}));
+    level.Set("modsAvailable", Json::Array({1, 2, 3, 4, 5, 6}));
     return level;
 }
 
 constexpr int kGorvikShell = 10;  ///< The hero's bombard shell's row.
 constexpr int kBounceShot = 3;    ///< The bouncing bullet of the bounce add-on.
+constexpr int kDroneBomb = 4;     ///< What the drone drops, and the drone tower lobs up to it.
 
 /// One level of a tower add-on: its kind, the model of the tower that wears it, and what it changes.
 Json AddOn(int modId, const char* model, int cost, std::initializer_list<std::pair<const char*, Json>> changes = {}) {
@@ -142,7 +143,14 @@ Json AddOns() {
                         AddOn(2, "", 20, {{"overrideBullet", kBounceShot}, {"numBounces", 3}}),
                         AddOn(3, "", 40, {{"lavaDuration", 3}, {"lavaDps", 4}}),
                         AddOn(4, "", 40, {{"idBuff", "buff_stun"}}),
-                        AddOn(6, "", 60, {{"idBuff", "buff_stun"}, {"rangeMult", 0.75}})});
+                        AddOn(6, "", 60, {{"idBuff", "buff_stun"}, {"rangeMult", 0.75}}),
+                        AddOn(5, "TowerBombDrone", 60,
+                              {{"overrideBullet", kDroneBomb},
+                               {"droneCharges", 2},
+                               {"droneDmg", 40},
+                               {"droneRange", 20},
+                               {"droneSpeed", 14},
+                               {"droneWait", 1}})});
 }
 
 Json Fusions() {
@@ -151,7 +159,8 @@ Json Fusions() {
                     {"baseCritical", 0.2},      {"critIncrement", 0.1},          {"bulletCritRadius", 4},
                     {"bulletCritDmgFactor", 2}, {"reqMods", std::move(required)}};
     };
-    return Json::Array({fusion(1, "TowerBulletFusion", Json::Array({1, 2})), fusion(3, "", Json::Array({3, 4}))});
+    return Json::Array({fusion(1, "TowerBulletFusion", Json::Array({1, 2})), fusion(2, "", Json::Array({5, 6})),
+                        fusion(3, "", Json::Array({3, 4}))});
 }
 
 /// The bullets of the towers, then rows that nothing fires, up to the hero's shell: a wide blast of its own.
@@ -160,6 +169,7 @@ Json Bullets() {
     Json bounce = Bullet("BulletShot", 3);
     bounce.Set("params", Json::Array({0, 12}));
     rows.Add(std::move(bounce));
+    rows.Add(Bullet("BulletBomb", 5));
     while (static_cast<int>(rows.size()) < kGorvikShell) rows.Add(Bullet("BulletShot", 0));
     Json shell = Bullet("GorvikShell", 4);
     shell.Set("params", Json::Array({6, 8, 1, "aniFxBombardBlast"}));
@@ -222,7 +232,7 @@ Json Config() {
     Json towers = Json::Array();
     towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, 0, Json::Array({1})));
     towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0, Json::Array(), Json::Array({1, 2})));
-    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1, Json::Array(), Json::Array({6})));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1, Json::Array(), Json::Array({6, 5})));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
     towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2, Json::Array(), Json::Array({3, 4})));
     return {{"game", Game()},

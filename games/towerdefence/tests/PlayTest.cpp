@@ -8,6 +8,7 @@
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/DroneTower.h"
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -704,6 +705,39 @@ TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
         },
         kPatience);
     rig.Screenshot("towerdefence-fused-tower");
+}
+
+TEST(TowerDefence, ABombTowersDroneBombsTheWalkersAndIsRefilledByTheTowersAmmunition) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    constexpr const char* kPad = "Tower_B_263_549";
+    BuyOnTower(rig, kPad, "towerSell");
+    rig.RunUntil([&] { return !TowerOn(kPad); }, kPatience);
+    rig.RunFor(1);
+    game.SetEnergy(1000);  // Enough for a bomb tower and its drone, without playing for it.
+    rig.Tap(OnScreen(kPad));
+    rig.RunUntilShown("towerBomb", kPatience);
+    rig.Tap("towerBomb");
+    rig.Tap("towerBomb");
+    rig.RunUntil([&] { return static_cast<bool>(TowerOn(kPad)); }, kPatience);
+    rig.RunFor(1.5f);
+    // The bomb tower's second add-on is its drone.
+    BuyOnTower(rig, kPad, "towerMod2");
+    rig.RunUntil([&] { return static_cast<bool>(engine::FindComponent<Drone>()); }, kPatience);
+    const engine::Ref<Drone> drone = engine::FindComponent<Drone>();
+    const engine::Ref<DroneTower> tower = drone->tower;
+    ASSERT_TRUE(tower);
+    EXPECT_FALSE(tower->canShoot);
+    EXPECT_EQ(drone->Charges(), 2);
+    EXPECT_EQ(tower->Range(), 20);  // The drone's reach, not the tower's.
+    // Walkers in reach: the drone flies over one and drops a bomb, then comes home empty and is refilled, one piece
+    // of ammunition at a time.
+    rig.RunUntil([&] { return drone && drone->Charges() < 2; }, kPatience);
+    rig.Screenshot("towerdefence-drone");
+    rig.RunUntil([&] { return drone && drone->MoveState() == Drone::State::WAIT_AMMO; }, kPatience);
+    rig.RunUntil([&] { return drone && drone->Charges() == 2 && drone->MoveState() == Drone::State::IDLE; }, kPatience);
+    EXPECT_TRUE(drone->Docked());
 }
 
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
