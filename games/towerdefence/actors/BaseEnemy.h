@@ -95,6 +95,7 @@ protected:
     virtual void SetAnimatorTrigger(std::string_view key);
     virtual void SetAnimatorSpeed(float speed);
     bool IsObjectFrozen() const { return objectFrozen; }
+    bool IsStopped() const { return stopped; }
 
     const DataEnemy* data = nullptr;
     std::unique_ptr<BuffComponent> buffComp;

@@ -24,16 +24,25 @@ engine::Ref<EnemyManager> Enemies() {
     return game && game->world() ? game->world()->enemyManager() : nullptr;
 }
 
+/// The enemy class of the row's path; the swarm is a flier of its own kind.
+BaseEnemy& AddBehaviour(engine::SceneObject& enemy, const DataEnemy& row) {
+    constexpr int kSwarm = 6;
+    using Path = DataEnemy::EnemyPath;
+    switch (row.path) {
+        case Path::LAND_SHORTCUT: return enemy.AddComponent<LandShortcutEnemy>();
+        case Path::SHORTCUT_MAKER: return enemy.AddComponent<ShortcutMakerEnemy>();
+        case Path::FLYING:
+            if (row.id == kSwarm) return enemy.AddComponent<FlyingSwarmEnemy>();
+            return enemy.AddComponent<FlyingEnemy>();
+        default: return enemy.AddComponent<LandEnemy>();
+    }
+}
+
 engine::Ref<BaseEnemy> Build(const DataEnemy& row, engine::Vec3 position, engine::Quat rotation) {
     const engine::Ref<engine::SceneObject> model = Model(row.prefabName);
     if (!model) return nullptr;
     engine::SceneObject& enemy = engine::Clone(*model, {.position = position, .rotation = rotation});
-    // Shortcut walkers and shortcut makers are not part of this game yet: they walk the land paths.
-    constexpr int kSwarm = 6;
-    BaseEnemy& behaviour = row.path != DataEnemy::EnemyPath::FLYING
-                               ? static_cast<BaseEnemy&>(enemy.AddComponent<LandEnemy>())
-                           : row.id == kSwarm ? enemy.AddComponent<FlyingSwarmEnemy>()
-                                              : enemy.AddComponent<FlyingEnemy>();
+    BaseEnemy& behaviour = AddBehaviour(enemy, row);
     behaviour.SetData(row);
     return behaviour;
 }

@@ -444,6 +444,11 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));
+    } else if (name == AlertControl(AlertType::SPAWN)) {
+        // To the shortcut being woven.
+        ShowAlert(AlertType::SPAWN, false);
+        if (level.camera && level.game)
+            level.camera->SetAutoFrame(static_cast<float>(level.game->CurrentDefilerFrame()));
     }
 }
 

@@ -48,6 +48,8 @@ public:
     void ShowAlert(AlertType type, bool show);
     void ShowDangerAlert() { ShowAlert(AlertType::DANGER, true); }
     void HideDangerAlert() { ShowAlert(AlertType::DANGER, false); }
+    void ShowDefilerAlert() { ShowAlert(AlertType::SPAWN, true); }
+    void HideDefilerAlert() { ShowAlert(AlertType::SPAWN, false); }
     void ShowNewSpawnAlert();
     /// A new kind of enemy is on its way: its alert opens its card. The save marks it as seen.
     void ShowEnemyTutAlert(int idEnemy);

@@ -20,7 +20,9 @@ using namespace Kz9Tower::Constants;
 constexpr int kBossLevel = 11;
 constexpr int kFlyingArea = 4;
 constexpr int kFirewallArea = 9;
-constexpr int kVergeArea = 5;  ///< Ground that no walker's mask holds.
+constexpr int kVergeArea = 3;     ///< Ground that no walker's mask holds.
+constexpr int kShortcutArea = 5;  ///< Ground that only the shortcut walkers may cross.
+constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being woven.
 constexpr float kGroundSide = 90;
 constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
@@ -205,6 +207,20 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(minion, 1.4f);
     common.AddTemplate(std::move(minion));
 
+    // The weaver, which opens the shortcut, and the walker that takes it once open.
+    for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}}) {
+        Node walker(name);
+        walker.Layer(LAYER_GAME_ACTORS);
+        walker.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
+        const std::string face = std::string("face_") + name;
+        common.Add(face, Emoji(emoji, 128));
+        walker.Add(WorldSprite("Face", face)).At(0, 1.4f, -1).Scaled(2);
+        walker.Add("HitPosition").At(0, 1, 0);
+        Walker(walker, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 97}});
+        TriggerSphere(walker, 1.1f);
+        common.AddTemplate(std::move(walker));
+    }
+
     Node flier("Flier");
     flier.Layer(LAYER_GAME_ACTORS);
     common.Add("face_flier", Emoji("🐝", 128));
@@ -372,6 +388,11 @@ void AddLevelScene(Bundle& bundle, int level) {
         GroundArea(ground.Add(Box("Verge", kPath, {4 * unit, 0.02f, 24 * unit})).At(0, 0.03f, 15 * unit), kVergeArea);
         GroundArea(ground.Add(Box("FirewallLine", kPath, {1 * unit, 0.02f, 20 * unit})).At(0, 0.05f, 15 * unit),
                    kFirewallArea);
+        // The shortcut down the left of the field, closed by a web until a weaver opens it.
+        GroundArea(ground.Add(Box("Shortcut", kPath, {4 * unit, 0.02f, 40 * unit})).At(-16 * unit, 0.03f, 2 * unit),
+                   kShortcutArea);
+        bundle.Add("scenery_web", Emoji("🕸️", 128));
+        world.Add(WorldSprite("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
     }
 
     Node& points = scene.Add("EnemyPoints");
@@ -381,7 +402,20 @@ void AddLevelScene(Bundle& bundle, int level) {
             .With("Kz9Tower.EnemyPoint", {{"isFlyingSpawn", true}, {"nextFlying", "FlyEnd"}});
         points.Add("FlyEnd").At(kFlyRouteX, 0, -26).With("Kz9Tower.EnemyPoint", {{"nextFlying", "Goal"}});
     }
-    points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
+    if (boss) {
+        points.Add("Spawn").At(0, 0, 30).With(
+            "Kz9Tower.EnemyPoint",
+            {{"isLandSpawn", true}, {"nextLand", "Middle"}, {"nextShortcut", "Web"}, {"shortcutBlocker", "Web"}});
+        points.Add("Web")
+            .At(-16, 0, 22)
+            .With("Kz9Tower.EnemyPoint", {{"isShortcutBlocker", true},
+                                          {"nextLand", "Middle"},
+                                          {"nextShortcut", "ShortcutEnd"},
+                                          {"defilerFrame", kWebFrame}});
+        points.Add("ShortcutEnd").At(-16, 0, -18).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
+    } else {
+        points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
+    }
     points.Add("Middle").At(0, 0, 0).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
 

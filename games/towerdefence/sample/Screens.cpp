@@ -178,6 +178,7 @@ void AddHud(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
         .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
+        .Button("mcGuiAlertWarningSpawn", IconFace("🕸️", kWhite, 90), {-160, -420})
         .Content("mcGuiBtnProtocol1", {-290, 330}, {8, 8}, "mcGuiProtocolButton1")
         .Content("mcGuiBtnProtocol2", {-290, 210}, {8, 8}, "mcGuiProtocolButton2")
         .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
@@ -435,6 +436,8 @@ void AddSounds(SampleGame& sample) {
                              SND_LAVA_LOOP,
                              SND_DRONE_DROP,
                              SND_DRONE_LAUNCH,
+                             SND_EN_DEFILER_WEB,
+                             SND_EN_DEFILER_WEB_LOOP,
                              SND_FIREWALL_IN,
                              SND_FIREWALL_OUT,
                              SND_FIREWALL_HIT,

@@ -8,6 +8,8 @@ using engine::Json;
 
 constexpr int kBossLevel = 11;
 constexpr int kFlier = 1;
+constexpr int kWeaver = 2;
+constexpr int kRunner = 3;
 constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
 constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
 
@@ -191,11 +193,17 @@ Json Flier() {
     return row;
 }
 
-/// The bug at id 0, the flier at 1, the boss's minion at 14; the kinds between are walkers of the bug's look, which
-/// no wave of the sample brings.
+/// The bug at id 0, the flier at 1, the weaver that opens the boss level's shortcut at 2 and the runner that takes
+/// it at 3, the boss's minion at 14; the kinds between are walkers of the bug's look, which no wave of the sample
+/// brings.
 Json Enemies() {
-    Json rows = Json::Array({Enemy(), Flier()});
-    for (int id = 2; id < kMinion; ++id) rows.Add(Enemy());
+    Json weaver = Enemy("weaver", "Weaver", 30);
+    weaver.Set("path", 2);
+    weaver.Set("defilerWait", 3);
+    Json runner = Enemy("runner", "Runner", 20);
+    runner.Set("path", 1);
+    Json rows = Json::Array({Enemy(), Flier(), std::move(weaver), std::move(runner)});
+    for (int id = 4; id < kMinion; ++id) rows.Add(Enemy());
     rows.Add(Enemy("minion", "Minion", 30));
     return rows;
 }
@@ -261,7 +269,8 @@ Json Config() {
             {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
-                                     Item(5, 1000, 1000, true)})},
+                                     Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
+                                     Item(2, 6000, 1500, true, -1, kRunner)})},
             // The boss's one wave: a bug, then its minion.
             {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }

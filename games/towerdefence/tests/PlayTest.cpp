@@ -5,6 +5,7 @@
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
+#include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
@@ -13,6 +14,7 @@
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
@@ -738,6 +740,43 @@ TEST(TowerDefence, ABombTowersDroneBombsTheWalkersAndIsRefilledByTheTowersAmmuni
     rig.RunUntil([&] { return drone && drone->MoveState() == Drone::State::WAIT_AMMO; }, kPatience);
     rig.RunUntil([&] { return drone && drone->Charges() == 2 && drone->MoveState() == Drone::State::IDLE; }, kPatience);
     EXPECT_TRUE(drone->Docked());
+}
+
+TEST(TowerDefence, AWeaverOpensTheShortcutForTheRunnersThatComeAfterIt) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    // The second wave's weaver stops at the web that closes the shortcut, and the HUD says so.
+    rig.RunUntil(
+        [] {
+            const engine::Ref<ShortcutMakerEnemy> weaver = engine::FindComponent<ShortcutMakerEnemy>();
+            return weaver && weaver->Launching();
+        },
+        kPatience);
+    const engine::Ref<EnemyPoint> web = engine::SceneObject::Find("Web")->GetComponent<EnemyPoint>();
+    EXPECT_TRUE(web->active);
+    EXPECT_EQ(game.CurrentDefilerFrame(), 30);
+    rig.RunUntilShown("mcGuiAlertWarningSpawn", kPatience);
+    rig.Screenshot("towerdefence-weaver");
+    // A tap on the alert takes the camera to the web.
+    rig.Tap("mcGuiAlertWarningSpawn");
+    EXPECT_FALSE(rig.IsShown("mcGuiAlertWarningSpawn"));
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(LevelCamera().IsAutomatic() || LevelCamera().CurrentMode() != CameraController::Mode::WORLD);
+    // Woven open, the shortcut lets the weaver through, and the runners that come later take it.
+    rig.RunUntil([&] { return !web->active; }, kPatience);
+    EXPECT_EQ(game.CurrentDefilerFrame(), 0);
+    rig.RunUntil(
+        [] {
+            for (const engine::Ref<LandShortcutEnemy>& runner : engine::FindComponents<LandShortcutEnemy>())
+                if (!dynamic_cast<ShortcutMakerEnemy*>(runner.Get()) && runner->currentTargetPoint &&
+                    runner->currentTargetPoint->object().name() == "Web")
+                    return true;
+            return false;
+        },
+        kPatience);
 }
 
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
