@@ -97,6 +97,9 @@ public:
 
     /// A protocol waits for a tap on the ground to aim it.
     void SelectProtocol(int protocol);
+    /// The coloured vignette over the level while a protocol is aimed, tinted by the protocol.
+    void ShowProtocolVignette(bool show, int protocol);
+    bool VignetteShown() const { return vignetteShown; }
     bool OnGroundTap(engine::Vec3 worldPosition);
     void ResetState();
     bool IsAwaitingSelection() const { return state == HudState::GROUND_SELECTION; }
@@ -112,6 +115,7 @@ public:
     }
 
 private:
+    bool vignetteShown = false;
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void ShowFloating(const std::string& clip, int value, std::optional<engine::Vec3> worldPosition, float scale);

@@ -257,6 +257,10 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(drone, 1.2f);
     common.AddTemplate(std::move(drone));
     common.AddTemplate(ParticleBurst(common, "aniFxDroneAppear", kWhite, 2).Layer(LAYER_IGNORE_RAY));
+    // The glow round a selected protocol button, in the HUD's units.
+    for (int protocol = 0; protocol < 4; ++protocol)
+        common.AddTemplate(
+            InCanvas(ParticleStream(common, "guiFxProtocolActive" + std::to_string(protocol), kYellow, 60)));
     // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
     Node lava("LavaProjector");
     lava.Layer(LAYER_IGNORE_RAY);

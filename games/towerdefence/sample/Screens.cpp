@@ -118,6 +118,12 @@ void AddMap(ScreenSet& screens) {
 /// the fill that the cooldown slides away.
 void AddProtocolButtons(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
+    // While a protocol is aimed the field is framed, and the bottom glows in the protocol's colour (a tint of white).
+    clips.Still("hud_protocol_vignette",
+                Picture(720, 1280).Frame({0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.35f}, 70));
+    clips.Still("hud_protocol_gradient",
+                Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
+    screens.Add("mcGuiProtocolVignette", kStill).Clip("mcGuiFrame", "hud_protocol_vignette", kNested);
     const std::pair<const char*, const char*> protocols[] = {{"1", "💥"}, {"2", "🔥"}, {"3", "🚀"}, {"4", "💤"}};
     const engine::Color grey{0.6f, 0.6f, 0.6f, 1};
     for (const auto& [number, emoji] : protocols) {
@@ -182,7 +188,9 @@ void AddHud(ScreenSet& screens) {
         .Content("mcGuiBtnProtocol1", {-290, 330}, {8, 8}, "mcGuiProtocolButton1")
         .Content("mcGuiBtnProtocol2", {-290, 210}, {8, 8}, "mcGuiProtocolButton2")
         .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
-        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4");
+        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4")
+        .Content("mcGuiBgProtMiddleTarget", {0, 0}, {8, 8}, "mcGuiProtocolVignette")
+        .Clip("mcGuiBgProtLowerGradient", "hud_protocol_gradient", {0, -560});
     AddProtocolButtons(screens);
     // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
     // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.

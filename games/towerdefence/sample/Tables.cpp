@@ -219,7 +219,7 @@ Json Game() {
     game.Set("bombardDamage", 100);
     game.Set("cooldownFirewall", 25);
     game.Set("firewallDamage", 5);
-    game.Set("firewallDuration", 8);
+    game.Set("firewallDuration", 15);
     game.Set("cooldownAirToAir", 20);
     game.Set("cooldownSleepMode", 30);
     game.Set("waveSkipEnergyBonus", 50);

@@ -583,14 +583,21 @@ TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewal
         rig.Tap("mcGuiBtnProtocol1");
         EXPECT_FALSE(hud.IsAwaitingSelection());
     }
-    // Zoomed in, a press waits for the ground; a second press takes it back.
     ZoomIn(rig);
+    // Zoomed in, a press waits for the ground, with the field in its vignette and the button glowing; a second
+    // press takes it back.
     rig.Tap("mcGuiBtnProtocol1");
     EXPECT_TRUE(hud.IsAwaitingSelection());
     EXPECT_EQ(protocols.SelectedProtocol(), GuiProtocolManager::POWER_BOMB);
+    EXPECT_TRUE(hud.VignetteShown());
+    EXPECT_TRUE(protocols.Glows(GuiProtocolManager::POWER_BOMB));
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-bombard-aiming");
     rig.Tap("mcGuiBtnProtocol1");
     EXPECT_FALSE(hud.IsAwaitingSelection());
     EXPECT_EQ(protocols.SelectedProtocol(), -1);
+    EXPECT_FALSE(hud.VignetteShown());
+    EXPECT_FALSE(protocols.Glows(GuiProtocolManager::POWER_BOMB));
 
     // Aimed at the ground beside a walker, the shell flies from on high and its blast defeats the walker.
     rig.RunUntil([] { return static_cast<bool>(WalkerInView()); }, kPatience);
