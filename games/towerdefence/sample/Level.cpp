@@ -27,6 +27,7 @@ constexpr float kGroundSide = 90;
 constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
 constexpr float kOutOfSight = -100;
+constexpr float kMapFlyInSeconds = 1;
 constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
@@ -557,6 +558,21 @@ void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
         node.Add(ui::Group("Stand"));
     }
     bundle.Add("look_lock", Emoji("🌫️", 96));
+    // The robot on the node of the newest level, and the curves that it walks from node to node; the fly-in that
+    // opens the map.
+    bundle.Add("map_robot", Emoji("🤖", 96));
+    Node& path = canvas.Add(ui::Group("GorvikPath"));
+    for (int level = 1; level < 13; ++level) {
+        const auto at = [](int n) {
+            const int row = (n - 1) / 3, column = (row % 2 == 0) ? (n - 1) % 3 : 2 - (n - 1) % 3;
+            return Vec3{-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row), 0};
+        };
+        const Vec3 from = at(level), to = at(level + 1);
+        path.Add(Curve("Segment" + std::to_string(level), from, (from + to) * 0.5f + Vec3{0, 40, 0}, to));
+    }
+    canvas.Add(ui::Icon("GorvikMetamap", "map_robot", 70));
+    Node& flyIn = scene.Add("Timeline");
+    Timeline("MapFlyIn").Lasting(kMapFlyInSeconds).AttachTo(bundle, flyIn);
     sample.Group("media_element").AddJson("element", Json{{"map", true}});
 }
 

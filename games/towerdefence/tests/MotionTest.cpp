@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
+#include "games/towerdefence/core/QuadraticBezierCurve.h"
 #include "games/towerdefence/core/Shaker.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
@@ -65,6 +67,37 @@ TEST(Shake, LeavesTheObjectWhereItWasOrWhereItWasPutMeanwhile) {
     test.RunFor(0.6f);
     EXPECT_FALSE(shaker.Shaking());
     EXPECT_LT(engine::Distance(camera.transform().position(), {10, 0, 0}), 1e-4f);
+}
+
+TEST(MapWalk, EasesAlongTheCurveToTheNextNodeAndNeverPastTheLast) {
+    rig::TestEngine test{Register};
+    const auto point = [](engine::Vec3 at) -> engine::Transform& {
+        engine::SceneObject& made = engine::SceneObject::Create("Point");
+        made.transform().SetPosition(at);
+        return made.transform();
+    };
+    engine::SceneObject& path = engine::SceneObject::Create("Path");
+    QuadraticBezierCurve& curve = path.AddComponent<QuadraticBezierCurve>();
+    curve.point1 = point({0, 0, 0});
+    curve.bezier = point({5, 0, 0});
+    curve.point2 = point({10, 0, 0});
+    GorvikMetamap& robot = engine::SceneObject::Create("Robot").AddComponent<GorvikMetamap>();
+    robot.movePoints = {point({0, 0, 0}), point({10, 0, 0})};
+    robot.movePaths = {curve};
+    test.RunFor(0.1f);
+    robot.MoveToNext(1);
+    // A quarter of the way in time, the ease has covered a sixteenth of the curve: 4 x 0.25 cubed.
+    test.RunFor(0.25f);
+    EXPECT_NEAR(robot.transform().position().x, curve.Position(0.0625f).x, 0.2f);
+    test.RunFor(1);
+    EXPECT_EQ(robot.State(), GorvikMetamap::MoveState::IDLE);
+    EXPECT_EQ(robot.Index(), 1);
+    EXPECT_EQ(robot.transform().position(), (engine::Vec3{10, 0, 0}));
+    // From the last node there is no curve on: the robot stays.
+    robot.MoveToNext(1);
+    EXPECT_EQ(robot.State(), GorvikMetamap::MoveState::IDLE);
+    test.RunFor(1.5f);
+    EXPECT_EQ(robot.Index(), 1);
 }
 
 TEST(CutsceneRail, EasesInAndOutAndHoldsOutsideItsFrames) {

@@ -3,6 +3,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/LandEnemy.h"
@@ -225,6 +226,15 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
     rig.Tap("mcGuiBtnResume");
+    // After its fly-in the map shows the progress, and the robot walks on from level 1's node to level 2's.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikMetamap>()); }, kPatience);
+    const engine::Ref<GorvikMetamap> robot = engine::FindComponent<GorvikMetamap>();
+    EXPECT_EQ(robot->Index(), 0);
+    rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::MOVING; }, kPatience);
+    rig.RunFor(0.7f);
+    rig.Screenshot("towerdefence-map-walk");
+    rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::IDLE; }, kPatience);
+    EXPECT_EQ(robot->Index(), 1);
     // Level 1's first win opens the challenges, and the map says so before it takes taps.
     rig.RunUntilShown("mcGuiBtnClose", kPatience);
     rig.RunFor(1);
@@ -818,6 +828,27 @@ TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls
     // Its minion's defeat hurts the boss and gives the tower back.
     rig.RunUntil([&] { return boss && boss->Hp() == 2; }, kPatience);
     EXPECT_FALSE(hit->Disabled());
+}
+
+TEST(TowerDefence, ADestroyingBossTakesATowerInReachAndItsPadCanBeBuiltOnAgain) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    game.StartBoss(QMVBoss::AttackType::DESTROY, 3, 1, false);
+    ASSERT_TRUE(game.CurrentBoss());
+    const auto lost = []() -> const char* {
+        for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"})
+            if (!TowerOn(point)) return point;
+        return nullptr;
+    };
+    rig.RunUntil([&] { return lost() != nullptr; }, kPatience);
+    const char* pad = lost();
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-boss-destroyed");
+    EXPECT_TRUE(TowerOn(pad == std::string("Tower_A_167_459") ? "Tower_B_263_549" : "Tower_A_167_459"));
+    // The empty pad offers the towers again.
+    rig.Tap(OnScreen(pad));
+    rig.RunUntilShown("towerBullet", kPatience);
 }
 
 TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel) {
