@@ -26,7 +26,7 @@ struct ButtonRow {
     Tutorial::TowerButton key;
 };
 
-constexpr std::array<ButtonRow, 7> kButtons = {{
+constexpr std::array<ButtonRow, 9> kButtons = {{
     {GuiActionsMenu::ID_BOMB, "gui_hud_tower_bomb", "STR_HUD_TOWER_LABEL_04", Tutorial::TowerButton::BUILD_CANNON},
     {GuiActionsMenu::ID_LASER, "gui_hud_tower_laser", "STR_HUD_TOWER_LABEL_05", Tutorial::TowerButton::BUILD_LASER},
     {GuiActionsMenu::ID_BULLET, "gui_hud_tower_bullet", "STR_HUD_TOWER_LABEL_03", Tutorial::TowerButton::BUILD_BULLET},
@@ -34,7 +34,12 @@ constexpr std::array<ButtonRow, 7> kButtons = {{
     {GuiActionsMenu::ID_UPGRADE, "gui_hud_tower_upgrade", "STR_HUD_TOWER_LABEL_02", Tutorial::TowerButton::UPGRADE},
     {GuiActionsMenu::ID_MOD1, "gui_hud_tower_upgrade", nullptr, Tutorial::TowerButton::MOD_1},
     {GuiActionsMenu::ID_MOD2, "gui_hud_tower_upgrade", nullptr, Tutorial::TowerButton::MOD_2},
+    {"moveTower", "gui_hud_tower_switch", nullptr, Tutorial::TowerButton::MOVE},
+    {GuiActionsMenu::ID_FLIP_TOWER, "gui_hud_tower_swap", nullptr, Tutorial::TowerButton::FLIP},
 }};
+
+/// The buttons that act on one tap: they spend nothing.
+bool OneTap(std::string_view name) { return name == "moveTower" || name == GuiActionsMenu::ID_FLIP_TOWER; }
 
 /// The label of each add-on kind, by kind less one: "STR_HUD_TOWER_LABEL_" and these two digits.
 constexpr std::array<int, 6> kModLabels = {7, 6, 10, 11, 9, 8};
@@ -86,8 +91,9 @@ void GuiActionsMenu::OnCreate() {
             [self](Pavo::GuiControl& control) {
                 if (self) self->OnClickControl(control);
             },
-            true);
+            !OneTap(row.name));
         if (row.label) button->SetLabel(row.label);
+        if (OneTap(row.name)) button->ShowLabel(false);
         button->onStateChange.push_back([self](GuiHudButton::ControlState state, GuiHudButton& which) {
             if (self) self->OnButtonStateChange(state, which);
         });
@@ -140,7 +146,7 @@ GuiActionsMenu::Layout GuiActionsMenu::GetLayout(engine::Vec2 at, int entries, f
     return pick(Layout::DOWN_A, Layout::DOWN_B);
 }
 
-void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint*, engine::Vec2 screenPosition) {
+void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint* towerPoint, engine::Vec2 screenPosition) {
     if (gameObject()) gameObject()->SetActive(true);
     currType = type;
     UpdateButtons(tower);
@@ -158,6 +164,10 @@ void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint*, engi
         entries.push_back(IDX_BTN_SELL);
         if (tower && tower->CanUpgradeMod(1)) entries.push_back(IDX_BTN_MOD2);
     }
+    // A platform that turns over offers its turn as well.
+    const engine::Ref<TowerPoint> where = tower ? tower->GetTowerPoint() : nullptr;
+    const bool turns = dynamic_cast<RotatingTowerPoint*>(where ? where.Get() : towerPoint) != nullptr;
+    if (turns) entries.push_back(IDX_BTN_FLIP_TOWER);
     const float scale = Pavo::SApplication::canvas() ? Pavo::SApplication::canvas()->transform().worldScale().x : 1;
     ShowButtons(entries, GetLayout(screenPosition, static_cast<int>(entries.size()), scale, engine::Screen::Size().x));
 }
@@ -281,6 +291,10 @@ void GuiActionsMenu::OnClickControl(Pavo::GuiControl& control) {
         hud->OnPressUpgradeMod(name == ID_MOD1 ? 0 : 1);
     } else if (name == ID_SELL) {
         hud->OnPressSellTower();
+    } else if (name == ID_FLIP_TOWER) {
+        hud->OnPressRotateTower();
+        if (tutorial) tutorial->OnTowerRotate();
+        SetEnabled(false);
     }
 }
 

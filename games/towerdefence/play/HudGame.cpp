@@ -377,6 +377,13 @@ void HudGame::OnPressUpgradeTower() {
     HideActionsMenu();
 }
 
+void HudGame::OnPressRotateTower() {
+    const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
+                                          : selTower    ? selTower->GetTowerPoint()
+                                                        : nullptr;
+    if (auto* platform = dynamic_cast<RotatingTowerPoint*>(point.Get())) platform->RotatePlatform();
+}
+
 void HudGame::OnPressUpgradeMod(int index) {
     Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
     const LevelParts level;

@@ -94,6 +94,8 @@ public:
     void OnPressSellTower();
     void OnPressUpgradeTower();
     void OnPressUpgradeMod(int index);
+    /// Turns over the platform of the selected point, or of the selected tower's.
+    void OnPressRotateTower();
 
     /// A protocol waits for a tap on the ground to aim it.
     void SelectProtocol(int protocol);

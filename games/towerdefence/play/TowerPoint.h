@@ -62,6 +62,41 @@ protected:
     engine::Ref<engine::SkinnedMeshRenderer> boxRenderer;
 };
 
+/// A build point on a platform with a tower slot on each face: turned over, it brings the other face's tower up, and
+/// the tower that went down stops firing. It takes no taps while it turns.
+class RotatingTowerPoint final : public TowerPoint {
+public:
+    enum class State { TOP = 0, BOTTOM = 1, TO_TOP = 2, TO_BOTTOM = 3 };
+    static constexpr float TIME_TO_ROTATE = 1;
+
+    static void Describe(engine::Type<RotatingTowerPoint>& type);
+
+    void Initialize() override;
+    /// The slot of the face that is up; none while turning.
+    engine::Ref<engine::Transform> TowerSlot() const override;
+    engine::Ref<BaseTower> CurrentTower() const override;
+    void UpdateVisibility() override;
+    /// The tower of the top face, or of the bottom one, whichever is up.
+    engine::Ref<BaseTower> GetTower(bool sideUp) const;
+    bool IsSideUp() const { return state == State::TOP || state == State::TO_TOP; }
+    bool Turning() const { return state == State::TO_TOP || state == State::TO_BOTTOM; }
+    State PlatformState() const { return state; }
+    void RotatePlatform();
+
+    engine::Ref<engine::Animator> activeEffectEmpty2;
+    engine::Ref<engine::Animator> activeEffectTower2;
+
+private:
+    void OnUpdate() override;
+    static engine::Ref<BaseTower> TowerIn(const engine::Ref<engine::Transform>& slot);
+
+    engine::Ref<engine::Transform> towerSlot2;
+    engine::Ref<engine::Transform> platform;
+    float yRotation = 0;
+    State state = State::TOP;
+    float timer = 0;
+};
+
 /// On a state of the build box's animator: the end of "BuildEnd" takes the box away.
 class TowerBoxBehavior final : public engine::StateBehaviour {
 public:

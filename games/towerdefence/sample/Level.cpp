@@ -26,7 +26,7 @@ constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being w
 constexpr float kGroundSide = 90;
 constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
 constexpr float kFirewallWidth = 12;  ///< Across the whole path.
-constexpr float kOutOfSight = -100;
+constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the cameras draw.
 constexpr float kMapFlyInSeconds = 1;
 constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
@@ -333,6 +333,22 @@ Node ProtocolCutscene(Bundle& bundle, const ProtocolScene& protocol) {
     return cutscene;
 }
 
+/// A build point on a platform that turns over, behind the right pad: a slot on each face, the bottom one hanging.
+void AddTurningPoint(Node& builds) {
+    Node& point = builds.Add("Tower_R_120_600").At(13, 0, -16);
+    point.With("Kz9Tower.RotatingTowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
+    SolidBox(point, {5, 3, 5});
+    Node& platform = point.Add("Platform");
+    Node& top = platform.Add("Top");
+    top.Add(Box("Pad", engine::Color::Hex(0xB0D5E0), {5, 0.3f, 5})).At(0, 0.15f, 0);
+    top.Add("Tower").At(0, 0.3f, 0);
+    Node& bottom = platform.Add("Bottom").Rotated(180, 0, 0);
+    bottom.Add(Box("Pad", engine::Color::Hex(0xE0B0C8), {5, 0.3f, 5})).At(0, 0.15f, 0);
+    bottom.Add("Tower").At(0, 0.3f, 0);
+    point.Add("Tower Ref").At(0, 7, -4);
+    point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+}
+
 /// Where the aimed protocols show their target (out of sight until aimed) and where their shell and box set off from:
 /// high behind the zoomed camera.
 void AddProtocolMarks(Bundle& bundle, Scene& scene) {
@@ -434,6 +450,8 @@ void AddLevelScene(Bundle& bundle, int level) {
         point.Add("Tower Ref").At(0, 7, -4);
         point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
     }
+
+    if (boss) AddTurningPoint(builds);
 
     Node& spheres = scene.Add("ZoomSpheres");
     Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);

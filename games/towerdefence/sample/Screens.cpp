@@ -255,7 +255,8 @@ void AddHud(ScreenSet& screens) {
                                                          {"gui_hud_tower_mod3", "🌋"},
                                                          {"gui_hud_tower_mod4", "⚡"},
                                                          {"gui_hud_tower_mod5", "🛸"},
-                                                         {"gui_hud_tower_mod6", "🌊"}};
+                                                         {"gui_hud_tower_mod6", "🌊"},
+                                                         {"gui_hud_tower_swap", "🔄"}};
     const std::pair<const char*, engine::Color> looks[] = {
         {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
     for (const auto& [base, emoji] : faces)

@@ -796,6 +796,55 @@ TEST(TowerDefence, AWeaverOpensTheShortcutForTheRunnersThatComeAfterIt) {
         kPatience);
 }
 
+/// Back to the world view, by the zoom button; a first press may only close what is open.
+void ToWorldView(rig::Rig& rig) {
+    for (int tries = 0; tries < 4 && LevelCamera().CurrentMode() != CameraController::Mode::WORLD; ++tries) {
+        if (LevelCamera().CurrentMode() == CameraController::Mode::POINT) rig.Tap("mcGuiBtnZoom");
+        rig.RunFor(1.5f);
+    }
+    ASSERT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
+    rig.RunFor(0.5f);
+}
+
+TEST(TowerDefence, APlatformTurnsOverToBringItsOtherFacesTowerUp) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    constexpr const char* kPlatform = "Tower_R_120_600";
+    RotatingTowerPoint* platform = nullptr;
+    for (const engine::Ref<TowerPoint>& point : GameKZ9::instance()->world()->towerPoints())
+        if (point->object().name() == kPlatform) platform = dynamic_cast<RotatingTowerPoint*>(point.Get());
+    ASSERT_TRUE(platform);
+    GameKZ9::instance()->SetEnergy(500);  // Enough for the towers of both faces.
+    // Seen from the world view, its empty top face offers the towers, and the turn.
+    ToWorldView(rig);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunUntilShown("towerBullet", kPatience);
+    EXPECT_TRUE(rig.IsShown("flipTower"));
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([&] { return static_cast<bool>(platform->CurrentTower()); }, kPatience);
+    const engine::Ref<BaseTower> top = platform->CurrentTower();
+    rig.RunFor(1.5f);
+    // One tap turns it over: meanwhile it has no face up and takes no taps; then the empty bottom face is up.
+    ToWorldView(rig);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunUntilShown("flipTower", kPatience);
+    rig.Tap("flipTower");
+    EXPECT_TRUE(platform->Turning());
+    EXPECT_FALSE(platform->TowerSlot());
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-platform-turning");
+    rig.RunUntil([&] { return platform->PlatformState() == RotatingTowerPoint::State::BOTTOM; }, kPatience);
+    EXPECT_FALSE(platform->CurrentTower());
+    EXPECT_EQ(platform->GetTower(true).Get(), top.Get());
+    ToWorldView(rig);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunUntilShown("towerLaser", kPatience);
+    rig.Tap("flipTower");
+    rig.RunUntil([&] { return platform->PlatformState() == RotatingTowerPoint::State::TOP; }, kPatience);
+    EXPECT_EQ(platform->CurrentTower().Get(), top.Get());
+}
+
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);

@@ -110,6 +110,7 @@ public:
     virtual void OnBombardFinished() {}
     virtual void OnAirToAirFinished() {}
     virtual void OnBombardSelected() {}
+    virtual void OnTowerRotate() {}
     virtual void OnAirToAirSelected() {}
 
 protected:
