@@ -44,15 +44,16 @@ void GameManager::SetProjectSettings() {
     Studio::ApplyProjectSettings({kindle.level, kindle.realtimeReflectionProbes, kindle.shadowDistance});
 }
 
-// The manager goes at once, from inside its own start: the Landing scene that loads next makes a fresh one, which
+// The manager goes at once, from inside its own start: the scene that made it loads next and makes a fresh one, which
 // finds no record.
 void GameManager::ResetGameManager() {
+    const bool inHome = edition().managerLivesInHome;
     AudioManager::Instance().StopAllAudio();
     Debug::Log("Need to reset player progress, Sorry kid!");
     if (playerProgress) playerProgress->Delete();
     ClearInstance();
     DestroyNow(object());
-    SceneController::LoadScene(SceneName::Landing);
+    SceneController::LoadScene(inHome ? SceneName::Home : SceneName::Landing);
 }
 
 const Edition& CurrentEdition() {
@@ -72,8 +73,11 @@ void HomeController::Describe(Type<HomeController>& type) { type.Field("playScen
 
 bool HomeController::IsCameraPermissionGranted() { return Permissions::IsGranted(Permission::Camera); }
 
-// "android.permission.CAMERA" is the engine's camera permission on the phone.
+// "android.permission.CAMERA" is the engine's camera permission on the phone. A manager that has just been reset in
+// this scene's start has asked for this scene again, whose fresh manager routes on: a route now would win over that
+// load and leave play without a manager.
 void HomeController::OnStart() {
+    if (!GameManager::Instance()) return;
     SceneController::LoadScene(IsCameraPermissionGranted() ? playScene : SceneName::CameraPermissions);
 }
 
