@@ -473,6 +473,9 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunFor(4);
     rig.Screenshot("towerdefence-boss-won");
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
+    // The popup counts up to the sheep kept, and no further.
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiContentSheepCounter/mcGuiTxtSubtitle"),
+              "Sheep kept: " + std::to_string(Global::Current().sheep) + " / 10");
 }
 
 TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
