@@ -50,7 +50,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
     types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker>();
     types.Add<DroneTower, Drone, DroneBehavior, LandShortcutEnemy, ShortcutMakerEnemy, GorvikMetamap,
-              RotatingTowerPoint>();
+              RotatingTowerPoint, MobileTowerPoint, MobileTowerPointSpot>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
                                         SaveObject foreign = SaveObject::Fresh();
                                         foreign.dataVersion = SaveManager::DATA_VERSION + 1;

@@ -34,12 +34,14 @@ constexpr std::array<ButtonRow, 9> kButtons = {{
     {GuiActionsMenu::ID_UPGRADE, "gui_hud_tower_upgrade", "STR_HUD_TOWER_LABEL_02", Tutorial::TowerButton::UPGRADE},
     {GuiActionsMenu::ID_MOD1, "gui_hud_tower_upgrade", nullptr, Tutorial::TowerButton::MOD_1},
     {GuiActionsMenu::ID_MOD2, "gui_hud_tower_upgrade", nullptr, Tutorial::TowerButton::MOD_2},
-    {"moveTower", "gui_hud_tower_switch", nullptr, Tutorial::TowerButton::MOVE},
+    {GuiActionsMenu::ID_MOVE_TOWER, "gui_hud_tower_switch", nullptr, Tutorial::TowerButton::MOVE},
     {GuiActionsMenu::ID_FLIP_TOWER, "gui_hud_tower_swap", nullptr, Tutorial::TowerButton::FLIP},
 }};
 
 /// The buttons that act on one tap: they spend nothing.
-bool OneTap(std::string_view name) { return name == "moveTower" || name == GuiActionsMenu::ID_FLIP_TOWER; }
+bool OneTap(std::string_view name) {
+    return name == GuiActionsMenu::ID_MOVE_TOWER || name == GuiActionsMenu::ID_FLIP_TOWER;
+}
 
 /// The label of each add-on kind, by kind less one: "STR_HUD_TOWER_LABEL_" and these two digits.
 constexpr std::array<int, 6> kModLabels = {7, 6, 10, 11, 9, 8};
@@ -164,10 +166,19 @@ void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint* tower
         entries.push_back(IDX_BTN_SELL);
         if (tower && tower->CanUpgradeMod(1)) entries.push_back(IDX_BTN_MOD2);
     }
-    // A platform that turns over offers its turn as well.
-    const engine::Ref<TowerPoint> where = tower ? tower->GetTowerPoint() : nullptr;
-    const bool turns = dynamic_cast<RotatingTowerPoint*>(where ? where.Get() : towerPoint) != nullptr;
-    if (turns) entries.push_back(IDX_BTN_FLIP_TOWER);
+    // A platform that moves offers its move as well, and one that turns over its turn.
+    const engine::Ref<TowerPoint> held = tower ? tower->GetTowerPoint() : nullptr;
+    TowerPoint* where = held ? held.Get() : towerPoint;
+    auto* mobile = dynamic_cast<MobileTowerPoint*>(where);
+    if (type == MenuType::MOVE) entries = {-1, IDX_BTN_MOVE_TOWER, -1};
+    if (mobile) {
+        m_buttons.at(IDX_BTN_MOVE_TOWER)
+            ->SetClipName(mobile->MobileState() == MobileTowerPoint::State::DOWN ? "gui_hud_tower_up_switch"
+                                                                                 : "gui_hud_tower_down_switch");
+        if (type != MenuType::MOVE) entries.push_back(IDX_BTN_MOVE_TOWER);
+    } else if (dynamic_cast<RotatingTowerPoint*>(where)) {
+        entries.push_back(IDX_BTN_FLIP_TOWER);
+    }
     const float scale = Pavo::SApplication::canvas() ? Pavo::SApplication::canvas()->transform().worldScale().x : 1;
     ShowButtons(entries, GetLayout(screenPosition, static_cast<int>(entries.size()), scale, engine::Screen::Size().x));
 }
@@ -291,6 +302,10 @@ void GuiActionsMenu::OnClickControl(Pavo::GuiControl& control) {
         hud->OnPressUpgradeMod(name == ID_MOD1 ? 0 : 1);
     } else if (name == ID_SELL) {
         hud->OnPressSellTower();
+    } else if (name == ID_MOVE_TOWER) {
+        hud->OnPressMoveTower();
+        if (tutorial) tutorial->OnTowerMove();
+        SetEnabled(false);
     } else if (name == ID_FLIP_TOWER) {
         hud->OnPressRotateTower();
         if (tutorial) tutorial->OnTowerRotate();

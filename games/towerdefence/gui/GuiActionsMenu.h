@@ -45,6 +45,7 @@ public:
     static constexpr int IDX_BTN_UPGRADE = 4;
     static constexpr int IDX_BTN_MOD1 = 5;
     static constexpr int IDX_BTN_MOD2 = 6;
+    static constexpr int IDX_BTN_MOVE_TOWER = 7;
     static constexpr int IDX_BTN_FLIP_TOWER = 8;
     static constexpr const char* ID_BOMB = "towerBomb";
     static constexpr const char* ID_LASER = "towerLaser";
@@ -53,6 +54,7 @@ public:
     static constexpr const char* ID_UPGRADE = "towerUpgrade";
     static constexpr const char* ID_MOD1 = "towerMod1";
     static constexpr const char* ID_MOD2 = "towerMod2";
+    static constexpr const char* ID_MOVE_TOWER = "moveTower";
     static constexpr const char* ID_FLIP_TOWER = "flipTower";
     /// The towers behind the build buttons.
     static constexpr int TOWER_BOMB = 2;

@@ -377,6 +377,13 @@ void HudGame::OnPressUpgradeTower() {
     HideActionsMenu();
 }
 
+void HudGame::OnPressMoveTower() {
+    const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
+                                          : selTower    ? selTower->GetTowerPoint()
+                                                        : nullptr;
+    if (auto* platform = dynamic_cast<MobileTowerPoint*>(point.Get())) platform->MovePlatform();
+}
+
 void HudGame::OnPressRotateTower() {
     const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
                                           : selTower    ? selTower->GetTowerPoint()

@@ -94,6 +94,8 @@ public:
     void OnPressSellTower();
     void OnPressUpgradeTower();
     void OnPressUpgradeMod(int index);
+    /// Moves the platform of the selected point, or of the selected tower's, to its other spot.
+    void OnPressMoveTower();
     /// Turns over the platform of the selected point, or of the selected tower's.
     void OnPressRotateTower();
 

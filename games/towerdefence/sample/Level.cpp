@@ -349,6 +349,27 @@ void AddTurningPoint(Node& builds) {
     point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
 }
 
+/// A build point on a platform that moves between two spots on the right of the field, each seen from its own half
+/// of the rail, each with a marker shown while the platform stands at the other.
+void AddMovingPoint(Node& builds) {
+    Node& point = builds.Add("Tower_M_200_800").At(20, 0, -4);
+    point.With("Kz9Tower.MobileTowerPoint", {{"minFrame", 0},
+                                             {"maxFrame", kLastRailFrame / 2},
+                                             {"minFrame2", kLastRailFrame / 2 + 1},
+                                             {"maxFrame2", kLastRailFrame}});
+    Node& platform = point.Add("TowerPoint");
+    platform.Add(Box("Pad", engine::Color::Hex(0xC8E0B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
+    platform.Add("Tower").At(0, 0.3f, 0);
+    for (const auto& [name, z, down] : {std::tuple{"Down", 0.f, true}, std::tuple{"Up", 12.f, false}}) {
+        Node& spot = point.Add(name).At(0, 0, z);
+        spot.With("Kz9Tower.MobileTowerPointSpot", {{"towerPoint", "Tower_M_200_800"}, {"down", down}});
+        SolidBox(spot, {5, 3, 5});
+        spot.Add("Tower Ref").At(0, 7, -4);
+        spot.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+        spot.Add(Box("aniFxTowerSpot", engine::Color{1, 1, 1, 0.5f}, {4, 0.05f, 4})).At(0, 0.03f, 0);
+    }
+}
+
 /// Where the aimed protocols show their target (out of sight until aimed) and where their shell and box set off from:
 /// high behind the zoomed camera.
 void AddProtocolMarks(Bundle& bundle, Scene& scene) {
@@ -451,7 +472,10 @@ void AddLevelScene(Bundle& bundle, int level) {
         point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
     }
 
-    if (boss) AddTurningPoint(builds);
+    if (boss) {
+        AddTurningPoint(builds);
+        AddMovingPoint(builds);
+    }
 
     Node& spheres = scene.Add("ZoomSpheres");
     Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);

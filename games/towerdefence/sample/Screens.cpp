@@ -256,7 +256,10 @@ void AddHud(ScreenSet& screens) {
                                                          {"gui_hud_tower_mod4", "⚡"},
                                                          {"gui_hud_tower_mod5", "🛸"},
                                                          {"gui_hud_tower_mod6", "🌊"},
-                                                         {"gui_hud_tower_swap", "🔄"}};
+                                                         {"gui_hud_tower_swap", "🔄"},
+                                                         {"gui_hud_tower_switch", "↕️"},
+                                                         {"gui_hud_tower_up_switch", "⏫"},
+                                                         {"gui_hud_tower_down_switch", "⏬"}};
     const std::pair<const char*, engine::Color> looks[] = {
         {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
     for (const auto& [base, emoji] : faces)

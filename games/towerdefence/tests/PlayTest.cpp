@@ -848,6 +848,50 @@ TEST(TowerDefence, APlatformTurnsOverToBringItsOtherFacesTowerUp) {
     EXPECT_EQ(platform->CurrentTower().Get(), top.Get());
 }
 
+TEST(TowerDefence, APlatformMovesItsTowerToItsOtherSpotAndTheEmptySpotOnlyCallsItBack) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    MobileTowerPoint* platform = nullptr;
+    for (const engine::Ref<TowerPoint>& point : GameKZ9::instance()->world()->towerPoints())
+        if (auto* mobile = dynamic_cast<MobileTowerPoint*>(point.Get())) platform = mobile;
+    ASSERT_TRUE(platform);
+    GameKZ9::instance()->SetEnergy(500);
+    const auto spotOnScreen = [](const char* spot) {
+        const engine::Vec3 at = engine::SceneObject::Find("Tower_M_200_800")->transform().Find(spot)->position();
+        const engine::Vec3 screen = LevelCamera().Component()->WorldToScreenPoint(at);
+        return engine::Vec2{screen.x, screen.y};
+    };
+    // From the world view, the spot where the platform stands offers the towers and the move.
+    ToWorldView(rig);
+    rig.Tap(spotOnScreen("Down"));
+    rig.RunUntilShown("towerBullet", kPatience);
+    EXPECT_TRUE(rig.IsShown("moveTower"));
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([&] { return static_cast<bool>(platform->CurrentTower()); }, kPatience);
+    const engine::Ref<BaseTower> tower = platform->CurrentTower();
+    rig.RunFor(1.5f);
+    // One tap on the move sends the platform, and its tower, to the other spot, in a second.
+    ToWorldView(rig);
+    rig.Tap(spotOnScreen("Down"));
+    rig.RunUntilShown("moveTower", kPatience);
+    rig.Tap("moveTower");
+    EXPECT_TRUE(platform->Moving());
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-platform-moving");
+    rig.RunUntil([&] { return platform->MobileState() == MobileTowerPoint::State::UP; }, kPatience);
+    const engine::Vec3 up = engine::SceneObject::Find("Tower_M_200_800")->transform().Find("Up")->position();
+    EXPECT_LT(engine::Distance(tower->transform().position(), up), 1);
+    // The spot left empty only calls the platform back.
+    ToWorldView(rig);
+    rig.Tap(spotOnScreen("Down"));
+    rig.RunUntilShown("moveTower", kPatience);
+    EXPECT_FALSE(rig.IsShown("towerSell"));
+    rig.Tap("moveTower");
+    rig.RunUntil([&] { return platform->MobileState() == MobileTowerPoint::State::DOWN; }, kPatience);
+    EXPECT_EQ(platform->CurrentTower().Get(), tower.Get());
+}
+
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);

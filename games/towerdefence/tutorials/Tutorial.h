@@ -111,6 +111,7 @@ public:
     virtual void OnAirToAirFinished() {}
     virtual void OnBombardSelected() {}
     virtual void OnTowerRotate() {}
+    virtual void OnTowerMove() {}
     virtual void OnAirToAirSelected() {}
 
 protected:
