@@ -390,7 +390,8 @@ void AddBossZones(Scene& scene) {
         zone.With("Kz9Tower.QMVZone",
                   {{"floor", floor},
                    {"waves", Json::Array({0})},
-                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})}});
+                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})},
+                   {"mobileTowerPoints", x < 0 ? Json::Array() : Json::Array({"Tower_M_200_800/Down"})}});
         zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
         zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
         zone.Add("Boss").At(0, 0, 6);

@@ -855,6 +855,12 @@ TEST(TowerDefence, APlatformMovesItsTowerToItsOtherSpotAndTheEmptySpotOnlyCallsI
     for (const engine::Ref<TowerPoint>& point : GameKZ9::instance()->world()->towerPoints())
         if (auto* mobile = dynamic_cast<MobileTowerPoint*>(point.Get())) platform = mobile;
     ASSERT_TRUE(platform);
+    // The boss reaches it from the east zone while it stands at its lower spot.
+    bool reached = false;
+    for (const engine::Ref<QMVZone>& zone : engine::FindComponents<QMVZone>())
+        for (const engine::Ref<MobileTowerPointSpot>& spot : zone->mobileTowerPoints)
+            reached = reached || (spot && spot->down && spot->towerPoint.Get() == platform && spot->IsActive());
+    EXPECT_TRUE(reached);
     GameKZ9::instance()->SetEnergy(500);
     const auto spotOnScreen = [](const char* spot) {
         const engine::Vec3 at = engine::SceneObject::Find("Tower_M_200_800")->transform().Find(spot)->position();
