@@ -47,6 +47,7 @@ struct Edition {
     PlayScale viewingScale;              ///< The trophy copy shown up close.
     float coinForceUp;                   ///< Relative upward force of an empty spot's coin burst.
     float coinBurstScale;                ///< The scale the coin burst grows to.
+    bool coinBurstFacesCamera;           ///< The coin burst turns to the camera as it starts to grow.
     float trophyRoomDollyDepth;          ///< Camera rig depth after a double tap on the Trophy Room's door.
     float worldDollyDepth;               ///< The same for a world's door.
     float onboardingFirstLineDelay;      ///< Seconds from the guide's onboarding start to its first scripted line.

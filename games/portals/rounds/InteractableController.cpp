@@ -102,6 +102,7 @@ void InteractableController::Describe(Type<InteractableController>& type) {
         .Field("reticleFill", &InteractableController::reticleFill)
         .Field("wendleController", &InteractableController::wendleController)
         .Field("coinBurstGOLst", &InteractableController::coinBurstGOLst)
+        .Field("coinBurst", &InteractableController::coinBurst)
         .Field("wendleCollectedVO", &InteractableController::wendleCollectedVO)
         .Field("congratulationsGO", &InteractableController::congratulationsGO)
         .Field("startRoundBannerDelay", &InteractableController::startRoundBannerDelay)
@@ -459,8 +460,7 @@ Routine InteractableController::DelayReticleEnable() {
 }
 
 void InteractableController::BurstCoins(const Interactable& spot) {
-    if (coinBurstGOLst.empty()) return;
-    coinBurst = Random::Pick(coinBurstGOLst);
+    if (!coinBurstGOLst.empty()) coinBurst = Random::Pick(coinBurstGOLst);
     if (!coinBurst) return;
     const Edition& edition = CurrentEdition();
     Transform& coins = coinBurst->transform();
@@ -475,7 +475,9 @@ void InteractableController::BurstCoins(const Interactable& spot) {
         body->AddForce(coins.rotation() * Vec3{0, edition.coinForceUp, 0});
     }
     coins.SetLocalScale(Vec3::Zero);
-    if (const Ref<Camera> camera = Camera::Main()) coins.LookAt(camera->transform().position());
+    if (edition.coinBurstFacesCamera) {
+        if (const Ref<Camera> camera = Camera::Main()) coins.LookAt(camera->transform().position());
+    }
     const Ref<SceneObject> burst = coinBurst;
     Tween::Scale(coins, edition.coinBurstScale, kCoinGrowSeconds)
         .OnComplete({this, [burst] {

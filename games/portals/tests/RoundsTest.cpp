@@ -1,6 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "games/portals/Register.h"
+#include "games/portals/audio/AudioManager.h"
+#include "games/portals/global/GameManager.h"
+#include "games/portals/rounds/InteractableController.h"
 #include "games/portals/rounds/RoundTally.h"
+#include "platform/audio/Register.h"
+#include "platform/physics/Register.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Register.h"
+#include "platform/tween/Register.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Portals {
@@ -89,6 +99,69 @@ TEST_F(Rounds, AResumedVisitStartsFromTheSavedCount) {
     EXPECT_EQ(tally.itemCount(), 2);
     EXPECT_EQ(tally.Find(data, "Shell", true).count, Count::RoundComplete);
     EXPECT_EQ(data.worldProgressData.size(), 1u) << "set-up makes no second entry";
+}
+
+/// An empty hiding spot of an edition's world, off to the side of the camera, and the coin burst that it shows.
+class EmptySpot : public testing::Test, public rig::TestEngine {
+protected:
+    explicit EmptySpot(std::string_view edition)
+        : TestEngine({engine::RegisterAudio, engine::RegisterPhysics, engine::RegisterRender, engine::RegisterTween,
+                      Register}) {
+        engine::SceneObject& managerObject = engine::SceneObject::Create("GameManager");
+        managerObject.AddComponent<PlayerProgress>().StoredPrefsIdString = "EmptySpot";
+        managerObject.AddComponent<GameManager>([&](GameManager& made) { made.editionName = std::string(edition); });
+        engine::SceneObject& camera = engine::SceneObject::Create("Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
+        coins.AddComponent<engine::Rigidbody>().useGravity = false;
+        coins.AddChild("Sparkle").SetActive(false);
+        coins.SetActive(false);
+        nothing.name = "Nothing!";
+        data.collectibleData = nothing;
+        spotObject.transform().SetPosition({4, 0, 6});
+        spot.interactableData = data;
+        spot.coinSpawnGO = spotObject;
+        Step(2);
+    }
+
+    AudioManager& audio = engine::SceneObject::Create("AudioManager").AddComponent<AudioManager>();
+    InteractableController& controller =
+        engine::SceneObject::Create("InteractableController").AddComponent<InteractableController>();
+    engine::SceneObject& coins = engine::SceneObject::Create("CoinBurst");
+    CollectibleData& nothing = engine::MakeAsset<CollectibleData>();
+    InteractableData& data = engine::MakeAsset<InteractableData>();
+    engine::SceneObject& spotObject = engine::SceneObject::Create("Chest");
+    Interactable& spot = spotObject.AddComponent<Interactable>();
+};
+
+struct FourthEditionsEmptySpot : EmptySpot {
+    FourthEditionsEmptySpot() : EmptySpot("Portals_Jinglebarn") {}
+};
+
+struct ReferenceEmptySpot : EmptySpot {
+    ReferenceEmptySpot() : EmptySpot("Portals_KLO") {}
+};
+
+// Its scene names the one burst, with no list to draw from; the burst keeps a plain turn while it grows.
+TEST_F(FourthEditionsEmptySpot, BurstsTheCoinsItsSceneNamesWithoutTurningThemToTheCamera) {
+    controller.coinBurst = coins;
+    controller.OnInteractComplete(spot);
+    ASSERT_TRUE(coins.activeSelf());
+    EXPECT_TRUE(coins.transform().Child(0).object().activeSelf());
+    EXPECT_EQ(coins.transform().position(), engine::Vec3(4, 0, 6));
+    EXPECT_EQ(coins.transform().rotation(), engine::Quat::Identity);
+    RunFor(0.76f);
+    EXPECT_NEAR(coins.transform().localScale().x, 400, 0.5f);
+    EXPECT_FALSE(coins.transform().Child(0).object().activeSelf());
+}
+
+TEST_F(ReferenceEmptySpot, DrawsItsBurstFromTheListAndTurnsItToTheCamera) {
+    controller.coinBurstGOLst = {coins};
+    controller.OnInteractComplete(spot);
+    ASSERT_TRUE(coins.activeSelf());
+    EXPECT_NE(coins.transform().rotation(), engine::Quat::Identity);
+    RunFor(0.76f);
+    EXPECT_NEAR(coins.transform().localScale().x, 125, 0.5f);
 }
 
 }  // namespace
