@@ -59,6 +59,9 @@ struct Edition {
     bool chattersInTrophyRoom;           ///< The guide says random lines in the Trophy Room too.
     bool spinPlaysSound;                 ///< The spin of a found item plays one of the collect sounds.
     DoorScaleRestore doorScaleRestore;
+    /// The hub's chosen door before its scene chooses one. Where the carousel's first step brings the first world,
+    /// that step starts from the Trophy Room's door.
+    int firstDoorIndex;
     float hintFadeSeconds;  ///< The double-tap hint fades out over this; 0 hides it at once.
     KindleQuality kindleQuality;
     bool logsAnalyticsCheck;         ///< Each event first logs whether analytics are on.
@@ -66,7 +69,9 @@ struct Edition {
     bool glimmerDoorOnlyDecorates;   ///< The sliding door asks for no world and plays no sound; its panels glide.
     bool keepsLittleDoorEmpty;       ///< The hiding spot "little door" never receives a collectible.
     bool surpriseLineFollowsVoClip;  ///< A surprise's line is said when `voClip` is set, before its animations.
-    bool logsPuckClicks;             ///< A tap on the toggle's slot is logged.
+    /// A surprise shows its particle object, whose system starts as it wakes; elsewhere it plays that object's system.
+    bool surpriseShowsParticleObject;
+    bool logsPuckClicks;  ///< A tap on the toggle's slot is logged.
     WorldStart worldStart;
     GuideLook guideLook;
     std::string_view hubMusic;  ///< Played in the hub once a world other than the Trophy Room is left.

@@ -106,6 +106,8 @@ void HubDoors::Describe(Type<HubDoors>& type) {
         .Method("DestroyWorld", &HubDoors::DestroyWorld);
 }
 
+HubDoors::HubDoors() : index(CurrentEdition().firstDoorIndex) {}
+
 void HubDoors::OnCreate() {
     if (const Ref<SceneObject> found = SceneObject::Find("WendleController")) {
         wendleController = found->GetComponent<WendleController>();

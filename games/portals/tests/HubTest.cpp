@@ -354,6 +354,18 @@ TEST_F(Hub, AnObjectThatLooksAtItsTargetTurnsToTheMainCamera) {
     EXPECT_NEAR(Distance(sign.transform().forward(), Vec3{0, 0, -1}), 0, 1e-4f);
 }
 
+// The fourth edition's carousel steps once to the right as it starts, from the Trophy Room's door to the first world's.
+TEST_F(Hub, ChoosesItsEditionsFirstDoorWhereTheSceneChoosesNone) {
+    const struct {
+        std::string_view edition;
+        int door;
+    } cases[] = {{"Portals_KLO", 1}, {"Portals_Teaveil_Bakery", 1}, {"Portals_Jinglebarn", 0}};
+    for (const auto [edition, door] : cases) {
+        GameManager::Instance()->editionName = edition;
+        EXPECT_EQ(SceneObject::Create("Hub").AddComponent<HubDoors>().index, door) << edition;
+    }
+}
+
 TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {
     for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
         SCOPED_TRACE(edition);
