@@ -57,6 +57,7 @@ struct Edition {
     std::string_view newTrophyBanner;    ///< The Trophy Room's banner for one newly shown trophy.
     std::string_view newTrophiesBanner;  ///< ... and for several.
     bool chattersInTrophyRoom;           ///< The guide says random lines in the Trophy Room too.
+    int congratulatedCompleteWorlds;     ///< A round end with this many complete worlds shows the congratulations.
     bool spinPlaysSound;                 ///< The spin of a found item plays one of the collect sounds.
     DoorScaleRestore doorScaleRestore;
     /// The hub's chosen door before its scene chooses one. Where the carousel's first step brings the first world,
@@ -72,6 +73,8 @@ struct Edition {
     /// A surprise shows its particle object, whose system starts as it wakes; elsewhere it plays that object's system.
     bool surpriseShowsParticleObject;
     bool logsPuckClicks;  ///< A tap on the toggle's slot is logged.
+    /// A double tap on the lobby's door marks the double-tap hint done, so that it never shows again, and is logged.
+    bool doubleTapEndsHint;
     WorldStart worldStart;
     GuideLook guideLook;
     std::string_view hubMusic;  ///< Played in the hub once a world other than the Trophy Room is left.

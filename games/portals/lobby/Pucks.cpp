@@ -398,16 +398,16 @@ void LobbyController::RaycastFromUIToWorld(float x, float y) {
 void LobbyController::DoubleTapDoor() {
     const Ref<SceneObject> rig = SceneObject::Find(kRig);
     const Ref<CameraDolly> dolly = rig ? rig->GetComponent<CameraDolly>() : nullptr;
+    const Edition& edition = CurrentEdition();
     if (doubleTapHandler) {
-        doubleTapHandler->doDoubleTap = true;
+        if (edition.doubleTapEndsHint) doubleTapHandler->doDoubleTap = true;
         doubleTapHandler->HideDoubleTap();
     }
-    Debug::Log("double tap?");
+    if (edition.doubleTapEndsHint) Debug::Log("double tap?");
     Progress().cookies.tappedDoorOnce = true;
     SaveProgress();
     if (!dolly) return;
     if (inLobby) {
-        const Edition& edition = CurrentEdition();
         const bool trophyRoom = puckHandler && puckHandler->isTrophyRoom;
         dolly->SetCameraTargetZ(trophyRoom ? edition.trophyRoomDollyDepth : edition.worldDollyDepth, false);
         inLobby = false;

@@ -374,7 +374,7 @@ void InteractableController::ShowEndOfRoundPanel() {
             ++completedWorlds;
         }
     }
-    if (completedWorlds == 1 && congratulationsGO) {
+    if (completedWorlds == CurrentEdition().congratulatedCompleteWorlds && congratulationsGO) {
         congratulationsGO->transform().SetLocalScale(Vec3::Zero);
         Tween::Scale(congratulationsGO->transform(), 1.f, kPopSeconds)
             .SetEase(Ease::OutBack)

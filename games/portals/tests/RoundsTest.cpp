@@ -5,6 +5,7 @@
 #include "games/portals/global/GameManager.h"
 #include "games/portals/rounds/InteractableController.h"
 #include "games/portals/rounds/RoundTally.h"
+#include "games/portals/utilities/Analytics.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Register.h"
 #include "platform/physics/Rigidbody.h"
@@ -162,6 +163,86 @@ TEST_F(ReferenceEmptySpot, DrawsItsBurstFromTheListAndTurnsItToTheCamera) {
     EXPECT_NE(coins.transform().rotation(), engine::Quat::Identity);
     RunFor(0.76f);
     EXPECT_NEAR(coins.transform().localScale().x, 125, 0.5f);
+}
+
+/// The last round of a world whose portrait needs one more round, with one shell to find behind its one spot.
+class LastRound : public testing::Test, public rig::TestEngine {
+protected:
+    LastRound()
+        : TestEngine({engine::RegisterAudio, engine::RegisterPhysics, engine::RegisterRender, engine::RegisterTween,
+                      Register}) {
+        engine::SceneObject& managerObject = engine::SceneObject::Create("GameManager");
+        managerObject.AddComponent<PlayerProgress>().StoredPrefsIdString = "LastRound";
+        manager = managerObject.AddComponent<GameManager>();
+        engine::SceneObject& camera = engine::SceneObject::Create("Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<engine::Camera>();
+        camera.AddChild("Collectible_Slot").transform().SetLocalPosition({0, 0, 2});
+        shellTemplate.SetActive(false);
+        spotTemplate.AddComponent<Interactable>();
+        spotTemplate.SetActive(false);
+        shell.name = "Shell";
+        shell.prefab = shellTemplate;
+        spot.prefab = spotTemplate;
+        plainSpot.prefab = spotTemplate;
+        world.name = "World 1";
+        world.emptyInteractablesLst = {spot};
+        decltype(world.worldRounds)::value_type round;
+        round.availabileCollectibles = 1;
+        round.collectibleLst = {shell};
+        round.plainSightInteractableLst = {plainSpot};
+        world.worldRounds = {round};
+        controller.roundCompleteGO = roundPanel;
+        controller.congratulationsGO = congratulations;
+        congratulations.SetActive(false);
+        Analytics::Enabled() = false;  // no host hears the find here
+        Step(2);
+    }
+
+    /// Plays the round to its end with `othersComplete` other worlds complete, and says whether it congratulated.
+    bool Congratulates(std::string_view edition, int othersComplete) {
+        manager->editionName = std::string(edition);
+        SaveData& data = manager->playerProgress->data;
+        data.WorldOrNew("World 1").portraitProgress = 2;
+        for (int i = 0; i < othersComplete; ++i) data.WorldOrNew("Done " + std::to_string(i)).worldComplete = true;
+        manager->activeWorld = world;
+        manager->worldSceneObjectReference = engine::SceneObject::Create("World");
+        controller.InitializeInteractableController();
+        const engine::Ref<engine::SceneObject> hiding =
+            manager->worldSceneObjectReference->transform().Child(0).object();
+        hiding->RequireComponent<Interactable>().GetInteractable();
+        RunFor(12);
+        return congratulations.activeSelf();
+    }
+
+    engine::Ref<GameManager> manager;
+    AudioManager& audio = engine::SceneObject::Create("AudioManager").AddComponent<AudioManager>();
+    InteractableController& controller =
+        engine::SceneObject::Create("InteractableController").AddComponent<InteractableController>();
+    engine::SceneObject& roundPanel = engine::SceneObject::Create("RoundComplete");
+    engine::SceneObject& congratulations = engine::SceneObject::Create("Congratulations");
+    engine::SceneObject& shellTemplate = engine::SceneObject::Create("ShellItem");
+    engine::SceneObject& spotTemplate = engine::SceneObject::Create("Rock");
+    CollectibleData& shell = engine::MakeAsset<CollectibleData>();
+    InteractableData& spot = engine::MakeAsset<InteractableData>();
+    InteractableData& plainSpot = engine::MakeAsset<InteractableData>();
+    WorldData& world = engine::MakeAsset<WorldData>();
+};
+
+// The world completed here is the first complete one: the reference edition congratulates, the fourth waits for three.
+TEST_F(LastRound, CongratulatesWhenTheEditionsCountOfCompleteWorldsIsReached) {
+    const struct {
+        std::string_view edition;
+        int othersComplete;
+        bool congratulates;
+    } cases[] = {{"Portals_KLO", 0, true}, {"Portals_Jinglebarn", 0, false}, {"Portals_Jinglebarn", 2, true}};
+    for (const auto [edition, othersComplete, congratulates] : cases) {
+        SCOPED_TRACE(std::string(edition) + " with " + std::to_string(othersComplete) + " others complete");
+        manager->playerProgress->data = SaveData{};
+        congratulations.SetActive(false);
+        EXPECT_EQ(Congratulates(edition, othersComplete), congratulates);
+        EXPECT_TRUE(manager->playerProgress->data.World("World 1")->worldComplete);
+    }
 }
 
 }  // namespace
