@@ -48,6 +48,7 @@ constexpr float kObjectsFoundDelay = 2.5f;
 constexpr Vec3 kObjectsFoundShown{0, 105, 0};
 constexpr float kObjectsFoundAwayY = -1900;
 constexpr float kIntroStay = 1.5f;
+constexpr float kBoundIntroDelay = 0.5f;  ///< A scene's call of the world intro without a delay of its own.
 constexpr float kRoundStartDelay = 2;
 constexpr float kCoinGrowSeconds = 0.75f;
 constexpr float kCoinShrinkDelay = 0.15f;
@@ -108,6 +109,8 @@ void InteractableController::Describe(Type<InteractableController>& type) {
         .Field("startRoundBannerDelay", &InteractableController::startRoundBannerDelay)
         .Method("HideEndOfRoundPanel", &InteractableController::HideEndOfRoundPanel)
         .Method("PopulateShowWorldIntro", &InteractableController::PopulateShowWorldIntro)
+        .Method("PopulateShowWorldIntro",
+                [](InteractableController& rounds) { rounds.PopulateShowWorldIntro(kBoundIntroDelay); })
         .Method("ResetIC", &InteractableController::ResetIC)
         .Method("KillObjectsFoundTween", &InteractableController::KillObjectsFoundTween);
 }

@@ -7,6 +7,7 @@
 #include "games/portals/rounds/RoundTally.h"
 #include "games/portals/utilities/Analytics.h"
 #include "platform/audio/Register.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/physics/Register.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -228,6 +229,17 @@ protected:
     InteractableData& plainSpot = engine::MakeAsset<InteractableData>();
     WorldData& world = engine::MakeAsset<WorldData>();
 };
+
+TEST_F(LastRound, AScenesCallOfTheWorldIntroWithoutADelayShowsItHalfASecondLater) {
+    engine::SceneObject& intro = engine::SceneObject::Create("WorldIntro");
+    intro.SetActive(false);
+    controller.worldIntroGO = intro;
+    ASSERT_TRUE(engine::CallMethod(controller, "PopulateShowWorldIntro"));
+    RunFor(0.45f);
+    EXPECT_FALSE(intro.activeSelf());
+    RunFor(0.1f);
+    EXPECT_TRUE(intro.activeSelf());
+}
 
 // The world completed here is the first complete one: the reference edition congratulates, the fourth waits for three.
 TEST_F(LastRound, CongratulatesWhenTheEditionsCountOfCompleteWorldsIsReached) {
