@@ -399,6 +399,21 @@ TEST_F(Hub, ChoosesItsEditionsFirstDoorWhereTheSceneChoosesNone) {
     }
 }
 
+TEST_F(Hub, TheFourthEditionsSpawnTriggerIsDisarmedBeforeTheSceneHearsOfTheWorld) {
+    for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
+        SCOPED_TRACE(edition);
+        GameManager::Instance()->editionName = edition;
+        SceneObject& spawn = SceneObject::Create("Spawn");
+        HubWorldSpawnTrigger& trigger = spawn.AddComponent<HubWorldSpawnTrigger>();
+        bool armedWhenHeard = false;
+        trigger.OnWorldCreate.Add(&camera, [&] { armedWhenHeard = spawn.activeSelf(); });
+        trigger.CreateWorld();
+        EXPECT_EQ(armedWhenHeard, edition != "Portals_Jinglebarn");
+        EXPECT_FALSE(spawn.activeSelf());
+        DestroyNow(spawn);
+    }
+}
+
 TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {
     for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
         SCOPED_TRACE(edition);
