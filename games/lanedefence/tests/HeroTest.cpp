@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "games/lanedefence/heroes/AttackFrame.h"
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/SceneObject.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
 namespace {
@@ -51,6 +55,23 @@ TEST(AttackFrame, FiresAgainOnTheNextPlay) {
         EXPECT_FALSE(attack.Update(8)) << "play " << play;
         EXPECT_FALSE(attack.Exit());
     }
+}
+
+struct Roster : testing::Test, rig::TestEngine {};
+
+// The level's hero is the roster's last of its kind; the other kinds' places are emptied, so a roster serves once.
+TEST_F(Roster, GivesTheLastHeroOfTheLevelsKindAndLetsTheOthersGo) {
+    CharacterList& roster = engine::SceneObject::Create("Session").AddComponent<CharacterList>();
+    std::vector<engine::Ref<CharacterData>> heroes;
+    for (WobbletonType type : {WobbletonType::RAKKLE, WobbletonType::TAMSEL, WobbletonType::RAKKLE}) {
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero.type = type;
+        heroes.emplace_back(hero);
+    }
+    roster._characterList = heroes;
+    EXPECT_EQ(roster.GetCharacter(WobbletonType::RAKKLE), heroes[2]);
+    EXPECT_EQ(roster._characterList, (std::vector<engine::Ref<CharacterData>>{heroes[0], nullptr, heroes[2]}));
+    EXPECT_FALSE(roster.GetCharacter(WobbletonType::TAMSEL));
 }
 
 TEST(TeamHealth, KeepsAShieldUpWhenTheHitInvulnerabilityEnds) {
