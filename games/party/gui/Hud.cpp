@@ -40,6 +40,7 @@ constexpr const char* kScale = "sc";
 constexpr const char* kCountdown = "mcGuiCountdown";
 constexpr float kStartDelay = 1500, kPracticeStart = 100, kPracticeWatermarkDelay = 3000;
 constexpr float kAlertCycle = 2200;
+constexpr float kPlayerButtonDelay = 25;  ///< ms from a player button's click to its report
 
 engine::PerLaunch<engine::Ref<Hud>> s_instance;
 
@@ -176,9 +177,9 @@ void Hud::OnCreate() {
         GuiButton& button = *m_playerBtns[i];
         const int character = game ? game->GetCharacter(static_cast<int>(i)) : static_cast<int>(i);
         const std::string look = fmt::format("mcGuiButtonCharacter{:02}", character + 1);
-        if (const engine::Ref<GuiButtonState> state = engine::Ref<GuiControl>(button).As<GuiButtonState>();
-            state && SApplication::ExistsAnimation(look + "_on")) {
-            state->ChangeStates(look);
+        if (const engine::Ref<GuiButtonState> state = engine::Ref<GuiControl>(button).As<GuiButtonState>()) {
+            if (SApplication::ExistsAnimation(look + "_on")) state->ChangeStates(look);
+            state->m_delayTime = kPlayerButtonDelay;
         }
         if (static_cast<int>(i) >= Global::Shared().numHumans) button.SetVisible(false);
     }
