@@ -315,9 +315,6 @@ void Hud::OnUIFinishPress(GuiControl& control, EventData) {
         const int player = name.back() - '1';
         if (BaseMinigame* game = BaseMinigame::instance(); game && Global::Shared().numHumans > player)
             game->OnInitialPlayerRelease(player);
-    } else if (name.starts_with("mcGuiBtnSinglePlayer")) {
-        if (BaseMinigame* game = BaseMinigame::instance()) game->OnSinglePlayerTap();
-        ResetAfterRollDice();
     }
 }
 
@@ -349,12 +346,6 @@ void Hud::OnBeginPlayerTurn(int playerId, bool isAi) {
 void Hud::ShowDiceButton(int playerId, bool isAi) {
     for (const engine::Owned<HudPlayer>& layout : m_hudP) {
         if (layout) layout->ShowDiceButton(playerId, isAi);
-    }
-}
-
-void Hud::ResetAfterRollDice() {
-    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
-        if (layout) layout->ResetAfterRollDice();
     }
 }
 

@@ -70,7 +70,6 @@ public:
     void OnSetParyBoardTarget(int playerId);
     void OnBeginPlayerTurn(int playerId, bool isAi);
     void ShowDiceButton(int playerId, bool isAi = false);
-    void ResetAfterRollDice();
     void SetCrowns();
     void ActivatePowerUp(int playerId);
     void ActivatePlayerHudFx(int player, bool isVictim = false);
