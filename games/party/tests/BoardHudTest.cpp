@@ -251,6 +251,12 @@ TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     hud.SetScore(0, 7);
     EXPECT_EQ(Score(), "7") << "the scores did not come back after the count";
 
+    // A blue square worth nothing has no gem to fly, and holds no later score back.
+    hud.SetDataRefreshScore(true, 0, 7, 7);
+    hud.SetScore(0, 8);
+    EXPECT_EQ(Score(), "8");
+    hud.SetScore(0, 7);
+
     // A red square: the loss flashes on the panel, nothing flies, and the score shows at once.
     const int flashes = layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount();
     hud.SetDataRefreshScore(false, 0, 7, 4);
