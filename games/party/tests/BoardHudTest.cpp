@@ -67,7 +67,8 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     ASSERT_TRUE(Global::Shared().uiLight);
     EXPECT_TRUE(Global::Shared().uiLight->activeSelf()) << "the podium is lit while the order is drawn";
     rig.Tap("mcGuiBtnSinglePlayer1");
-    rig.RunFor(0.3f);
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-order-dice");
     const engine::Ref<engine::SceneObject> faces = engine::SceneObject::Find("special_dice/special_dice");
     ASSERT_TRUE(faces);
     const engine::Ref<engine::Renderer> renderer = faces->GetComponent<engine::Renderer>();
