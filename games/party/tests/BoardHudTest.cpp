@@ -17,6 +17,7 @@
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
 
@@ -57,6 +58,28 @@ void PlayToTheHumansRoll(rig::Rig& rig) {
         rig.RunFor(0.1f);
     }
     ASSERT_TRUE(HumansRollShown());
+}
+
+TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLightOutAtTheEnd) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    ASSERT_TRUE(Global::Shared().uiLight);
+    EXPECT_TRUE(Global::Shared().uiLight->activeSelf()) << "the podium is lit while the order is drawn";
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-order-dice");
+    const engine::Ref<engine::SceneObject> faces = engine::SceneObject::Find("special_dice/special_dice");
+    ASSERT_TRUE(faces);
+    const engine::Ref<engine::Renderer> renderer = faces->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    std::vector<std::string> names;
+    for (const auto& material : renderer->sharedMaterials) names.push_back(material ? material->name() : "");
+    const std::string own = Global::GetCharDiceMaterialName(Global::Shared().avatar[0]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold_dice_mat", own}));
+
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    EXPECT_FALSE(Global::Shared().uiLight->activeSelf());
 }
 
 TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRoll) {
