@@ -99,5 +99,50 @@ TEST_F(Panels, HelpPagesStopAtTheirEnds) {
     }
 }
 
+TEST_F(Panels, TheGuardHoldsTheGameWhileThePlayerIsOutsideEveryZone) {
+    SceneObject& overlay = SceneObject::Create("Guardian");
+    CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
+    Guardian& guard = overlay.AddComponent<Guardian>([&](Guardian& made) {
+        made.guardianGO = overlay;
+        made.inDeadZone = true;
+    });
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused) << "no zone entered yet";
+    RunFor(0.3f);
+    EXPECT_EQ(group.alpha, 1);
+
+    guard.IncrementZones("Zone_1");
+    guard.IncrementZones("Zone_2");
+    guard.IncrementZones("Zone_2");
+    EXPECT_EQ(guard.zones, 2);
+    EXPECT_EQ(guard.currentZone, "Zone_2");
+    Step(1);
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    RunFor(0.3f);
+    EXPECT_EQ(group.alpha, 0);
+
+    guard.DecrementZones();
+    Step(1);
+    EXPECT_EQ(guard.currentZone, "Zone_2");
+    EXPECT_FALSE(GameManager::Instance()->isPaused) << "still in one zone";
+    guard.DecrementZones();
+    guard.DecrementZones();
+    EXPECT_EQ(guard.zones, 0);
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused);
+
+    // The pause panel writes the same flag: resuming outside every zone frees the game, and the guard holds it
+    // again only after a zone has been entered and left.
+    PauseController& pause = Pause();
+    pause.Resume();
+    RunFor(0.6f);
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    guard.IncrementZones("Zone_1");
+    Step(1);
+    guard.DecrementZones();
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused);
+}
+
 }  // namespace
 }  // namespace Portals
