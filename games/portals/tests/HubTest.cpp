@@ -399,6 +399,21 @@ TEST_F(Hub, ChoosesItsEditionsFirstDoorWhereTheSceneChoosesNone) {
     }
 }
 
+TEST_F(Hub, TheBakerysRoundsWaitLongerForTheirIntroAndItsSlidingDoorsStandAjarLessFar) {
+    const struct {
+        std::string_view edition;
+        float bannerDelay, doorReach;
+    } cases[] = {{"Portals_KLO", 1.5f, 15.5f}, {"Portals_RPSN", 1.5f, 15.5f}, {"Portals_Teaveil_Bakery", 2.5f, 15}};
+    for (const auto [edition, bannerDelay, doorReach] : cases) {
+        GameManager::Instance()->editionName = edition;
+        EXPECT_EQ(SceneObject::Create("Rounds").AddComponent<InteractableController>().startRoundBannerDelay,
+                  bannerDelay)
+            << edition;
+        EXPECT_EQ(SceneObject::Create("Door").AddComponent<DoorOpenGlimmerline>().maxAjarDistance, doorReach)
+            << edition;
+    }
+}
+
 TEST_F(Hub, TheFourthEditionsSpawnTriggerIsDisarmedBeforeTheSceneHearsOfTheWorld) {
     for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
         SCOPED_TRACE(edition);
