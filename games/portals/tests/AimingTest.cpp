@@ -2,6 +2,8 @@
 
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
+#include "games/portals/lobby/Pucks.h"
+#include "games/portals/rounds/InteractableController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
@@ -66,6 +68,40 @@ TEST_F(Aiming, ASweepLightsTheNewGlowAndLightsAnOldOneAgainOnlyAfterTheRayHasFou
     reticle.canUse = false;
     LookAt({0, 20, 10});
     EXPECT_EQ(lit(), std::pair(true, false)) << "no aiming while the reticle is not in use";
+}
+
+TEST_F(Aiming, ASpotIsLetGoBeforeItsLossIsToldAndAPuckSlotAfter) {
+    constexpr int kTargetLayer = 9;
+    constexpr int kPuckLayer = 10;
+    const auto target = [&](const char* name, Vec3 at, int layer) -> SceneObject& {
+        SceneObject& thing = SceneObject::Create(name);
+        thing.transform().SetPosition(at);
+        thing.SetLayer(layer);
+        thing.AddComponent<BoxCollider>();
+        return thing;
+    };
+    Interactable& spot = target("Spot", {-3, 0, 10}, kTargetLayer).AddComponent<Interactable>();
+    PuckSlot& slot = target("RIGHT_SLOT", {3, 0, 10}, kPuckLayer).AddComponent<PuckSlot>();
+    InteractableController& rounds = SceneObject::Create("Rounds").AddComponent<InteractableController>();
+    PuckSlotController& slots = SceneObject::Create("Slots").AddComponent<PuckSlotController>();
+    raycaster.ic = rounds;
+    raycaster.psc = slots;
+    raycaster.targetRayCastLayer = 1u << kTargetLayer;
+    raycaster.puckLayer = 1u << kPuckLayer;
+    std::vector<bool> heldWhenLost;
+    raycaster.NotInteracting.Add(&camera, [&] {
+        heldWhenLost.push_back(static_cast<bool>(rounds.currentInteractable) ||
+                               static_cast<bool>(slots.currentPuckSlot));
+    });
+
+    LookAt(spot.transform().position());
+    ASSERT_EQ(rounds.currentInteractable, Ref<Interactable>(spot));
+    LookAt({0, 20, 10});
+    LookAt(slot.transform().position());
+    ASSERT_EQ(slots.currentPuckSlot, Ref<PuckSlot>(slot));
+    LookAt({0, 20, 10});
+    EXPECT_EQ(heldWhenLost, std::vector<bool>({false, true}));
+    EXPECT_FALSE(slots.currentPuckSlot);
 }
 
 }  // namespace
