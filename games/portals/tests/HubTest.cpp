@@ -451,5 +451,38 @@ TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {
     }
 }
 
+TEST_F(Hub, TheDoorChooserPutsTwoDoorsOnThreeSlotsAndPicksTheWorldOfTheMiddleDoor) {
+    ChangeDoor& chooser = SceneObject::Create("Chooser").AddComponent<ChangeDoor>();
+    for (const float x : {-4.f, 0.f, 4.f}) {
+        SceneObject& slot = SceneObject::Create("Slot");
+        slot.transform().SetPosition({x, 0, 10});
+        slot.transform().SetRotation(Quat::Euler(0, x * 10, 0));
+        chooser.doorSlots.emplace_back(slot.transform());
+    }
+    for (int door = 0; door < 2; ++door) {
+        chooser.doorGOs.emplace_back(SceneObject::Create("Door"));
+        chooser.worlds.emplace_back(MakeAsset<WorldData>());
+    }
+    const auto at = [&](int door) { return chooser.doorGOs[static_cast<std::size_t>(door)]->transform().position(); };
+
+    chooser.MoveDoorsRight();
+    EXPECT_EQ(at(0), chooser.doorSlots[1]->position());
+    EXPECT_EQ(at(1), chooser.doorSlots[2]->position());
+    EXPECT_EQ(chooser.index, 0);
+    EXPECT_EQ(GameManager::Instance()->currentWorld, chooser.worlds[0]);
+
+    chooser.MoveDoorsLeft();
+    EXPECT_EQ(at(0), chooser.doorSlots[0]->position());
+    EXPECT_EQ(at(1), chooser.doorSlots[1]->position());
+    EXPECT_NEAR(Distance(chooser.doorGOs[1]->transform().forward(), chooser.doorSlots[1]->forward()), 0, 0.001f)
+        << "a door takes its slot's turn too";
+    EXPECT_EQ(chooser.index, 1);
+    EXPECT_EQ(GameManager::Instance()->currentWorld, chooser.worlds[1]);
+
+    chooser.HideDoors();
+    EXPECT_FALSE(chooser.doorGOs[0]->activeSelf());
+    EXPECT_FALSE(chooser.doorGOs[1]->activeSelf());
+}
+
 }  // namespace
 }  // namespace Portals

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "games/portals/Register.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/GameManager.h"
@@ -142,6 +144,24 @@ TEST_F(Panels, TheGuardHoldsTheGameWhileThePlayerIsOutsideEveryZone) {
     guard.DecrementZones();
     Step(1);
     EXPECT_TRUE(GameManager::Instance()->isPaused);
+}
+
+TEST_F(Panels, ThePointerTurnsItsArrowTowardsTheWorldsMiddle) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    SceneObject& arrow = SceneObject::Create("Arrow");
+    arrow.AddComponent<PointerArrow>([&](PointerArrow& made) { made.pointer = arrow; });
+    const struct {
+        Vec3 camera;
+        float angle;
+    } cases[] = {{{0, 0, 5}, 0}, {{-5, 0, 0}, 90}, {{0, 0, -5}, 180}};  // the middle behind, to the right, ahead
+    for (auto [at, angle] : cases) {
+        camera.transform().SetPosition(at);
+        Step(1);
+        const float turned = arrow.transform().eulerAngles().z;
+        EXPECT_NEAR(std::fmod(turned + 360, 360), angle, 0.1f) << at.x << ", " << at.z;
+    }
 }
 
 }  // namespace
