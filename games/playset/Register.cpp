@@ -15,6 +15,8 @@
 #include "games/playset/events/FerritEvent.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
+#include "games/playset/movement/GenericHoverCallbacks.h"
+#include "games/playset/movement/GenericPlayHoverEvents.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/StandableArea.h"
@@ -62,6 +64,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
+    AddWithSceneNames<GenericHoverCallbacks, GenericPlayHoverEvents>(types, "GenericHoverCallbacks",
+                                                                     "GenericPlayHoverEvents");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
         types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
     types.Add<WearableNameToWearablePrefabElement>();
