@@ -13,6 +13,9 @@
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/events/FerritEvent.h"
+#include "games/playset/events/ParticleSystemToggleOnTap.h"
+#include "games/playset/events/SpriteStateEvent.h"
+#include "games/playset/events/TapParticlePooling.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
 #include "games/playset/movement/GenericHoverCallbacks.h"
@@ -44,7 +47,8 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint, FerritEvent>();
+    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint, FerritEvent, SharedParticle,
+              ComponentToChangeStatus>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
                       InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
@@ -64,6 +68,9 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
+    AddWithSceneNames<SharedParticleList, TapParticlePooling, SpriteStateEvent, EnableDisableComponentsOnSpriteState,
+                      ParticleSystemToggleOnTap>(types, "SharedParticleList", "TapParticlePooling", "SpriteStateEvent",
+                                                 "EnableDisableComponentsOnSpriteState", "ParticleSystemToggleOnTap");
     AddWithSceneNames<GenericHoverCallbacks, GenericPlayHoverEvents>(types, "GenericHoverCallbacks",
                                                                      "GenericPlayHoverEvents");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(

@@ -1,6 +1,7 @@
 #include "frameworks/appshell/sample/ShellScenes.h"
 #include "platform/scene/Layers.h"
 #include "tools/content/Graph.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Rig2D.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -428,6 +429,19 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                   {"RequiredItem", "Apple"},
                                                   {"BakingTime", 2}}})}});
 
+    // The bursts of touches and bites, pooled by the scene: a touch on nothing, a tap on a prop, a bite.
+    const Json quiet{{"playOnEnable", false}};
+    bundle.AddTemplate(ParticleBurst(bundle, "TouchBurst", kSky, 0.8f, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "TapBurst", kYellow, 1.2f, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "Crumbs", kBrown, 1, quiet));
+    const auto burst = [](std::string_view key, std::string_view name) {
+        return Json{{"ParticleKey", key}, {"ParticleSystemPrefab", "@" + std::string(name)}};
+    };
+    bundle.AddData("tap_particles", TypeOf("SharedParticleList"),
+                   {{"ListOfSharedParticle",
+                     Json::Array({burst("TapScreenParticle", "TapBurst"),
+                                  burst("DefaultTappableParticle", "TouchBurst"), burst("Crumbs", "Crumbs")})}});
+
     Scene& scene = bundle.AddScene("Bakery");
     scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
     scene.Add("Services")
@@ -440,7 +454,8 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                     {"m_openFaceButtonSprite", "panel_open"},
                                                     {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
         .With(TypeOf("DressingRoomSceneActivator"))
-        .With(TypeOf("CharacterReactionManager"))
+        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}})
+        .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))

@@ -7,6 +7,7 @@
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/tests/BakerySteps.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/rig2d/SpriteLibrary.h"
@@ -42,6 +43,15 @@ struct PlayThrough : testing::Test {
     }
     std::string ReadSave() {
         return engine::Files::ReadText(engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"));
+    }
+    /// How many copies of the pool's burst are playing now.
+    int Playing(const std::string& burst) {
+        int playing = 0;
+        for (const engine::Ref<engine::SceneObject>& copy : rig.FindAll(burst + "(Clone)")) {
+            const auto particles = copy ? copy->GetComponent<engine::ParticleSystem>() : nullptr;
+            playing += particles && particles->IsPlaying();
+        }
+        return playing;
     }
     void TapDoorHandle() {
         rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
@@ -91,8 +101,13 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     EXPECT_GT(rig.Find<FerritObject>("Apple").SortOrder(), rig.Find<FerritObject>("Dough").SortOrder());
     rig.Screenshot("playset-landed");
 
+    // A touch on the bare wall puffs, and the door's handle sparkles as it is tapped.
+    rig.Tap(ScreenOf({1, 2.5f}));
     TapDoorHandle();
     ASSERT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    EXPECT_EQ(Playing("TouchBurst"), 1);
+    EXPECT_EQ(Playing("TapBurst"), 1);
+    rig.Screenshot("playset-tap-bursts");
     Carry("Dough", rig.PositionOf("Oven"));
     Carry("Apple", rig.PositionOf("Oven"));
     EXPECT_EQ(rig.Find<Oven>("Oven").ItemCount(), 2u);
@@ -124,6 +139,7 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     Carry("ApplePie(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
     rig.RunFor(0.3f);
     EXPECT_FALSE(engine::SceneObject::Find("ApplePie(Clone)")) << "eaten";
+    EXPECT_EQ(Playing("Crumbs"), 1) << "a bite's crumbs fly from the mouth";
 
     // The wardrobe opens the dressing room beside the bakery, with a copy of Pim on its pedestal.
     rig.Tap("Wardrobe");
