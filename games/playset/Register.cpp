@@ -18,9 +18,11 @@
 #include "games/playset/events/TapParticlePooling.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
+#include "games/playset/movement/CS_TransformMovable.h"
 #include "games/playset/movement/GenericHoverCallbacks.h"
 #include "games/playset/movement/GenericPlayHoverEvents.h"
 #include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/MovableVisualSpriteStates.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/StandableArea.h"
 #include "games/playset/movement/TransformMovable.h"
@@ -71,8 +73,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<SharedParticleList, TapParticlePooling, SpriteStateEvent, EnableDisableComponentsOnSpriteState,
                       ParticleSystemToggleOnTap>(types, "SharedParticleList", "TapParticlePooling", "SpriteStateEvent",
                                                  "EnableDisableComponentsOnSpriteState", "ParticleSystemToggleOnTap");
-    AddWithSceneNames<GenericHoverCallbacks, GenericPlayHoverEvents>(types, "GenericHoverCallbacks",
-                                                                     "GenericPlayHoverEvents");
+    AddWithSceneNames<GenericHoverCallbacks, GenericPlayHoverEvents, CS_TransformMovable, MovableVisualSpriteStates>(
+        types, "GenericHoverCallbacks", "GenericPlayHoverEvents", "CS_TransformMovable", "MovableVisualSpriteStates");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
         types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
     types.Add<WearableNameToWearablePrefabElement>();

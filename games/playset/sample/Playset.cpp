@@ -418,9 +418,15 @@ void AddBakery(Game& game, const Bundle& shared) {
                     {"CharacterFaceSpriteFilePath", "pim_face"}});
     bundle.AddData("characters", TypeOf("CharacterMetaDataWrapperScriptableObject"),
                    {{"MetaDataList", Json::Array({"@pim_meta"})}});
+    // A bubble is pressed to bring its character in, or dragged out of the panel with it. Touches find it through the
+    // canvas; its collider, a pixel wide, only marks it as a playset object and keeps it clear of the screen's edges.
     Node bubble = ui::PictureButton("PimBubble", "bubble");
-    bubble.Add(ui::Icon("Face", "clear", 100));
-    bundle.AddTemplate(std::move(bubble).With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}}));
+    bubble.Add(ui::Icon("Face", "clear", 100).Set("Image", {{"raycastTarget", false}}));
+    bundle.AddTemplate(std::move(bubble)
+                           .With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}})
+                           .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+                           .With(TypeOf("CS_TransformMovable"))
+                           .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),

@@ -4,6 +4,7 @@
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/MovableVisualSpriteStates.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/SortingOrderUtility.h"
 #include "games/playset/movement/TransformMovable.h"
@@ -13,6 +14,7 @@
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Register.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Register.h"
@@ -265,6 +267,45 @@ TEST_F(Playset, ADeactivationDuringAnEventListGivesBackWhatTheListTurnedOff) {
     fanObject.SetActive(true);
     fan.InvokeRepulseEvents(Movable("Red"));
     EXPECT_EQ(played, 2);
+}
+
+TEST_F(Playset, APropShowsThePictureOfWhereItStandsAndTakesItsOutline) {
+    const auto picture = [](std::vector<Vec2> outline) {
+        const engine::Ref<engine::Sprite> sprite = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+        sprite->physicsShape = std::move(outline);
+        return sprite;
+    };
+    const engine::Ref<engine::Sprite> upright = picture({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
+    const engine::Ref<engine::Sprite> flying = picture({{-0.5f, 0}, {0, -0.5f}, {0.5f, 0}, {0, 0.5f}});
+    engine::SceneObject& red = test.Find("Red");
+    auto& outline = red.AddComponent<engine::PolygonCollider2D>();
+    red.AddComponent<MovableVisualSpriteStates>([&](MovableVisualSpriteStates& states) {
+        states.m_standingOnFloorSprite = upright;
+        states.m_floatingSprite = flying;
+    });
+    auto& shown = *red.GetComponent<engine::SpriteRenderer>();
+
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {-2, 1}, 3);
+    EXPECT_EQ(shown.sprite, flying);
+    EXPECT_EQ(outline.points(), flying->physicsShape);
+
+    // Onto the shelf's spot, which has no picture of its own: the prop stays as it was.
+    Slide(1, {-2, 1}, {0, 1.8f}, 4);
+    Finger(Kind::FingerUp, 1, {0, 1.8f});
+    test.RunFor(1);
+    ASSERT_EQ(Movable("Red").StandingState(), PropStandingState::ATTACHED_TO_DROP_TARGET);
+    EXPECT_EQ(shown.sprite, flying);
+
+    Finger(Kind::FingerDown, 1, {0, 1.8f});
+    test.Step();
+    Slide(1, {0, 1.8f}, {-2, -2.5f}, 4);
+    Finger(Kind::FingerUp, 1, {-2, -2.5f});
+    test.RunFor(2);
+    ASSERT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR);
+    EXPECT_EQ(shown.sprite, upright);
+    EXPECT_EQ(outline.points(), upright->physicsShape);
 }
 
 TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {

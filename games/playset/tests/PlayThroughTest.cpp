@@ -214,6 +214,35 @@ TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
     EXPECT_TRUE(rig.Find<engine::Button>("PimBubble(Clone)").interactable());
 }
 
+TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFinger) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    const engine::Vec2 slot = rig.PositionOf("PimBubble(Clone)");
+    const float unit = ScreenOf({0, 1}).y - ScreenOf({0, 0}).y;  // Pixels to a world unit.
+    // The prop rides 0.2 above the finger: 1.2 units down it is 1.0 from its slot, inside the band of 1.5.
+    rig.Press("PimBubble(Clone)");
+    rig.MoveTo(slot - engine::Vec2{0, 1.2f * unit});
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)"));
+    EXPECT_EQ(rig.PositionOf("PimBubble(Clone)"), slot) << "held in its slot";
+
+    rig.MoveTo(slot - engine::Vec2{0, 2.5f * unit});
+    rig.RunUntilShown("Pim(Clone)");
+    const engine::Vec2 floor = ScreenOf({1, -3.5f});
+    rig.MoveTo(floor, 0.4f);
+    rig.RunFor(0.1f);
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().x, 1, 0.3f) << "Pim follows the finger";
+    rig.Screenshot("playset-dragged-from-panel");
+    rig.Release();
+    rig.RunFor(1);
+    EXPECT_EQ(rig.FindAll("Pim(Clone)").size(), 1u) << "the bubble let go brings no second Pim";
+    EXPECT_FALSE(rig.IsShown("PimBubble(Clone)"));
+    EXPECT_EQ(std::count(rig.host.events.begin(), rig.host.events.end(), "Fennimore_Character_Pim"), 1)
+        << "nor asks for one";
+}
+
 TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {
     rig.Launch("playset");
     EnterBakery(rig);
