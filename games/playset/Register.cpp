@@ -33,6 +33,7 @@
 #include "games/playset/targets/Eating.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/SingleObjectContainer.h"
 #include "games/playset/targets/WearablePropDropTarget.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -68,8 +69,9 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
-    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
-        types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
+    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer, SingleObjectContainer>(
+        types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer",
+        "SingleObjectContainer");
     AddWithSceneNames<SharedParticleList, TapParticlePooling, SpriteStateEvent, EnableDisableComponentsOnSpriteState,
                       ParticleSystemToggleOnTap>(types, "SharedParticleList", "TapParticlePooling", "SpriteStateEvent",
                                                  "EnableDisableComponentsOnSpriteState", "ParticleSystemToggleOnTap");

@@ -12,6 +12,7 @@
 #include "games/playset/rules/DrawOrder.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/SingleObjectContainer.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -306,6 +307,51 @@ TEST_F(Playset, APropShowsThePictureOfWhereItStandsAndTakesItsOutline) {
     ASSERT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR);
     EXPECT_EQ(shown.sprite, upright);
     EXPECT_EQ(outline.points(), upright->physicsShape);
+}
+
+TEST_F(Playset, ABoxKeepsOnePropShrunkAndSnappedAndTellsWhatCameAndWent) {
+    std::string more(R"({"objects": [
+      {"name": "Box", "position": [-3.5, -1, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.5, 0.5]},
+                      {"type": "Playset.FerritObject"},
+                      {"type": "Playset.SingleObjectContainer", "m_disableOnStart": false, "m_shouldSnapObjectToPoint": true,
+                       "m_filter": {"m_acceptHoldable": true, "m_acceptCharacter": true}}]},
+      {"name": "Teddy", "position": [3, -1, 0], "components": PROP},
+      {"name": "Chest", "position": [3, -1, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}, {"type": "Playset.FerritObject"},
+                      {"type": "Playset.SingleObjectContainer", "m_initiallyHeldObject": "Teddy",
+                       "m_overrideDefaultFilter": true, "m_filter": {"m_acceptCharacter": true}}]}]})");
+    more.replace(more.find("PROP"), 4, kProp);
+    test.Load(engine::Json::Parse(more));
+    test.Step();
+    auto& box = test.Find<SingleObjectContainer>("Box");
+    EXPECT_FALSE(box.m_filter.m_acceptCharacter) << "a box takes no character unless told to";
+    EXPECT_FALSE(engine::SceneObject::Find("Teddy")) << "the chest starts hidden, with what it holds";
+    EXPECT_FALSE(engine::SceneObject::Find("Chest"));
+
+    std::vector<std::string> told;
+    box.m_onReceivedEvent.Add(box, [&told](FerritObject& prop) { told.push_back("in " + prop.name()); });
+    box.m_onRemovedEvent.Add(box, [&told](FerritObject& prop) { told.push_back("out " + prop.name()); });
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    // The prop's bottom rides 0.2 above the finger: it is let go over the middle of the box.
+    Slide(1, {-2, -3}, {-3.5f, -1.2f}, 3);
+    Finger(Kind::FingerUp, 1, {-3.5f, -1.2f});
+    test.RunFor(0.5f);
+    ASSERT_EQ(box.GetAttachedObject().Get(), &Prop("Red"));
+    EXPECT_EQ(Where("Red"), (Vec2{-3.5f, -1})) << "snapped to the box";
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 0.5f, 0.01f) << "shrunk to the box";
+    EXPECT_EQ(Prop("Red").SortOrder(), Prop("Box").SortOrder() + 1);
+    EXPECT_FALSE(box.CanAcceptObject(Prop("Green"))) << "one at a time";
+
+    Finger(Kind::FingerDown, 1, {-3.5f, -1});
+    test.Step();
+    Slide(1, {-3.5f, -1}, {0, -2}, 4);
+    EXPECT_FALSE(box.GetAttachedObject());
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 1, 0.001f) << "its own size again";
+    EXPECT_THAT(told, testing::ElementsAre("in Red", "out Red"));
+    Finger(Kind::FingerUp, 1, {0, -2});
+    test.RunFor(1);
 }
 
 TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {
