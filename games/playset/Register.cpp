@@ -31,10 +31,13 @@
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/targets/Eating.h"
+#include "games/playset/targets/InheritRotationObjectAttachPoint.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/ScalingAttachPoint.h"
 #include "games/playset/targets/SingleObjectContainer.h"
 #include "games/playset/targets/WearablePropDropTarget.h"
+#include "games/playset/targets/WrappingTable.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Playset {
@@ -69,6 +72,8 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
+    AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(
+        types, "InheritRotationObjectAttachPoint", "ScalingAttachPoint", "WrappingTable", "WrappedElement");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer, SingleObjectContainer>(
         types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer",
         "SingleObjectContainer");

@@ -89,8 +89,6 @@ protected:
     bool m_canAttachAndRemoveObject = true;
     engine::Ref<engine::Collider2D> m_attachCollider;
     bool m_useObjectHoldPoint = true;
-
-private:
     HoverPulse m_hoverPulse;
 };
 

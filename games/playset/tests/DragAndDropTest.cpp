@@ -12,7 +12,9 @@
 #include "games/playset/rules/DrawOrder.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/ScalingAttachPoint.h"
 #include "games/playset/targets/SingleObjectContainer.h"
+#include "games/playset/targets/WrappingTable.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -352,6 +354,117 @@ TEST_F(Playset, ABoxKeepsOnePropShrunkAndSnappedAndTellsWhatCameAndWent) {
     EXPECT_THAT(told, testing::ElementsAre("in Red", "out Red"));
     Finger(Kind::FingerUp, 1, {0, -2});
     test.RunFor(1);
+}
+
+TEST_F(Playset, AHookShrinksWhatHangsOnItAndASeatPutsAPropOnItsOwnPoint) {
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Rack", "position": [-1, -0.5, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.5, 0.5]}, {"type": "Playset.FerritObject"}],
+       "children": [{"name": "Hook", "components": [{"type": "Playset.ScalingAttachPoint", "m_overlappingCheckType": 2,
+                     "m_useObjectHoldPoint": false, "m_filter": {"m_acceptHoldable": true},
+                     "m_boundingBoxToScaleIn": "Rack:BoxCollider2D"}]}]},
+      {"name": "Bench", "position": [2.5, -0.5, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 0.4]}, {"type": "Playset.FerritObject"}],
+       "children": [{"name": "Seat", "rotation": [0, 0, 20],
+                     "components": [{"type": "Playset.InheritRotationObjectAttachPoint", "m_overlappingCheckType": 2,
+                                    "m_useObjectHoldPoint": false, "m_snappingPoint": "Cushion",
+                                    "m_filter": {"m_acceptHoldable": true}}],
+                     "children": [{"name": "Cushion", "position": [0.3, 0.2, 0]}]}]}]})"));
+    test.Step();
+    TransformMovable& red = Movable("Red");
+    red.SetHoldOffset({0.3f, 0.4f});
+    const auto carry = [&](Vec2 from, Vec2 to) {
+        Finger(Kind::FingerDown, 1, from);
+        test.Step();
+        Slide(1, from, to, 3);
+        Finger(Kind::FingerUp, 1, to);
+        test.RunFor(0.5f);
+    };
+
+    carry({-2, -3}, {-1, -0.7f});
+    ASSERT_EQ(test.Find<ScalingAttachPoint>("Hook").GetAttachedObject().Get(), &Prop("Red"));
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 0.5f, 0.01f) << "shrunk into the rack";
+    EXPECT_EQ(red.GetHoldOffset(), (Vec2{0.3f, 0})) << "hanging from its horizontal hold point";
+
+    carry({-1, -0.5f}, {2.5f, -0.7f});
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 1, 0.001f) << "its size back";
+    EXPECT_EQ(red.GetHoldOffset(), (Vec2{0.3f, 0.4f}));
+    ASSERT_EQ(test.Find<ObjectAttachPoint>("Seat").GetAttachedObject().Get(), &Prop("Red"));
+    const engine::Vec3 cushion = test.Find("Bench/Seat/Cushion").transform().position();
+    EXPECT_NEAR(Where("Red").x, cushion.x, 0.001f) << "on the seat's snapping point";
+    EXPECT_NEAR(Where("Red").y, cushion.y, 0.001f);
+}
+
+/// A wrapping table left of the middle, and two box designs kept out of sight on a floor of their own.
+constexpr std::string_view kWrapping = R"({"objects": [
+  {"name": "Table", "position": [-1, -0.5, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 0.4]}, {"type": "Playset.FerritObject"}],
+   "children": [{"name": "Wrap", "components": [{"type": "Playset.WrappingTable", "m_overlappingCheckType": 2,
+                 "m_useObjectHoldPoint": false, "m_filter": {"m_acceptHoldable": true},
+                 "m_wrappingBoxesPrefabs": ["StarBox", "DotBox"]}]}]},
+  {"name": "FarFloor", "position": [40, 29, 0],
+   "components": [{"type": "BoxCollider2D", "size": [20, 1]}, {"type": "Playset.StandableArea"}]},
+  {"name": "StarBox", "position": [36, 30, 0], "components": BOX},
+  {"name": "DotBox", "position": [44, 30, 0], "components": BOX}
+]})";
+
+TEST_F(Playset, APresentOpenedFromABoxCarriedOffTheTableLeavesTheTablesBoxInPlace) {
+    std::string more(kWrapping);
+    for (std::size_t at; (at = more.find("BOX")) != std::string::npos;) {
+        std::string box(kProp);
+        box.insert(box.size() - 1, R"(, {"type": "Playset.WrappedElement"})");
+        more.replace(at, 3, box);
+    }
+    test.Load(engine::Json::Parse(more));
+    test.RunFor(1);
+    auto& table = test.Find<WrappingTable>("Wrap");
+    const auto wrap = [&](std::string_view prop, Vec2 from) {
+        Finger(Kind::FingerDown, 1, from);
+        test.Step();
+        Slide(1, from, {-1, -0.7f}, 3);
+        Finger(Kind::FingerUp, 1, {-1, -0.7f});
+        test.RunFor(0.5f);
+        const engine::Ref<FerritObject> box = table.GetAttachedObject();
+        EXPECT_TRUE(box) << prop << " is wrapped in a box on the table";
+        return box;
+    };
+    const auto tap = [&](FerritObject& box) {
+        const Vec2 at = box.transform().position().xy();
+        Finger(Kind::FingerDown, 1, at);
+        test.Step();
+        Finger(Kind::FingerUp, 1, at);
+        test.RunFor(0.5f);
+    };
+
+    FerritObject& red = Prop("Red");
+    FerritObject& green = Prop("Green");
+    const engine::Ref<FerritObject> first = wrap("Red", {-2, -3});
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(red.object().IsActive()) << "the present is inside";
+    EXPECT_EQ(first->GetComponent<WrappedElement>()->WrappedObject().Get(), &red);
+    EXPECT_FALSE(table.CanAcceptObject(green)) << "one box at a time";
+
+    // The box is carried off to the floor, and a second present is wrapped in a box of the other design.
+    Finger(Kind::FingerDown, 1, first->transform().position().xy());
+    test.Step();
+    Slide(1, first->transform().position().xy(), {1.5f, -2.8f}, 3);
+    Finger(Kind::FingerUp, 1, {1.5f, -2.8f});
+    test.RunFor(1);
+    EXPECT_FALSE(table.GetAttachedObject());
+    const engine::Ref<FerritObject> second = wrap("Green", {2, -3});
+    ASSERT_TRUE(second);
+    EXPECT_NE(first->name(), second->name()) << "the designs take turns";
+
+    tap(*first);
+    EXPECT_FALSE(first) << "the opened box goes";
+    ASSERT_TRUE(red.object().IsActive()) << "and the present is back";
+    EXPECT_NEAR(red.transform().position().x, 1.5f, 0.6f) << "where the box was";
+    EXPECT_EQ(table.GetAttachedObject(), second) << "the box on the table stays on it";
+
+    tap(*second);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(green.object().IsActive());
+    EXPECT_FALSE(table.GetAttachedObject());
 }
 
 TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {
