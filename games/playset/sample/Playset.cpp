@@ -42,7 +42,9 @@ void AddArt(Bundle& shared) {
                                   .Box({100, -20}, {24, 150}, kInk, 10));
     shared.Add("door_open", Picture(300, 300).Box({0, -128}, {236, 36}, engine::Color::Hex(0x6B7785), 10));
     shared.Add("dough", Emoji("🥟", 100)).Add("apple", Emoji("🍎", 100));
-    shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110));
+    shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110)).Add("cupcake", Emoji("🧁", 100));
+    shared.Add("gift_box", Emoji("🎁", 120)).Add("cake_box", Emoji("📦", 120));
+    shared.Add("counter", Picture(240, 40).Box({}, {240, 40}, kBlue, 8));
     shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
@@ -135,6 +137,19 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
         .With("Playset.DefaultTapTween", {{"m_tweenType", 1}})
         .With("Playset.FerritObject");
     return food;
+}
+
+/// A box that the wrapping counter puts a treat in; a tap opens it.
+Node GiftBox(const std::string& name, const std::string& sprite) {
+    Node box(name);
+    box.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.1f, 1.1f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -0.55f}}})
+        .With("Playset.SimplePropData", {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.WrappedElement", {{"m_revealParticle", "TapScreenParticle"}})
+        .With("Playset.FerritObject");
+    return box;
 }
 
 constexpr engine::Color kFur = engine::Color::Hex(0xC98B5A);
@@ -429,6 +444,8 @@ void AddBakery(Game& game, const Bundle& shared) {
                            .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
+    bundle.AddTemplate(GiftBox("GiftBox", "gift_box"));
+    bundle.AddTemplate(GiftBox("CakeBox", "cake_box"));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),
                    {{"Recipes", Json::Array({Json{{"PossibleOutputs", Json::Array({"@ApplePie"})},
                                                   {"BaseItems", Json::Array({"Dough"})},
@@ -546,6 +563,20 @@ void AddBakery(Game& game, const Bundle& shared) {
                              Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketRight"}}})}})
         .Holding({Node("BasketLeft").At(-0.5f, 0.3f), Node("BasketMiddle").At(0, 0.35f),
                   Node("BasketRight").At(0.5f, 0.3f)});
+    // A counter that wraps a treat set on it in a box; a tap on the box opens it.
+    scene.Add("WrapCounter")
+        .At(7, -1.4f)
+        .With("SpriteRenderer", {{"sprite", "counter"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.4f, 0.4f}}})
+        .With(TypeOf("FerritObject"))
+        .Add("WrapSpot")
+        .At(0, 0.55f)
+        .With(TypeOf("WrappingTable"), {{"m_snappingPoint", "WrapSpot"},
+                                        {"m_overlappingCheckType", 2},
+                                        {"m_useObjectHoldPoint", false},
+                                        {"m_filter", Json{{"m_acceptHoldable", true}}},
+                                        {"m_wrappingBoxesPrefabs", Json::Array({"@GiftBox", "@CakeBox"})}});
+    scene.Add(Food("Cupcake", "cupcake", 1)).At(5.2f, -3.4f);
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 

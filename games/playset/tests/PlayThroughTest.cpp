@@ -122,6 +122,18 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     EXPECT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_marenOven"));
 
+    // Set on the counter, the cupcake goes into a box; a tap on the box gives it back.
+    Carry("Cupcake", ScreenOf({7, -1.05f}));
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(rig.IsShown("Cupcake"));
+    const std::string box = rig.IsShown("GiftBox(Clone)") ? "GiftBox(Clone)" : "CakeBox(Clone)";
+    ASSERT_TRUE(rig.IsShown(box)) << rig.DescribeScreen();
+    rig.Screenshot("playset-wrapped");
+    rig.Tap(box);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("Cupcake"));
+    EXPECT_FALSE(rig.IsShown(box));
+
     // From the character-select panel Pim comes into the middle of the bakery, and its bubble goes.
     rig.Tap("CharacterSelect");
     rig.RunUntilShown("PimBubble(Clone)");
