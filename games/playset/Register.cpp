@@ -30,6 +30,7 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
 #include "games/playset/targets/InheritRotationObjectAttachPoint.h"
 #include "games/playset/targets/MultiObjectContainer.h"
@@ -72,6 +73,8 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
+    AddWithSceneNames<DestroyOnDrop, CharacterSelectDropTarget, OnReceiveInvokeEvent>(
+        types, "DestroyOnDrop", "CharacterSelectDropTarget", "OnReceiveInvokeEvent");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(
         types, "InheritRotationObjectAttachPoint", "ScalingAttachPoint", "WrappingTable", "WrappedElement");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer, SingleObjectContainer>(

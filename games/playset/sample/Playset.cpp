@@ -592,7 +592,14 @@ void AddBakery(Game& game, const Bundle& shared) {
         .Anchor(1, 1)
         .Pivot(1, 1)
         .At(-20, -20);
-    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+    // A character dropped on the open panel goes back to it.
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
+                      .Anchor(1, 1)
+                      .Pivot(1, 1)
+                      .At(-20, -170)
+                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
+                      .With(TypeOf("CharacterSelectDropTarget"));
     panel.Inactive();
     panel.Add(ui::Group("Bubbles")).Stretch();
     canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))

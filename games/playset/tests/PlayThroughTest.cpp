@@ -255,6 +255,20 @@ TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFin
         << "nor asks for one";
 }
 
+TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    // The panel is still open: Pim is carried onto it. Closed, it would take nobody.
+    ASSERT_TRUE(rig.IsShown("CharacterPanel"));
+    // Pim is led by its middle, and goes where its feet are: over the panel's upper half.
+    Lead("Pim(Clone)", rig.PositionOf("CharacterPanel") + engine::Vec2{0, 70});
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "Pim has left the bakery";
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.Screenshot("playset-sent-back");
+}
+
 TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {
     rig.Launch("playset");
     EnterBakery(rig);
