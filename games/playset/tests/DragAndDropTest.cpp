@@ -10,11 +10,14 @@
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/rules/DrawOrder.h"
+#include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
 #include "games/playset/targets/ScalingAttachPoint.h"
 #include "games/playset/targets/SingleObjectContainer.h"
 #include "games/playset/targets/WrappingTable.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -98,8 +101,8 @@ struct Playset : testing::Test {
     TransformMovable& Movable(std::string_view name) { return test.Find<TransformMovable>(name); }
     Vec2 Where(std::string_view name) { return test.Find(name).transform().position().xy(); }
 
-    rig::TestEngine test{
-        {engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi, Register}};
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi,
+                          engine::RegisterAudio, Register}};
 };
 
 TEST_F(Playset, TwoFingersDragTwoPropsAtOnceOneToAShelfSpotAndOneToTheFloor) {
@@ -393,6 +396,42 @@ TEST_F(Playset, AHookShrinksWhatHangsOnItAndASeatPutsAPropOnItsOwnPoint) {
     const engine::Vec3 cushion = test.Find("Bench/Seat/Cushion").transform().position();
     EXPECT_NEAR(Where("Red").x, cushion.x, 0.001f) << "on the seat's snapping point";
     EXPECT_NEAR(Where("Red").y, cushion.y, 0.001f);
+}
+
+TEST_F(Playset, ABinTakesPropsAwayOrBackAndAMatTellsWhatIsDroppedOnIt) {
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Bin", "position": [-1, -0.5, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1.5, 1.5]}, {"type": "AudioSource"},
+                      {"type": "Playset.FerritObject"}, {"type": "Playset.DestroyOnDrop", "m_filter": {"m_acceptHoldable": true}}]},
+      {"name": "Mat", "position": [2, -1, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1.5, 1.5]}, {"type": "Playset.FerritObject"},
+                      {"type": "Playset.OnReceiveInvokeEvent", "m_filter": {"m_acceptHoldable": true}}]},
+      {"name": "Plum", "position": [0, -3, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Rigidbody2D"},
+                      {"type": "Playset.TransformMovable"},
+                      {"type": "Playset.FerritObject", "m_returnToOriginalPositionOnDestroy": true},
+                      {"type": "Playset.SimplePropData", "m_isHoldable": true, "m_propSize": 1}]}]})"));
+    test.Step();
+    const auto drop = [&](Vec2 from, Vec2 to) {
+        Finger(Kind::FingerDown, 1, from);
+        test.Step();
+        Slide(1, from, to, 3);
+        Finger(Kind::FingerUp, 1, to);
+        test.RunFor(1);
+    };
+    int rung = 0;
+    auto& mat = test.Find<OnReceiveInvokeEvent>("Mat");
+    mat.OnReceivedEvent.Add(mat, [&rung](FerritObject& prop) { rung += prop.name() == "Green"; });
+    drop({2, -3}, {2, -1.2f});
+    EXPECT_EQ(rung, 1);
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::ON_FLOOR) << "let go at once, it falls";
+
+    drop({0, -3}, {-1, -0.7f});
+    ASSERT_TRUE(engine::SceneObject::Find("Plum")) << "flagged, it goes back where it began";
+    EXPECT_NEAR(Where("Plum").x, 0, 0.01f);
+
+    drop({-2, -3}, {-1, -0.7f});
+    EXPECT_FALSE(engine::SceneObject::Find("Red")) << "binned";
 }
 
 /// A wrapping table left of the middle, and two box designs kept out of sight on a floor of their own.
