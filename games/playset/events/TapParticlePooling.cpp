@@ -83,7 +83,10 @@ void TapParticlePooling::Fill() {
     for (const SharedParticle& shared : m_tapParticlePrefab->ListOfSharedParticle) {
         Pooled& pooled = m_particleSystems[shared.ParticleKey];
         pooled.prefab = shared.ParticleSystemPrefab;
-        if (!pooled.prefab) continue;
+        if (!pooled.prefab) {
+            engine::Log::Error("Failed Particle Set up in TapParticlePooling ({})", Path());
+            continue;
+        }
         for (int i = 0; i < m_particleCount; ++i) pooled.copies.push_back(MakeCopy(*pooled.prefab));
     }
 }
