@@ -548,12 +548,15 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
     scene.Add(Crown()).At(4.3f, 1.1f);
-    // A basket with three slots, for anything that can be held.
+    // A basket with three slots, for anything that can be held. It bobs when something it would take comes over it.
     scene.Add("Basket")
         .At(-7, -3.3f)
         .With("SpriteRenderer", {{"sprite", "basket"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 1.4f}}})
         .With(TypeOf("FerritObject"))
+        .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 1}})
+        .With(TypeOf("GenericPlayHoverEvents"),
+              {{"m_playOnHoverEnter", Json::Array({Json{{"m_events", Json::Array({Call("Basket", "Tap")})}}})}})
         .With(TypeOf("MultiObjectContainer"),
               {{"m_disableOnStart", false},
                {"m_filter", Json{{"m_acceptHoldable", true}}},

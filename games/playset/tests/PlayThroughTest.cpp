@@ -6,6 +6,7 @@
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/tests/BakerySteps.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -133,6 +134,16 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     rig.RunFor(0.5f);
     EXPECT_TRUE(rig.IsShown("Cupcake"));
     EXPECT_FALSE(rig.IsShown(box));
+
+    // Carried over the basket, the cupcake makes it bob, and goes into it.
+    rig.Press("Cupcake");
+    rig.MoveTo(rig.PositionOf("Basket"));
+    rig.RunFor(0.1f);
+    EXPECT_GT(rig.Find("Basket").transform().localScale().x, 1.01f) << "the basket bobs";
+    rig.Release();
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.Find<MultiObjectContainer>("Basket").AmountStored(), 1);
+    EXPECT_NEAR(rig.Find("Basket").transform().localScale().x, 1, 0.001f);
 
     // From the character-select panel Pim comes into the middle of the bakery, and its bubble goes.
     rig.Tap("CharacterSelect");
