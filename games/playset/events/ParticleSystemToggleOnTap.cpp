@@ -11,7 +11,8 @@ void ParticleSystemToggleOnTap::Describe(engine::Type<ParticleSystemToggleOnTap>
 
 void ParticleSystemToggleOnTap::Tap() {
     if (!m_thisParticleSystem) return;
-    if (m_thisParticleSystem->IsPlaying()) {
+    // A stopped effect plays on while its last particles die: only a running emission counts as on.
+    if (m_thisParticleSystem->IsEmitting()) {
         m_thisParticleSystem->Stop();
     } else {
         m_thisParticleSystem->Play();

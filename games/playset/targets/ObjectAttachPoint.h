@@ -62,7 +62,6 @@ public:
     float ThresholdMin() const { return m_attachThresholdMin; }
     AxisLimit AxisLimitX() const { return m_xAxisLimit; }
     engine::Vec2 SnappingPointPosition() const;
-    const FilterFlags& Filter() const { return m_filter; }
 
     engine::Event<> m_attachEvent;
     engine::Event<> m_detachEvent;

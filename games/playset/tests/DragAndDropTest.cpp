@@ -359,6 +359,19 @@ TEST_F(Playset, ABoxKeepsOnePropShrunkAndSnappedAndTellsWhatCameAndWent) {
     test.RunFor(1);
 }
 
+TEST_F(Playset, ABasketWithoutSlotsMakesASlotOfEachActiveTransformBelowIt) {
+    test.log.ExpectError("does not have any snapping points! Attempting to recover...");
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Tray", "position": [0, 4, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}, {"type": "Playset.FerritObject"},
+                      {"type": "Playset.MultiObjectContainer", "m_disableOnStart": false}],
+       "children": [{"name": "Front"}, {"name": "Back", "children": [{"name": "Corner"}]},
+                    {"name": "Unused", "active": false}]}]})"));
+    test.Step();
+    const MultiObjectContainer& tray = test.Find<MultiObjectContainer>("Tray");
+    EXPECT_EQ(tray.MaximumItems(), 3) << "front, back and the corner below it; not the tray, not the unused slot";
+}
+
 TEST_F(Playset, AHookShrinksWhatHangsOnItAndASeatPutsAPropOnItsOwnPoint) {
     test.Load(engine::Json::Parse(R"({"objects": [
       {"name": "Rack", "position": [-1, -0.5, 0],

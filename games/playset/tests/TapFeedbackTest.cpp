@@ -2,6 +2,7 @@
 
 #include "games/playset/Register.h"
 #include "games/playset/events/CycleTap.h"
+#include "games/playset/events/ParticleSystemToggleOnTap.h"
 #include "games/playset/events/SpriteStateEvent.h"
 #include "games/playset/events/TapParticlePooling.h"
 #include "platform/particles/ParticleSystem.h"
@@ -108,6 +109,25 @@ TEST_F(TapFeedback, APictureStepPastTheEndIsHeldToTheLastAndSwitchesComponentsTh
         reaction.Tap();
         EXPECT_EQ(sprite.enabled(), taps < 2) << "after " << taps << " taps";
     }
+}
+
+TEST_F(TapFeedback, ATapStartsAStoppedEffectAgainWhileItsLastSparksLiveOn) {
+    engine::SceneObject& fountain = engine::SceneObject::Create("Fountain");
+    auto& sparks = fountain.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& made) {
+        made.loop = true;
+        made.rate = 20;
+        made.playOnEnable = false;
+    });
+    auto& toggle = fountain.AddComponent<ParticleSystemToggleOnTap>(
+        [&sparks](ParticleSystemToggleOnTap& made) { made.m_thisParticleSystem = sparks; });
+    toggle.Tap();
+    test.RunFor(0.5f);
+    ASSERT_TRUE(sparks.IsEmitting());
+    toggle.Tap();
+    EXPECT_FALSE(sparks.IsEmitting());
+    ASSERT_TRUE(sparks.IsPlaying()) << "its sparks live out their lives";
+    toggle.Tap();
+    EXPECT_TRUE(sparks.IsEmitting()) << "the third tap starts it again";
 }
 
 }  // namespace
