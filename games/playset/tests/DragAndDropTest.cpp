@@ -2,6 +2,7 @@
 
 #include "games/playset/Register.h"
 #include "games/playset/events/CycleTap.h"
+#include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/movement/MovableVisualSpriteStates.h"
@@ -517,6 +518,18 @@ TEST_F(Playset, APresentOpenedFromABoxCarriedOffTheTableLeavesTheTablesBoxInPlac
     EXPECT_FALSE(second);
     EXPECT_TRUE(green.object().IsActive());
     EXPECT_FALSE(table.GetAttachedObject());
+}
+
+TEST_F(Playset, AScalePunchLastsAtMostThreeTenthsOfASecond) {
+    auto& punch = test.Find<DefaultTapTween>("Bell");
+    punch.m_sharedDuration = 0.5f;
+    punch.Tap();
+    test.RunFor(0.2f);
+    EXPECT_NE(test.Find("Bell").transform().localScale(), (engine::Vec3{1, 1, 1})) << "still punching";
+    test.RunFor(0.15f);
+    const engine::Vec3 scale = test.Find("Bell").transform().localScale();
+    EXPECT_NEAR(scale.x, 1, 1e-4f) << "over at 0.3 s, not at 0.5 s";
+    EXPECT_NEAR(scale.y, 1, 1e-4f);
 }
 
 TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {
