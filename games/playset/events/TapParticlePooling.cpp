@@ -73,11 +73,11 @@ void TapParticlePooling::OnCreate() {
 
 void TapParticlePooling::Fill() {
     if (!m_tapParticlePrefab) {
-        engine::Log::Error("Missing serialized m_tapParticlePrefab on TapParticlePooling!");
+        engine::Log::Error("Missing serialized m_tapParticlePrefab on TapParticlePooling! ({})", Path());
         return;
     }
     if (m_tapParticlePrefab->ListOfSharedParticle.empty()) {
-        engine::Log::Error("Missing particle Systems in m_tapParticlePrefab!");
+        engine::Log::Error("Missing particle Systems in m_tapParticlePrefab! ({})", Path());
         return;
     }
     for (const SharedParticle& shared : m_tapParticlePrefab->ListOfSharedParticle) {
@@ -117,7 +117,8 @@ TapParticlePooling::ParticleWrapper* TapParticlePooling::FindFree(std::string_vi
     }
     engine::Log::Warning(
         "Too many particles being used! May need to increment field (m_particleCount) to increase amount of used "
-        "particles.");
+        "particles. ({})",
+        Path());
     return nullptr;
 }
 
