@@ -17,6 +17,7 @@
 #include "games/playset/targets/ScalingAttachPoint.h"
 #include "games/playset/targets/SingleObjectContainer.h"
 #include "games/playset/targets/WrappingTable.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Register.h"
 #include "platform/core/Screen.h"
@@ -440,9 +441,12 @@ TEST_F(Playset, ABinTakesPropsAwayOrBackAndAMatTellsWhatIsDroppedOnIt) {
     EXPECT_EQ(rung, 1);
     EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::ON_FLOOR) << "let go at once, it falls";
 
+    engine::AudioSource& thud = test.Find<engine::AudioSource>("Bin");
+    thud.SetClip(engine::AudioClip::Create("thud", 96000, 1, 48000));
     drop({0, -3}, {-1, -0.7f});
     ASSERT_TRUE(engine::SceneObject::Find("Plum")) << "flagged, it goes back where it began";
     EXPECT_NEAR(Where("Plum").x, 0, 0.01f);
+    EXPECT_TRUE(thud.IsPlaying()) << "the bin sounds all the same";
 
     drop({-2, -3}, {-1, -0.7f});
     EXPECT_FALSE(engine::SceneObject::Find("Red")) << "binned";
