@@ -5,6 +5,7 @@
 
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/track/Ramps.h"
 #include "platform/core/math/Math.h"
 #include "platform/scene/SceneObject.h"
 
@@ -254,6 +255,36 @@ void RailAgent::CollideWithInteractable(Interactable& object, float deltaTime) {
     } else if (touching && object.StartCollision(*this)) {
         currentCollisions.emplace_back(object);
     }
+}
+
+void RailAgent::SetObjectInRamp(Interactable& object) const {
+    const Ramp* ramp = nullptr;
+    for (int index : track.Ramps()) {
+        const auto* candidate = dynamic_cast<const Ramp*>(&track.GetStatic(index));
+        if (candidate && object.CollidesWith(*candidate)) {
+            ramp = candidate;
+            break;
+        }
+    }
+    if (ramp) {
+        const float start = ramp->Distance() - ramp->backLength, end = ramp->Distance() + ramp->frontLength;
+        const auto place = [&](float at) {
+            object.Distance(at);
+            object.LocateSceneObject(true, true);
+        };
+        if (object.LapDist().MinSignedDistance(start) > -object.backLength) {
+            place(start - object.frontLength);  // Its front against the ramp's start.
+        } else {
+            if (object.LapDist().MinSignedDistance(end) < object.frontLength) place(end - object.frontLength);
+            const float d = object.LapDist().MinSignedDistance(start);
+            if (object.sceneObject) {
+                engine::Transform& pose = object.sceneObject->transform();
+                pose.Translate({0, -d * std::tan(ramp->Angle() * engine::Math::kDegToRad), 0});
+                pose.Rotate({-ramp->Angle(), 0, 0});
+            }
+        }
+    }
+    if (object.sceneObject) object.sceneObject->transform().Translate({0, object.PlatformVertical(), 0});
 }
 
 void RailAgent::CollideWithStatic(float deltaTime) {
