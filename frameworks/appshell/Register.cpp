@@ -21,7 +21,6 @@
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "frameworks/appshell/ui/ShellButtons.h"
-#include "frameworks/selfievariables/Register.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Quillstep {
@@ -101,9 +100,6 @@ void Register(engine::TypeRegistry& types) {
         Copy selfie(types, AppProfile::ARSelfieApp());
         selfie.app().loadSave = [] { SaveGame<ARSaveData>::Load(); };
         selfie.app().clearSave = [] { SaveGame<ARSaveData>::Clear(); };
-        // The selfie app's scenes bind the shell's loading screen and titles to the kit's variables, events and
-        // states, under the same namespace.
-        Variables::RegisterSelfieCopy(types);
         selfie.Component<EntryStubLoader>("StubLoader")
             .Component<BundleManager>("BundleManager")
             .Component<CheatsMenu>("CheatsMenu")

@@ -51,11 +51,13 @@ using UiArLayer = Layer<ARPlacingModalController, PlaceMessageUIController>;
 using UiLayer = Layer<HomeController>;
 using AudioLayer = Layer<AudioManager, AudioManagerBridgeController, AudioPlayback, Sound>;
 using CameraPermissionsLayer = Layer<CameraPermissionsController>;
-using ContentLayer = Layer<CollectibleData, HiddenData, InteractableData, SurpriseDelightData, TrophyData, WorldData>;
+using ContentLayer =
+    Layer<CollectibleData, HiddenData, InteractableData, SurpriseDelightData, TrophyData, WendleData, WorldData>;
 using WorldLayer = Layer<WorldController>;
 using UtilitiesLayer = Layer<MoveToTarget, RotatingObsticle>;
-using HelperLayer = Layer<AnimatorEventHelper, DisableTarget, EnableTargetGO, FollowPosition, GetWorldSprite,
-                          RotateYAxis, RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper, Billboard>;
+using HelperLayer =
+    Layer<AnimatorEventHelper, DisableTarget, EnableTargetGO, FollowPosition, GetWorldSprite, LookAtTarget, RotateYAxis,
+          RotateZAxis, SpinObject, TriggerOrvantEventHelper, OrvantEventHelper, Billboard>;
 using TopLayer =
     Layer<AndroidCameraPermissions, AnalyticsMode, CameraDolly, CamPermissions, ChangeDoor, CheckDeviceMode, DoorOpen,
           DoorOpenGlimmerline, DoubleTapHandler, FirstPersonController, Glower, Guardian, HelpController,
@@ -119,6 +121,7 @@ void Register(engine::TypeRegistry& types) {
         AudioLayer::Alias(types, name + ".Audio.");
         CameraPermissionsLayer::Alias(types, name + ".CameraPermissions.");
         ContentLayer::Alias(types, name + ".ScriptableObjects.");
+        ContentLayer::Alias(types, name + ".DataAssets.");
         WorldLayer::Alias(types, name + ".World.");
         TopLayer::Alias(types, name + ".");
         UtilitiesLayer::Alias(types, name + ".Utilities.");

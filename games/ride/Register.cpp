@@ -56,6 +56,7 @@ void Register(engine::TypeRegistry& types) {
     types.Alias<Studio::MoveToTarget>("QBTrundleLine.MoveToTarget")
         .Alias<Studio::RotatingObsticle>("QBTrundleLine.RotatingObsticle");
     types.Alias<ARPlacingModalController>("QBTrundleLine.ARPlacingModalController")
+        .Alias<ARTapToPlace>("QBTrundleLine.ARTapToPlace")
         .Alias<PlaceMessageUIController>("QBTrundleLine.PlaceMessageUIController");
     types.Alias<AudioPlayback>("QBTrundleLine.AudioPlayback")
         .Alias<AudioManagerBridgeController>("QBTrundleLine.AudioManagerBridgeController")

@@ -26,9 +26,39 @@
 #include "games/selfie/screens/SetScreenOrientationFromVariable.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
+namespace Selfie {
+namespace {
+
+/// The launch's unlock table as the shell's developer cheats see it: each package with its defined status and the
+/// GUIDs of its assets.
+std::vector<Quillstep::UnlockPackageView> PackagesForTheCheats() {
+    const Unlockables& unlocks = Unlockables::Current();
+    std::vector<Quillstep::UnlockPackageView> packages;
+    for (const UnlockPackage& package : unlocks.Packages()) {
+        Quillstep::UnlockPackageView& view = packages.emplace_back();
+        view.name = package.m_assetPackage;
+        view.definedStatus = static_cast<int>(package.m_isUnlocked);
+        for (const UnlockAsset& asset : unlocks.AssetsInPackage(package.m_assetPackage)) {
+            view.assetGuids.push_back(asset.m_guid);
+        }
+    }
+    return packages;
+}
+
+void UnlockEveryLockedBrand() {
+    for (UnlockBrandID& brand : Unlockables::Current().BrandIDs()) {
+        if (brand.m_brandUnlockStatus == UnlockStatus::LOCKED) brand.m_brandUnlockStatus = UnlockStatus::UNLOCKED;
+    }
+}
+
+}  // namespace
+}  // namespace Selfie
+
 void Selfie::Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    Quillstep::UseHooks("ARSelfieApp", {.brandName = BrandMemberName});
+    Quillstep::UseHooks("ARSelfieApp", {.brandName = BrandMemberName,
+                                        .unlockPackages = PackagesForTheCheats,
+                                        .unlockAllBrands = UnlockEveryLockedBrand});
     Variables::RegisterSelfieCopy(types);
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,

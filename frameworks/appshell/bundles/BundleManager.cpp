@@ -57,7 +57,9 @@ std::string LocalBundleFolder() {
             Debug::LogError("localBundlesRelativePath not found");
             return folder;
         }
-        const std::string relative = json[kLocalBundlesKey].AsString();
+        // A key without a value keeps the streaming-assets folder.
+        const Json& value = json[kLocalBundlesKey];
+        const std::string relative = value.IsNull() ? std::string() : value.AsString();
         Debug::Log("Setting the local bundle path:" + relative);
         if (!relative.empty()) folder = Files::Join(folder, relative);
     } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include "platform/assets/BundleLoad.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
@@ -127,7 +128,10 @@ Routine VarnelBundleManager::Download(std::string name, std::shared_ptr<BundleLo
         ~Ending() { wait->Done = true; }
     } ending{wait};
     const std::shared_ptr<BundleLoad> load = BundleLoad::FromUrl(AddressOf(name), name, BundleVersion());
-    co_await load;
+    // The time-out holds on the unscaled clock, so a paused game still gives up on a download that hangs.
+    const float deadline = Time::UnscaledNow() + static_cast<float>(m_timeout);
+    co_await Until([&] { return load->IsDone() || Time::UnscaledNow() >= deadline; });
+    if (!load->IsDone()) load->Abort();
     const bool isGood = !load->Failed() && load->bundle() && load->status() < kFailingStatus;
     if (isGood && !IsAssetBundleLoaded(name)) m_loadedAssetBundles[name] = load->bundle();
 }

@@ -36,7 +36,8 @@ struct AssetLoadRequest {
 ///     co_await VarnelBundleManager::Instance(app).Initialize();
 ///     co_await VarnelBundleManager::Instance(app).ReadyTransitionToScene("Assets/Scenes/LocationHub.orvant");
 ///
-/// A failed download records nothing and ends its wait: callers ask `IsAssetBundleLoaded`.
+/// A failed download, or one that has not ended within `GetTimeout()` seconds, records nothing and ends its wait:
+/// callers ask `IsAssetBundleLoaded`.
 class VarnelBundleManager final : public ShellComponent {
 public:
     static constexpr int ASSET_BUNDLE_VERSION = 0;

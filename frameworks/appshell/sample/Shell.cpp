@@ -33,7 +33,7 @@ void Shell(Game& game) {
     shell::AddShellArt(shared);
     shell::AddStub(game, shared);
     shell::AddSplash(game, shared);
-    shell::AddTitle(game, shared, "Playsets");
+    shell::AddTitle(game, shared, "Playsets", shell::TitleKit::Bound);
     AddPlaysets(game, shared);
 }
 

@@ -55,6 +55,8 @@ void AddSplash(Game& game, const Bundle& shared) {
     splash.Add("Splash").With(TypeOf("SplashScene"), {{"m_currentScene", "Splash"}, {"m_nextScene", "Title"}});
 }
 
+namespace {
+
 /// The kit's assets of the title: the mascot's mood, a state variable that a state manager follows, and the event of
 /// a tap on it.
 void AddTitleKit(Bundle& bundle) {
@@ -64,32 +66,40 @@ void AddTitleKit(Bundle& bundle) {
         .AddData("MascotTapped", kKit + "GameEvent");
 }
 
-void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene) {
-    Bundle& bundle = game.AddBundle(kPrefix + std::string("title")).DependsOn(shared);
-    AddTitleKit(bundle);
-    Scene& title = bundle.AddScene("Title");
-    title.Add(Camera2D(5, kSky));
+/// A tap on the mascot writes its mood, which swaps the greeting for a wave, and raises the event that shows a sparkle.
+void BindTheMascot(Node& screen, Node& mascot, Node& canvas) {
     const Json mood = {{"m_variable", "@MascotMood"}};
-    title.Add("Title")
-        .With(TypeOf("TitleScreen"), {{"m_ipSelectScene", ipSelectScene}})
-        .With(TypeOf("AnalyticCallerComponent"))
+    screen
         .With(kKit + "StateManager", {{"m_currentState", mood},
                                       {"m_keys", Json::Array({"@Hello", "@Waving"})},
                                       {"m_values", Json::Array({"Greeting", "Wave"})}})
         .With(kKit + "EventListener", {{"m_event", "@MascotTapped"}})
         .On(kKit + "EventListener", "m_response", Call("Sparkle", "SetActive", true));
-    Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
-    play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
-    Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
-    canvas.Add(ui::Background(kSky, kCream));
-    canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230))
-        .Set("Image", {{"raycastTarget", true}})
+    mascot.Set("Image", {{"raycastTarget", true}})
         .With(kKit + "SetStateOnPointerDown",
               {{"m_currentState", mood}, {"m_targetState", {{"m_constantValue", "@Waving"}}}})
         .With(kKit + "DispatchGameEventOnPointerDown", {{"m_event", "@MascotTapped"}});
     canvas.Add(ui::Label("Greeting", "Tap the fox!", 40, kPurple).At(-250, 230));
     canvas.Add(ui::Label("Wave", "Hello!", 40, kPurple).At(-250, 230));
     canvas.Add(ui::Icon("Sparkle", "sparkle", 80).At(140, 300)).Inactive();
+}
+
+}  // namespace
+
+void AddTitle(Game& game, const Bundle& shared, const std::string& ipSelectScene, TitleKit kit) {
+    Bundle& bundle = game.AddBundle(kPrefix + std::string("title")).DependsOn(shared);
+    if (kit == TitleKit::Bound) AddTitleKit(bundle);
+    Scene& title = bundle.AddScene("Title");
+    title.Add(Camera2D(5, kSky));
+    Node& screen = title.Add("Title")
+                       .With(TypeOf("TitleScreen"), {{"m_ipSelectScene", ipSelectScene}})
+                       .With(TypeOf("AnalyticCallerComponent"));
+    Node play = ui::Button("Play", "Play", Call("Title", "SendButtonAnalytic", "Play"));
+    play.On("Button", "onClick", Call("Title", "GoToIPSelect"));
+    Node& canvas = title.Add(ui::Canvas("Canvas", kMenuScreen));
+    canvas.Add(ui::Background(kSky, kCream));
+    Node& mascot = canvas.Add(ui::Icon("Mascot", "fox", 180).At(0, 230));
+    if (kit == TitleKit::Bound) BindTheMascot(screen, mascot, canvas);
     canvas.Add(ui::Menu("Menu", "Fennimore", {std::move(play)})).At(0, -60);
 }
 

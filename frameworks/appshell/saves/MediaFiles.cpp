@@ -9,6 +9,7 @@
 #include "frameworks/appshell/util/Utils.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 
 namespace Quillstep {
@@ -183,14 +184,15 @@ std::optional<std::string> ARSaveUtility::SaveVideoToDirectory(const std::string
     return MoveInto(videoPath, directory, Timestamp() + ".mp4");
 }
 
-std::string ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData) {
+std::optional<std::string> ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData) {
     const std::string folder = GetPathToVideoMetadataFolder();
     if (!Files::FolderExists(folder)) SaveStore::CreateFolder(folder);
     return SaveVideoMetadataToDirectory(videoMetaData, Files::Join(folder, Timestamp()));
 }
 
-std::string ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData, const std::string& path) {
-    SaveStore::Write(path, videoMetaData);
+std::optional<std::string> ARSaveUtility::SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData,
+                                                                       const std::string& path) {
+    if (!SaveStore::Write(path, videoMetaData)) return std::nullopt;
     return path;
 }
 
@@ -199,7 +201,10 @@ std::optional<VideoMetadata> ARSaveUtility::LoadVideoMetadata(const std::string&
 }
 
 void WriteSaveDataOnApplicationQuit::OnCreate() {
-    if (!KeepIfFirst(Leaving::AtOnce)) return;
+    // A copy that a return to the first scene brings goes alone: its object may carry that scene's other components.
+    if (instance() && instance() != this) return DestroyNow(*this);
+    BecomeInstance();
+    Scenes::KeepAcrossLoads(object());
     ARSaveUtility::ClearTempFolder();
 }
 

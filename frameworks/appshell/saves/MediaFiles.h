@@ -90,8 +90,10 @@ struct ARSaveUtility {
     /// Moves a file into the folder under the time's name; absent when the move failed, a taken name included.
     static std::optional<std::string> UpdateImageFilePath(const std::string& imagePath, const std::string& directory);
     static std::optional<std::string> SaveVideoToDirectory(const std::string& videoPath, const std::string& directory);
-    static std::string SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData);
-    static std::string SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData, const std::string& path);
+    /// The record's new file, named by the time; absent, with the failure logged, when it could not be written.
+    static std::optional<std::string> SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData);
+    static std::optional<std::string> SaveVideoMetadataToDirectory(VideoMetadata& videoMetaData,
+                                                                   const std::string& path);
     static std::optional<VideoMetadata> LoadVideoMetadata(const std::string& path);
 };
 

@@ -46,6 +46,10 @@ public:
         const std::string path = GetPathToSaveFile();
         std::string text = SaveStore::ToText(SaveData());
         if (text == live->written && engine::Files::Exists(path)) return true;
+        // A folder that cannot be made is reported as such; the write is still tried, and reports its own failure.
+        if (const std::string folder = GetPathToSaveFolder(); !engine::Files::FolderExists(folder)) {
+            SaveStore::CreateFolder(folder);
+        }
         if (!SaveStore::WriteText(path, text)) return false;
         live->written = std::move(text);
         return true;

@@ -17,6 +17,11 @@ void KeepAside(const std::string& path) {
     }
 }
 
+void Report(SaveStore::Severity severity, const std::string& message) {
+    if (severity == SaveStore::Severity::Error) return Debug::LogError(message);
+    Debug::LogWarning(message);
+}
+
 }  // namespace
 
 std::string SaveStore::Join(const std::string& folder, const std::string& name) { return Files::Join(folder, name); }
@@ -43,25 +48,26 @@ bool SaveStore::TryReadJson(const std::string& path, std::string& text) {
     }
 }
 
-bool SaveStore::Parse(const std::string& text, const std::string& path, const std::function<void(const Json&)>& read) {
+bool SaveStore::Parse(const std::string& text, const std::string& path, const std::function<void(const Json&)>& read,
+                      Severity severity) {
     try {
         const Json json = Json::Parse(text);
         if (!json.IsObject()) throw FormatError("a save record is a JSON object");
         read(json);
         return true;
     } catch (const std::exception& failure) {
-        Debug::LogWarning(fmt::format("Failed to parse JSON: {}", failure.what()));
+        Report(severity, fmt::format("Failed to parse JSON: {}", failure.what()));
         if (!path.empty() && Files::Exists(path)) KeepAside(path);
         return false;
     }
 }
 
-bool SaveStore::WriteText(const std::string& path, const std::string& text) {
+bool SaveStore::WriteText(const std::string& path, const std::string& text, Severity severity) {
     try {
         Files::WriteText(path, text);
         return true;
     } catch (const std::exception& failure) {
-        Debug::LogWarning(fmt::format("Failed to write JSON: {}", failure.what()));
+        Report(severity, fmt::format("Failed to write JSON: {}", failure.what()));
         return false;
     }
 }

@@ -19,17 +19,22 @@ namespace Quillstep {
 /// or the new one, whole. A file that exists but cannot be read or parsed is first kept under another name, so the
 /// next write loses nothing. Every failure is logged; none reaches the caller.
 struct SaveStore {
+    /// How a failure to write or parse is logged: a save's as a warning, a DJ session's as an error.
+    enum class Severity { Warning, Error };
+
     static std::string Join(const std::string& folder, const std::string& name);
     /// Makes the folder and its parents; logs "Failed to create folder: {0}" on failure.
     static bool CreateFolder(const std::string& folder);
 
     /// Logs the warning "Failed to read JSON: {0}", also for a missing file.
     static bool TryReadJson(const std::string& path, std::string& text);
-    /// Logs the warning "Failed to parse JSON: {0}"; when the text came from `path`, sets that file aside.
+    /// Logs "Failed to parse JSON: {0}"; when the text came from `path`, sets that file aside.
     template <class Record>
-    static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {}) {
+    static std::optional<Record> TryParseJson(const std::string& text, const std::string& path = {},
+                                              Severity severity = Severity::Warning) {
         std::optional<Record> record;
-        if (!Parse(text, path, [&](const engine::Json& json) { record = engine::FromJson<Record>(json); })) return {};
+        const auto read = [&](const engine::Json& json) { record = engine::FromJson<Record>(json); };
+        if (!Parse(text, path, read, severity)) return {};
         if constexpr (requires { record->OnAfterDeserialize(); }) record->OnAfterDeserialize();
         return record;
     }
@@ -40,10 +45,10 @@ struct SaveStore {
         return TryParseJson<Record>(text, path);
     }
 
-    /// Creates the folder when it is missing. Logs the warning "Failed to write JSON: {0}" on failure.
+    /// Creates the folder when it is missing. Logs "Failed to write JSON: {0}" on failure.
     template <class Record>
-    static bool Write(const std::string& path, Record& record) {
-        return WriteText(path, ToText(record));
+    static bool Write(const std::string& path, Record& record, Severity severity = Severity::Warning) {
+        return WriteText(path, ToText(record), severity);
     }
     /// The file's text for the record, as `Write` writes it.
     template <class Record>
@@ -52,13 +57,13 @@ struct SaveStore {
         return engine::ToJson(record).Dump();
     }
 
-    static bool WriteText(const std::string& path, const std::string& text);
+    static bool WriteText(const std::string& path, const std::string& text, Severity severity = Severity::Warning);
     /// Deletes one file; logs the error "Failed to delete photo: {0}" with the failure's message.
     static bool DeleteAtDirectory(const std::string& path);
 
 private:
     static bool Parse(const std::string& text, const std::string& path,
-                      const std::function<void(const engine::Json&)>& read);
+                      const std::function<void(const engine::Json&)>& read, Severity severity);
 };
 
 }  // namespace Quillstep

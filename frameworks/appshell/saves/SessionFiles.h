@@ -36,11 +36,10 @@ struct SessionFiles {
         return engine::Files::Join(GetPathToSessionFolder(), name);
     }
 
+    /// Logs the error "Failed to write JSON: {0}" on failure.
     static void SaveSession(Session& session) {
         if (!DoesSessionFolderExist()) CreateSessionFolder();
-        if (!SaveStore::Write(GetPathToSessionFile(session), session)) {
-            Debug::LogError("Failed to write JSON: " + GetPathToSessionFile(session));
-        }
+        SaveStore::Write(GetPathToSessionFile(session), session, SaveStore::Severity::Error);
     }
 
     /// None, with the failure logged, for a file that cannot be read or parsed.
@@ -50,7 +49,7 @@ struct SessionFiles {
             Debug::LogError("Failed to read json " + sessionFilePath);
             return std::nullopt;
         }
-        std::optional<Session> session = SaveStore::TryParseJson<Session>(text);
+        std::optional<Session> session = SaveStore::TryParseJson<Session>(text, {}, SaveStore::Severity::Error);
         if (!session) return std::nullopt;
         session->FilePath = sessionFilePath;
         return session;

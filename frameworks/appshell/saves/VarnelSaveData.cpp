@@ -3,6 +3,8 @@
 #include "container/Debug.h"
 #include "frameworks/appshell/saves/KeyedTable.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 namespace Quillstep {
 namespace {
@@ -192,6 +194,13 @@ void VarnelSaveData::OnAfterDeserialize() {
 }
 
 void VarnelLoadSaveDataFromDisk::GetSave() { Saves::Load(); }
+
+void VarnelWriteSaveDataOnApplicationQuit::OnCreate() {
+    // A copy goes alone, and leaves the other components of its object be.
+    if (instance() && instance() != this) return engine::DestroyNow(*this);
+    BecomeInstance();
+    engine::Scenes::KeepAcrossLoads(object());
+}
 
 void VarnelWriteSaveDataOnApplicationQuit::OnApplicationPause(bool paused) {
     if (paused) Write();

@@ -119,7 +119,7 @@ public:
     static void Describe(engine::Type<VarnelWriteSaveDataOnApplicationQuit>& type) { type.Base<ShellComponent>(); }
 
 private:
-    void OnCreate() override { KeepIfFirst(engine::Leaving::AtOnce); }
+    void OnCreate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Write(); }
     void OnDestroy() override { Write(); }

@@ -9,11 +9,13 @@
 
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
-#include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
 #include "frameworks/appshell/saves/FerritSaveData.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/tests/ShellSample.h"
+#include "platform/assets/BundleWriter.h"
+#include "platform/assets/Resources.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -43,7 +45,7 @@ content::Game ShellGame() {
 LoadingScreenSingleton& Loading() { return *LoadingScreenSingleton::Instance(App::Of("Ferrit")); }
 
 TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     const std::string shipped = Files::Join(rig.streamingAssetsFolder(), "Android");
     for (const std::string& file : Files::FilesIn(Files::Join(rig::SamplesFolder(), "shell/Android"))) {
         Files::Copy(file, Files::Join(shipped, std::string(Files::NameOf(file))));
@@ -66,8 +68,43 @@ TEST(ShellFlow, StandAloneItTakesTheSameRoadFromTheBundlesThatShipWithTheApp) {
     rig.RunUntilShown("Back");
 }
 
+/// Stand-alone, the build manifest may name the folder of the shipped bundles below the streaming-assets folder; the
+/// platform's folder at its end goes, since the container adds it.
+TEST(ShellFlow, StandAloneTheBuildManifestNamesTheFolderOfTheShippedBundles) {
+    const struct {
+        std::optional<std::string> manifest;
+        std::string folder;  ///< Below the streaming-assets folder.
+        const char* said;    ///< Empty for nothing.
+        bool isError;
+    } cases[] = {
+        {std::nullopt, "", "", false},
+        {R"({"assetBundles.localBundlesRelativePath": "Bundles/Android"})", "Bundles/",
+         "Setting the local bundle path:Bundles/Android", false},
+        {R"({"assetBundles.localBundlesRelativePath": null})", "", "Setting the local bundle path:", false},
+        {R"({"buildNumber": "41"})", "", "localBundlesRelativePath not found", true},
+        {R"([1, 2])", "", "Failed to serialize dictionary", true},
+    };
+    for (const auto& [manifest, folder, said, isError] : cases) {
+        rig::Rig rig(RegisterShellSample);
+        if (manifest) {
+            Resources::Add(
+                {"built-in", {{"OrvantCloudBuildManifest.json", Bytes(manifest->begin(), manifest->end())}}});
+        }
+        if (isError) rig.log.ExpectError(said);
+        App& ferrit = App::Of("Ferrit");
+        ferrit.bundleMode = BundleLoadingMode::BUNDLES_BUILTIN;
+        BundleManager::Instance(ferrit);
+        const std::string below = folder.empty() ? "" : "/" + folder;
+        EXPECT_EQ(OrvantContainer::AppPlatform::Platform::GameURL(),
+                  "file://" + rig.streamingAssetsFolder() + (below.empty() ? "/" : below))
+            << manifest.value_or("no manifest");
+        if (*said) EXPECT_TRUE(rig.log.Has(said)) << said;
+        EXPECT_EQ(rig.log.Has("Loading the cloud build manifest"), manifest.has_value());
+    }
+}
+
 TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Loading().LoadNextScene("Playsets");
@@ -83,7 +120,7 @@ TEST(ShellFlow, RefusesAChangeWhileOneRunsAndTakesTheNextOnceItEnds) {
 }
 
 TEST(ShellFlow, AFailedBundleLoadIsLoggedAndTheChangeGoesOn) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     // A scene that travels in the permanent bundle, while the bundle named after it is on no server.
     game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Credits").Add("Thanks");
@@ -97,7 +134,7 @@ TEST(ShellFlow, AFailedBundleLoadIsLoggedAndTheChangeGoesOn) {
 }
 
 TEST(ShellFlow, AChangeWithoutABundleNameStaysOnTheLoadingPicture) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Loading().CurrentScene = "";
@@ -109,7 +146,7 @@ TEST(ShellFlow, AChangeWithoutABundleNameStaysOnTheLoadingPicture) {
 }
 
 TEST(ShellFlow, PutsOffUnloadsWhileTheSceneStatesRun) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     game.AddBundle("vlmo_ferrit_playsets").AddScene("Playsets").Add("STATES").With("Animator");
     rig.Launch(game);
@@ -131,7 +168,7 @@ TEST(ShellFlow, PutsOffUnloadsWhileTheSceneStatesRun) {
 }
 
 TEST(ShellFlow, AManagerThatIsGoneHearsNoMoreSceneLoads) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     game.AddBundle("vlmo_ferrit_playsets").AddScene("Playsets").Add("STATES").With("Animator");
     game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Credits").Add("Thanks");
@@ -149,7 +186,7 @@ TEST(ShellFlow, AManagerThatIsGoneHearsNoMoreSceneLoads) {
 }
 
 TEST(ShellFlow, ABrandedChangeRaisesItsEventsAndVersionsTheNextScene) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     content::Game game = ShellGame();
     game.AddBundle("vlmo_ferrit_permanently_loaded").AddScene("Hub_v2").Add("Hub");
     rig.Launch(game);
@@ -176,7 +213,7 @@ TEST(ShellFlow, ABrandedChangeRaisesItsEventsAndVersionsTheNextScene) {
 }
 
 TEST(ShellSaves, APauseAndTheHostsExitWriteTheLoadedRecord) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Save::SaveData().SetNewFlag("oven", false);
@@ -196,7 +233,7 @@ TEST(ShellSaves, APauseAndTheHostsExitWriteTheLoadedRecord) {
 }
 
 TEST(ShellSaves, WritesTheSavedFieldsInOrderAndReadsThemBack) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Save::SaveData().SetNewFlag("oven", false);
@@ -210,7 +247,7 @@ TEST(ShellSaves, WritesTheSavedFieldsInOrderAndReadsThemBack) {
 /// A synced write costs a scene change milliseconds: an unchanged record is not written again, but a changed one is,
 /// and so is one whose file has gone.
 TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     const std::string path = SaveFileOf(rig);
@@ -233,8 +270,16 @@ TEST(ShellSaves, AnUnchangedRecordIsNotWrittenAgain) {
     EXPECT_THAT(Files::ReadText(path), testing::HasSubstr("\"oven\""));
 }
 
+TEST(ShellSaves, ASaveFolderThatCannotBeMadeIsReportedAndTheWriteStillTried) {
+    rig::Rig rig(RegisterShellSample);
+    Files::WriteText(Save::GetPathToSaveFolder(), "a file where the folder would be");
+    rig.log.ExpectError("Failed to create folder: ");
+    EXPECT_FALSE(Save::Save());
+    EXPECT_TRUE(rig.log.Has("Failed to write JSON: "));
+}
+
 TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     Files::WriteText(SaveFileOf(rig), "{\"m_version\": ");
     rig.Launch("shell");
     rig.RunUntilShown("Play");
@@ -246,7 +291,7 @@ TEST(ShellSaves, KeepsASaveThatCannotBeParsedInsteadOfOverwritingIt) {
 
 /// Kills processes that write the save over and over, and reads what each left.
 TEST(ShellSaves, AKillDuringAWriteLeavesTheOldSaveOrTheNewOneWhole) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     constexpr std::size_t kFlags = 4000;
     const std::string path = SaveFileOf(rig);
     FerritSaveData small, large;

@@ -2,8 +2,8 @@
 
 #include "container/AssetBundleManagement.h"
 #include "container/Platform.h"
-#include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/graph/ShellTasks.h"
+#include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/core/Random.h"
 #include "platform/flow/FlowGraphOwner.h"
 #include "platform/scene/SceneObject.h"
@@ -28,7 +28,7 @@ FlowGraphOwner& RunGraph(const Flow& flow) {
 }
 
 TEST(ShellGraphTasks, AskTheContainerAndLoadAndUnloadBundles) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     rig.log.ExpectError("Refused the game id \"../escape\"");
@@ -61,7 +61,7 @@ TEST(ShellGraphTasks, AskTheContainerAndLoadAndUnloadBundles) {
 }
 
 TEST(ShellGraphTasks, AContainerWithoutAGameUrlGivesNone) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     Platform::StoreGameURL("");
@@ -76,7 +76,7 @@ TEST(ShellGraphTasks, AContainerWithoutAGameUrlGivesNone) {
 }
 
 TEST(ShellGraphTasks, NamesTheBrandBundleUnlessItIsLoadedAlready) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     App::Of("ARSelfieApp").currentBrand = 3;

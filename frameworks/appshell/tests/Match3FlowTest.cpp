@@ -6,6 +6,7 @@
 #include "frameworks/appshell/flow/VarnelFlow.h"
 #include "frameworks/appshell/saves/SaveGame.h"
 #include "frameworks/appshell/saves/VarnelSaveData.h"
+#include "platform/net/Network.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Button.h"
@@ -99,6 +100,27 @@ TEST(Match3Flow, AFailedDownloadRecordsNothingAndEndsItsWait) {
     EXPECT_FALSE(bundles.IsAssetBundleLoaded("nowhere"));
     EXPECT_TRUE(bundles.LoadAssetBundleAsync(std::string(kPrefix) + "home")->IsDone());
     EXPECT_EQ(AssetBundleUtility::GetPlatformName(), "Android");
+}
+
+TEST(Match3Flow, ADownloadThatOutlastsItsTimeOutGivesUpAndRecordsNothing) {
+    rig::Rig rig(Register);
+    UseHooks("Varnel", {});
+    rig.Launch(Match3());
+    rig.RunUntilShown("Home");
+    VarnelBundleManager& bundles = VarnelBundleManager::Instance(App::Of("Varnel"));
+    Use<Network>().virtualLatency = 3;  // Every request now takes three seconds.
+    const struct {
+        int timeout;
+        bool loads;
+    } cases[] = {{2, false}, {5, true}};
+    for (const auto [timeout, loads] : cases) {
+        bundles.SetTimeout(timeout);
+        const auto wait = bundles.LoadAssetBundleAsync(LoadingScreenManager::LOADING_SCENE_BUNDLE);
+        rig.RunFor(1.5f);
+        EXPECT_FALSE(wait->IsDone()) << timeout;
+        rig.RunUntil([&] { return wait->IsDone(); });
+        EXPECT_EQ(bundles.IsAssetBundleLoaded(LoadingScreenManager::LOADING_SCENE_BUNDLE), loads) << timeout;
+    }
 }
 
 TEST(Match3Flow, ItsStubLoadsTheManifestAndTheTableAndThenTheFirstScene) {

@@ -3,6 +3,7 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "frameworks/appshell/saves/SaveGame.h"
+#include "frameworks/appshell/saves/VarnelSaveData.h"
 #include "platform/core/Screen.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/TestEngine.h"
@@ -81,10 +82,32 @@ TEST_F(SelfieMedia, MovesAVideoOnlyOntoAFreeName) {
     EXPECT_EQ(Files::ReadText(*video), "frames");
 
     VideoMetadata metadata{*video, "thumb", "Robot"};
-    const std::string saved = Utility::SaveVideoMetadataToDirectory(metadata);
-    EXPECT_EQ(Files::ReadText(saved),
+    const std::optional<std::string> saved = Utility::SaveVideoMetadataToDirectory(metadata);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Files::ReadText(*saved),
               fmt::format(R"({{"m_videoPath":"{}","m_thumbnailPath":"thumb","m_audioEffectName":"Robot"}})", *video));
-    EXPECT_EQ(Utility::LoadVideoMetadata(saved)->m_audioEffectName, "Robot");
+    EXPECT_EQ(Utility::LoadVideoMetadata(*saved)->m_audioEffectName, "Robot");
+    // A record that cannot be written gives no path, so that no caller lists a video without one.
+    EXPECT_FALSE(Utility::SaveVideoMetadataToDirectory(metadata, Utility::GetPathToVideoMetadataFolder()));
+    EXPECT_TRUE(test.log.Has("Failed to write JSON: "));
+}
+
+/// The quit writers sit in the first scene beside its other components: a copy that a return to that scene brings
+/// takes only itself away, and leaves its object.
+TEST_F(SelfieMedia, ASecondQuitWriterGoesAloneAndLeavesItsObject) {
+    const auto match3 = [](VarnelWriteSaveDataOnApplicationQuit& made) { made.app = "Varnel"; };
+    SceneObject::Create("First").AddComponent<WriteSaveDataOnApplicationQuit>();
+    SceneObject::Create("FirstOfMatch3").AddComponent<VarnelWriteSaveDataOnApplicationQuit>(match3);
+    SceneObject& again = SceneObject::Create("Again");
+    again.AddComponent<WriteSaveDataOnApplicationQuit>();
+    SceneObject& againOfMatch3 = SceneObject::Create("AgainOfMatch3");
+    againOfMatch3.AddComponent<VarnelWriteSaveDataOnApplicationQuit>(match3);
+    const Ref<SceneObject> kept(again), keptOfMatch3(againOfMatch3);
+    test.RunFor(0.1f);
+    ASSERT_TRUE(kept && keptOfMatch3);
+    EXPECT_FALSE(kept->GetComponent<WriteSaveDataOnApplicationQuit>());
+    EXPECT_FALSE(keptOfMatch3->GetComponent<VarnelWriteSaveDataOnApplicationQuit>());
+    EXPECT_TRUE(WriteSaveDataOnApplicationQuit::instance());
 }
 
 TEST_F(SelfieMedia, TheQuitWriterEmptiesTheTemporaryFolderAndKeepsTheSave) {

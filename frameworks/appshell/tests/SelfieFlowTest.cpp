@@ -4,8 +4,10 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/bundles/BundleManager.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "frameworks/appshell/flow/VarnelFlow.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/Button.h"
 #include "testing/rig/Rig.h"
 #include "tools/content/Game.h"
 #include "tools/content/Scenery.h"
@@ -68,6 +70,29 @@ TEST(SelfieFlow, ChangesByItsSceneTableAndLoadsTheBrandsBundle) {
 
     bundles.UnloadAssetBundle(Bundle("permanently_loaded"));  // The library keeps it.
     EXPECT_TRUE(AssetBundleManagement::IsAssetBundleLoaded(Bundle("permanently_loaded")));
+}
+
+TEST(SelfieFlow, ItsPlayButtonOpensOnceTheDataBundleHasComeOrFailedAndSaysWhich) {
+    rig::Rig rig(Register);
+    rig.Launch(Selfie());
+    const struct {
+        const char* bundle;
+        const char* said;
+    } cases[] = {{"vlmo_ar_selfie_app_shared", "Loaded Bundle: vlmo_ar_selfie_app_shared"},
+                 {"", "The data bundle vlmo_ar_selfie_app_gamedata did not load"}};
+    for (const auto [bundle, said] : cases) {
+        SceneObject& play = SceneObject::Create("Play");
+        Button& button = play.AddComponent<Button>();
+        play.AddComponent<GameDataLoader>([&](GameDataLoader& made) {
+            made.app = "ARSelfieApp";
+            made.m_bundleName = bundle;
+            made.m_playButton = button;
+        });
+        EXPECT_FALSE(button.interactable()) << said;
+        rig.RunUntil([&] { return button.interactable(); });
+        EXPECT_TRUE(rig.log.Has(said));
+    }
+    EXPECT_FALSE(rig.log.Has("Loaded Bundle: vlmo_ar_selfie_app_gamedata"));
 }
 
 TEST(SelfieFlow, ItsStubOpensTheDressUpEntryByItselfThroughTheTable) {

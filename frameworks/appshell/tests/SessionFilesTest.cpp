@@ -49,8 +49,15 @@ TEST(DjSessions, NameTheirFilesSafelyAndReadThemBack) {
 
     const std::string broken = Files::Join(Sessions::GetPathToSessionFolder(), "session_x.json");
     Files::WriteText(broken, "{");
+    test.log.ExpectError("Failed to parse JSON: ");
     EXPECT_FALSE(Sessions::LoadSession(broken));
-    EXPECT_TRUE(test.log.Has("Failed to parse JSON: "));
+
+    // A session whose file cannot be written is reported once, as an error.
+    Session blocked{"Blocked", "d", "t", 1};
+    Files::MakeFolder(Sessions::GetPathToSessionFile(blocked));
+    test.log.ExpectError("Failed to write JSON: ");
+    Sessions::SaveSession(blocked);
+    EXPECT_EQ(test.log.Count("Failed to write JSON: "), 1);
 }
 
 }  // namespace

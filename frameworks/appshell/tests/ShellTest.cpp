@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "container/AssetBundleManagement.h"
-#include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/flow/LoadingScreenSingleton.h"
+#include "frameworks/appshell/tests/ShellSample.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
@@ -17,7 +17,7 @@ using testing::Contains;
 std::string SaveFileOf(rig::Rig& rig) { return engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"); }
 
 TEST(Shell, StartsFromItsStubThroughTheSplashToTheTitle) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     rig.Screenshot("shell-title");
@@ -44,7 +44,7 @@ TEST(Shell, StartsFromItsStubThroughTheSplashToTheTitle) {
 }
 
 TEST(Shell, TheTitlesMascotWavesAndSparklesThroughTheKitsStateAndEvent) {
-    rig::Rig rig(Register);
+    rig::Rig rig(RegisterShellSample);
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     EXPECT_TRUE(rig.IsShown("Greeting"));
@@ -61,7 +61,7 @@ TEST(Shell, TheTitlesMascotWavesAndSparklesThroughTheKitsStateAndEvent) {
 struct TitleScreens : testing::TestWithParam<engine::Vec2> {};
 
 TEST_P(TitleScreens, LieWholeAndApart) {
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig::Rig rig(RegisterShellSample, rig::ScreenOf(GetParam()));
     rig.Launch("shell");
     rig.RunUntilShown("Play");
     rig.Screenshot(fmt::format("shell-title-{}x{}", GetParam().x, GetParam().y));
@@ -71,7 +71,7 @@ TEST_P(TitleScreens, LieWholeAndApart) {
 // Held upright, the menus take the screen's width as they take its height held sideways.
 TEST_P(TitleScreens, ShowTheirButtonsLarge) {
     const float shorterSide = std::min(GetParam().x, GetParam().y);
-    rig::Rig rig(Register, rig::ScreenOf(GetParam()));
+    rig::Rig rig(RegisterShellSample, rig::ScreenOf(GetParam()));
     rig.host.landscape = GetParam().x > GetParam().y;
     rig.Launch("shell");
     rig.RunUntilShown("Play");

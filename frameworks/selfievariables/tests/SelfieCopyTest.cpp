@@ -107,5 +107,30 @@ TEST(SpriteMeshes, OnlyTheSelfieCopyNamesTheirClasses) {
     }
 }
 
+// What both copies have is one class under two names; what only the selfie app's copy has, the match-3 game's lacks.
+TEST(Copies, ShareTheirCommonClassesUnderTwoNamesAndOnlyTheSelfieCopyHasItsOwn) {
+    engine::TypeRegistry selfie, varnel;
+    RegisterSelfieCopy(selfie);
+    RegisterVarnelCopy(varnel);
+    const std::string selfiePrefix = "Com.Quillstep.ARSelfieApp.", varnelPrefix = "Com.Quillstep.Varnel.";
+    for (const char* shared :
+         {"IntVariable", "Vector4ArrayVariable", "InstanceVariables", "GameEvent", "GameState", "StateManager",
+          "KeepIndexWithinStringArray", "SetGameObjectParent", "SetStickerSprite"}) {
+        const engine::TypeRegistry::Entry* inSelfie = selfie.Find(selfiePrefix + shared);
+        const engine::TypeRegistry::Entry* inVarnel = varnel.Find(varnelPrefix + shared);
+        ASSERT_TRUE(inSelfie && inVarnel) << shared;
+        EXPECT_EQ(&inSelfie->type(), &inVarnel->type()) << shared;
+        EXPECT_FALSE(varnel.Find(selfiePrefix + shared)) << shared;
+    }
+    for (const char* own :
+         {"CopyCameraArray", "SetColorFromArray", "PreserveLayer", "DestroyChildObjectsOnDisable",
+          "SetGameObjectOnEnable", "ClickHandler", "PlayAudioEvent", "TextureScroll2UV", "TextureScroll2UVsModular",
+          "SendEventOnStateEnter", "SendEventOnStateExit", "SendGlobalEventOnEnable", "CheckGameObjectVariable",
+          "OnGameStateVariableChanged", "GetGameObjectForGameState", "IncrementInterval", "SetPositionOnDrag"}) {
+        EXPECT_TRUE(selfie.Find(selfiePrefix + own)) << own;
+        EXPECT_FALSE(varnel.Find(varnelPrefix + own)) << own;
+    }
+}
+
 }  // namespace
 }  // namespace Variables

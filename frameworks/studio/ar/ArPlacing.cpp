@@ -57,17 +57,21 @@ void PlaceMessageUIController::Update(bool found) {
     SetActive(OffMessage, !found);
 }
 
-bool FindPlacementPose(const ArOrigin* origin, const ArRaycaster* raycaster, Pose& pose) {
-    const Ref<Camera> camera = origin ? origin->object().GetComponentInChildren<Camera>() : nullptr;
-    if (!camera || !raycaster) return false;
-    const Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
-    const std::vector<ArHit> hits = raycaster->Raycast({centre.x, centre.y}, ArPlaneArea::WithinPolygon);
+bool FindPlacementPose(const Camera& camera, const ArRaycaster& raycaster, ArPlaneArea area, Pose& pose) {
+    const Vec3 centre = camera.ViewportToScreenPoint({0.5f, 0.5f, 0});
+    const std::vector<ArHit> hits = raycaster.Raycast({centre.x, centre.y}, area);
     if (hits.empty()) return false;
     pose.position = hits.front().pose.position;
-    Vec3 heading = camera->transform().forward();
+    Vec3 heading = camera.transform().forward();
     heading.y = 0;
     pose.rotation = heading.Length() <= kMinimumHeading ? Quat::Identity : Quat::LookRotation(heading.Normalized());
     return true;
+}
+
+bool FindPlacementPose(const ArOrigin* origin, const ArRaycaster* raycaster, Pose& pose) {
+    const Ref<Camera> camera = origin ? origin->object().GetComponentInChildren<Camera>() : nullptr;
+    if (!camera || !raycaster) return false;
+    return FindPlacementPose(*camera, *raycaster, ArPlaneArea::WithinPolygon, pose);
 }
 
 bool TouchBeganOffUi() {

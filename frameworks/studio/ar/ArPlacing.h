@@ -4,6 +4,7 @@
 #include "platform/core/math/Geometry.h"
 #include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/ar/ArRaycaster.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -40,6 +41,9 @@ private:
 /// camera looks, laid flat. Absent while the AR camera is not there or no floor lies under the middle; `pose` then
 /// keeps its last value.
 bool FindPlacementPose(const engine::ArOrigin* origin, const engine::ArRaycaster* raycaster, engine::Pose& pose);
+/// The same from any camera, on the planes of `area`.
+bool FindPlacementPose(const engine::Camera& camera, const engine::ArRaycaster& raycaster, engine::ArPlaneArea area,
+                       engine::Pose& pose);
 
 /// Whether a finger has just landed this frame, and not on the UI.
 bool TouchBeganOffUi();

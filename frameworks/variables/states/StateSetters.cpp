@@ -48,7 +48,8 @@ void LerpToTargetAndSetState::OnCreate() {
 
 void LerpToTargetAndSetState::OnUpdate() {
     const float duration = m_duration.Value();
-    const float t = duration > 0 ? std::clamp(m_elapsedTime / duration, 0.f, 1.f) : 1.f;
+    // A negative duration keeps the transform where it started; a zero one puts it at the goal at once.
+    const float t = duration == 0 ? 1.f : std::clamp(m_elapsedTime / duration, 0.f, 1.f);
     if (m_transform) m_transform->SetPosition(m_initialPosition + (m_targetPosition - m_initialPosition) * t);
     if (m_elapsedTime >= duration) WriteTargetState();
     m_elapsedTime += engine::Time::Delta();

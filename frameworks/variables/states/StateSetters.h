@@ -69,7 +69,8 @@ private:
 };
 
 /// Moves a transform from where it was made to where a target was then, over `m_duration` seconds, and then writes the
-/// state in every frame while it stays enabled. A duration of 0 or less puts it at the goal at once.
+/// state in every frame while it stays enabled. A duration of 0 puts it at the goal at once; a negative one leaves it
+/// where it started and writes the state at once.
 class LerpToTargetAndSetState final : public GameStateSetter {
 public:
     static void Describe(engine::Type<LerpToTargetAndSetState>& type);

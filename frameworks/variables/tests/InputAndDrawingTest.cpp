@@ -5,6 +5,8 @@
 #include "frameworks/variables/tests/Shelf.h"
 #include "platform/input/Input.h"
 #include "platform/particles/Register.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Variables {
 namespace {
@@ -91,6 +93,29 @@ TEST_F(Drawing, ATextureBecomesAWholeCentredSpriteAndNoneLeavesTheLastOne) {
     const engine::Ref<engine::Sprite> shown = image.sprite;
     photo.SetValue(nullptr);
     EXPECT_EQ(image.sprite, shown);
+}
+
+// A sticker whose sprite changes gets a new outline to be touched by: one collider, made for the last sprite.
+TEST_F(Drawing, ASpriteWrittenInEachOfTwoFramesLeavesOneColliderShapedToTheSecond) {
+    SpriteVariable& look = engine::MakeAsset<SpriteVariable>();
+    engine::SceneObject& sticker = engine::SceneObject::Create("Sticker");
+    auto& renderer = sticker.AddComponent<engine::SpriteRenderer>();
+    sticker.AddComponent<SetSpriteRendererFromVariable>([&](auto& c) {
+        c.m_sprite.m_variable = look;
+        c.SetMakeNewCollider(true);
+    });
+    const engine::Ref<engine::Texture> sheet = engine::Texture::Create(256, 256);
+    const engine::Ref<engine::Sprite> square = engine::Sprite::Create(*sheet, {0, 0, 64, 64}, {0.5f, 0.5f}, 100);
+    const engine::Ref<engine::Sprite> strip = engine::Sprite::Create(*sheet, {0, 0, 200, 20}, {0.5f, 0.5f}, 100);
+    look.SetValue(square);
+    test.Step();
+    look.SetValue(strip);
+    test.Step();
+    EXPECT_EQ(renderer.sprite, strip);
+    const auto colliders = sticker.GetComponents<engine::PolygonCollider2D>();
+    ASSERT_EQ(colliders.size(), 1u);
+    const auto corners = strip->vertices();
+    EXPECT_EQ(colliders[0]->points(), (std::vector<engine::Vec2>{corners.begin(), corners.end()}));
 }
 
 TEST_F(Drawing, AMaterialGoesIntoItsSlotAndAnIndexOutsideChangesNothing) {

@@ -179,5 +179,27 @@ TEST_F(GameStates, AMoverIsHalfwayAtHalfItsTimeAndThenWritesTheState) {
     EXPECT_EQ(Screen(copy).Value(), &State(copy + "Title"));
 }
 
+TEST_F(GameStates, AMoverWithoutAPositiveTimeWritesTheStateAtOnceAndStaysAtItsStartWhenTheTimeIsNegative) {
+    const std::string copy = "Com.Quillstep.Varnel.";
+    const struct {
+        const char* duration;
+        float x;
+    } cases[] = {{"0", 10}, {"-1", 0}};
+    for (const auto& [duration, x] : cases) {
+        Screen(copy).SetValue(State(copy + "Play"));
+        const std::string car = std::string("Car") + duration;
+        Load(Json::Parse(R"([{"name": "Goal", "position": [10, 0, 0]},
+            {"name": ")" +
+                         car + R"(", "components": [{"type": "Com.Quillstep.Varnel.LerpToTargetAndSetState",
+                "m_transform": ".", "m_target": {"m_constantValue": "Goal"}, "m_duration": {"m_constantValue": )" +
+                         duration + R"(}, "m_currentState": {"m_variable": "@Com.Quillstep.Varnel.Screen"},
+                "m_targetState": {"m_constantValue": "@Com.Quillstep.Varnel.Title"}}]}])"));
+        test.Step(1);
+        EXPECT_EQ(Screen(copy).Value(), &State(copy + "Title")) << "duration " << duration;
+        test.Step(5);
+        EXPECT_EQ(Root(car).transform().position().x, x) << "duration " << duration;
+    }
+}
+
 }  // namespace
 }  // namespace Variables

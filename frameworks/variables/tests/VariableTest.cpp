@@ -217,6 +217,24 @@ TEST_F(VariableAssets, FieldsOfOneSourceShareACopyThatTheSharedAssetNeverHears) 
     EXPECT_THROW(sourceless.Variable(), engine::AbsentObject);
 }
 
+TEST_F(VariableAssets, AnObjectsCopyStartsFromTheSharedValueOfItsMomentAndResetsToIt) {
+    shelf.Put("Stars", {{"type", "Com.Quillstep.Varnel.IntVariable"}, {"m_currentValue", 1}});
+    IntVariable& shared = shelf.Get<IntVariable>("Stars");
+    shared.SetValue(4);
+    InstanceVariables& source = engine::SceneObject::Create("Sticker").AddComponent<InstanceVariables>();
+    const engine::Ref<IntVariable> copy = source.GetInstance(engine::Ref<IntVariable>(shared));
+    copy->SetValue(7);
+    copy->ResetToInitialValue();
+    EXPECT_EQ(copy->Value(), 4) << "the copy's initial value is the shared value when it was made";
+    shared.ResetToInitialValue();
+    EXPECT_EQ(shared.Value(), 1);
+
+    const engine::Ref<IntVariable> copyOfCopy = source.GetInstance(copy);
+    EXPECT_NE(copyOfCopy, copy) << "a copy asked for is keyed by its own identity";
+    EXPECT_EQ(copyOfCopy->Value(), 4);
+    EXPECT_EQ(source.InstanceCount(), 2);
+}
+
 TEST_F(VariableAssets, StoredInstanceListsRebuildUpToTheShorterAndStopAtARepeatedKey) {
     shelf.Put("A", {{"type", "Com.Quillstep.Varnel.IntVariable"}})
         .Put("B", {{"type", "Com.Quillstep.Varnel.IntVariable"}});

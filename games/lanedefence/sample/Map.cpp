@@ -108,8 +108,9 @@ void AddMap(Game& game) {
         .Set("Text", {{"raycastTarget", true}})
         .With("Button")
         .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
-        .On("Button", "onClick", Call("MapTitle", "OnPress"))
-        .Add(ui::Label("CheatText", "", 22, kWhite).At(0, -50));
+        .On("Button", "onClick", Call("MapTitle", "OnPress"));
+    // The cheat's state is for testers: it stands small in the corner, beside the version.
+    canvas.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
     canvas.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
         .With(Our("CheatMarker"));
     canvas.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));

@@ -32,6 +32,10 @@ public:
     virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
     /// The same label over a balloon machine or a baker: a little higher, and a little to the right.
     virtual void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) = 0;
+    /// That label follows the machine's station as it turns.
+    virtual void UpdateBalloonScore(engine::Vec3 position, int index) = 0;
+    /// The balloons' icons of a player: icon `index` (from 1) shows that balloon let go, or burst.
+    virtual void SetBalloonValue(int playerId, int index, bool exploded) = 0;
     /// The dive's label over swimmer `index` at `position` (humans only), their removal, and the goal's clip.
     virtual void SetDivePlayersLabels(int index, engine::Vec3 position) = 0;
     virtual void HideDivePlayersLabels() = 0;

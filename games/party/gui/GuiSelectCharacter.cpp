@@ -18,6 +18,7 @@
 #include "games/party/gui/GuiPopupCharactersView.h"
 #include "games/party/gui/GuiPopupTransition.h"
 #include "games/party/gui/GuiSelectBoard.h"
+#include "games/party/gui/HitArea.h"
 #include "games/party/gui/UiStage.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
@@ -32,7 +33,7 @@ constexpr float kConfirmDelay = 2000, kIdlePeriod = 4000;
 constexpr engine::Vec3 kModelPlace{0, -140, -150};
 constexpr float kModelScale = 150;
 constexpr int kScreenSelection = 1;
-constexpr int kShakeStrength = 6, kShakeLegs = 4;  ///< A bought slot shakes five moves of 6 units.
+constexpr int kPageScrollMs = 600;
 
 struct Statics {
     int currPlayer = 1;
@@ -53,67 +54,6 @@ int GuiSelectCharacter::GetMaxPages(int version) {
     return 2;
 }
 
-ContentSlotPlayer::ContentSlotPlayer(GuiSelectCharacter& owner, const CharacterData& data)
-    : SScreen("mcGuiContentSlotPlayer"), data(data), m_guiParent(owner) {}
-
-void ContentSlotPlayer::OnCreate() {
-    SScreen::OnCreate();
-    SetControlFrame("mcGuiCharacter", data.idPlayer);
-    SetControlVisible("mcGuiLock", data.isLocked);
-}
-
-void ContentSlotPlayer::OnUIPress(GuiControl& control, EventData eventData) {
-    SScreen::OnUIPress(control, eventData);
-    if (control.name() != "mcGuiBtnSlot" || !m_guiParent) return;
-    if (data.isLocked) {
-        m_guiParent->OnActiveBuy(data.idPlayer, data.price);
-    } else {
-        m_guiParent->OnSelectCharacter(data.idPlayer);
-    }
-}
-
-void ContentSlotPlayer::StartPurchaseShake() {
-    if (m_shake) return;
-    m_shake = std::make_unique<Utils::Shake>(*m_canvas, kShakeStrength, kShakeLegs);
-    m_shake->OnCompleted = [this](Utils::Shake&) { OnEndShake(); };
-    m_shake->ActiveShake();
-}
-
-void ContentSlotPlayer::OnEndShake() {
-    UiStage::DestroyModel(m_goFx);
-    if (ExistsControl("mcGuiContentFx"))
-        m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxGlowSmall",
-                                     *GetControl("mcGuiContentFx")->gameObject(), {});
-    m_timeFx = kGlowMs;
-    if (m_guiParent) m_guiParent->OnFinishShake();
-}
-
-void ContentSlotPlayer::Update(float dt) {
-    SScreen::Update(dt);
-    if (m_shake) m_shake->Update(dt);
-    if (m_timeFx > 0 && (m_timeFx -= dt) <= 0) {
-        m_timeFx = 0;
-        UiStage::DestroyModel(m_goFx);
-    }
-}
-
-void ContentSlotPlayer::Free() {
-    if (m_shake) m_shake->Free();
-    m_shake.reset();
-    SScreen::Free();
-}
-
-void ContentSlotPlayer::OnUnlockCharacter() {
-    data.isLocked = false;
-    data.price = 0;
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_PLAYER);
-    SetControlVisible("mcGuiLock", false);
-    if (SaveManager* save = SaveManager::instance()) {
-        save->SetCharacterUnlocked(data.idPlayer);
-        save->Save(false);
-    }
-}
-
 void GuiSelectCharacter::OnCreate() {
     SScreen::OnCreate();
     const int n = currPlayer();
@@ -125,13 +65,14 @@ void GuiSelectCharacter::OnCreate() {
     if (global.numHumans == 1) global.avatar[1] = 0;
     if (const SaveManager* save = SaveManager::instance()) totalGems = save->GetGems();
     m_maxPage = GetMaxPages(VersionManager::VERSION());
-    m_viewSlots = VersionManager::VERSION() == VersionManager::FIRST_LAUNCH ? 4 : 6;
+    const bool firstEdition = VersionManager::VERSION() == VersionManager::FIRST_LAUNCH;
+    m_viewSlots = firstEdition ? 4 : 6;
+    m_viewCols = firstEdition ? 2 : 3;
     BuildCharacterList();
     UiStage::Attach(true);
+    CreateFxAppearView();
     const std::string stand = "mcGuiCharacter" + std::to_string(n);
     if (ExistsControl(stand)) {
-        m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "FxAppearP" + std::to_string(n),
-                                     *GetControl(stand)->gameObject(), {});
         if (const engine::Ref<SAnimation> clip = GetControl(stand)->clip()) {
             clip->SetAlpha(0);
             clip->GotoAndStop(1);
@@ -149,16 +90,63 @@ void GuiSelectCharacter::OnCreate() {
         ShowPick(earlier);
         SoundDemo::PlayVO(n - 1, SoundDemo::EVENT_VO_WIN, 0);
     }
-    BuildGrid();
+    m_contentPlayers =
+        MakeScreen<ContainterPlayerScroll>(*this, listUnlockedCharacter, m_viewCols, m_viewSlots, m_maxPage);
     const bool banner = global.numHumans == 2 && viewPanelTurn();
-    if (std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE) {
+    const bool transition =
+        std::exchange(global.viewTransition, false) && global.typeTransitionGlow == Global::TYPE_GLOW_BLUE;
+    if (transition) {
         AddTransition<GuiPopupNormalTransition>(*this, n == 1 ? Global::FADE_BLUE_OUTRO : Global::FADE_RED_OUTRO,
                                                 [this, banner] {
                                                     if (banner) OpenChooseTime();
                                                 });
-    } else if (banner) {
-        OpenChooseTime();
     }
+    ListenToHitArea(
+        *this, "mcGuiCollisionScroll", [this](engine::Vec2 at) { OnPressScroll(at); },
+        [this](engine::Vec2 at) { OnReleaseScroll(at); });
+    if (!transition && banner) OpenChooseTime();
+}
+
+void GuiSelectCharacter::CreateFxAppearView() {
+    const std::string stand = "mcGuiCharacter" + std::to_string(currPlayer());
+    if (!ExistsControl(stand)) return;
+    m_goFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "FxAppearP" + std::to_string(currPlayer()),
+                                 *GetControl(stand)->gameObject(), {});
+}
+
+void GuiSelectCharacter::OnPressScroll(engine::Vec2 at) {
+    if (m_displaceScroll || m_state != ST_MAINFRAME || pressButton) return;
+    m_initPositionX = at.x;
+}
+
+void GuiSelectCharacter::OnReleaseScroll(engine::Vec2 at) {
+    if (m_displaceScroll || m_state != ST_MAINFRAME || pressButton) return;
+    const float dx = at.x - m_initPositionX;
+    if (std::abs(dx) > kSwipeDistance) OnDisplaceScroll(dx > 0);
+}
+
+void GuiSelectCharacter::OnDisplaceScroll(bool move, bool force, int forcePage) {
+    if (!m_contentPlayers) return;
+    ContainterPlayerScroll& grid = *m_contentPlayers;
+    const int pages = static_cast<int>(grid.listLimits.size());
+    const int target = std::clamp(force ? forcePage : m_page + (move ? -1 : 1), 1, std::min(m_maxPage, pages));
+    m_page = target;
+    m_displaceScroll = true;
+    const float to = grid.listLimits.at(static_cast<std::size_t>(target - 1));
+    m_tweenScroll.Start(
+        grid.ContentX(), to, kPageScrollMs, TweenEasing::ElasticOut,
+        [content = m_contentPlayers.ref()](float x) {
+            if (content) content->SetContentX(x);
+        },
+        [this] { m_displaceScroll = false; });
+    SetControlVisible("mcGuiBtnScrollL", to != static_cast<float>(grid.m_limitScrollMaxX));
+    SetControlVisible("mcGuiBtnScrollR", to != static_cast<float>(grid.m_limitScrollMinX));
+    grid.currentPage = target;
+    grid.OnSelectIconPage(target);
+}
+
+void GuiSelectCharacter::OnSelectIconPage(int id) {
+    if (!m_displaceScroll) OnDisplaceScroll(false, true, id);
 }
 
 void GuiSelectCharacter::OpenChooseTime() {
@@ -189,17 +177,6 @@ void GuiSelectCharacter::BuildCharacterList() {
     }
 }
 
-void GuiSelectCharacter::BuildGrid() {
-    const auto shown = std::min(listUnlockedCharacter.size(), static_cast<std::size_t>(m_viewSlots * m_maxPage));
-    for (std::size_t i = 0; i < shown; ++i) {
-        const std::string holder = "mcGuiSlot" + std::to_string(i + 1);
-        if (!ExistsControl(holder)) break;
-        engine::Owned<ContentSlotPlayer>& slot =
-            m_slots.emplace_back(MakeScreen<ContentSlotPlayer>(*this, listUnlockedCharacter[i]));
-        slot->SetParent(GetControl(holder)->gameObject());
-    }
-}
-
 int GuiSelectCharacter::CheckIfEnableSelected(int charac) const {
     const auto& avatar = Global::Shared().avatar;
     for (std::size_t slot = 0; slot < avatar.size(); ++slot) {
@@ -221,15 +198,17 @@ void GuiSelectCharacter::ShowPick(int id) {
         SetControlVisible(name, true);
         SetControlText(name, CharacterName(id));
     }
-    RebuildModel(id);
+    CreateModelCharacterView(id);
     SetControlVisible(ConfirmButton(), true);
     OnActiveIconStarBuy(ICON_STAR);
     SetControlVisible("mcGuiCharacterQuestion", false);
     m_idleTimer = kIdlePeriod;
 }
 
-void GuiSelectCharacter::RebuildModel(int id) {
-    UiStage::DestroyModel(m_goChar);
+void GuiSelectCharacter::OnDestroyModel() { UiStage::DestroyModel(m_goChar); }
+
+void GuiSelectCharacter::CreateModelCharacterView(int id) {
+    OnDestroyModel();
     const std::string stand = "mcGuiCharacter" + std::to_string(currPlayer());
     if (!ExistsControl(stand)) return;
     m_goChar = UiStage::CreateModel(id, *GetControl(stand)->gameObject(), kModelPlace,
@@ -247,6 +226,7 @@ void GuiSelectCharacter::OnActiveIconStarBuy(int icon) {
 
 void GuiSelectCharacter::OnSelectCharacter(int idChar) {
     if (pressButton || m_popup) return;
+    if (m_contentPlayers) m_contentPlayers->OnSelectCharacter(idChar);
     ShowPick(idChar);
     UiStage::Replay(m_goFx.Get());
     Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1)) = idChar;
@@ -270,7 +250,8 @@ void GuiSelectCharacter::OnActiveBuy(int id, int price) {
     }
     SetControlVisible("mcGuiCharacterQuestion", false);
     SetControlTextReplace("mcGuiTextId", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", price);
-    RebuildModel(id);
+    if (m_contentPlayers) m_contentPlayers->OnSelectCharacter(id);
+    CreateModelCharacterView(id);
     m_idleTimer = kIdlePeriod;
 }
 
@@ -283,11 +264,11 @@ void GuiSelectCharacter::OnShowBuyPlayer(bool show) {
         SetControlVisible("mcGuiBtnCheck", false);
         if (one) SetControlVisible("mcGuiBtnCheck1", false);
         SetControlTextReplace("mcGuiGemPricePlayer", "STR_REP_SCREENS_ENDLEVEL_GEMS_04", "#", totalGems);
-        m_shopTween.Start(*this, {one ? "mcGuiBtnShop1" : "mcGuiBtnShop"}, {.to = 0.9f});
+        m_tweenShop.Start(*this, {one ? "mcGuiBtnShop1" : "mcGuiBtnShop"}, {.to = 0.9f});
         ShowPanelPriceToBuy();
         return;
     }
-    m_shopTween.Free();
+    m_tweenShop.Free();
     DestroyPanelPriceToBuy();
     SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + std::to_string(currPlayer()));
 }
@@ -318,7 +299,7 @@ void GuiSelectCharacter::OnPanelHidden(engine::Ref<PanelPriceToBuy> gone) {
 }
 
 void GuiSelectCharacter::OnBuy() {
-    m_shopTween.Free();
+    m_tweenShop.Free();
     const int n = currPlayer();
     if (totalGems < m_pricePlayer) {
         AddPopup(MakeScreen<GuiPopupNoGems>(m_char, n));
@@ -335,9 +316,8 @@ void GuiSelectCharacter::OnApplyBuy() {
     SetControlVisible("mcGuiBtnShop", false);
     SetControlVisible("mcGuiBtnShop1", false);
     Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1)) = m_char;
-    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) {
-        if (slot->data.idPlayer == m_char) slot->StartPurchaseShake();
-    }
+    if (!m_contentPlayers) return;
+    if (const engine::Ref<ContentSlotPlayer> slot = m_contentPlayers->OnSlotplayer(m_char)) slot->StartPurchaseShake();
 }
 
 void GuiSelectCharacter::OnFinishShake() {
@@ -347,9 +327,7 @@ void GuiSelectCharacter::OnFinishShake() {
     SoundDemo::PlayVO(currPlayer() - 1, SoundDemo::EVENT_VO_WIN, 0);
     SetControlVisible("mcGuiGemPricePlayer", false);
     SetControlText("mcGuiTextId", "STR_REP_POPUP_MINIWIN_PLAYER_" + n);
-    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) {
-        if (slot->data.idPlayer == m_char) slot->OnUnlockCharacter();
-    }
+    if (m_contentPlayers) m_contentPlayers->OnUnlockCharacter(m_char);
     SetControlVisible(ConfirmButton(), true);
     Achievements* trophies = Achievements::instance();
     if (!trophies) return;
@@ -359,7 +337,7 @@ void GuiSelectCharacter::OnFinishShake() {
 }
 
 void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
-    if (pressButton || m_state != ST_MAINFRAME || m_popup || m_endTimer > 0) return;
+    if (m_displaceScroll || pressButton || m_state != ST_MAINFRAME || m_popup || m_endTimer > 0) return;
     SScreen::OnUIPress(control, eventData);
     SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
     const std::string& name = control.name();
@@ -376,13 +354,15 @@ void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
         m_endTimer = kConfirmDelay;
     } else if (name == "mcGuiBtnShop" || name == "mcGuiBtnShop1") {
         OnBuy();
+    } else if (name == "mcGuiBtnScrollL" || name == "mcGuiBtnScrollR") {
+        OnDisplaceScroll(name == "mcGuiBtnScrollL");
     } else if (name == "mcGuiBtnBack") {
         pressButton = true;
         if (currPlayer() == 2) {
             AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_BLUE_INTRO, [this] { OnFinishScreen(); });
             return;
         }
-        UiStage::DestroyModel(m_goChar);
+        OnDestroyModel();
         OnResumeScreen();
     }
 }
@@ -404,13 +384,14 @@ void GuiSelectCharacter::Update(float dt) {
         } else if (global.modeSelected == Global::GAMEMODE_MINIGAMES_MODE) {
             AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_GLOW_INTRO, [this] { OnFinishScreen(); });
         } else {
-            UiStage::DestroyModel(m_goChar);
+            OnDestroyModel();
             OnResumeScreen();
         }
     }
+    m_tweenScroll.Update(dt);
+    m_tweenShop.Update(dt);
     SScreen::Update(dt);
-    for (const engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Update(dt);
-    m_shopTween.Update(dt);
+    if (m_contentPlayers) m_contentPlayers->Update(dt);
     // By index: a panel that ends its slide out leaves the list.
     for (std::size_t i = 0; i < m_gemPanels.size(); ++i) m_gemPanels[i]->Update(dt);
 }
@@ -480,7 +461,7 @@ void GuiSelectCharacter::OnValidateReturn() {
     pressButton = false;
     if (!m_nameButtonCheck.empty()) SetControlVisible(m_nameButtonCheck, true);
     m_char = Global::Shared().avatar.at(static_cast<std::size_t>(currPlayer() - 1));
-    RebuildModel(m_char);
+    CreateModelCharacterView(m_char);
 }
 
 void GuiSelectCharacter::OnRandomPlayer() {
@@ -509,11 +490,12 @@ void GuiSelectCharacter::OnFinishCharactersView() {
 void GuiSelectCharacter::Free() {
     UiStage::Detach();
     if (Global::Shared().uiLight) Global::Shared().uiLight->SetActive(false);
-    UiStage::DestroyModel(m_goChar);
+    OnDestroyModel();
     UiStage::DestroyModel(m_goSelectFx);
-    for (engine::Owned<ContentSlotPlayer>& slot : m_slots) slot->Free();
-    m_slots.clear();
-    m_shopTween.Free();
+    if (m_contentPlayers) m_contentPlayers->Free();
+    m_contentPlayers = nullptr;
+    m_tweenScroll.Free();
+    m_tweenShop.Free();
     for (engine::Owned<PanelPriceToBuy>& panel : m_gemPanels) panel->Free();
     m_gemPanels.clear();
     m_panelBuy = nullptr;

@@ -4,51 +4,12 @@
 #include <vector>
 
 #include "frameworks/pavo/screens/SScreen.h"
+#include "games/party/gui/ContainterPlayerScroll.h"
+#include "games/party/gui/Glide.h"
 #include "games/party/gui/GrowIn.h"
 #include "games/party/gui/GuiPopupBuy.h"
-#include "games/party/utils/RingScrollUI.h"
 
 namespace QEL::Gui {
-
-class GuiSelectCharacter;
-
-/// What the selection knows of one character.
-struct CharacterData {
-    int price = 0;
-    int order = 0;  ///< 1-based place in the game data's list.
-    int idPlayer = 1;
-    bool isLocked = false;
-    int idSelected = -1;  ///< The slot that holds it, or -1.
-    int currentPlayer = 1;
-    int numOrder = 0;  ///< Its display order.
-};
-
-/// One character of the grid: its picture and, while locked, a lock. A tap picks it, or shows its price.
-class ContentSlotPlayer final : public Pavo::SScreen {
-public:
-    static constexpr float kGlowMs = 1000;
-
-    ContentSlotPlayer(GuiSelectCharacter& owner, const CharacterData& data);
-    void OnUnlockCharacter();
-    /// A purchase: the slot shakes, glows, and then tells the screen.
-    void StartPurchaseShake();
-    void Update(float dt) override;
-    void Free() override;
-
-    CharacterData data;
-
-protected:
-    void OnUIPress(Pavo::GuiControl& control, Pavo::EventData eventData) override;
-
-private:
-    void OnCreate() override;
-    void OnEndShake();
-
-    engine::Ref<GuiSelectCharacter> m_guiParent;
-    std::unique_ptr<Utils::Shake> m_shake;
-    engine::Ref<engine::SceneObject> m_goFx;
-    float m_timeFx = 0;  ///< ms
-};
 
 /// Where each human picks a character, one screen for each: a grid of every character of the game data, the model
 /// of the one picked, and what a locked one costs. After the last human the match goes on by its mode: the board
@@ -77,6 +38,15 @@ public:
     void OnRandomPlayer();
     void OnFinishCharactersView();
     int CheckIfEnableSelected(int charac) const;
+    /// Turns to the previous page (`move`) or the next, or with `force` to `forcePage`; the content glides there.
+    void OnDisplaceScroll(bool move, bool force = false, int forcePage = 1);
+    /// A page dot: to its page, unless the content is still gliding.
+    void OnSelectIconPage(int id);
+    /// A confirm or back press is being carried out: nothing takes input.
+    bool pressing() const { return pressButton; }
+    bool scrolling() const { return m_displaceScroll; }
+    int page() const { return m_page; }
+    engine::Ref<ContainterPlayerScroll> grid() const { return m_contentPlayers.ref(); }
 
     const std::vector<int>& unlocked() const { return unlockedCharacters; }
     int shownCharacter() const { return m_char; }
@@ -91,10 +61,13 @@ protected:
 private:
     void OnCreate() override;
     void BuildCharacterList();
-    void BuildGrid();
     std::string ConfirmButton() const;
     void ShowPick(int id);
-    void RebuildModel(int id);
+    void CreateModelCharacterView(int charId);
+    void OnDestroyModel();
+    void CreateFxAppearView();
+    void OnPressScroll(engine::Vec2 at);
+    void OnReleaseScroll(engine::Vec2 at);
     void OnActiveIconStarBuy(int icon);
     void OnShowBuyPlayer(bool show);
     void ShowPanelPriceToBuy();
@@ -111,18 +84,23 @@ private:
     bool pressButton = false;
     std::vector<int> unlockedCharacters;
     std::vector<CharacterData> listUnlockedCharacter;
-    std::vector<engine::Owned<ContentSlotPlayer>> m_slots;
+    engine::Owned<ContainterPlayerScroll> m_contentPlayers;
     engine::Ref<engine::SceneObject> m_goChar;
     engine::Ref<engine::SceneObject> m_goFx;
     engine::Ref<engine::SceneObject> m_goSelectFx;
+    int m_page = 1;
     int m_maxPage = 2;
+    int m_viewCols = 3;  ///< Rows of slots on a page.
     int m_viewSlots = 6;
+    Glide m_tweenScroll;
+    float m_initPositionX = 0;
+    bool m_displaceScroll = false;
     int m_char = 0;
     int m_pricePlayer = 0;
     float m_endTimer = 0;
     float m_idleTimer = 0;
     std::string m_nameButtonCheck;
-    GrowIn m_shopTween;
+    GrowIn m_tweenShop;
     /// The panels on the screen: the one that shows, and any still sliding out.
     std::vector<engine::Owned<PanelPriceToBuy>> m_gemPanels;
     engine::Ref<PanelPriceToBuy> m_panelBuy;

@@ -20,6 +20,7 @@
 #include "games/party/core/GameData.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
+#include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
 #include "games/party/gui/UiStage.h"
@@ -80,6 +81,12 @@ public:
     }
     void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) override {
         if (hud) hud->ShowBalloonScore(position, index, score, win);
+    }
+    void UpdateBalloonScore(engine::Vec3 position, int index) override {
+        if (hud) hud->UpdateBalloonScore(position, index);
+    }
+    void SetBalloonValue(int playerId, int index, bool exploded) override {
+        if (hud) hud->SetBalloonValue(playerId, index, exploded);
     }
     void SetDivePlayersLabels(int index, engine::Vec3 position) override {
         if (hud) hud->SetDivePlayersLabels(index, position);
@@ -199,6 +206,7 @@ bool Hud::EnableScores(bool value) {
         SetControlVisible("mcGuiScore" + N(player) + "S", value);
         if (id == 10) SetControlVisible("mcGuiContBallonP" + N(player), value);
     }
+    if (id == 10) BuildBalloonContainers();
     if (id == 9) {
         for (const char* name : {"mcGuiColor11", "mcGuiTxtDescription1", "mcGuiTxtDescription1S", "mcGuiScreensBg1"})
             SetControlVisible(name, false);
@@ -459,11 +467,35 @@ void Hud::ShowFishingScore(engine::Vec3 position, int index, int score, bool win
 }
 
 void Hud::ShowBalloonScore(engine::Vec3 position, int index, int score, bool win) {
-    constexpr float kShiftRight = 25;
     const std::string anchor = "mcGuiContScoreP" + N(index);
     if (!ExistsControl(anchor)) return;
-    PlaceOverWorld(anchor, position + engine::Vec3{0, 1, 0}, kShiftRight);
+    UpdateBalloonScore(position, index);
     ShowGemsLabel(anchor, score, win, "-N");
+}
+
+void Hud::UpdateBalloonScore(engine::Vec3 position, int index) {
+    constexpr float kShiftRight = 25;
+    PlaceOverWorld("mcGuiContScoreP" + N(index), position + engine::Vec3{0, 1, 0}, kShiftRight);
+}
+
+void Hud::BuildBalloonContainers() {
+    for (int player = 0; player < 4; ++player) {
+        engine::Owned<SScreen>& icons = ballonContainers.at(static_cast<std::size_t>(player));
+        // A set that an earlier call built stays where it is, and no longer changes.
+        if (icons) m_earlierBalloons.push_back(std::move(icons));
+        icons = MakeScreen<SScreen>("mcGuiContentBalloons");
+        PutInto(*this, "mcGuiContBallonP" + N(player), *icons);
+    }
+}
+
+void Hud::SetBalloonValue(int playerId, int index, bool exploded) {
+    constexpr int kReleased = 2, kBurst = 3;
+    const engine::Ref<SScreen> icons = BalloonContainer(playerId);
+    if (icons) icons->SetControlFrame("mcGuiBalloon" + std::to_string(index), exploded ? kBurst : kReleased);
+}
+
+engine::Ref<SScreen> Hud::BalloonContainer(int playerId) const {
+    return playerId >= 0 && playerId < 4 ? ballonContainers.at(static_cast<std::size_t>(playerId)).ref() : nullptr;
 }
 
 void Hud::SetDivePlayersLabels(int index, engine::Vec3 position) {
@@ -857,6 +889,12 @@ void Hud::Free() {
         if (counter) counter->Free();
         counter = nullptr;
     }
+    for (engine::Owned<SScreen>& icons : ballonContainers) {
+        if (icons) icons->Free();
+        icons = nullptr;
+    }
+    for (engine::Owned<SScreen>& icons : m_earlierBalloons) icons->Free();
+    m_earlierBalloons.clear();
     if (m_movement) m_movement->Free();
     m_movement = nullptr;
     DropGem();

@@ -47,6 +47,11 @@ public:
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round);
     void ShowFishingScore(engine::Vec3 position, int index, int score, bool win);
     void ShowBalloonScore(engine::Vec3 position, int index, int score, bool win);
+    void UpdateBalloonScore(engine::Vec3 position, int index);
+    /// The balloon icon `index` (from 1) of a player: frame 2 once let go, 3 once burst.
+    void SetBalloonValue(int playerId, int index, bool exploded);
+    /// The newest set of a player's balloon icons, or none.
+    engine::Ref<Pavo::SScreen> BalloonContainer(int playerId) const;
     void SetDivePlayersLabels(int index, engine::Vec3 position);
     void HideDivePlayersLabels();
     void SetDiveGoalTimer(float ratio);
@@ -118,6 +123,7 @@ private:
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }
     void OnCountdownEnd();
     void CreatePlayerLayouts();
+    void BuildBalloonContainers();
     void CreateStepCounters();
     void CreateTrailFx(int index);
     void OnCameraFadeEnd(Pavo::GuiEffect& fx);
@@ -156,6 +162,8 @@ private:
     engine::Ref<engine::SceneObject> m_goGem;
     std::vector<engine::Owned<Pavo::SScreen>> m_diveLabels;
     std::array<engine::Owned<Pavo::SScreen>, 2> kayackTapAlert;  ///< A human's tap icon, by slot.
+    std::array<engine::Owned<Pavo::SScreen>, 4> ballonContainers;
+    std::vector<engine::Owned<Pavo::SScreen>> m_earlierBalloons;  ///< Sets of earlier calls, which stay shown.
 };
 
 }  // namespace QEL::Gui

@@ -9,8 +9,9 @@ using namespace content;
 using engine::Json;
 
 const std::vector<Character> kCharacters = {
-    {"Darva", 0, kOrange, "🦊"}, {"Brisa", 0, kBlue, "🐼"},      {"Oriel", 0, kGreen, "🐸"},
-    {"Fussbert", 0, kRed, "🐯"}, {"Quenna", 250, kPurple, "🦄"},
+    {"Darva", 0, kOrange, "🦊"},  {"Brisa", 0, kBlue, "🐼"},      {"Oriel", 0, kGreen, "🐸"},
+    {"Fussbert", 0, kRed, "🐯"},  {"Quenna", 250, kPurple, "🦄"}, {"Tumbo", 400, kGreen, "🐨"},
+    {"Pellow", 600, kBlue, "🐧"}, {"Ruskin", 800, kYellow, "🦁"},
 };
 
 namespace {

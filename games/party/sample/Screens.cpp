@@ -25,16 +25,25 @@ const TextLook kWhiteTitle{.size = 52, .color = kWhite, .box = {900, 70}};
 const Color kClear{1, 1, 1, 0.01f};
 
 const Color kSlotColors[] = {kOrange, kBlue, kGreen, kRed};
+/// The groups of files that the router loads before the set-up screens and before the play.
+constexpr const char* kElements = "media_elements";
+constexpr const char* kGameplay = "media_gameplay";
+constexpr const char* kFirstFiles = "screens";  ///< The screens' own file, which the first loader brings.
 
-Picture Blank(int width, int height) {
-    return Picture(width, height).Box({0, 0}, {static_cast<float>(width), static_cast<float>(height)}, kClear);
+void AddTrophyScreens(ScreenSet& screens);
+
+/// A clip that only takes touches: a clear box of that size, which costs next to nothing to load.
+void HitClip(ClipFile& clips, const std::string& name, Vec2 size) {
+    Pavo::sample::Clip& hit = clips.AddClip(name);
+    hit.Fill("art", kClear, size);
+    hit.HitArea(size);
 }
 
 /// The clips that screens switch to by name, and the pictures that they stop on by frame.
 void AddSharedClips(ClipFile& clips) {
-    clips.Still("hit_full", Blank(1080, 720)).HitArea({1080, 720});
-    clips.Still("hit_logo", Blank(520, 340)).HitArea({520, 340});
-    clips.Still("hit_strip", Blank(900, 240)).HitArea({900, 240});
+    HitClip(clips, "hit_full", {1080, 720});
+    HitClip(clips, "hit_logo", {520, 340});
+    HitClip(clips, "hit_strip", {900, 240});
     clips.Still("holder", Picture(8, 8));
     for (int slot = 1; slot <= 4; ++slot) {
         const Color color = kSlotColors[slot - 1];
@@ -42,8 +51,12 @@ void AddSharedClips(ClipFile& clips) {
         clips.Still("gui_common_support_title_p" + n, Panel(300, 56, color, 28));
         clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
         clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
-        clips.Still("gui_common_color_fade_p" + n,
-                    Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, 1200, 800));
+        // A strip of the fade, stretched across the screen.
+        constexpr int kFadeWidth = 16, kFadeHeight = 800;
+        constexpr float kFadeStretch = 1200.f / kFadeWidth;
+        clips.AddClip("gui_common_color_fade_p" + n)
+            .Add("art", Backdrop(Color{color.r, color.g, color.b, 0.55f}, Color{1, 1, 1, 0}, kFadeWidth, kFadeHeight),
+                 {.scale = {kFadeStretch, 1}});
     }
     std::vector<Art> faces;
     for (const Character& character : kCharacters) faces.push_back(Emoji(character.emoji, 140));
@@ -80,8 +93,6 @@ void AddSharedClips(ClipFile& clips) {
     std::vector<Art> trophies;
     for (int i = 0; i < 10; ++i) trophies.push_back(Emoji(i % 2 ? "🏅" : "🏆", 180));
     clips.Flipbook("trophy_pictures", trophies);
-    trophies.push_back(Emoji("🔒", 180));
-    clips.Flipbook("trophy_cells", trophies);
     clips.Flipbook("help_pages",
                    {Emoji("🎲", 200), Emoji("🟦", 200), Emoji("🎁", 200), Emoji("💎", 200), Emoji("🎡", 200)});
     clips.Flipbook("help_dots",
@@ -248,12 +259,7 @@ void AddMenus(SampleGame& sample) {
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {400, -280})
         .InCorner();
     screens.Add("mcGuiCarouselMinigames", kPanel).Clip("mcGuiBase", "minigame_icons", kNested);
-    ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
-    trophies.Backdrop(kPurple, kPink).Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle);
-    for (int trophy = 0; trophy < 10; ++trophy)
-        trophies.Clip("mcGuiTrophy" + std::to_string(trophy + 1), "trophy_cells",
-                      {-360.f + 180 * static_cast<float>(trophy % 5), 110.f - 200 * static_cast<float>(trophy / 5)});
-    trophies.Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280}).InCorner();
+    AddTrophyScreens(screens);
     ScreenSketch& system = screens.Add("mcGuiScreenSystem", kMenu);
     system.Backdrop(kInk, kBlue)
         .Text("mcGuiTextTitle", "Launcher", {0, 300}, kWhiteTitle)
@@ -280,6 +286,52 @@ void AddMenus(SampleGame& sample) {
             .Clip("mcGuiCollision", "hit_logo", kNested)
             .With("scale", 0.3f);
     }
+}
+
+/// The trophies: a strip of their pictures, two pages of five behind a mask, and a panel with the one last tapped.
+void AddTrophyScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const auto picture = [](int trophy, int size) { return Emoji(trophy % 2 ? "🏅" : "🏆", size); };
+    const auto greyed = [&](int trophy, int size) {
+        Picture grey(size, size);
+        grey.Emoji(trophy % 2 ? "🏅" : "🏆", {0, 0}, 0.8f * static_cast<float>(size))
+            .Box({0, 0}, {static_cast<float>(size), static_cast<float>(size)}, Color{0.55f, 0.55f, 0.6f, 0.75f},
+                 static_cast<float>(size) / 5);
+        return grey;
+    };
+    std::vector<Art> panel;
+    for (int trophy = 0; trophy < 10; ++trophy) panel.push_back(picture(trophy, 200));
+    for (int trophy = 0; trophy < 10; ++trophy) panel.push_back(greyed(trophy, 200));
+    clips.Flipbook("trophy_panel", panel);
+    for (int trophy = 0; trophy < 10; ++trophy) {
+        const std::string id = (trophy < 9 ? "0" : "") + std::to_string(trophy + 1);
+        clips.Still("mcGuiTrophy" + id, picture(trophy, 150));
+        clips.Still("mcGuiTrophy" + id + "_off", greyed(trophy, 150));
+    }
+    clips.Still("gui_trophy_mask", Picture(900, 200).Box({0, 0}, {900, 200}, kWhite));
+    HitClip(clips, "hit_trophy", {170, 170});
+    HitClip(clips, "hit_trophy_strip", {940, 220});
+    constexpr Vec2 kStrip{0, 140};
+    ScreenSketch& trophies = screens.Add("mcGuiScreenAchievements", kMenu);
+    trophies.Backdrop(kPurple, kPink)
+        .Text("mcGuiTextTitle", "Trophies", {0, 300}, kWhiteTitle)
+        .Panel(kStrip, {940, 220}, Color{1, 1, 1, 0.35f})
+        .Clip("mcGuiCollisionScroll", "hit_trophy_strip", kStrip)
+        .Content("mcGuiContentAchievements", kStrip)
+        .Button("mcGuiBtnScrollLeft", IconFace("⬅️", kWhite, 70), kStrip + Vec2{-500, 0})
+        .Button("mcGuiBtnScrollRight", IconFace("➡️", kWhite, 70), kStrip + Vec2{500, 0})
+        .Panel({0, -150}, {760, 260}, Color{1, 1, 1, 0.7f})
+        .Content("mcGuiContFx", {-230, -150})
+        .Clip("mcGuiAchievement", "trophy_panel", {-230, -150})
+        .Text("mcGuiTextSubTitle2", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
+        .Text("mcGuiTextSubTitle2_s", "STR_EMPTY", {130, -100}, {.size = 44, .box = {420, 60}})
+        .Text("mcGuiTextSubTitle3", "STR_EMPTY", {130, -180}, kLabel)
+        .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
+        .InCorner();
+    screens.Add("mcGuiContentTrophy", kPanel)
+        .Clip("mcGuiSkin", "mcGuiTrophy01_off", kNested)
+        .Content("mcGuiContentFx", kNested)
+        .Clip("mcGuiCollision", "hit_trophy", kNested);
 }
 
 /// Two humans hand the phone round: each half of the screen is one player's, with its own ready button.
@@ -312,17 +364,40 @@ void AddShareScreens(ScreenSet& screens) {
 }
 
 void AddCharacterScreens(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    // The grid shows one page of two columns and three rows through its mask; the dots of the pages sit under it.
+    constexpr Vec2 kGrid{-250, 10};
+    HitClip(clips, "hit_grid", {400, 540});
+    HitClip(clips, "hit_slot", {150, 150});
+    HitClip(clips, "hit_dot", {44, 44});
+    clips.Still("gui_select_player_mask", Picture(340, 520).Box({0, 0}, {340, 520}, kWhite));
+    // A slot's portrait, a frame for each character, and the locks of the two choosers.
+    Pavo::sample::Clip& portraits = clips.AddClip("slot_portraits", static_cast<int>(kCharacters.size()));
+    Pavo::sample::Layer& face = portraits.Add("face", Emoji(kCharacters.front().emoji, 100));
+    for (std::size_t i = 1; i < kCharacters.size(); ++i)
+        face.Show(static_cast<int>(i), Emoji(kCharacters[i].emoji, 100));
+    portraits.Add("lock", Emoji("🔒", 50), {.at = {40, 40}});
+    portraits.Add("lockp2", Emoji("🔐", 50), {.at = {40, 40}});
+    std::vector<Art> bases, markers;
+    for (int player = 0; player < 2; ++player)
+        bases.push_back(Panel(150, 150, Lerp(kSlotColors[player], kWhite, 0.6f), 24));
+    for (const Color color : kSlotColors) {
+        Picture ring(160, 160);
+        ring.Box({0, 0}, {160, 160}, color, 28).Box({0, 0}, {136, 136}, Lerp(color, kWhite, 0.85f), 20);
+        markers.push_back(ring);
+    }
+    clips.Flipbook("slot_bases", bases);
+    clips.Flipbook("slot_markers", markers);
     for (int player = 1; player <= 2; ++player) {
         const std::string n = std::to_string(player);
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
         select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
             .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 300}, kTitle)
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
-            .Clip("mcGuiCollisionScroll", "hit_strip", {-250, 0});
-        for (int slot = 0; slot < 6; ++slot)
-            select.Content("mcGuiSlot" + std::to_string(slot + 1),
-                           {-400.f + 160 * (slot % 3), 130.f - 170 * (slot / 3)});
-        select
+            .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f})
+            .Clip("mcGuiCollisionScroll", "hit_grid", kGrid)
+            .Content("mcGuiContentScroll", kGrid)
+            .Content("mcGuiContentIcon", kGrid + Vec2{0, -200})
             .Image("mcGuiPlayerBase" + n, Picture(300, 70).Ellipse({0, 0}, {300, 70}, kSlotColors[player - 1]),
                    {300, -90})
             .Clip("mcGuiCharacter" + n, "placeholder", {300, 20})
@@ -336,19 +411,23 @@ void AddCharacterScreens(ScreenSet& screens) {
             .Content("mcGuiContentGem", {-250, -200})
             .Button("mcGuiBtnBack", IconFace("⬅️"), {-440, -280})
             .InCorner()
-            .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 80), {-500, 0})
+            .Button("mcGuiBtnScrollL", IconFace("⬅️", kWhite, 70), kGrid + Vec2{-230, 0})
+            .Button("mcGuiBtnScrollR", IconFace("➡️", kWhite, 70), kGrid + Vec2{230, 0})
             .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
             .Button("mcGuiBtnCheck1", ButtonFace("OK", kGreen, {200, 100}), {300, -280})
             .Button("mcGuiBtnShop", ButtonFace("Buy", kYellow, {200, 100}), {300, -280})
             .Button("mcGuiBtnShop1", ButtonFace("Buy", kYellow, {200, 100}), {300, -280});
     }
     screens.Add("mcGuiContentSlotPlayer", kPanel)
-        .Panel(kNested, {140, 150}, kWhite)
-        .Clip("mcGuiCharacter", "character_pictures", kNested)
-        .With("scale", 0.7f)
-        .Image("mcGuiLock", Emoji("🔒", 60), kNested + Vec2{40, -45})
+        .Clip("mcGuiPlayerSelection", "slot_markers", kNested)
+        .Clip("mcGuiBasePlayer", "slot_bases", kNested)
+        .Clip("mcGuiCharacter", "slot_portraits", kNested)
         .Content("mcGuiContentFx", kNested)
-        .PlainButton("mcGuiBtnSlot", Blank(140, 150), kNested);
+        .Clip("mcGuiCollision", "hit_slot", kNested);
+    screens.Add("mcGuiContentIconPage", kPanel)
+        .Image("mcGuiDotOff", Disc(26, Color{1, 1, 1, 0.8f}), kNested)
+        .Image("mcGuiDotOn", Disc(34, kOrange), kNested)
+        .Clip("mcGuiCollision", "hit_dot", kNested);
     ScreenSketch& board = screens.Add("mcGuiScreenSelectBoard", kMenu);
     board.Backdrop(kGreen, kSky)
         .Text("mcGuiTextTitle", "Choose a board", {0, 300}, kTitle)
@@ -563,6 +642,15 @@ void AddHuds(ScreenSet& screens) {
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
         .Clip("mcGuiCountdown", "countdown", {0, 60})
         .Content("mcGuiObjectiveHolder", {0, 200});
+    // A player's three balloons: still to come, let go, burst.
+    screens.clips().Flipbook(
+        "hud_balloon",
+        {Emoji("🎈", 40), Picture(40, 40).Emoji("🎈", {0, 0}, 40).Box({0, 0}, {40, 40}, Color{1, 1, 1, 0.6f}, 8),
+         Emoji("💥", 40)});
+    ScreenSketch& icons = screens.Add("mcGuiContentBalloons", kPanel);
+    for (int k = 1; k <= 3; ++k)
+        icons.Clip("mcGuiBalloon" + std::to_string(k), "hud_balloon",
+                   kNested + Vec2{-48.f + 48 * static_cast<float>(k - 1), 0});
     ScreenSketch& balloon = screens.Add("mcGuiHudBalloon", kPanel);
     for (int player = 0; player < 4; ++player) {
         const std::string n = std::to_string(player + 1);
@@ -754,6 +842,40 @@ void AddBoardPopups(ScreenSet& screens) {
         .Button("mcGuiBtnCheck", IconFace("✋", kYellow, 90), {300, -200});
 }
 
+/// The start popup for a phone laid between two players: a half of the screen each, and
+/// the small panels that count rounds and show what to count.
+void AddStartPopup(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    HitClip(clips, "hit_half", {1080, 360});
+    clips.Flipbook("start_pictures", {Emoji("🏊", 150), Emoji("🛶", 150), Emoji("🐚", 150)});
+    const TextLook ready{.size = 44, .color = kGreen, .box = {300, 60}};
+    ScreenSketch& start = screens.Add("mcGuiPopupStart", kMenu);
+    start.Shade()
+        .Panel({0, 180}, {1000, 330}, Lerp(kBlue, kWhite, 0.6f))
+        .Panel({0, -180}, {1000, 330}, Lerp(kOrange, kWhite, 0.6f))
+        .Clip("mcGuiTutorialImage", "start_pictures", {-380, -180})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {60, -140}, {.size = 34, .box = {620, 100}})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {60, 220}, {.size = 34, .box = {620, 100}})
+        .Text("mcGuiTxtCountReady", "Ready!", {300, -260}, ready)
+        .Text("mcGuiTxtCountReadyS", "STR_EMPTY", {300, -260}, ready)
+        .Text("mcGuiTxtCountReady1", "Ready!", {300, 100}, ready)
+        .Text("mcGuiTxtCountReadyS1", "STR_EMPTY", {300, 100}, ready)
+        .Clip("mcGuiScreensTapUp", "hit_half", {0, 180})
+        .Clip("mcGuiScreensTapDown", "hit_half", {0, -180});
+    screens.Add("mcGuiPopupStartReady", {.stopFrame = 6, .finishFrame = 0})
+        .Text("mcGuiTxtInstruction", "Tap your side!", {0, -290}, {.size = 48, .color = kOrange, .box = {500, 70}})
+        .Text("mcGuiTxtInstruction1", "Tap your side!", {0, 290}, {.size = 48, .color = kBlue, .box = {500, 70}});
+    screens.Add("mcGuiHudInfoRounds", kPanel)
+        .Panel(kNested, {260, 70}, kYellow)
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", kNested, {.size = 36, .box = {240, 56}})
+        .Text("mcGuiTxtDescription2", "STR_EMPTY", kNested, {.size = 36, .box = {240, 56}});
+    screens.AddPopup("mcGuiCountReactIntro", {520, 300}, kMenu)
+        .Clip("mcGuiColor1", "frog_colours", {-120, 20})
+        .Clip("mcGuiColor2", "frog_colours", {-120, 20})
+        .Text("mcGuiTxtDescription1", "STR_EMPTY", {80, 20}, {.size = 90, .box = {200, 120}})
+        .Text("mcGuiTxtDescription2", "STR_EMPTY", {80, 20}, {.size = 90, .box = {200, 120}});
+}
+
 void AddGamePopups(ScreenSet& screens) {
     ScreenSketch& tutorial = screens.AddPopup("mcGuiPopupTutorial2P", {900, 620}, kMenu);
     tutorial.Clip("mcGuiTutorialImage", "minigame_pictures", {0, 130})
@@ -764,6 +886,7 @@ void AddGamePopups(ScreenSet& screens) {
         .Image("mcGuiBaseColor2", Picture(8, 8), {160, -230});
     Readys(tutorial, -230);
     screens.Add("mcGuiContentPractice", kPanel).Text("text", "Practice first", kNested, kLabel);
+    AddStartPopup(screens);
     screens.AddPopup("mcGuiPopupPause", {620, 460}, kMenu)
         .Clip("mcGuiCollisionNext", "hit_full")
         .Text("mcGuiTextTitle", "Pause", {0, 160}, kTitle)
@@ -851,6 +974,8 @@ void AddGamePopups(ScreenSet& screens) {
                     .Text("mcGuiTextP2", "P2", kNested + Vec2{0, 60}, kSmall);
         }
     }
+    // The character selection shows it too, so it comes with the first files, which stay.
+    screens.UseClipFile(kFirstFiles);
     screens.AddPopup("mcGuiPopupAchievementUnlock", {700, 520}, kMenu)
         .Text("mcGuiTextTitle", "New trophy!", {0, 200}, kTitle)
         .Clip("mcGuiAchievement", "trophy_pictures", {0, 60})
@@ -925,6 +1050,7 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_POPUP_HELP_PARTY_4", "Reach the big gem for a prize."},
         {"STR_REP_POPUP_HELP_PARTY_5", "After every round comes a minigame."},
         {"STR_MESSAGE_ROUND_NUMBER", "Round #"},
+        {"STR_REP_POPUP_START_DESC_1", "Jump over the arm, and keep your hearts!"},
         {"STR_MESSAGE_ROUND_NUMBER_TOTAL", "of #"},
         {"STR_MESSAGE_ROUND_LEFT", "Last round!"},
         {"STR_MESSAGE_ROUND_LEFT2", "# rounds left"},
@@ -965,12 +1091,16 @@ void AddStrings(ScreenSet& screens) {
 
 void AddScreens(SampleGame& sample) {
     ScreenSet& screens = sample.screens;
+    // The first loader brings the shared clips, the transitions and the menus. The screens of the set-up and of the
+    // play come with the groups that the router loads for them.
     AddSharedClips(screens.clips());
     AddTransitions(screens);
     AddMenus(sample);
+    screens.UseClipFile(kElements);
     AddShareScreens(screens);
     AddCharacterScreens(screens);
     AddShopScreens(screens);
+    screens.UseClipFile(kGameplay);
     AddHuds(screens);
     AddBoardPopups(screens);
     AddGamePopups(screens);

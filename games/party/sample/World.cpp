@@ -67,9 +67,10 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
         common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxWinP" + n, color, 160)));
         common.AddTemplate(InCanvas(ParticleBurst(common, "guiFxWinnerP" + n, color, 160)));
     }
-    const std::pair<const char*, Color> bursts[] = {{"guiFxAchieveGlow", kYellow}, {"guiFxGlowSmall", kYellow},
-                                                    {"guiFxGlowShell", kYellow},   {"guiFxSelectGame", kPink},
-                                                    {"guiFxGemGet", kBlue},        {"FxWinPodium", kYellow}};
+    const std::pair<const char*, Color> bursts[] = {{"guiFxAchieveGlow", kYellow}, {"guiFxUnlockAchieve", kPink},
+                                                    {"guiFxGlowSmall", kYellow},   {"guiFxGlowShell", kYellow},
+                                                    {"guiFxSelectGame", kPink},    {"guiFxGemGet", kBlue},
+                                                    {"FxWinPodium", kYellow}};
     for (const auto& [name, color] : bursts) common.AddTemplate(InCanvas(ParticleBurst(common, name, color, 140)));
     // The flashes of the board's player panels: items gained, used and stolen, gems lost.
     const std::pair<const char*, Color> panelFlashes[] = {
@@ -243,7 +244,7 @@ void AddBalloons(content::Game& game) {
         const Color color = kSlotColors[p - 1];
         Node machine("MachineP" + std::to_string(p));
         machine.At(x, 0, 1.5f);
-        machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
+        // The machine's first three children hold its stations; its base comes after them.
         for (int station = 0; station < 3; ++station) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(station) / 3;
             Node holder("Station" + std::to_string(station + 1));
@@ -251,6 +252,7 @@ void AddBalloons(content::Game& game) {
             holder.Add(Sphere("balloon", Lerp(color, kWhite, 0.4f), 0.3f));
             machine.Add(std::move(holder));
         }
+        machine.Add(Shape("base", engine::Primitive::Cylinder, kInk, {1.4f, 0.3f, 1.4f}));
         scene.Add(std::move(machine));
         Node balloon("BalloonP" + std::to_string(p));
         balloon.At(x, 1.2f, 0.6f);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/Register.h"
 #include "games/party/board/PartyBoardGame.h"
@@ -325,6 +326,13 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
     const BaseMinigame* balloons = BaseMinigame::instance();
     ASSERT_TRUE(balloons && balloons->stats);
     EXPECT_GT(balloons->stats->at(0), 0);
+    // The HUD marks each of the human's three balloons as let go.
+    const engine::Ref<Hud> hud = Hud::instance();
+    ASSERT_TRUE(hud && hud->BalloonContainer(0));
+    for (int balloon = 1; balloon <= 3; ++balloon)
+        EXPECT_EQ(
+            hud->BalloonContainer(0)->GetControl("mcGuiBalloon" + std::to_string(balloon))->clip()->currentFrame(), 1)
+            << "balloon " << balloon;
 }
 
 /// Runs until `done` holds, a tenth of a second at a time, for at most a minute.

@@ -20,11 +20,12 @@ namespace {
 
 using namespace ScreenRig;
 
-constexpr int kPriced = 5;  ///< The sample's one character with a price: 250 gems.
+constexpr int kPriced = 5;  ///< The sample's first character with a price: 250 gems.
+constexpr int kCharacters = 8;
 
 /// The party's character selection, with this many gems in the save.
 void OpenSelectionWithGems(rig::Rig& rig, int gems) {
-    OpenPartySetUp(rig);
+    if (ScreenName() != GuiManager::SC_PARTYRUSH_MODE) OpenPartySetUp(rig);
     SaveManager::instance()->SetGems(gems);
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -81,6 +82,9 @@ TEST(PartyShop, ALockedCharacterShowsItsPriceAndTooFewGemsBuyNothing) {
 
 TEST(PartyShop, BuysALockedCharacterOnlyOnYesAndKeepsItAcrossALaunch) {
     rig::Rig rig(QEL::Register);
+    OpenPartySetUp(rig);
+    // The characters after this one are bought already, so that it is the last.
+    for (int id = kPriced + 1; id <= kCharacters; ++id) SaveManager::instance()->SetCharacterUnlocked(id);
     OpenSelectionWithGems(rig, 300);
     rig.Tap("mcGuiSlot5");
     rig.RunFor(1);

@@ -274,7 +274,13 @@ void InputHandler::HandleTouchUp(FerritTouchData& record, bool lookForReceivers)
     if (touched && !selected) {
         if (touched->IsMovable() && touched->IsTappable() && !touched->SelectedFinger) touched->Tap();
     } else if (selected) {
-        if (selected->MovableScript()) ReleaseHeld(*selected, record, lookForReceivers);
+        if (selected->MovableScript()) {
+            ReleaseHeld(*selected, record, lookForReceivers);
+        } else if (selected->IsTappable() && !record.m_tappedPreviously) {
+            // A fixed object is tapped in the frame after the one that selects it: a touch lifted by then (a quick
+            // tap, or any tap on a slow frame) taps it as it lifts.
+            selected->Tap();
+        }
         // Also what was only taken to be tapped: the set holds what the fingers hold now.
         std::erase(m_selectedFerritObjects, selected);
         if (selected && selected->SelectedFinger == &record) selected->SelectedFinger = nullptr;

@@ -64,6 +64,7 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
     root.With("SortingGroup")
         .With(TypeOf("IPDiorama"), {{"m_level", "Bakery"},
                                     {"m_playsetName", name},
+                                    {"m_ipBGM", "@" + name + "Music"},
                                     {"TopColor", top},
                                     {"BottomColor", bottom},
                                     {"ParentPiece", "Piece"},
@@ -77,6 +78,8 @@ Node Diorama(const std::string& name, const std::string& picture, const std::str
 
 void AddCarousel(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
+    // Each brand has its own tune while the carousel shows it.
+    bundle.Add("BakeryMusic", Music(4, 1)).Add("ClinicMusic", Music(4, 2)).Add("ParkMusic", Music(4, 3));
     bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream));
     bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky));
     bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow));
@@ -438,9 +441,18 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                     {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
         .With(TypeOf("DressingRoomSceneActivator"))
         .With(TypeOf("CharacterReactionManager"))
+        .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
-        .With(TypeOf("InputHandler"));
+        .With(TypeOf("InputHandler"), {{"m_xBoundMin", "LeftEdge"},
+                                       {"m_xBoundMax", "RightEdge"},
+                                       {"m_yBoundMin", "BottomEdge"},
+                                       {"m_yBoundMax", "TopEdge"}});
+    // The bakery's edges: a screen narrower than the room pans across it.
+    scene.Add("LeftEdge").At(-9, 0);
+    scene.Add("RightEdge").At(9, 0);
+    scene.Add("BottomEdge").At(0, -5);
+    scene.Add("TopEdge").At(0, 5);
     scene.Add(WorldSprite("Wall", "bakery_wall", 0, {{"sortingLayer", kBackdropLayer}}));
     scene.Add("Floor")
         .At(0, -3.8f)
@@ -448,10 +460,13 @@ void AddBakery(Game& game, const Bundle& shared) {
         .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
         .With(TypeOf("StandableArea"));
 
-    // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it.
-    scene.Add(WorldSprite("OvenBody", "oven", 0, {{"sortingLayer", kBackdropLayer + 2}})).At(-3.5f, -1.2f);
+    // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it. It stands on the
+    // counter, above the floor's front edge, so that what falls from it (a bake, or food dropped on its shut door)
+    // lands in front of its door.
+    constexpr engine::Vec2 kOvenAt{-3.5f, -0.6f};
+    scene.Add(WorldSprite("OvenBody", "oven", 0, {{"sortingLayer", kBackdropLayer + 2}})).At(kOvenAt.x, kOvenAt.y);
     scene.Add("Oven")
-        .At(-3.5f, -1.2f)
+        .At(kOvenAt.x, kOvenAt.y)
         .With("SpriteRenderer", {{"sprite", "clear"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{3, 3}}})
         .With("AudioSource")
@@ -466,7 +481,7 @@ void AddBakery(Game& game, const Bundle& shared) {
         .At(0.2f, -0.6f);
     // Its handle, tapped, swings the door open; tapped again it shuts, and the oven bakes what is inside.
     scene.Add("OvenDoor")
-        .At(-3.5f, -1.2f)
+        .At(kOvenAt.x, kOvenAt.y)
         .With("SpriteRenderer", {{"sprite", "door_closed"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 2}}, {"offset", engine::Vec2{1, -0.2f}}})
         .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"door_closed", "door_open"})}})
@@ -483,12 +498,14 @@ void AddBakery(Game& game, const Bundle& shared) {
         .With(TypeOf("FerritObject"))
         .Holding({Node("LeftSpot")
                       .At(-0.8f, 0.2f)
-                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "LeftSpot"},
+                                                          {"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}}),
                   Node("RightSpot")
                       .At(0.8f, 0.2f)
-                      .With(TypeOf("ObjectAttachPoint"), {{"m_overlappingCheckType", 2},
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "RightSpot"},
+                                                          {"m_overlappingCheckType", 2},
                                                           {"m_useObjectHoldPoint", false},
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});

@@ -114,6 +114,17 @@ TEST_F(Bakery, FoodGoesInThroughTheOpenDoorAndTheBakeGivesAPieAndOpensTheDoor) {
     EXPECT_NEAR(pie->transform().position().x, 0, 0.001f);
 }
 
+// A touch lifted in the frame after it began (a quick tap, or one on a slow phone) works the door as a longer one does.
+TEST_F(Bakery, AQuickTapWorksTheDoor) {
+    Finger(Kind::FingerDown, {3, 1});
+    Finger(Kind::FingerUp, {3, 1});
+    EXPECT_TRUE(oven().OvenDoorIsOpen());
+    test.Step();
+    Finger(Kind::FingerDown, {3, 1});
+    Finger(Kind::FingerUp, {3, 1});
+    EXPECT_FALSE(oven().OvenDoorIsOpen());
+}
+
 TEST_F(Bakery, TakingOutTheOlderOfTwoShownItemsLeavesTheNewerOneToBeBaked) {
     Tap({3, 1});
     Drag({-2, -3}, {0, 0.5f});

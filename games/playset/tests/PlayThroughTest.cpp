@@ -7,6 +7,7 @@
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/tests/BakerySteps.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
@@ -213,6 +214,26 @@ TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {
     rig.RunFor(0.1f);
     panel.NotifyOnCharacterDespawned();
     EXPECT_EQ(panel.Bubbles().size(), 1u);
+}
+
+// On a tablet the bakery is wider than the screen: a drag across the wall pans to the basket at its edge, and no
+// further than the room goes.
+TEST(PlayThroughOnATablet, ADragAcrossTheWallPansToTheBasketAndStopsAtTheRoomsEdge) {
+    rig::Rig rig{Register, {.width = 2048, .height = 1536}};
+    rig.Launch("playset");
+    EnterBakery(rig);
+    const auto basketOnScreen = [&] {
+        const engine::Vec2 at = ScreenOf(rig.Find("Basket").transform().position().xy());
+        return at.x > 0 && at.x < 2048;
+    };
+    const float whole = rig.Find<engine::BoxCollider2D>("Basket").size.x / 2 * 1536 / 10;  // Its half, in pixels.
+    EXPECT_LT(ScreenOf(rig.Find("Basket").transform().position().xy()).x, whole) << "cut by the edge at first";
+    rig.Swipe(rig.ScreenPoint(0.45f, 0.5f), {1500, 0}, 0.5f);
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(basketOnScreen());
+    EXPECT_GE(ScreenOf(rig.Find("Basket").transform().position().xy()).x, whole) << "whole";
+    EXPECT_NEAR(engine::Camera::Main()->transform().position().x, -9 + 10 * 2048.f / 1536 / 2, 0.01f)
+        << "the room's left edge at the screen's";
 }
 
 }  // namespace

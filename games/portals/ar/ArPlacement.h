@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/studio/ar/ArPlacing.h"
+#include "frameworks/studio/ar/ArTapToPlace.h"
 #include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/ar/ArPlanes.h"
 #include "platform/devices/ar/ArRaycaster.h"
@@ -15,60 +16,28 @@ class WorldController;
 using ARPlacingModalController = Studio::ARPlacingModalController;
 using PlaceMessageUIController = Studio::PlaceMessageUIController;
 
-/// Guides the child to a floor seen through the camera, shows where the door will stand, and puts the hub world down
-/// at the first tap, turned the way the camera looks.
-class ARTapToPlaceObject final : public engine::Component {
+/// The studio's placement, which puts the hub world down at the first tap, turned the way the camera looks, and has
+/// the guide speak while the child looks for a floor.
+class ARTapToPlaceObject final : public Studio::ARTapToPlaceObject {
 public:
-    static void Describe(engine::Type<ARTapToPlaceObject>& type);
+    static void Describe(engine::Type<ARTapToPlaceObject>& type) { type.Base<Studio::ARTapToPlaceObject>(); }
 
-    void ShowARPlacementModal();
-    void ShowARMessage();
-    engine::Routine DelayShowingPlacement();
-    void UpdatePlacementPose();
-    void UpdatePlacementIndicator();
-    void PlaceObject();
-    void TurnOff();
-    void SetAllPlanesActive(bool value);
+    ARTapToPlaceObject();
 
-    engine::Ref<engine::SceneObject> placementIndicator;
-    engine::Ref<PlaceMessageUIController> tapToPlaceMessage;
-    engine::Ref<engine::SceneObject> arCanvas;
-    engine::Ref<engine::SceneObject> arMessage;
-    engine::Ref<engine::SceneObject> skipARButton;
-    engine::Ref<ARPlacingModalController> aRPlacementModal;
-    bool allowOnlyOne = true;
-    bool allowForARDetection = false;  ///< Placement is open.
-    engine::Pose placementPose;
-    bool placementPoseIsValid = false;
+    void PlaceObject() override;
+
     engine::Ref<WorldController> worldController;
-    bool onboardAudio = false;
+    bool onboardAudio = false;  ///< The placement line waits for the first frame of the search.
 
 private:
-    void OnStart() override;
-    void OnUpdate() override;
-    engine::Routine StartPlacement();
-
-    engine::Ref<engine::ArOrigin> xROrigin;
-    engine::Ref<engine::ArRaycaster> arRaycastManager;
-    engine::Ref<engine::ArPlanes> arPlaneManager;
+    void OnStart() override { Begin(); }
+    bool IntroductionShown() override;
+    void MarkIntroductionShown() override;
+    void Introduced() override;
+    void Searching() override;
 };
 
-/// Puts a copy of `objectToPlace` wherever the child taps on a floor, as often as the child taps.
-class ARTapToPlace final : public engine::Component {
-public:
-    static void Describe(engine::Type<ARTapToPlace>& type);
-
-    engine::Ref<engine::SceneObject> objectToPlace;
-    engine::Ref<engine::SceneObject> placementIndicator;
-    engine::Pose placementPose;
-    bool placementPoseIsValid = false;
-
-private:
-    void OnStart() override;
-    void OnUpdate() override;
-
-    engine::Ref<engine::ArRaycaster> arRaycastManager;
-};
+using ARTapToPlace = Studio::ARTapToPlace;
 
 /// Shows the current world's pin on the placement marker.
 class ARPinSpriteSetter final : public engine::Component {
@@ -79,21 +48,18 @@ private:
     void OnStart() override;
 };
 
-/// A check screen: says whether the phone has AR, and offers the AR scene only if it does.
-class ARDetection final : public engine::Component {
+/// The studio's check screen, whose AR button leads to the camera question and whose other leads to the lobby.
+class ARDetection final : public Studio::ARDetection {
 public:
     static void Describe(engine::Type<ARDetection>& type);
 
-    void GotoAR();
-    void Goto3rdPerson();
+    void GotoAR() override;
+    void Goto3rdPerson() override;
 
-    engine::Ref<engine::Text> logText;
     engine::Ref<engine::Button> thirdPersonButton;  ///< Read by nothing.
-    engine::Ref<engine::Button> arButton;
 
 private:
     void OnStart() override;
-    engine::Routine CheckAvailability();
 };
 
 }  // namespace Portals

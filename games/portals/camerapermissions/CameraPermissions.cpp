@@ -5,8 +5,6 @@
 #include "container/Debug.h"
 #include "games/portals/global/GameManager.h"
 #include "games/portals/utilities/Analytics.h"
-#include "platform/devices/CameraTexture.h"
-#include "platform/devices/Permissions.h"
 #include "platform/devices/ar/ArSession.h"
 
 namespace Portals {
@@ -15,18 +13,8 @@ using namespace engine;
 
 namespace {
 constexpr float kPause = 0.5f;
-constexpr std::string_view kSessionName = "AR Session";
 
-// "android.permission.CAMERA" is the engine's camera permission on the phone.
-constexpr Permission kCameraPermission = Permission::Camera;
-
-void MakeSession() { SceneObject::Create(std::string(kSessionName)).AddComponent<ArSession>(); }
-
-bool AvailabilityUnknown() {
-    return ArSession::State() == ArState::None || ArSession::State() == ArState::CheckingAvailability;
-}
-
-void PreferNoCamera() {
+void PreferNoCameraOnManager() {
     if (const Ref<GameManager> manager = GameManager::Instance()) manager->preferNoCamera = true;
 }
 
@@ -44,103 +32,29 @@ std::string_view AvailabilityText(ArState state) {
 }  // namespace
 
 void CameraPermissionsController::Describe(Type<CameraPermissionsController>& type) {
-    type.Field("messagePanel", &CameraPermissionsController::messagePanel)
-        .Field("playScene", &CameraPermissionsController::playScene)
-        .Method("GoToPlaySceneAnyway", &CameraPermissionsController::GoToPlaySceneAnyway);
+    type.Base<Studio::CameraPermissionsController>().Field("playScene", &CameraPermissionsController::playScene);
 }
 
-void CameraPermissionsController::OnStart() {
-    SetActive(messagePanel, false);
-    StartRoutine(AskPermissions(), "AskPermissions");
-}
+CameraPermissionsController::CameraPermissionsController()
+    : Studio::CameraPermissionsController({.pauseBeforeAsking = kPause, .noArMeansNoCamera = true}) {}
 
-// Without AR it goes straight on without the camera; otherwise the play scene makes its own test.
-Routine CameraPermissionsController::AskPermissions() {
-    Debug::Log("AskPermissions");
-    MakeSession();
-    if (AvailabilityUnknown()) co_await ArSession::CheckAvailability();
-    if (ArSession::State() == ArState::Unsupported) {
-        Debug::Log("AR is not supported");
-        PreferNoCamera();
-        SceneController::LoadScene(playScene);
-        co_return;
-    }
-    Debug::Log("AR is supported! Navigating to AR scene...");
-    co_await Seconds(kPause);
-    co_await Permissions::Request({kCameraPermission});
-    if (Permissions::IsGranted(kCameraPermission)) {
-        GoToPlayScene();
-    } else {
-        ShowPermissionsPanel();
-    }
-}
+void CameraPermissionsController::OnStart() { Begin(); }
 
-void CameraPermissionsController::ShowPermissionsPanel() {
-    Debug::Log("ShowPermissionsPanel");
-    SetActive(messagePanel, true);
-}
+void CameraPermissionsController::PreferNoCamera() { PreferNoCameraOnManager(); }
 
-void CameraPermissionsController::GoToPlayScene() {
-    Debug::Log("GoToPlayScene");
-    SceneController::LoadScene(playScene);
-}
-
-void CameraPermissionsController::GoToPlaySceneAnyway() {
-    PreferNoCamera();
-    SceneController::LoadScene(playScene);
-}
-
-void CameraPermissionsController::FindWebCams() {
-    for (const CameraInfo& camera : CameraTexture::Devices()) Debug::Log("Webcam available: " + camera.name);
-}
+void CameraPermissionsController::LoadPlayScene() { SceneController::LoadScene(playScene); }
 
 void CamPermissions::Describe(Type<CamPermissions>& type) {
-    type.Field("noAccessUI", &CamPermissions::noAccessUI)
-        .Field("playScene", &CamPermissions::playScene)
-        .Method("AccessDenied", &CamPermissions::AccessDenied)
-        .Method("PlayARMode", &CamPermissions::PlayARMode)
-        .Method("PlayNonARMode", &CamPermissions::PlayNonARMode)
-        .Method("RequestCameraPermission", &CamPermissions::RequestCameraPermission);
+    type.Base<Studio::CamPermissions>().Field("playScene", &CamPermissions::playScene);
 }
 
-void CamPermissions::OnStart() { StartRoutine(CheckAr(), "CheckAr"); }
+void CamPermissions::OnStart() { Begin(); }
 
-Routine CamPermissions::CheckAr() {
-    SetActive(noAccessUI, false);
-    MakeSession();
-    if (AvailabilityUnknown()) co_await ArSession::CheckAvailability();
-    if (ArSession::State() == ArState::Unsupported) {
-        PlayNonARMode();
-        co_return;
-    }
-    RequestCameraPermission();
-}
+void CamPermissions::PreferNoCamera() { PreferNoCameraOnManager(); }
 
-// The scene changes on the first pass after the grant, and only once.
-void CamPermissions::OnGui() {
-    if (!IsCameraPermissionGranted()) {
-        AccessDenied();
-        return;
-    }
-    if (std::exchange(goToAR, true)) return;
-    SceneController::LoadScene(playScene);
-}
+void CamPermissions::LoadPlayScene() { SceneController::LoadScene(playScene); }
 
-void CamPermissions::AccessDenied() { SetActive(noAccessUI, true); }
-
-void CamPermissions::PlayARMode() { SceneController::LoadScene(playScene); }
-
-void CamPermissions::PlayNonARMode() {
-    PreferNoCamera();
-    Analytics::TrackEvent(Analytics::EventType::Mode, "Non-AR");
-    SceneController::LoadScene(playScene);
-}
-
-bool CamPermissions::IsCameraPermissionGranted() { return Permissions::IsGranted(kCameraPermission); }
-
-void CamPermissions::RequestCameraPermission() {
-    if (!IsCameraPermissionGranted()) Permissions::Request({kCameraPermission});
-}
+void CamPermissions::ChoseNonArPlay() { Analytics::TrackEvent(Analytics::EventType::Mode, "Non-AR"); }
 
 void AndroidCameraPermissions::Describe(Type<AndroidCameraPermissions>& type) {
     type.Field("messagePanel", &AndroidCameraPermissions::messagePanel)
@@ -154,13 +68,13 @@ void AndroidCameraPermissions::OnStart() { StartRoutine(CheckAvailability(), "Ch
 
 Routine AndroidCameraPermissions::CheckAvailability() {
     LogState();
-    if (AvailabilityUnknown()) co_await ArSession::CheckAvailability();
+    if (Studio::ArAvailabilityUnknown()) co_await ArSession::CheckAvailability();
     LogState();
     if (outputText) outputText->text = std::string(AvailabilityText(ArSession::State()));
 }
 
 void AndroidCameraPermissions::LoadNonARScene() {
-    PreferNoCamera();
+    PreferNoCameraOnManager();
     SceneController::LoadScene(playScene);
 }
 

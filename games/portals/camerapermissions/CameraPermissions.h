@@ -1,48 +1,40 @@
 #pragma once
 
+#include "frameworks/studio/camerapermissions/CameraPermissions.h"
 #include "games/portals/global/SceneController.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
 namespace Portals {
 
-/// Checks AR, then asks for the camera; a refusal shows `messagePanel`, whose button leads on without the camera.
-class CameraPermissionsController final : public engine::Component {
+/// The studio's camera question, which goes to `playScene`: without AR, and after a refusal through the panel's
+/// button, it goes on without the camera.
+class CameraPermissionsController final : public Studio::CameraPermissionsController {
 public:
     static void Describe(engine::Type<CameraPermissionsController>& type);
 
-    engine::Routine AskPermissions();
-    void ShowPermissionsPanel();
-    void GoToPlayScene();
-    void GoToPlaySceneAnyway();
-    void FindWebCams();
+    CameraPermissionsController();
 
-    engine::Ref<engine::SceneObject> messagePanel;
     SceneName playScene = SceneName::Lobby;
 
 private:
     void OnStart() override;
+    void PreferNoCamera() override;
+    void LoadPlayScene() override;
 };
 
-/// Checks AR and asks for the camera as the phone's runtime permission, then goes to `playScene` once it is granted.
-class CamPermissions final : public engine::Component {
+/// The studio's runtime-permission variant, which goes to `playScene` and reports play without AR.
+class CamPermissions final : public Studio::CamPermissions {
 public:
     static void Describe(engine::Type<CamPermissions>& type);
 
-    void AccessDenied();
-    void PlayARMode();
-    void PlayNonARMode();
-    static bool IsCameraPermissionGranted();
-    void RequestCameraPermission();
-
-    engine::Ref<engine::SceneObject> noAccessUI;
     SceneName playScene = SceneName::Lobby;
-    bool goToAR = false;
 
 private:
     void OnStart() override;
-    void OnGui() override;
-    engine::Routine CheckAr();
+    void PreferNoCamera() override;
+    void LoadPlayScene() override;
+    void ChoseNonArPlay() override;
 };
 
 /// Shows how far the phone supports AR, and offers the two ways on.

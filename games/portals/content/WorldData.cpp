@@ -18,31 +18,43 @@ void CollectibleData::Describe(Type<CollectibleData>& type) {
         .Field("images", &CollectibleData::images)
         .Field("name", &CollectibleData::name)
         .Field("plainSight", &CollectibleData::plainSight)
-        .Field("analyticsStr", &CollectibleData::analyticsStr);
+        .Field("analyticsStr", &CollectibleData::analyticsStr)
+        .Alias("template", "prefab");
 }
 
 void InteractableData::Describe(Type<InteractableData>& type) {
     type.Field("prefab", &InteractableData::prefab)
         .Field("collectibleData", &InteractableData::collectibleData)
         .Field("interactFX", &InteractableData::interactFX)
-        .Field("wendleFX", &InteractableData::wendleFX);
+        .Field("wendleFX", &InteractableData::wendleFX)
+        .Alias("template", "prefab");
 }
 
 void HiddenData::Describe(Type<HiddenData>& type) {
-    type.Field("prefab", &HiddenData::prefab).Field("auidioRef", &HiddenData::auidioRef);
+    type.Field("prefab", &HiddenData::prefab).Field("auidioRef", &HiddenData::auidioRef).Alias("template", "prefab");
+}
+
+void WendleData::Describe(Type<WendleData>& type) {
+    type.Field("template", &WendleData::prefab)
+        .Field("audioRefs", &WendleData::audioRefs)
+        .Field("isGlobal", &WendleData::isGlobal);
 }
 
 void SurpriseDelightData::Describe(Type<SurpriseDelightData>& type) {
     type.Field("prefab", &SurpriseDelightData::prefab)
         .Field("hiddenData", &SurpriseDelightData::hiddenData)
+        .Field("wendleData", &SurpriseDelightData::wendleData)
         .Field("audioStr", &SurpriseDelightData::audioStr)
-        .Field("analyticsStr", &SurpriseDelightData::analyticsStr);
+        .Field("analyticsStr", &SurpriseDelightData::analyticsStr)
+        .Alias("template", "prefab");
 }
 
 void TrophyData::Describe(Type<TrophyData>& type) {
     type.Field("unlockedPrefab", &TrophyData::unlockedPrefab)
         .Field("lockedPrefab", &TrophyData::lockedPrefab)
-        .Field("collectibleData", &TrophyData::collectibleData);
+        .Field("collectibleData", &TrophyData::collectibleData)
+        .Alias("unlockedTemplate", "unlockedPrefab")
+        .Alias("lockedTemplate", "lockedPrefab");
 }
 
 void Rounds::Describe(Type<Rounds>& type) {
@@ -90,6 +102,7 @@ void Rounds::Init(const std::vector<Ref<InteractableData>>& emptyLst, bool keepL
 void WorldData::Describe(Type<WorldData>& type) {
     type.Field("name", &WorldData::name)
         .Field("prefab", &WorldData::prefab)
+        .Alias("template", "prefab")
         .Field("worldRounds", &WorldData::worldRounds)
         .Field("aRPinImage", &WorldData::aRPinImage)
         .Field("musicName", &WorldData::musicName)

@@ -52,6 +52,16 @@ public:
     std::string auidioRef;  ///< Effect played as it appears; empty for none.
 };
 
+/// How the guide answers a surprise: one of its lines, said by the world's own figure or by a figure of its own.
+class WendleData final : public engine::DataAsset {
+public:
+    static void Describe(engine::Type<WendleData>& type);
+
+    engine::Ref<engine::SceneObject> prefab;  ///< The figure made in the world where the answer is not global.
+    std::vector<std::string> audioRefs;       ///< One is drawn, with equal chances.
+    bool isGlobal = false;                    ///< The world's own figure says it.
+};
+
 /// One surprise object of a world.
 class SurpriseDelightData final : public engine::DataAsset {
 public:
@@ -59,6 +69,7 @@ public:
 
     engine::Ref<engine::SceneObject> prefab;
     engine::Ref<HiddenData> hiddenData;  ///< May be absent.
+    engine::Ref<WendleData> wendleData;  ///< Absent where the surprise's own object has Wendle speak.
     std::string audioStr;                ///< Effect played when activated; empty for none.
     std::string analyticsStr;
 };

@@ -12,6 +12,18 @@ enum class DoorScaleRestore {
     Untouched,     ///< Left as it was: a door shown again grows to the scale it had when hidden.
 };
 
+/// When the hub sets a world going, and what the hub's pucks and guide do around it.
+enum class WorldStart {
+    PastThePortal,      ///< A door walked into makes the world; its play starts at the trigger past the portal.
+    AtTheSpawnTrigger,  ///< The spawn trigger's own volume makes the world and starts its play at once.
+};
+
+/// How the guide shows itself while it speaks.
+enum class GuideLook {
+    SlidingCompanion,  ///< A companion picture slides in at the screen's edge; the figure stays see-through.
+    FadingFigure,      ///< The figure itself fades in and out around its lines, and blinks now and then.
+};
+
 /// A scale that differs between AR play and play on the screen's stage.
 struct PlayScale {
     float ar;
@@ -54,6 +66,17 @@ struct Edition {
     bool keepsLittleDoorEmpty;       ///< The hiding spot "little door" never receives a collectible.
     bool surpriseLineFollowsVoClip;  ///< A surprise's line is said when `voClip` is set, before its animations.
     bool logsPuckClicks;             ///< A tap on the toggle's slot is logged.
+    WorldStart worldStart;
+    GuideLook guideLook;
+    std::string_view hubMusic;  ///< Played in the hub once a world other than the Trophy Room is left.
+    bool sendsGuideToOcean;     ///< Leaving the Trophy Room in the onboarding, the hub's guide points to the ocean.
+    bool pucksComeBackBesideFirstWorld;  ///< The carousel's reset shows both neighbours of the first world's door.
+    /// The game manager is made in Home, where a reset starts again; elsewhere in Landing.
+    bool managerLivesInHome;
+    /// A found item and a trophy seen up close spin round; elsewhere they swing to and fro.
+    bool itemsTurnFullCircles;
+    /// The guide's random lines are drawn from all but the last of its list.
+    bool randomPhraseSkipsLast;
 };
 
 /// The camera rig goes back to this depth when it leaves a door, in every edition.

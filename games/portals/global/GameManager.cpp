@@ -1,22 +1,16 @@
 #include "games/portals/global/GameManager.h"
 
 #include "container/Debug.h"
-#include "frameworks/common/StudioUtils.h"
+#include "frameworks/studio/global/ProjectSettings.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/play/PlayController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 #include "platform/devices/Permissions.h"
-#include "platform/input/Input.h"
-#include "platform/render/Quality.h"
 
 namespace Portals {
 
 using namespace engine;
-
-namespace {
-constexpr float kShadowDistance = 10;
-}  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
     type.RunOrder(-2)
@@ -46,28 +40,20 @@ void GameManager::OnStart() {
 }
 
 void GameManager::SetProjectSettings() {
-    Input::SetMultiTouch(true);
-    Quality& quality = Quality::Current();
-    quality.shadowDistance = kShadowDistance;
-    if (!Common::IsKindle()) return;
     const KindleQuality& kindle = edition().kindleQuality;
-    quality.level = kindle.level;
-    quality.realtimeReflectionProbes = kindle.realtimeReflectionProbes;
-    quality.shadowDistance = kindle.shadowDistance;
-    quality.antiAliasing = 0;
-    quality.shadowResolution = ShadowResolution::Low;
-    quality.shadows = ShadowQuality::Disabled;
+    Studio::ApplyProjectSettings({kindle.level, kindle.realtimeReflectionProbes, kindle.shadowDistance});
 }
 
-// The manager goes at once, from inside its own start: the Landing scene that loads next makes a fresh one, which
+// The manager goes at once, from inside its own start: the scene that made it loads next and makes a fresh one, which
 // finds no record.
 void GameManager::ResetGameManager() {
+    const bool inHome = edition().managerLivesInHome;
     AudioManager::Instance().StopAllAudio();
     Debug::Log("Need to reset player progress, Sorry kid!");
     if (playerProgress) playerProgress->Delete();
     ClearInstance();
     DestroyNow(object());
-    SceneController::LoadScene(SceneName::Landing);
+    SceneController::LoadScene(inHome ? SceneName::Home : SceneName::Landing);
 }
 
 const Edition& CurrentEdition() {
@@ -87,8 +73,11 @@ void HomeController::Describe(Type<HomeController>& type) { type.Field("playScen
 
 bool HomeController::IsCameraPermissionGranted() { return Permissions::IsGranted(Permission::Camera); }
 
-// "android.permission.CAMERA" is the engine's camera permission on the phone.
+// "android.permission.CAMERA" is the engine's camera permission on the phone. A manager that has just been reset in
+// this scene's start has asked for this scene again, whose fresh manager routes on: a route now would win over that
+// load and leave play without a manager.
 void HomeController::OnStart() {
+    if (!GameManager::Instance()) return;
     SceneController::LoadScene(IsCameraPermissionGranted() ? playScene : SceneName::CameraPermissions);
 }
 

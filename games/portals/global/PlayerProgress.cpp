@@ -1,12 +1,8 @@
 #include "games/portals/global/PlayerProgress.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "container/Debug.h"
-#include "platform/core/Strings.h"
-#include "platform/storage/StoredSettings.h"
 
 namespace Portals {
 
@@ -71,50 +67,21 @@ WorldProgressData& SaveData::WorldOrNew(std::string_view worldName) {
 
 // DeleteAll is deliberately not described: no scene may bind it.
 void PlayerProgress::Describe(Type<PlayerProgress>& type) {
-    type.Field("StoredPrefsIdString", &PlayerProgress::StoredPrefsIdString)
-        .Field("currentVersion", &PlayerProgress::currentVersion)
-        .Field("data", &PlayerProgress::data)
-        .Method("Save", &PlayerProgress::Save)
-        .Method("Delete", &PlayerProgress::Delete);
+    type.Base<Studio::PlayerProgress>().Field("data", &PlayerProgress::data);
 }
+
+PlayerProgress::PlayerProgress()
+    : Studio::PlayerProgress({.versionAnywhere = true, .unreadableIsError = false, .logsDelete = true}) {}
 
 void PlayerProgress::OnStart() {
     if (StoredPrefsIdString.empty()) Debug::LogError("Must have a custom value for string StoredPrefsIdString.");
 }
 
 std::optional<SaveData> PlayerProgress::Load() {
-    const std::string key = Key();
-    if (!StoredSettings::Has(key)) {
-        Debug::LogWarning("There is no saved data to load.");
-        return std::nullopt;
-    }
-    const std::string text = StoredSettings::GetString(key);
-    try {
-        data = FromJson<SaveData>(Json::Parse(text));
-    } catch (const FormatError& error) {
-        // Set aside, so that the next save does not write over what a player may still get back.
-        Debug::LogWarning(fmt::format("{} cannot be read: {}", key, error.what()));
-        StoredSettings::SetAside(key, error.what());
-        return std::nullopt;
-    }
-    jsonData = text;
+    if (!LoadInto([this](const Json& record) { data = FromJson<SaveData>(record); })) return std::nullopt;
     return data;
 }
 
-void PlayerProgress::Save() const {
-    StoredSettings::SetString(Key(), ToJson(data).Dump());
-    StoredSettings::Flush();
-}
-
-void PlayerProgress::Delete() const {
-    StoredSettings::Delete(Key());
-    Debug::Log("delete called.");
-}
-
-void PlayerProgress::DeleteAll() const { Delete(); }
-
-bool PlayerProgress::IsOutdated() const {
-    return !jsonData.empty() && (!Strings::Contains(jsonData, "version") || data.version < currentVersion);
-}
+void PlayerProgress::Save() const { Store(ToJson(data)); }
 
 }  // namespace Portals

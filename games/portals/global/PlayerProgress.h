@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frameworks/studio/global/PlayerProgress.h"
 #include "platform/scene/Component.h"
 
 namespace Portals {
@@ -67,35 +68,26 @@ struct SaveData {
     std::vector<WorldProgressData> worldProgressData;  ///< In the order first entered.
 };
 
-/// Keeps the record as one JSON text under the edition's stored-settings key. Sits on the game manager's object, and
-/// every change of the record is followed by `Save()`. `Load()` replaces `data`: keep no reference into it across one.
-class PlayerProgress final : public engine::Component {
+/// The studio's progress store over the edition's record, under the edition's stored-settings key. Sits on the game
+/// manager's object, and every change of the record is followed by `Save()`. `Load()` replaces `data`: keep no
+/// reference into it across one.
+class PlayerProgress final : public Studio::PlayerProgress {
 public:
     static void Describe(engine::Type<PlayerProgress>& type);
 
-    static constexpr std::string_view kKeySuffix = "_PlayerProgress";
-
-    std::string Key() const { return StoredPrefsIdString + std::string(kKeySuffix); }
+    PlayerProgress();
 
     /// Makes the stored record the live one. None when nothing is stored, or when what is stored cannot be read:
     /// that text is logged and set aside, and the scene's record stays, as for a first start.
     std::optional<SaveData> Load();
-    void Save() const;
-    void Delete() const;
-    /// Removes this edition's record only: the stored settings are the app's, shared with every other game.
-    void DeleteAll() const;
+    void Save() const override;
     SaveData& GetData() { return data; }
-    /// Whether the record that `Load()` read is below `currentVersion` or has no version at all: it is to be wiped.
-    bool IsOutdated() const;
 
-    std::string StoredPrefsIdString;
-    int currentVersion = 0;  ///< The lowest record version that the edition accepts.
     SaveData data;
 
 private:
     void OnStart() override;
-
-    std::string jsonData;  ///< The text of the last successful `Load()`.
+    int RecordVersion() const override { return data.version; }
 };
 
 }  // namespace Portals

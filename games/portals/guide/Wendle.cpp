@@ -1,5 +1,6 @@
 #include "games/portals/guide/Wendle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "container/Debug.h"
@@ -45,6 +46,83 @@ void SetTalking(SceneObject& figure, bool talking) {
 
 const Cookies& CookiesNow() { return Progress().cookies; }
 
+constexpr float kFigureFadeSeconds = 0.5f;
+constexpr std::string_view kOceanWorldLine = "vo-wendle-go-to-under-water-ocean-world";
+
+/// How the guide shows itself around its lines: what an edition's look adds to each way of speaking.
+class GuidePresence {
+public:
+    virtual ~GuidePresence() = default;
+    virtual void ModeEntered(WendleController& guide, SceneObject& figure, GlobalWendleType type) const = 0;
+    virtual void Welcomed(WendleController& guide, const std::string& key, float length) const = 0;
+    virtual void SaidRandomly(WendleController& guide, float length) const = 0;
+    /// `previous` is the figure of the one-shot line before.
+    virtual void SaidOnce(WendleController& guide, const Ref<SceneObject>& previous, SceneObject& figure,
+                          float length) const = 0;
+    virtual void SaidInSeries(WendleController& guide, const std::string& key, float length, bool last) const = 0;
+    virtual bool Blinks() const = 0;
+};
+
+/// The figure stays see-through; a companion picture slides in at the screen's edge while lines are said in a world.
+class SlidingCompanion final : public GuidePresence {
+public:
+    void ModeEntered(WendleController&, SceneObject&, GlobalWendleType) const override {}
+    void Welcomed(WendleController& guide, const std::string& key, float) const override {
+        if (key == WendleOnboardingPhrases::Phrase(Phrases::VANTOREL_PART_1)) {
+            guide.SlideCompanion(kCompanionIn, kCompanionInSeconds);
+        }
+        if (key == CurrentEdition().welcomeSlideLine) guide.SlideCompanionInAndOut();
+    }
+    void SaidRandomly(WendleController&, float) const override {}
+    void SaidOnce(WendleController& guide, const Ref<SceneObject>&, SceneObject&, float) const override {
+        const Ref<GameManager> manager = GameManager::Instance();
+        if (manager && !manager->isLobby && !manager->isTrophyRoom) guide.SlideCompanionInAndOut();
+    }
+    void SaidInSeries(WendleController& guide, const std::string& key, float length, bool) const override {
+        if (key == WendleOnboardingPhrases::Phrase(Phrases::VANTOREL_PART_5)) {
+            guide.SlideCompanion(kCompanionOut, kCompanionOutSeconds, length);
+        }
+    }
+    bool Blinks() const override { return false; }
+};
+
+/// The figure fades in for its lines and out when they end; in the Trophy Room and the onboarding it stays in sight.
+class FadingFigure final : public GuidePresence {
+public:
+    void ModeEntered(WendleController& guide, SceneObject& figure, GlobalWendleType type) const override {
+        if (type != GlobalWendleType::WORLD_GLOBAL) guide.FadeOnWendle(figure);
+    }
+    void Welcomed(WendleController& guide, const std::string&, float length) const override {
+        SaidRandomly(guide, length);
+    }
+    void SaidRandomly(WendleController& guide, float length) const override {
+        if (guide.globalWendleType != GlobalWendleType::WORLD_GLOBAL || !guide.globalWendle) return;
+        guide.FadeOnWendle(*guide.globalWendle);
+        guide.FadeOffWendle(*guide.globalWendle, length);
+    }
+    void SaidOnce(WendleController& guide, const Ref<SceneObject>& previous, SceneObject& figure,
+                  float length) const override {
+        if (previous) guide.HideSilenceLastWendle(*previous);
+        guide.FadeOnWendle(figure);
+        guide.FadeOffWendle(figure, length);
+    }
+    void SaidInSeries(WendleController& guide, const std::string&, float length, bool last) const override {
+        if (last && guide.globalWendle) guide.FadeOffWendle(*guide.globalWendle, length);
+    }
+    bool Blinks() const override { return true; }
+};
+
+constexpr SlidingCompanion kSlidingCompanion;
+constexpr FadingFigure kFadingFigure;
+
+const GuidePresence& Presence() {
+    switch (CurrentEdition().guideLook) {
+        case GuideLook::FadingFigure: return kFadingFigure;
+        case GuideLook::SlidingCompanion: break;
+    }
+    return kSlidingCompanion;
+}
+
 bool InAR() {
     const Ref<GameManager> manager = GameManager::Instance();
     return manager && manager->isAR;
@@ -60,7 +138,13 @@ void WendleOnboardingPhrases::Describe(Type<WendleOnboardingPhrases>& type) {
         .Field("VANTOREL_PART_4_VO", &WendleOnboardingPhrases::VANTOREL_PART_4_VO)
         .Field("VANTOREL_PART_5_VO", &WendleOnboardingPhrases::VANTOREL_PART_5_VO)
         .Field("VANTOREL_COMPLETE_VO", &WendleOnboardingPhrases::VANTOREL_COMPLETE_VO)
-        .Field("TROPHY_ROOM_REMINDER_VO", &WendleOnboardingPhrases::TROPHY_ROOM_REMINDER_VO);
+        .Field("TROPHY_ROOM_REMINDER_VO", &WendleOnboardingPhrases::TROPHY_ROOM_REMINDER_VO)
+        .Alias("LARKSPIRE_PART_1_VO", "VANTOREL_PART_1_VO")
+        .Alias("LARKSPIRE_PART_2_VO", "VANTOREL_PART_2_VO")
+        .Alias("LARKSPIRE_PART_3_VO", "VANTOREL_PART_3_VO")
+        .Alias("LARKSPIRE_PART_4_VO", "VANTOREL_PART_4_VO")
+        .Alias("LARKSPIRE_PART_5_VO", "VANTOREL_PART_5_VO")
+        .Alias("LARKSPIRE_COMPLETE_VO", "VANTOREL_COMPLETE_VO");
 }
 
 void WendleOnboardingPhrases::OnCreate() {
@@ -96,6 +180,8 @@ void WendleController::Describe(Type<WendleController>& type) {
         .Field("visibleColor", &WendleController::visibleColor)
         .Field("minTick", &WendleController::minTick)
         .Field("maxTick", &WendleController::maxTick)
+        .Field("blinkPercentChance", &WendleController::blinkPercentChance)
+        .Field("targetBlinkTick", &WendleController::targetBlinkTick)
         .Field("wendleHubRepeatRate", &WendleController::wendleHubRepeatRate)
         .Method("InitWendleController", &WendleController::InitWendleController)
         .Method("PlayWelcome", &WendleController::PlayWelcome)
@@ -143,11 +229,11 @@ void WendleController::SlideCompanionInAndOut() {
 
 void WendleController::PlayWendleOneShot(SceneObject& figure, const std::string& key) {
     StopLines();
+    const Ref<SceneObject> previous = lastWendle;
     wendle = figure;
     lastWendle = figure;
-    Say(figure, key);
-    const Ref<GameManager> manager = GameManager::Instance();
-    if (manager && !manager->isLobby && !manager->isTrophyRoom) SlideCompanionInAndOut();
+    const float length = Say(figure, key);
+    Presence().SaidOnce(*this, previous, figure, length);
 }
 
 void WendleController::PlayTappedWendle(SceneObject& figure, const std::string& key) {
@@ -158,7 +244,8 @@ void WendleController::PlayTappedWendle(SceneObject& figure, const std::string& 
 
 void WendleController::PlayWendleSeriesRandom(const std::string& key) {
     StopLines();
-    if (globalWendle) Say(*globalWendle, key);
+    if (!globalWendle) return;
+    Presence().SaidRandomly(*this, Say(*globalWendle, key));
 }
 
 void WendleController::PlayWendleSeriesFixed() {
@@ -166,12 +253,11 @@ void WendleController::PlayWendleSeriesFixed() {
     if (!globalWendle || wendlePhraseIndex >= static_cast<int>(wendlePhrases.size())) return;
     const std::string& key = wendlePhrases.at(static_cast<std::size_t>(wendlePhraseIndex));
     const float length = Say(*globalWendle, key);
-    if (wendlePhraseIndex == static_cast<int>(wendlePhrases.size()) - 1) {
+    const bool last = wendlePhraseIndex == static_cast<int>(wendlePhrases.size()) - 1;
+    Presence().SaidInSeries(*this, key, length, last);
+    if (last) {
         PreStartGame.Raise();
         StartRoutine(DelayStartGameInvoke(), "DelayStartGameInvoke");
-    }
-    if (key == WendleOnboardingPhrases::Phrase(Phrases::VANTOREL_PART_5)) {
-        SlideCompanion(kCompanionOut, kCompanionOutSeconds, length);
     }
 }
 
@@ -182,11 +268,8 @@ Routine WendleController::DelayStartGameInvoke() {
 
 void WendleController::PlayWelcome(const std::string& key) {
     StopLines();
-    if (globalWendle) Say(*globalWendle, key);
-    if (key == WendleOnboardingPhrases::Phrase(Phrases::VANTOREL_PART_1)) {
-        SlideCompanion(kCompanionIn, kCompanionInSeconds);
-    }
-    if (key == CurrentEdition().welcomeSlideLine) SlideCompanionInAndOut();
+    const float length = globalWendle ? Say(*globalWendle, key) : 0;
+    Presence().Welcomed(*this, key, length);
 }
 
 void WendleController::InitGlobalWendle(SceneObject& figure, const std::vector<std::string>& phrases,
@@ -196,16 +279,49 @@ void WendleController::InitGlobalWendle(SceneObject& figure, const std::vector<s
     wendlePhraseIndex = 0;
     globalWendle = figure;
     Hide(figure, hiddenColor);
+    Presence().ModeEntered(*this, figure, type);
     if (type == GlobalWendleType::ONBOARDING) {
         currentTick = 0;
         targetTick = CurrentEdition().onboardingFirstLineDelay;
     } else {
-        targetTick = Random::Range(minTick, maxTick);
+        targetTick = GetNewTick();
     }
 }
 
+float WendleController::GetNewTick() const { return Random::Range(minTick, maxTick); }
+
+void WendleController::FadeOnWendle(SceneObject& figure) const {
+    if (const Ref<SpriteRenderer> sprite = figure.GetComponent<SpriteRenderer>()) {
+        Tween::Tint(*sprite, visibleColor, kFigureFadeSeconds).SetEase(Ease::Linear);
+    }
+}
+
+void WendleController::FadeOffWendle(SceneObject& figure, float delay) const {
+    if (const Ref<SpriteRenderer> sprite = figure.GetComponent<SpriteRenderer>()) {
+        Tween::Tint(*sprite, hiddenColor, kFigureFadeSeconds).SetEase(Ease::Linear).SetDelay(delay);
+    }
+}
+
+void WendleController::BlinkHandling() {
+    if (currentBlinkTick < targetBlinkTick) {
+        currentBlinkTick += Time::Delta();
+        return;
+    }
+    currentBlinkTick = 0;
+    AttemptBlink();
+}
+
+void WendleController::AttemptBlink() {
+    if (!(Random::Range(0, 1) < blinkPercentChance) || AudioManager::Instance().voice().IsPlaying()) return;
+    if (!wendleToAnimate) return;
+    if (const Ref<Animator> animator = wendleToAnimate->GetComponent<Animator>()) animator->Play("Blink");
+}
+
 std::string WendleController::GetRandomPhrase() const {
-    return wendlePhrases.empty() ? std::string() : Random::Pick(wendlePhrases);
+    if (wendlePhrases.empty()) return {};
+    if (!CurrentEdition().randomPhraseSkipsLast) return Random::Pick(wendlePhrases);
+    const int drawn = Random::Range(0, std::max(1, static_cast<int>(wendlePhrases.size()) - 1));
+    return wendlePhrases.at(static_cast<std::size_t>(drawn));
 }
 
 void WendleController::OnUpdate() {
@@ -215,6 +331,7 @@ void WendleController::OnUpdate() {
         } else {
             RandomWendlePhrase();
         }
+        if (Presence().Blinks()) BlinkHandling();
     }
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->isLobby || !wasKickedOff) return;
@@ -232,7 +349,7 @@ void WendleController::RandomWendlePhrase() {
         return;
     }
     currentTick = 0;
-    targetTick = Random::Range(minTick, maxTick);
+    targetTick = GetNewTick();
     if (AudioManager::Instance().voice().IsPlaying() || wendlePhrases.empty()) return;
     if (globalWendleType == GlobalWendleType::WORLD_GLOBAL) {
         PlayWendleOneShot(*globalWendle, GetRandomPhrase());
@@ -276,10 +393,16 @@ Routine WendleController::PlayHubWendle() {
         }
         wasKickedOff = true;
     }
+    if (const Cookies& cookies = CookiesNow(); !cookies.justWorld1 && cookies.onBoarding && !cookies.isWendleTappable) {
+        co_await Seconds(kHubLineDelay);
+        if (hubWendle) PlayWendleOneShot(*hubWendle, WendleOnboardingPhrases::Phrase(Phrases::TROPHY_ROOM_REMINDER));
+        wasKickedOff = true;
+    }
+    // The Trophy Room seen, the onboarding's last hub line sends the child on to the ocean world.
     const Cookies& cookies = CookiesNow();
-    if (cookies.justWorld1 || !cookies.onBoarding || cookies.isWendleTappable) co_return;
+    if (!CurrentEdition().sendsGuideToOcean || !cookies.isWendleTappable || !cookies.onBoarding) co_return;
     co_await Seconds(kHubLineDelay);
-    if (hubWendle) PlayWendleOneShot(*hubWendle, WendleOnboardingPhrases::Phrase(Phrases::TROPHY_ROOM_REMINDER));
+    if (hubWendle) PlayWendleOneShot(*hubWendle, std::string(kOceanWorldLine));
     wasKickedOff = true;
 }
 

@@ -39,6 +39,7 @@ public:
     std::string GetPhrase(Phrases phrase) const;
 
     std::map<Phrases, std::string> onboardingPhrases;
+    /// The first world's lines, which editions name after their first world.
     std::string INITIAL_VO_AR, INITIAL_VO_NONAR, VANTOREL_PART_1_VO, VANTOREL_PART_2_VO, VANTOREL_PART_3_VO,
         VANTOREL_PART_4_VO, VANTOREL_PART_5_VO, VANTOREL_COMPLETE_VO, TROPHY_ROOM_REMINDER_VO;
 
@@ -64,6 +65,16 @@ public:
     void RepeatInitialNonAr();
     void HideGlobalWendle(engine::SceneObject& figure) const;
     engine::Routine PlayHubWendle();
+    /// Seconds until the next random line: between `minTick` and `maxTick`.
+    float GetNewTick() const;
+    void FadeOnWendle(engine::SceneObject& figure) const;
+    void FadeOffWendle(engine::SceneObject& figure, float delay) const;
+    void HideSilenceLastWendle(engine::SceneObject& figure) const { HideGlobalWendle(figure); }
+    /// Once a second, perhaps a blink of the figure that talked last, while nobody speaks.
+    void BlinkHandling();
+    void AttemptBlink();
+    void SlideCompanion(float to, float seconds, float delay = 0);
+    void SlideCompanionInAndOut();
 
     engine::Event<> StartGame;
     engine::Event<> PreStartGame;
@@ -84,6 +95,9 @@ public:
     float targetTick = 0;
     float minTick = 14;
     float maxTick = 25;
+    float blinkPercentChance = 0.5f;
+    float targetBlinkTick = 1;  ///< Seconds between blink attempts.
+    float currentBlinkTick = 0;
     float wendleHubRepeatRate = 15;
     float currentWendleHubRepeater = 0;
     bool wasKickedOff = false;
@@ -96,8 +110,6 @@ private:
     float Say(engine::SceneObject& figure, const std::string& key);
     void RandomWendlePhrase();
     void FixedWendlePhrase();
-    void SlideCompanion(float to, float seconds, float delay = 0);
-    void SlideCompanionInAndOut();
     static float VoiceLength();
     engine::Routine AnimateWendleTalk(engine::Ref<engine::SceneObject> figure, float duration);
     engine::Routine DelayStartGameInvoke();

@@ -133,7 +133,8 @@ void PauseController::Describe(Type<PauseController>& type) {
         .Method("Resume", &PauseController::Resume)
         .Method("ResetSave", &PauseController::ResetSave)
         .Method("ConfirmReset", &PauseController::ConfirmReset)
-        .Method("DeclineReset", &PauseController::DeclineReset);
+        .Method("DeclineReset", &PauseController::DeclineReset)
+        .Method("HideResetModal", &PauseController::HideResetModal);
 }
 
 void PauseController::OnStart() {
@@ -162,10 +163,7 @@ void PauseController::Pause() {
 
 void PauseController::Resume() {
     if (pauseModal) {
-        resumeTween = Slide(*pauseModal, pauseModalStartY).OnComplete({this, [this] {
-                                                                           if (pauseBtn)
-                                                                               pauseBtn->SetInteractable(true);
-                                                                       }});
+        resumeTween = Slide(*pauseModal, pauseModalStartY).OnComplete({this, [this] { GameResumed(); }});
     }
     if (const Ref<GameManager> manager = GameManager::Instance()) manager->isPaused = false;
 }
@@ -179,10 +177,17 @@ void PauseController::ResetSave() {
     const Ref<CanvasGroup> group = resetModal ? resetModal->GetComponent<CanvasGroup>() : nullptr;
     if (!group) return;
     group->blocksRaycasts = true;
-    const Ref<CanvasGroup> held = group;
-    Tween::Fade(*group, 1, kResetFadeSeconds).OnComplete({this, [held] {
-                                                              if (held) held->interactable = true;
-                                                          }});
+    Tween::Fade(*group, 1, kResetFadeSeconds).OnComplete({this, [this] { AllowInteraction(); }});
+}
+
+void PauseController::GameResumed() {
+    if (pauseBtn) pauseBtn->SetInteractable(true);
+}
+
+void PauseController::AllowInteraction() {
+    if (const Ref<CanvasGroup> group = resetModal ? resetModal->GetComponent<CanvasGroup>() : nullptr) {
+        group->interactable = true;
+    }
 }
 
 void PauseController::HideResetModal() {

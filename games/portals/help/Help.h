@@ -67,6 +67,11 @@ public:
     void ResetSave();
     void ConfirmReset();
     void DeclineReset();
+    void HideResetModal();
+    /// The pause button works again once the panel has slid away.
+    void GameResumed();
+    /// The reset confirmation takes touches once it has faded in.
+    void AllowInteraction();
 
     engine::Ref<engine::SceneObject> pauseModal;
     engine::Ref<engine::Button> pauseBtn;
@@ -80,7 +85,6 @@ public:
 private:
     void OnStart() override;
     void SetMute(bool val);
-    void HideResetModal();
 
     engine::Tween resumeTween;
 };

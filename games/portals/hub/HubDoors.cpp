@@ -20,7 +20,6 @@ using namespace engine;
 namespace {
 constexpr float kPopSeconds = 0.35f;
 constexpr std::string_view kFirstWorld = "World 1";
-constexpr std::string_view kHubMusic = "music-hub-trophy-room-rpsn";
 constexpr std::string_view kTrophyRoomWelcome = "vo-wendle-tr-first-time";
 constexpr std::string_view kWorldFigure = "WendleSpr_Global";
 constexpr std::string_view kNoArCamera = "NoAR Camera";
@@ -44,7 +43,46 @@ void SetClearMode(int flag) {
 
 constexpr int kSkybox = 1;
 constexpr int kSolidColour = 2;
+
+/// A door walked into makes the world behind it; its play starts once the camera is past the portal.
+class PastThePortal final : public HubFlow {
+public:
+    bool SpawnTriggerMakesWorld() const override { return false; }
+    void WorldMade(HubDoors& hub) const override;
+    void WorldEntered(HubDoors& hub) const override { hub.StartGameLogicOncePastPortalFX(); }
+    bool TrophyRoomGuideGreetsEveryVisit() const override { return false; }
+};
+
+/// The spawn trigger just past the door makes the world and starts its play at once; the guide of the Trophy Room
+/// welcomes on every visit and answers taps.
+class AtTheSpawnTrigger final : public HubFlow {
+public:
+    bool SpawnTriggerMakesWorld() const override { return true; }
+    void WorldMade(HubDoors& hub) const override { hub.StartGameLogicOncePastPortalFX(); }
+    void WorldEntered(HubDoors&) const override {}
+    bool TrophyRoomGuideGreetsEveryVisit() const override { return true; }
+};
+
+constexpr PastThePortal kPastThePortal;
+constexpr AtTheSpawnTrigger kAtTheSpawnTrigger;
 }  // namespace
+
+const HubFlow& HubFlow::Current() {
+    switch (CurrentEdition().worldStart) {
+        case WorldStart::AtTheSpawnTrigger: return kAtTheSpawnTrigger;
+        case WorldStart::PastThePortal: break;
+    }
+    return kPastThePortal;
+}
+
+// Until its play starts, the world's guide stays out of sight.
+void PastThePortal::WorldMade(HubDoors& hub) const {
+    const Ref<SceneObject> figure = hub.WorldFigure();
+    if (!figure || !hub.wendleController) return;
+    if (const Ref<SpriteRenderer> sprite = figure->GetComponent<SpriteRenderer>()) {
+        sprite->color = hub.wendleController->hiddenColor;
+    }
+}
 
 bool IsCamera(const Collider& collider) { return collider.object().tag() == "MainCamera"; }
 
@@ -57,6 +95,7 @@ void HubDoors::Describe(Type<HubDoors>& type) {
         .Field("portalFX", &HubDoors::portalFX)
         .Field("pucksGO", &HubDoors::pucksGO)
         .Field("puckHandler", &HubDoors::puckHandler)
+        .Field("puckController", &HubDoors::puckController)
         .Field("index", &HubDoors::index)
         .Method("LeftArrow", &HubDoors::LeftArrow)
         .Method("RightArrow", &HubDoors::RightArrow)
@@ -135,6 +174,8 @@ WorldData* HubDoors::SelectedWorld() const {
 
 bool HubDoors::HasPlayedWorld(std::string_view val) const { return Progress().HasPlayedWorld(val); }
 
+WorldProgressData* HubDoors::GetWorldProgressData(std::string_view val) const { return Progress().World(val); }
+
 Ref<SceneObject> HubDoors::WorldFigure() const {
     return currentWorld ? FindBelow(*currentWorld, kWorldFigure) : nullptr;
 }
@@ -159,18 +200,14 @@ void HubDoors::CreateWorld() {
     SaveData& data = Progress();
     if (data.cookies.justWorld1 && index == kFirstWorldIndex && HasPlayedWorld(kFirstWorld)) {
         data.unlockedItems.clear();
-        WorldProgressData& first = *data.World(kFirstWorld);
+        WorldProgressData& first = *GetWorldProgressData(kFirstWorld);
         first.roundProgress = 0;
         first.itemProgress = 0;
         first.portraitProgress = 0;
         SaveProgress();
     }
     if (const Ref<PlayController> play = Play()) play->CreateWorldObjects();
-    if (const Ref<SceneObject> figure = WorldFigure(); figure && wendleController) {
-        if (const Ref<SpriteRenderer> sprite = figure->GetComponent<SpriteRenderer>()) {
-            sprite->color = wendleController->hiddenColor;
-        }
-    }
+    HubFlow::Current().WorldMade(*this);
 }
 
 void HubDoors::StartGameLogicOncePastPortalFX() {
@@ -184,13 +221,7 @@ void HubDoors::StartGameLogicOncePastPortalFX() {
             wendleController->InitGlobalWendle(*figure, world->globalWendlePhrasesLst, GlobalWendleType::WORLD_GLOBAL);
             wendleController->PlayWelcome(world->wendleIntro);
         }
-        if (index == kTrophyRoomIndex) {
-            wendleController->InitGlobalWendle(*figure, world->globalWendlePhrasesLst, GlobalWendleType::TROPHY_ROOM);
-            if (cookies.onBoarding) {
-                wendleController->PlayWelcome(std::string(kTrophyRoomWelcome));
-                StartRoutine(EnableWendleTapOnFinish(), "EnableWendleTapOnFinish");
-            }
-        }
+        if (index == kTrophyRoomIndex) GreetInTrophyRoom(*figure, *world);
     }
     const Ref<PlayController> play = Play();
     if (play) play->ShowWorldUI(true);
@@ -211,6 +242,21 @@ void HubDoors::StartGameLogicOncePastPortalFX() {
         }
     }
     if (manager->activeWorld) Analytics::TrackEvent(Analytics::EventType::Level, manager->activeWorld->analyticsStr);
+}
+
+void HubDoors::GreetInTrophyRoom(SceneObject& figure, const WorldData& room) {
+    wendleController->InitGlobalWendle(figure, room.globalWendlePhrasesLst, GlobalWendleType::TROPHY_ROOM);
+    const bool everyVisit = HubFlow::Current().TrophyRoomGuideGreetsEveryVisit();
+    if (Progress().cookies.onBoarding) {
+        wendleController->PlayWelcome(std::string(kTrophyRoomWelcome));
+        StartRoutine(EnableWendleTapOnFinish(), "EnableWendleTapOnFinish");
+    } else if (everyVisit) {
+        wendleController->PlayWelcome(room.wendleIntro);
+    }
+    if (!everyVisit || !wendleTapController) return;
+    if (const Ref<WendleInteraction> interaction = figure.GetComponent<WendleInteraction>()) {
+        wendleTapController->InitWendleTapController(*interaction);
+    }
 }
 
 Routine HubDoors::EnableWendleTapOnFinish() {
@@ -243,7 +289,7 @@ void HubDoors::DestroyWorld() {
         Studio::AudioManager& audio = AudioManager::Instance();
         audio.StopAllAudio();
         audio.StopAllRoutines();
-        audio.PlayMusic(kHubMusic);
+        audio.PlayMusic(CurrentEdition().hubMusic);
     }
     LeaveWorldRules();
 }
@@ -252,7 +298,7 @@ void HubDoors::DestroyWorld() {
 void HubDoors::LeaveWorldRules() {
     SaveData& data = Progress();
     Cookies& cookies = data.cookies;
-    const WorldProgressData* const first = data.World(kFirstWorld);
+    const WorldProgressData* const first = GetWorldProgressData(kFirstWorld);
     const bool playedARound = first && first->roundProgress >= 1;
     if (index == kTrophyRoomIndex && playedARound && cookies.onBoarding) {
         cookies.isWendleTappable = true;
@@ -260,6 +306,7 @@ void HubDoors::LeaveWorldRules() {
         if (wendleController) wendleController->StartRoutine(wendleController->PlayHubWendle(), "PlayHubWendle");
         cookies.onBoarding = false;
         SaveProgress();
+        PointTo(&PuckController::GetRightParticleFX);
     }
     if (index == kFirstWorldIndex && playedARound && cookies.justWorld1) {
         cookies.justWorld1 = false;
@@ -267,16 +314,29 @@ void HubDoors::LeaveWorldRules() {
         const Ref<GameManager> manager = GameManager::Instance();
         if (manager && manager->isAR) cookies.viewedARHelp = true;
         SaveProgress();
-        if (puckHandler) {
-            puckHandler->EnablePuckInteraction();
-            puckHandler->ShowTrophyRoomPuck();
-        }
+        ShowThePucksAgain();
         if (wendleController) wendleController->StartRoutine(wendleController->PlayHubWendle(), "PlayHubWendle");
     }
     if (index == kFirstWorldIndex && cookies.justWorld1) {
         cookies.tappedDoorOnce = false;
         SaveProgress();
     }
+}
+
+// The toggle shows the Trophy Room's puck; the carousel takes all its pucks back and points towards the Trophy Room.
+void HubDoors::ShowThePucksAgain() {
+    if (puckHandler) {
+        puckHandler->EnablePuckInteraction();
+        puckHandler->ShowTrophyRoomPuck();
+    }
+    if (puckController) {
+        puckController->ResetPuckLst();
+        PointTo(&PuckController::GetLeftParticleFX);
+    }
+}
+
+void HubDoors::PointTo(Ref<SceneObject> (PuckController::*hint)() const) {
+    if (puckController) SetActive(((*puckController).*hint)(), true);
 }
 
 void HubWorldSpawnTrigger::Describe(Type<HubWorldSpawnTrigger>& type) {
@@ -286,6 +346,10 @@ void HubWorldSpawnTrigger::Describe(Type<HubWorldSpawnTrigger>& type) {
         .Field("lobbyGO", &HubWorldSpawnTrigger::lobbyGO)
         .Field("worldCreated", &HubWorldSpawnTrigger::worldCreated)
         .Method("CreateWorld", &HubWorldSpawnTrigger::CreateWorld);
+}
+
+void HubWorldSpawnTrigger::OnTriggerEnter(Collider& other) {
+    if (HubFlow::Current().SpawnTriggerMakesWorld() && IsCamera(other)) CreateWorld();
 }
 
 void HubWorldSpawnTrigger::CreateWorld() {
@@ -343,7 +407,7 @@ void WorldEnterTrigger::OnTriggerEnter(Collider&) {
     const Ref<SceneObject> inner = hubDoors->GetCurrentDoorSceneObject();
     if (!inner || !inner->activeSelf()) return;
     inner->SetActive(false);
-    hubDoors->StartGameLogicOncePastPortalFX();
+    HubFlow::Current().WorldEntered(*hubDoors);
 }
 
 void SkyboxController::Describe(Type<SkyboxController>& type) {

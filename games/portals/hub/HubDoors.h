@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "games/portals/content/WorldData.h"
+#include "games/portals/global/PlayerProgress.h"
 #include "platform/core/Event.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 
 namespace Portals {
 
+class PuckController;
 class PuckHandler;
 class WendleController;
 class WendleTapController;
@@ -31,10 +33,15 @@ public:
     /// The part of the chosen door that hides once the camera has passed into the world.
     engine::Ref<engine::SceneObject> GetCurrentDoorSceneObject() const;
     void CreateWorld();
+    /// The guide's lines, the world's interface and the level event of the world just made.
     void StartGameLogicOncePastPortalFX();
     void DestroyWorld();
     bool HasPlayedWorld(std::string_view val) const;
+    /// The first progress entry of that world; none for a world never played.
+    WorldProgressData* GetWorldProgressData(std::string_view val) const;
     engine::Routine EnableWendleTapOnFinish();
+    /// The guide figure of the world being played, which the world may lack.
+    engine::Ref<engine::SceneObject> WorldFigure() const;
 
     engine::Ref<engine::SceneObject> worldContainer;
     engine::Ref<engine::SceneObject> worldPlaceTrigger;
@@ -43,7 +50,8 @@ public:
     engine::Ref<engine::SceneObject> arrowSelect;
     engine::Ref<engine::SceneObject> portalFX;
     engine::Ref<engine::SceneObject> pucksGO;
-    engine::Ref<PuckHandler> puckHandler;
+    engine::Ref<PuckHandler> puckHandler;           ///< The two-puck toggle, where the hub has one ...
+    engine::Ref<PuckController> puckController;     ///< ... or the carousel of pucks, one a door.
     engine::Ref<engine::SceneObject> currentWorld;  ///< Keeps its value after the world has gone.
     int index = 1;
     engine::Ref<WendleController> wendleController;
@@ -58,8 +66,28 @@ private:
     void OnCreate() override;
     void Select(int door);
     WorldData* SelectedWorld() const;
-    engine::Ref<engine::SceneObject> WorldFigure() const;
     void LeaveWorldRules();
+    void GreetInTrophyRoom(engine::SceneObject& figure, const WorldData& room);
+    void ShowThePucksAgain();
+    void PointTo(engine::Ref<engine::SceneObject> (PuckController::*hint)() const);
+};
+
+/// What differs in how an edition's hub sets a world going: when play starts, and how the Trophy Room greets.
+class HubFlow {
+public:
+    virtual ~HubFlow() = default;
+
+    /// Whether the camera walking into the spawn trigger makes the world (or only a door walked into does).
+    virtual bool SpawnTriggerMakesWorld() const = 0;
+    /// Just after the world has been made under the hub.
+    virtual void WorldMade(HubDoors& hub) const = 0;
+    /// Once the camera has passed the portal into the world; the door's leaf is hidden already.
+    virtual void WorldEntered(HubDoors& hub) const = 0;
+    /// The Trophy Room's guide welcomes on visits after the first and answers taps.
+    virtual bool TrophyRoomGuideGreetsEveryVisit() const = 0;
+
+    /// The flow of the edition being played.
+    static const HubFlow& Current();
 };
 
 /// Makes the world when a door is walked into.
@@ -74,6 +102,9 @@ public:
     engine::Ref<engine::SceneObject> hubWorldKillTrigger;
     engine::Ref<engine::SceneObject> lobbyGO;  ///< The lobby's scenery without AR.
     bool worldCreated = false;
+
+private:
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 /// Takes the world away when the camera walks back into the lobby.

@@ -20,6 +20,7 @@ namespace {
 constexpr float kCoolDownSeconds = 2;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kDoubleTapWindow = 0.5f;
+constexpr std::string_view kLeftSlot = "LEFT_SLOT";
 constexpr std::string_view kRightSlot = "RIGHT_SLOT";
 constexpr std::string_view kDoor = "DOOR";
 constexpr std::string_view kRig = "NoAR Camera Rig";
@@ -28,6 +29,12 @@ void PopIn(SceneObject& puck) {
     puck.SetActive(true);
     const Vec3 scale = puck.transform().localScale();
     Tween::Scale(puck.transform(), scale, kPopSeconds).From(Value(Vec3::Zero)).SetEase(Ease::OutBack);
+}
+
+/// The step that a slot of that name gives the carousel: left −1, right +1, anything else 0.
+int StepOf(std::string_view slot) {
+    if (slot == kLeftSlot) return -1;
+    return slot == kRightSlot ? 1 : 0;
 }
 
 template <class T>
@@ -119,14 +126,24 @@ void PuckSlotController::Describe(Type<PuckSlotController>& type) {
 }
 
 void PuckSlotController::InitPuckSlowController() {
-    if (const Ref<PuckSlot> right = OnObjectNamed<PuckSlot>(kRightSlot)) {
-        right->OnActivateComplete.Add(this, &PuckSlotController::OnActivateComplete);
-    }
     puckHandler = OnObjectNamed<PuckHandler>("Pucks");
+    puckController = OnObjectNamed<PuckController>("Pucks");
+    // The toggle has only its right slot to answer.
+    for (const std::string_view name : {kLeftSlot, kRightSlot}) {
+        if (!puckController && name == kLeftSlot) continue;
+        if (const Ref<PuckSlot> slot = OnObjectNamed<PuckSlot>(name)) {
+            slot->OnActivateComplete.Add(this, &PuckSlotController::OnActivateComplete);
+        }
+    }
 }
 
 void PuckSlotController::OnActivateComplete(PuckSlot& puckSlot) {
-    if (puckSlot.name() == kRightSlot && puckHandler) puckHandler->PressPuck();
+    const int step = StepOf(puckSlot.name());
+    if (puckController) {
+        if (step != 0) puckController->ChangePucks(step);
+    } else if (step == 1 && puckHandler) {
+        puckHandler->PressPuck();
+    }
 }
 
 void PuckController::Describe(Type<PuckController>& type) {
@@ -138,13 +155,17 @@ void PuckController::Describe(Type<PuckController>& type) {
         .Field("puckLst", &PuckController::puckLst)
         .Method("ChangePucks", &PuckController::ChangePucks)
         .Method("CycleDoors", &PuckController::CycleDoors)
-        .Method("TrophyRoomAndVantorel", &PuckController::TrophyRoomAndVantorel)
-        .Method("SetTrophyRoomAndVantorelFromHubDoors", &PuckController::SetTrophyRoomAndVantorelFromHubDoors)
         .Method("ResetPuckLst", &PuckController::ResetPuckLst)
-        .Method("JustVantorel", &PuckController::JustVantorel)
-        .Method("HideAllPucks", &PuckController::HideAllPucks)
-        .Method("HideVantorelPuck", &PuckController::HideVantorelPuck)
-        .Method("ShowVantorelPuck", &PuckController::ShowVantorelPuck);
+        .Method("HideAllPucks", &PuckController::HideAllPucks);
+    // Editions name these after their first world.
+    for (const std::string_view world : {"Vantorel", "Larkspire"}) {
+        const std::string name(world);
+        type.Method("TrophyRoomAnd" + name, &PuckController::TrophyRoomAndVantorel)
+            .Method("SetTrophyRoomAnd" + name + "FromHubDoors", &PuckController::SetTrophyRoomAndVantorelFromHubDoors)
+            .Method("Just" + name, &PuckController::JustVantorel)
+            .Method("Hide" + name + "Puck", &PuckController::HideVantorelPuck)
+            .Method("Show" + name + "Puck", &PuckController::ShowVantorelPuck);
+    }
 }
 
 void PuckController::OnStart() {
@@ -288,6 +309,7 @@ void PuckController::ResetPuckLst() {
     SetActive(rightSlot, true);
     SetSlotColliders(true);
     SetActive(Puck(0), true);
+    if (CurrentEdition().pucksComeBackBesideFirstWorld) SetActive(Puck(2), true);
 }
 
 void PuckController::JustVantorel() {
@@ -361,7 +383,9 @@ void LobbyController::RaycastFromUIToWorld(float x, float y) {
                                       {.layers = lobbyLayerMask});
     if (!hit) return;
     const std::string& name = hit->collider->object().name();
-    if (name == kRightSlot && puckHandler) {
+    if (const int step = StepOf(name); step != 0 && puckController) {
+        puckController->ChangePucks(step);
+    } else if (step == 1 && puckHandler) {
         puckHandler->PressPuck();
         if (CurrentEdition().logsPuckClicks) Debug::Log("clicking puck");
     }

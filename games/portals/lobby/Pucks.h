@@ -56,7 +56,10 @@ private:
     void OnStart() override;
 };
 
-/// Hands the right slot's activations to the toggle.
+class PuckController;
+
+/// Hands the slots' activations to the pucks: the left and right slots step the carousel, or the right one presses
+/// the toggle where the hub has one.
 class PuckSlotController final : public engine::Component {
 public:
     static void Describe(engine::Type<PuckSlotController>& type);
@@ -66,6 +69,7 @@ public:
 
     engine::Ref<PuckSlot> currentPuckSlot;  ///< The slot under the reticle.
     engine::Ref<PuckHandler> puckHandler;
+    engine::Ref<PuckController> puckController;
 };
 
 /// The carousel of pucks, one a door: the two slots show the neighbours of the door in the hub.
@@ -115,8 +119,8 @@ private:
     void Guide() const;
 };
 
-/// The lobby without AR: a tap on the screen becomes a ray into the hub. The right slot presses the toggle, and a
-/// double tap on the door sends the camera rig through it, or back.
+/// The lobby without AR: a tap on the screen becomes a ray into the hub. A slot steps the carousel (or the right one
+/// presses the toggle), and a double tap on the door sends the camera rig through it, or back.
 class LobbyController final : public engine::Component, public engine::PointerDownHandler {
 public:
     static void Describe(engine::Type<LobbyController>& type);

@@ -1,6 +1,7 @@
 #include "games/portals/play/PlayController.h"
 
 #include "container/Debug.h"
+#include "frameworks/studio/camerapermissions/CameraPermissions.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/GameManager.h"
@@ -8,7 +9,6 @@
 #include "games/portals/help/Help.h"
 #include "games/portals/rounds/InteractableController.h"
 #include "games/portals/surprise/SurpriseDelight.h"
-#include "platform/core/Time.h"
 #include "platform/devices/ar/ArSession.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -25,7 +25,8 @@ constexpr float kPanelSlideSeconds = 0.5f;
 }  // namespace
 
 void PlayController::Describe(Type<PlayController>& type) {
-    type.Field("objectToPlace", &PlayController::objectToPlace)
+    type.Base<Studio::PlayController>()
+        .Field("objectToPlace", &PlayController::objectToPlace)
         .Field("mainUICanvas", &PlayController::mainUICanvas)
         .Field("ar", &PlayController::ar)
         .Field("uiBackgroundBlocker", &PlayController::uiBackgroundBlocker)
@@ -44,8 +45,6 @@ void PlayController::Describe(Type<PlayController>& type) {
         .Field("arPlacementObject", &PlayController::arPlacementObject)
         .Field("worldSpawnedUI", &PlayController::worldSpawnedUI)
         .Field("wendleController", &PlayController::wendleController)
-        .Field("allowAppReset", &PlayController::allowAppReset)
-        .Field("elapsedTimeOutsideOfApp", &PlayController::elapsedTimeOutsideOfApp)
         .Method("CancelARMode", &PlayController::CancelARMode)
         .Method("AddWorld", &PlayController::AddWorld)
         .Method("EnableUI", &PlayController::EnableUI)
@@ -54,9 +53,7 @@ void PlayController::Describe(Type<PlayController>& type) {
         .Method("DisallowReticle", &PlayController::DisallowReticle)
         .Method("AllowReticleFromWendle", &PlayController::AllowReticleFromWendle)
         .Method("ReturnHome", &PlayController::ReturnHome)
-        .Method("ReturnLobby", &PlayController::ReturnLobby)
-        .Method("ExitApplication", &PlayController::ExitApplication)
-        .Method("EnterApplication", &PlayController::EnterApplication);
+        .Method("ReturnLobby", &PlayController::ReturnLobby);
 }
 
 void PlayController::OnCreate() {
@@ -69,21 +66,9 @@ void PlayController::OnStart() { StartRoutine(StartPlay(), "StartPlay"); }
 Routine PlayController::StartPlay() {
     const Ref<GameManager> manager = GameManager::Instance();
     if (manager) manager->playController = *this;
-    if (manager && manager->preferNoCamera) {
-        Debug::Log("Don't load AR, player prefers no AR");
-        CancelARMode();
-        co_return;
-    }
-    if (ArSession::State() == ArState::None || ArSession::State() == ArState::CheckingAvailability) {
-        co_await ArSession::CheckAvailability();
-    }
-    arSupported = ArSession::State() != ArState::Unsupported;
-    if (!arSupported) {
-        Debug::Log("AR is not supported");
-        CancelARMode();
-        co_return;
-    }
-    Debug::Log("AR is supported!");
+    if (PlaysWithoutCamera(manager && manager->preferNoCamera)) co_return;
+    if (Studio::ArAvailabilityUnknown()) co_await ArSession::CheckAvailability();
+    if (!ChooseArPlay()) co_return;
     SetActive(ar, true);
     SetActive(nonArLand, false);
 }
@@ -203,20 +188,7 @@ void PlayController::ReturnLobby() {
     SceneController::LoadScene(SceneName::Lobby);
 }
 
-void PlayController::OnApplicationPause(bool paused) { paused ? ExitApplication() : EnterApplication(); }
-
-void PlayController::ExitApplication() {
-    if (allowAppReset && arSupported) lastTimeInterval = static_cast<float>(Time::RealNow());
-}
-
-void PlayController::EnterApplication() {
-    if (!allowAppReset || !arSupported) return;
-    const auto now = static_cast<float>(Time::RealNow());
-    if (now <= lastTimeInterval + elapsedTimeOutsideOfApp) return;
-    Debug::Log("Too much time spent outside of the app!! Resetting back to Home scene.");
-    lastTimeInterval = now;
-    SceneController::LoadScene(SceneName::Home);
-}
+void PlayController::LoadHome() { SceneController::LoadScene(SceneName::Home); }
 
 void NonArPanelHelper::Describe(Type<NonArPanelHelper>& type) {
     type.Field("helpNavigation", &NonArPanelHelper::helpNavigation)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frameworks/studio/play/PlayController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Single.h"
 
@@ -22,14 +23,14 @@ public:
 
 /// The play scene's controller: it decides between AR play and play on the screen's stage, makes the hub world
 /// without AR, accepts the world placed in AR, shows and hides the play UI, and goes back home after a long absence.
-class PlayController final : public engine::Component, public engine::Single<PlayController> {
+class PlayController final : public Studio::PlayController, public engine::Single<PlayController> {
 public:
     static void Describe(engine::Type<PlayController>& type);
 
     /// The latest play scene's controller.
     static engine::Ref<PlayController> Instance() { return instance(); }
 
-    void CancelARMode();
+    void CancelARMode() override;
     void AddWorld();
     void PlaceARWorld(WorldController& world);
     void EnableUI();
@@ -45,8 +46,6 @@ public:
     void LeavingWorldCleanup();
     void ReturnHome();
     void ReturnLobby();
-    void ExitApplication();
-    void EnterApplication();
 
     // Set by scenes and read by nothing: kept so that those scenes load as they are.
     engine::Ref<engine::SceneObject> objectToPlace;
@@ -70,15 +69,11 @@ public:
     engine::Ref<engine::SceneObject> arHelpGO;
     engine::Ref<WendleController> wendleController;
     engine::Ref<WorldController> worldController;
-    bool arSupported = false;
-    bool allowAppReset = false;
-    float lastTimeInterval = 0;
-    float elapsedTimeOutsideOfApp = 4;  ///< Seconds away from the app after which AR play starts again at Home.
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnApplicationPause(bool paused) override;
+    void LoadHome() override;
     engine::Routine StartPlay();
     void SetReticleShown(bool shown);
 };

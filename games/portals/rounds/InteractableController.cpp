@@ -12,6 +12,7 @@
 #include "games/portals/play/PlayController.h"
 #include "games/portals/surprise/SurpriseDelight.h"
 #include "games/portals/utilities/Analytics.h"
+#include "games/portals/utilities/FullTurns.h"
 #include "games/portals/viewing/ItemToView.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -32,6 +33,9 @@ constexpr float kSpinSeconds = 2;
 constexpr int kSpinLoops = 2;
 constexpr Vec3 kSpinFrom{0, -200, 0};
 constexpr Vec3 kSpinTo{0, -160, 0};
+// Editions whose items turn full circles: six turns of 0.75 s each.
+constexpr float kTurnSeconds = 0.75f;
+constexpr int kTurns = 6;
 constexpr float kShrinkSeconds = 0.45f;
 constexpr float kBannerAwayScale = 2;
 constexpr float kBannerAwaySeconds = 0.55f;
@@ -299,11 +303,11 @@ void InteractableController::SpinItem() {
     if (itemNameSlot && flight->collectible) itemNameSlot->text = flight->collectible->name;
     if (itemBannerGO) Tween::Scale(itemBannerGO->transform(), 1.f, kBannerSeconds).SetEase(Ease::Linear);
     Transform& item = flight->item->transform();
-    item.SetLocalEulerAngles(kSpinFrom);
-    Tween::LocalRotate(item, kSpinTo, kSpinSeconds)
-        .SetEase(Ease::Linear)
-        .SetLoops(kSpinLoops, LoopType::Yoyo)
-        .OnComplete({this, &InteractableController::HideItem});
+    const Tween turn = CurrentEdition().itemsTurnFullCircles ? TurnRound(item, kTurnSeconds, kTurns) : [&] {
+        item.SetLocalEulerAngles(kSpinFrom);
+        return Tween::LocalRotate(item, kSpinTo, kSpinSeconds).SetLoops(kSpinLoops, LoopType::Yoyo);
+    }();
+    turn.SetEase(Ease::Linear).OnComplete({this, &InteractableController::HideItem});
 }
 
 void InteractableController::HideItem() {

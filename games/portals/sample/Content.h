@@ -8,7 +8,8 @@
 #include "tools/content/Widgets.h"
 
 /// The pieces of the portal adventure's sample: a hub with two doors on a lawn, World 1 with two hiding spots, an item
-/// in plain sight and a surprise, and the Trophy Room, in the reference edition.
+/// in plain sight and a surprise, and the Trophy Room, in the reference edition; and the fourth edition's hub of four
+/// doors and a carousel of pucks, with the same World 1 and Trophy Room and two small worlds more.
 namespace samples::portals {
 
 using namespace content;
@@ -16,10 +17,36 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-inline constexpr std::string_view kEdition = "Portals_KLO";
+/// What the sample writes differently for each edition: the namespace of its classes (which is also its save id), how
+/// far its door taps take the rig, and its hub.
+struct SampleEdition {
+    std::string_view name;
+    float worldStopZ;  ///< Where the rig stops inside a world ...
+    float roomStopZ;   ///< ... and inside the Trophy Room.
+    bool fourDoors;    ///< The hub of four doors with a carousel of pucks, whose spawn trigger starts a world.
+};
+
+inline constexpr SampleEdition kReference{.name = "Portals_KLO", .worldStopZ = 18.25f, .roomStopZ = 44.8f};
+inline constexpr SampleEdition kFourth{
+    .name = "Portals_Jinglebarn", .worldStopZ = 41.6599f, .roomStopZ = 41.6599f, .fourDoors = true};
+
+/// The edition whose content is being written; the reference edition outside `Writing`.
+const SampleEdition& Edition();
+
+/// Writes the content of one edition while it lives.
+class Writing {
+public:
+    explicit Writing(const SampleEdition& edition);
+    ~Writing();
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    const SampleEdition* before;
+};
 
 /// The name that content gives one of the game's classes, in the edition's namespace and layer.
-inline std::string Our(std::string_view type) { return std::string(kEdition) + "." + std::string(type); }
+inline std::string Our(std::string_view type) { return std::string(Edition().name) + "." + std::string(type); }
 
 inline Json List(std::initializer_list<Json> items) { return Json::Array(items); }
 
@@ -34,9 +61,6 @@ inline constexpr int Bit(int layer) { return 1 << layer; }
 /// Where the rig stands in the lobby, and how high the camera is.
 inline constexpr float kLobbyZ = -22.53f;
 inline constexpr float kEyeHeight = 1.6f;
-/// Where the rig stops inside World 1 and inside the Trophy Room.
-inline constexpr float kWorldStopZ = 18.25f;
-inline constexpr float kRoomStopZ = 44.8f;
 /// The row of things to find in World 1, this far ahead of where the rig stops.
 inline constexpr float kFindDistance = 11.75f;
 /// How far the view turns for each stretch of a finger's drag, and how far apart the finds stand.
@@ -48,7 +72,7 @@ void AddWorlds(Bundle& bundle);
 void AddHub(Bundle& bundle);
 void AddScreens(Bundle& bundle);
 void AddLobby(Bundle& bundle);
-/// All of the above: an edition whose first scene is "Landing".
+/// All of the above: an edition whose first scene is "Landing", in the edition being written.
 void AddEdition(Bundle& bundle);
 
 }  // namespace samples::portals

@@ -77,21 +77,36 @@ Node CoinBurst() {
     return burst;
 }
 
+/// The onboarding's lines, which each edition names after its first world.
+Json OnboardingPhrases() {
+    const bool fourth = Edition().fourDoors;
+    const std::string world = fourth ? "LARKSPIRE" : "VANTOREL";
+    const std::string voice = fourth ? "vo-larkspire-" : "vo-vantorel-";
+    Json phrases{{"INITIAL_VO_AR", "vo-initial-ar"},
+                 {"INITIAL_VO_NONAR", "vo-initial-nonar"},
+                 {"TROPHY_ROOM_REMINDER_VO", "vo-trophy-reminder"}};
+    for (int part = 1; part <= 5; ++part) {
+        phrases.Set(world + "_PART_" + std::to_string(part) + "_VO", voice + std::to_string(part));
+    }
+    phrases.Set(world + "_COMPLETE_VO", voice + "complete");
+    return phrases;
+}
+
+/// The fourth edition's guide shows its own figure; the reference's slides its companion in.
+Json Companion() {
+    Json fields = Json::Object();
+    if (!Edition().fourDoors) fields.Set("quessaIMG", "Companion");
+    return fields;
+}
+
 Node Managers() {
     Node managers("Managers");
     managers.Add("WendleController")
-        .With(Our("WendleController"), {{"quessaIMG", "Companion"}})
-        .On(Our("WendleController"), "StartGame", Call("Play", "AllowReticleFromWendle"));
-    managers.Add("WendleOnboardingPhrases")
-        .With(Our("WendleOnboardingPhrases"), {{"INITIAL_VO_AR", "vo-initial-ar"},
-                                               {"INITIAL_VO_NONAR", "vo-initial-nonar"},
-                                               {"VANTOREL_PART_1_VO", "vo-vantorel-1"},
-                                               {"VANTOREL_PART_2_VO", "vo-vantorel-2"},
-                                               {"VANTOREL_PART_3_VO", "vo-vantorel-3"},
-                                               {"VANTOREL_PART_4_VO", "vo-vantorel-4"},
-                                               {"VANTOREL_PART_5_VO", "vo-vantorel-5"},
-                                               {"VANTOREL_COMPLETE_VO", "vo-vantorel-complete"},
-                                               {"TROPHY_ROOM_REMINDER_VO", "vo-trophy-reminder"}});
+        .With(Our("WendleController"), Companion())
+        .On(Our("WendleController"), "StartGame", Call("Play", "AllowReticleFromWendle"))
+        // In AR the reticle comes once the child has read how to find things.
+        .On(Our("WendleController"), "StartGame", Call("Play", "ShowHowToPlay"));
+    managers.Add("WendleOnboardingPhrases").With(Our("WendleOnboardingPhrases"), OnboardingPhrases());
     managers.Add("WendleTapController").With(Our("WendleTapController"), {{"wendleController", "WendleController"}});
     managers.Add("InteractableController")
         .With(Our("InteractableController"), {{"itemBannerGO", "ItemBanner"},
@@ -113,10 +128,12 @@ Node Managers() {
                                               {"coinBurstGOLst", List({"CoinBurst"})},
                                               {"wendleCollectedVO", List({"vo-wendle-great"})},
                                               {"congratulationsGO", "Congratulations"}});
-    managers.Add("SurpriseDelightController").With(Our("SurpriseDelightController"));
+    managers.Add("SurpriseDelightController")
+        .With(Our("SurpriseDelightController"), {{"wendleController", "WendleController"}});
     managers.Add("PuckSlotController").With(Our("PuckSlotController"));
     managers.Add("ItemToViewController")
-        .With(Our("ItemToViewController"), {{"reticle", "Reticle"}, {"reticleFill", "ReticleFill"}});
+        .With(Our("ItemToViewController"),
+              {{"reticle", "Reticle"}, {"reticleFill", "ReticleFill"}, {"rotationStep", 1.5f}});
     return managers;
 }
 
@@ -159,32 +176,44 @@ Node RoundPanels() {
     return panels;
 }
 
-Node HelpPanel() {
-    Node help = ui::Group("NonArHelp");
-    help.Add(ui::Shade("Dim"));
-    Node& modal = help.Add(ui::Panel("HelpModal", 760, 420));
-    modal.Add(ui::Group("Page0").With("CanvasGroup"))
-        .Holding({ui::Icon("Picture", "door", 140).At(0, 80),
-                  ui::Paragraph("Text", "Tap the door twice to walk through it.", 640, 90, 38).At(0, -50)});
-    modal.Add(ui::Group("Page1").With("CanvasGroup"))
-        .Holding({ui::Icon("Picture", "ring", 140).At(0, 80),
-                  ui::Paragraph("Text", "Hold the ring on things to find them.", 640, 90, 38).At(0, -50)});
-    modal.Add(ui::RoundButton("Back", "<", Call("HelpModal", "Nav", -1)).At(-330, -150));
-    modal.Add(ui::RoundButton("Next", ">", Call("HelpModal", "Nav", 1)).At(330, -150));
-    modal.Add(ui::Row("Dots").At(0, -150).Size(200, 30))
+/// A help panel of two pages. `ar` names its parts apart from the other's: one is shown in AR play, one without.
+Node HelpPanel(bool ar) {
+    const std::string prefix = ar ? "Ar" : "";
+    const auto named = [&](std::string_view part) { return prefix + std::string(part); };
+    const std::string modalName = named("HelpModal");
+    const std::string root = ar ? "ArHelp" : "NonArHelp";
+    Node help = ui::Group(root);
+    help.Add(ui::Shade(named("Dim")));
+    Node& modal = help.Add(ui::Panel(modalName, 760, 420));
+    const std::pair<const char*, const char*> pages[] = {
+        {ar ? "wendle" : "door",
+         ar ? "Turn round slowly to look all round." : "Tap the door twice to walk through it."},
+        {"ring",
+         ar ? "Turn round, and hold the ring on things to find them." : "Hold the ring on things to find them."}};
+    Json pageList = Json::Array();
+    for (int page = 0; page < 2; ++page) {
+        const std::string name = named("Page" + std::to_string(page));
+        modal.Add(ui::Group(name).With("CanvasGroup"))
+            .Holding({ui::Icon("Picture", pages[page].first, 140).At(0, 80),
+                      ui::Paragraph("Text", pages[page].second, 640, 90, 38).At(0, -50)});
+        pageList.Add(name);
+    }
+    modal.Add(ui::RoundButton(named("Back"), "<", Call(modalName, "Nav", -1)).At(-330, -150));
+    modal.Add(ui::RoundButton(named("Next"), ">", Call(modalName, "Nav", 1)).At(330, -150));
+    modal.Add(ui::Row(named("Dots")).At(0, -150).Size(200, 30))
         .With(Our("PaginationController"), {{"activePaginationSpr", "dotOn"},
                                             {"nonActivePaginationSpr", "dotOff"},
                                             {"paginationTemplateGO", "@Dot"},
-                                            {"helpNavigation", "HelpModal"}});
-    modal.With(Our("HelpNavigation"), {{"leftNavBtn", "Back"},
-                                       {"rightNavBtn", "Next"},
-                                       {"helpImageGOLst", List({"Page0", "Page1"})},
-                                       {"paginationController", "Dots"}});
-    modal.Add(ui::RoundButton("Close", "X", Call("NonArHelp", "Return"), kRed).Anchor(1, 1).At(-40, -40));
-    help.With(Our("NonArPanelHelper"), {{"helpNavigation", "HelpModal"},
-                                        {"panelModal", "HelpModal"},
-                                        {"returnBtn", "Close"},
-                                        {"bgFillGO", "Dim"},
+                                            {"helpNavigation", modalName}});
+    modal.With(Our("HelpNavigation"), {{"leftNavBtn", named("Back")},
+                                       {"rightNavBtn", named("Next")},
+                                       {"helpImageGOLst", pageList},
+                                       {"paginationController", named("Dots")}});
+    modal.Add(ui::RoundButton(named("Close"), "X", Call(root, "Return"), kRed).Anchor(1, 1).At(-40, -40));
+    help.With(Our("NonArPanelHelper"), {{"helpNavigation", modalName},
+                                        {"panelModal", modalName},
+                                        {"returnBtn", named("Close")},
+                                        {"bgFillGO", named("Dim")},
                                         {"wendleController", "WendleController"}});
     return help.Inactive();
 }
@@ -202,17 +231,24 @@ Node Canvas() {
     canvas.Add(ui::Icon("DoorsIcon", "door", 90).Anchor(1, 0).At(-80, 80).Inactive());
     canvas.Add(ui::Panel("BannerHolder", 560, 80).Anchor(0.5f, 1).Pivot(0.5f, -2).At(0, -300).Scaled(0))
         .Holding({ui::Group("Banner").Holding({ui::Label("Text", "", 36)})});
-    canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
+    if (!Edition().fourDoors) {
+        canvas.Add(ui::Icon("Companion", "wendle", 150).Anchor(1, 0.5f).Pivot(1, 0.5f).At(kCompanionAway, 120));
+    }
     canvas.Add(ui::PictureButton("PauseBtn", "pause", {}, 90).Anchor(1, 1).At(-70, -70).Inactive());
     canvas.Add(ui::Stick("MoveStick", 200).Anchor(0, 0).At(150, 150).Inactive());
-    canvas.Add(HelpPanel());
+    canvas.Add(HelpPanel(false));
+    canvas.Add(HelpPanel(true));
     return canvas;
 }
 
 Node ArPlay() {
     Node ar("AR");
     Node& rig = ar.Add(ArRig());
-    Aiming(rig.Child("ArOrigin/ArCamera"));
+    // The phone walks the camera through the door placed in the room, so its triggers must meet the camera.
+    Node& camera = rig.Child("ArOrigin/ArCamera");
+    SolidSphere(camera, 0.25f);
+    Body(camera, {{"isKinematic", true}, {"useGravity", false}});
+    Aiming(camera);
     ar.Add(WorldSprite("Pin", "door").Rotated(90, 0, 0).Scaled(0.4f)).With(Our("AR.ARPinSpriteSetter"));
     Node& canvas = ar.Add(ui::Canvas("ARCanvas", ui::kLandscape, 5));
     canvas.Add(ui::Panel("ARMessage", 700, 110).At(0, 160).Inactive())
@@ -271,6 +307,7 @@ void AddLobby(Bundle& bundle) {
                                                         {"doorsIcon", "DoorsIcon"},
                                                         {"joysticks", "MoveStick"},
                                                         {"nonArHelpGO", "NonArHelp"},
+                                                        {"arHelpGO", "ArHelp"},
                                                         {"wendleController", "WendleController"}});
 }
 

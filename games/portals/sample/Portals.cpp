@@ -6,3 +6,10 @@ void samples::Portals(Game& game) {
     portals::AddEdition(game.bundle());
     game.MainScene(game.bundle(), "Landing");
 }
+
+void samples::PortalsJinglebarn(Game& game) {
+    game.Listed("A portal adventure's fourth edition");
+    const portals::Writing fourth(portals::kFourth);
+    portals::AddEdition(game.bundle());
+    game.MainScene(game.bundle(), "Landing");
+}

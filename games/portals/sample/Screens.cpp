@@ -1,3 +1,6 @@
+#include <iterator>
+#include <vector>
+
 #include "games/portals/sample/Content.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
@@ -28,6 +31,31 @@ constexpr std::pair<const char*, const char*> kVoices[] = {
     {"vo-world-1-intro", "Back in the meadow!"},
 };
 
+/// The fourth edition's own lines: its first world's onboarding, and its other worlds' welcomes.
+constexpr std::pair<const char*, const char*> kFourthVoices[] = {
+    {"vo-larkspire-1", "Welcome to the meadow of Larkspire!"},
+    {"vo-larkspire-2", "Something is hidden here."},
+    {"vo-larkspire-3", "Look around slowly."},
+    {"vo-larkspire-4", "Hold the ring on what you see."},
+    {"vo-larkspire-5", "Off you go!"},
+    {"vo-larkspire-complete", "You found them all!"},
+    {"vo-wendle-go-to-under-water-ocean-world", "Now swim to the ocean world!"},
+    {"vo-trophy-room-intro", "Your treasures are here."},
+    {"vo-ocean-intro", "Blub blub, the ocean!"},
+    {"vo-snow-intro", "Brr, the snowy hills!"},
+};
+
+/// The voice lines of the edition being written.
+std::vector<std::pair<const char*, const char*>> Voices() {
+    std::vector<std::pair<const char*, const char*>> voices(std::begin(kVoices), std::end(kVoices));
+    if (Edition().fourDoors) voices.insert(voices.end(), std::begin(kFourthVoices), std::end(kFourthVoices));
+    return voices;
+}
+
+Json Tune(std::string_view name, std::string_view clip) {
+    return Json{{"name", name}, {"clip", clip}, {"loop", true}, {"volume", 0.4f}};
+}
+
 constexpr std::pair<const char*, const char*> kEffects[] = {
     {"sfx-door", "creak"},
     {"sfx-level-up", "fanfare"},
@@ -46,7 +74,7 @@ Json Entry(std::string_view name, std::string_view clip) { return Json{{"name", 
 Node GameManager() {
     return Node("GameManager")
         .With(Our("Global.PlayerProgress"),
-              {{"StoredPrefsIdString", kEdition}, {"currentVersion", 1}, {"data", {{"version", 1}}}})
+              {{"StoredPrefsIdString", Edition().name}, {"currentVersion", 1}, {"data", {{"version", 1}}}})
         .With(Our("Global.GameManager"), {{"currentWorld", "@HubData"}});
 }
 
@@ -54,9 +82,13 @@ Node AudioManager() {
     Json sounds = Json::Array();
     for (const auto& [name, clip] : kEffects) sounds.Add(Entry(name, clip));
     Json voices = Json::Array();
-    for (const auto& [name, words] : kVoices) voices.Add(Entry(name, name));
-    Json music = List({{{"name", "music-hub-trophy-room-rpsn"}, {"clip", "tune-hub"}, {"loop", true}, {"volume", 0.4f}},
-                       {{"name", "music-world-1"}, {"clip", "tune-world"}, {"loop", true}, {"volume", 0.4f}}});
+    for (const auto& [name, words] : Voices()) voices.Add(Entry(name, name));
+    Json music = List({Tune(Edition().fourDoors ? "music-hub-trophy-room" : "music-hub-trophy-room-rpsn", "tune-hub"),
+                       Tune("music-world-1", "tune-world")});
+    if (Edition().fourDoors) {
+        music.Add(Tune("music-ocean", "tune-ocean"));
+        music.Add(Tune("music-snow", "tune-snow"));
+    }
     return Node("AudioManager")
         .With(Our("Audio.AudioManager"), {{"sounds", sounds}, {"voices", voices}, {"music", music}});
 }
@@ -70,8 +102,10 @@ Scene& ScreenScene(Bundle& bundle, const std::string& name) {
 
 void AddLanding(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Landing");
-    scene.Add(GameManager());
-    scene.Add(AudioManager());
+    if (!Edition().fourDoors) {
+        scene.Add(GameManager());
+        scene.Add(AudioManager());
+    }
     Node& canvas = scene.Child("Canvas");
     canvas.Add(ui::Title("Title", "Glimmer Gate Trips", 88).At(0, 220));
     canvas.Add(ui::Icon("Door", "door", 220).At(0, 20));
@@ -81,6 +115,11 @@ void AddLanding(Bundle& bundle) {
 
 void AddHome(Bundle& bundle) {
     Scene& scene = ScreenScene(bundle, "Home");
+    // The fourth edition makes its manager here, where its reset starts again.
+    if (Edition().fourDoors) {
+        scene.Add(GameManager());
+        scene.Add(AudioManager());
+    }
     scene.Add("Home").With(Our("UI.HomeController"), {{"playScene", 2}});
     scene.Child("Canvas").Add(ui::Icon("Door", "door", 220));
 }
@@ -105,7 +144,8 @@ void AddSounds(Bundle& bundle) {
     bundle.Add("creak", Sweep(200, 120, 0.4f)).Add("fanfare", Melody({0, 4, 7, 12}, 0.12f));
     bundle.Add("ding", Tone(1320, 0.15f)).Add("click", Tone(880, 0.06f)).Add("sparkle", Sweep(900, 1800, 0.3f));
     bundle.Add("tune-hub", Music(4, 1)).Add("tune-world", Music(4, 2));
-    for (const auto& [name, words] : kVoices) bundle.Add(name, Voice(words, 1));
+    if (Edition().fourDoors) bundle.Add("tune-ocean", Music(4, 3)).Add("tune-snow", Music(4, 4));
+    for (const auto& [name, words] : Voices()) bundle.Add(name, Voice(words, 1));
 }
 
 void AddScreens(Bundle& bundle) {

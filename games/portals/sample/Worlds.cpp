@@ -2,6 +2,7 @@
 
 #include "games/portals/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 
@@ -10,9 +11,24 @@ namespace {
 
 using engine::Primitive;
 
-constexpr float kFindZ = kWorldStopZ + kFindDistance;
-constexpr float kShelfZ = kRoomStopZ + 7;
 constexpr float kSpotSize = 1.6f;
+constexpr float kFigureScale = 1.4f;
+
+/// How the fourth edition's figure looks while it talks and when it blinks: it bobs, or shuts for a moment.
+void AddFigureLooks(Bundle& bundle) {
+    const auto height = [](std::vector<Clip::Key> keys) { return Clip().Keys("localScale.y", keys); };
+    Graph("wendle-looks")
+        .State("Idle")
+        .State("Blink", height({{0, kFigureScale}, {0.08f, 0.25f}, {0.16f, kFigureScale}}))
+        .Then("Idle")
+        .State("Talk", height({{0, kFigureScale}, {0.15f, kFigureScale * 1.08f}, {0.3f, kFigureScale}}).Loop())
+        .While("isTalking")
+        .AddTo(bundle);
+}
+
+/// The row of finds, and the Trophy Room's shelf, before where the rig stops.
+float FindZ() { return Edition().worldStopZ + kFindDistance; }
+float ShelfZ() { return Edition().roomStopZ + 7; }
 
 // What lies behind a door is drawn where its doorway has marked the stencil, until the camera has crossed the door's
 // plane; the portal then turns the test round. The doorway marks it, unseen, before anything else is drawn.
@@ -40,15 +56,30 @@ Node SpriteBehindTheDoor(std::string name, std::string_view sprite, int sortingO
 /// Where a thing stands that the view finds after turning by `degrees` from straight ahead, at the row of finds.
 Vec3 Turned(float degrees, float height = kEyeHeight) {
     const float radians = degrees * engine::Math::kDegToRad;
-    return {kFindDistance * std::tan(radians), height, kFindZ};
+    return {kFindDistance * std::tan(radians), height, FindZ()};
 }
 
-/// A figure of Wendle: its own sprite is made see-through by the game, and the picture below it shows.
+/// A figure of Wendle. The reference edition makes its own sprite see-through, and the picture below it shows; the
+/// fourth fades the figure itself in and out.
 Node Figure(Vec3 at, bool behindTheDoor = false) {
+    if (Edition().fourDoors) {
+        Node figure = behindTheDoor ? SpriteBehindTheDoor("WendleSpr_Global", "wendle")
+                                    : WorldSprite("WendleSpr_Global", "wendle");
+        return figure.At(at).Scaled(1.4f);
+    }
     Node figure = WorldSprite("WendleSpr_Global", "wendle").At(at);
     figure.Add(behindTheDoor ? SpriteBehindTheDoor("Look", "wendle", 1) : WorldSprite("Look", "wendle", 1))
         .Scaled(1.4f);
     return figure;
+}
+
+/// The plane of the door, seen from the world. The fourth edition makes its world with the camera just past the
+/// plane, so there the camera must still stand in the portal's volume when the world appears.
+Node Portal(const std::string& world) {
+    Node portal("Portal");
+    portal.At(0, 0, 0.1f);
+    TriggerBox(portal, {4, 5, Edition().fourDoors ? 4.5f : 3}, {{"center", Vec3{0, 2, 0}}});
+    return portal.With(Our("PortalController"), {{"InnerWorld", world}});
 }
 
 Node Spot(const std::string& name, Vec3 at, Node look) {
@@ -96,23 +127,34 @@ void AddWorld1(Bundle& bundle) {
     balloon.At(Turned(0)).Layer(kTargetLayer);
     SolidBox(balloon, Vec3::One * kSpotSize);
     balloon.Add(SpriteBehindTheDoor("Look", "balloon").Scaled(1.6f));
-    balloon.With(Our("SurpriseDelight"),
-                 {{"objectToHideOnFinish", "Look"}, {"voAudioClips", List({"vo-wendle-wow"})}, {"voDelay", 0.2f}});
+    Json surprise = Json::Object();
+    surprise.Set("objectToHideOnFinish", "Look");
+    Json record{
+        {"prefab", "@Balloon"}, {"hiddenData", "@StarData"}, {"audioStr", "sfx-pop"}, {"analyticsStr", "Balloon"}};
+    // The fourth edition's guide answers a surprise from its record; the reference's from the surprise itself.
+    if (Edition().fourDoors) {
+        bundle.AddData("BalloonWendle", Our("ScriptableObjects.WendleData"),
+                       {{"audioRefs", List({"vo-wendle-wow"})}, {"isGlobal", true}});
+        record.Set("wendleData", "@BalloonWendle");
+    } else {
+        surprise.Set("voAudioClips", List({"vo-wendle-wow"}));
+        surprise.Set("voDelay", 0.2f);
+    }
+    balloon.With(Our("SurpriseDelight"), surprise);
     bundle.AddTemplate(balloon);
     bundle.AddTemplate(WorldSprite("Star", "star").At(Turned(0, kEyeHeight + 1.4f)).Scaled(1.2f));
     bundle.AddData("StarData", Our("ScriptableObjects.HiddenData"), {{"prefab", "@Star"}, {"auidioRef", "sfx-ding"}});
-    bundle.AddData(
-        "BalloonData", Our("ScriptableObjects.SurpriseDelightData"),
-        {{"prefab", "@Balloon"}, {"hiddenData", "@StarData"}, {"audioStr", "sfx-pop"}, {"analyticsStr", "Balloon"}});
+    bundle.AddData("BalloonData", Our("ScriptableObjects.SurpriseDelightData"), record);
 
     Node world("World1");
     world.With(Our("World.WorldController"));
-    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {40, 30}))).At(0, 0.01f, kFindZ);
-    world.Add(Figure({-4.5f, 2.4f, kFindZ - 3}, true));
-    for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, kFindZ + 3).Scaled(4));
-    Node& portal = world.Add("Portal").At(0, 0, 0.1f);
-    TriggerBox(portal, {4, 5, 3}, {{"center", Vec3{0, 2, 0}}});
-    portal.With(Our("PortalController"), {{"InnerWorld", "World1"}});
+    // From just past the door, where a child who walks through a door put in the room stands, to well past the finds.
+    const float meadowStart = 0.5f;
+    const float meadowDepth = FindZ() + 15 - meadowStart;
+    BehindTheDoor(world.Add(Ground("Meadow", kYellow, {40, meadowDepth}))).At(0, 0.01f, meadowStart + meadowDepth / 2);
+    world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
+    for (const float x : {-9.f, 9.f}) world.Add(SpriteBehindTheDoor("Tree", "tree").At(x, 2.5f, FindZ() + 3).Scaled(4));
+    world.Add(Portal("World1"));
     bundle.AddTemplate(world);
 
     const auto round = [](const char* hidden, const char* plain) {
@@ -135,7 +177,7 @@ void AddWorld1(Bundle& bundle) {
 
 Node TrophyPlace(const std::string& name, float x) {
     Node trophy(name);
-    trophy.At(x, kEyeHeight, kShelfZ).Layer(kItemLayer);
+    trophy.At(x, kEyeHeight, ShelfZ()).Layer(kItemLayer);
     SolidBox(trophy, {1.2f, 1.2f, 0.6f});
     trophy.With(Our("Trophy"), {{"trophyData", "@" + name + "Data"}, {"itemViewGO", "@" + name + "View"}});
     return trophy;
@@ -162,8 +204,8 @@ void AddTrophyRoom(Bundle& bundle) {
     for (const auto& [collectible, picture] : trophies) AddTrophy(bundle, collectible, picture);
     Node room("TrophyRoom");
     room.With(Our("World.WorldController"));
-    room.Add(Ground("Floor", kPurple, {20, 20})).At(0, 0.01f, kShelfZ - 4);
-    room.Add(Box("Shelf", kBrown, {8, 0.2f, 1})).At(0, kEyeHeight - 0.75f, kShelfZ);
+    room.Add(Ground("Floor", kPurple, {20, 20})).At(0, 0.01f, ShelfZ() - 4);
+    room.Add(Box("Shelf", kBrown, {8, 0.2f, 1})).At(0, kEyeHeight - 0.75f, ShelfZ());
     Json places = Json::Array();
     float x = -3;
     for (const auto& [collectible, picture] : trophies) {
@@ -172,8 +214,14 @@ void AddTrophyRoom(Bundle& bundle) {
         x += 2;
     }
     room.With(Our("TrophyController"), {{"trophies", places}});
-    room.Add(Figure({-4.5f, 2.4f, kShelfZ - 2}));
-    room.Add(WorldSprite("Frame", "frame-0").At(4.5f, kEyeHeight + 1.6f, kShelfZ).Scaled(1.4f))
+    Node& figure = room.Add(Figure({-4.5f, 2.4f, ShelfZ() - 2}));
+    // The fourth edition's Trophy Room guide answers when the child aims at it.
+    if (Edition().fourDoors) {
+        figure.Layer(kWendleLayer);
+        SolidBox(figure, {1, 1.4f, 0.3f});
+        figure.With(Our("WendleInteraction"));
+    }
+    room.Add(WorldSprite("Frame", "frame-0").At(4.5f, kEyeHeight + 1.6f, ShelfZ()).Scaled(1.4f))
         .With(Our("PortraitController"), {{"targetWorld", "World 1"},
                                           {"portraitSprites", List({"frame-0", "frame-1", "frame-2", "frame-3"})},
                                           {"targetPictureFrameSpriteRenderer", ".:SpriteRenderer"},
@@ -183,7 +231,8 @@ void AddTrophyRoom(Bundle& bundle) {
     bundle.AddData("TrophyRoomData", Our("ScriptableObjects.WorldData"),
                    {{"name", "Trophy Room"},
                     {"prefab", "@TrophyRoom"},
-                    {"globalWendlePhrasesLst", List({"vo-wendle-great"})},
+                    {"globalWendlePhrasesLst", List({"vo-wendle-great", "vo-wendle-wow"})},
+                    {"wendleIntro", "vo-trophy-room-intro"},
                     {"worldIcon", "trophy"},
                     {"analyticsStr", "TrophyRoom"}});
 }
@@ -207,7 +256,10 @@ Node Door(const std::string& name, Color color, std::string_view sign) {
     leaf.Add(Box("Panel", kBrown, {2.2f, 0.1f, 3.4f})).At(1.1f, 0, 1.7f);
     door.Add("DOOR").At(0, 1.8f, 0).Layer(kLobbyLayer);
     TriggerBox(door.Child("DOOR"), {2.6f, 3.6f, 0.6f});
-    return door.With(Our("DoorOpen"), {{"door", "Leaf"}, {"hwst", "WorldSpawn"}, {"portalFX", "PortalFX"}});
+    // The fourth edition's spawn trigger makes the world by itself, so its doors ask for none.
+    Json opening{{"door", "Leaf"}, {"portalFX", "PortalFX"}};
+    if (!Edition().fourDoors) opening.Set("hwst", "WorldSpawn");
+    return door.With(Our("DoorOpen"), opening);
 }
 
 Node PuckSlot(const std::string& name, float x) {
@@ -229,8 +281,9 @@ Node Puck(const std::string& name, float x, std::string_view logo) {
 Node HubCanvas() {
     Node canvas = ui::Canvas("HubCanvas", ui::kLandscape, -1);
     canvas.Add(ui::RawImage("TapArea", 10, 10).Stretch().Set("RawImage", {{"color", kClear}}))
-        .With(Our("LobbyController"),
-              {{"puckHandler", "Pucks"}, {"uiTapArea", "."}, {"lobbyLayerMask", Bit(kLobbyLayer) | Bit(kPuckLayer)}});
+        .With(Our("LobbyController"), {{Edition().fourDoors ? "puckController" : "puckHandler", "Pucks"},
+                                       {"uiTapArea", "."},
+                                       {"lobbyLayerMask", Bit(kLobbyLayer) | Bit(kPuckLayer)}});
     // The hint is for play on the screen: a door placed in the room is walked through.
     canvas.With(Our("CheckDeviceMode")).On(Our("CheckDeviceMode"), "OnIsAR", Call("DoubleTap", "SetActive", false));
     canvas.Add(ui::Group("DoubleTap"))
@@ -244,6 +297,129 @@ Node HubCanvas() {
     return canvas;
 }
 
+/// A small world of scenery only, behind one of the fourth edition's later doors.
+void AddSceneryWorld(Bundle& bundle, const std::string& name, Color ground, std::string_view sight,
+                     std::string_view music, std::string_view intro) {
+    Node world(name);
+    world.With(Our("World.WorldController"));
+    const float depth = FindZ() + 15;
+    BehindTheDoor(world.Add(Ground("Ground", ground, {40, depth}))).At(0, 0.01f, depth / 2);
+    for (const float x : {-6.f, 0.f, 6.f}) {
+        world.Add(SpriteBehindTheDoor("Sight", sight).At(x, 2, FindZ() + std::abs(x) / 2).Scaled(3));
+    }
+    world.Add(Figure({-4.5f, 2.4f, FindZ() - 3}, true));
+    world.Add(Portal(name));
+    bundle.AddTemplate(world);
+    bundle.AddData(name + "Data", Our("ScriptableObjects.WorldData"),
+                   {{"name", name},
+                    {"template", "@" + name},
+                    {"musicName", music},
+                    {"globalWendlePhrasesLst", List({"vo-wendle-wow", "vo-wendle-great"})},
+                    {"wendleIntro", intro},
+                    {"worldIcon", sight},
+                    {"analyticsStr", name}});
+}
+
+/// One of the carousel's pucks: its lit part first, whose mesh (first child's first child) carries the geometry,
+/// albedo and logo materials, and the world's logo.
+Node CarouselPuck(const std::string& name, std::string_view logo) {
+    Node puck(name);
+    Node& lit = puck.Add("Lit");
+    lit.Add("Disc")
+        .Add(Shape("Mesh", Primitive::Cylinder, kYellow, {0.9f, 0.05f, 0.9f},
+                   {{"materials", List({"@puck-geo", "@puck-albedo", "@puck-logo"})}}))
+        .Rotated(90, 0, 0);
+    puck.Add(WorldSprite("Logo", logo, 1).At(0, 0, -0.1f).Scaled(0.6f));
+    return puck.Inactive();
+}
+
+/// The name under which an edition's content gives a record its template.
+std::string_view TemplateKey() { return Edition().fourDoors ? "template" : "prefab"; }
+
+/// What every hub has: its lawn, the place where a world is made, the portal's sparkle, the spawn, kill and
+/// world-enter triggers, and the slots beside the door. `spawnVolume` gives the spawn trigger a volume of its own, just
+/// past the door.
+Node HubGrounds(bool spawnVolume) {
+    Node hub("Hub");
+    hub.With(Our("World.WorldController"));
+    Node& lawn = hub.Add("Lawn");
+    for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
+    lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
+    hub.Add("WorldContainer");
+    hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
+    Node& spawn = hub.Add("WorldSpawn");
+    if (spawnVolume) TriggerBox(spawn.At(0, kEyeHeight, 1), {10, 6, 1});
+    spawn.With(Our("HubWorldSpawnTrigger"),
+               {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
+    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
+    TriggerBox(kill, {10, 6, 1});
+    kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
+    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
+    TriggerBox(enter, {10, 6, 1});
+    enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
+    hub.Add(PuckSlot("LEFT_SLOT", -3));
+    hub.Add(PuckSlot("RIGHT_SLOT", 3));
+    return hub;
+}
+
+/// Gives the hub its guide, the lobby's canvas and its choice of doors, with the edition's own fields of that choice
+/// (`choice`: the doors, their worlds, the pucks, the first door), and adds it with its record.
+void AddHubTemplate(Bundle& bundle, Node hub, const Json& choice) {
+    hub.Add(Figure({-3.5f, 2.4f, -2}));
+    hub.Add(HubCanvas());
+    hub.With(Our("HubDoors"), Json{{"worldContainer", "WorldContainer"},
+                                   {"worldPlaceTrigger", "WorldSpawn"},
+                                   {"portalFX", "PortalFX"},
+                                   {"pucksGO", "Pucks"}}
+                                  .Merge(choice));
+    bundle.AddTemplate(hub);
+    Json record{{"name", "Hub"}, {"aRPinImage", "door"}, {"worldIcon", "door"}};
+    record.Set(TemplateKey(), "@Hub");
+    bundle.AddData("HubData", Our("ScriptableObjects.WorldData"), record);
+}
+
+/// The fourth edition's hub: four doors of which one shows, pucks to step between them, and a spawn trigger just past
+/// the door that makes and starts the world.
+void AddFourDoorHub(Bundle& bundle) {
+    AddMaterial(bundle, "puck-geo", "Lit", {{"_Color", kYellow}});
+    AddMaterial(bundle, "puck-albedo", "Lit", {{"_Color", kOrange}});
+    AddMaterial(bundle, "puck-logo", "Lit", {{"_Color", kWhite}});
+    Node hub = HubGrounds(true);
+    const struct {
+        const char* door;
+        Color color;
+        const char* sign;
+        const char* puck;
+    } doors[] = {{"TrophyDoor", kYellow, "trophy", "TrophyPuck"},
+                 {"WorldDoor", kTeal, "tree", "WorldPuck"},
+                 {"OceanDoor", kBlue, "fish", "OceanPuck"},
+                 {"SnowDoor", kWhite, "snowman", "SnowPuck"}};
+    Json doorList = Json::Array();
+    Json puckList = Json::Array();
+    Node pucks("Pucks");
+    for (const auto& [door, color, sign, puck] : doors) {
+        hub.Add(Door(door, color, sign)).Inactive();
+        doorList.Add(door);
+        pucks.Add(CarouselPuck(puck, sign));
+        puckList.Add(puck);
+    }
+    for (const auto& [hint, x] : {std::pair{"LeftHint", -3.f}, std::pair{"RightHint", 3.f}}) {
+        hub.Add(WorldSprite(hint, "sparkles", 2).At(x, 2.4f, -1.8f).Scaled(0.7f)).Inactive();
+    }
+    pucks.With(Our("PuckController"), {{"hubDoors", "Hub"},
+                                       {"leftSlot", "LEFT_SLOT"},
+                                       {"rightSlot", "RIGHT_SLOT"},
+                                       {"leftParticleFX", "LeftHint"},
+                                       {"rightParticleFX", "RightHint"},
+                                       {"puckLst", puckList}});
+    hub.Add(std::move(pucks));
+    AddHubTemplate(bundle, std::move(hub),
+                   {{"doorGOs", doorList},
+                    {"worldGOs", List({"@TrophyRoomData", "@World1Data", "@OceanData", "@SnowData"})},
+                    {"puckController", "Pucks"},
+                    {"index", 0}});
+}
+
 }  // namespace
 
 void AddPictures(Bundle& bundle) {
@@ -252,6 +428,7 @@ void AddPictures(Bundle& bundle) {
         {"tree", "🌲"},    {"lock", "🔒"},    {"trophy", "🏆"},  {"hand", "👆"},    {"sparkles", "✨"}, {"pause", "⏸️"},
         {"frame-0", "🖼️"}, {"frame-1", "🌱"}, {"frame-2", "🌷"}, {"frame-3", "🌻"}, {"grab", "✋"},
     };
+    if (Edition().fourDoors) bundle.Add("fish", Emoji("🐠")).Add("snowman", Emoji("⛄"));
     for (const auto& [name, glyph] : emoji) bundle.Add(name, Emoji(glyph));
     // The tray shows what is still to find darkened.
     const std::pair<const char*, const char*> finds[] = {
@@ -275,34 +452,26 @@ void AddWorlds(Bundle& bundle) {
                 {{"_Stencil", kPortalMark}, {"_StencilComp", kAlways}, {"_StencilOp", kReplace}});
     AddMaterial(bundle, "portal-lit", "Lit", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
     AddMaterial(bundle, "portal-sprite", "Sprites/Default", {{"_Stencil", kPortalMark}, {"_StencilComp", kEqual}});
+    if (Edition().fourDoors) AddFigureLooks(bundle);
     AddWorld1(bundle);
     AddTrophyRoom(bundle);
+    if (!Edition().fourDoors) return;
+    AddSceneryWorld(bundle, "Ocean", kBlue, "fish", "music-ocean", "vo-ocean-intro");
+    AddSceneryWorld(bundle, "Snow", kWhite, "snowman", "music-snow", "vo-snow-intro");
 }
 
 void AddHub(Bundle& bundle) {
-    Node hub("Hub");
-    hub.With(Our("World.WorldController"));
-    Node& lawn = hub.Add("Lawn");
-    for (const float x : {-7.f, 7.f}) lawn.Add(WorldSprite("Tree", "tree").At(x, 2.5f, 4).Scaled(4));
-    lawn.Add(WorldSprite("Flowers", "frame-2").At(-4, 0.6f, -4));
+    if (Edition().fourDoors) {
+        AddFourDoorHub(bundle);
+        return;
+    }
+    Node hub = HubGrounds(false);
     hub.Add(Door("TrophyDoor", kYellow, "trophy")).Inactive();
     hub.Add(Door("WorldDoor", kTeal, "tree"));
-    hub.Add("WorldContainer");
-    hub.Add("PortalFX").Inactive().Add(WorldSprite("Sparkles", "sparkles", 2).At(0, 3.9f, -0.3f).Scaled(0.8f));
-    hub.Add("WorldSpawn")
-        .With(Our("HubWorldSpawnTrigger"),
-              {{"hubDoors", "Hub"}, {"hubWorldKillTrigger", "KillTrigger"}, {"lobbyGO", "Lawn"}});
-    Node& kill = hub.Add("KillTrigger").At(0, kEyeHeight, -8).Inactive();
-    TriggerBox(kill, {10, 6, 1});
-    kill.With(Our("HubWorldKillTrigger"), {{"hubDoors", "Hub"}, {"portalFX", "PortalFX"}, {"lobbyGO", "Lawn"}});
     // The door serves again once its world has gone.
+    Node& kill = hub.Child("KillTrigger");
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "worldCreated", false));
     kill.On(Our("HubWorldKillTrigger"), "OnWorldDestroyed", Call("WorldSpawn", "SetActive", true));
-    Node& enter = hub.Add("WorldEnter").At(0, kEyeHeight, 6);
-    TriggerBox(enter, {10, 6, 1});
-    enter.With(Our("WorldEnterTrigger"), {{"hubDoors", "Hub"}});
-    hub.Add(PuckSlot("LEFT_SLOT", -3));
-    hub.Add(PuckSlot("RIGHT_SLOT", 3));
     hub.Add("Pucks")
         .With(Our("PuckHandler"), {{"hubDoors", "Hub"},
                                    {"puckSlotCollider", "RIGHT_SLOT:BoxCollider"},
@@ -310,19 +479,11 @@ void AddHub(Bundle& bundle) {
                                    {"world1Puck", "WorldPuck"},
                                    {"isTrophyRoom", false}})
         .Holding({Puck("TrophyPuck", 3, "trophy"), Puck("WorldPuck", 3, "tree")});
-    hub.Add(Figure({-3.5f, 2.4f, -2}));
-    hub.Add(HubCanvas());
-    hub.With(Our("HubDoors"), {{"worldContainer", "WorldContainer"},
-                               {"worldPlaceTrigger", "WorldSpawn"},
-                               {"doorGOs", List({"TrophyDoor", "WorldDoor"})},
-                               {"worldGOs", List({"@TrophyRoomData", "@World1Data"})},
-                               {"portalFX", "PortalFX"},
-                               {"pucksGO", "Pucks"},
-                               {"puckHandler", "Pucks"},
-                               {"index", 1}});
-    bundle.AddTemplate(hub);
-    bundle.AddData("HubData", Our("ScriptableObjects.WorldData"),
-                   {{"name", "Hub"}, {"prefab", "@Hub"}, {"aRPinImage", "door"}, {"worldIcon", "door"}});
+    AddHubTemplate(bundle, std::move(hub),
+                   {{"doorGOs", List({"TrophyDoor", "WorldDoor"})},
+                    {"worldGOs", List({"@TrophyRoomData", "@World1Data"})},
+                    {"puckHandler", "Pucks"},
+                    {"index", 1}});
 }
 
 }  // namespace samples::portals

@@ -143,7 +143,8 @@ void SurpriseDelight::PlayTimelineDirector() {
 }
 
 void SurpriseDelightController::Describe(Type<SurpriseDelightController>& type) {
-    type.Method("InitializeSurpriseDelightController", &SurpriseDelightController::InitializeSurpriseDelightController);
+    type.Field("wendleController", &SurpriseDelightController::wendleController)
+        .Method("InitializeSurpriseDelightController", &SurpriseDelightController::InitializeSurpriseDelightController);
 }
 
 void SurpriseDelightController::InitializeSurpriseDelightController() {
@@ -166,11 +167,25 @@ void SurpriseDelightController::OnActivateComplete(SurpriseDelight& surpriseDeli
     if (!record) return;
     Analytics::TrackEvent(Analytics::EventType::Delight, record->analyticsStr);
     PlayEffect(record->audioStr);
-    const Ref<HiddenData> hidden = record->hiddenData;
     const Ref<GameManager> manager = GameManager::Instance();
-    if (!hidden || !hidden->prefab || !manager || !manager->worldSceneObjectReference) return;
-    Clone(*hidden->prefab, manager->worldSceneObjectReference->transform());
-    PlayEffect(hidden->auidioRef);
+    if (!manager || !manager->worldSceneObjectReference) return;
+    SceneObject& world = *manager->worldSceneObjectReference;
+    if (const Ref<HiddenData> hidden = record->hiddenData; hidden && hidden->prefab) {
+        Clone(*hidden->prefab, world.transform());
+        PlayEffect(hidden->auidioRef);
+    }
+    if (record->wendleData) Answer(*record->wendleData, world);
+}
+
+void SurpriseDelightController::Answer(const WendleData& answer, SceneObject& world) {
+    if (!wendleController) wendleController = FindComponent<WendleController>(Inactive::Include);
+    if (!wendleController || answer.audioRefs.empty()) return;
+    const std::string& line = Random::Pick(answer.audioRefs);
+    if (answer.isGlobal) {
+        if (wendleController->globalWendle) wendleController->PlayWendleOneShot(*wendleController->globalWendle, line);
+        return;
+    }
+    if (answer.prefab) wendleController->PlayWendleOneShot(Clone(*answer.prefab, world.transform()), line);
 }
 
 }  // namespace Portals

@@ -78,8 +78,12 @@ public:
     void OnActivateComplete(SurpriseDelight& surpriseDelight);
 
     engine::Ref<SurpriseDelight> currentSurpriseDelight;  ///< The surprise under the reticle.
+    engine::Ref<WendleController> wendleController;
 
 private:
+    /// The guide's answer to a surprise of `world`.
+    void Answer(const WendleData& answer, engine::SceneObject& world);
+
     std::vector<engine::Ref<SurpriseDelightData>> surpriseDelightLst;
 };
 

@@ -78,5 +78,30 @@ TEST(Editions, BranchWhereTheBakeryPlaysByRulesOfItsOwn) {
     }
 }
 
+TEST(Editions, BranchWhereTheFourthEditionPlaysByRulesOfItsOwn) {
+    const struct {
+        const char* name;
+        const char* hubMusic;
+        bool
+            fourth;  ///< Its world start, guide look, ocean line, carousel reset, manager in Home, full turns, phrases.
+    } editions[] = {
+        {"Portals_KLO", "music-hub-trophy-room-rpsn", false},
+        {"Portals_RPSN", "music-hub-trophy-room-rpsn", false},
+        {"Portals_Teaveil_Bakery", "music-hub-trophy-room-rpsn", false},
+        {"Portals_Jinglebarn", "music-hub-trophy-room", true},
+    };
+    for (const auto& want : editions) {
+        const Edition& got = EditionNamed(want.name);
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.hubMusic, want.hubMusic);
+        EXPECT_EQ(got.worldStart, want.fourth ? WorldStart::AtTheSpawnTrigger : WorldStart::PastThePortal);
+        EXPECT_EQ(got.guideLook, want.fourth ? GuideLook::FadingFigure : GuideLook::SlidingCompanion);
+        for (const bool rule : {got.sendsGuideToOcean, got.pucksComeBackBesideFirstWorld, got.managerLivesInHome,
+                                got.itemsTurnFullCircles, got.randomPhraseSkipsLast}) {
+            EXPECT_EQ(rule, want.fourth);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Portals

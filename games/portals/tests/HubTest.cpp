@@ -8,6 +8,7 @@
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
 #include "games/portals/rounds/InteractableController.h"
+#include "games/portals/utilities/SceneHelpers.h"
 #include "platform/audio/Register.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Register.h"
@@ -209,6 +210,170 @@ TEST_F(Bakery, ItsKillTriggerTakesAnyContactWhileAWorldStandsAndStaysArmed) {
     Step(3);
     EXPECT_FALSE(SceneObject::Find("World")) << "an untagged walker takes the world away";
     EXPECT_TRUE(kill.activeSelf()) << "and the trigger stays on";
+}
+
+/// The fourth edition's hub: a carousel of pucks beside the door, and a spawn trigger that makes the world by itself.
+class FourthHub : public Hub {
+protected:
+    FourthHub() : Hub("Portals_Jinglebarn") {}
+
+    /// A hub of `count` doors with a puck each, the slots on either side, and the hint effects.
+    PuckController& Carousel(int count) {
+        SceneObject& hubObject = SceneObject::Create("Hub");
+        std::vector<Ref<SceneObject>> doors;
+        std::vector<Ref<SceneObject>> pucks;
+        for (int i = 0; i < count; ++i) {
+            doors.emplace_back(hubObject.AddChild("Door" + std::to_string(i)));
+            SceneObject& puck = SceneObject::Create("Puck" + std::to_string(i));
+            puck.AddChild("Lit");
+            puck.SetActive(false);
+            pucks.emplace_back(puck);
+        }
+        hub = hubObject.AddComponent<HubDoors>([&](HubDoors& made) {
+            made.doorGOs = doors;
+            made.index = 0;  // as the edition's scenes have it
+        });
+        for (SceneObject* slot : {&left, &right}) {
+            slot->AddComponent<CapsuleCollider>();
+            slot->AddComponent<PuckSlot>();
+        }
+        return SceneObject::Create("Pucks").AddComponent<PuckController>([&](PuckController& made) {
+            made.hubDoors = *hub;
+            made.leftSlot = left;
+            made.rightSlot = right;
+            made.leftParticleFX = leftHint;
+            made.rightParticleFX = rightHint;
+            made.puckLst = pucks;
+        });
+    }
+    static std::vector<std::string> Shown(const PuckController& carousel) {
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& puck : carousel.puckLst) {
+            if (puck->activeSelf()) shown.push_back(puck->name());
+        }
+        return shown;
+    }
+    static bool Lit(const PuckController& carousel, int at) {
+        return carousel.puckLst.at(static_cast<std::size_t>(at))->transform().Child(0).object().activeSelf();
+    }
+    bool Touchable(SceneObject& slot) { return slot.RequireComponent<CapsuleCollider>().enabled(); }
+
+    SceneObject& left = SceneObject::Create("LEFT_SLOT");
+    SceneObject& right = SceneObject::Create("RIGHT_SLOT");
+    SceneObject& leftHint = SceneObject::Create("LeftHint");
+    SceneObject& rightHint = SceneObject::Create("RightHint");
+    Ref<HubDoors> hub;
+};
+
+TEST_F(FourthHub, TheCarouselShowsTheNeighboursOfTheDoorItSteppedTo) {
+    Cookies& cookies = Progress().cookies;
+    cookies.justWorld1 = cookies.puckLstLimited = cookies.onBoarding = false;
+    cookies.enteredOceanWorld = true;
+    PuckController& carousel = Carousel(5);
+    Step();
+    EXPECT_EQ(hub->GetDoorIndex(), 1) << "its first step brings the first world's door";
+    const struct {
+        int direction;
+        int index;
+        std::vector<std::string> shown;
+        int door;
+    } steps[] = {{-1, 0, {"Puck1", "Puck4"}, 0},
+                 {-1, 4, {"Puck0", "Puck3"}, 4},
+                 {1, 0, {"Puck1", "Puck4"}, 0},
+                 {1, 1, {"Puck0", "Puck2"}, 1}};
+    for (const auto& [direction, index, shown, door] : steps) {
+        carousel.ChangePucks(direction);
+        EXPECT_EQ(carousel.index, index) << direction;
+        EXPECT_EQ(Shown(carousel), shown) << "to " << index;
+        EXPECT_EQ(hub->GetDoorIndex(), door);
+    }
+    EXPECT_EQ(carousel.puckLst[0]->transform().position(), left.transform().position());
+}
+
+TEST_F(FourthHub, ItsHintsPointToTheTrophyRoomAndThenToTheOcean) {
+    Cookies& cookies = Progress().cookies;
+    cookies.justWorld1 = cookies.puckLstLimited = false;
+    PuckController& carousel = Carousel(4);
+    Step();
+    const struct {
+        bool onBoarding;
+        int direction;
+        int door;
+        bool leftLit, rightLit;
+    } cases[] = {
+        {true, 1, 2, false, true},    // the Trophy Room is found to the right, round the end
+        {true, -1, 1, true, false},   // ... and to the left of the first world
+        {true, -1, 0, false, false},  // at the Trophy Room
+        {false, 1, 1, false, true},   // then the ocean, right of the first world
+        {false, 1, 2, false, false},  // at the ocean
+        {false, 1, 3, true, false},   // left of the fourth world
+    };
+    for (const auto& [onBoarding, direction, door, leftLit, rightLit] : cases) {
+        cookies.onBoarding = onBoarding;
+        carousel.ChangePucks(direction);
+        ASSERT_EQ(hub->GetDoorIndex(), door);
+        EXPECT_EQ(leftHint.activeSelf(), leftLit) << "door " << door << (onBoarding ? " onboarding" : "");
+        EXPECT_EQ(rightHint.activeSelf(), rightLit) << "door " << door << (onBoarding ? " onboarding" : "");
+    }
+}
+
+TEST_F(FourthHub, TheLimitedCarouselStopsAtItsEndsAndTheFirstPhaseHidesIt) {
+    Cookies& cookies = Progress().cookies;
+    cookies.justWorld1 = false;  // a save whose pucks are still limited to two
+    PuckController& carousel = Carousel(4);
+    Step();
+    EXPECT_EQ(carousel.puckLst.size(), 2);
+    EXPECT_FALSE(right.activeSelf());
+    EXPECT_FALSE(Touchable(right)) << "from the first world there is no further";
+    EXPECT_FALSE(Lit(carousel, 1));
+    EXPECT_EQ(Shown(carousel), (std::vector<std::string>{"Puck0", "Puck1"}));
+    carousel.ChangePucks(1);
+    EXPECT_EQ(carousel.index, 0);
+    EXPECT_FALSE(Touchable(left));
+    EXPECT_FALSE(Lit(carousel, 0));
+
+    cookies.justWorld1 = true;
+    carousel.JustVantorel();
+    EXPECT_FALSE(Touchable(left));
+    EXPECT_FALSE(Touchable(right));
+    EXPECT_TRUE(Shown(carousel).empty());
+    carousel.ResetPuckLst();
+    EXPECT_EQ(carousel.puckLst.size(), 4);
+    EXPECT_TRUE(Touchable(left) && Touchable(right));
+    EXPECT_EQ(Shown(carousel), (std::vector<std::string>{"Puck0", "Puck2"})) << "the first world's neighbours";
+}
+
+TEST_F(Hub, AnObjectThatLooksAtItsTargetTurnsToTheMainCamera) {
+    camera.transform().SetPosition({3, 0, 3});
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.AddComponent<LookAtTarget>().target = sign;  // the camera is taken at the start all the same
+    Step(2);
+    EXPECT_NEAR(Distance(sign.transform().forward(), Vec3{1, 0, 1}.Normalized()), 0, 1e-4f);
+    camera.transform().SetPosition({0, 0, -3});
+    Step();
+    EXPECT_NEAR(Distance(sign.transform().forward(), Vec3{0, 0, -1}), 0, 1e-4f);
+}
+
+TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {
+    for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
+        SCOPED_TRACE(edition);
+        GameManager::Instance()->editionName = edition;
+        SceneObject& made = SceneObject::Create("Made");
+        SceneObject& spawn = SceneObject::Create("Spawn");
+        spawn.AddComponent<BoxCollider>([](BoxCollider& box) { box.isTrigger = true; });
+        int asked = 0;
+        spawn.AddComponent<HubWorldSpawnTrigger>().OnWorldCreate.Add(&made, [&] { ++asked; });
+        camera.AddComponent<SphereCollider>();
+        camera.transform().SetPosition({0, 0, -5});
+        Step(2);
+        camera.transform().SetPosition({0, 0, 0});
+        Step(2);
+        EXPECT_EQ(asked, edition == "Portals_Jinglebarn" ? 1 : 0);
+        EXPECT_EQ(spawn.activeSelf(), asked == 0) << "it disarms itself once used";
+        DestroyNow(spawn);
+        DestroyNow(made);
+        DestroyNow(camera.RequireComponent<SphereCollider>());
+    }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/global/PlayerProgress.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
 #include "games/portals/rig/CameraRig.h"
+#include "games/portals/tests/PlayThrough.h"
 #include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
@@ -21,44 +21,13 @@ using namespace engine;
 using testing::Contains;
 
 constexpr const char* kKey = "Portals_KLO_PlayerProgress";
-/// The sample turns the view by a tenth of a degree for each pixel that a finger drags.
-constexpr float kPixelsPerDegree = 10;
-/// The finds of World 1 stand this far apart, as the view turns.
-constexpr float kFindDegrees = 15;
 
 /// A child with the sample on a phone without AR: fingers on the screen only.
-class Adventure : public testing::Test {
+class Adventure : public PlayThrough {
 protected:
-    Adventure() : rig(Register) {}
-
     static SimulatedDevices& phone() { return Use<SimulatedDevices>(); }
     static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
 
-    bool ReticleInUse() { return rig.Find<Reticle>().canUse; }
-
-    /// Turns the view by a finger's drag across empty sky.
-    void Turn(float degrees) {
-        const Vec2 from = rig.ScreenPoint(degrees > 0 ? 0.2f : 0.8f, 0.75f);
-        rig.Drag(from, from + Vec2{degrees * kPixelsPerDegree, 0}, 0.5f);
-        rig.Step(2);
-    }
-    /// Turns round by several drags, as far as the screen allows each.
-    void TurnRound(float degrees) {
-        constexpr float kMostADrag = 55;
-        for (float left = degrees; left != 0;) {
-            const float now = std::clamp(left, -kMostADrag, kMostADrag);
-            Turn(now);
-            left -= now;
-        }
-    }
-    void DoubleTapDoor() {
-        rig.Tap(rig.PositionOf("DOOR"));
-        rig.Tap(rig.PositionOf("DOOR"));
-    }
-    void WaitForTheDolly() {
-        rig.RunUntil([&] { return !rig.Find<CameraDolly>().isMoving; });
-        rig.RunFor(0.6f);
-    }
     /// From the landing screen through the hub's door, until the guide's first visit lets the child aim.
     void EnterWorldOne() {
         phone().supportsAr = false;
@@ -76,11 +45,6 @@ protected:
         WaitForTheDolly();
         rig.RunUntil([&] { return ReticleInUse(); }, 20);
     }
-    bool Sent(std::string_view event) const {
-        return std::ranges::find(rig.host.events, event) != rig.host.events.end();
-    }
-
-    rig::Rig rig;
 };
 
 TEST_F(Adventure, FindsTheTreasuresOfWorldOneAndSeesThemInTheTrophyRoom) {

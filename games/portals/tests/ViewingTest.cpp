@@ -18,10 +18,11 @@ using namespace engine;
 /// A trophy on its shelf in a room, the viewer in the play scene, and the slot before the camera.
 class Viewing : public testing::Test, public rig::TestEngine {
 protected:
-    Viewing() : TestEngine({RegisterAudio, RegisterRender, RegisterTween, RegisterUi, Register}) {
+    explicit Viewing(std::string_view edition = ReferenceEdition().name)
+        : TestEngine({RegisterAudio, RegisterRender, RegisterTween, RegisterUi, Register}) {
         SceneObject& managerObject = SceneObject::Create("GameManager");
         managerObject.AddComponent<PlayerProgress>().StoredPrefsIdString = "Viewing";
-        manager = managerObject.AddComponent<GameManager>();
+        manager = managerObject.AddComponent<GameManager>([&](GameManager& made) { made.editionName = edition; });
         SceneObject& camera = SceneObject::Create("Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<Camera>();
@@ -75,6 +76,31 @@ TEST_F(Viewing, EndsTheViewingWhenTheRoomGoesInTheMiddleOfIt) {
     EXPECT_EQ(Copies(), 0) << "the copy stayed before the camera";
     RunFor(5);  // the swing and the way back would have run here
     EXPECT_EQ(Copies(), 0);
+}
+
+/// The fourth edition, whose trophies seen up close turn round twice, `rotationStep` seconds a turn.
+class FourthViewing : public Viewing {
+protected:
+    FourthViewing() : Viewing("Portals_Jinglebarn") {}
+};
+
+TEST_F(FourthViewing, TurnsTheCopyRoundTwiceAndPutsItBack) {
+    viewer.rotationStep = 1;
+    item.Activate();
+    Step(3);
+    ASSERT_EQ(Copies(), 1);
+    const Transform& copy = SceneObject::Find("Camera")->transform().Child(1);
+    const auto turnedIn = [&](float seconds) {
+        const float before = copy.localEulerAngles().y;
+        RunFor(seconds);
+        return std::fmod(copy.localEulerAngles().y - before + 360, 360.f);
+    };
+    EXPECT_NEAR(turnedIn(0.25f), 90, 2) << "a full turn a second";
+    EXPECT_NEAR(turnedIn(0.5f), 180, 2);
+    EXPECT_TRUE(viewer.isViewing);
+    RunFor(1.6f);
+    EXPECT_FALSE(viewer.isViewing) << "two turns, then a quarter second back to the shelf";
+    EXPECT_TRUE(shelf.activeSelf());
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ void FollowPosition::OnUpdate() {
     if (target) transform().SetPosition(target->transform().position());
 }
 
+void LookAtTarget::Describe(Type<LookAtTarget>& type) { type.Field("target", &LookAtTarget::target); }
+
+void LookAtTarget::OnStart() {
+    if (const Ref<Camera> camera = Camera::Main()) target = camera->object();
+}
+
+void LookAtTarget::OnUpdate() {
+    if (target) transform().LookAt(target->transform().position());
+}
+
 void GetWorldSprite::Describe(Type<GetWorldSprite>& type) {
     type.Method("ChangeWorldIcon", &GetWorldSprite::ChangeWorldIcon)
         .Method("HubDoorIcon", &GetWorldSprite::HubDoorIcon);

@@ -59,6 +59,18 @@ private:
     void OnUpdate() override;
 };
 
+/// Keeps its forward axis on its target, upright: the main camera, which it takes when it starts.
+class LookAtTarget final : public engine::Component {
+public:
+    static void Describe(engine::Type<LookAtTarget>& type);
+
+    engine::Ref<engine::SceneObject> target;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
 /// Shows the icon of the world being played, or of the world whose door the hub shows.
 class GetWorldSprite final : public engine::Component {
 public:

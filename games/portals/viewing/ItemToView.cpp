@@ -2,6 +2,7 @@
 
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/global/GameManager.h"
+#include "games/portals/utilities/FullTurns.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
@@ -18,6 +19,7 @@ constexpr Vec3 kSwingFrom{0, -200, 0};
 constexpr Vec3 kSwingTo{0, -160, 0};
 constexpr float kSwingSeconds = 2;
 constexpr int kSwingLoops = 2;
+constexpr int kTurns = 2;  ///< Where items turn full circles, `rotationStep` seconds each.
 constexpr float kBackSeconds = 0.25f;
 }  // namespace
 
@@ -95,11 +97,11 @@ void ItemToViewController::OnUpdate() {
 
 void ItemToViewController::SpinItem() {
     Transform& copy = item->transform();
-    copy.SetLocalEulerAngles(kSwingFrom);
-    Tween::LocalRotate(copy, kSwingTo, kSwingSeconds)
-        .SetEase(Ease::Linear)
-        .SetLoops(kSwingLoops, LoopType::Yoyo)
-        .OnComplete({this, &ItemToViewController::ReturnToShelf});
+    const Tween turn = CurrentEdition().itemsTurnFullCircles ? TurnRound(copy, rotationStep, kTurns) : [&] {
+        copy.SetLocalEulerAngles(kSwingFrom);
+        return Tween::LocalRotate(copy, kSwingTo, kSwingSeconds).SetLoops(kSwingLoops, LoopType::Yoyo);
+    }();
+    turn.SetEase(Ease::Linear).OnComplete({this, &ItemToViewController::ReturnToShelf});
 }
 
 void ItemToViewController::ReturnToShelf() {

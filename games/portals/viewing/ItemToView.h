@@ -43,7 +43,7 @@ public:
     engine::Ref<ReticleFill> reticleFill;
     engine::Ref<ItemToView> currentItemToView;  ///< The trophy under the reticle.
     bool isViewing = false;
-    float rotationStep = 0;                           ///< Read by nothing.
+    float rotationStep = 0;  ///< Seconds of one full turn, where the edition's items turn full circles.
     engine::Ref<engine::Text> parentText, scaleText;  ///< Read by nothing.
 
 private:

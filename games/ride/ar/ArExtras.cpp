@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 constexpr float kScaleStep = 0.5f;
-constexpr float kMinimumHeading = 0.00001f;
 // The template scene's two buttons lead to the scenes that stand second and third in the game's list.
 constexpr SceneName kArScene = SceneName::Menu;
 constexpr SceneName kThirdPersonScene = SceneName::Play;
@@ -85,58 +84,8 @@ void ARPinSpriteSetter::OnEnable() {
     if (manager && manager->currentWorld && renderer) renderer->sprite = manager->currentWorld->aRPinImage;
 }
 
-void ARTapToPlace::Describe(Type<ARTapToPlace>& type) {
-    type.Field("objectToPlace", &ARTapToPlace::objectToPlace)
-        .Field("placementIndicator", &ARTapToPlace::placementIndicator);
-}
-
-// The template tries every kind of plane and places one copy per new touch.
-void ARTapToPlace::OnUpdate() {
-    const Ref<ArRaycaster> raycaster = FindComponent<ArRaycaster>();
-    const Ref<Camera> camera = Camera::Main();
-    if (!raycaster || !camera) return;
-    const Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
-    const std::vector<ArHit> hits = raycaster->Raycast({centre.x, centre.y}, ArPlaneArea::Infinite);
-    placementPoseIsValid = !hits.empty();
-    if (placementPoseIsValid) {
-        placementPose.position = hits.front().pose.position;
-        Vec3 heading = camera->transform().forward();
-        heading.y = 0;
-        placementPose.rotation =
-            heading.Length() <= kMinimumHeading ? Quat::Identity : Quat::LookRotation(heading.Normalized());
-    }
-    if (placementIndicator) {
-        placementIndicator->SetActive(placementPoseIsValid);
-        placementIndicator->transform().SetPosition(placementPose.position);
-        placementIndicator->transform().SetRotation(placementPose.rotation);
-    }
-    const bool began = Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
-    if (began && placementPoseIsValid && objectToPlace) {
-        Clone(*objectToPlace, Placement{{}, placementPose.position, placementPose.rotation});
-    }
-}
-
-void ARDetection::Describe(Type<ARDetection>& type) {
-    type.Field("logText", &ARDetection::logText)
-        .Field("arButton", &ARDetection::arButton)
-        .Method("GotoAR", &ARDetection::GotoAR)
-        .Method("Goto3rdPerson", &ARDetection::Goto3rdPerson);
-}
-
 void ARDetection::OnEnable() {
-    if (!std::exchange(wasEnabled, true)) StartRoutine(Detect(), "Detect");
-}
-
-Routine ARDetection::Detect() {
-    if (ArSession::State() == ArState::None || ArSession::State() == ArState::CheckingAvailability) {
-        co_await ArSession::CheckAvailability();
-    }
-    if (ArSession::State() == ArState::Unsupported) {
-        if (logText) logText->text = "AR is not supported";
-        if (arButton) arButton->SetInteractable(false);
-        co_return;
-    }
-    if (logText) logText->text = "AR is supported! \nNavigating to AR scene...";
+    if (!std::exchange(wasEnabled, true)) StartRoutine(CheckAvailability(), "Detect");
 }
 
 void ARDetection::GotoAR() { SceneController::LoadScene(kArScene); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/studio/ar/ArTapToPlace.h"
 #include "platform/devices/ar/ArTracking.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
@@ -54,34 +55,18 @@ private:
     void OnEnable() override;
 };
 
-/// The simple template of tap-to-place: a pin at the floor under the middle of the screen, and a copy of the object
-/// for each new touch.
-class ARTapToPlace final : public engine::Component {
+using ARTapToPlace = Studio::ARTapToPlace;
+
+/// The studio's check screen, whose AR button leads to the Menu scene and whose other leads to Play.
+class ARDetection final : public Studio::ARDetection {
 public:
-    static void Describe(engine::Type<ARTapToPlace>& type);
+    static void Describe(engine::Type<ARDetection>& type) { type.Base<Studio::ARDetection>(); }
 
-    engine::Ref<engine::SceneObject> objectToPlace, placementIndicator;
-    bool placementPoseIsValid = false;
-
-private:
-    void OnUpdate() override;
-    engine::Pose placementPose;  ///< Where the next object goes, and which way it faces.
-};
-
-/// The template's test of AR, with a button into the AR scene and one into the third-person one.
-class ARDetection final : public engine::Component {
-public:
-    static void Describe(engine::Type<ARDetection>& type);
-
-    void GotoAR();
-    void Goto3rdPerson();
-
-    engine::Ref<engine::Text> logText;
-    engine::Ref<engine::Button> arButton;
+    void GotoAR() override;
+    void Goto3rdPerson() override;
 
 private:
     void OnEnable() override;
-    engine::Routine Detect();
     bool wasEnabled = false;
 };
 

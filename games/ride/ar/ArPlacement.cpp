@@ -18,17 +18,8 @@ namespace QBTrundleLine {
 using namespace engine;
 
 namespace {
-constexpr float kIntroductionDelay = 1;
-constexpr float kMessageSeconds = 4;
-constexpr float kHintDelay = 0.5f;
-
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-void PlayTween(const Ref<SceneObject>& object) {
-    if (!object) return;
-    if (const Ref<TweenAnimation> tween = object->GetComponent<TweenAnimation>()) tween->Restart();
 }
 
 }  // namespace
@@ -56,115 +47,28 @@ void ARScaleModal::OnUpdate() {
 }
 
 void ARTapToPlaceObject::Describe(Type<ARTapToPlaceObject>& type) {
-    type.Field("placementIndicator", &ARTapToPlaceObject::placementIndicator)
-        .Field("tapToPlaceMessage", &ARTapToPlaceObject::tapToPlaceMessage)
-        .Field("arCanvas", &ARTapToPlaceObject::arCanvas)
-        .Field("arMessage", &ARTapToPlaceObject::arMessage)
-        .Field("skipARButton", &ARTapToPlaceObject::skipARButton)
-        .Field("aRPlacementModal", &ARTapToPlaceObject::aRPlacementModal)
+    type.Base<Studio::ARTapToPlaceObject>()
         .Field("aRScaleModal", &ARTapToPlaceObject::aRScaleModal)
         .Field("offScreenDirectionIndicator", &ARTapToPlaceObject::offScreenDirectionIndicator)
-        .Field("allowOnlyOne", &ARTapToPlaceObject::allowOnlyOne)
-        .Method("ShowARPlacementModal", &ARTapToPlaceObject::ShowARPlacementModal)
-        .Method("ShowARMessage", &ARTapToPlaceObject::ShowARMessage)
-        .Method("PlaceObject", &ARTapToPlaceObject::PlaceObject)
         .Method("ShowARScaleModal", &ARTapToPlaceObject::ShowARScaleModal)
-        .Method("OnARScaleSubmit", &ARTapToPlaceObject::OnARScaleSubmit)
-        .Method("TurnOff", &ARTapToPlaceObject::TurnOff)
-        .Method("SetAllPlanesActive", &ARTapToPlaceObject::SetAllPlanesActive);
+        .Method("OnARScaleSubmit", &ARTapToPlaceObject::OnARScaleSubmit);
 }
+
+ARTapToPlaceObject::ARTapToPlaceObject()
+    : Studio::ARTapToPlaceObject(
+          {.skipButtonFromStart = false, .revealsSkipButton = true, .logsMessage = true, .logsTurnOff = false}) {}
 
 void ARTapToPlaceObject::OnEnable() {
     if (std::exchange(wasEnabled, true)) return;
-    xrOrigin = FindComponent<ArOrigin>();
-    arRaycastManager = FindComponent<ArRaycaster>();
-    arPlaneManager = FindComponent<ArPlanes>();
-    if (aRPlacementModal) aRPlacementModal->object().SetActive(false);
     if (aRScaleModal) aRScaleModal->object().SetActive(false);
-    SetActive(placementIndicator, false);
-    if (tapToPlaceMessage) tapToPlaceMessage->object().SetActive(false);
-    SetActive(skipARButton, false);
-    StartRoutine(StartPlacement(), "StartPlacement");
+    Begin();
 }
 
-// The introduction shows once per install: it is marked as shown before the child has answered it.
-Routine ARTapToPlaceObject::StartPlacement() {
-    co_await Seconds(kIntroductionDelay);
-    if (Progress().cookies.arPlacementMessage) {
-        ShowARMessage();
-        co_return;
-    }
-    ShowARPlacementModal();
+bool ARTapToPlaceObject::IntroductionShown() { return Progress().cookies.arPlacementMessage; }
+
+void ARTapToPlaceObject::MarkIntroductionShown() {
     Progress().cookies.arPlacementMessage = true;
     SaveProgress();
-}
-
-void ARTapToPlaceObject::ShowARPlacementModal() {
-    if (!aRPlacementModal) {
-        ShowARMessage();
-        return;
-    }
-    aRPlacementModal->onSubmit.Add(*this, &ARTapToPlaceObject::ShowARMessage);
-    aRPlacementModal->object().SetActive(true);
-}
-
-void ARTapToPlaceObject::ShowARMessage() {
-    Debug::Log("ShowARMessage");
-    if (aRPlacementModal) aRPlacementModal->Kill();
-    SetActive(arMessage, true);
-    SetActive(skipARButton, true);
-    StartRoutine(RevealMessage(), "RevealMessage");
-}
-
-Routine ARTapToPlaceObject::RevealMessage() {
-    co_await Seconds(kMessageSeconds);
-    PlayTween(arMessage);
-    co_await Seconds(kHintDelay);
-    PlayTween(skipARButton);
-    if (tapToPlaceMessage) PlayTween(tapToPlaceMessage->object());
-    allowForARDetection = true;
-}
-
-// Before the AR camera is there, the pose stays as it was.
-void ARTapToPlaceObject::UpdatePlacementPose() {
-    if (!xrOrigin || !xrOrigin->object().GetComponentInChildren<Camera>() || !arRaycastManager) return;
-    placementPoseIsValid = Studio::FindPlacementPose(xrOrigin.Get(), arRaycastManager.Get(), placementPose);
-}
-
-void ARTapToPlaceObject::UpdatePlacementIndicator() {
-    if (tapToPlaceMessage) tapToPlaceMessage->object().SetActive(true);
-    if (placementPoseIsValid) {
-        if (placementIndicator) {
-            placementIndicator->SetActive(true);
-            placementIndicator->transform().SetPosition(placementPose.position);
-            placementIndicator->transform().SetRotation(placementPose.rotation);
-        }
-        if (tapToPlaceMessage) tapToPlaceMessage->UpdateOn();
-        return;
-    }
-    SetActive(placementIndicator, false);
-    if (tapToPlaceMessage) tapToPlaceMessage->UpdateOff();
-}
-
-void ARTapToPlaceObject::OnUpdate() {
-    if (!allowForARDetection) return;
-    UpdatePlacementPose();
-    UpdatePlacementIndicator();
-    if (!placementPoseIsValid || !Studio::TouchBeganOffUi()) return;
-    PlaceObject();
-    if (allowOnlyOne) TurnOff();
-}
-
-void ARTapToPlaceObject::TurnOff() {
-    allowForARDetection = false;
-    if (arPlaneManager) arPlaneManager->SetEnabled(false);
-    SetAllPlanesActive(false);
-    SetActive(placementIndicator, false);
-}
-
-void ARTapToPlaceObject::SetAllPlanesActive(bool value) {
-    if (!arPlaneManager) return;
-    for (const Ref<ArPlane>& plane : arPlaneManager->planes()) plane->object().SetActive(value);
 }
 
 void ARTapToPlaceObject::PlaceObject() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/studio/ar/ArPlacing.h"
+#include "frameworks/studio/ar/ArTapToPlace.h"
 #include "games/ride/vehicle/DriveSchemes.h"
 #include "games/ride/world/WorldController.h"
 #include "platform/core/Event.h"
@@ -39,43 +40,26 @@ private:
 using ARPlacingModalController = Studio::ARPlacingModalController;
 using PlaceMessageUIController = Studio::PlaceMessageUIController;
 
-/// Finds a floor under the middle of the screen, shows a pin there, and puts the chosen world where the child taps.
-class ARTapToPlaceObject final : public engine::Component {
+/// The studio's placement, which puts the chosen world and its vehicle where the child taps, then asks for its size.
+class ARTapToPlaceObject final : public Studio::ARTapToPlaceObject {
 public:
     static void Describe(engine::Type<ARTapToPlaceObject>& type);
 
-    void ShowARPlacementModal();
-    void ShowARMessage();
-    void PlaceObject();
+    ARTapToPlaceObject();
+
+    void PlaceObject() override;
     void ShowARScaleModal();
     void OnARScaleSubmit();
-    void TurnOff();
-    void SetAllPlanesActive(bool value);
 
-    engine::Ref<engine::SceneObject> placementIndicator;
-    engine::Ref<PlaceMessageUIController> tapToPlaceMessage;
-    engine::Ref<engine::SceneObject> arCanvas, arMessage, skipARButton;
-    engine::Ref<ARPlacingModalController> aRPlacementModal;
     engine::Ref<ARScaleModal> aRScaleModal;
     engine::Ref<OffScreenDirectionIndicator> offScreenDirectionIndicator;
-    bool allowOnlyOne = true;
-    bool allowForARDetection = false;
-    bool placementPoseIsValid = false;
-    engine::Pose placementPose;  ///< Where the next object goes, and which way it faces.
     engine::Ref<WorldController> worldController;
     engine::Ref<VehicleController> vehicleController;
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
-    engine::Routine StartPlacement();
-    engine::Routine RevealMessage();
-    void UpdatePlacementPose();
-    void UpdatePlacementIndicator();
-
-    engine::Ref<engine::ArOrigin> xrOrigin;
-    engine::Ref<engine::ArRaycaster> arRaycastManager;
-    engine::Ref<engine::ArPlanes> arPlaneManager;
+    bool IntroductionShown() override;
+    void MarkIntroductionShown() override;
     bool wasEnabled = false;
 };
 

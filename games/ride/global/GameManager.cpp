@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "frameworks/studio/global/ProjectSettings.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/SceneController.h"
-#include "games/ride/utilities/Utils.h"
 #include "platform/audio/Audio.h"
-#include "platform/input/Input.h"
-#include "platform/render/Quality.h"
 #include "platform/scene/Scenes.h"
 
 namespace QBTrundleLine {
@@ -16,7 +14,6 @@ namespace QBTrundleLine {
 using namespace engine;
 
 namespace {
-constexpr float kShadowDistance = 10;
 constexpr float kKindleShadowDistance = 20;
 }  // namespace
 
@@ -40,16 +37,8 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::ApplyProjectSettings() {
-    Input::SetMultiTouch(true);
-    Quality& quality = Quality::Current();
-    quality.shadowDistance = kShadowDistance;
-    if (!Utils::IsKindle()) return;
-    quality.level = 1;
-    quality.realtimeReflectionProbes = true;
-    quality.shadowDistance = kKindleShadowDistance;
-    quality.antiAliasing = 0;
-    quality.shadowResolution = ShadowResolution::Low;
-    quality.shadows = ShadowQuality::Disabled;
+    Studio::ApplyProjectSettings(
+        {.level = 1, .realtimeReflectionProbes = true, .shadowDistance = kKindleShadowDistance});
 }
 
 void GameManager::CheckSavedProgress() {

@@ -1,12 +1,6 @@
 #include "games/ride/global/PlayerProgress.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-
-#include "container/Debug.h"
-#include "platform/core/Strings.h"
-#include "platform/storage/StoredSettings.h"
 
 namespace QBTrundleLine {
 
@@ -38,45 +32,21 @@ bool SaveData::IsUnlocked(std::string_view itemName) const {
 }
 
 void PlayerProgress::Describe(Type<PlayerProgress>& type) {
-    type.Field("StoredPrefsIdString", &PlayerProgress::StoredPrefsIdString)
-        .Field("currentVersion", &PlayerProgress::currentVersion)
+    type.Base<Studio::PlayerProgress>()
         .Field("data", &PlayerProgress::data)
-        .Method("Save", &PlayerProgress::Save)
-        .Method("Delete", &PlayerProgress::Delete)
         .Method("DeleteAll", &PlayerProgress::DeleteAll);
 }
 
+PlayerProgress::PlayerProgress()
+    : Studio::PlayerProgress(
+          {.id = "QBTrundleLine", .versionAnywhere = false, .unreadableIsError = true, .logsDelete = false}) {}
+
 std::optional<SaveData> PlayerProgress::Load() {
-    const std::string key = Key();
-    if (!StoredSettings::Has(key)) {
-        Debug::LogWarning("There is no saved data to load.");
-        return std::nullopt;
-    }
-    jsonData = StoredSettings::GetString(key);
-    try {
-        data = FromJson<SaveData>(Json::Parse(jsonData));
-        return data;
-    } catch (const FormatError& error) {
-        Debug::LogError(fmt::format("{} cannot be read: {}", key, error.what()));
-        StoredSettings::SetAside(key, error.what());
-        jsonData.clear();
-        return std::nullopt;
-    }
+    if (!LoadInto([this](const Json& record) { data = FromJson<SaveData>(record); })) return std::nullopt;
+    return data;
 }
 
-void PlayerProgress::Save() const {
-    StoredSettings::SetString(Key(), ToJson(data).Dump());
-    StoredSettings::Flush();
-}
-
-void PlayerProgress::Delete() const { StoredSettings::Delete(Key()); }
-
-// The settings are the app's, shared with the other games: only this game's key is ours to remove.
-void PlayerProgress::DeleteAll() const { Delete(); }
-
-bool PlayerProgress::IsOutdated() const {
-    return !jsonData.empty() && (!Strings::Contains(jsonData, "\"version\"") || data.version < currentVersion);
-}
+void PlayerProgress::Save() const { Store(ToJson(data)); }
 
 void PlayerProgress::Purchase(const std::string& itemName, int price) {
     data.unlockedItems.push_back({.unlocked = true, .itemName = itemName});

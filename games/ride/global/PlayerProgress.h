@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/studio/global/PlayerProgress.h"
 #include "platform/scene/Component.h"
 
 namespace QBTrundleLine {
@@ -41,35 +42,29 @@ struct SaveData {
     std::vector<UnlockItemData> unlockedItems;  ///< In the order they were bought.
 };
 
-/// Keeps the record as a JSON text under one stored-settings key, and saves it whole after every change. The record
-/// that the scene gives it is that of a new player.
-class PlayerProgress final : public engine::Component {
+/// The studio's progress store over the ride's record, under "QBTrundleLine_PlayerProgress" unless the scene names
+/// another. The record that the scene gives it is that of a new player.
+class PlayerProgress final : public Studio::PlayerProgress {
 public:
     static void Describe(engine::Type<PlayerProgress>& type);
 
     static constexpr const char* kDefaultKey = "QBTrundleLine_PlayerProgress";
 
-    std::string Key() const { return StoredPrefsIdString + "_PlayerProgress"; }
+    PlayerProgress();
 
     /// Makes the stored record the live one. None when nothing is stored, or what is stored cannot be read: that text
     /// is set aside, so that the next save does not write over what a player may still get back.
     std::optional<SaveData> Load();
-    void Save() const;
-    void Delete() const;
-    void DeleteAll() const;
+    void Save() const override;
     SaveData& GetData() { return data; }
-    /// Whether the record that was loaded is older than this build reads, or has no version at all.
-    bool IsOutdated() const;
 
     /// Takes the price and adds the object to the unlocked items, then saves.
     void Purchase(const std::string& itemName, int price);
 
-    std::string StoredPrefsIdString = "QBTrundleLine";
-    int currentVersion = 0;
     SaveData data;
 
 private:
-    std::string jsonData;
+    int RecordVersion() const override { return data.version; }
 };
 
 }  // namespace QBTrundleLine

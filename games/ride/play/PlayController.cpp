@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "container/Debug.h"
+#include "frameworks/studio/camerapermissions/CameraPermissions.h"
 #include "games/ride/ar/ArExtras.h"
 #include "games/ride/audio/AudioManager.h"
 #include "games/ride/global/GameManager.h"
 #include "games/ride/global/SceneController.h"
 #include "games/ride/placement/Placement.h"
 #include "games/ride/world/WorldObjects.h"
-#include "platform/core/Time.h"
 #include "platform/devices/ar/ArSession.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Quality.h"
@@ -44,7 +44,8 @@ WorldData* CurrentWorld() {
 }  // namespace
 
 void PlayController::Describe(Type<PlayController>& type) {
-    type.Field("mainUICanvas", &PlayController::mainUICanvas)
+    type.Base<Studio::PlayController>()
+        .Field("mainUICanvas", &PlayController::mainUICanvas)
         .Field("trayController", &PlayController::trayController)
         .Field("raceTimerController", &PlayController::raceTimerController)
         .Field("worldSelectionController", &PlayController::worldSelectionController)
@@ -67,8 +68,6 @@ void PlayController::Describe(Type<PlayController>& type) {
         .Field("resetWorldConfirmPanelTemplate", &PlayController::resetWorldConfirmPanelTemplate)
         .Field("scorePanelTemplate", &PlayController::scorePanelTemplate)
         .Field("forceExploreCameraAtStartOfRaceMode", &PlayController::forceExploreCameraAtStartOfRaceMode)
-        .Field("allowAppReset", &PlayController::allowAppReset)
-        .Field("elapsedTimeOutsideOfApp", &PlayController::elapsedTimeOutsideOfApp)
         .Method("SwapCamera", &PlayController::SwapCamera)
         .Method("ResetVehicle", &PlayController::ResetVehicle)
         .Method("ShowPauseModal", &PlayController::ShowPauseModal)
@@ -76,8 +75,6 @@ void PlayController::Describe(Type<PlayController>& type) {
         .Method("RemoveAllPicnicItems", &PlayController::RemoveAllPicnicItems)
         .Method("ResetStartingLineInTray", &PlayController::ResetStartingLineInTray)
         .Method("TrayHasPlacedItem", [](PlayController& play, TrayItem&) { play.TrayHasPlacedItem(); })
-        .Method("ExitApplication", &PlayController::ExitApplication)
-        .Method("EnterApplication", &PlayController::EnterApplication)
         .Method("CancelARMode", &PlayController::CancelARMode)
         .Method("ShowClearConfirmModal", &PlayController::ShowClearConfirmModal)
         .Method("ShowResetWorldConfirmModal", &PlayController::ShowResetWorldConfirmModal)
@@ -116,21 +113,9 @@ Routine PlayController::StartUp() {
         trayController->trayCollapseStarted.Add(*this, &PlayController::TrayHasCollapseStarted);
     }
     const Ref<GameManager> manager = GameManager::Instance();
-    if (manager && manager->preferNoCamera) {
-        Debug::Log("Don't load AR, player prefers no AR");
-        CancelARMode();
-        co_return;
-    }
-    if (ArSession::State() == ArState::None || ArSession::State() == ArState::CheckingAvailability) {
-        co_await ArSession::CheckAvailability();
-    }
-    arSupported = ArSession::State() != ArState::Unsupported;
-    if (!arSupported) {
-        Debug::Log("AR is not supported");
-        CancelARMode();
-        co_return;
-    }
-    Debug::Log("AR is supported!");
+    if (PlaysWithoutCamera(manager && manager->preferNoCamera)) co_return;
+    if (Studio::ArAvailabilityUnknown()) co_await ArSession::CheckAvailability();
+    if (!ChooseArPlay()) co_return;
     SetActive(uiControlsToShow, false);
     if (hudController) hudController->HideAllNavButtons();
     SetActive(ar, true);
@@ -456,20 +441,7 @@ void PlayController::OnScorePanelCloseButRaceAgain() {
     StartUpRace();
 }
 
-void PlayController::OnApplicationPause(bool paused) { paused ? ExitApplication() : EnterApplication(); }
-
-void PlayController::ExitApplication() {
-    if (allowAppReset && arSupported) lastTimeInterval = static_cast<float>(Time::RealNow());
-}
-
-void PlayController::EnterApplication() {
-    if (!allowAppReset || !arSupported) return;
-    const auto now = static_cast<float>(Time::RealNow());
-    if (now <= lastTimeInterval + elapsedTimeOutsideOfApp) return;
-    Debug::Log("Too much time spent outside of the app!! Resetting back to Home scene.");
-    lastTimeInterval = now;
-    SceneController::LoadScene(SceneName::Home);
-}
+void PlayController::LoadHome() { SceneController::LoadScene(SceneName::Home); }
 
 void ClearPanelController::Describe(Type<ClearPanelController>& type) {
     type.Field("modalTween", &ClearPanelController::modalTween)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/studio/play/PlayController.h"
 #include "games/ride/camera/Cameras.h"
 #include "games/ride/race/RaceTimerController.h"
 #include "games/ride/race/ScoreController.h"
@@ -28,7 +29,7 @@ using CameraModeChangeEvent = engine::Event<CameraMode>;
 
 /// The Play scene's controller: it decides between AR and non-AR play, makes the world, owns the camera, edit and race
 /// modes, and wires the tray, the HUD, the timer, the score panel and the picnic items together.
-class PlayController final : public engine::Component, public engine::Single<PlayController> {
+class PlayController final : public Studio::PlayController, public engine::Single<PlayController> {
 public:
     static void Describe(engine::Type<PlayController>& type);
 
@@ -50,9 +51,7 @@ public:
     void RemoveAllPicnicItems();
     void ResetStartingLineInTray();
     void TrayHasPlacedItem();
-    void ExitApplication();
-    void EnterApplication();
-    void CancelARMode();
+    void CancelARMode() override;
 
     CameraMode currentCameraMode = CameraMode::GodView;
     EditMode currentEditMode = EditMode::Off;
@@ -84,14 +83,11 @@ public:
     engine::Ref<VehicleController> vehicleController;
     bool forceExploreCameraAtStartOfRaceMode = false;
     int picnicItemCountAtStartOfRace = 0;
-    bool allowAppReset = false;
-    float lastTimeInterval = 0;
-    float elapsedTimeOutsideOfApp = 4;  ///< Seconds away that send the child back Home.
 
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnApplicationPause(bool paused) override;
+    void LoadHome() override;
     engine::Routine StartUp();
     engine::Routine ShowTutorialAfter(float seconds);
     engine::Routine DelayedCameraChange();
@@ -117,7 +113,6 @@ private:
     void OnScorePanelClose();
     void OnScorePanelCloseButRaceAgain();
 
-    bool arSupported = false;
     bool wasEnabled = false;
 };
 

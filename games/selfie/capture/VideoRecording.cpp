@@ -255,10 +255,20 @@ bool TextureToVideo::SaveVideo(const std::string& path) {
     const std::optional<std::string> moved =
         ARSaveUtility::SaveVideoToDirectory(path, ARSaveUtility::GetPathToVideosFolder());
     if (!moved) return false;
-    WriteText(m_videoPath, *moved);
     m_videoMetadata.m_videoPath = *moved;
     m_videoMetadata.m_thumbnailPath = ReadText(m_thumbnailPath);
-    WriteText(m_videoMetadataPath, ARSaveUtility::SaveVideoMetadataToDirectory(m_videoMetadata));
+    const std::optional<std::string> metadata = ARSaveUtility::SaveVideoMetadataToDirectory(m_videoMetadata);
+    if (!metadata) {
+        // The gallery lists videos by their records: without one the video goes back to where it was recorded.
+        try {
+            engine::Files::Move(*moved, path);
+        } catch (const std::exception& error) {
+            Debug::LogError(std::string("The video could not be put back: ") + error.what());
+        }
+        return false;
+    }
+    WriteText(m_videoPath, *moved);
+    WriteText(m_videoMetadataPath, *metadata);
     return true;
 }
 

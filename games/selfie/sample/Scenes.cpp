@@ -453,7 +453,8 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
 
         Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
         Node& capture = hud.Add(ui::Group("CaptureHud"));
-        capture.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, 540));
+        // The long prompt stands a row below the badge, over the oval.
+        capture.Add(ui::Title("Prompt", face ? "Put your face in the oval" : "Smile!", 52).At(0, face ? 430 : 540));
         // The brand's badge, from the brands' pictures.
         capture.Add(ui::Image("BrandBadge", "empty_slot", 110, 110)
                         .At(-280, 540)

@@ -13,9 +13,14 @@ void LoadSceneOnClick::Describe(engine::Type<LoadSceneOnClick>& type) {
         .Field("m_isAsync", &LoadSceneOnClick::m_isAsync);
 }
 
-void LoadSceneOnClick::OnCreate() {
-    m_button = GetComponent<engine::Button>();
+void LoadSceneOnClick::OnCreate() { m_button = GetComponent<engine::Button>(); }
+
+void LoadSceneOnClick::OnEnable() {
     if (m_button) m_button->onClick.Add(this, &LoadSceneOnClick::OnClick);
+}
+
+void LoadSceneOnClick::OnDisable() {
+    if (m_button) m_button->onClick.Remove(this, &LoadSceneOnClick::OnClick);
 }
 
 void LoadSceneOnClick::OnClick() { Quillstep::LoadNextScene(Quillstep::App::Of("ARSelfieApp"), m_sceneToLoad); }

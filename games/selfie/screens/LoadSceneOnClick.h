@@ -10,7 +10,8 @@ class Button;
 
 namespace Selfie {
 
-/// A button that changes scene through the app's loading screen, which also swaps the bundles and saves.
+/// A button that changes scene through the app's loading screen, which also swaps the bundles and saves. It listens
+/// to its button only while it is enabled.
 class LoadSceneOnClick final : public engine::Component {
 public:
     enum class LoadSceneMode : std::int32_t { Single, Additive };
@@ -22,6 +23,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnClick();
 
     engine::Ref<engine::Button> m_button;

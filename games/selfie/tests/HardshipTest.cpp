@@ -1,5 +1,8 @@
 #include "frameworks/appshell/app/App.h"
 #include "frameworks/appshell/app/Constants.h"
+#include "frameworks/appshell/cheats/Cheats.h"
+#include "frameworks/appshell/saves/ARSaveData.h"
+#include "frameworks/appshell/saves/SaveGame.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/brand/BrandSprites.h"
 #include "games/selfie/gallery/GalleryManager.h"
@@ -139,6 +142,38 @@ TEST(Unlockables, TheFirstOfARepeatedKeyWinsAndABadFileFillsNothing) {
     EXPECT_EQ(unlocks.AssetsInPackage("q").size(), 1u);
     EXPECT_EQ(unlocks.AssetsInBrand(AssetBrand::BUBBLE_BAY).size(), 2u);
     EXPECT_FALSE(unlocks.GetBrandWithId(AssetBrand::DINO_DIGS));
+}
+
+// The shell's developer cheats work on this app's unlock table: packages go back to what it defines or are all
+// unlocked in the save, and brands are unlocked in memory until the table is read again.
+TEST(Unlockables, TheDeveloperCheatsResetAndUnlockWhatTheTableHolds) {
+    rig::TestEngine test({Register});
+    const std::optional<UnlockData> data = UnlockData::TryParseJson(R"({
+        "m_packages": [{"m_assetPackage": "gift", "m_isUnlocked": 1}, {"m_assetPackage": "shut", "m_isUnlocked": 0}],
+        "m_assets": [{"m_guid": "g1", "m_assetPackage": "gift", "m_assetBrandID": 3},
+                     {"m_guid": "s1", "m_assetPackage": "shut", "m_assetBrandID": 3}],
+        "m_BrandID": [{"m_brandUnlockStatus": 0, "m_assetBrandName": 3},
+                      {"m_brandUnlockStatus": 2, "m_assetBrandName": 4}]})");
+    ASSERT_TRUE(data);
+    Unlockables::Current().PopulateFromJson(*data);
+    using Quillstep::ItemUnlockStates, Quillstep::PackageUnlockStates;
+    Quillstep::ARSaveData& save = Quillstep::SaveGame<Quillstep::ARSaveData>::SaveData();
+    save.SetUnlockState("g1", ItemUnlockStates::UNLOCKED_AND_USED);
+
+    Quillstep::Cheats::ResetManuallyUnlockedPackages();
+    EXPECT_EQ(save.GetIsPackageUnlocked("gift"), PackageUnlockStates::NEWLY_UNLOCKED);
+    EXPECT_EQ(save.GetUnlockState("g1"), ItemUnlockStates::UNLOCKED_AND_UNUSED);
+    EXPECT_EQ(save.GetIsPackageUnlocked("shut"), PackageUnlockStates::LOCKED);
+    Quillstep::Cheats::UnlockAllPackages();
+    EXPECT_EQ(save.GetIsPackageUnlocked("shut"), PackageUnlockStates::NEWLY_UNLOCKED);
+    EXPECT_EQ(save.GetUnlockState("s1"), ItemUnlockStates::UNLOCKED_AND_UNUSED);
+
+    const AssetBrand locked = AssetBrand::BUBBLE_BAY, byDefault = static_cast<AssetBrand>(4);
+    Quillstep::Cheats::UnlockAllBrands();
+    EXPECT_EQ(Unlockables::Current().GetBrandWithId(locked)->m_brandUnlockStatus, UnlockStatus::UNLOCKED);
+    EXPECT_EQ(Unlockables::Current().GetBrandWithId(byDefault)->m_brandUnlockStatus, UnlockStatus::UNLOCKED_BY_DEFAULT);
+    Unlockables::Current().PopulateFromJson(*data);
+    EXPECT_EQ(Unlockables::Current().GetBrandWithId(locked)->m_brandUnlockStatus, UnlockStatus::LOCKED);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/selfie/Register.h"
+#include "games/selfie/screens/LoadSceneOnClick.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -28,7 +29,36 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
     rig::ExpectWholeAndApart(
-        rig, {"Prompt", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+        rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+}
+
+// The face photo's long prompt clears the brand's badge.
+TEST_P(SelfieScreens, TheFacePhotoPromptClearsTheBadge) {
+    rig.Launch("selfie");
+    rig.RunUntilShown("MakeAFace");
+    rig.Tap("MakeAFace");
+    rig.RunUntilShown("Face0");
+    rig.Tap("Face0");
+    rig.RunUntilShown("Shutter");
+    rig.RunFor(0.5f);
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter"});
+}
+
+// A scene button that is switched off leaves the screen where it is; switched on again, it changes the scene.
+TEST(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
+    rig::Rig rig{Register};
+    rig.Launch("selfie");
+    rig.RunUntilShown("ToHub");
+    const engine::Ref<LoadSceneOnClick> toHub = rig.Find<LoadSceneOnClick>("ToHub");
+    toHub->SetEnabled(false);
+    rig.Tap("ToHub");
+    rig.RunFor(2);
+    ASSERT_TRUE(toHub) << "the title was left";
+    EXPECT_FALSE(rig.IsShown("Strip"));
+
+    toHub->SetEnabled(true);
+    rig.Tap("ToHub");
+    rig.RunUntilShown("Strip");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, SelfieScreens, testing::ValuesIn(rig::UprightScreens()), rig::SizeName);

@@ -79,6 +79,8 @@ public:
     const std::vector<UnlockPackage>& Packages() const { return packages; }
     const std::vector<UnlockAsset>& Assets() const { return assets; }
     const std::vector<UnlockCamFilters>& CamFilters() const { return camFilters; }
+    /// Changed in memory only, as the developer cheats unlock brands.
+    std::vector<UnlockBrandID>& BrandIDs() { return brands; }
 
 private:
     std::vector<UnlockPackage> packages;

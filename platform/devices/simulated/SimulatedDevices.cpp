@@ -18,6 +18,23 @@ constexpr float kKeyDegreesPerSecond = 60;
 constexpr float kMaxPitch = 89;
 constexpr float kClapSeconds = 0.03f;
 constexpr float kLongestFrameSeconds = 1;
+constexpr float kHeadTurnDegrees = 30;
+
+/// While a key is held the face in front of the phone does one thing; its release undoes it. Only the edges touch the
+/// face, so a test that sets it by hand keeps what it set.
+struct FaceKey {
+    Key key;
+    void (*hold)(Face&);
+    void (*release)(Face&);
+};
+
+constexpr FaceKey kFaceKeys[] = {
+    {Key::M, [](Face& face) { face.mouthOpen = 1; }, [](Face& face) { face.mouthOpen = 0; }},
+    {Key::B, [](Face& face) { face.leftEyeOpen = face.rightEyeOpen = false; },
+     [](Face& face) { face.leftEyeOpen = face.rightEyeOpen = true; }},
+    {Key::J, [](Face& face) { face.yaw = kHeadTurnDegrees; }, [](Face& face) { face.yaw = 0; }},
+    {Key::L, [](Face& face) { face.yaw = -kHeadTurnDegrees; }, [](Face& face) { face.yaw = 0; }},
+};
 
 float Axis(Key less, Key more) { return (Input::KeyHeld(more) ? 1.f : 0.f) - (Input::KeyHeld(less) ? 1.f : 0.f); }
 
@@ -45,6 +62,12 @@ void SimulatedDevices::OnPhase(Phase phase) {
 
 void SimulatedDevices::FollowControls() {
     if (Input::KeyDown(Key::C)) Clap();
+    if (face) {
+        for (const FaceKey& control : kFaceKeys) {
+            if (Input::KeyDown(control.key)) control.hold(*face);
+            if (Input::KeyUp(control.key)) control.release(*face);
+        }
+    }
 
     Vec2 turn =
         Vec2{Axis(Key::Left, Key::Right), Axis(Key::Down, Key::Up)} * kKeyDegreesPerSecond * Time::UnscaledDelta();

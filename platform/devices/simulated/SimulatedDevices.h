@@ -16,7 +16,9 @@ namespace engine {
 
 /// The phone that stands in where there is no real one: what it has, how it is held, and what was asked of it.
 ///
-/// By hand, drag with the right mouse button or hold the arrow keys to turn it, and press C to clap. In a test:
+/// By hand, drag with the right mouse button or hold the arrow keys to turn it, and press C to clap. The face in front
+/// of it opens its mouth while M is held, shuts its eyes while B is held, and turns its head left or right while J or
+/// L is held. In a test:
 ///
 ///     SimulatedDevices& phone = Use<SimulatedDevices>();
 ///     phone.supportsAr = false;

@@ -85,6 +85,27 @@ TEST_F(Devices, TheFaceTrackerShowsTheFaceAndFollowsIt) {
     EXPECT_FALSE(mask.IsActive());
 }
 
+TEST_F(Devices, HeldKeysMakeTheFaceOpenItsMouthShutItsEyesAndTurnAndItsOwnStateStandsOtherwise) {
+    phone.face->pitch = 12;  // Set by hand: no key undoes it.
+    const auto press = [&](Key key, Kind kind) {
+        Input::Post({.kind = kind, .key = key});
+        Step();
+    };
+    press(Key::M, Kind::KeyDown);
+    press(Key::B, Kind::KeyDown);
+    press(Key::J, Kind::KeyDown);
+    Step(3);
+    EXPECT_EQ(phone.face->mouthOpen, 1);
+    EXPECT_FALSE(phone.face->leftEyeOpen || phone.face->rightEyeOpen);
+    EXPECT_EQ(phone.face->yaw, 30);
+
+    press(Key::M, Kind::KeyUp);
+    press(Key::B, Kind::KeyUp);
+    press(Key::J, Kind::KeyUp);
+    press(Key::L, Kind::KeyDown);
+    EXPECT_EQ(*phone.face, (Face{.yaw = -30, .pitch = 12}));
+}
+
 TEST_F(Devices, TheMicrophoneRecordsAClapWhereItFell) {
     const int rate = Audio::OutputSampleRate();
     const Ref<AudioClip> clip = Microphone::Start(true, 1, rate);

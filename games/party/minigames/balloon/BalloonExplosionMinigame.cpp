@@ -5,6 +5,7 @@
 #include "frameworks/pavo/app/AppLog.h"
 #include "frameworks/pavo/app/AppSounds.h"
 #include "frameworks/pavo/util/Common.h"
+#include "games/party/core/MinigameHud.h"
 #include "games/party/core/SoundDemo.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -99,7 +100,10 @@ const BalloonExplosionParams& BalloonExplosionPlayer::params() const { return m_
 void BalloonExplosionPlayer::OnPlayerTap() {
     const bool wasHolding = m_pump->Holding();
     if (!m_pump->Press()) return;
-    if (!wasHolding) Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_PUMP);
+    if (!wasHolding) {
+        Pavo::AppSounds::PlaySound(SoundDemo::HANDLE_SND_BALLOON_PUMP);
+        m_currentBalloonIndex = params().maxLives - m_minigame->Lives(m_playerId);
+    }
     const engine::Ref<engine::Animator> avatar = m_minigame->animatorOf(m_playerId);
     Flag(avatar, "isHolding", true);
     Fire(avatar, "mg_activate");
@@ -129,6 +133,15 @@ void BalloonExplosionPlayer::TurnMachine() {
     if (m_balloon) m_balloon->SetActive(false);
 }
 
+engine::Vec3 BalloonExplosionPlayer::Machine() const {
+    if (!m_machine) return transform().position();
+    const engine::Transform& machine = m_machine->transform();
+    if (m_currentBalloonIndex >= 0 && m_currentBalloonIndex < machine.ChildCount() &&
+        machine.Child(m_currentBalloonIndex).ChildCount() > 0)
+        return machine.Child(m_currentBalloonIndex).Child(0).position();
+    return machine.position();
+}
+
 bool BalloonExplosionPlayer::GameUpdate(float dt) {
     const float s = dt / 1000;
     if (m_pump->Waiting()) {
@@ -136,6 +149,7 @@ bool BalloonExplosionPlayer::GameUpdate(float dt) {
             m_lerpTime = std::min(1.f, m_lerpTime + s);
             m_machine->transform().SetRotation(engine::Slerp(m_machineRotStart, m_machineRotEnd, m_lerpTime));
             if (m_lerpTime >= 1) m_transition = false;
+            if (MinigameHud* hud = m_minigame->hud()) hud->UpdateBalloonScore(Machine(), m_playerId);
         }
         bool unused = false;
         m_pump->Step(s, unused);
@@ -236,8 +250,13 @@ void BalloonExplosionMinigame::OnBalloonRelease(int playerId, bool exploded) {
     int& lives = m_lives.at(static_cast<std::size_t>(playerId));
     if (lives <= 0) return;
     --lives;
-    (void)exploded;
-    if (const engine::Ref<BalloonExplosionPlayer> player = Player(playerId)) SetScore(playerId, player->pump().Score());
+    if (const engine::Ref<BalloonExplosionPlayer> player = Player(playerId)) {
+        SetScore(playerId, player->pump().Score());
+        if (MinigameHud* icons = hud()) {
+            icons->SetBalloonValue(playerId, params().maxLives - lives, exploded);
+            icons->ShowBalloonScore(player->Machine(), playerId, player->pump().ScoreToAdd(), !exploded);
+        }
+    }
     if (lives > 0) return;
     --m_alivePlayers;
     EnablePlayerTap(playerId, false);

@@ -26,6 +26,8 @@ public:
 
     const BalloonPump& pump() const { return *m_pump; }
     int playerId() const { return m_playerId; }
+    /// Where the station of the balloon in play is: the machine's, when it has no such station.
+    engine::Vec3 Machine() const;
 
 private:
     const BalloonExplosionParams& params() const;
@@ -40,6 +42,7 @@ private:
     engine::Quat m_machineRotStart, m_machineRotEnd;
     float m_lerpTime = 0;
     bool m_transition = false;
+    int m_currentBalloonIndex = 0;  ///< The station of the balloon in play.
 };
 
 /// Each player pumps balloons: holding inflates, releasing scores by the time held, holding too long bursts. The

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/pavo/kinetra/SAnimation.h"
+#include "games/party/Register.h"
+#include "games/party/core/SaveManager.h"
+#include "games/party/gui/GuiManager.h"
+#include "games/party/gui/GuiTrophies.h"
+#include "games/party/tests/ScreenRig.h"
+#include "testing/rig/Rig.h"
+
+namespace QEL::Gui {
+namespace {
+
+using namespace ScreenRig;
+
+/// From the title to the trophies, with these trophies (bits by index) earned in the save.
+void OpenTrophies(rig::Rig& rig, int earned) {
+    rig.Launch("party");
+    rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+    SaveManager::instance()->SetRegister(SaveManager::REG_ACHIEVEMENTS, earned);
+    rig.RunFor(2);
+    rig.Tap("mcGuiBtnPlay");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnAchievement");
+    RunUntilScreen(rig, GuiManager::SC_TROPHIES);
+}
+
+engine::Ref<GuiTrophies> Trophies() { return Screen().As<GuiTrophies>(); }
+
+/// Whether the strip's picture of trophy `id` is the full one.
+bool ShownInFull(int id) {
+    const engine::Ref<GuiContentScrollTrophy> strip = Trophies()->srollTrophy();
+    const engine::Ref<GuiContentItemTrophy> item = strip->itemList.at(static_cast<std::size_t>(id - 1)).ref();
+    return !item->GetControl("mcGuiSkin")->clip()->GetData()->name.ends_with("_off");
+}
+
+int PanelFrame() { return Trophies()->GetControl("mcGuiAchievement")->clip()->currentFrame() + 1; }
+
+engine::Ref<engine::SceneObject> ItemOf(int id) {
+    return Trophies()
+        ->srollTrophy()
+        ->itemList.at(static_cast<std::size_t>(id - 1))
+        ->GetControl("mcGuiCollision")
+        ->gameObject();
+}
+
+TEST(PartyTrophies, RevealsTheTrophiesEarnedSinceTheLastVisitOneByOneAndOnlyOnce) {
+    rig::Rig rig(QEL::Register);
+    OpenTrophies(rig, 1 << 2 | 1 << 6);
+    const engine::Ref<GuiTrophies> screen = Trophies();
+    ASSERT_TRUE(screen);
+    // Counted as seen at once, before the reveal.
+    EXPECT_EQ(SaveManager::instance()->GetRegister(SaveManager::REG_NEW_TROPHIES), 1 << 2 | 1 << 6);
+    EXPECT_EQ(screen->unlockState(), GuiTrophies::ST_UNLOCK_WAITING);
+    EXPECT_FALSE(ShownInFull(3));
+
+    // Trophy 3 after 1000 and 800 ms; back does nothing meanwhile.
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.Tap("mcGuiBtnBack");
+    for (int step = 0; step < 40 && !ShownInFull(3); ++step) rig.RunFor(0.05f);
+    ASSERT_TRUE(ShownInFull(3));
+    EXPECT_EQ(PanelFrame(), 3);
+    EXPECT_EQ(ScreenName(), GuiManager::SC_TROPHIES);
+    rig.Screenshot("party-trophies-reveal");
+    // Then the strip slides to its end, and trophy 7 is revealed 1000 and 800 ms later.
+    rig.RunFor(1.2f);
+    EXPECT_EQ(screen->srollTrophy()->currentPage, 2);
+    EXPECT_FALSE(ShownInFull(7));
+    rig.RunFor(0.8f);
+    EXPECT_TRUE(ShownInFull(7));
+    EXPECT_EQ(screen->srollTrophy()->ContentX(), -134);
+    EXPECT_EQ(screen->unlockState(), GuiTrophies::ST_UNLOCK_NONE);
+    rig.Screenshot("party-trophies-page-2");
+    rig.RunFor(0.5f);
+    rig.Tap("mcGuiBtnBack");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+
+    // Back again: both are shown in full from the start, with nothing to reveal.
+    rig.RunFor(1.5f);
+    rig.Tap("mcGuiBtnAchievement");
+    RunUntilScreen(rig, GuiManager::SC_TROPHIES);
+    EXPECT_EQ(Trophies()->unlockState(), GuiTrophies::ST_UNLOCK_NONE);
+    EXPECT_TRUE(ShownInFull(3));
+    EXPECT_TRUE(ShownInFull(7));
+    EXPECT_FALSE(ShownInFull(4));
+}
+
+TEST(PartyTrophies, AnExactTapShowsATrophyAndADragMovesTheStripWithinItsEnds) {
+    rig::Rig rig(QEL::Register);
+    OpenTrophies(rig, 0);
+    const engine::Ref<GuiTrophies> screen = Trophies();
+    ASSERT_TRUE(screen);
+    rig.RunUntilShown("mcGuiBtnBack", kPatience);
+    rig.RunFor(1.5f);
+    for (int id = 1; id <= 10; ++id) EXPECT_FALSE(ShownInFull(id)) << "trophy " << id;
+    EXPECT_EQ(PanelFrame(), 11) << "trophy 1, greyed";
+    EXPECT_EQ(screen->unlockState(), GuiTrophies::ST_UNLOCK_NONE);
+    rig.Screenshot("party-trophies");
+
+    rig.Tap(ItemOf(4));
+    rig.RunFor(1);
+    EXPECT_EQ(PanelFrame(), 14);
+    EXPECT_EQ(rig.TextOf("mcGuiTextSubTitle2"), "Trophy 4");
+    // Off by one pixel, the release is a drag and not a tap.
+    rig.Swipe(ItemOf(2), {1, 0});
+    rig.RunFor(1);
+    EXPECT_EQ(PanelFrame(), 14);
+
+    // A drag of 100 pixels moves the strip by 10; far drags stop at its ends.
+    rig.Swipe(ItemOf(3), {-100, 0}, 0.3f);
+    rig.RunFor(0.2f);
+    EXPECT_NEAR(screen->srollTrophy()->ContentX(), -10, 0.01);
+    EXPECT_TRUE(rig.IsShown("mcGuiBtnScrollLeft"));
+    rig.Swipe(ItemOf(3), {-3000, 0}, 0.5f);
+    rig.RunFor(0.2f);
+    EXPECT_EQ(screen->srollTrophy()->ContentX(), -134);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollRight"));
+    rig.Tap("mcGuiBtnScrollLeft");
+    rig.RunFor(1);
+    EXPECT_EQ(screen->srollTrophy()->ContentX(), 0);
+    EXPECT_EQ(screen->srollTrophy()->currentPage, 1);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnScrollLeft"));
+    rig.Tap("mcGuiBtnScrollRight");
+    rig.RunFor(1);
+    EXPECT_EQ(screen->srollTrophy()->ContentX(), -134);
+    EXPECT_EQ(screen->srollTrophy()->currentPage, 2);
+}
+
+}  // namespace
+}  // namespace QEL::Gui

@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "games/portals/aiming/Reticle.h"
+#include "games/portals/audio/AudioManager.h"
+#include "games/portals/global/PlayerProgress.h"
+#include "games/portals/hub/Doors.h"
+#include "games/portals/hub/HubDoors.h"
+#include "games/portals/lobby/Pucks.h"
+#include "games/portals/rig/CameraRig.h"
+#include "games/portals/tests/PlayThrough.h"
+#include "games/portals/viewing/ItemToView.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Json.h"
+#include "platform/devices/simulated/SimulatedDevices.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/StoredSettings.h"
+#include "testing/rig/Rig.h"
+
+namespace Portals {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kKey = "Portals_Jinglebarn_PlayerProgress";
+
+/// A child with the fourth edition's sample on a phone without AR: its hub of four doors and a carousel of pucks.
+class FourthEdition : public PlayThrough {
+protected:
+    static Json Stored() { return Json::Parse(StoredSettings::GetString(kKey)); }
+    static bool Cookie(std::string_view name) { return Stored().At("cookies").At(name).AsBool(); }
+
+    HubDoors& Hub() { return rig.Find<HubDoors>(); }
+    /// The voice line that the guide said last.
+    std::string LastLine() {
+        const Ref<AudioClip> clip = AudioManager::Instance().voice().clip();
+        return clip ? clip->name() : "";
+    }
+    /// Which of the four pucks stand in sight.
+    std::vector<std::string> PucksShown() {
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& puck : rig.Find<PuckController>().masterPuckLst) {
+            if (puck && puck->activeSelf()) shown.push_back(puck->name());
+        }
+        return shown;
+    }
+
+    void ToTheHub() {
+        Use<SimulatedDevices>().supportsAr = false;
+        rig.Launch("portals-jinglebarn");
+        rig.Screenshot("fourth-landing");
+        rig.Tap("Play");
+        rig.RunUntilScene("Lobby");
+        rig.RunUntilShown("Close");
+        rig.Tap("Close");
+        rig.RunFor(1);
+    }
+    /// Aims at the balloon, the two bushes and the apple of World 1's first round, until the round is done.
+    void FindTheFirstRound() {
+        rig.RunUntil([&] { return ReticleInUse(); }, 20);
+        rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+        EXPECT_EQ(LastLine(), "vo-wendle-wow") << "the world's guide answers the surprise, as its record says";
+        for (const float turn : {kFindDegrees, kFindDegrees, -3 * kFindDegrees}) {
+            Turn(turn);
+            rig.RunFor(1.5f);
+            rig.RunUntil([&] { return ReticleInUse(); }, 10);
+        }
+        rig.RunUntil([&] { return rig.TextOf("ItemCounter") == "2 / 2"; }, 10);
+        rig.RunFor(3.5f);
+        rig.Tap("OK");
+        rig.RunFor(1);
+    }
+    void LeaveTheWorld(float turnedBy) {
+        TurnRound(turnedBy);
+        DoubleTapDoor();
+        WaitForTheDolly();
+    }
+};
+
+TEST_F(FourthEdition, WalksThroughTheFirstWorldsDoorToItsTreasuresAndOnToTheTrophyRoomAndTheOcean) {
+    ToTheHub();
+    rig.Screenshot("fourth-hub");
+    EXPECT_EQ(Hub().GetDoorIndex(), 1) << "the carousel's first step brings the first world's door";
+    EXPECT_TRUE(rig.Find("WorldDoor").activeSelf());
+    EXPECT_TRUE(PucksShown().empty()) << "no other world before the first round";
+
+    // The spawn trigger just past the door makes the world and starts it, before the rig has stopped.
+    DoubleTapDoor();
+    rig.RunUntil([&] { return static_cast<bool>(Hub().currentWorld); });
+    EXPECT_TRUE(rig.Find<CameraDolly>().isMoving);
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+    WaitForTheDolly();
+    rig.RunFor(1);
+    rig.Screenshot("fourth-world");
+    FindTheFirstRound();
+    rig.Screenshot("fourth-round-complete");
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_crown"));
+    EXPECT_TRUE(Sent("glimmergatetrips_unlock_apple"));
+
+    // Back in the hub the carousel opens, and its left hint points to the Trophy Room.
+    LeaveTheWorld(180 + kFindDegrees);
+    EXPECT_FALSE(Hub().currentWorld);
+    EXPECT_FALSE(Cookie("justWorld1"));
+    EXPECT_FALSE(Cookie("puckLstLimited"));
+    EXPECT_THAT(PucksShown(), testing::ElementsAre("TrophyPuck", "OceanPuck"));
+    EXPECT_TRUE(rig.Find("LeftHint").activeSelf());
+    rig.RunFor(2);
+    EXPECT_EQ(LastLine(), "vo-trophy-reminder");
+    rig.Screenshot("fourth-hub-after");
+
+    rig.Tap(rig.PositionOf("LEFT_SLOT"));
+    rig.RunFor(0.5f);
+    EXPECT_EQ(Hub().GetDoorIndex(), 0);
+    EXPECT_TRUE(rig.Find("TrophyDoor").activeSelf());
+    EXPECT_THAT(PucksShown(), testing::ElementsAre("WorldPuck", "SnowPuck"));
+    DoubleTapDoor();
+    rig.RunUntil([&] { return static_cast<bool>(Hub().currentWorld); });
+    EXPECT_TRUE(Sent("glimmergatetrips_level_trophyroom"));
+    EXPECT_EQ(LastLine(), "vo-wendle-tr-first-time");
+    WaitForTheDolly();
+    rig.RunFor(2);
+    rig.Screenshot("fourth-trophy-room");
+    EXPECT_TRUE(Cookie("isWendleTappable")) << "the guide can be tapped once its first line has ended";
+
+    // The apple, a metre left of the middle of a shelf seven metres ahead, comes up close and turns round.
+    const float toTheApple = std::atan(1.f / 7) * Math::kRadToDeg;
+    Turn(-toTheApple);
+    ItemToViewController& viewer = rig.Find<ItemToViewController>();
+    rig.RunUntil([&] { return viewer.isViewing; }, 5);
+    rig.RunFor(1.2f);
+    rig.Screenshot("fourth-trophy-close-look");
+    rig.RunUntil([&] { return !viewer.isViewing; }, 10);
+    Turn(toTheApple);
+
+    // The guide stands 4.5 m left and 5 m ahead; held in the ring, it answers with a line of the room.
+    const float toTheGuide = std::atan(4.5f / 5) * Math::kRadToDeg;
+    Turn(-toTheGuide);
+    rig.RunFor(1.5f);
+    EXPECT_EQ(LastLine(), "vo-wendle-great");
+    Turn(toTheGuide);
+
+    // Leaving the Trophy Room ends the onboarding; the hub's guide sends the child to the ocean, and the right hint
+    // too.
+    LeaveTheWorld(180);
+    EXPECT_FALSE(Cookie("onBoarding"));
+    EXPECT_TRUE(rig.Find("RightHint").activeSelf());
+    rig.RunFor(2);
+    EXPECT_EQ(LastLine(), "vo-wendle-go-to-under-water-ocean-world");
+    for (int step = 0; step < 2; ++step) {
+        rig.Tap(rig.PositionOf("RIGHT_SLOT"));
+        rig.RunFor(0.5f);
+    }
+    ASSERT_EQ(Hub().GetDoorIndex(), 2);
+    DoubleTapDoor();
+    WaitForTheDolly();
+    rig.RunFor(1);
+    rig.Screenshot("fourth-ocean");
+    EXPECT_TRUE(Sent("glimmergatetrips_level_ocean"));
+    EXPECT_TRUE(Cookie("enteredOceanWorld"));
+
+    const Json stored = Stored();
+    EXPECT_EQ(stored.At("unlockedItems").Dump(),
+              R"([{"itemName":"Crown","wasShown":true},{"itemName":"Apple","wasShown":true}])");
+    rig.Relaunch();
+    EXPECT_EQ(StoredSettings::GetString(kKey), stored.Dump());
+}
+
+// Its manager lives in Home, so a record of an older version is wiped there and play starts again from Home.
+TEST_F(FourthEdition, WipesAnOutdatedRecordAndStartsAgainAtHome) {
+    Use<SimulatedDevices>().supportsAr = false;
+    StoredSettings::SetString(kKey, R"({"version":0,"cookies":{"justWorld1":false,"onBoarding":false}})");
+    rig.Launch("portals-jinglebarn");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    EXPECT_TRUE(rig.log.Has("Need to reset player progress, Sorry kid!"));
+    EXPECT_TRUE(rig.Find<PlayerProgress>().data.cookies.justWorld1) << "a fresh record";
+    EXPECT_TRUE(PucksShown().empty());
+}
+
+// With AR the child puts the door on the floor and walks through it: the phone's own pose takes the camera in.
+TEST_F(FourthEdition, WalksThroughTheDoorPutOnTheFloorOfTheRoom) {
+    SimulatedDevices& phone = Use<SimulatedDevices>();
+    phone.supportsAr = true;
+    rig.Launch("portals-jinglebarn");
+    rig.Tap("Play");
+    rig.RunUntilScene("Lobby");
+    rig.RunUntilShown("Ok");
+    rig.Tap("Ok");
+    phone.pitch = 40;
+    rig.RunUntilShown("TapOn");
+    rig.Tap(rig.ScreenPoint(0.5f, 0.5f));
+    rig.Step(2);
+    ASSERT_TRUE(Sent("glimmergatetrips_mode_ar"));
+    phone.pitch = 0;
+    const Vec3 door = rig.Find("WorldDoor").transform().position();
+    rig.RunFor(1);
+    rig.Screenshot("fourth-ar-hub");
+
+    // A metre a second, from where the phone stands to two metres past the door.
+    const Vec3 from = phone.position;
+    const float walk = door.z + 2 - from.z;
+    for (float walked = 0; walked < walk; walked += 1.f / 60) {
+        phone.position = from + Vec3{0, 0, walked};
+        rig.Step();
+    }
+    EXPECT_TRUE(Hub().currentWorld) << "the spawn trigger past the door made the world";
+    EXPECT_TRUE(Sent("glimmergatetrips_level_world1"));
+    EXPECT_TRUE(rig.Find<PortalController>().inOtherWorld) << "past the door, the world is all round";
+    rig.RunUntilShown("ArClose", 20);
+    rig.Screenshot("fourth-ar-help");
+    rig.Tap("ArClose");
+    rig.RunUntil([&] { return ReticleInUse(); });
+    rig.RunUntil([&] { return Sent("glimmergatetrips_delight_balloon"); }, 5);
+    rig.RunFor(1);
+    rig.Screenshot("fourth-ar-world");
+}
+
+}  // namespace
+}  // namespace Portals
