@@ -7,6 +7,7 @@
 #include "games/kart/world/hazards/DelayedHazards.h"
 #include "games/kart/world/hazards/DynamicHazard.h"
 #include "games/kart/world/hazards/EffectHazard.h"
+#include "games/kart/world/hazards/HazardSpawners.h"
 #include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/Missiles.h"
 #include "games/kart/world/track/Pickable.h"
@@ -216,6 +217,34 @@ TEST_F(Hazards, ABlastHitsOnceAndTheBathBombSoaks) {
     EXPECT_EQ(bath.RectToAvoid(0, 0, 1, 0), nullptr);
     bath.Update(0.2f);
     EXPECT_TRUE(bath.Deleted());
+}
+
+TEST_F(Hazards, ATriggerSpawnsOnTheLapsItAllowsOncePerLap) {
+    DynamicPoints still;
+    still.list = {{.W = 1, .X = true}};
+    TriggerSpawn trigger(*race.track, nullptr, 5, 2, 2, 50, 0, 0, Marker(still, 60), true, {false, true, true}, true);
+    const auto spawned = [&] { return trigger.Instantiator().CurrentSpawned().size(); };
+    Vehicle& first = Kart(50);
+    Vehicle& second = Kart(50);
+    const auto crossTheLine = [&](Vehicle& kart) {
+        kart.Distance(race.track->GoalDistance() - 0.1f);
+        kart.currentSpeed = 30;
+        kart.Update(1.f / 60);
+        kart.Distance(50);
+    };
+    EXPECT_TRUE(trigger.StartCollision(first));  // before the first crossing no lap holds it back
+    EXPECT_EQ(spawned(), 1u);
+    crossTheLine(first);
+    ASSERT_EQ(first.Lap(), 0);
+    trigger.StartCollision(first);  // not on the first lap
+    EXPECT_EQ(spawned(), 1u);
+    crossTheLine(first);
+    crossTheLine(second);
+    crossTheLine(second);
+    ASSERT_EQ(second.Lap(), 1);
+    trigger.StartCollision(first);
+    trigger.StartCollision(second);  // only the first kart of each lap
+    EXPECT_EQ(spawned(), 2u);
 }
 
 TEST_F(Hazards, APatchGivesItsEffectToEveryKartButItsOwnerUntilItDries) {

@@ -5,6 +5,7 @@
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/tests/RaceTrack.h"
 #include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/missiles/Missiles.h"
 #include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/Zones.h"
@@ -130,6 +131,38 @@ TEST_F(Solids, ZonesChangeHowAgentsMoveWhileInside) {
     EXPECT_TRUE(pad.StartCollision(kart));
     EXPECT_EQ(kart.VerticalSpeed(), 8);
     EXPECT_GE(kart.currentSpeed, 12);
+}
+
+// The fault: a kart that left a zone and the zone's segment in one step kept the zone's hold.
+TEST(Contacts, AZoneLetsGoOfAKartThatLeftItsSegmentInOneStep) {
+    constexpr float kAt = 0.1f;
+    testing::RaceTrack race{16, 100, 0, [] {
+                                engine::SceneObject& objects = engine::SceneObject::Create("TrackObjects");
+                                objects.AddChild("Zone").AddComponent<EditorAccelZone>([&](EditorAccelZone& marker) {
+                                    marker.type = EditorStaticObject::Type::AccelZone;
+                                    marker.splinePos = kAt;
+                                    marker.width = 10;
+                                    marker.accel = 50;
+                                });
+                            }};
+    AIInput input;
+    Vehicle kart(*race.track, *race.common, engine::SceneObject::Create("Kart"), input,
+                 *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+    kart.Init();
+    const float zone = kAt * race.track->TotalLapDistance();
+    const Interactable& accelZone = race.track->GetStatic(0);
+    kart.Distance(zone);
+    kart.Update(1.f / 60);
+    kart.currentSpeed = kart.GetMaxSpeed();
+    kart.Update(1.f / 60);
+    EXPECT_TRUE(kart.IsColliding(accelZone));
+    EXPECT_GT(kart.currentSpeed, kart.GetMaxSpeed());  // forced on
+    kart.Distance(zone + 100);
+    kart.Update(1.f / 60);
+    EXPECT_FALSE(kart.IsColliding(accelZone));  // and let go of
+    kart.currentSpeed = kart.GetMaxSpeed();
+    kart.Update(1.f / 60);
+    EXPECT_LE(kart.currentSpeed, kart.GetMaxSpeed());
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ engine::Ref<Vehicle> HomingMissile::FindTarget(const std::vector<engine::Owned<V
     float bestGap = visionForward;
     bool found = false;
     for (const engine::Owned<Vehicle>& vehicle : vehicles) {
-        if (vehicle.Get() == &owner || vehicle->Effects().HasInvisibleFx()) continue;
+        if (vehicle.Get() == &owner || vehicle->IsInvisible()) continue;
         const float gap = LapDist().Distance(vehicle->LapBack(), Side::RIGHT) - frontLength;
         if (gap > visionForward || (found && gap >= bestGap) || vehicle->Tumbling()) continue;
         if (rails.GetYSection(vehicle->vertical + vehicle->PlatformVertical()) != band) continue;

@@ -287,10 +287,20 @@ void RailAgent::SetObjectInRamp(Interactable& object) const {
     if (object.sceneObject) object.sceneObject->transform().Translate({0, object.PlatformVertical(), 0});
 }
 
+// A contact that the agent left together with its segments in one step is no longer among the nearby objects: it
+// is let go of here, once, so that a zone's or ramp's hold ends with the overlap.
 void RailAgent::CollideWithStatic(float deltaTime) {
     const float at = LapDist().Value();
+    std::vector<const Interactable*> seen;
     for (int index : track.StaticNearby(at - backLength, at + frontLength)) {
-        CollideWithInteractable(track.GetStatic(index), deltaTime);
+        Interactable& object = track.GetStatic(index);
+        seen.push_back(&object);
+        CollideWithInteractable(object, deltaTime);
+    }
+    for (const engine::Ref<Interactable>& known : std::vector(currentCollisions)) {
+        if (!known || std::ranges::find(seen, known.Get()) != seen.end() || known->CollidesWith(*this)) continue;
+        std::erase_if(currentCollisions, [&](const engine::Ref<Interactable>& o) { return o.Get() == known.Get(); });
+        known->StopCollision(*this);
     }
 }
 

@@ -485,6 +485,8 @@ void Vehicle::WarnOfIncomingPowerups() {
     if (!sounding) PlaySfx(Global::SND_POWER_UP_ALARM, loudness);
 }
 
+bool Vehicle::IsInvisible() const { return effectManager->HasInvisibleFx(); }
+
 Powerup Vehicle::GetDangerPowerup() const {
     for (const auto& [effect, powerup] : kDangers) {
         if (effectManager->HasEffect(effect)) return powerup;

@@ -136,6 +136,7 @@ public:
     /// The collision box from the active effects: the first that replaces it, else the first that scales it.
     void RecalculateCollision();
     EffectManager& Effects() const { return *effectManager; }
+    bool IsInvisible() const;
     /// Carried by the hitbox effects, which add and remove them.
     std::vector<engine::Ref<HitboxInteractable>>& Hitboxes() { return hitboxes; }
     /// True when the kart really starts to tumble: not already, not shielded (a limited shield loses a hit), not in
