@@ -124,6 +124,14 @@ TEST_F(Solids, ZonesChangeHowAgentsMoveWhileInside) {
     drop.StopCollision(kart);
     EXPECT_FLOAT_EQ(kart.DropDistance(0.625f), kart.Distance() - kart.backLength - 0.625f);
 
+    MoonTwist twist(rails(), nullptr, 5, 5, 5, 20, 0, 0, 1);
+    EXPECT_TRUE(twist.StartCollision(kart));
+    kart.Distance(20);
+    twist.UpdateCollision(kart, 1.f / 60);
+    EXPECT_FLOAT_EQ(kart.MoonTwist, -180);  // halfway through one loop
+    twist.StopCollision(kart);
+    EXPECT_EQ(kart.MoonTwist, 0);
+
     Jumper pad(rails(), nullptr, 2, 1, 1, 20, 0, 0, 12, 8, "");
     kart.vertical = 1;
     EXPECT_FALSE(pad.StartCollision(kart));  // flying over it

@@ -265,6 +265,23 @@ std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
                                                 pad->sSpeedX, pad->sSpeedY, pad->sfxJump);
             }
             break;
+        case Type::MoonTwist:
+            if (const auto* twist = dynamic_cast<const EditorMoonTwist*>(&marker)) {
+                return std::make_unique<MoonTwist>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                   marker.backLength, distance, marker.horizontal, marker.vertical,
+                                                   twist->sLoops);
+            }
+            break;
+        case Type::FxZone:
+            if (const auto* zone = dynamic_cast<const EditorFxZone*>(&marker)) {
+                return std::make_unique<FxZone>(
+                    rails(), marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                    marker.horizontal,
+                    FxZone::AudioConfig{zone->audioId, zone->variations, zone->backgroundFade, zone->isSpatial,
+                                        zone->location},
+                    zone->vfx, *this);
+            }
+            break;
         case Type::CinematicZone:
             return std::make_unique<CinematicZone>(rails(), marker.object(), halfWidth, marker.frontLength,
                                                    marker.backLength, distance, marker.horizontal, marker.vertical);

@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Type.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/scene/Transform.h"
 
 namespace Zipwick {
 
@@ -96,6 +97,20 @@ void EditorSpeedZone::Describe(engine::Type<EditorSpeedZone>& type) {
 
 void EditorFlyingZone::Describe(engine::Type<EditorFlyingZone>& type) {
     type.Base<EditorStaticObject>().Field("isContinue", &EditorFlyingZone::isContinue);
+}
+
+void EditorMoonTwist::Describe(engine::Type<EditorMoonTwist>& type) {
+    type.Base<EditorStaticObject>().Field("sLoops", &EditorMoonTwist::sLoops);
+}
+
+void EditorFxZone::Describe(engine::Type<EditorFxZone>& type) {
+    type.Base<EditorStaticObject>()
+        .Field("audioId", &EditorFxZone::audioId)
+        .Field("variations", &EditorFxZone::variations)
+        .Field("backgroundFade", &EditorFxZone::backgroundFade)
+        .Field("isSpatial", &EditorFxZone::isSpatial)
+        .Field("location", &EditorFxZone::location)
+        .Field("vfx", &EditorFxZone::vfx);
 }
 
 void EditorJumper::Describe(engine::Type<EditorJumper>& type) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/DynamicPoints.h"
@@ -10,6 +11,7 @@
 namespace engine {
 class Animator;
 class ParticleSystem;
+class Transform;
 }  // namespace engine
 
 namespace Zipwick {
@@ -130,6 +132,24 @@ class EditorFlyingZone final : public EditorStaticObject {
 public:
     static void Describe(engine::Type<EditorFlyingZone>& type);
     bool isContinue = false;
+};
+
+/// A twisting stretch's marker.
+class EditorMoonTwist final : public EditorStaticObject {
+public:
+    static void Describe(engine::Type<EditorMoonTwist>& type);
+    int sLoops = 1;
+};
+
+/// A sound-and-effect zone's marker.
+class EditorFxZone final : public EditorStaticObject {
+public:
+    static void Describe(engine::Type<EditorFxZone>& type);
+    std::string audioId;
+    std::vector<std::string> variations;
+    bool backgroundFade = false, isSpatial = false;
+    engine::Ref<engine::Transform> location;
+    engine::Ref<engine::ParticleSystem> vfx;
 };
 
 /// A jump pad's marker.

@@ -1,11 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "frameworks/pavo/actions/ActionManager.h"
 #include "games/kart/world/track/Interactable.h"
+
+namespace engine {
+class ParticleSystem;
+class Transform;
+}  // namespace engine
 
 // Stretches of track that change how the agents inside them move: they act as an agent enters and leaves.
 namespace Zipwick {
+
+class Track;
 
 /// Forces an acceleration on every agent inside (a negative one slows it, never below the least forced speed).
 class AccelZone final : public Interactable {
@@ -131,6 +140,55 @@ public:
 
     const float speedX, speedY;
     const std::string sfxJump;
+};
+
+/// Where the kart rolls through `loops` full turns as it crosses, starting and ending gently.
+class MoonTwist final : public Interactable {
+public:
+    MoonTwist(const TrackRails& rails, engine::Ref<engine::SceneObject> sceneObject, float halfWidth, float frontLength,
+              float backLength, float distance, float horizontal, float vertical, int loops)
+        : Interactable(rails, sceneObject, halfWidth, frontLength, backLength, distance, horizontal, vertical),
+          loops(loops) {}
+
+    bool StartCollision(RailAgent& agent) override;
+    void UpdateCollision(RailAgent& agent, float deltaTime) override;
+    void StopCollision(RailAgent& agent) override;
+
+    const int loops;
+};
+
+/// A stretch where the child's kart sets off a sound, one of several in turn, and an effect; it may quieten the
+/// music and the other sounds while the kart is inside.
+class FxZone final : public Interactable {
+public:
+    static constexpr float kQuiet = 0.2f;  ///< Of the music and the effects, inside a fading zone.
+
+    struct AudioConfig {
+        std::string audioId;
+        std::vector<std::string> variations;
+        bool backgroundFade = false;
+        bool isSpatial = false;  ///< Played at `location`, by its distance from the camera.
+        engine::Ref<engine::Transform> location;
+    };
+
+    FxZone(const TrackRails& rails, engine::Ref<engine::SceneObject> sceneObject, float halfWidth, float frontLength,
+           float backLength, float distance, float horizontal, AudioConfig sfxData,
+           engine::Ref<engine::ParticleSystem> vfx, Track& track);
+
+    void Update(float deltaTime) override;
+    bool StartCollision(RailAgent& agent) override;
+    void StopCollision(RailAgent& agent) override;
+
+private:
+    bool HasSound() const { return !sfxData.audioId.empty() || !sfxData.variations.empty(); }
+    /// Tweens the music and the effects from `from` to `to` over `seconds`.
+    void Fade(float from, float to, float seconds);
+
+    AudioConfig sfxData;
+    engine::Ref<engine::ParticleSystem> vfx;
+    Track& track;
+    int lastSfxIndex = -1;
+    Pavo::ActionManager actMan;
 };
 
 }  // namespace Zipwick

@@ -867,6 +867,7 @@ void Vehicle::RefreshVisuals(float deltaTime) {
     if (relativeX) relativeX->transform().SetLocalPosition({horizontal, rampHeight + kWheelLift, 0});
     if (relativeY) relativeY->transform().SetLocalPosition({0, vertical, 0});
     SetLocalPose(car, {-currentRampPitch, isGliding ? 0 : yaw, 0});
+    if (car && MoonTwist != 0) car->transform().Rotate({0, 0, MoonTwist});
     SetLocalPose(carCenter, {0, 0, isGliding ? -yaw : 0});
     SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, yaw, 0});
     SetLocalPose(shadowCenter, {});

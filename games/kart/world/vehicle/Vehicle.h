@@ -153,6 +153,7 @@ public:
     float SignedCurvePushSpeed() const { return curvePushRemaining > 0 ? curvePushSpeed * curvePushSign : 0; }
     int Lap() const { return lap; }
     int RacePos = 0;
+    float MoonTwist = 0;  ///< Extra roll of the body in degrees, that a twisting stretch of track gives.
 
     const DataVehicle& Data() const { return data; }
     const UpgradeData& Upgrades() const { return upgradeData; }
