@@ -119,7 +119,11 @@ void Module::SendMessage(std::string method, std::optional<std::string> argument
     runtime->messages.Post({GameLoader::kObjectName, std::move(method), std::move(argument)});
 }
 
-void Module::Step() { runtime->engine.Step(runtime->TakeElapsedSeconds()); }
+void Module::Step() {
+    // A game that does not run in the background stands still, and takes no time, until Resume().
+    if (runtime->isPaused && !engine::Application::RunsInBackground()) return;
+    runtime->engine.Step(runtime->TakeElapsedSeconds());
+}
 
 bool Module::IsIdle() const { return runtime->loader && runtime->loader->IsIdle() && runtime->messages.IsEmpty(); }
 

@@ -51,7 +51,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<Room, RoomObject, Collectible, ShaderSetter>();
     types.Add<LauncherLoader, TitleWindow, LoadingWindow, CharacterSelectorWindow, IntroWindow, GameplayManager>();
     types.Add<GameCutscene, AudioManagerBehaviour, KestroTag, Rope, RopeBridge>();
-    types.Add<CustomGlowObj, PostProcess, ResultWindow, TryAgainPopup>();
+    types.Add<CustomGlowObj, CustomGlowRenderer, PostProcess, ResultWindow, TryAgainPopup>();
     types.Add<ObjectiveData, LevelNodeTrail, LevelSelectorNode, LevelSelectorWindow>();
     types.Add<PausePopup, CountdownPopup, TutorialBeginningPopup, ConfirmationPopup, MessagePopup>();
     types.Add<LineAnimatorSimple, LineRendererCutscene, Utility_LineRenderer_Wrap, DrawHelix,
@@ -60,7 +60,7 @@ void Kestro::Register(engine::TypeRegistry& types) {
     types.Add<FunctionShake, FunctionPopIn, AddRotation, CameraTurntable, MoveToHudElement>();
     types.Add<VFX_Utility_MoveTowardsObject, DestroyOnTimer>();
     types.Add<AnimCaller, ObjectsVisibility, ShadowProjectionManager, UtilityLockYTransform, UtilityLookAtCam>();
-    types.Add<VFXTestObjectSpawner, TagLayerSetter, Stay>();
+    types.Add<VFXTestObjectSpawner, TagLayerSetter, DisableFrustrumCulling, Stay>();
     types.Add<LevelManager, Player::Kestro, Player::KestroData, Player::KestroMovement, Player::KestroAnimation>();
     types.Add<Player::KestroHealth, Player::KestroWebSling, Player::KestroMagnet, Player::IgnoreJumpVoCollider>();
     types.Add<InputsManager, InputTrail, AdjustedDragTreshold, KestroCamera, KestroCameraData, KestroHudCamera>();

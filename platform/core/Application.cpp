@@ -8,11 +8,15 @@ namespace {
 constexpr int kHostsFrameRate = -1;
 
 struct ApplicationState final : Service {
-    void CleanUp() override { targetFrameRate = kHostsFrameRate; }
+    void CleanUp() override {
+        targetFrameRate = kHostsFrameRate;
+        runsInBackground = true;
+    }
 
     EngineSettings settings;
     Event<> quitRequested;
     int targetFrameRate = kHostsFrameRate;
+    bool runsInBackground = true;
 };
 
 }  // namespace
@@ -25,5 +29,8 @@ Event<>& Application::QuitRequested() { return Use<ApplicationState>().quitReque
 
 int Application::TargetFrameRate() { return Use<ApplicationState>().targetFrameRate; }
 void Application::SetTargetFrameRate(int rate) { Use<ApplicationState>().targetFrameRate = rate; }
+
+bool Application::RunsInBackground() { return Use<ApplicationState>().runsInBackground; }
+void Application::SetRunsInBackground(bool runs) { Use<ApplicationState>().runsInBackground = runs; }
 
 }  // namespace engine

@@ -48,6 +48,11 @@ struct Application {
     /// Frames a second that the game asks of the host; 0 or less leaves it to the host. The clean-up restores it.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rate);
+
+    /// Whether the game goes on while the app is in the background; when it does not, the host's frames then do
+    /// nothing until the app comes back. On at first; the clean-up turns it on again.
+    static bool RunsInBackground();
+    static void SetRunsInBackground(bool runs);
 };
 
 }  // namespace engine

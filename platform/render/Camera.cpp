@@ -37,6 +37,7 @@ void Camera::Describe(Type<Camera>& type) {
         .Field("cullingMask", &Camera::cullingMask)
         .Field("rect", &Camera::rect)
         .Field("targetTexture", &Camera::targetTexture)
+        .Field("rendersDepthTexture", &Camera::rendersDepthTexture)
         .Method("Render", &Camera::Render);
 }
 
@@ -66,6 +67,7 @@ void Camera::CopyFrom(const Camera& other) {
     cullingMask = other.cullingMask;
     rect = other.rect;
     targetTexture = other.targetTexture;
+    rendersDepthTexture = other.rendersDepthTexture;
     fixedAspect = other.fixedAspect;
     transform().SetPosition(other.transform().position());
     transform().SetRotation(other.transform().rotation());
@@ -151,6 +153,24 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen.WithZ()).xy());
 }
 
-bool Camera::Sees(const Bounds& box) const { return ReachesClipSpace(box, projection() * worldToView()); }
+Mat4 Camera::cullingMatrix() const { return cullingProjection.value_or(projection()) * worldToView(); }
+
+bool Camera::Sees(const Bounds& box) const { return ReachesClipSpace(box, cullingMatrix()); }
+
+void Camera::AddCommands(CameraStage stage, std::shared_ptr<RenderCommands> commands) {
+    if (commands) attached.emplace_back(stage, std::move(commands));
+}
+
+void Camera::RemoveCommands(CameraStage stage, const RenderCommands& commands) {
+    std::erase_if(attached, [&](const auto& each) { return each.first == stage && each.second.get() == &commands; });
+}
+
+std::vector<std::shared_ptr<RenderCommands>> Camera::CommandsAt(CameraStage stage) const {
+    std::vector<std::shared_ptr<RenderCommands>> found;
+    for (const auto& [at, commands] : attached) {
+        if (at == stage) found.push_back(commands);
+    }
+    return found;
+}
 
 }  // namespace engine

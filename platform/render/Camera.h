@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/core/Owned.h"
 #include "platform/core/math/Geometry.h"
 #include "platform/core/math/Mat4.h"
 #include "platform/render/Texture.h"
@@ -11,6 +15,14 @@
 namespace engine {
 
 enum class ClearMode { Skybox = 1, SolidColor, DepthOnly, Nothing };
+
+/// Where a camera's recorded commands run as it draws.
+enum class CameraStage {
+    BeforeOpaque,  ///< After its clear, before its sky and what it sees.
+};
+
+class Drawable;
+class RenderCommands;
 
 /// A component beside a camera that implements this gets each finished picture of it while it is enabled.
 class ImageEffect {
@@ -68,8 +80,24 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
     bool SeesLayer(int layer) const { return Layers::Has(cullingMask, layer); }
-    /// Whether a world box reaches into the view.
+    /// Whether a world box reaches into the box that it culls by.
     bool Sees(const Bounds& box) const;
+    /// What it culls by, from view space: a mesh that lies outside it is left out, and Sees says false. Absent, as
+    /// at first: projection().
+    void SetCullingProjection(std::optional<Mat4> projection) { cullingProjection = projection; }
+    Mat4 cullingMatrix() const;
+
+    /// Replayed at that stage each time it draws, until removed; one list may serve several cameras.
+    void AddCommands(CameraStage stage, std::shared_ptr<RenderCommands> commands);
+    /// Nothing happens if the list is not attached there.
+    void RemoveCommands(CameraStage stage, const RenderCommands& commands);
+    std::vector<std::shared_ptr<RenderCommands>> CommandsAt(CameraStage stage) const;
+
+    /// With `rendersDepthTexture`, the depth of what it drew opaque, from 0 at the near plane to 1 at the far one
+    /// as the depth buffer holds it, in the red channel's 8 high bits and the green's 8 low ones. Each drawing also
+    /// makes it the global shader texture "_CameraDepthTexture", for its own image effects and until another camera's
+    /// replaces it. Meshes are drawn into it undeformed. Absent before the first drawing.
+    Ref<RenderTarget> depthTexture() const { return depthPicture.ref(); }
 
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half of the view's height.
@@ -83,14 +111,20 @@ public:
     ClearMode clearMode = ClearMode::Skybox;  ///< Without a sky, Skybox is SolidColor.
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     LayerMask cullingMask = Layers::kAll;
-    Rect rect{0, 0, 1, 1};            ///< The viewport, as fractions of the screen or target.
-    Ref<RenderTarget> targetTexture;  ///< Absent: the screen.
+    Rect rect{0, 0, 1, 1};             ///< The viewport, as fractions of the screen or target.
+    Ref<RenderTarget> targetTexture;   ///< Absent: the screen.
+    bool rendersDepthTexture = false;  ///< See depthTexture(); it costs a second drawing of what is opaque.
 
 private:
     /// How many times the height that it is set to see it sees, so as to keep its width.
     float HeightGainedByKeepingWidth() const;
 
+    friend void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables);
+
     float fixedAspect = 0;
+    std::optional<Mat4> cullingProjection;
+    std::vector<std::pair<CameraStage, std::shared_ptr<RenderCommands>>> attached;
+    Owned<RenderTarget> depthPicture;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ Json Settings() {
             {"longest step", Time::MaxStep()},
             {"longest particle step", Time::MaxParticleStep()},
             {"target frame rate", Application::TargetFrameRate()},
+            {"runs in background", Application::RunsInBackground()},
             {"sleep time-out", Screen::SleepTimeout()},
             {"log switch", Log::IsEnabled()},
             {"listener volume", Audio::Volume()},

@@ -44,6 +44,7 @@ void ApplicationManager::OnCreate() {
     SetDontDestroyOnLoad(true);
     Singleton::OnCreate();
     if (IsDuplicate()) return;
+    engine::Application::SetRunsInBackground(false);
     engine::Application::SetTargetFrameRate(kFrameRate);
     LoadNameTables();
     ProgressionManager::DeclareRecords();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/RenderCommands.h"
 #include "platform/scene/Component.h"
 
 namespace Kestro {
@@ -37,7 +40,28 @@ private:
     void OnDisable() override { CustomGlowSystem::instance().Remove(*this); }
 };
 
-/// Runs a full-screen material over its camera's finished picture.
+/// Beside a renderer: draws every glowing object in its glow material into a map of each camera's size, which the
+/// camera's shaders see as "_GlowMap". A camera's list is recorded the first time it is about to draw this object, and
+/// replayed unchanged, so objects that start or stop glowing show only once this component is enabled again.
+class CustomGlowRenderer final : public engine::Component {
+public:
+    static void Describe(engine::Type<CustomGlowRenderer>& type);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { CleanUp(); }
+    void OnDisable() override { CleanUp(); }
+
+    /// Before every drawing of the screen, for each camera that will draw this object.
+    void BeforeDrawing();
+    void WillRender(engine::Camera& camera);
+    void CleanUp();
+
+    std::shared_ptr<engine::RenderCommands> m_GlowBuffer;
+    std::vector<std::pair<engine::Ref<engine::Camera>, std::shared_ptr<engine::RenderCommands>>> m_Cameras;
+};
+
+/// Runs a full-screen material over its camera's finished picture, and has the camera render its depth texture.
 class PostProcess final : public engine::Component, public engine::ImageEffect {
 public:
     static void Describe(engine::Type<PostProcess>& type);

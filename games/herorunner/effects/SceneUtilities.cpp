@@ -122,6 +122,33 @@ void TagLayerSetter::OnCreate() {
     }
 }
 
+void DisableFrustrumCulling::Describe(engine::Type<DisableFrustrumCulling>& type) {
+    type.Field("cam", &DisableFrustrumCulling::cam);
+}
+
+void DisableFrustrumCulling::OnStart() {
+    cam = GetComponent<engine::Camera>();
+    Widen();
+}
+
+void DisableFrustrumCulling::OnEnable() {
+    if (cam) Widen();
+}
+
+void DisableFrustrumCulling::Widen() {
+    // Half of the box's side, and its depth.
+    constexpr float kHalfSide = 150, kNear = 0.001f, kFar = 99999;
+    // The camera multiplies it by its own world-to-view matrix each time it culls.
+    if (cam) {
+        cam->SetCullingProjection(
+            engine::Mat4::Orthographic(-kHalfSide, kHalfSide, -kHalfSide, kHalfSide, kNear, kFar));
+    }
+}
+
+void DisableFrustrumCulling::OnDisable() {
+    if (cam) cam->SetCullingProjection(std::nullopt);
+}
+
 void Stay::Describe(engine::Type<Stay>&) {}
 
 void Stay::OnStart() { initialPosition = transform().position(); }

@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Color.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 
 namespace Kestro {
@@ -112,6 +113,21 @@ public:
 
 private:
     void OnUpdate() override;
+};
+
+/// Has the camera beside it keep every object within a box 300 units wide and high around its view axis, up to
+/// 99,999 units ahead, however little of it the camera sees.
+class DisableFrustrumCulling final : public engine::Component {
+public:
+    static void Describe(engine::Type<DisableFrustrumCulling>& type);
+
+    engine::Ref<engine::Camera> cam;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Widen();
 };
 
 /// Keeps its world position whatever its parent does.

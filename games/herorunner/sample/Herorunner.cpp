@@ -146,6 +146,7 @@ void AddMain(Bundle& bundle) {
     AddIntroWindow(bundle);
     AddMap(bundle);
     AddResult(bundle);
+    AddLooks(bundle);
     AddHeroes(bundle);
     AddLevelWindows(bundle);
     AddRunData(bundle, "Level1Data");

@@ -17,6 +17,8 @@ Node KitButton(std::string name, std::string_view caption, std::string_view wind
 
 /// The sounds that play in a level, a beep each, for the general bank.
 std::vector<std::string> LevelSounds();
+/// The bent world's material and the glow materials, in the main bundle.
+void AddLooks(Bundle& bundle);
 /// The heroes' templates, their tuning and the camera's, the web ball and the rooms' pick-ups, in the main bundle.
 void AddHeroes(Bundle& bundle);
 /// The in-level windows: the HUD, and the pause, count-down and try-again popups.

@@ -18,6 +18,38 @@ constexpr float kLane = 4;  ///< The heroes' lane width.
 constexpr const char* kInteractable = "Interactable";
 constexpr int kHoldAtEnd = 1;
 
+/// The world bends away from the hero by the amounts that the camera sets from the level's data: sideways and down by
+/// that many units at 100 units ahead, with the square of the distance.
+constexpr std::string_view kBend = R"(
+    #pragma deform_reach 40 60 0
+    uniform float _BendHorizontalSize;
+    uniform float _BendVerticalSize;
+    uniform float _BendHorizontalOffset;
+    uniform float _BendVerticalOffset;
+    void Deform(inout Surface s) {
+        float sideways = max(s.position.z - _BendHorizontalOffset, 0.0) / 100.0;
+        float down = max(s.position.z - _BendVerticalOffset, 0.0) / 100.0;
+        s.position.x += _BendHorizontalSize * sideways * sideways;
+        s.position.y -= _BendVerticalSize * down * down;
+    }
+)";
+
+constexpr std::string_view kBentShade = R"(
+    vec4 Shade(Surface s) { return Fogged(vec4(BaseColor(s).rgb * Lighting(s), 1.0), s); }
+)";
+
+/// What a glowing object draws into the glow map: its own shape, bent like the world, in one colour.
+constexpr std::string_view kGlowShade = R"(
+    uniform vec4 _GlowColor = vec4(1.0);
+    vec4 Shade(Surface s) { return _GlowColor; }
+)";
+
+/// A name each for the materials of what the world is made of.
+constexpr const char* kBent = "Bent";
+constexpr const char* kCanisterGlow = "CanisterGlow";
+
+Json BentLook() { return {{"material", kBent}}; }
+
 const struct {
     const char* name;
     engine::Color color;
@@ -47,7 +79,12 @@ Node& AnimateHero(Bundle& bundle, Node& hero) {
         .OnTrigger("Death")
         .State("Cheer", Clip::Pulse(0.6f, 1.2f, "Pose").Loop())
         .OnTrigger("Finish")
-        .State("Swing", Clip::Wiggle(0.6f, 12, "Pose").Cue(0.1f, "WebSwingGoUp").Cue(0.4f, "WebSwingGoDown").Loop())
+        .State("Swing", Clip::Wiggle(0.6f, 12, "Pose")
+                            .Cue(0.05f, "ThrowWebSlingRT")
+                            .Cue(0.1f, "WebSwingGoUp")
+                            .Cue(0.35f, "ThrowWebSlingLT")
+                            .Cue(0.4f, "WebSwingGoDown")
+                            .Loop())
         .While("WebSwing")
         .Bool("Fall")
         .Trigger("Run")
@@ -57,12 +94,42 @@ Node& AnimateHero(Bundle& bundle, Node& hero) {
         .AttachTo(bundle, hero);
 }
 
+/// A web line from one of the hero's hands: curled up by its hand while idle and hidden; attached, it shows and
+/// straightens towards its anchor over its attach time.
+Node WebLine(Bundle& bundle, const std::string& hero, std::string_view side, float x) {
+    constexpr float kAttachSeconds = 0.6f;
+    const std::string name = fmt::format("WebLine{}", side == "Left" ? "LT" : "RT");
+    Node line(name);
+    line.With("LineRenderer",
+              {{"startWidth", 0.08f}, {"endWidth", 0.05f}, {"startColor", kWhite}, {"endColor", kWhite}})
+        .With("Kestro.CurvedLineRenderer",
+              {{"lineWidth", 0.08f}, {"handBone", fmt::format("{}Look/Hips/Spine/{}Arm", hero, side)}});
+    const Vec3 curl[] = {{0, 0, 0}, {0.3f, 0.4f, 0.2f}, {0.5f, 0.9f, 0.4f}, {0.6f, 1.5f, 0.7f}};
+    for (int i = 0; i < std::ssize(curl); ++i) {
+        line.Add(fmt::format("Point{}", i)).At(curl[i].x * x, curl[i].y, curl[i].z).With("Kestro.CurvedLinePoint");
+    }
+    Graph(name)
+        .State("Hidden", Clip().On("", "LineRenderer").Set("widthMultiplier", 0))
+        .State("Shown", Clip()
+                            .On("", "LineRenderer")
+                            .Set("widthMultiplier", 1)
+                            .Cue(0, "Straighten", kAttachSeconds)
+                            .Cue(kAttachSeconds, "ForceStop"))
+        .OnTrigger("On")
+        .Then("Hidden")
+        .AttachTo(bundle, line);
+    return line;
+}
+
 Node Hero(Bundle& bundle, const char* name, engine::Color color) {
     Node hero(name);
     hero.At(0, 1, 5).Tag("Player").With("Rigidbody", {{"freezeRotation", true}, {"continuous", true}, {"mass", 1}});
     hero.With("CapsuleCollider", {{"radius", 0.45f}, {"height", 2}});
     Node& pose = hero.Add("Pose").At(0, -1, 0);
-    pose.Add(Puppet(bundle, std::string(name) + "Look", color));
+    hero.Add(WebLine(bundle, name, "Left", -1));
+    hero.Add(WebLine(bundle, name, "Right", 1));
+    // The hero is always in view, so its body draws the glow map for the camera.
+    pose.Add(Puppet(bundle, std::string(name) + "Look", color)).Child("Body").With("Kestro.CustomGlowRenderer");
     Node reach("Reach");
     reach.Tag("Player").Layer(kInteractable);
     hero.Add(TriggerSphere(reach, 0.8f));
@@ -71,8 +138,11 @@ Node Hero(Bundle& bundle, const char* name, engine::Color color) {
                                        {"data", fmt::format("@{}Data", name)}})
         .With("Kestro.Player.KestroHealth")
         .With("Kestro.Player.KestroMovement")
-        .With("Kestro.Player.KestroWebSling",
-              {{"swingWaveRange", 0.5f}, {"swingWaveUpSmoothTime", 0.3f}, {"swingWaveDownSmoothTime", 0.3f}})
+        .With("Kestro.Player.KestroWebSling", {{"swingWaveRange", 0.5f},
+                                               {"swingWaveUpSmoothTime", 0.3f},
+                                               {"swingWaveDownSmoothTime", 0.3f},
+                                               {"webSlingLT", "WebLineLT"},
+                                               {"webSlingRT", "WebLineRT"}})
         .With("Kestro.Player.KestroAnimation", {{"animator", "."}})
         .With("Kestro.Player.KestroMagnet");
     AnimateHero(bundle, hero);
@@ -82,7 +152,7 @@ Node Hero(Bundle& bundle, const char* name, engine::Color color) {
 Node Pickup(Bundle& bundle, std::string name, std::string_view kind, std::string_view sound, const Model& look) {
     Node pickup(name);
     pickup.Tag("Collectible").Layer(kInteractable).With("Kestro.Collectible", {{"type", kind}, {"collectSfx", sound}});
-    pickup.Add(ModelNode(bundle, name + "Look", look));
+    pickup.Add(ModelNode(bundle, name + "Look", look, BentLook()));
     return TriggerSphere(pickup, 0.6f);
 }
 
@@ -92,10 +162,21 @@ Node Coin(Bundle& bundle) {
 }
 
 Node Canister(Bundle& bundle) {
-    return Pickup(bundle, "WebCanister", "WebCanister", "UI_Gameplay_PowerUp_WebCanister",
+    Node canister = Pickup(bundle, "WebCanister", "WebCanister", "UI_Gameplay_PowerUp_WebCanister",
+                           Model()
+                               .Add(Primitive::Cylinder, kWhite, {0, 0.8f, 0}, {0.6f, 0.45f, 0.6f})
+                               .Add(Primitive::Sphere, kBlue, {0, 1.3f, 0}, {0.5f, 0.5f, 0.5f}));
+    canister.Child("WebCanisterLook").With("Kestro.CustomGlowObj", {{"glowMaterial", kCanisterGlow}});
+    return canister;
+}
+
+/// What the boss leaves about: it fills the HUD's orber meter, and turns on the hero's magnet.
+Node ZaptorOrber(Bundle& bundle) {
+    return Pickup(bundle, "ZaptorOrber", "ZaptorOrber", "UI_Gameplay_PowerUp_ZaptorZorber",
                   Model()
-                      .Add(Primitive::Cylinder, kWhite, {0, 0.8f, 0}, {0.6f, 0.45f, 0.6f})
-                      .Add(Primitive::Sphere, kBlue, {0, 1.3f, 0}, {0.5f, 0.5f, 0.5f}));
+                      .Add(Primitive::Sphere, kYellow, {0, 1, 0}, {0.9f, 0.9f, 0.9f})
+                      .Add(Primitive::Cone, kPurple, {0, 1.6f, 0}, {0.4f, 0.5f, 0.4f})
+                      .Add(Primitive::Cone, kPurple, {0, 0.4f, 0}, {0.4f, 0.5f, 0.4f}, {180, 0, 0}));
 }
 
 Node WebBall(Bundle& bundle) {
@@ -124,7 +205,7 @@ Node Room(Bundle& bundle, const std::string& name, float length, int type, engin
     Node room(name);
     room.With("Kestro.Room",
               {{"localBack", Vec3{}}, {"localFront", Vec3{0, 0, length}}, {"track", "Track"}, {"type", type}});
-    room.Add(ModelNode(bundle, name + "Floor", Floor(length, color)).Named("Track"));
+    room.Add(ModelNode(bundle, name + "Floor", Floor(length, color), BentLook()).Named("Track"));
     return room;
 }
 
@@ -134,17 +215,45 @@ Node Barrier(Bundle& bundle, float x, float z) {
     barrier.Add(ModelNode(bundle, "BarrierLook",
                           Model()
                               .Add(Primitive::Box, kOrange, {}, {3, 2, 1})
-                              .Add(Primitive::Box, kWhite, {0, 0.4f, -0.05f}, {3.05f, 0.3f, 1})));
+                              .Add(Primitive::Box, kWhite, {0, 0.4f, -0.05f}, {3.05f, 0.3f, 1}),
+                          BentLook()));
     return SolidBox(barrier, {3, 2, 1});
 }
 
-Node Breakable(Bundle& bundle, std::string name, std::string_view kind, engine::Color color, float x, float z) {
-    Node crate(name);
-    crate.Layer(kInteractable)
+/// Something the hero breaks: a web ball or the hero's run breaks a crate or a barrel; an orb hurts a hero that runs
+/// in.
+Node Breakable(Bundle& bundle, std::string name, std::string_view kind, std::string_view sound, const Model& look,
+               float x, float z) {
+    Node breakable(name);
+    breakable.Layer(kInteractable)
         .At(x, 0.8f, z)
-        .With("Kestro.Destructible", {{"type", kind}, {"hitSfxList", Json::Array({{{"sfx", "UI_Gameplay_Crate"}}})}});
-    crate.Add(ModelNode(bundle, name + "Look", Model().Add(Primitive::Box, color, {}, {1.6f, 1.6f, 1.6f})));
-    return TriggerBox(crate, {1.6f, 1.6f, 1.6f});
+        .With("Kestro.Destructible", {{"type", kind}, {"hitSfxList", Json::Array({{{"sfx", sound}}})}});
+    breakable.Add(ModelNode(bundle, name + "Look", look, BentLook()));
+    return TriggerBox(breakable, {1.6f, 1.6f, 1.6f});
+}
+
+Node Crate(Bundle& bundle, float x, float z) {
+    return Breakable(bundle, "Crate", "crate", "UI_Gameplay_Crate",
+                     Model().Add(Primitive::Box, kBrown, {}, {1.6f, 1.6f, 1.6f}), x, z);
+}
+
+Node Barrel(Bundle& bundle, float x, float z) {
+    return Breakable(bundle, "Barrel", "barrel", "UI_Gameplay_Barrel",
+                     Model()
+                         .Add(Primitive::Cylinder, kRed, {}, {1.3f, 0.8f, 1.3f})
+                         .Add(Primitive::Cylinder, kInk, {0, 0.45f, 0}, {1.35f, 0.06f, 1.35f})
+                         .Add(Primitive::Cylinder, kInk, {0, -0.45f, 0}, {1.35f, 0.06f, 1.35f}),
+                     x, z);
+}
+
+/// One of the boss's orbs, crackling in the road.
+Node Orb(Bundle& bundle, float x, float z) {
+    Model look;
+    look.Add(Primitive::Sphere, kPurple, {}, {1.5f, 1.5f, 1.5f});
+    for (const float turn : {0.f, 60.f, 120.f}) {
+        look.Add(Primitive::Torus, kYellow, {}, {1.6f, 0.2f, 1.6f}, {turn, 0, 45});
+    }
+    return Breakable(bundle, "Orb", "orb", "UI_BossFight_Spark", look, x, z);
 }
 
 /// A line across the three lanes that sets something off as the hero passes.
@@ -158,7 +267,7 @@ void AddCoins(Node& room, const Node& coin, float x, float from, float to) {
     for (float z = from; z <= to; z += 3) room.Add(Node(coin)).At(x, 0, z);
 }
 
-void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
+void AddRooms(Bundle& bundle, const Node& coin, const Node& canister, const Node& orber) {
     bundle.AddTemplate(Room(bundle, "StartRoom", 20, 0, kGrey));
     bundle.AddTemplate(Room(bundle, "Spacer", 10, 1, kInk));
 
@@ -169,11 +278,15 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     AddCoins(coins, coin, kLane, 24, 36);
     bundle.AddTemplate(std::move(coins));
 
-    // A web canister whose ball breaks the crate ahead; its coins fly to the hero.
-    Node crates = Room(bundle, "CrateRoom", 40, 0, kGrey);
+    // A web canister whose ball breaks the crate ahead; its coins fly to the hero. Then a zaptor orber turns on the
+    // magnet, which brings in the coins of the barrel behind it; further on in that lane an orb waits to be dodged.
+    Node crates = Room(bundle, "CrateRoom", 80, 0, kGrey);
     crates.Add(Node(canister)).At(0, 0, 6);
-    crates.Add(Breakable(bundle, "Crate", "crate", kBrown, 0, 24));
+    crates.Add(Crate(bundle, 0, 24));
     AddCoins(crates, coin, -kLane, 20, 32);
+    crates.Add(Node(orber)).At(-kLane, 0, 42);
+    crates.Add(Barrel(bundle, -kLane, 52));
+    crates.Add(Orb(bundle, -kLane, 70));
     bundle.AddTemplate(std::move(crates));
 
     Node end = Room(bundle, "EndRoom", 40, 0, kGreen);
@@ -184,7 +297,7 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     for (int i = 0; i < 12; ++i) {
         arch.Add(Primitive::Box, i % 2 ? kInk : kWhite, {-kLane * 1.5f + 0.5f + float(i), 9, 20}, {1, 1, 0.4f});
     }
-    end.Add(ModelNode(bundle, "FinishArch", arch));
+    end.Add(ModelNode(bundle, "FinishArch", arch, BentLook()));
     // The two heroes not being played wait beyond the finish line, and cheer as the game ends.
     Node& figures = end.Add("Figures").With("Kestro.EndRoomSequence", {{"kestro", "KestroFigure"},
                                                                        {"torveln", "TorvelFigure"},
@@ -215,7 +328,7 @@ void AddRooms(Bundle& bundle, const Node& coin, const Node& canister) {
     }
     Node terrain("Buildings");
     terrain.With("Kestro.Room", {{"localBack", Vec3{}}, {"localFront", Vec3{0, 0, 40}}});
-    terrain.Add(ModelNode(bundle, "BuildingsLook", sides));
+    terrain.Add(ModelNode(bundle, "BuildingsLook", sides, BentLook()));
     bundle.AddTemplate(std::move(terrain));
 }
 
@@ -247,6 +360,8 @@ std::vector<std::string> LevelSounds() {
             "UI_Gameplay_WebBall_Collision",
             "UI_Gameplay_Released",
             "UI_Gameplay_Crate",
+            "UI_Gameplay_Barrel",
+            "UI_Gameplay_PowerUp_ZaptorZorber",
             "UI_Gameplay_PowerUp_WebCanister",
             "UI_BossFight_Meter_Appears",
             "UI_BossFight_Meter_Left_Right",
@@ -272,6 +387,14 @@ std::vector<std::string> LevelSounds() {
             "VO_Level4_BossFight1_Kestro_02"};
 }
 
+void AddLooks(Bundle& bundle) {
+    AddMaterial(bundle, kBent,
+                AddShader(bundle, "Kestro/Bent", fmt::format("#pragma opaque\n{}{}", kBend, kBentShade)));
+    const std::string glow =
+        AddShader(bundle, "Kestro/Glow", fmt::format("#pragma blend opaque\n{}{}", kBend, kGlowShade));
+    AddMaterial(bundle, kCanisterGlow, glow, {{"_GlowColor", engine::Color{0.45f, 0.8f, 1, 1}}});
+}
+
 void AddHeroes(Bundle& bundle) {
     bundle.AddTemplate(WebBall(bundle));
     for (const auto& [name, color] : kHeroes) {
@@ -286,6 +409,7 @@ void AddLevelWindows(Bundle& bundle) {
     Node hud = Window("HudWindow", "Kestro.HudWindow",
                       {{"boltsMeter", "Bolts/BoltsBar/Fill"},
                        {"webCanistersMeter", "Canisters/CanistersBar/Fill"},
+                       {"zaptorSorbersMeter", "Orbers/OrbersBar/Fill"},
                        {"pauseButton", "Pause"},
                        {"bossUI", "BossGauge"},
                        {"zaptorBossMeter", "BossGauge/BossBar/Fill"},
@@ -293,6 +417,7 @@ void AddLevelWindows(Bundle& bundle) {
                        {"zaptorBossFinish", "BossPanel/MeterTap"}});
     hud.Add(MeterBar("Bolts", "Bolts", kYellow, 0, 220, -70));
     hud.Add(MeterBar("Canisters", "Web canisters", kBlue, 0, 220, -180));
+    hud.Add(MeterBar("Orbers", "Zaptor orbers", kPurple, 0, 220, -290));
     hud.Add(KitButton("Pause", "II", "HudWindow", "OnClick_Pause", {}, kBlue).Anchor(1, 1).At(-130, -90));
     Node gauge = MeterBar("BossGauge", "Zaptor", kRed, 0.5f, 0, -70);
     gauge.Child("BossGaugeBar").Named("BossBar");
@@ -332,7 +457,7 @@ void AddRunData(Bundle& bundle, const std::string& level) {
     const Node coin = Coin(bundle);
     const Node canister = Canister(bundle);
     bundle.AddTemplate(Node(coin).Inactive());
-    AddRooms(bundle, coin, canister);
+    AddRooms(bundle, coin, canister, ZaptorOrber(bundle));
     // Two objectives: every web canister, and the finish reached with Kestro.
     constexpr int kKestroAchievement = 1, kCanisterAchievement = 3;
     bundle.AddTemplate(Node("CanistersObjective").With("Kestro.CanistersObjective").Inactive());
@@ -356,27 +481,40 @@ void AddRunData(Bundle& bundle, const std::string& level) {
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"coinPrefab", "@Coin"},
                     {"coinsPerCrate", 3},
+                    {"coinsPerBarrel", 4},
+                    {"zaptorSorberMeterMax", 1},
                     {"boltMeterMax", 20},
                     {"boltsLostPerObstacle", 5},
                     {"boltsLostPerEnemy", 5},
-                    {"musicBgm", "Music_Theme_01"}});
+                    {"musicBgm", "Music_Theme_01"},
+                    {"bending", Json::Array({6, 10})}});
 }
 
 void AddTutorialData(Bundle& bundle, const std::string& level) {
-    // One lesson: to either side, past a barrier in the middle lane.
+    // One lesson: to either side, past a barrier in the middle lane. At its end the hero takes to its webs, for the
+    // web-swing room that follows, and lets go at that room's end.
+    constexpr int kWebSwing = 2;
     Node lesson = Room(bundle, "LessonRoom", 40, 0, kGrey);
     lesson.Add(Gate("AvoidLesson", 12)).With("Kestro.TutorialTrigger", {{"inputDirection", 4}});
     lesson.Add(Barrier(bundle, 0, 26));
+    lesson.Add(Gate("WebJump", 38)).Tag("WebJump");
     bundle.AddTemplate(std::move(lesson));
+    Node swing = Room(bundle, "SwingRoom", 40, kWebSwing, kBlue);
+    swing.Add(Gate("WebJump", 36)).Tag("WebJump");
+    bundle.AddTemplate(std::move(swing));
     bundle.AddData(level, "Kestro.LevelData",
-                   {{"levelRoomAmount", 1},
+                   {{"levelRoomAmount", 2},
                     {"isTutorialLevel", true},
                     {"startingRoom", "@StartRoom"},
                     {"endingRoom", "@EndRoom"},
                     {"rooms", Json::Array({"@LessonRoom"})},
+                    // After the lesson, when the rooms placed are twice the level's count.
+                    {"webSwingRooms", Json::Array({"@SwingRoom"})},
+                    {"webSwingSpawnAt", Json::Array({{{"min", 0.75f}, {"max", 0.8f}}})},
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"boltMeterMax", 20},
-                    {"musicBgm", "Music_Theme_01"}});
+                    {"musicBgm", "Music_Theme_01"},
+                    {"bending", Json::Array({6, 10})}});
 
     Node window = Window("TutorialWindow", "Kestro.TutorialWindow", {{"animHand", "Hand"}});
     Node hand("Hand");
@@ -399,16 +537,37 @@ void AddBossData(Bundle& bundle, const std::string& level) {
                     {"rooms", Json::Array({"@BossRoom"})},
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
                     {"boltMeterMax", 20},
-                    {"musicBgm", "Music_Theme_BossFight_01"}});
+                    {"musicBgm", "Music_Theme_BossFight_01"},
+                    {"bending", Json::Array({6, 10})}});
 }
 
 namespace {
 
 /// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
+/// Over the camera's picture: the glow map, softened around each glowing shape.
+constexpr std::string_view kGlowOverPicture = R"(
+    #pragma blend opaque
+    uniform sampler2D _GlowMap;
+    uniform float _GlowSpread = 5.0;
+    uniform float _GlowStrength = 1.0;
+    vec4 Shade(Surface s) {
+        vec2 texel = _GlowSpread / ScreenSize;
+        vec4 glow = texture(_GlowMap, s.uv) * 0.2;
+        for (int i = 0; i < 8; ++i) {
+            vec2 way = vec2(cos(float(i) * 0.785398), sin(float(i) * 0.785398)) * texel;
+            glow += texture(_GlowMap, s.uv + way) * 0.06 + texture(_GlowMap, s.uv + way * 2.0) * 0.04;
+        }
+        return vec4(texture(_MainTex, s.uv).rgb + glow.rgb * _GlowStrength, 1.0);
+    }
+)";
+
 void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
     bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}});
+    const std::string glowOver =
+        AddMaterial(bundle, "GlowOverPicture", AddShader(bundle, "Kestro/GlowOverPicture", kGlowOverPicture));
     level.Add(Camera3D({0, 5, -1}, {0, 1, 12}, {{"farClipPlane", 200}}))
-        .With("Kestro.KestroCamera", {{"data", "@CameraData"}});
+        .With("Kestro.KestroCamera", {{"data", "@CameraData"}})
+        .With("Kestro.PostProcess", {{"material", glowOver}});
     level.Add("Camera").With("Kestro.KestroHudCamera");
     level.Add(Sun());
     level.Add(Sky(bundle, sky, kCream, {{"fog", true}, {"fogEnd", 140}}));
@@ -425,6 +584,7 @@ void AddRunLevel(Bundle& bundle, const std::string& scene) { AddLevelBasics(bund
 void AddBossLevel(Bundle& bundle, const std::string& scene) {
     Scene& level = bundle.AddScene(scene);
     AddLevelBasics(bundle, level, kDusk);
+    AddLooks(bundle);  // For the canister that the boss drops.
 
     Node ball("ElectricBall");
     ball.Layer(kInteractable)

@@ -198,6 +198,7 @@ engine::SceneObject& Pickup(const std::string& kind, engine::Vec3 at) {
 TEST(Hero, AZaptorOrberTurnsOnAMagnetThatPullsInNearbyCoinsAndAnOrbHurts) {
     rig::Rig rig(Register);
     StandInLevel1(rig);
+    LevelManager::Instance()->LevelData->zaptorSorberMeterMax = 2;  // The sample's rooms show the first.
     const engine::Vec3 at = Hero().transform().position();
     Pickup("ZaptorOrber", at);
     rig.RunFor(0.1f);
@@ -211,6 +212,7 @@ TEST(Hero, AZaptorOrberTurnsOnAMagnetThatPullsInNearbyCoinsAndAnOrbHurts) {
     EXPECT_EQ(Hero().HealthModule->TotalCollectedBolts, 1);
 
     Hero().HealthModule->GiveBolts(9);
+    EXPECT_EQ(Hero().HealthModule->Bolts, 10);
     engine::SceneObject& orb = Piece("Orb", at);
     orb.AddComponent<Destructible>();  // An orb by default: the hero is hurt, the orb stays.
     orb.SetActive(true);
@@ -224,11 +226,12 @@ TEST(Hero, ALevelShowsNoMoreZaptorOrbersThanItsMeterHolds) {
     rig::Rig rig(Register);
     StandInLevel1(rig);
     LevelManager& level = *LevelManager::Instance();
-    level.LevelData->zaptorSorberMeterMax = 2;
+    const int placed = level.ZaptorOrberSpawnedAmount;  // By the sample's rooms.
+    level.LevelData->zaptorSorberMeterMax = placed + 2;
     std::vector<bool> shown;
     for (int i = 0; i < 4; ++i) shown.push_back(Pickup("ZaptorOrber", {-4, 0, 200.f + float(i)}).IsActive());
     EXPECT_THAT(shown, testing::ElementsAre(true, true, false, false));
-    EXPECT_EQ(level.ZaptorOrberSpawnedAmount, 2);
+    EXPECT_EQ(level.ZaptorOrberSpawnedAmount, placed + 2);
     EXPECT_FALSE(level.CanSpawnZaptorOrber());
     rig.Exit();
 }

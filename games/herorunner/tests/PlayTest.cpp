@@ -5,7 +5,10 @@
 #include "games/herorunner/app/ApplicationManager.h"
 #include "games/herorunner/app/Names.h"
 #include "games/herorunner/app/Progression.h"
+#include "games/herorunner/boss/WebLine.h"
+#include "games/herorunner/hero/Kestro.h"
 #include "games/herorunner/hero/KestroHealth.h"
+#include "games/herorunner/hero/KestroWebSling.h"
 #include "games/herorunner/level/GameplayManager.h"
 #include "games/herorunner/level/LevelManager.h"
 #include "platform/core/Application.h"
@@ -59,6 +62,16 @@ TEST(HeroRunner, TheTitleLeadsThroughTheIntroToTheTutorial) {
     rig.Swipe(rig.ScreenPoint(0.5f, 0.4f), {-260, 0});
     EXPECT_EQ(engine::Time::Scale(), 1);
     rig.RunUntilHidden("TutorialWindow/HandHint");
+
+    // Past the lesson the hero swings on its webs over the web-swing room, and drops at its end.
+    const Player::KestroWebSling& sling = *LevelManager::Instance()->Kestro->WebSlingModule;
+    rig.RunUntil([&] { return sling.IsActive; });
+    rig.RunUntil([&] { return sling.webSlingRT && sling.webSlingRT->IsAttached(); });  // The swing's clip throws it.
+    rig.RunFor(1.5f);
+    rig.Screenshot("herorunner-swing");
+    EXPECT_GT(LevelManager::Instance()->Kestro->transform().position().y, 0.9f);
+    EXPECT_FALSE(LevelManager::Instance()->Kestro->Rigidbody->useGravity);
+    rig.RunUntil([&] { return !sling.IsActive; });
     rig.RunUntilShown("LevelSelector/Level1");
     EXPECT_FALSE(ProgressionManager::Instance()->IsLevelLocked("Level1"));
     EXPECT_EQ(LevelManager::Exists() ? LevelManager::Instance()->Kestro->HealthModule->Bolts : 0, 0);

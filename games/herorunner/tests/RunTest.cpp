@@ -14,6 +14,9 @@
 #include "games/herorunner/tests/Levels.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Shader.h"
 #include "platform/storage/Files.h"
 #include "testing/rig/Rig.h"
 
@@ -23,6 +26,16 @@ namespace {
 using Lane = Player::KestroMovement::Lane;
 using Achievement = ProgressionSave::AchievementName;
 using namespace Levels;
+
+/// Whether the camera's glow map holds something where the object's middle shows.
+bool GlowsOnScreen(const engine::SceneObject& shown) {
+    engine::Graphics::ReadScreen();
+    const engine::Ref<engine::Texture> map = engine::Shader::Globals().GetTexture("_GlowMap");
+    if (!map) return false;
+    const engine::Vec3 middle = shown.transform().position() + engine::Vec3{0, 1, 0};
+    const engine::Vec3 pixel = engine::Camera::Main()->WorldToScreenPoint(middle);
+    return map->bitmap().GetPixel(engine::Math::ToInt(pixel.x), engine::Math::ToInt(pixel.y)).a > 0;
+}
 
 TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     rig::Rig rig(Register);
@@ -50,12 +63,35 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
 
     // Back in the middle for the web canister: its ball breaks the crate ahead, whose coins fly to the hero.
     Swipe(rig, kLeft);
+    RunTo(rig, 76);
+    rig.Screenshot("herorunner-glow");
+    EXPECT_TRUE(GlowsOnScreen(rig.Find("WebCanister/WebCanisterLook")));
+    EXPECT_FALSE(GlowsOnScreen(rig.Find("Crate"))) << "only what carries a glow";
     RunTo(rig, 87);
     EXPECT_EQ(Hero().WebCanisters, 1);
     rig.Step();  // Every canister of the level: that objective is done, and saved.
     EXPECT_TRUE(ProgressionManager::Instance()->IsAchievemenUnlocked("Level1", Achievement::Canister));
     Swipe(rig, kLeft);
     EXPECT_EQ(Hero().MovementModule->CurrentLane(), Lane::left);
+
+    // A zaptor orber fills its meter and turns on the magnet, which brings in the coins of the barrel that the run
+    // breaks behind it; further on in that lane an orb is dodged.
+    const engine::Ref<engine::SceneObject> barrel = rig.Find("Barrel");
+    const engine::Ref<engine::SceneObject> orb = rig.Find("Orb");
+    RunTo(rig, rig.Find("ZaptorOrber").transform().position().z + 1);
+    EXPECT_EQ(Hero().ZaptorOrbers, 1);
+    const int bolts = Hero().HealthModule->TotalCollectedBolts;
+    RunTo(rig, barrel->transform().position().z + 1);
+    EXPECT_FALSE(barrel->IsActive());
+    rig.RunFor(1);
+    rig.Screenshot("herorunner-orbers");
+    EXPECT_EQ(Hero().HealthModule->TotalCollectedBolts, bolts + 4) << "the barrel's coins";
+    RunTo(rig, orb->transform().position().z - 10);
+    Swipe(rig, kRight);
+    RunTo(rig, orb->transform().position().z + 1);
+    EXPECT_FALSE(Hero().HealthModule->IsHurt());
+    EXPECT_TRUE(orb->IsActive()) << "passed, not broken";
+
     rig.RunUntil([] { return GameplayManager::Instance()->HasEnded(); });
     rig.RunFor(1.5f);
     rig.Screenshot("herorunner-finish");
@@ -66,7 +102,7 @@ TEST(HeroRunner, ALevelIsRunByTouchesThroughCoinsAndACrateToItsResult) {
     EXPECT_EQ(rig.Find("TorvelFigure").transform().parent()->object().name(), "Spot1");
     EXPECT_EQ(rig.Find("NimbraFigure").transform().parent()->object().name(), "Spot2");
     const int collected = Hero().HealthModule->TotalCollectedBolts;
-    EXPECT_EQ(collected, 5 + 5 + 3 + 5);  // Middle, right, the crate's, left.
+    EXPECT_EQ(collected, 5 + 5 + 3 + 5 + 4);  // Middle, right, the crate's, left, the barrel's.
     rig.RunUntilShown("ResultScreenWindow/ToMap");
     EXPECT_EQ(rig.TextOf("ResultScreenWindow/Energy"), std::to_string(collected));
     rig.Screenshot("herorunner-result");
@@ -140,6 +176,23 @@ TEST(HeroRunner, ThePauseButtonFreezesTheRunUntilTheCountDownHasGone) {
     EXPECT_FALSE(GameplayManager::Instance()->InPause());
     EXPECT_GT(HeroZ(), z);
     rig.Exit();
+}
+
+TEST(HeroRunner, NothingRunsWhileTheAppIsInTheBackground) {
+    rig::Rig rig(Register);
+    StoreProgression(1);
+    PlayFromTheMap(rig, "Level1");
+    const int frame = engine::Time::Frame();
+    const float z = HeroZ();
+    rig.module().Pause();
+    rig.Step(30);
+    EXPECT_EQ(engine::Time::Frame(), frame);
+    EXPECT_EQ(HeroZ(), z);
+    rig.module().Resume();
+    rig.Step(2);
+    EXPECT_EQ(engine::Time::Frame(), frame + 2);
+    rig.Exit();
+    EXPECT_TRUE(engine::Application::RunsInBackground()) << "the clean-up turns it back on";
 }
 
 TEST(HeroRunner, TheBossIsBeatenByACanistersWebBallAndATapOnTheMeter) {

@@ -392,7 +392,7 @@ void AddCharacterScreens(ScreenSet& screens) {
         const std::string n = std::to_string(player);
         ScreenSketch& select = screens.Add("mcGuiScreenSelectCharacterP" + n, kMenu);
         select.Backdrop(player == 1 ? kOrange : kBlue, kCream)
-            .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 300}, kTitle)
+            .Text("mcGuiTextTitle", "STR_REP_SELECTCHARACTER_P" + n, {0, 322}, kTitle)  // Clear of the grid.
             .Image("mcGuiBgPlayer", Picture(8, 8), {0, 0})
             .Panel(kGrid, {360, 540}, Color{1, 1, 1, 0.45f})
             .Clip("mcGuiCollisionScroll", "hit_grid", kGrid)
@@ -1083,9 +1083,22 @@ void AddStrings(ScreenSet& screens) {
         screens.String("STR_MESSAGE_POWERUP_NAME0" + std::to_string(item), items[item - 1]);
         screens.String("STR_MESSAGE_POWERUP_INFO0" + std::to_string(item), itemInfo[item - 1]);
     }
-    for (int trophy = 1; trophy <= 10; ++trophy) {
-        screens.String("STR_REP_ACHIEVEMENTS_NAME_" + std::to_string(trophy), "Trophy " + std::to_string(trophy));
-        screens.String("STR_REP_ACHIEVEMENTS_INFO_" + std::to_string(trophy), "Reach # to earn it");
+    // In the order of the game's trophies; "#" is the trophy's goal.
+    const std::pair<const char*, const char*> trophies[] = {
+        {"First party", "Finish a party"},
+        {"Free player", "Finish a minigame in free play"},
+        {"Board champion", "Win a party on every board"},
+        {"Game explorer", "Play every minigame"},
+        {"Party friends", "Play a party with # players"},
+        {"Item expert", "Use every item"},
+        {"Swap!", "Swap places with a player"},
+        {"Collector", "Unlock every character"},
+        {"Gem keeper", "Win a party holding gems"},
+        {"All stars", "Win with every character"},
+    };
+    for (std::size_t i = 0; i < std::size(trophies); ++i) {
+        screens.String("STR_REP_ACHIEVEMENTS_NAME_" + std::to_string(i + 1), trophies[i].first);
+        screens.String("STR_REP_ACHIEVEMENTS_INFO_" + std::to_string(i + 1), trophies[i].second);
     }
 }
 

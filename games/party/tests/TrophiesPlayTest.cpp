@@ -101,7 +101,7 @@ TEST(PartyTrophies, AnExactTapShowsATrophyAndADragMovesTheStripWithinItsEnds) {
     rig.Tap(ItemOf(4));
     rig.RunFor(1);
     EXPECT_EQ(PanelFrame(), 14);
-    EXPECT_EQ(rig.TextOf("mcGuiTextSubTitle2"), "Trophy 4");
+    EXPECT_EQ(rig.TextOf("mcGuiTextSubTitle2"), "Game explorer");
     // Off by one pixel, the release is a drag and not a tap.
     rig.Swipe(ItemOf(2), {1, 0});
     rig.RunFor(1);

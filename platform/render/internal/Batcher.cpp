@@ -176,11 +176,15 @@ void Batcher::StampMask(const Batch& shape, StencilOp operation) {
 }
 
 void Batcher::Suit(const Brush& brush) {
-    if (brush.texture == pending.texture.Get() && brush.material == pending.material.Get() && !HasOverrides(brush))
-        return;
+    const Material* material = MaterialOf(brush);
+    if (brush.texture == pending.texture.Get() && material == pending.material.Get() && !HasOverrides(brush)) return;
     Flush();
     pending.texture = brush.texture;
-    pending.material = brush.material;
+    pending.material = material;
+}
+
+const Material* Batcher::MaterialOf(const Brush& brush) const {
+    return view.replacement ? view.replacement : brush.material;
 }
 
 std::uint32_t Batcher::Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush) {
@@ -222,7 +226,9 @@ void Batcher::Flush(const ShaderValues* overrides) {
     pending.indices.clear();
 }
 
-DrawSetup Batcher::SetupFor(const Brush& brush, const Mat4& toWorld) const {
+DrawSetup Batcher::SetupFor(const Brush& given, const Mat4& toWorld) const {
+    Brush brush = given;
+    brush.material = MaterialOf(given);
     RenderState state = brush.material ? brush.material->state() : plainShader.state();
     if (!view.hasDepth) state.depthTest = Compare::Disabled;
     if (view.isBackdrop) {
@@ -239,11 +245,12 @@ DrawSetup Batcher::SetupFor(const Brush& brush, const Mat4& toWorld) const {
 }
 
 bool Batcher::MayShow(const Bounds& bounds, const Mat4& toWorld, const Shader& shader) const {
-    if (!shader.deforms()) return ReachesClipSpace(bounds, view.viewProjection * toWorld);
+    const Mat4& culling = view.culling ? *view.culling : view.viewProjection;
+    if (!shader.deforms()) return ReachesClipSpace(bounds, culling * toWorld);
     if (!shader.reach()) return true;
     Bounds moved = bounds.Transformed(toWorld);
     moved.size += *shader.reach() * 2;
-    return ReachesClipSpace(moved, view.viewProjection);
+    return ReachesClipSpace(moved, culling);
 }
 
 Vec2 Batcher::ToPixels(Vec3 local, const Mat4& toWorld) const {

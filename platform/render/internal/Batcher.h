@@ -52,6 +52,8 @@ private:
     std::uint32_t Gather(std::span<const Vertex> vertices, const Mat4& toWorld, const Brush& brush);
     /// Sends the batch on unless it suits the brush.
     void Suit(const Brush& brush);
+    /// The view's replacement, or the brush's own.
+    const Material* MaterialOf(const Brush& brush) const;
     /// Adds three indices a triangle after `first`, turned round if they were mirrored.
     void AddTriangles(std::span<const std::uint32_t> indices, std::uint32_t first, bool mirrored);
     void Flush(const ShaderValues* overrides);

@@ -99,6 +99,16 @@ constexpr std::string_view kMask = R"(
     }
 )";
 
+// The depth buffer's value, 16 bits of it over red and green.
+constexpr std::string_view kDepth = R"(
+    #pragma blend opaque
+    #pragma depth_write on
+    vec4 Shade(Surface s) {
+        float depth = gl_FragCoord.z * 255.0;
+        return vec4(floor(depth) / 255.0, fract(depth), 0.0, 1.0);
+    }
+)";
+
 constexpr std::pair<std::string_view, std::string_view> kSources[] = {
     {Shader::kSprite, kBlended},
     {"Particles/Alpha Blended", kBlended},
@@ -115,6 +125,7 @@ constexpr std::pair<std::string_view, std::string_view> kSources[] = {
     {Shader::kProjector, kProjector},
     {Shader::kSoftMasked, kSoftMasked},
     {kMaskShader, kMask},
+    {kDepthShader, kDepth},
     {kErrorShader, "vec4 Shade(Surface s) { return vec4(1.0, 0.0, 1.0, 1.0); }"},
 };
 

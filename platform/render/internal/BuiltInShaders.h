@@ -9,6 +9,8 @@ namespace engine {
 constexpr std::string_view kMaskShader = "Hidden/Mask";
 /// Stands in for a shader that does not compile.
 constexpr std::string_view kErrorShader = "Hidden/Error";
+/// What a camera draws its depth picture with.
+constexpr std::string_view kDepthShader = "Hidden/Depth";
 
 std::optional<std::string_view> BuiltInShaderSource(std::string_view name);
 

@@ -4,8 +4,10 @@
 #include <tuple>
 
 #include "platform/core/Guard.h"
+#include "platform/render/RenderCommands.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/internal/Batcher.h"
+#include "platform/render/internal/BuiltInShaders.h"
 #include "platform/render/internal/RenderService.h"
 
 namespace engine {
@@ -187,6 +189,30 @@ void RunImageEffects(const EffectChain& chain, RenderTarget& target, const Rect&
     device.Copy(*source, whole, target, viewport);
 }
 
+void RunCommands(const Camera& camera, CameraStage stage) {
+    for (const std::shared_ptr<RenderCommands>& commands : camera.CommandsAt(stage)) commands->Run(camera);
+}
+
+/// Draws what is opaque again into the camera's depth picture, and offers that picture to every shader.
+void DrawDepth(Camera& camera, Owned<RenderTarget>& picture, std::span<const Item> opaque, const View& seen) {
+    RenderService& service = Use<RenderService>();
+    if (!picture) picture = MakeOwned<RenderTarget>();
+    picture->Resize(std::max(camera.pixelWidth(), 1), std::max(camera.pixelHeight(), 1));
+    picture->filter = TextureFilter::Point;
+    constexpr Color kFarPlane{1, 0, 0, 1};  // 1 in the depth's high byte, nothing in its low one.
+    service.device().Clear(*picture, Rect::MinMax({}, picture->size()), kFarPlane);
+    const View view{.target = *picture,
+                    .viewport = Rect::MinMax({}, picture->size()),
+                    .viewProjection = seen.viewProjection,
+                    .camera = &camera,
+                    .eye = seen.eye,
+                    .hasDepth = true,
+                    .replacement = &service.PlainMaterial(kDepthShader),
+                    .culling = seen.culling};
+    DrawItems(opaque, view);
+    Shader::Globals().SetTexture("_CameraDepthTexture", picture.ref());
+}
+
 }  // namespace
 
 void DrawCamera(Camera& camera) { DrawCamera(camera, Use<RenderService>().drawables.Enabled()); }
@@ -208,13 +234,15 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
         .camera = &camera,
         .eye = eye,
         .hasDepth = true,
-        .lighting = LightingAt(eye, environment)};
+        .lighting = LightingAt(eye, environment),
+        .culling = camera.cullingMatrix()};
 
     if (camera.clearMode != ClearMode::Nothing) {
         const bool keepsColor = camera.clearMode == ClearMode::DepthOnly;
         service.device().Clear(view.target, viewport,
                                keepsColor ? std::nullopt : std::optional(camera.backgroundColor));
     }
+    RunCommands(camera, CameraStage::BeforeOpaque);
     std::vector<Item> items = SeenBy(camera, drawables);
     Sort(items);
     const auto transparent =
@@ -232,6 +260,7 @@ void DrawCamera(Camera& camera, std::span<const Ref<Drawable>> drawables) {
     DrawItems(opaque, view);
     if (skyComesLater) DrawSky(camera, *sky, view, true);
     DrawItems(std::span<const Item>(transparent, items.end()), view);
+    if (camera.rendersDepthTexture) DrawDepth(camera, camera.depthPicture, opaque, view);
     if (!chain.effects.empty()) RunImageEffects(chain, target, viewport);
 }
 

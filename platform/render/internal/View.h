@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/math/Color.h"
 #include "platform/core/math/Geometry.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class Material;
 class RenderTarget;
 
 struct Lighting {
@@ -37,6 +39,11 @@ struct View {
     /// It lies at the far plane, and shows only where nothing has been drawn: it neither writes nor skips the test.
     bool isBackdrop = false;
     Lighting lighting;
+    /// Draws everything with this material in place of its own, as a camera's recorded commands and its depth
+    /// picture do.
+    const Material* replacement = nullptr;
+    /// What a mesh must reach into to be drawn; absent: viewProjection.
+    std::optional<Mat4> culling;
 };
 
 /// False when all of the box lies beyond one side of clip space.

@@ -3,6 +3,8 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Environment.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderCommands.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/internal/Gltf.h"
 #include "platform/render/tests/Studio.h"
@@ -165,6 +167,58 @@ TEST_F(World, ACameraThatDrawsOverOneWithEffectsIsHiddenByItsDepth) {
     Shoot();
     EXPECT_THAT(At({0, 0, -1}), Shows(Color::Red));
     EXPECT_THAT(At({2, 2, 2}), Shows(Color::Green));
+}
+
+/// The depth buffer's value that a camera's depth picture holds at a pixel.
+float DepthAt(const Camera& camera, Vec3 world) {
+    const Vec3 pixel = camera.WorldToScreenPoint(world);
+    const Color32 held = camera.depthTexture()->bitmap().GetPixel(Math::ToInt(pixel.x), Math::ToInt(pixel.y));
+    return (float(held.r) + float(held.g) / 255) / 255;
+}
+
+TEST_F(World, ACameraThatRendersDepthHoldsThatOfWhatItDrewOpaqueInATextureForShaders) {
+    scene.Add(Camera3D({0, 0, -10}, {}, {{"backgroundColor", Color::Black}, {"rendersDepthTexture", true}}));
+    AddNearAndFarBoxes(scene, art);
+    LoadContent();
+    Camera& camera = *Camera::Main();
+    EXPECT_FALSE(camera.depthTexture());
+    Shoot();
+
+    ASSERT_TRUE(camera.depthTexture());
+    EXPECT_EQ(Shader::Globals().GetTexture("_CameraDepthTexture"), camera.depthTexture());
+    EXPECT_EQ(camera.depthTexture()->size(), Vec2(200, 100));
+    const Mat4 toClip = camera.projection() * camera.worldToView();
+    for (const Vec3 face : {Vec3{0, 0, -1}, Vec3{2.5f, 2.5f, 2}}) {
+        const Vec4 clip = toClip * Vec4{face.x, face.y, face.z, 1};
+        EXPECT_NEAR(DepthAt(camera, face), clip.z / clip.w / 2 + 0.5f, 1e-4f) << face.z;
+    }
+    EXPECT_EQ(DepthAt(camera, {-12, 7, 5}), 1) << "nothing drawn there";
+    EXPECT_THAT(At({0, 0, -1}), Shows(Color::Red)) << "the picture itself is as before";
+}
+
+TEST_F(World, ACameraCullsByTheProjectionItIsGiven) {
+    scene.Add(Camera3D({0, 0, -10}, {}, {{"backgroundColor", Color::Black}}));
+    // The box lies 30 units left of the view, and its shader moves it 22 units into it.
+    const std::string shader = AddShader(art, "Shifted", R"(
+        #pragma opaque
+        #pragma deform_reach 0
+        void Deform(inout Surface s) { s.position.x += 22.0; }
+        vec4 Shade(Surface s) { return vec4(1.0, 0.0, 0.0, 1.0); })");
+    scene.Add(Box("Box", Color::Red, {1, 1, 1}, {{"material", AddMaterial(art, "shifted", shader)}})).At(-30, 0, 0);
+    LoadContent();
+    Camera& camera = *Camera::Main();
+    const Bounds box = Find<MeshRenderer>("Box").bounds();
+
+    const struct {
+        std::optional<Mat4> culling;
+        bool shows;
+    } cases[] = {{std::nullopt, false}, {Mat4::Orthographic(-150, 150, -150, 150, 0.001f, 99999), true}, {{}, false}};
+    for (const auto& [culling, shows] : cases) {
+        camera.SetCullingProjection(culling);
+        Shoot();
+        EXPECT_EQ(At({-8, 0, 0}).r > 200, shows);
+        EXPECT_EQ(camera.Sees(box), shows);
+    }
 }
 
 // The flat camera needs no depth; the boxes that the next camera draws into the same picture test it.
