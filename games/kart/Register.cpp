@@ -5,6 +5,7 @@
 #include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
 #include "games/kart/screens/GuiManager.h"
+#include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/utils/Effect.h"
 #include "platform/storage/StoredRecords.h"
@@ -15,7 +16,10 @@ void Register(engine::TypeRegistry& types) {
     Pavo::Profile profile = Pavo::Profile::Zipwick();
     profile.game.makeRouter = [] { return engine::MakeOwned<GuiManager>(); };
     Pavo::Register(types, profile);
-    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, Effect>();
+    types.Add<WaypointManager, Waypoint, GameCamera, EditorStaticObject, EditorBoostPad, EditorHitboxHazard,
+              EditorDynamicHazard, EditorBumper, EditorPeriodicSpawn, EditorTriggerSpawn, EditorRamp, EditorDynamicRamp,
+              EditorWall, EditorSideConveyor, EditorFwdConveyor, EditorAccelZone, EditorSpeedZone, EditorFlyingZone,
+              EditorJumper, EditorMoonTwist, EditorFxZone, Effect>();
     // The save is named after the host's profile; the checks run with the desktop host's "local".
     engine::StoredRecords::Declare({.name = SaveManager::FileNameFor("local"), .writeForeign = [] {
                                         SaveObject foreign;

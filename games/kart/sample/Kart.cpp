@@ -140,7 +140,8 @@ Json CarEffects() {
 Json Chances(bool exclusive) {
     if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}});
     return Json::Array(
-        {{{"distance", 0}, {"SuperCharge", 1}, {"Mirror", 1}}, {{"distance", 40}, {"SuperCharge", 3}, {"Mirror", 1}}});
+        {{{"distance", 0}, {"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}},
+         {{"distance", 40}, {"HotDog", 1}, {"Frisbee", 3}, {"Gumball", 1}, {"SuperCharge", 3}, {"Mirror", 1}}});
 }
 
 /// Every power-up's factor for the computers: they take more when behind, less when ahead.
@@ -153,6 +154,18 @@ Json PowerupFactors() {
                      {"winning100m", 0.5f}});
     }
     return factors;
+}
+
+/// The hot dog flies straight on and zigzags off the walls; the frisbee steers at the nearest kart ahead.
+Json Projectiles() {
+    const auto missile = [](const char* id, int pattern, float speed, float range) {
+        return Json{
+            {"projectileId", id},  {"pattern", pattern},      {"speed", speed},          {"handling", 0.35f},
+            {"halfWidth", 0.5f},   {"frontLength", 0.6f},     {"backLength", 0.6f},      {"maxDistance", range},
+            {"visionForward", 45}, {"hitFx", "fxMissileHit"}, {"sfxShoot", "SND_THROW"}, {"sfxHit", "SND_MISSILE_HIT"},
+            {"sfxMove", ""}};
+    };
+    return Json::Array({missile("HotDog", 0, 48, 160), missile("Frisbee", 1, 44, 130)});
 }
 
 Json Config() {
@@ -198,54 +211,57 @@ Json Config() {
                          {"crashMaxSpeed", 0.95f},
                          {"crashMinDistance", 1},
                          {"crashMaxDistance", 2}};
-    return {
-        {"settings", {{"APP_VERSION", 1}, {"ZUVI_ID", "ZPW"}}},
-        {"vehicleCommon", common},
-        {"spatialSound",
-         {{"minDistance", 1},
-          {"minDistanceVol", 1},
-          {"midDistance", 10},
-          {"midDistanceVol", 0.5f},
-          {"maxDistance", 30},
-          {"maxDistanceVol", 0},
-          {"doppler", 0}}},
-        {"achievements", {{"wickedlyFastTracks", 3}, {"vehiclesToHit", 50}, {"turboAmount", 20}}},
-        {"tracks", Json::Array({{{"id", 1},
-                                 {"guid", 1},
-                                 {"state", 0},
-                                 {"gems", 12},
-                                 {"defaultLapTime", 20},
-                                 {"trackId", kTrackId},
-                                 {"strNameId", "STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_01"},
-                                 {"analyticsId", "Oval"},
-                                 {"version", ""},
-                                 {"newDate", "01/01/2020"}}})},
-        {"cups", Json::Array({{{"id", 0},
-                               {"name", "STR_CUP_01"},
-                               {"tracks", Json::Array({kTrackId, kTrackId})},
-                               {"cupPrefab", "PodiumAcorn"},
-                               {"state", 0},
-                               {"analyticsId", "Acorn"},
-                               {"version", ""}}})},
-        {"upgrades", upgrades},
-        {"vehicles", vehicles},
-        {"projectiles", Json::Array({{{"projectileId", "HotDog"}, {"pattern", 1}, {"speed", 40}, {"hitFx", "fxHit"}}})},
-        {"powerupsGlobal", Chances(false)},
-        {"powerupsExclusive", Chances(true)},
-        {"powerupsGlobalAi", Chances(false)},
-        {"powerupsExclusiveAi", Chances(true)},
-        {"carEffects", CarEffects()},
-        {"powerups", Json::Array({{{"id", "SuperCharge"}, {"priority", 5}, {"status", 1}, {"version", ""}},
-                                  {{"id", "Mirror"}, {"priority", 3}, {"status", 1}, {"version", ""}},
-                                  {{"id", "BofflinGas"}, {"priority", 2}, {"status", 1}, {"version", ""}},
-                                  {{"id", "Graffiti"}, {"priority", 4}, {"status", 1}, {"version", ""}},
-                                  {{"id", "Keytar"}, {"priority", 4}, {"status", 1}, {"version", ""}}})},
-        {"splashScreens", Json::Array({{{"id", 1},
-                                        {"splashIp", "default"},
-                                        {"strNameInKinetra", "mcGuiScreenMainMenu"},
-                                        {"state", 0},
-                                        {"newDate", "01/01/2020"},
-                                        {"version", ""}}})}};
+    return {{"settings", {{"APP_VERSION", 1}, {"ZUVI_ID", "ZPW"}}},
+            {"vehicleCommon", common},
+            {"spatialSound",
+             {{"minDistance", 1},
+              {"minDistanceVol", 1},
+              {"midDistance", 10},
+              {"midDistanceVol", 0.5f},
+              {"maxDistance", 30},
+              {"maxDistanceVol", 0},
+              {"doppler", 0}}},
+            {"achievements", {{"wickedlyFastTracks", 3}, {"vehiclesToHit", 50}, {"turboAmount", 20}}},
+            {"tracks", Json::Array({{{"id", 1},
+                                     {"guid", 1},
+                                     {"state", 0},
+                                     {"gems", 12},
+                                     {"defaultLapTime", 20},
+                                     {"trackId", kTrackId},
+                                     {"strNameId", "STR_REP_SCREEN_SELECTTRACK_TRACK_NAME_01"},
+                                     {"analyticsId", "Oval"},
+                                     {"version", ""},
+                                     {"newDate", "01/01/2020"}}})},
+            {"cups", Json::Array({{{"id", 0},
+                                   {"name", "STR_CUP_01"},
+                                   {"tracks", Json::Array({kTrackId, kTrackId})},
+                                   {"cupPrefab", "PodiumAcorn"},
+                                   {"state", 0},
+                                   {"analyticsId", "Acorn"},
+                                   {"version", ""}}})},
+            {"upgrades", upgrades},
+            {"vehicles", vehicles},
+            {"projectiles", Projectiles()},
+            {"powerupsGlobal", Chances(false)},
+            {"powerupsExclusive", Chances(true)},
+            {"powerupsGlobalAi", Chances(false)},
+            {"powerupsExclusiveAi", Chances(true)},
+            {"carEffects", CarEffects()},
+            {"powerups", Json::Array({{{"id", "HotDog"}, {"priority", 3}, {"status", 1}, {"version", ""}},
+                                      {{"id", "Frisbee"}, {"priority", 4}, {"status", 1}, {"version", ""}},
+                                      {{"id", "Gumball"}, {"priority", 2}, {"status", 1}, {"version", ""}},
+                                      {{"id", "SmokeBomb"}, {"priority", 2}, {"status", 1}, {"version", ""}},
+                                      {{"id", "SuperCharge"}, {"priority", 5}, {"status", 1}, {"version", ""}},
+                                      {{"id", "Mirror"}, {"priority", 3}, {"status", 1}, {"version", ""}},
+                                      {{"id", "BofflinGas"}, {"priority", 2}, {"status", 1}, {"version", ""}},
+                                      {{"id", "Graffiti"}, {"priority", 4}, {"status", 1}, {"version", ""}},
+                                      {{"id", "Keytar"}, {"priority", 4}, {"status", 1}, {"version", ""}}})},
+            {"splashScreens", Json::Array({{{"id", 1},
+                                            {"splashIp", "default"},
+                                            {"strNameInKinetra", "mcGuiScreenMainMenu"},
+                                            {"state", 0},
+                                            {"newDate", "01/01/2020"},
+                                            {"version", ""}}})}};
 }
 
 Json Ai() {
@@ -291,11 +307,22 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_KART_ACT_BOOST", Melody({0, 7, 12})},
         {"SND_KART_TURBO", Noise(0.3f)},
         {"SND_POWER_UP", Melody({0, 4, 7, 12})},
+        {"SND_POWER_UP_ALARM", Melody({12, 0, 12})},
         {"SND_SPEED_BOOSTER", Melody({0, 12})},
         {"SND_MIRROR_PROTECT", Tone(1320, 0.1f)},
         {"SND_GRAFFITI", Noise(0.2f)},
         {"SND_KART_SLIP_1", Melody({7, 4, 0})},
         {"SND_ORANGETOKEN", Melody({12, 19})},
+        {"SND_THROW", Tone(520, 0.08f)},
+        {"SND_MISSILE_HIT", Noise(0.25f)},
+        {"SND_GUMBALLS_DROP", Melody({12, 7, 12})},
+        {"SND_SMOKE_DROP", Tone(260, 0.1f)},
+        {"SND_SMOKE_EXPLOTE", Noise(0.5f)},
+        {"SND_CRATE", Noise(0.2f)},
+        {"SND_SPRING_PUSHER", Melody({0, 12})},
+        {"SND_OBJ_HOT_DOG_WALL_1", Tone(300, 0.06f)},
+        {"SND_OBJ_HOT_DOG_WALL_2", Tone(340, 0.06f)},
+        {"SND_OBJ_HOT_DOG_WALL_3", Tone(380, 0.06f)},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)
@@ -321,6 +348,7 @@ void samples::Kart(Game& game) {
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    AddThrownObjects(raceCommon);
     AddTrack(game, raceCommon);
     sample.Finish();
 }

@@ -26,6 +26,8 @@ void AddStrings(Pavo::sample::ScreenSet& screens);
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddScreens(Pavo::sample::SampleGame& sample);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
+/// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
+void AddThrownObjects(content::Bundle& common);
 /// The track's bundle needs `raceCommon`, the effects that every race uses.
 void AddTrack(content::Game& game, content::Bundle& raceCommon);
 

@@ -129,11 +129,20 @@ void AddHelp(ScreenSet& screens) {
     for (int page = 0; page < static_cast<int>(std::size(infos)); ++page) {
         screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_{:02}", page + 1), infos[page]);
     }
-    for (int page = 1; page <= 2; ++page) {
-        screens.String(fmt::format("STR_REP_SCREEN_HELP_TITLE_PU_{:02}", page),
-                       page == 1 ? "Power-up boxes" : "Hot dog");
-        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_PU_{:02}", page),
-                       page == 1 ? "Drive through a box to get a power-up." : "Throw it at the kart ahead.");
+    const std::pair<const char*, const char*> powerupPages[] = {
+        {"Power-up boxes", "Drive through a box to get a power-up."},
+        {"Hot dog", "Throw it at the kart ahead. It bounces off the walls."},
+        {"Frisbee", "It flies after the nearest kart ahead."},
+        {"Gum-balls", "Drop them behind you for the karts that follow."},
+        {"Smoke bomb", "Drop it behind you: a moment later it goes off."},
+        {"Rocket", "A big burst of speed."},
+        {"Mirror", "A shield that keeps everything off."},
+        {"Gas", "Bofflin hops ahead in a cloud."},
+        {"Keytar", "A loud chord tumbles the karts around you."},
+        {"Spray", "Paints over the two karts ahead."}};
+    for (std::size_t page = 0; page < std::size(powerupPages); ++page) {
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_TITLE_PU_{:02}", page + 1), powerupPages[page].first);
+        screens.String(fmt::format("STR_REP_SCREEN_HELP_INFO_PU_{:02}", page + 1), powerupPages[page].second);
     }
 }
 
@@ -194,13 +203,16 @@ void AddTurboButton(ScreenSet& screens, int sections) {
 
 /// The held power-up's picture, at the frame of its value + 1; the first frame is an empty hand.
 void AddPowerupIcons(ClipFile& clips) {
-    const std::pair<int, const char*> looks[] = {{5, "🚀"}, {9, "💎"}, {11, "💨"}, {14, "🎸"}, {16, "🎨"}};
+    const std::pair<int, const char*> looks[] = {{1, "🌭"}, {2, "🥏"},  {3, "💣"},  {4, "🍬"}, {5, "🚀"},
+                                                 {9, "💎"}, {11, "💨"}, {14, "🎸"}, {16, "🎨"}};
     std::vector<Art> icons{Panel(8, 8, {0, 0, 0, 0}, 0)};
     for (int value = 1; value <= 37; ++value) {
         const auto look = std::ranges::find(looks, value, &std::pair<int, const char*>::first);
         icons.emplace_back(Emoji(look == std::end(looks) ? "🎁" : look->second, 90));
     }
     clips.Flipbook("powerup_icons", icons);
+    icons.erase(icons.begin());  // The warning shows a power-up at the frame of its value.
+    clips.Flipbook("warning_icons", icons);
 }
 
 /// A stat's fill, frame 15 empty and frame 100 full, as the loader's bar grows.
@@ -345,9 +357,17 @@ void AddHud(ScreenSet& screens) {
     hud.Button("mcGuiBtnPowerup", ButtonFace("", kYellow, {130, 130}), {520, -40}).AtSide();
     hud.Clip("mcGuiPowerups", "powerup_icons", {520, -40}).AtSide();
     hud.Content("mcGuiBtnTurbo", {490, -220}, {200, 200}).InCorner();
+    hud.Content("mcGuiWarning", {0, 170}, {1280, 140}).AtTopOrBottom();
     hud.Button("mcGuiBtnPause", ButtonFace("II", kBlue, {90, 90}), {570, 300}).InCorner();
     hud.Button("mcUIStickDirectionalL", ButtonFace("<", kTeal, {170, 170}), {-500, -230}).InCorner();
     hud.Button("mcUIStickDirectionalR", ButtonFace(">", kTeal, {170, 170}), {-290, -230}).InCorner();
+}
+
+/// The warning of a power-up on its way: a red ring with the power-up's picture in it.
+void AddWarning(ScreenSet& screens) {
+    screens.Add("mcGuiWarning")
+        .Image("mcGuiSignal", Picture(150, 150).Disc({0, 0}, 72, kRed).Disc({0, 0}, 58, kWhite), {0, 0})
+        .Clip("mcGuiPowerup", "warning_icons", {0, 0});
 }
 
 void AddMessages(ScreenSet& screens) {
@@ -566,6 +586,7 @@ void AddScreens(SampleGame& sample) {
     sample.Group("media_gameplay", common);
     AddHud(sample.screens);
     AddMessages(sample.screens);
+    AddWarning(sample.screens);
     AddPopups(sample.screens);
     AddTutorial(sample.screens);
 }

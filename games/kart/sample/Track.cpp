@@ -5,7 +5,9 @@
 
 #include "frameworks/pavo/bundles/BundleNames.h"
 #include "games/kart/sample/KartSample.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Model.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
@@ -177,6 +179,60 @@ void AddBoxesAndPad(Bundle& bundle, Node& objects) {
     marker.Add(Node("Pad").At(0, 0.1f, 0).With("MeshRenderer", {{"mesh", padMesh}}).Layer(kTrackLayer));
 }
 
+/// A low ramp on the first straight, in the left lane, that karts hop off.
+void AddRamp(Bundle& bundle, Node& objects) {
+    constexpr float kAngle = 12, kHalfLength = 2.5f, kHalfWidth = 2;
+    Model slope;
+    const float rise = 2 * kHalfLength * std::tan(kAngle * std::numbers::pi_v<float> / 180);
+    slope.Add(Primitive::Box, kYellow, {0, rise / 2, 0}, {2 * kHalfWidth, 0.1f, 2 * kHalfLength + 0.2f},
+              {-kAngle, 0, 0});
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    Node& marker = objects.Add("Ramp");
+    marker.With("Zipwick.EditorRamp", {{"splinePos", 25 / lap},
+                                       {"horizontal", -4},
+                                       {"width", 2 * kHalfWidth},
+                                       {"frontLength", kHalfLength},
+                                       {"backLength", kHalfLength},
+                                       {"type", 0},
+                                       {"sAngle", kAngle},
+                                       {"sMaxSpeedY", 6}});
+    marker.Add(ModelNode(bundle, "ramp", slope)).Layer(kTrackLayer);
+}
+
+/// A crate by the road on the back straight, which a kart or a missile breaks; and a log on the last straight that
+/// rolls from one side of the road to the other and back.
+void AddHazards(Bundle& bundle, Node& objects) {
+    Model crate, log;
+    crate.Add(Primitive::Box, engine::Color::Hex(0xC68642), {0, 0.6f, 0}, {1.2f, 1.2f, 1.2f})
+        .Add(Primitive::Box, kBrown, {0, 0.6f, 0}, {1.25f, 0.2f, 1.25f});
+    log.Add(Primitive::Cylinder, kBrown, {0, 0.5f, 0}, {1, 1, 1}, {0, 0, 90});
+    const float lap = 2 * kStraight + 2 * std::numbers::pi_v<float> * kRadius;
+    Node& crateMarker = objects.Add("Crate");
+    crateMarker.With("Zipwick.EditorHitboxHazard", {{"splinePos", 270 / lap},
+                                                    {"horizontal", 4.5f},
+                                                    {"width", 1.2f},
+                                                    {"frontLength", 0.6f},
+                                                    {"backLength", 0.6f},
+                                                    {"type", 4},
+                                                    {"breakByVehicles", true},
+                                                    {"breakByMissiles", true},
+                                                    {"explodeFx", "fxCrateBurst"},
+                                                    {"explodeSfx", "SND_CRATE"}});
+    crateMarker.Add(ModelNode(bundle, "crate", crate)).Layer(kTrackLayer);
+    const auto stop = [](float h) {
+        return Json{{"V", 0}, {"D", 0}, {"H", h}, {"W", 0.8f}, {"T", 2.2f}, {"C", 1}, {"X", true}};
+    };
+    Node& logMarker = objects.Add("RollingLog");
+    logMarker.With("Zipwick.EditorDynamicHazard",
+                   {{"splinePos", 455 / lap},
+                    {"width", 2.4f},
+                    {"frontLength", 0.5f},
+                    {"backLength", 0.5f},
+                    {"type", 5},
+                    {"points", {{"list", Json::Array({stop(-5), stop(5)})}, {"isCircuit", true}}}});
+    logMarker.Add(ModelNode(bundle, "log", log)).Layer(kTrackLayer);
+}
+
 void AddCameras(Scene& scene) {
     Node& rig = scene.Add("CameraContainer");
     Node camera("VehicleCamera");
@@ -237,18 +293,64 @@ Node GhostModel(Bundle& bundle, const Racer& racer) {
     return ghost;
 }
 
+/// The driver's moves: a throw of the held power-up, a hit; and the arm that holds a power-up while there is one.
+Graph DriverGraph() {
+    Graph graph("Driver");
+    graph.Int("Direction").Bool("OnFloor", true).Int("ThrowPowerup").Bool("Dash");
+    for (const char* trigger :
+         {"Idle", "LookBack", "LookLeft", "LookRight", "HitHard", "HitLight", "DashStart", "Jump"})
+        graph.Trigger(trigger);
+    graph.State("Stand", Clip::Still().Loop())
+        .State("ThrowFrontStart", Clip::Wiggle(0.3f, 25))
+        .OnTrigger("ThrowPowerupTrigger")
+        .Then("Stand")
+        .State("HitHard", Clip::Wiggle(0.5f, 40))
+        .OnTrigger("HitHard")
+        .Then("Stand")
+        .States({"Idle", "LookBack", "LookLeft", "LookRight", "HitLight"}, Clip::Pulse(0.4f, 1.05f));
+    graph.Transition("Idle", "Stand", {}, 1)
+        .Transition("LookBack", "Stand", {}, 1)
+        .Transition("LookLeft", "Stand", {}, 1)
+        .Transition("LookRight", "Stand", {}, 1)
+        .Transition("HitLight", "Stand", {}, 1)
+        .Transition("Stand", "Idle", {Graph::Fired("Idle")})
+        .Transition("Stand", "LookBack", {Graph::Fired("LookBack")})
+        .Transition("Stand", "LookLeft", {Graph::Fired("LookLeft")})
+        .Transition("Stand", "LookRight", {Graph::Fired("LookRight")})
+        .Transition("", "HitLight", {Graph::Fired("HitLight")});
+    graph.Layer("Arm")
+        .State("Empty")
+        .State("PowerupNormal")
+        .Transition("Empty", "PowerupNormal", {Graph::Differs("Powerup", 0)})
+        .Transition("PowerupNormal", "Empty", {Graph::Equals("Powerup", 0)});
+    return graph;
+}
+
+/// The kart's body: it bumps, lands and starts, and none of that moves it here.
+Graph BodyGraph() {
+    Graph graph("KartBody");
+    graph.Int("Direction").Bool("OnAir").Bool("BofflinGas").Bool("Start");
+    for (const char* trigger : {"HitFront", "HitBack", "HitLeft", "HitRight", "Dash", "Land"}) graph.Trigger(trigger);
+    return graph.State("Drive", Clip::Still().Loop());
+}
+
 Node KartModel(Bundle& bundle, const Racer& racer, const std::string& name) {
-    Model body;
+    Model body, driver;
     body.Add(Primitive::Box, racer.color, {0, 0.45f, 0}, {1.5f, 0.5f, 2.3f})
         .Add(Primitive::Box, kInk, {0, 0.75f, -0.3f}, {0.9f, 0.35f, 0.8f})
-        .Add(Primitive::Sphere, racer.color, {0, 1.25f, -0.3f}, {0.7f, 0.7f, 0.7f})
         .Add(Primitive::Box, kYellow, {0, 0.5f, 1.2f}, {1.2f, 0.2f, 0.2f});
+    driver.Add(Primitive::Sphere, racer.color, {}, {0.7f, 0.7f, 0.7f});
     Node kart(name);
     Node& relativeX = kart.Add("RelativeX");
     Node& relativeY = relativeX.Add("RelativeY");
     Node& car = relativeY.Add("Car");
     Node& centre = car.Add("CarCenter");
-    centre.Add(ModelNode(bundle, name + "_body", body).Named("MainModel")).Layer(kTrackLayer);
+    Node& model = centre.Add(ModelNode(bundle, name + "_body", body).Named("MainModel")).Layer(kTrackLayer);
+    BodyGraph().AttachTo(bundle, model);
+    centre.Add("Char").At(0, 1.25f, -0.3f);
+    Node& figure = centre.Add(ModelNode(bundle, name + "_driver", driver).Named("charModel")).Layer(kTrackLayer);
+    figure.Add("hand.L").At(-0.45f, 0.1f, 0.45f);
+    DriverGraph().AttachTo(bundle, figure);
     for (const auto& [name, x, z] : {std::tuple{"wheelF.L", -0.8f, 0.8f},
                                      {"wheelF.R", 0.8f, 0.8f},
                                      {"wheelB.L", -0.8f, -0.8f},
@@ -279,13 +381,60 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     }
 }
 
+namespace {
+
+/// An object that a driver holds and throws: `model` at its full size as a missile or on the road, held at
+/// `inHand` of it, at the same place in every racer's hand.
+Node HandObject(Bundle& bundle, std::string name, const Model& model, float inHand) {
+    Node object(name);
+    object.Add(ModelNode(bundle, name + "_mesh", model)).Layer(kTrackLayer);
+    Node& centre = object.Add("HandCenter");
+    for (const Racer& racer : kRacers) centre.Add(racer.id).Scaled(inHand, inHand, inHand);
+    return object;
+}
+
+}  // namespace
+
+void AddThrownObjects(Bundle& common) {
+    Model hotDog, frisbee, gumballs, machine, bomb;
+    bomb.Add(Primitive::Sphere, kInk, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f})
+        .Add(Primitive::Cylinder, kOrange, {0, 1, 0}, {0.15f, 0.25f, 0.15f});
+    hotDog.Add(Primitive::Capsule, engine::Color::Hex(0xE8B04B), {0, 0.7f, 0}, {0.7f, 0.9f, 0.7f}, {0, 0, 90})
+        .Add(Primitive::Capsule, kRed, {0, 0.95f, 0}, {0.4f, 1, 0.4f}, {0, 0, 90});
+    frisbee.Add(Primitive::Cylinder, kOrange, {0, 0.7f, 0}, {1.2f, 0.06f, 1.2f})
+        .Add(Primitive::Cylinder, kYellow, {0, 0.74f, 0}, {0.7f, 0.04f, 0.7f});
+    machine.Add(Primitive::Sphere, engine::Color{0.8f, 0.9f, 1, 0.8f}, {0, 0.6f, 0}, {0.6f, 0.6f, 0.6f})
+        .Add(Primitive::Box, kRed, {0, 0.2f, 0}, {0.45f, 0.4f, 0.45f});
+    const engine::Color sweets[] = {kRed, kYellow, kGreen, kBlue, kPurple, kOrange};
+    for (int i = 0; i < 9; ++i) {
+        const float angle = 40.f * static_cast<float>(i) * std::numbers::pi_v<float> / 180;
+        gumballs.Add(Primitive::Sphere, sweets[i % 6], {0.7f * std::cos(angle), 0.2f, 0.7f * std::sin(angle)},
+                     {0.4f, 0.4f, 0.4f});
+    }
+    common.AddTemplate(HandObject(common, "MissileHotDog", hotDog, 0.6f));
+    common.AddTemplate(HandObject(common, "MissileFrisbee", frisbee, 0.5f));
+    common.AddTemplate(HandObject(common, "GumballHand", machine, 0.8f));
+    common.AddTemplate(HandObject(common, "SmokeBomb", bomb, 0.6f));
+    common.AddTemplate(
+        ParticleBurst(common, "aniFxSmokeHit", engine::Color{0.8f, 0.8f, 0.85f, 1}, 4).Layer(kTrackLayer));
+    common.AddTemplate(ParticleBurst(common, "fxCrateBurst", engine::Color::Hex(0xC68642), 2.5f).Layer(kTrackLayer));
+    Node landed("aniFxGumballs");
+    landed.Add(ModelNode(common, "gumballs_mesh", gumballs)).Layer(kTrackLayer);
+    common.AddTemplate(std::move(landed));
+    common.AddTemplate(ParticleBurst(common, "fxMissileHit", kOrange, 2.5f).Layer(kTrackLayer));
+    common.AddTemplate(ParticleBurst(common, "aniFxShieldHit", kBlue, 1.5f).Layer(kTrackLayer));
+}
+
 void AddTrack(Game& game, Bundle& raceCommon) {
     Bundle& bundle = game.AddBundle(fmt::format("zpw_gameplay_track_{}_scene", kTrackId));
     bundle.DependsOn(raceCommon);
     Scene& scene = bundle.AddScene(fmt::format("Track{}", kTrackId));
     AddWaypoints(scene);
     AddScenery(bundle, scene);
-    AddBoxesAndPad(bundle, AddCoins(bundle, scene));
+    Node& objects = AddCoins(bundle, scene);
+    AddBoxesAndPad(bundle, objects);
+    AddHazards(bundle, objects);
+    AddRamp(bundle, objects);
     scene.Add("FxContainer");
     scene.Add("SfxContainer");
     AddCameras(scene);

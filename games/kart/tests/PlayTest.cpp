@@ -13,6 +13,8 @@
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
@@ -57,6 +59,21 @@ void DriveUntil(rig::Rig& rig, Done done) {
 }
 
 /// Whether a computer's kart has a car effect of one of these ids now.
+const Vehicle* OwnerOf(const Missile& missile) { return &missile.Owner(); }
+const Vehicle* OwnerOf(const DelayedHazard& hazard) { return hazard.owner.Get(); }
+
+/// The child's missile or hazard of type `T` on the track, or absent.
+template <class T>
+engine::Ref<T> PlayersObject() {
+    const auto race = RailsGame::instance();
+    if (!race) return nullptr;
+    for (const engine::Owned<Interactable>& object : race->TemporaryObjects()) {
+        auto* found = dynamic_cast<T*>(object.Get());
+        if (found && !found->Deleted() && OwnerOf(*found) == race->Player().Get()) return *found;
+    }
+    return nullptr;
+}
+
 bool AComputerHas(const RailsGame& race, std::initializer_list<std::string_view> ids) {
     return std::ranges::any_of(race.Vehicles(), [&](const engine::Owned<Vehicle>& kart) {
         return !kart->isPlayer && std::ranges::any_of(ids, [&](auto id) { return kart->Effects().HasEffect(id); });
@@ -134,7 +151,7 @@ protected:
         rig.Screenshot("kart-tutorial");
         rig.Tap("mcGuiBtnSkip");
         std::string holding;
-        bool tappedTurbo = false, tappedPowerup = false;
+        bool tappedTurbo = false, tappedPowerup = false, threwHotDog = false, sawMissile = false;
         for (int frame = 0; frame < 60 * 120; ++frame) {
             const auto race = RailsGame::instance();
             if (!race || !race->Tutorial() || !race->Tutorial()->Phase()) break;
@@ -164,11 +181,24 @@ protected:
                 holding.clear();
                 rig.Tap("mcGuiBtnPowerup");
             }
+            // The second box gives a hot dog, which flies ahead of the kart.
+            if (tappedPowerup && race->Player()->Powerups().CurrentPowerup() == Powerup::HotDog &&
+                rig.IsShown("mcGuiBtnPowerup") && !std::exchange(threwHotDog, true)) {
+                if (!holding.empty()) rig.Release();
+                holding.clear();
+                rig.Tap("mcGuiBtnPowerup");
+            }
+            if (threwHotDog && !sawMissile && PlayersObject<Missile>()) {
+                sawMissile = true;
+                rig.Step(30);
+                rig.Screenshot("kart-missile");
+            }
             rig.Step(1);
         }
         if (!holding.empty()) rig.Release();
         EXPECT_TRUE(tappedTurbo);
         EXPECT_TRUE(tappedPowerup);
+        EXPECT_TRUE(sawMissile);
         EXPECT_TRUE(SaveManager::instance()->TutorialSeen());
     }
 
@@ -183,15 +213,39 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     rig.Screenshot("kart-race");
     ASSERT_EQ(RailsGame::instance()->Vehicles().size(), 6u);
 
-    // The computers fire their turbos, and use what the boxes give them.
-    bool turbos = false, powerups = false;
+    // The computers fire their turbos, and use what the boxes give them: on themselves, thrown ahead, dropped behind.
+    bool turbos = false, powerups = false, missiles = false, hazards = false, seen = false, warned = false;
     DriveUntil(rig, [&](const RailsGame& race) {
+        // A computer's missile from behind: the warning shows where it comes from.
+        if (!warned && rig.IsShown("mcGuiSignal")) {
+            warned = true;
+            rig.Screenshot("kart-warning");
+        }
+        // A computer's gum-balls on the road a little ahead of the child's kart, in sight of the camera.
+        for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
+            const auto* gumballs = dynamic_cast<const GumballHazard*>(object.Get());
+            if (seen || !gumballs || !gumballs->Landed() || gumballs->owner == race.Player()) continue;
+            const float ahead = race.Player()->LapDist().MinSignedDistance(gumballs->Distance());
+            if (ahead > 6 && ahead < 15 && !race.RaceOver()) {
+                seen = true;
+                rig.Screenshot("kart-hazard-ahead");
+            }
+        }
         turbos = turbos || AComputerHas(race, {"TurboBoost"});
         powerups = powerups || AComputerHas(race, {"SuperCharge", "Mirror", "BofflinGas", "Graffiti", "Keytar"});
+        for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
+            const auto* missile = dynamic_cast<const Missile*>(object.Get());
+            const auto* gumballs = dynamic_cast<const GumballHazard*>(object.Get());
+            missiles = missiles || (missile && !missile->Owner().isPlayer);
+            hazards = hazards || (gumballs && gumballs->owner && !gumballs->owner->isPlayer);
+        }
         return false;
     });
     EXPECT_TRUE(turbos);
     EXPECT_TRUE(powerups);
+    EXPECT_TRUE(missiles);
+    EXPECT_TRUE(hazards);
+    EXPECT_TRUE(warned);
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
@@ -344,17 +398,40 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     EXPECT_GT(player->GetMaxSpeed(), player->maxSpeed);
     rig.Screenshot("kart-turbo");
 
-    // The boxes lie across both straights.
-    DriveUntil(rig, [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
-    const Powerup held = player->Powerups().CurrentPowerup();
-    ASSERT_NE(held, Powerup::None);
-    rig.Step(1);
-    rig.Screenshot("kart-powerup");
-    rig.Tap("mcGuiBtnPowerup");
-    rig.RunFor(0.3f);
-    EXPECT_EQ(player->Powerups().CurrentPowerup(), Powerup::None);
-    EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
-    EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+    // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
+    // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
+    bool shown = false, threw = false, dropped = false;
+    while (!(threw && dropped)) {
+        DriveUntil(rig,
+                   [](const RailsGame& race) { return race.Player()->Powerups().CurrentPowerup() != Powerup::None; });
+        if (!player || RailsGame::instance()->RaceOver()) break;
+        const Powerup held = player->Powerups().CurrentPowerup();
+        rig.Step(1);
+        if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
+        rig.Tap("mcGuiBtnPowerup");
+        const auto thrown = [&] { return PlayersObject<Missile>() || PlayersObject<GumballHazard>(); };
+        if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball) {
+            ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
+            if (held == Powerup::Gumball) {
+                dropped = true;
+                const auto gumballs = PlayersObject<GumballHazard>();
+                EXPECT_LT(gumballs->Distance(), player->Distance());
+                rig.RunFor(0.6f);
+                EXPECT_TRUE(gumballs->Landed());
+                rig.Screenshot("kart-hazard");
+            } else {
+                threw = true;
+                rig.RunFor(0.2f);
+                rig.Screenshot("kart-missile-race");
+            }
+        } else {
+            rig.RunFor(0.3f);
+            EXPECT_TRUE(player->Effects().HasEffect(PowerupManager::GetName(held))) << PowerupManager::GetName(held);
+        }
+        EXPECT_EQ(player->Powerups().CurrentPowerup(), Powerup::None);
+        EXPECT_FALSE(rig.IsShown("mcGuiBtnPowerup"));
+    }
+    EXPECT_TRUE(threw || dropped);  // which, the boxes' draws decide; the tutorial throws its hot dog
 }
 
 // The prompts time out for a child who does not steer or tap; the turbo prompt waits for a full meter, which the coins

@@ -78,6 +78,11 @@ struct Global {
                                       SND_SPEED_BOOSTER = "SND_SPEED_BOOSTER", SND_CONVEYOR = "SND_CONVEYOR",
                                       SND_CURRENT = "SND_CURRENT", SND_SPRING_PUSHER = "SND_SPRING_PUSHER",
                                       SND_BLOWER = "SND_BLOWER";
+    static constexpr std::string_view SND_OBJ_HOT_DOG_WALL_1 = "SND_OBJ_HOT_DOG_WALL_1",
+                                      SND_OBJ_HOT_DOG_WALL_2 = "SND_OBJ_HOT_DOG_WALL_2",
+                                      SND_OBJ_HOT_DOG_WALL_3 = "SND_OBJ_HOT_DOG_WALL_3",
+                                      SND_SMOKE_DROP = "SND_SMOKE_DROP", SND_SMOKE_EXPLOTE = "SND_SMOKE_EXPLOTE",
+                                      SND_GUMBALLS_DROP = "SND_GUMBALLS_DROP";
     // Prefixes: a number, a pet's name or a track id completes them.
     static constexpr std::string_view SND_COIN = "SND_COIN", SND_INTRO_COUNT = "SND_INTRO_COUNT",
                                       SND_KART_HIT = "SND_KART_HIT", SND_PET = "SND_";

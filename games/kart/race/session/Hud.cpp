@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "frameworks/pavo/app/AppScreen.h"
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "frameworks/pavo/gui/GuiContent.h"
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "frameworks/pavo/util/Common.h"
@@ -24,6 +26,7 @@
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -31,6 +34,7 @@ namespace {
 
 using namespace Pavo;
 
+constexpr float kWarningInset = 100;  ///< From the screen's edges.
 constexpr const char* kSteerLeft = "mcUIStickDirectionalL";
 constexpr const char* kSteerRight = "mcUIStickDirectionalR";
 constexpr const char* kPlaceTexts[] = {"mcGuiTxtPlaceNumber", "mcGuiTxtPlaceNumberS"};
@@ -75,6 +79,7 @@ void Hud::OnCreate() {
         }
     }
     CreateTurboButton();
+    CreateWarning();
     ShowTimeTrialLook();
     ShowTimeRecord(false);
     OnLapComplete(0, false);
@@ -98,6 +103,33 @@ void Hud::ShowTimeTrialLook() {
     if (const auto picture = m_mapIcons[1]->clip()) picture->SetTint(0.49f, 0.95f, 0.91f, 1);
 }
 
+void Hud::CreateWarning() {
+    m_puAlert = Pavo::MakeScreen<Pavo::SScreen>("mcGuiWarning");
+    if (const engine::Ref<GuiContent> holder = GetControl<GuiContent>("mcGuiWarning")) {
+        holder->SetParentOf(m_puAlert->gameObject());
+    }
+    m_puAlert->SetPosition(0, 0);  // The middle of its holder.
+    m_puAlert->SetVisible(false);
+}
+
+void Hud::ShowPowerupAlert(bool show, Powerup powerup, float offset, const engine::Transform* car, float /*ratio*/) {
+    if (!m_puAlert) return;
+    m_puAlert->SetVisible(show);
+    if (!show) return;
+    if (const auto icon = m_puAlert->GetControl<GuiClip>("mcGuiPowerup")) icon->GotoAndStop(static_cast<int>(powerup));
+    const auto camera = race.Camera() ? race.Camera()->GetComponent<engine::Camera>() : nullptr;
+    if (!car || !camera) return;
+    const float width = Pavo::AppScreen::width();
+    const engine::Vec3 seen = camera->WorldToViewportPoint(car->position() + car->right() * offset);
+    const float x = (seen.x - 0.5f) * width;
+    const float half = width * 0.5f - kWarningInset;
+    if (const auto signal = m_puAlert->GetControl("mcGuiSignal"); signal && signal->gameObject()) {
+        const float turn = std::abs(x) > half ? (x > 0 ? 90.f : -90.f) : 0.f;
+        signal->gameObject()->transform().SetLocalRotation(engine::Quat::Euler(0, 0, turn));
+    }
+    m_puAlert->SetPosition(std::clamp(x, -half, half), 0);
+}
+
 void Hud::CreateTurboButton() {
     const int sections = static_cast<int>(race.Config().VehicleCommon().turboCoinsRequired);
     btnTurbo = MakeScreen<GuiTurboButton>(sections, "mcGuiButtonAction1", "mcGuiBtnTurbo",
@@ -108,6 +140,7 @@ void Hud::CreateTurboButton() {
 
 void Hud::Free() {
     if (btnTurbo) btnTurbo->Free();
+    if (m_puAlert) m_puAlert->Free();
     if (m_gemAnimation) m_gemAnimation->Free();
     actMan.Free();
     ClearInstance();
@@ -122,6 +155,7 @@ engine::Ref<Vehicle> Hud::Followed() const {
 void Hud::Update(float dt) {
     SScreen::Update(dt);
     if (btnTurbo) btnTurbo->Update(dt);
+    if (m_puAlert) m_puAlert->Update(dt);
     actMan.Update(dt / 1000);
     if (const engine::Ref<Vehicle> kart = Followed()) {
         lapDist.Value(kart->Distance() - race.Track().GoalDistance());

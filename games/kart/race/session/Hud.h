@@ -6,6 +6,7 @@
 
 #include "frameworks/pavo/actions/ActionManager.h"
 #include "frameworks/pavo/screens/SScreen.h"
+#include "games/kart/world/powerups/Powerup.h"
 #include "games/kart/world/utils/CircularFloat.h"
 #include "platform/core/Owned.h"
 #include "platform/scene/Single.h"
@@ -57,6 +58,9 @@ public:
     /// The magic-secrets message, once a race.
     void OnMagicalDoorReached();
     void ShowWaterVignette(bool show);
+    /// The warning of a power-up on its way to `car`, at the edge of the screen nearest to where it comes from,
+    /// `offset` to the right of the car; hidden when `show` is false. `ratio` is how near it is, from 0 to 1.
+    void ShowPowerupAlert(bool show, Powerup powerup, float offset, const engine::Transform* car, float ratio);
 
     void OnPressLeft(bool drift);
     void OnPressRight(bool drift);
@@ -79,12 +83,14 @@ private:
     int PlaceOf(const Vehicle& kart) const;
     void UpdateTimeTrial();
     void CreateTurboButton();
+    void CreateWarning();
     void ShowTimeTrialLook();
     engine::Ref<Vehicle> Followed() const;
 
     RailsGame& race;
     engine::Ref<Pavo::GuiClip> m_mapFill, m_powerupIcon;
     engine::Ref<Pavo::GuiControl> m_btnPowerup;
+    engine::Owned<Pavo::SScreen> m_puAlert;
     engine::Owned<GuiTurboButton> btnTurbo;
     engine::Owned<Pavo::SAnimation> m_gemAnimation;  ///< Of the magical tokens, once there are some.
     std::array<engine::Ref<Pavo::GuiClip>, kIcons> m_mapIcons;

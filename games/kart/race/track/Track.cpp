@@ -2,13 +2,29 @@
 
 #include <deque>
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/data/DataVehicle.h"
+#include "games/kart/race/session/RailsGame.h"
+#include "games/kart/race/track/GameCamera.h"
 #include "games/kart/race/track/Waypoints.h"
+#include "games/kart/world/hazards/DynamicHazard.h"
+#include "games/kart/world/hazards/HazardSpawners.h"
+#include "games/kart/world/markers/EditorHazards.h"
 #include "games/kart/world/markers/EditorStaticObject.h"
 #include "games/kart/world/track/BoostPad.h"
 #include "games/kart/world/track/Interactable.h"
 #include "games/kart/world/track/Pickable.h"
+#include "games/kart/world/track/Ramps.h"
 #include "games/kart/world/track/TutorialZone.h"
+#include "games/kart/world/track/Zones.h"
+#include "games/kart/world/utils/Effect.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -29,6 +45,55 @@ Track::Track(const DataVehicleCommon& common, int difficulty, int mode)
       sfxContainer(TransformOf("SfxContainer")) {}
 
 Track::~Track() = default;
+
+engine::Ref<Effect> Track::CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
+                                        engine::Transform* parent, bool loops, float scale, float lifetime) {
+    return CreateEffect(Pavo::AssetType::GAME_COMMON, fxName, localPosition, parent, loops, scale, lifetime);
+}
+
+engine::Ref<Effect> Track::CreateEffect(Pavo::AssetType assetType, std::string_view fxName,
+                                        std::optional<engine::Vec3> localPosition, engine::Transform* parent,
+                                        bool loops, float scale, float lifetime) {
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(assetType, fxName);
+    if (!original) {
+        Pavo::SApplication::Error(fmt::format("The effect {} is not in its bundle", fxName));
+        return nullptr;
+    }
+    engine::SceneObject& copy = parent ? engine::Clone(*original, *parent) : engine::Clone(*original);
+    Effect& effect = copy.AddComponent<Effect>();
+    engine::Transform* under = parent ? parent : effectContainer.Get();
+    if (under) copy.transform().SetParent(*under, engine::Keep::World);
+    if (localPosition) {
+        if (parent) {
+            copy.transform().SetLocalPosition(*localPosition);
+        } else {
+            copy.transform().SetPosition(*localPosition);
+        }
+    }
+    copy.transform().SetLocalScale(copy.transform().localScale() * scale);
+    effect.deleteOnEnd = !loops;
+    effect.lifetime = lifetime;
+    return effect;
+}
+
+// Karts and missiles have no sound emitters of their own: a track sound is played once, at the loudness that the
+// race's sound settings give its distance from the camera.
+void Track::PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume, float reach) {
+    const auto race = RailsGame::instance();
+    if (!race || !race->Camera()) return;
+    DataSpatialSound curve = race->Config().GetSpatialSoundConfig();
+    curve.midDistance *= reach;
+    curve.maxDistance *= reach;
+    const float distance = (race->Camera()->transform().position() - position).Length();
+    const auto lerp = [&](float from, float to, float fromVol, float toVol) {
+        return fromVol + (toVol - fromVol) * std::clamp((distance - from) / std::max(to - from, 1e-3f), 0.f, 1.f);
+    };
+    const float loudness = distance <= curve.midDistance
+                               ? lerp(curve.minDistance, curve.midDistance, curve.minDistanceVol, curve.midDistanceVol)
+                               : lerp(curve.midDistance, curve.maxDistance, curve.midDistanceVol, curve.maxDistanceVol);
+    if (distance > curve.maxDistance || loudness * volume <= 0) return;
+    Pavo::SApplication::PlaySound(soundId, loudness * volume);
+}
 
 void Track::Load() {
     if (const engine::Ref<engine::SceneObject> object = engine::SceneObject::Find("Waypoints")) {
@@ -73,9 +138,9 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// Coins, power-up boxes, boost pads and the tutorial zone are the objects that the race has so far; the other markers
-// are removed without one.
-std::unique_ptr<Interactable> Track::Build(const EditorStaticObject& marker) const {
+// Coins, power-up boxes, boost pads, hazards, spawners and the tutorial zone are the objects that the race has so far;
+// the other markers are removed without one.
+std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;
     const float halfWidth = marker.width * 0.5f;
@@ -97,11 +162,150 @@ std::unique_ptr<Interactable> Track::Build(const EditorStaticObject& marker) con
                                               marker.backLength, distance, marker.horizontal, marker.vertical,
                                               pad && pad->isTurboRing);
         }
+        case Type::HitboxHazard:
+            if (const auto* hazard = dynamic_cast<const EditorHitboxHazard*>(&marker)) {
+                auto built = std::make_unique<HitboxHazard>(
+                    *this, marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                    marker.horizontal, marker.vertical, hazard->breakByVehicles, hazard->breakByMissiles, hazard->hitFx,
+                    hazard->hfxTrackBundle, hazard->explodeFx, hazard->explodeSfx, hazard->efxTrackBundle,
+                    hazard->vehicleFx, false);
+                built->StdAnimator = hazard->stdAnimator;
+                return FileHazard(std::move(built));
+            }
+            break;
+        case Type::DynamicHazard:
+            if (const auto* hazard = dynamic_cast<const EditorDynamicHazard*>(&marker)) {
+                return FileHazard(std::make_unique<DynamicHazard>(*this, *hazard, true));
+            }
+            break;
+        case Type::Bumper:
+            if (const auto* bumper = dynamic_cast<const EditorBumper*>(&marker)) {
+                return FileHazard(std::make_unique<Bumper>(*this, *bumper, bumper->forcePush, bumper->tumble,
+                                                           static_cast<Bumper::PushSide>(bumper->pushSide)));
+            }
+            break;
+        case Type::PeriodicSpawn:
+            if (auto* spawn = dynamic_cast<EditorPeriodicSpawn*>(&marker); spawn && spawn->toSpawn) {
+                return std::make_unique<PeriodicSpawn>(*this, marker.object(), halfWidth, marker.frontLength,
+                                                       marker.backLength, distance, marker.horizontal, marker.vertical,
+                                                       *spawn->toSpawn, spawn->minTime, spawn->maxTime,
+                                                       spawn->multipleSimultaneous);
+            }
+            break;
+        case Type::TriggerSpawn:
+            if (auto* spawn = dynamic_cast<EditorTriggerSpawn*>(&marker); spawn && spawn->toSpawn) {
+                auto trigger = std::make_unique<TriggerSpawn>(
+                    *this, marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                    marker.horizontal, marker.vertical, *spawn->toSpawn, spawn->multipleSimultaneous,
+                    std::array{spawn->lap1, spawn->lap2, spawn->lap3}, spawn->onlyFirstEachLap);
+                trigger->sfxAppear = spawn->sfxAppear;
+                return trigger;
+            }
+            break;
+        case Type::Ramp:
+            if (const auto* ramp = dynamic_cast<const EditorRamp*>(&marker)) {
+                return std::make_unique<Ramp>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                              marker.backLength, distance, marker.horizontal, marker.vertical,
+                                              ramp->sAngle, ramp->sMaxSpeedY);
+            }
+            break;
+        case Type::DynamicRamp:
+            if (const auto* ramp = dynamic_cast<const EditorDynamicRamp*>(&marker)) {
+                return std::make_unique<DynamicRamp>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                     marker.backLength, distance, marker.horizontal, ramp->sIniAngle,
+                                                     ramp->sEndAngle, ramp->sSwitchTime, ramp->sTransitionTime,
+                                                     ramp->sTimeOffset, ramp->onIniAngle);
+            }
+            break;
+        case Type::Platform:
+            return std::make_unique<Platform>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                              marker.backLength, distance, marker.horizontal, marker.vertical);
+        case Type::Wall:
+            if (const auto* wall = dynamic_cast<const EditorWall*>(&marker)) {
+                return std::make_unique<Wall>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                              wall->sMiddleLength, marker.backLength, distance, marker.horizontal,
+                                              marker.vertical, static_cast<Wall::Orientation>(wall->orientation));
+            }
+            break;
+        case Type::SideConveyor:
+            if (const auto* belt = dynamic_cast<const EditorSideConveyor*>(&marker)) {
+                return std::make_unique<SideConveyor>(rails(), marker.object(), trackWidth, marker.frontLength,
+                                                      marker.backLength, distance, belt->pushSpeed);
+            }
+            break;
+        case Type::FwdConveyor:
+            if (const auto* belt = dynamic_cast<const EditorFwdConveyor*>(&marker)) {
+                return std::make_unique<FwdConveyor>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                     marker.backLength, distance, marker.horizontal, belt->speed);
+            }
+            break;
+        case Type::AccelZone:
+            if (const auto* zone = dynamic_cast<const EditorAccelZone*>(&marker)) {
+                return std::make_unique<AccelZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                   marker.backLength, distance, marker.horizontal, zone->accel);
+            }
+            break;
+        case Type::SpeedZone:
+            if (const auto* zone = dynamic_cast<const EditorSpeedZone*>(&marker)) {
+                return std::make_unique<SpeedZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                   marker.backLength, distance, marker.horizontal, zone->speed,
+                                                   zone->accel, zone->gravityFactor);
+            }
+            break;
+        case Type::FlyingZone:
+            if (const auto* zone = dynamic_cast<const EditorFlyingZone*>(&marker)) {
+                return std::make_unique<FlyingZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                    marker.backLength, distance, marker.horizontal, zone->isContinue);
+            }
+            break;
+        case Type::Jumper:
+            if (const auto* pad = dynamic_cast<const EditorJumper*>(&marker)) {
+                return std::make_unique<Jumper>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                marker.backLength, distance, marker.horizontal, marker.vertical,
+                                                pad->sSpeedX, pad->sSpeedY, pad->sfxJump);
+            }
+            break;
+        case Type::MoonTwist:
+            if (const auto* twist = dynamic_cast<const EditorMoonTwist*>(&marker)) {
+                return std::make_unique<MoonTwist>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                   marker.backLength, distance, marker.horizontal, marker.vertical,
+                                                   twist->sLoops);
+            }
+            break;
+        case Type::FxZone:
+            if (const auto* zone = dynamic_cast<const EditorFxZone*>(&marker)) {
+                return std::make_unique<FxZone>(
+                    rails(), marker.object(), halfWidth, marker.frontLength, marker.backLength, distance,
+                    marker.horizontal,
+                    FxZone::AudioConfig{zone->audioId, zone->variations, zone->backgroundFade, zone->isSpatial,
+                                        zone->location},
+                    zone->vfx, *this);
+            }
+            break;
+        case Type::CinematicZone:
+            return std::make_unique<CinematicZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                   marker.backLength, distance, marker.horizontal, marker.vertical);
+        case Type::DropBeforeZone:
+            return std::make_unique<DropBeforeZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                    marker.backLength, distance, marker.horizontal, marker.vertical);
+        case Type::NoShadowZone:
+            return std::make_unique<NoShadowZone>(rails(), marker.object(), halfWidth, marker.frontLength,
+                                                  marker.backLength, distance, marker.horizontal, marker.vertical);
         default: return nullptr;
     }
+    Pavo::SApplication::Warn(fmt::format("The track object {} lacks its settings", marker.object().name()));
+    return nullptr;
+}
+
+std::unique_ptr<Interactable> Track::FileHazard(std::unique_ptr<HitboxHazard> hazard) {
+    const auto race = RailsGame::instance();
+    if (!hazard->Breakable() || !race) return hazard;
+    race->AddTemporaryObject(engine::Owned<Interactable>(hazard.release()));
+    return nullptr;
 }
 
 void Track::FileStatic(std::unique_ptr<Interactable> object) {
+    if (dynamic_cast<const Ramp*>(object.get())) ramps.push_back(static_cast<int>(staticObjects.size()));
     object->LocateSceneObject(true, true);
     sectionsIndex->File(object->LapBack(), object->LapFront());
     staticObjects.push_back(std::move(object));

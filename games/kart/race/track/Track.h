@@ -2,20 +2,26 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "frameworks/pavo/bundles/BundleTraits.h"
 #include "games/kart/race/track/TrackRails.h"
 #include "games/kart/race/track/TrackSections.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/math/Vec.h"
 
 namespace engine {
 class Transform;
+
 }
 
 namespace Zipwick {
 
+class Effect;
 class EditorStaticObject;
+class HitboxHazard;
 class Interactable;
 class WaypointManager;
 struct DataVehicleCommon;
@@ -57,14 +63,30 @@ public:
     /// The fixed objects filed in the segments from `back` to `front`, once each. The list is reused by every call.
     const std::vector<int>& StaticNearby(float back, float front) { return sectionsIndex->StaticNearby(back, front); }
     float CurvePush(int nodeId) const;
+    /// The static indices of the fixed ramps.
+    const std::vector<int>& Ramps() const { return ramps; }
 
     engine::Ref<engine::Transform> FxContainer() const { return effectContainer; }
+    /// A copy of the effect template `fxName` of the bundle of `assetType`, under `parent` (or the effect container)
+    /// at `localPosition` (a world position without parent), scaled. A one-off effect ends with its particles; a
+    /// looping one after `lifetime` seconds, never when it is below 0. Absent, with an error, without the template.
+    engine::Ref<Effect> CreateEffect(Pavo::AssetType assetType, std::string_view fxName,
+                                     std::optional<engine::Vec3> localPosition, engine::Transform* parent = nullptr,
+                                     bool loops = false, float scale = 1, float lifetime = -1);
+    engine::Ref<Effect> CreateEffect(std::string_view fxName, std::optional<engine::Vec3> localPosition,
+                                     engine::Transform* parent = nullptr, bool loops = false, float scale = 1,
+                                     float lifetime = -1);
+    /// A sound of the track at a world position: heard at `volume` near the race's camera, fading out with the
+    /// distance as the race's sound settings say (their distances times `reach`), silent beyond the last.
+    void PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1, float reach = 1);
     void DrawDebugGizmos();
 
 private:
     std::vector<engine::Ref<EditorStaticObject>> KeptMarkers() const;
     void InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>& markers);
-    std::unique_ptr<Interactable> Build(const EditorStaticObject& marker) const;
+    std::unique_ptr<Interactable> Build(EditorStaticObject& marker);
+    /// A hazard that can break joins the race's objects, which can lose it; one that cannot is a fixed object.
+    std::unique_ptr<Interactable> FileHazard(std::unique_ptr<HitboxHazard> hazard);
     void FileStatic(std::unique_ptr<Interactable> object);
 
     const DataVehicleCommon& common;
@@ -76,6 +98,7 @@ private:
     engine::Ref<engine::Transform> effectContainer, sfxContainer;
     std::optional<TrackSections> sectionsIndex;
     std::vector<std::unique_ptr<Interactable>> staticObjects;  ///< The index in it is the static index.
+    std::vector<int> ramps;
 };
 
 }  // namespace Zipwick

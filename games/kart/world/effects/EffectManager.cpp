@@ -161,9 +161,8 @@ void EffectManager::PlayTargetingSounds(const std::string& id) {
     if (id == "RodarEzud" || id == "RodarEzudVictim") vehicle.PlaySfx("SND_RODAREZUD");
 }
 
-// Destroying and coin-pulling boxes need missiles, hazards and flying coins, which the track does not have yet.
 void EffectManager::AddHitbox(const DataCarEffect& data, float duration, Powerup source) {
-    constexpr int kTumble = 1, kEffect = 3, kTransform = 4;
+    constexpr int kTumble = 1, kDestroy = 2, kEffect = 3, kTransform = 4, kMagnet = 5;
     const auto [w, f, b] = std::tuple{data.halfWidth, data.frontLength, data.backLength};
     switch (data.hitboxType) {
         case kTumble:
@@ -176,6 +175,13 @@ void EffectManager::AddHitbox(const DataCarEffect& data, float duration, Powerup
         case kTransform:
             Add(std::make_unique<TransformHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source,
                                                         data.hitboxArg));
+            break;
+        case kDestroy:
+            Add(std::make_unique<DestroyHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source));
+            break;
+        case kMagnet:
+            Add(std::make_unique<MagnetHitboxEffect>(vehicle, duration, data.effectId, w, f, b, source,
+                                                     data.hitboxArg));
             break;
         default: break;
     }

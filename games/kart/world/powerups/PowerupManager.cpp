@@ -14,6 +14,48 @@ namespace {
 constexpr Powerup kDrops[] = {Powerup::SmokeBomb,  Powerup::Gumball,  Powerup::MotorOil,
                               Powerup::ZevoZeziro, Powerup::BathBomb, Powerup::DudevevIdire};
 
+/// By value: the object in the driver's hand, and the effect shown where it was when it is replaced.
+constexpr std::array<std::pair<std::string_view, std::string_view>, kLastPowerup + 1> kHandAssets = {{
+    {"", ""},
+    {"MissileHotDog", ""},
+    {"MissileFrisbee", ""},
+    {"SmokeBomb", ""},
+    {"GumballHand", ""},
+    {"SuperChargeHand", "aniFxSuperChargedUp"},
+    {"BoltwingHand", "aniFxBoltwingUp"},
+    {"RurevarezHand", ""},
+    {"StaffHand", ""},
+    {"MirrorHand", "aniFxShieldUp"},
+    {"MotorOilHand", ""},
+    {"BofflinGasHand", "aniFxBofflinGasUp"},
+    {"", ""},
+    {"HookshotHand", ""},
+    {"", ""},
+    {"SpellbookHand", ""},
+    {"GraffitiHand", "aniFxGraffitiUp"},
+    {"MagnifyingGlassHand", "aniFxMagnifyingGlassUp"},
+    {"SnackHand", "aniFxSnackUp"},
+    {"LightMagicHand", "aniFxLightMagicUp"},
+    {"OwlStaffHand", ""},
+    {"ShroomBomb", ""},
+    {"TongueHand", ""},
+    {"ZuriDid", ""},
+    {"SuperCollarHand", ""},
+    {"BathBomb", ""},
+    {"GhostFormHand", ""},
+    {"MissileChicken", ""},
+    {"MissileVavoZar", ""},
+    {"GlintplumHand", "FxGlintplum"},
+    {"DudevevIdireHand", ""},
+    {"LightningBoltHand", ""},
+    {"RodarEzudHand", "FxRodarEzud"},
+    {"KBandHand", ""},
+    {"CorvessasCuffHand", ""},
+    {"WhirletHand", ""},
+    {"CarSirenHand", ""},
+    {"", ""},
+}};
+
 template <class Record>
 PowerupManager::GlobalBands ReadGlobal(const std::vector<Record>& records) {
     PowerupManager::GlobalBands bands;
@@ -50,6 +92,16 @@ PowerupManager::PowerupManager(const ConfigZazuvIvadad& config)
       globalAiDistInfo(ReadGlobal(config.GetDataPowerupsGlobalAi())),
       exclusiveDistInfo(ReadExclusive(config.GetDataPowerupsExclusive())),
       exclusiveAiDistInfo(ReadExclusive(config.GetDataPowerupsExclusiveAi())) {}
+
+std::string_view PowerupManager::HandAsset(Powerup powerup) {
+    const auto value = static_cast<std::size_t>(powerup);
+    return value < kHandAssets.size() ? kHandAssets[value].first : std::string_view();
+}
+
+std::string_view PowerupManager::DisappearFx(Powerup powerup) {
+    const auto value = static_cast<std::size_t>(powerup);
+    return value < kHandAssets.size() ? kHandAssets[value].second : std::string_view();
+}
 
 bool PowerupManager::IsDrop(Powerup powerup) { return std::ranges::find(kDrops, powerup) != std::end(kDrops); }
 
@@ -118,14 +170,17 @@ void PowerupController::GetPowerupFromBox() {
     SetPowerup(drawn);
 }
 
+void PowerupController::RefreshHand() const {
+    vehicle.RefreshPowerup(GetPowerupAsset(), GetDisappearFx(), SpellbookCharges());
+}
+
 void PowerupController::SetPowerup(Powerup powerup) {
     current = powerup;
     charges = PowerupManager::ChargesOf(powerup);
     usable = true;
+    RefreshHand();
 }
 
-// The object in the driver's hand follows `CurrentPowerup` through the character's animation, which karts do not
-// have yet; so spending only counts.
 void PowerupController::SpendPowerup() {
     const Powerup spent = current;
     if (charges-- <= 1) {
@@ -133,9 +188,19 @@ void PowerupController::SpendPowerup() {
     } else if (spent == Powerup::VavoZar || spent == Powerup::Whirlet) {
         usable = false;
     }
+    if (spent == Powerup::Hookshot) {
+        vehicle.AnimateHookshot();  // The hand keeps the hook while its rope is out.
+        return;
+    }
+    if (spent == Powerup::OwlStaff || spent == Powerup::Rurevarez || spent == Powerup::Staff) return;
+    RefreshHand();
 }
 
-void PowerupController::SetPowerupUsable(bool value) { usable = value; }
+void PowerupController::SetPowerupUsable(bool value) {
+    if (usable == value) return;
+    usable = value;
+    RefreshHand();
+}
 
 void PowerupController::OnGlidingChange(bool isGliding) {
     if (isGliding) {
@@ -143,6 +208,7 @@ void PowerupController::OnGlidingChange(bool isGliding) {
         current = Powerup::None;
         charges = 1;
         usable = true;
+        RefreshHand();
     } else if (m_savedPowerup != Powerup::None) {
         SetPowerup(std::exchange(m_savedPowerup, Powerup::None));
     }

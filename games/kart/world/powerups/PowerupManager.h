@@ -41,6 +41,10 @@ public:
 
     static std::string_view GetName(Powerup powerup) { return PowerupName(static_cast<int>(powerup)); }
     static bool IsDrop(Powerup powerup);
+    /// The object of the common assets that the driver holds; empty for none.
+    static std::string_view HandAsset(Powerup powerup);
+    /// The effect shown where the held object was when it is replaced; empty for none.
+    static std::string_view DisappearFx(Powerup powerup);
     static int ChargesOf(Powerup powerup);
 
     /// The band that applies at `distance` behind: the first band serves up to the second band's distance.
@@ -74,8 +78,13 @@ public:
     int Charges() const { return charges; }
     bool PowerupUsable() const { return usable; }
     int SpellbookCharges() const { return current == Powerup::Spellbook ? charges : 0; }
+    std::string_view GetPowerupAsset() const { return PowerupManager::HandAsset(current); }
+    std::string_view GetDisappearFx() const { return PowerupManager::DisappearFx(current); }
 
 private:
+    /// Puts the object of the current power-up in the driver's hand.
+    void RefreshHand() const;
+
     Vehicle& vehicle;  ///< Owns the controller.
     Powerup current = Powerup::None;
     int charges = 0;

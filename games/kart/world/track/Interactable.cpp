@@ -33,8 +33,12 @@ float Interactable::PlatformVertical() const { return vertical + (currPlatform ?
 
 bool Interactable::CollidesWith(const Interactable& o2, const CircularFloat& lapDistance, float front,
                                 float back) const {
+    return Overlaps(o2, lapDistance, front, back, o2.PlatformVertical());
+}
+
+bool Interactable::Overlaps(const Interactable& o2, const CircularFloat& lapDistance, float front, float back,
+                            float y2) const {
     const float y1 = PlatformVertical();
-    const float y2 = o2.PlatformVertical();
     // Boxes that meet along the lap touch; boxes that meet sideways do not.
     const bool alongTheLap = lapDistance.IsAtMostDistance(o2.Distance(), Side::RIGHT, o2.backLength + front, true) ||
                              lapDistance.IsAtMostDistance(o2.Distance(), Side::LEFT, o2.frontLength + back, true);

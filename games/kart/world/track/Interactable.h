@@ -76,6 +76,9 @@ public:
     float collisionHeight;  ///< Above its base; 0.01 for floor zones that only touch what is on the ground.
 
 protected:
+    /// The test of `CollidesWith` with `o2` at the height `y2`.
+    bool Overlaps(const Interactable& o2, const CircularFloat& lapDistance, float front, float back, float y2) const;
+
     Rectangle tempRectangle;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "games/kart/race/data/DataVehicle.h"
 #include "games/kart/race/track/Track.h"
+#include "games/kart/world/track/Ramps.h"
 #include "platform/core/math/Math.h"
 #include "platform/scene/SceneObject.h"
 
@@ -256,10 +257,50 @@ void RailAgent::CollideWithInteractable(Interactable& object, float deltaTime) {
     }
 }
 
+void RailAgent::SetObjectInRamp(Interactable& object) const {
+    const Ramp* ramp = nullptr;
+    for (int index : track.Ramps()) {
+        const auto* candidate = dynamic_cast<const Ramp*>(&track.GetStatic(index));
+        if (candidate && object.CollidesWith(*candidate)) {
+            ramp = candidate;
+            break;
+        }
+    }
+    if (ramp) {
+        const float start = ramp->Distance() - ramp->backLength, end = ramp->Distance() + ramp->frontLength;
+        const auto place = [&](float at) {
+            object.Distance(at);
+            object.LocateSceneObject(true, true);
+        };
+        if (object.LapDist().MinSignedDistance(start) > -object.backLength) {
+            place(start - object.frontLength);  // Its front against the ramp's start.
+        } else {
+            if (object.LapDist().MinSignedDistance(end) < object.frontLength) place(end - object.frontLength);
+            const float d = object.LapDist().MinSignedDistance(start);
+            if (object.sceneObject) {
+                engine::Transform& pose = object.sceneObject->transform();
+                pose.Translate({0, -d * std::tan(ramp->Angle() * engine::Math::kDegToRad), 0});
+                pose.Rotate({-ramp->Angle(), 0, 0});
+            }
+        }
+    }
+    if (object.sceneObject) object.sceneObject->transform().Translate({0, object.PlatformVertical(), 0});
+}
+
+// A contact that the agent left together with its segments in one step is no longer among the nearby objects: it
+// is let go of here, once, so that a zone's or ramp's hold ends with the overlap.
 void RailAgent::CollideWithStatic(float deltaTime) {
     const float at = LapDist().Value();
+    std::vector<const Interactable*> seen;
     for (int index : track.StaticNearby(at - backLength, at + frontLength)) {
-        CollideWithInteractable(track.GetStatic(index), deltaTime);
+        Interactable& object = track.GetStatic(index);
+        seen.push_back(&object);
+        CollideWithInteractable(object, deltaTime);
+    }
+    for (const engine::Ref<Interactable>& known : std::vector(currentCollisions)) {
+        if (!known || std::ranges::find(seen, known.Get()) != seen.end() || known->CollidesWith(*this)) continue;
+        std::erase_if(currentCollisions, [&](const engine::Ref<Interactable>& o) { return o.Get() == known.Get(); });
+        known->StopCollision(*this);
     }
 }
 

@@ -48,10 +48,18 @@ public:
     void SetGravityFactor(float factor) { gravityFactor = factor; }
     void ResetGravity() { gravityFactor = 1; }
     void SetConveyorPush(float speed);
+    void StopConveyorPush() {
+        conveyorPushSpeed = 0;
+        conveyorPushSign = 1;
+    }
     void SetFwdConveyorSpeed(float speed);
     bool IsColliding(const Interactable& object) const;
+    /// Settles a freshly dropped object on a ramp of the track that it overlaps: before the ramp's start, or on its
+    /// surface, tilted with it.
+    void SetObjectInRamp(Interactable& object) const;
     bool IsFalling() const;
 
+    Zipwick::Track& GetTrack() const { return track; }
     float CurrentSpeed() const { return currentSpeed; }
     float VerticalSpeed() const { return ySpeed; }
     float CurrentRampAngle() const { return currentRampPitch; }
@@ -66,6 +74,7 @@ public:
     float rampBackDistanceToEnd = std::numeric_limits<float>::max();
     bool ReverseMovement = false;
     float currentSpeed = 0;
+    engine::Ref<Interactable> dropBeforeZone;  ///< The zone that dropped objects go to the start of; may be absent.
 
 protected:
     /// Tests contacts, after the move.
@@ -112,6 +121,9 @@ protected:
     bool isGliding = false;
 
 private:
+    friend class Ramp;
+    friend class Jumper;
+
     void UpdateSpeed(float deltaTime);
     void OnSectionChange(float& curvePushDistance);
 

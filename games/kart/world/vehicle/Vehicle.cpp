@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
+#include "frameworks/pavo/tween/TweenEasing.h"
 #include "games/kart/race/data/ConfigZazuvIvadad.h"
 #include "games/kart/race/input/VehicleInput.h"
 #include "games/kart/race/session/Global.h"
@@ -17,6 +19,12 @@
 #include "games/kart/world/effects/CarEffects.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/effects/HitboxEffects.h"
+#include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/Missiles.h"
+#include "games/kart/world/presentation/CharAnimController.h"
+#include "games/kart/world/track/Zones.h"
+#include "games/kart/world/utils/Effect.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Zipwick {
@@ -87,6 +95,67 @@ bool OneOf(const Powerup (&set)[N], Powerup powerup) {
 
 bool IsMissile(Powerup powerup) { return OneOf(kMissiles, powerup); }
 
+constexpr float kMirrorVfxPause = 0.5f;
+constexpr float kLeastWarning = 0.3f;  ///< Seconds: a threat nearer than this is too late to warn of.
+constexpr float kAlarmBase = 0.1f;     ///< The alarm's loudness for a threat at the edge of the warning time.
+constexpr float kGumballDropBehind = 0.625f;
+constexpr float kGumballSize = 0.6f;
+constexpr float kBombHalfWidth = 0.45f, kBombLength = 0.4f, kBombDropBehind = 0.425f;
+constexpr float kBlastHalfWidth = 2.5f, kBlastLength = 2.75f;
+constexpr float kSmokeBombFuse = 0.85f;
+constexpr float kWaitingBombFuse = 60;  ///< Of the boom-shroom and the bath bomb, which wait for a touch.
+
+/// Checked in this order.
+constexpr std::pair<const char*, Powerup> kDangers[] = {
+    {"Boltwing", Powerup::Boltwing},           {"Rurevarez", Powerup::Rurevarez},
+    {"LightningBolt", Powerup::LightningBolt}, {"CorvessasCuff", Powerup::CorvessasCuff},
+    {"DudezIzera", Powerup::DudezIzera},       {"Staff", Powerup::Staff}};
+
+enum class Pattern { Straight, Homing, Hookshot, Tongue, ZuriDid, Boomerang };
+
+Pattern PatternOf(int pattern) {
+    switch (pattern) {
+        case 1: return Pattern::Homing;
+        case 2: return Pattern::Hookshot;
+        case 3: return Pattern::Tongue;
+        case 4: return Pattern::ZuriDid;
+        case 5: return Pattern::Boomerang;
+        default: return Pattern::Straight;
+    }
+}
+
+/// The missile that `data` describes, thrown by `owner`; absent for the hook and tongue, which fly on a rope.
+engine::Owned<Missile> MakeMissile(Vehicle& owner, engine::Ref<engine::SceneObject> object, const DataProjectile& data,
+                                   Powerup powerup) {
+    const float at = owner.Distance(), side = owner.horizontal;
+    const auto plain = [&]<class M>() -> engine::Owned<Missile> {
+        return engine::MakeOwned<M>(owner, object, data.halfWidth, data.frontLength, data.backLength, at, side,
+                                    data.speed, data.maxDistance, data, powerup);
+    };
+    const auto steered = [&]<class M>() -> engine::Owned<Missile> {
+        return engine::MakeOwned<M>(owner, object, data.halfWidth, data.frontLength, data.backLength, at, side,
+                                    data.speed, data.maxDistance, data, powerup, data.handling, data.visionForward);
+    };
+    switch (PatternOf(data.pattern)) {
+        case Pattern::Homing:
+            return powerup == Powerup::Chicken ? steered.template operator()<ChickenMissile>()
+                                               : steered.template operator()<HomingMissile>();
+        case Pattern::ZuriDid: return plain.template operator()<ZuriDidMissile>();
+        case Pattern::Boomerang: return steered.template operator()<BoomerangMissile>();
+        case Pattern::Hookshot:
+        case Pattern::Tongue: return nullptr;
+        case Pattern::Straight: break;
+    }
+    return plain.template operator()<StraightMissile>();
+}
+
+void ShowInHand(engine::SceneObject& object, bool inHand) {
+    for (const engine::Ref<engine::Transform>& child : object.transform().Children()) {
+        if (child->object().name() == "HideInHand") child->object().SetActive(!inHand);
+        if (child->object().name() == "ShowInHand") child->object().SetActive(inHand);
+    }
+}
+
 bool Followed(const Vehicle& vehicle) {
     const auto race = RailsGame::instance();
     return race && race->Camera() && race->Camera()->tgVehicle.Get() == &vehicle;
@@ -140,6 +209,8 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
     halfWidth = BaseHalfWidth;
     frontLength = BaseFrontLength;
     backLength = BaseBackLength;
+    series = data.series;
+    characterAnimator = std::make_unique<CharAnimController>(*this);
     const int difficulty = Global::Race().difficulty;
     const auto stat = [&](Stat which) {
         return data.GetStat(which, upgradeData.GetUpgrade(which), difficulty, isPlayer, common);
@@ -148,10 +219,11 @@ Vehicle::Vehicle(Track& track, const ConfigZazuvIvadad& config, engine::SceneObj
     maxSpeed = stat(Stat::MaxSpeed);
     handling = stat(Stat::Handling);
     durability = stat(Stat::Weight);
-    series = data.series;
 }
 
 Vehicle::~Vehicle() = default;
+
+void Vehicle::AddMagnetCoinFx(std::unique_ptr<FxMagnetCoin> coin) { magnetCoinFxs.push_back(std::move(coin)); }
 
 void Vehicle::Init() { ResetState(false); }
 
@@ -250,19 +322,182 @@ void Vehicle::ReceiveActionInput() {
 void Vehicle::ActivatePowerup() {
     if (tumbling || InCinematicJump || powerupController.CurrentPowerup() == Powerup::None) return;
     if (!powerupController.PowerupUsable()) return;
+    characterAnimator->ThrowPowerup(CharAnimController::ThrowCode(powerupController.CurrentPowerup()));
     powerupUseTimer = kThrowDelay;
 }
 
-// Missiles and dropped hazards are not on the track yet: such a power-up is only spent.
-void Vehicle::UsePowerup(float) {
+void Vehicle::UsePowerup(float deltaTime) {
     const Powerup held = powerupController.CurrentPowerup();
     if (tumbling || held == Powerup::None) return;
-    if (IsMissile(held) || PowerupManager::IsDrop(held)) {
-        Pavo::SApplication::Warn(fmt::format("The power-up {} has nothing to throw", PowerupManager::GetName(held)));
+    if (IsMissile(held)) {
+        ShootMissile(held, deltaTime);
+    } else if (held == Powerup::Gumball) {
+        DropGumball();
+    } else if (held == Powerup::SmokeBomb || held == Powerup::ZevoZeziro || held == Powerup::BathBomb) {
+        DropBomb(held);
     } else if (static_cast<int>(held) <= kLastPowerup) {
         effectManager->ApplyEffect(std::string(PowerupManager::GetName(held)), held);
     }
     powerupController.SpendPowerup();
+}
+
+engine::Ref<engine::SceneObject> Vehicle::TakeHeldObject(Powerup powerup) {
+    engine::Ref<engine::SceneObject> held = characterAnimator->PowerupObj;
+    if (powerup == Powerup::Spellbook) held = characterAnimator->GetNextSpell();
+    if (held) {
+        if (powerup != Powerup::Spellbook) characterAnimator->NullPowerup();
+        held->transform().SetParent(nullptr, engine::Keep::World);
+        held->SetActive(true);
+        return held;
+    }
+    // A racer without a hand, or a power-up given between two frames: the power-up's own object leaves the kart.
+    const auto original =
+        Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, PowerupManager::HandAsset(powerup));
+    if (!original || !carCenter) return nullptr;
+    engine::SceneObject& copy = engine::Clone(*original);
+    copy.transform().SetPosition(carCenter->transform().position());
+    copy.transform().SetRotation(carCenter->transform().rotation());
+    copy.SetActive(true);
+    return copy;
+}
+
+void Vehicle::ShootMissile(Powerup powerupId, float deltaTime) {
+    const std::string name(PowerupManager::GetName(powerupId));
+    const DataProjectile* data = config.GetDataProjectile(name);
+    if (!data) {
+        Pavo::SApplication::Warn(fmt::format("The power-up {} has no projectile", name));
+        return;
+    }
+    if (PatternOf(data->pattern) == Pattern::Hookshot || PatternOf(data->pattern) == Pattern::Tongue) {
+        Pavo::SApplication::Warn(fmt::format("The power-up {} flies on a rope, which karts cannot throw", name));
+        return;
+    }
+    const engine::Ref<engine::SceneObject> object = TakeHeldObject(powerupId);
+    engine::Vec3 position = carCenter ? carCenter->transform().position() : engine::Vec3::Zero;
+    engine::Quat rotation = carCenter ? carCenter->transform().rotation() : engine::Quat::Identity;
+    if (object) {
+        position = object->transform().position();
+        rotation = object->transform().rotation();
+        ShowInHand(*object, false);
+    }
+    engine::Owned<Missile> missile = MakeMissile(*this, object, *data, powerupId);
+    if (!data->sfxShoot.empty()) PlaySfx(data->sfxShoot);
+    missile->Init(*this, position, rotation, deltaTime);
+    if (const auto race = RailsGame::instance()) race->AddTemporaryObject(std::move(missile));
+}
+
+void Vehicle::DropGumball() {
+    const engine::Ref<engine::SceneObject> object = TakeHeldObject(Powerup::Gumball);
+    const engine::Vec3 position = object ? object->transform().position() : engine::Vec3::Zero;
+    const engine::Quat rotation = object ? object->transform().rotation() : engine::Quat::Identity;
+    auto gumball = engine::MakeOwned<GumballHazard>(track, object, kGumballSize, kGumballSize, kGumballSize,
+                                                    DropDistance(kGumballDropBehind), horizontal, *this);
+    gumball->Platform(Platform());
+    if (gumball->Platform() && !gumball->CollidesWith(*gumball->Platform())) gumball->Platform(nullptr);
+    GumballHazard& dropped = *gumball;
+    const auto race = RailsGame::instance();
+    if (race) race->AddTemporaryObject(std::move(gumball));
+    SetObjectInRamp(dropped);
+    if (object) dropped.Init(position, rotation);
+    PlaySfx(Global::SND_GUMBALLS_DROP);
+    if (!isPlayer || !race || !race->Camera()) return;
+    const auto screen = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, "guiFxGumball");
+    if (!screen) return;
+    engine::SceneObject& splat = engine::Clone(*screen, race->Camera()->transform());
+    splat.transform().SetLocalPosition(engine::Vec3::Zero);
+    splat.transform().SetLocalRotation(engine::Quat::Identity);
+}
+
+float Vehicle::DropDistance(float behind) const {
+    const auto* zone = dynamic_cast<const DropBeforeZone*>(dropBeforeZone.Get());
+    return zone ? zone->DropDist() : Distance() - backLength - behind;
+}
+
+void Vehicle::CollideWithWallObj(float newHorizontal, bool toTheRight) {
+    if (effectManager->HasShield()) return;
+    horizontal = newHorizontal;
+    currentSpeed *= common.speedAfterCrash;
+    SetCrashPushDistance(curvePushRemaining > 0 ? common.crashDistanceTurning : common.crashDistanceStraight,
+                         toTheRight);
+    characterAnimator->Crash(toTheRight ? CharAnimController::SIDE_LEFT : CharAnimController::SIDE_RIGHT);
+}
+
+void Vehicle::DropBomb(Powerup bomb) {
+    const engine::Ref<engine::SceneObject> object = TakeHeldObject(bomb);
+    const engine::Vec3 position = object ? object->transform().position() : engine::Vec3::Zero;
+    const engine::Quat rotation = object ? object->transform().rotation() : engine::Quat::Identity;
+    const float fuse = bomb == Powerup::SmokeBomb ? kSmokeBombFuse : kWaitingBombFuse;
+    auto dropped =
+        engine::MakeOwned<SmokeBomb>(track, object, kBombHalfWidth, kBombLength, kBombLength,
+                                     Distance() - backLength - kBombDropBehind, horizontal, *this, fuse, bomb);
+    dropped->Platform(Platform());
+    if (dropped->Platform() && !dropped->CollidesWith(*dropped->Platform())) dropped->Platform(nullptr);
+    dropped->CreateExplosion(kBlastHalfWidth, kBlastLength);
+    SmokeBomb& placed = *dropped;
+    if (const auto race = RailsGame::instance()) race->AddTemporaryObject(std::move(dropped));
+    SetObjectInRamp(placed);
+    if (object) placed.Init(position, rotation);
+    PlaySfx(Global::SND_SMOKE_DROP);
+}
+
+void Vehicle::RefreshPowerup(std::string_view powerupAsset, std::string_view disappearFx, int spellbookCharges) {
+    characterAnimator->RefreshPowerup(powerupAsset, disappearFx, spellbookCharges);
+}
+
+void Vehicle::AnimateHookshot() {
+    const auto held = characterAnimator->PowerupObj;
+    const auto hook = held ? held->FindChild("Hook") : nullptr;
+    if (!hook) return;
+    if (const auto animator = hook->GetComponent<engine::Animator>()) animator->SetEnabled(true);
+}
+
+// The nearest threat in time wins; on equal times the first found, karts before missiles. One that is slower than
+// this kart, or would arrive within 0.3 s, raises nothing.
+void Vehicle::WarnOfIncomingPowerups() {
+    const auto race = RailsGame::instance();
+    const auto hud = race ? race->Hud() : nullptr;
+    if (!hud) return;
+    float best = common.warningTime, offset = 0;
+    Powerup alert = Powerup::None;
+    const auto consider = [&](float front, float speed, Powerup threat, float side) {
+        const float t = LapDist().Distance(front, Side::LEFT) / (speed - maxSpeed);
+        if (t < best && threat != Powerup::None && t >= kLeastWarning) {
+            alert = threat;
+            offset = side;
+            best = t;
+        }
+    };
+    for (const engine::Owned<Vehicle>& kart : race->Vehicles()) {
+        consider(kart->LapFront(), kart->GetMaxSpeed(), kart->GetDangerPowerup(), kart->horizontal);
+    }
+    for (const engine::Owned<Interactable>& object : race->TemporaryObjects()) {
+        const auto* missile = dynamic_cast<const Missile*>(object.Get());
+        if (!missile || &missile->Owner() == this) continue;
+        consider(missile->LapFront(), missile->CurrentSpeed(), missile->PowerupId(), missile->horizontal);
+    }
+    const float closeness = alert == Powerup::None ? 0 : 1 - best / common.warningTime;
+    hud->ShowPowerupAlert(alert != Powerup::None, alert, offset - horizontal, car ? &car->transform() : nullptr,
+                          closeness);
+    if (race->Paused()) return;
+    const bool sounding = std::exchange(alarmOn, alert != Powerup::None);
+    if (alert == Powerup::None) return;
+    const float loudness = kAlarmBase + (1 - kAlarmBase) * Pavo::TweenEasing::CubicOut(closeness);
+    if (!sounding) PlaySfx(Global::SND_POWER_UP_ALARM, loudness);
+}
+
+bool Vehicle::IsInvisible() const { return effectManager->HasInvisibleFx(); }
+
+Powerup Vehicle::GetDangerPowerup() const {
+    for (const auto& [effect, powerup] : kDangers) {
+        if (effectManager->HasEffect(effect)) return powerup;
+    }
+    return Powerup::None;
+}
+
+void Vehicle::PlayMirrorHitVfx(engine::Vec3 at) {
+    if (mirrorVfxTimer > 0 || !effectManager->HasEffect("Mirror") || !relativeY) return;
+    track.CreateEffect("aniFxShieldHit", at, &relativeY->transform());
+    mirrorVfxTimer = kMirrorVfxPause;
 }
 
 void Vehicle::OnHitPowerup(Powerup powerup, Vehicle& victim) {
@@ -302,8 +537,8 @@ void Vehicle::RecalculateCollision() {
     if (shadow && car) shadow->transform().SetLocalScale(car->transform().localScale());
 }
 
-void Vehicle::PlaySfx(std::string_view id) const {
-    if (isPlayer) Pavo::SApplication::PlaySound(id);
+void Vehicle::PlaySfx(std::string_view id, float volume) const {
+    if (isPlayer) Pavo::SApplication::PlaySound(id, volume);
 }
 
 void Vehicle::StopSfx(std::string_view id) const {
@@ -345,6 +580,7 @@ void Vehicle::Update(float deltaTime) {
             drifting = DriftState::NONE;
         }
         if (powerupUseTimer > 0 && (powerupUseTimer -= deltaTime) <= 0) UsePowerup(deltaTime);
+        if (mirrorVfxTimer > 0) mirrorVfxTimer -= deltaTime;
         CountDownCrashInvincibility(deltaTime);
         if (tumbling && (tumbleTimer += deltaTime) >= common.tumbleDuration) {
             carYaw = 0;
@@ -353,6 +589,15 @@ void Vehicle::Update(float deltaTime) {
     }
     inputHandler->Update(deltaTime);
     RailAgent::Update(deltaTime);
+    if (Followed(*this)) WarnOfIncomingPowerups();
+    for (const std::unique_ptr<FxMagnetCoin>& coin : magnetCoinFxs) coin->Update(deltaTime);
+    std::erase_if(magnetCoinFxs, [](const std::unique_ptr<FxMagnetCoin>& coin) { return coin->IsDone(); });
+    if (stopped) {
+        characterAnimator->AlignWithBone();
+        characterAnimator->UpdateZessaFire();
+    } else {
+        characterAnimator->Update(deltaTime);
+    }
 
     if (isPlayer || nextAiLapIndex < 0) return;
     const auto race = RailsGame::instance();
@@ -490,6 +735,10 @@ float Vehicle::DriftYawFactor() const {
 // Crashes.
 
 bool Vehicle::StartCollision(RailAgent& agent) {
+    if (auto* missile = dynamic_cast<Missile*>(&agent)) {
+        missile->OnCollidedVehicle(*this);
+        return false;
+    }
     auto* other = dynamic_cast<Vehicle*>(&agent);
     if (!other) return false;
 
@@ -591,6 +840,7 @@ bool Vehicle::Tumble() {
     driftTimer = timeHoldingTurn = 0;
     StopScreech();
     PlaySfx(Global::SND_KART_SLIP_1);
+    characterAnimator->Tumble(CharAnimController::SIDE_NONE);
     return true;
 }
 
@@ -617,6 +867,7 @@ void Vehicle::RefreshVisuals(float deltaTime) {
     if (relativeX) relativeX->transform().SetLocalPosition({horizontal, rampHeight + kWheelLift, 0});
     if (relativeY) relativeY->transform().SetLocalPosition({0, vertical, 0});
     SetLocalPose(car, {-currentRampPitch, isGliding ? 0 : yaw, 0});
+    if (car && MoonTwist != 0) car->transform().Rotate({0, 0, MoonTwist});
     SetLocalPose(carCenter, {0, 0, isGliding ? -yaw : 0});
     SetLocalPose(shadow, {vertical > 0 ? 0 : -currentRampPitch, yaw, 0});
     SetLocalPose(shadowCenter, {});

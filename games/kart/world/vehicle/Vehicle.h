@@ -15,8 +15,10 @@
 
 namespace Zipwick {
 
+class CharAnimController;
 class ConfigZazuvIvadad;
 class EffectManager;
+class FxMagnetCoin;
 class HitboxInteractable;
 class IVehicleInput;
 
@@ -70,6 +72,10 @@ public:
     const Rectangle* RectToAvoid(float distanceFront, float distanceBack, float speed, float timeDelay) override;
 
     void SetCrashPushSpeed(float pushSpeed, bool toTheRight);
+    /// Where what the kart drops lands: `behind` its back, or at the start of the drop zone that it is in.
+    float DropDistance(float behind) const;
+    /// A wall on the road puts the kart at `newHorizontal`, pushed to the right or the left; a shield rides it out.
+    void CollideWithWallObj(float newHorizontal, bool toTheRight);
     void SetCrashPushDistance(float pushDistance, bool toTheRight);
     void SetCrashPushDistanceNoCurve(float pushDistance, bool toTheRight);
     bool Crashing() const { return crashPushSpeed > 0; }
@@ -110,6 +116,19 @@ public:
     void UsePowerup(float deltaTime);
     /// The turbo or power-up that the input asks for.
     void ReceiveActionInput();
+    /// Throws the held power-up's missile along the track.
+    void ShootMissile(Powerup powerupId, float deltaTime);
+    /// Puts `powerupAsset` of the common assets (empty for none) in the driver's hand.
+    void RefreshPowerup(std::string_view powerupAsset, std::string_view disappearFx, int spellbookCharges);
+    /// Swings the hook of the held hookshot, if it has one.
+    void AnimateHookshot();
+    /// The dangerous power-up that this kart carries as an effect, or `None`.
+    Powerup GetDangerPowerup() const;
+    /// The mirror shield's hit effect at `at` below `relativeY`, at most every half second, while the mirror is up.
+    void PlayMirrorHitVfx(engine::Vec3 at);
+    CharAnimController& CharAnim() const { return *characterAnimator; }
+    /// A coin that a magnet pulls in; the kart flies it to itself each frame and counts it on arrival.
+    void AddMagnetCoinFx(std::unique_ptr<FxMagnetCoin> coin);
     /// This kart's power-up put `victim` in trouble.
     void OnHitPowerup(Powerup powerup, Vehicle& victim);
     /// This kart's shield kept `attacker`'s power-up off.
@@ -117,6 +136,7 @@ public:
     /// The collision box from the active effects: the first that replaces it, else the first that scales it.
     void RecalculateCollision();
     EffectManager& Effects() const { return *effectManager; }
+    bool IsInvisible() const;
     /// Carried by the hitbox effects, which add and remove them.
     std::vector<engine::Ref<HitboxInteractable>>& Hitboxes() { return hitboxes; }
     /// True when the kart really starts to tumble: not already, not shielded (a limited shield loses a hit), not in
@@ -127,12 +147,13 @@ public:
     const PowerupController& Powerups() const { return powerupController; }
 
     /// Sounds of the child's kart; a computer's kart is silent.
-    void PlaySfx(std::string_view id) const;
+    void PlaySfx(std::string_view id, float volume = 1) const;
     void StopSfx(std::string_view id) const;
 
     float SignedCurvePushSpeed() const { return curvePushRemaining > 0 ? curvePushSpeed * curvePushSign : 0; }
     int Lap() const { return lap; }
     int RacePos = 0;
+    float MoonTwist = 0;  ///< Extra roll of the body in degrees, that a twisting stretch of track gives.
 
     const DataVehicle& Data() const { return data; }
     const UpgradeData& Upgrades() const { return upgradeData; }
@@ -170,6 +191,12 @@ private:
     float DriftYawFactor() const;
     void RefreshWheelVisuals(float deltaTime, float input);
     void StopScreech();
+    /// The held object, out of the driver's hand and on its own; a new copy of the power-up's when the hand is empty.
+    engine::Ref<engine::SceneObject> TakeHeldObject(Powerup powerup);
+    void DropGumball();
+    void DropBomb(Powerup bomb);
+    /// For the kart that the camera follows: the HUD's warning of the nearest power-up on its way, and its alarm.
+    void WarnOfIncomingPowerups();
 
     const ConfigZazuvIvadad& config;
     const DataVehicle& data;
@@ -194,6 +221,10 @@ private:
     float tumbleTimer = 0;
     PowerupController powerupController{*this};
     float powerupUseTimer = 0;
+    float mirrorVfxTimer = 0;
+    bool alarmOn = false;
+    std::unique_ptr<CharAnimController> characterAnimator;
+    std::vector<std::unique_ptr<FxMagnetCoin>> magnetCoinFxs;
 };
 
 }  // namespace Zipwick

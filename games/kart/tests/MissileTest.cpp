@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/RaceTrack.h"
+#include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/Missiles.h"
+#include "games/kart/world/presentation/CharAnimController.h"
+#include "games/kart/world/vehicle/Vehicle.h"
+
+namespace Zipwick {
+namespace {
+
+constexpr float kStep = 1.f / 60;
+
+/// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, and the missiles they throw.
+class Missiles : public ::testing::Test {
+protected:
+    Missiles() {
+        testing::KartConfig values = race.kart;
+        values.config.Set("carEffects", engine::Json::Parse(R"([
+            {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
+             "affectsInvulnerable": false},
+            {"effectId": "ZuriDidBoost", "duration": 1, "addMaxSpeed": 4, "invincible": false, "strongBoost": false,
+             "affectsInvulnerable": false}])"));
+        engine::Json common = values.config.At("vehicleCommon");
+        common.Merge(testing::DrivingValues());
+        common.Set("speedAfterTumble", 0.5f);
+        common.Set("tumbleDuration", 1);
+        values.config.Set("vehicleCommon", common);
+        config.emplace(values.Build());
+        projectile.halfWidth = projectile.frontLength = projectile.backLength = 0.5f;
+    }
+    Vehicle& Kart(float distance, float horizontal = 0) {
+        const DataVehicle& data = *config->GetDataVehicle("bofflin");
+        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, engine::SceneObject::Create("Kart"), input,
+                                                   data, false, UpgradeData{}));
+        Vehicle& kart = *karts.back();
+        kart.Init();
+        kart.Distance(distance);
+        kart.horizontal = horizontal;
+        return kart;
+    }
+    template <class M, class... Extra>
+    M& Throw(Vehicle& owner, float horizontal, float speed, float range, Extra... extra) {
+        auto missile = engine::MakeOwned<M>(owner, nullptr, 0.5f, 0.5f, 0.5f, owner.Distance(), horizontal, speed,
+                                            range, projectile, Powerup::HotDog, extra...);
+        M& thrown = *missile;
+        missiles.push_back(std::move(missile));
+        return thrown;
+    }
+
+    testing::RaceTrack race{16, 100, 0};
+    std::optional<ConfigZazuvIvadad> config;
+    AIInput input;
+    DataProjectile projectile;
+    std::vector<engine::Owned<Vehicle>> karts;
+    std::vector<engine::Owned<Missile>> missiles;
+};
+
+TEST_F(Missiles, AZigzagCrossesTheRoadAndBouncesOffBothWallsUntilItsRangeIsFlown) {
+    Vehicle& owner = Kart(10);
+    ZigzagMissile& zigzag = Throw<ZigzagMissile>(owner, 0, 30, 60, ZigzagMissile::kSideways);
+    const float limit = race.track->TrackWidth() / 2 - zigzag.halfWidth;
+    float lastHorizontal = zigzag.horizontal, lastFlown = 0;
+    int bounces = 0;
+    float lastSpeed = zigzag.HorizontalSpeed();
+    while (!zigzag.Deleted()) {
+        zigzag.Update(kStep);
+        const float flown = zigzag.TotalDistance() - lastFlown;
+        if (zigzag.HorizontalSpeed() != lastSpeed) {
+            ++bounces;
+            EXPECT_EQ(std::abs(zigzag.horizontal), limit);  // put back against the wall
+        } else {
+            EXPECT_NEAR(zigzag.horizontal - lastHorizontal, lastSpeed * flown, 1e-3f);
+        }
+        EXPECT_LE(std::abs(zigzag.horizontal), limit);
+        lastSpeed = zigzag.HorizontalSpeed();
+        lastHorizontal = zigzag.horizontal;
+        lastFlown = zigzag.TotalDistance();
+    }
+    // 60 forward at 0.35 a unit is 21 across: from the middle to one wall (4.5), a crossing of 9, and most of another.
+    EXPECT_EQ(bounces, 2);
+    EXPECT_GE(zigzag.TotalDistance(), 60);
+    EXPECT_LT(zigzag.TotalDistance(), 60 + 30 * kStep);
+}
+
+TEST_F(Missiles, AStraightMissileAtAWallGivesItsObjectToItsSuccessorAndGoes) {
+    Vehicle& owner = Kart(10);
+    engine::SceneObject& object = engine::SceneObject::Create("HotDog");
+    auto straight = engine::MakeOwned<StraightMissile>(owner, object, 0.5f, 0.5f, 0.5f, owner.Distance(), -4.6f, 30, 60,
+                                                       projectile, Powerup::HotDog);
+    straight->Update(kStep);
+    EXPECT_TRUE(straight->Deleted());
+    EXPECT_FALSE(straight->sceneObject);  // the race must not destroy what the zigzag flies on
+}
+
+TEST_F(Missiles, AHomingMissileChoosesTheNearestRivalAheadInSight) {
+    Vehicle& owner = Kart(10);
+    HomingMissile& homing = Throw<HomingMissile>(owner, 0, 30, 200, 0.5f, 20.f);
+    Vehicle& near = Kart(20, 3);
+    Vehicle& sameGap = Kart(20, -3);
+    Vehicle& far = Kart(28);
+    Kart(40);                                          // out of sight
+    Kart(5, -2);                                       // behind: nearly a lap ahead
+    EXPECT_EQ(homing.FindTarget(karts).Get(), &near);  // equal gaps: the earlier in the race order
+    near.Tumble();
+    EXPECT_EQ(homing.FindTarget(karts).Get(), &sameGap);
+    sameGap.Tumble();
+    EXPECT_EQ(homing.FindTarget(karts).Get(), &far);
+    std::vector<engine::Owned<Vehicle>> alone;
+    EXPECT_FALSE(homing.FindTarget(alone));
+}
+
+TEST_F(Missiles, AHomingMissileWithNoTargetDriftsBackToTheMiddleAtHalfItsRate) {
+    Vehicle& owner = Kart(10);
+    HomingMissile& homing = Throw<HomingMissile>(owner, 3, 30, 200, 0.5f, 20.f);
+    homing.Update(kStep);
+    EXPECT_NEAR(homing.horizontal, 3 - 0.5f * 0.5f * 30 * kStep, 1e-4f);
+    for (int i = 0; i < 120; ++i) homing.Update(kStep);
+    EXPECT_EQ(homing.horizontal, 0);  // never past it
+}
+
+TEST_F(Missiles, AMissileHitsRivalsButNeverItsOwner) {
+    Vehicle& owner = Kart(10);
+    Vehicle& rival = Kart(10);
+    StraightMissile& first = Throw<StraightMissile>(owner, 0, 30, 100);
+    EXPECT_FALSE(first.OnCollidedVehicle(owner));
+    EXPECT_FALSE(first.Deleted());
+    EXPECT_TRUE(first.OnCollidedVehicle(rival));
+    EXPECT_TRUE(rival.Tumbling());
+    EXPECT_TRUE(first.Deleted());
+    EXPECT_FALSE(first.OnCollidedVehicle(rival));  // gone
+
+    // A shield takes the hit: no tumble, and the missile is gone all the same.
+    Vehicle& shielded = Kart(10);
+    shielded.Effects().ApplyEffect("Mirror", Powerup::Mirror);
+    StraightMissile& second = Throw<StraightMissile>(owner, 0, 30, 100);
+    EXPECT_TRUE(second.OnCollidedVehicle(shielded));
+    EXPECT_FALSE(shielded.Tumbling());
+    EXPECT_TRUE(second.Deleted());
+}
+
+TEST_F(Missiles, ABoomerangTurnsBackAtItsRangeAndIsCaughtOrMissed) {
+    Vehicle& owner = Kart(10);
+    Vehicle& rival = Kart(30);
+    BoomerangMissile& boomerang = Throw<BoomerangMissile>(owner, 0, 30, 20, 0.5f, 20.f);
+    EXPECT_FALSE(boomerang.OnCollidedVehicle(owner));  // on its way out
+    EXPECT_TRUE(boomerang.OnCollidedVehicle(rival));
+    EXPECT_FALSE(boomerang.Deleted());  // it flies on through
+    while (boomerang.CurrentState() == BoomerangMissile::State::ADVANCING) boomerang.Update(kStep);
+    const float turned = boomerang.Distance();
+    boomerang.Update(kStep);
+    EXPECT_LT(boomerang.Distance(), turned);
+    EXPECT_FALSE(boomerang.OnCollidedVehicle(owner));
+    EXPECT_TRUE(boomerang.Deleted());  // caught
+
+    // One that misses its owner vanishes once it is past the owner's back.
+    BoomerangMissile& missed = Throw<BoomerangMissile>(owner, 0, 30, 20, 0.5f, 20.f);
+    while (!missed.Deleted()) missed.Update(kStep);
+    EXPECT_LE(missed.LapDist().MinSignedDistance(owner.LapBack()), 0.5f);  // one step
+    EXPECT_GE(missed.LapDist().MinSignedDistance(owner.LapBack()), 0);
+}
+
+TEST_F(Missiles, AThrownHazardRisesToNearlyTwiceItsHeightAndLandsAfterFourTenths) {
+    Vehicle& owner = Kart(10);
+    engine::SceneObject& object = engine::SceneObject::Create("Gumballs");
+    GumballHazard gumballs(*race.track, object, 0.6f, 0.6f, 0.6f, 8, 0, owner);
+    const engine::Vec3 landing = object.transform().position();
+    const engine::Vec3 up = object.transform().rotation() * engine::Vec3::Up;
+    gumballs.Init(landing + up, object.transform().rotation());
+    constexpr float kTick = 1.f / 64;
+    float highest = 0, peakTime = 0, time = 0;
+    while (!gumballs.Landed()) {
+        gumballs.Update(kTick);
+        time += kTick;
+        const float height = engine::Dot(object.transform().position() - landing, up);
+        if (height > highest) std::tie(highest, peakTime) = std::pair{height, time};
+    }
+    EXPECT_NEAR(highest, 1.8f, 1e-3f);
+    EXPECT_NEAR(peakTime, 0.16f, kTick);
+    EXPECT_GE(time, DelayedHazard::AIR_TIME);
+    EXPECT_LT(time, DelayedHazard::AIR_TIME + kTick);
+    EXPECT_EQ(object.transform().position(), landing);
+}
+
+TEST_F(Missiles, GumballsTumbleTheKartThatTouchesThemUnlessAShieldHoldsThemOff) {
+    Vehicle& owner = Kart(10);
+    Vehicle& rival = Kart(8);
+    Vehicle& shielded = Kart(8);
+    shielded.Effects().ApplyEffect("Mirror", Powerup::Mirror);
+    GumballHazard first(*race.track, nullptr, 0.6f, 0.6f, 0.6f, 8, 0, owner);
+    EXPECT_FALSE(first.StartCollision(rival));  // breakable: it is gone at once
+    EXPECT_TRUE(rival.Tumbling());
+    EXPECT_TRUE(first.Deleted());
+    GumballHazard second(*race.track, nullptr, 0.6f, 0.6f, 0.6f, 8, 0, owner);
+    second.StartCollision(shielded);
+    EXPECT_FALSE(shielded.Tumbling());
+    EXPECT_TRUE(second.Deleted());
+
+    // A missile and the gum-balls take each other out.
+    GumballHazard third(*race.track, nullptr, 0.6f, 0.6f, 0.6f, 8, 0, owner);
+    StraightMissile& missile = Throw<StraightMissile>(owner, 0, 30, 100);
+    third.StartCollision(missile);
+    EXPECT_TRUE(third.Deleted());
+    EXPECT_TRUE(missile.Deleted());
+}
+
+TEST_F(Missiles, TheChewToyBoostsWhoeverDrivesOverItItsOwnerToo) {
+    Vehicle& owner = Kart(8);
+    ZuriDidHazard toy(*race.track, nullptr, 0.6f, 0.6f, 0.6f, 8, 0, owner);
+    toy.StartCollision(owner);
+    EXPECT_TRUE(owner.Effects().HasEffect("ZuriDidBoost"));
+    EXPECT_FALSE(owner.Tumbling());
+    EXPECT_TRUE(toy.Deleted());
+}
+
+TEST(CharAnim, RoundsTheSteeringHalfToEvenAndPosesEachPowerup) {
+    const struct {
+        float input;
+        int direction;
+    } steering[] = {{0.5f, 0}, {0.51f, 1}, {-0.5f, 0}, {-1, -1}, {1.5f, 2}};
+    for (auto [input, direction] : steering) EXPECT_EQ(CharAnimController::Direction(input), direction) << input;
+    const struct {
+        Powerup powerup;
+        int pose, code;
+    } poses[] = {{Powerup::None, 0, 1},    {Powerup::HotDog, 1, 1},     {Powerup::Frisbee, 2, 4},
+                 {Powerup::Gumball, 1, 2}, {Powerup::Hookshot, 6, 8},   {Powerup::Spellbook, 7, 0},
+                 {Powerup::Keytar, 5, 7},  {Powerup::DudezIzera, 4, 5}, {static_cast<Powerup>(40), 1, 1}};
+    for (auto [powerup, pose, code] : poses) {
+        EXPECT_EQ(CharAnimController::ArmPose(powerup), pose) << static_cast<int>(powerup);
+        EXPECT_EQ(CharAnimController::ThrowCode(powerup), code) << static_cast<int>(powerup);
+    }
+}
+
+}  // namespace
+}  // namespace Zipwick

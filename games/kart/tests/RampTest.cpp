@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "games/kart/race/input/VehicleInput.h"
+#include "games/kart/tests/RaceTrack.h"
+#include "games/kart/world/effects/EffectManager.h"
+#include "games/kart/world/markers/EditorHazards.h"
+#include "games/kart/world/missiles/Missiles.h"
+#include "games/kart/world/track/Ramps.h"
+#include "games/kart/world/track/Zones.h"
+#include "games/kart/world/vehicle/Vehicle.h"
+
+namespace Zipwick {
+namespace {
+
+/// Karts on a ring of 16 waypoints, 100 from the centre, with a road 10 wide, meeting the solid objects and zones.
+class Solids : public ::testing::Test {
+protected:
+    Solids() {
+        testing::KartConfig values = race.kart;
+        values.config.Set("carEffects", engine::Json::Parse(R"([
+            {"effectId": "Mirror", "duration": 5, "invincible": true, "strongBoost": false,
+             "affectsInvulnerable": false}])"));
+        engine::Json common = values.config.At("vehicleCommon");
+        common.Merge(testing::DrivingValues());
+        values.config.Set("vehicleCommon", common);
+        config.emplace(values.Build());
+    }
+    Vehicle& Kart(float distance, float horizontal = 0) {
+        const DataVehicle& data = *config->GetDataVehicle("bofflin");
+        karts.push_back(engine::MakeOwned<Vehicle>(*race.track, *config, engine::SceneObject::Create("Kart"), input,
+                                                   data, false, UpgradeData{}));
+        Vehicle& kart = *karts.back();
+        kart.Init();
+        kart.Distance(distance);
+        kart.horizontal = horizontal;
+        return kart;
+    }
+    const TrackRails& rails() const { return race.track->rails(); }
+
+    testing::RaceTrack race{16, 100, 0};
+    std::optional<ConfigZazuvIvadad> config;
+    AIInput input;
+    std::vector<engine::Owned<Vehicle>> karts;
+};
+
+TEST_F(Solids, ARampTakesKartsOnItsSurfaceOrPutsThemBeside) {
+    Ramp ramp(rails(), nullptr, 2, 3, 3, 50, 0, 0, 30);
+    const struct {
+        float horizontal, after;
+        bool climbs;
+    } cases[] = {{0, 0, true}, {1.5f, 1.5f, true}, {1.8f, 2, true}, {-2.8f, -2.5f, false}, {2.2f, 2.5f, false}};
+    for (auto [horizontal, after, climbs] : cases) {
+        Vehicle& kart = Kart(48, horizontal);
+        EXPECT_EQ(ramp.StartCollision(kart), climbs) << horizontal;
+        EXPECT_FLOAT_EQ(kart.horizontal, after) << horizontal;
+    }
+    Vehicle& above = Kart(48);
+    above.vertical = 5;
+    EXPECT_FALSE(ramp.StartCollision(above));
+}
+
+TEST_F(Solids, ARampLaunchesKartsAtItsAngleAndMissilesAtAThird) {
+    Ramp ramp(rails(), nullptr, 2, 3, 3, 50, 0, 0, 30, 100);
+    Vehicle& kart = Kart(52);
+    kart.currentSpeed = kart.maxSpeed * 2;
+    ASSERT_TRUE(ramp.StartCollision(kart));
+    ramp.StopCollision(kart);
+    const float expected =
+        std::tan(30 * engine::Math::kDegToRad) * kart.maxSpeed * std::cos(30 * engine::Math::kDegToRad);
+    EXPECT_NEAR(kart.VerticalSpeed(), expected, 1e-4f);
+    EXPECT_EQ(kart.rampSpeedFactor, 1);
+
+    DataProjectile projectile;
+    StraightMissile missile(kart, nullptr, 0.5f, 0.5f, 0.5f, 52, 0, 60, 100, projectile, Powerup::HotDog);
+    ASSERT_TRUE(ramp.StartCollision(missile));
+    ramp.StopCollision(missile);
+    const float fast = std::tan(30 * engine::Math::kDegToRad) * 60 * std::cos(30 * engine::Math::kDegToRad);
+    EXPECT_NEAR(missile.VerticalSpeed(), fast / 3, 1e-4f);
+}
+
+TEST_F(Solids, ATiltingRampHoldsTurnsAndHoldsAgain) {
+    DynamicRamp ramp(rails(), nullptr, 2, 3, 3, 50, 0, 10, 30, 2, 1, 0.5f, true);
+    const struct {
+        float until, angle;
+    } timeline[] = {{2.5f, 10}, {3, 20}, {3.5f, 30}, {5.5f, 30}, {6, 20}, {6.5f, 10}};
+    float time = 0;
+    constexpr float kTick = 1.f / 64;
+    for (auto [until, angle] : timeline) {
+        while (time < until - kTick / 2) {
+            ramp.Update(kTick);
+            time += kTick;
+        }
+        EXPECT_NEAR(ramp.Angle(), angle, 0.5f) << until;
+    }
+}
+
+TEST_F(Solids, AWallPushesKartsOffItsFreeSideAndKeepsThemClear) {
+    Wall wall(rails(), nullptr, 2, 3, 4, 3, 60, 0, 0, Wall::Orientation::Right);
+    Vehicle& kart = Kart(66, 1);  // in the middle stretch
+    ASSERT_TRUE(wall.StartCollision(kart));
+    EXPECT_FLOAT_EQ(kart.horizontal, wall.Left() - kart.halfWidth);
+    kart.horizontal += 0.2f;
+    wall.UpdateCollision(kart, 1.f / 60);
+    EXPECT_FLOAT_EQ(kart.horizontal, wall.Left() - kart.halfWidth - Wall::kClearance);
+    // At the very start of its back taper the wall has no width yet.
+    Vehicle& early = Kart(59.6f, -1.9f);
+    EXPECT_FALSE(wall.StartCollision(early));
+}
+
+TEST_F(Solids, ZonesChangeHowAgentsMoveWhileInside) {
+    Vehicle& kart = Kart(20);
+    SpeedZone zone(rails(), nullptr, 5, 5, 5, 20, 0, -1, 10, 0.5f);
+    zone.StartCollision(kart);
+    kart.currentSpeed = 0;
+    kart.Update(1.f / 60);
+    EXPECT_LT(kart.currentSpeed, 10.f / 60 + 1e-3f);  // no speed floor from a negative speed
+    zone.StopCollision(kart);
+
+    DropBeforeZone drop(rails(), nullptr, 5, 5, 5, 40, 0, 0);
+    drop.StartCollision(kart);
+    EXPECT_EQ(kart.DropDistance(0.625f), 35);
+    drop.StopCollision(kart);
+    EXPECT_FLOAT_EQ(kart.DropDistance(0.625f), kart.Distance() - kart.backLength - 0.625f);
+
+    MoonTwist twist(rails(), nullptr, 5, 5, 5, 20, 0, 0, 1);
+    EXPECT_TRUE(twist.StartCollision(kart));
+    kart.Distance(20);
+    twist.UpdateCollision(kart, 1.f / 60);
+    EXPECT_FLOAT_EQ(kart.MoonTwist, -180);  // halfway through one loop
+    twist.StopCollision(kart);
+    EXPECT_EQ(kart.MoonTwist, 0);
+
+    Jumper pad(rails(), nullptr, 2, 1, 1, 20, 0, 0, 12, 8, "");
+    kart.vertical = 1;
+    EXPECT_FALSE(pad.StartCollision(kart));  // flying over it
+    kart.vertical = 0;
+    EXPECT_TRUE(pad.StartCollision(kart));
+    EXPECT_EQ(kart.VerticalSpeed(), 8);
+    EXPECT_GE(kart.currentSpeed, 12);
+}
+
+// The fault: a kart that left a zone and the zone's segment in one step kept the zone's hold.
+TEST(Contacts, AZoneLetsGoOfAKartThatLeftItsSegmentInOneStep) {
+    constexpr float kAt = 0.1f;
+    testing::RaceTrack race{16, 100, 0, [] {
+                                engine::SceneObject& objects = engine::SceneObject::Create("TrackObjects");
+                                objects.AddChild("Zone").AddComponent<EditorAccelZone>([&](EditorAccelZone& marker) {
+                                    marker.type = EditorStaticObject::Type::AccelZone;
+                                    marker.splinePos = kAt;
+                                    marker.width = 10;
+                                    marker.accel = 50;
+                                });
+                            }};
+    AIInput input;
+    Vehicle kart(*race.track, *race.common, engine::SceneObject::Create("Kart"), input,
+                 *race.common->GetDataVehicle("bofflin"), false, UpgradeData{});
+    kart.Init();
+    const float zone = kAt * race.track->TotalLapDistance();
+    const Interactable& accelZone = race.track->GetStatic(0);
+    kart.Distance(zone);
+    kart.Update(1.f / 60);
+    kart.currentSpeed = kart.GetMaxSpeed();
+    kart.Update(1.f / 60);
+    EXPECT_TRUE(kart.IsColliding(accelZone));
+    EXPECT_GT(kart.currentSpeed, kart.GetMaxSpeed());  // forced on
+    kart.Distance(zone + 100);
+    kart.Update(1.f / 60);
+    EXPECT_FALSE(kart.IsColliding(accelZone));  // and let go of
+    kart.currentSpeed = kart.GetMaxSpeed();
+    kart.Update(1.f / 60);
+    EXPECT_LE(kart.currentSpeed, kart.GetMaxSpeed());
+}
+
+}  // namespace
+}  // namespace Zipwick
