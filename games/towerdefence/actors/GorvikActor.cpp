@@ -484,8 +484,7 @@ void GorvikActor::OnUpdate() {
     boxTimer += engine::Time::Delta();
     if (boxTimer >= TIME_TO_HIDE_BOX && boxModel) boxModel->SetActive(false);
     if (moveManager) moveManager->Update();
-    if (!currentAction) return;
-    if (!currentAction->Finished()) {
+    if (currentAction && !currentAction->Finished()) {
         currentAction->Update();
         return;
     }
@@ -501,7 +500,8 @@ void GorvikActor::OnUpdate() {
 }
 
 bool GorvikActor::AddAction(std::unique_ptr<GorvikAction> action) {
-    if (!currentAction || currentAction->Finished()) {
+    // An order given while a finished action still waits to be replaced goes behind the waiting ones.
+    if ((!currentAction || currentAction->Finished()) && queuedActions.empty()) {
         const bool valid = action->IsStillValid();
         currentAction = valid ? std::move(action) : nullptr;
         return valid;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/DroneTower.h"
@@ -91,6 +92,17 @@ TEST_F(Actors, ADroneCatchesAmmunitionOnlyUntilItIsFullAndNeverItsOwnBombs) {
     EXPECT_EQ(drone.Charges(), 2);
     EXPECT_TRUE(lob(nullptr));  // Full: it passes by.
     EXPECT_EQ(drone.Charges(), 2);
+}
+
+TEST_F(Actors, AnOrderGivenWhileAFinishedActionAwaitsItsSuccessorKeepsItsPlaceInTheQueue) {
+    GorvikActor& hero = engine::SceneObject::Create("Gorvik").AddComponent<GorvikActor>();
+    ASSERT_TRUE(hero.GoAttackFlier({}, 0));
+    GorvikAction* const first = hero.CurrentAction();
+    ASSERT_TRUE(hero.GoActivateSleepMode({}, 0));  // Waits.
+    first->Finish();                               // Replaced on the hero's next frame.
+    EXPECT_TRUE(hero.GoAttackFlier({}, 0));        // Waits behind the sleep mode, not before it.
+    EXPECT_EQ(hero.CurrentAction(), first);
+    EXPECT_FALSE(hero.GoActivateSleepMode({}, 0));  // Two wait already.
 }
 
 }  // namespace
