@@ -48,7 +48,8 @@ void AddSharedClips(ClipFile& clips) {
     for (int slot = 1; slot <= 4; ++slot) {
         const Color color = kSlotColors[slot - 1];
         const std::string n = std::to_string(slot);
-        clips.Still("gui_common_support_title_p" + n, Panel(300, 56, color, 28));
+        // Narrower than the turn-order podiums stand apart, so that neighbouring plates never meet.
+        clips.Still("gui_common_support_title_p" + n, Panel(220, 56, color, 28));
         clips.Still("gui_screens_player_base_" + n, Picture(240, 60).Ellipse({0, 0}, {240, 60}, color));
         clips.Still("gui_hud_base_P" + n, Panel(160, 60, color, 20));
         // A strip of the fade, stretched across the screen.
@@ -467,8 +468,8 @@ void AddCharacterScreens(ScreenSet& screens) {
         ScreenSketch& place = screens.Add(podium, kPanel);
         place.Clip("mcGuiBase", "gui_screens_player_base_1", kNested + Vec2{0, -100})
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 0})
-            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -150}, bot ? kSmall : kLabel)
-            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -150}, bot ? kSmall : kLabel)
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -175}, kLabel)
+            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -175}, kLabel)
             .Content("mcGuiContFx", kNested);
         if (!bot)
             place.Text("mcGuiTextP1", "P1", kNested + Vec2{0, 180}, kLabel)
@@ -807,20 +808,22 @@ void AddBoardPopups(ScreenSet& screens) {
         .Content("mcContentCharacters", {0, 20})
         .Button("mcGuiBtnSinglePlayer1", ButtonFace("Throw!", kOrange, {240, 90}), {-400, -230})
         .Button("mcGuiBtnSinglePlayer2", ButtonFace("Throw!", kBlue, {240, 90}), {400, -230});
+    // The name plate sits below the figure, whose body reaches 120 below the podium's pivot.
+    constexpr float kNameY = -160;
     for (const char* podium : {"mcGuiPodiumDicePlayer", "mcGuiPodiumDiceBot"}) {
         const bool bot = std::string(podium).ends_with("Bot");
         const float size = bot ? 0.8f : 1;
         screens.Add(podium, kPanel)
             .Clip("mcGuiCharacter", "placeholder", kNested + Vec2{0, 20})
             .Clip("mcGuiDice", "placeholder", kNested + Vec2{0, 160 * size})
-            .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, -110})
-            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, -110}, kSmall)
-            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, -110}, kSmall)
-            .Text("mcGuiTextP1", "P1", kNested + Vec2{0, -150}, kSmall)
-            .Text("mcGuiTextP2", "P2", kNested + Vec2{0, -150}, kSmall)
-            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, -190}, kLabel)
-            .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, -190}, kLabel)
-            .Content("mcFxTurn", kNested + Vec2{0, -190});
+            .Clip("mcGuiBaseName", "gui_common_support_title_p1", kNested + Vec2{0, kNameY})
+            .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
+            .Text("mcGuiTextName_s", "STR_EMPTY", kNested + Vec2{0, kNameY}, kSmall)
+            .Text("mcGuiTextP1", "P1", kNested + Vec2{0, kNameY - 40}, kSmall)
+            .Text("mcGuiTextP2", "P2", kNested + Vec2{0, kNameY - 40}, kSmall)
+            .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
+            .Text("mcGuiTextPlace_s", "STR_EMPTY", kNested + Vec2{0, kNameY - 80}, kLabel)
+            .Content("mcFxTurn", kNested + Vec2{0, kNameY - 80});
     }
     for (const char* clip : {"mcGuiPopupHelp", "mcGuiPopupHelpMinigames"}) {
         ScreenSketch& help = screens.AddPopup(clip, {860, 600}, kMenu);
@@ -956,8 +959,10 @@ void AddGamePopups(ScreenSet& screens) {
             .Clip("mcGuiCrown", "crown", kNested + Vec2{-300, 0})
             .Content("mcGuiGem", kNested + Vec2{140, 0});
     }
+    // The awards' gems set off from this content's pivot and fly left: the "+N" stands to the right of it.
     screens.Add("mcGuiContentResults", kPanel)
-        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested, {.size = 36, .color = kGreen, .box = {160, 50}});
+        .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{80, 0},
+              {.size = 36, .color = kGreen, .box = {160, 50}});
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink)
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)

@@ -69,6 +69,9 @@ TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLig
     rig.Tap("mcGuiBtnSinglePlayer1");
     rig.RunFor(1.5f);
     rig.Screenshot("party-order-dice");
+    // Each name reads whole: the plates stand apart, and no name lies under a figure or a die.
+    ExpectApart(DrawnAreas(rig, {"mcGuiBaseName"}), "plate");
+    ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextName", "mcGuiTextP1"}, {"mcGuiCharacter", "mcGuiDice"});
     const engine::Ref<engine::SceneObject> faces = engine::SceneObject::Find("special_dice/special_dice");
     ASSERT_TRUE(faces);
     const engine::Ref<engine::Renderer> renderer = faces->GetComponent<engine::Renderer>();
@@ -338,7 +341,11 @@ TEST(PartyAwardsGems, FlyTwoAtATimeToTheWinnerWhoseGemsCountUpWithEachFlight) {
         for (const engine::Ref<engine::Transform>& child : trail.Children()) {
             if (child->object().name() == "GemUI(Clone)") gem = &child->object();
         }
-        if (gem && gem != flying && ++flights == 1) rig.Screenshot("party-awards-gem");
+        if (gem && gem != flying && ++flights == 1) {
+            rig.Screenshot("party-awards-gem");
+            // The gem sets off beside the "+N", not over it.
+            ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextScoreTotal1"}, {"GemUI(Clone)"});
+        }
         flying = gem;
         if (!rig.IsShown("mcGuiTextScore1")) continue;
         const std::string total = rig.TextOf("mcGuiTextScore1");

@@ -34,6 +34,7 @@
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
+#include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
 
@@ -151,6 +152,8 @@ TEST(PartyPlay, PlaysAPartyOfTwoRoundsByTouchToTheWinnerAndKeepsTheGems) {
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.RunFor(1.5f);
     rig.Screenshot("party-view");
+    // The bots' names read as whole as the players', each clear of the figures.
+    ScreenRig::ExpectLabelsClearOfEachOtherAndOfFigures(rig, {"mcGuiTextName"}, {"mcGuiCharacter"});
     rig.Tap("mcGuiBtnReady1");
     RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
     EXPECT_THAT(rig.host.events, Contains("qel_Mode_Party"));

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/screens/SScreenManager.h"
 #include "games/party/gui/GuiManager.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
 #include "testing/rig/Rig.h"
+#include "testing/rig/ScreenSizes.h"
+#include "testing/rig/Sight.h"
 
 /// Steps of the party's screens that the play-throughs by touch share.
 namespace QEL::Gui::ScreenRig {
@@ -27,6 +34,69 @@ template <class T>
 engine::Ref<T> Popup() {
     const engine::Ref<Pavo::SScreen> screen = Screen();
     return screen && screen->popup() ? screen->popup().As<T>() : nullptr;
+}
+
+inline std::string Describe(const engine::Rect& area) {
+    return std::to_string(static_cast<int>(area.x)) + "," + std::to_string(static_cast<int>(area.y)) + " " +
+           std::to_string(static_cast<int>(area.width)) + "x" + std::to_string(static_cast<int>(area.height));
+}
+
+/// The screen areas that the shown objects of each name cover: the inked lines of a label, or the object's own
+/// rectangle.
+inline std::vector<engine::Rect> DrawnAreas(rig::Rig& rig, const std::vector<std::string>& names) {
+    std::vector<engine::Rect> areas;
+    for (const std::string& name : names) {
+        for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(name))
+            areas.push_back(rig::InkedArea(*object));
+    }
+    return areas;
+}
+
+/// The screen areas of the shown parts of the models under the objects of each name.
+inline std::vector<engine::Rect> ModelAreas(rig::Rig& rig, const std::vector<std::string>& names) {
+    std::vector<engine::Rect> areas;
+    const auto addParts = [&](const auto& self, engine::SceneObject& object) -> void {
+        if (!object.IsActive()) return;
+        const engine::Ref<engine::Renderer> renderer = object.GetComponent<engine::Renderer>();
+        if (renderer && renderer->enabled() && rig::Sight::IsShown(object))
+            if (const std::optional<engine::Rect> area = rig::Sight::AreaOf(object); area && area->width > 0)
+                areas.push_back(*area);
+        for (const engine::Ref<engine::Transform>& child : object.transform().Children()) self(self, child->object());
+    };
+    for (const std::string& name : names) {
+        for (const engine::Ref<engine::SceneObject>& object : rig.FindAll(name)) addParts(addParts, *object);
+    }
+    return areas;
+}
+
+/// Each area lies whole on the screen, and no two meet.
+inline void ExpectApart(const std::vector<engine::Rect>& areas, const std::string& what) {
+    constexpr float kHalfPixel = 0.5f;
+    const engine::Vec2 screen = engine::Screen::Size();
+    for (std::size_t one = 0; one < areas.size(); ++one) {
+        const engine::Rect& area = areas[one];
+        EXPECT_TRUE(area.width * area.height > 0) << what << " " << one << " is not shown";
+        EXPECT_TRUE(area.x > -kHalfPixel && area.y > -kHalfPixel && area.xMax() < screen.x + kHalfPixel &&
+                    area.yMax() < screen.y + kHalfPixel)
+            << what << " " << one << " is cut off by the screen's edge";
+        for (std::size_t other = 0; other < one; ++other)
+            EXPECT_FALSE(area.Overlaps(areas[other]))
+                << what << " " << Describe(areas[other]) << " and " << Describe(area) << " meet";
+    }
+}
+
+/// Every shown label of these names reads whole: on the screen, clear of the others and of the figures' models.
+inline void ExpectLabelsClearOfEachOtherAndOfFigures(rig::Rig& rig, const std::vector<std::string>& labels,
+                                                     const std::vector<std::string>& figures) {
+    const std::vector<engine::Rect> texts = DrawnAreas(rig, labels), models = ModelAreas(rig, figures);
+    ASSERT_FALSE(texts.empty());
+    ASSERT_FALSE(models.empty());
+    ExpectApart(texts, "label");
+    for (std::size_t text = 0; text < texts.size(); ++text)
+        for (std::size_t model = 0; model < models.size(); ++model)
+            EXPECT_FALSE(texts[text].Overlaps(models[model]))
+                << "label " << text << " at " << Describe(texts[text]) << " is under model " << model << " at "
+                << Describe(models[model]);
 }
 
 inline void RunUntilScreen(rig::Rig& rig, const std::string& id) {
