@@ -1,11 +1,13 @@
 #include "frameworks/selfievariables/Register.h"
 
+#include "frameworks/selfievariables/BackButton.h"
 #include "frameworks/selfievariables/ChildObjects.h"
 #include "frameworks/selfievariables/ClickHandler.h"
 #include "frameworks/selfievariables/GraphEventSenders.h"
 #include "frameworks/selfievariables/PlayAudioEvent.h"
 #include "frameworks/selfievariables/SpriteMeshes.h"
 #include "frameworks/selfievariables/TextureScroll.h"
+#include "frameworks/selfievariables/TrackedFollowers.h"
 #include "frameworks/selfievariables/graph/KitConditions.h"
 #include "frameworks/selfievariables/graph/NumberTasks.h"
 #include "frameworks/selfievariables/graph/SceneTasks.h"
@@ -98,6 +100,10 @@ void RegisterSelfieCopy(engine::TypeRegistry& types) {
     Name<SendEventOnStateEnter>(types, "SendEventOnStateEnter");
     Name<SendEventOnStateExit>(types, "SendEventOnStateExit");
     Name<SendGlobalEventOnEnable>(types, "SendGlobalEventOnEnable");
+    Name<CounterRotate>(types, "CounterRotate");
+    Name<Billboard>(types, "Billboard");
+    Name<SetPositionFromVariable>(types, "SetPositionFromVariable");
+    Name<SetGameStateOnBack>(types, "SetGameStateOnBack");
     NameGraphTasks(types);
 }
 

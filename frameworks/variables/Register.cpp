@@ -3,9 +3,14 @@
 #include "frameworks/variables/bindings/ArrayBindings.h"
 #include "frameworks/variables/events/EventDispatchers.h"
 #include "frameworks/variables/events/EventListener.h"
+#include "frameworks/variables/feedback/Prompts.h"
+#include "frameworks/variables/follow/Contacts.h"
+#include "frameworks/variables/follow/Followers.h"
 #include "frameworks/variables/input/InputBindings.h"
+#include "frameworks/variables/input/TouchManipulation.h"
 #include "frameworks/variables/objects/ObjectBindings.h"
 #include "frameworks/variables/rendering/RenderBindings.h"
+#include "frameworks/variables/screen/ScreenComponents.h"
 #include "frameworks/variables/states/StateFollowers.h"
 #include "frameworks/variables/states/StateManager.h"
 #include "frameworks/variables/states/StateSetters.h"
@@ -133,6 +138,39 @@ void AddRenderBindings(Naming& naming) {
         .Add<SetDecorationPrefab>("SetDecorationPrefab");
 }
 
+/// Presets a component's flag for the selfie copy's rules, where the copies differ.
+engine::Json Flag(const Copy& copy, const char* name) {
+    return copy.selfieApp ? engine::Json{{name, true}} : engine::Json();
+}
+
+void AddFollowersAndContacts(Naming& naming, const Copy& copy) {
+    naming.Add<copyPositionAndOrientation>("copyPositionAndOrientation", Flag(copy, "asksSharedObjects"))
+        .Add<copyVisibility>("copyVisibility")
+        .Add<ObjectBillboard>("ObjectBillboard", Flag(copy, "followsTrackedObject"))
+        .Add<GetAverageRotation>("GetAverageRotation")
+        .Add<SetVariableOnCollsionEnter>("SetVariableOnCollsionEnter")
+        .Add<SetVariableOnTriggerEnter>("SetVariableOnTriggerEnter")
+        .Add<SetVariableOnTriggerEnter2D>("SetVariableOnTriggerEnter2D")
+        .Add<ClearVariableOnCollisionExit>("ClearVariableOnCollisionExit")
+        .Add<ClearVariableOnTriggerExit>("ClearVariableOnTriggerExit")
+        .Add<ClearVariableOnTriggerExit2D>("ClearVariableOnTriggerExit2D")
+        .Add<DestroyBasedOnFloatValue>("DestroyBasedOnFloatValue");
+}
+
+void AddScreenComponents(Naming& naming, const Copy& copy) {
+    naming.Add<SetAutoRotateToLandscapeLeft>("SetAutoRotateToLandscapeLeft")
+        .Add<SetAutoRotateToLandscapeRight>("SetAutoRotateToLandscapeRight")
+        .Add<SetAutoRotateToPortrait>("SetAutoRotateToPortrait")
+        .Add<SetAutoRotateToPortraitUpsideDown>("SetAutoRotateToPortraitUpsideDown")
+        .Add<SetScreenOrientationFromVariable>("SetScreenOrientationFromVariable")
+        .Add<SetFitterAspectRatio>("SetFitterAspectRatio")
+        .Add<SetScaleToScreenSize>("SetScaleToScreenSize", Flag(copy, "widthOfFacePicture"))
+        .Add<SetOrthographicSize>("SetOrthographicSize")
+        .Add<LoadSceneOnClick>("LoadSceneOnClick", Flag(copy, "throughTheLoadingScreen"))
+        .Add<SceneChanger>("SceneChanger")
+        .Add<ExitApp>("ExitApp");
+}
+
 /// What both copies have.
 void AddShared(Naming& naming) {
     AddValues(naming);
@@ -149,6 +187,13 @@ void RegisterCopy(engine::TypeRegistry& types, const Copy& copy) {
     AddShared(naming);
     naming.Add<StateManager>("StateManager",
                              copy.statesMatchByName ? engine::Json{{"matchesByName", true}} : engine::Json());
+    AddFollowersAndContacts(naming, copy);
+    AddScreenComponents(naming, copy);
+    naming.Add<TouchManipulationController>("TouchManipulationController", Flag(copy, "dropsOnDeleteButton"))
+        .Add<HandleInactivityPrompt>("HandleInactivityPrompt", Flag(copy, "mutesByProfile"))
+        .Add<PlayRandomPromptOnAwake>("PlayRandomPromptOnAwake")
+        .Add<ChangeActiveCharacterPopup>("ChangeActiveCharacterPopup", Flag(copy, "reportsAndWaits"))
+        .Add<PlayParticlesOnThresholdReached>("PlayParticlesOnThresholdReached");
     types.Alias<PlainBoolVariable>("BoolVariable");
 }
 

@@ -9,7 +9,9 @@
 #include "games/lanedefence/audio/GameAudio.h"
 #include "games/lanedefence/board/Lane.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/MovingTiles.h"
 #include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
@@ -17,8 +19,10 @@
 #include "games/lanedefence/enemies/EnemyThrower.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
+#include "games/lanedefence/heroes/HeroWidgets.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/levels/LevelData.h"
@@ -30,19 +34,24 @@
 #include "games/lanedefence/score/FrenzySystem.h"
 #include "games/lanedefence/score/ScorePopOut.h"
 #include "games/lanedefence/score/ScoreSystem.h"
+#include "games/lanedefence/screens/MenuScreens.h"
 #include "games/lanedefence/screens/UIHealthTracker.h"
 #include "games/lanedefence/screens/UIScreen.h"
+#include "games/lanedefence/selection/CharacterSelection.h"
 #include "games/lanedefence/session/CameraController.h"
 #include "games/lanedefence/session/GameSession.h"
 #include "games/lanedefence/session/GameSessionController.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
+#include "games/lanedefence/tutorials/Tutorials.h"
+#include "games/lanedefence/ui/UICardLayout.h"
 
 namespace Wobbletons {
 
@@ -60,12 +69,24 @@ void Register(engine::TypeRegistry& types) {
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
-        .Add<UIScreen, UIPostGameScreen, UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
+        .Add<UIGameSessionScreenController, UIMainGameScreen, UIPauseGameScreen, UIPostGameScreen,
+             UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
+        .Add<UIMenuScreenController, UIMenuStateButton, UITitleScreen, UISagaMap, UIRevealableImage, UIButtonToggle,
+             UILabelNumber, UICharacterInfoScreen, UICharacterSelection>()
+        .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress>()
+        .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
         .Add<TimedEffect, SlowEffect, FreezeEffect>()
+        .Add<PassiveSkillSystem, SkillPassiveTamselHearingAid, SkillEffectHearingAidNotification,
+             SkillPassiveHobbertNoodleCage, SkillPassiveRakkleDrumBeats, SkillEffectDrumBeat>()
+        .Add<SkillPassivePimsyIceMines, SkillEffectIceMine, SkillPassiveFabulousFans>()
+        .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial, FrenzyTutorial>()
+        .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
+        .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
+             UICardElement>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
              UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()

@@ -33,11 +33,16 @@
 #include "games/party/minigames/gates/CloseGatesParams.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteParams.h"
+#include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
+#include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/pizza/PizzaParams.h"
+#include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
+#include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "games/party/utils/BezierPath.h"
 #include "platform/storage/SaveFile.h"
@@ -190,6 +195,48 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<KayakCamera>(types, "KayakRace", "KayakCamera");
     AddNamed<KayakEnvElement>(types, "KayakRace", "KayakEnvElement");
     AddNamed<KayakGoal>(types, "KayakRace", "KayakGoal");
+
+    using namespace GemsHop;
+    AddNamed<LightingGemsHopParams>(types, "LightingGemsHop", "LightingGemsHopParams");
+    AddNamed<LightingGemsHopAIParams>(types, "LightingGemsHop", "LightingGemsHopAIParams");
+    AddNamed<LightingGemsHopPlatformGridGenerator>(types, "LightingGemsHop", "LightingGemsHopPlatformGridGenerator");
+    AddNamed<LightingGemsHopPlatformGrid>(types, "LightingGemsHop", "LightingGemsHopPlatformGrid");
+    AddNamed<LightingGemsHopGem>(types, "LightingGemsHop", "LightingGemsHopGem");
+    AddNamed<LightingGemsHopLightning>(types, "LightingGemsHop", "LightingGemsHopLightning");
+    AddNamed<LightingGemsHopPlayer>(types, "LightingGemsHop", "LightingGemsHopPlayer");
+
+    using namespace Moonstruck;
+    AddNamed<MoonstruckParams>(types, "Moonstruck", "MoonstruckParams");
+    AddNamed<MoonstruckAIParams>(types, "Moonstruck", "MoonstruckAIParams");
+    AddNamed<MoonstruckPlayer>(types, "Moonstruck", "MoonstruckPlayer");
+    AddNamed<MoonstruckGiantGem>(types, "Moonstruck", "MoonstruckGiantGem");
+    AddNamed<MoonstruckGem>(types, "Moonstruck", "MoonstruckGem");
+    AddNamed<MoonstruckMoonStonePiece>(types, "Moonstruck", "MoonstruckMoonStonePiece");
+    AddNamed<MoonstruckPieceOfMoonStone>(types, "Moonstruck", "MoonstruckPieceOfMoonStone");
+    AddNamed<MoonstruckTeleportBeam>(types, "Moonstruck", "MoonstruckTeleportBeam");
+
+    using namespace Pizza;
+    AddNamed<PizzaParams>(types, "Pizza", "PizzaParams");
+    AddNamed<PizzaAIParams>(types, "Pizza", "PizzaAIParams");
+
+    using namespace ZPW;
+    AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
+    AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");
+    AddNamed<ZPWPlayer>(types, "ZPW", "ZPWPlayer");
+    AddNamed<ZPWBezierPathObject>(types, "ZPW", "ZPWBezierPathObject");
+    AddNamed<ZPWGoal>(types, "ZPW", "ZPWGoal");
+    AddNamed<ZPWSpeedHazard>(types, "ZPW", "ZPWSpeedHazard");
+    AddNamed<ZPWTurboPad>(types, "ZPW", "ZPWTurboPad");
+
+    using namespace RollingBalls;
+    AddNamed<RollingBallsParams>(types, "RollingBalls", "RollingBallsParams");
+    AddNamed<RollingBallsAIParams>(types, "RollingBalls", "RollingBallsAIParams");
+    AddNamed<RollingBallsPlayer>(types, "RollingBalls", "RollingBallsPlayer");
+    AddNamed<RollingBallsStunner>(types, "RollingBalls", "RollingBallsStunner");
+    AddNamed<RollingBallsAggregatorScore>(types, "RollingBalls", "RollingBallsAggregatorScore");
+    AddNamed<RollingBallsHazardTrigger>(types, "RollingBalls", "RollingBallsHazardTrigger");
+    AddNamed<RollingBallsBall>(types, "RollingBalls", "RollingBallsBall");
+    AddNamed<RollingBallsBallShooter>(types, "RollingBalls", "RollingBallsBallShooter");
 
     using namespace Utils;
     AddNamed<CubicBezierCurve>(types, "Utils", "CubicBezierCurve");

@@ -2,6 +2,8 @@
 
 #include "frameworks/appshell/Register.h"
 #include "frameworks/selfievariables/Register.h"
+#include "games/selfie/accessories/AccessoryTasks.h"
+#include "games/selfie/accessories/DressUp.h"
 #include "games/selfie/brand/AnalyticBuilder.h"
 #include "games/selfie/brand/BrandSelection.h"
 #include "games/selfie/brand/BrandSprites.h"
@@ -22,8 +24,7 @@
 #include "games/selfie/meme/StickerDrag.h"
 #include "games/selfie/microgames/Microgames.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
-#include "games/selfie/screens/LoadSceneOnClick.h"
-#include "games/selfie/screens/SetScreenOrientationFromVariable.h"
+#include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
 namespace Selfie {
@@ -60,6 +61,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
                                         .unlockPackages = PackagesForTheCheats,
                                         .unlockAllBrands = UnlockEveryLockedBrand});
     Variables::RegisterSelfieCopy(types);
+    UseKitHooks();
     types.Add<FaceDebugController, Object3D, FaceTrackerFeed>();
     types.Add<DeviceCameraController, CameraPair, CameraTable, GetPermissions, CheckFrontCamera, HasCameraPermissions,
               CaptureScreen>();
@@ -84,6 +86,9 @@ void Selfie::Register(engine::TypeRegistry& types) {
               MiniGameHandler, MouthMiniGame>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
               TorviMicrogame, TorviSongPanel>();
-    types.Add<LoadSceneOnClick, SetScreenOrientationFromVariable, FrameInfo, FrameSelectionUI, SpawnFrames,
-              DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
+    types.Add<AccessoryData, AccessoryDataInfo, SetParentFromInventory, ActiveAccessoryManager, AccessoryStateManager,
+              AccessoryButton, InventoryChildren, GetAccessoryEnumeration, GetAccessoryIcon, GetAccessoryIsEditable,
+              IsAccessoryOneOff, DispatchTutorial, DispatchTutorialOnClick>();
+    types.Add<Dressmorph_Collider, Dressmorph_Char, Dressmorph_Accessory, Dressmorph_Hair>();
+    types.Add<FrameInfo, FrameSelectionUI, SpawnFrames, DraggedStickerFromOverlayBehavior, SpawnStickerPrefab>();
 }

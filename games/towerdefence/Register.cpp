@@ -4,12 +4,14 @@
 #include "games/towerdefence/actors/EnemySpawner.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/DroneTower.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
@@ -17,6 +19,7 @@
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
+#include "games/towerdefence/core/Shaker.h"
 #include "games/towerdefence/core/WorldMarkers.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/gui/GuiManager.h"
@@ -24,6 +27,7 @@
 #include "games/towerdefence/gui/HealthBar.h"
 #include "games/towerdefence/play/Hotspot.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "games/towerdefence/tutorials/TutorialZone.h"
 #include "platform/storage/StoredRecords.h"
 
@@ -44,6 +48,9 @@ void Register(engine::TypeRegistry& types) {
     types.Add<GameplayListener, CutsceneListener, GuiPopupInitializer, HealthBar>();
     types.Add<TowerBehavior, TowerBoxBehavior, GorvikBehavior>();
     types.Add<QMVBoss, QMVZone, EnemySpawner, FlyingEnemy, FlyingSwarmEnemy, GroundHazard, ProtocolTimeline>();
+    types.Add<GorvikBullet, BouncingBullet, DroneBullet, GorvikFirewall, Shaker>();
+    types.Add<DroneTower, Drone, DroneBehavior, LandShortcutEnemy, ShortcutMakerEnemy, GorvikMetamap,
+              RotatingTowerPoint, MobileTowerPoint, MobileTowerPointSpot>();
     engine::StoredRecords::Declare({.name = std::string(SaveManager::SAVE_FILE_NAME), .writeForeign = [] {
                                         SaveObject foreign = SaveObject::Fresh();
                                         foreign.dataVersion = SaveManager::DATA_VERSION + 1;

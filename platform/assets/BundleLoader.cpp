@@ -35,11 +35,12 @@ ZipFile Checked(ZipFile zip) {
 
 std::string VersionFolderOf(const std::string& dataFile) { return dataFile.substr(0, dataFile.rfind('/')); }
 
-/// A cached version, marked as used now. Failing to mark it costs only its place in the order of use.
+/// A cached version, marked as used now: its info file's time is the last use. Failing to mark it costs only its
+/// place in the order of use, so the mark is not synced.
 Opened MarkedUsed(const std::string& dataFile, ZipFile zip) {
     Opened opened{std::move(zip)};
     try {
-        Files::WriteText(Files::Join(VersionFolderOf(dataFile), BundleCache::kInfoFile), "");
+        Files::Touch(Files::Join(VersionFolderOf(dataFile), BundleCache::kInfoFile));
     } catch (const FileError& error) {
         opened.warning = error.what();
     }

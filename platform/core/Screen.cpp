@@ -1,5 +1,7 @@
 #include "platform/core/Screen.h"
 
+#include <array>
+
 #include "platform/core/Application.h"
 #include "platform/core/Service.h"
 
@@ -10,7 +12,10 @@ constexpr float kDefaultDpi = 160;
 constexpr int kDefaultRefreshRate = 60;
 
 struct ScreenState final : Service {
-    void CleanUp() override { sleepTimeout = Screen::kSystemSleepTimeout; }
+    void CleanUp() override {
+        sleepTimeout = Screen::kSystemSleepTimeout;
+        autoRotation.fill(true);
+    }
     void Count(Census& census) const override { census["handlers"] += changed.HandlerCount(); }
 
     int width = std::max(1, Application::Settings().screenWidth);
@@ -21,10 +26,17 @@ struct ScreenState final : Service {
     int refreshRate = kDefaultRefreshRate;
     Orientation requested = Orientation::Automatic;
     int sleepTimeout = Screen::kSystemSleepTimeout;
+    std::array<bool, 4> autoRotation{true, true, true, true};  ///< By orientation, from portrait.
     Event<> changed;
 };
 
 ScreenState& State() { return Use<ScreenState>(); }
+
+/// The permission of a real orientation; none for `Automatic`.
+bool* AutoRotationOf(Orientation orientation) {
+    const auto index = static_cast<std::size_t>(orientation) - static_cast<std::size_t>(Orientation::Portrait);
+    return index < State().autoRotation.size() ? &State().autoRotation[index] : nullptr;
+}
 
 bool Suits(Orientation orientation, int width, int height) {
     if (orientation == Orientation::Automatic) return true;
@@ -51,6 +63,15 @@ Orientation Screen::CurrentOrientation() {
 void Screen::SetOrientation(Orientation orientation) {
     State().requested = orientation;
     if (!Suits(orientation, Width(), Height())) Resize(Height(), Width());
+}
+
+bool Screen::AutoRotatesTo(Orientation orientation) {
+    const bool* allowed = AutoRotationOf(orientation);
+    return allowed && *allowed;
+}
+
+void Screen::SetAutoRotation(Orientation orientation, bool allowed) {
+    if (bool* permission = AutoRotationOf(orientation)) *permission = allowed;
 }
 
 int Screen::SleepTimeout() { return State().sleepTimeout; }

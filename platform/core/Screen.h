@@ -24,6 +24,10 @@ struct Screen {
     static Orientation CurrentOrientation();  ///< Never `Automatic`.
     /// Turns the screen at once: width and height swap if they do not suit.
     static void SetOrientation(Orientation orientation);
+    /// Whether the screen may turn by itself to an orientation as the phone turns. All four may at first, and the
+    /// clean-up allows them again; `Automatic` is never allowed.
+    static bool AutoRotatesTo(Orientation orientation);
+    static void SetAutoRotation(Orientation orientation, bool allowed);
 
     /// Seconds until the device dims, or one of the two constants. The clean-up restores it.
     static int SleepTimeout();

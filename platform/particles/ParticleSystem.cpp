@@ -98,6 +98,8 @@ void ParticleSystem::Emit(int count) {
 
 bool ParticleSystem::IsPlaying() const { return !isPaused && (simulation.running() || !simulation.particles.empty()); }
 
+bool ParticleSystem::IsEmitting() const { return !isPaused && simulation.running(); }
+
 bool ParticleSystem::IsAlive(WithChildren children) const {
     if ((simulation.running() && emissionEnabled) || !simulation.particles.empty()) return true;
     return children == WithChildren::Yes &&

@@ -34,6 +34,8 @@ public:
 
     /// From Play until its own last particle has died, except while paused.
     bool IsPlaying() const;
+    /// Whether it still gives birth: a stopped system may play on while its last particles die.
+    bool IsEmitting() const;
     /// Whether it emits, or has living particles.
     bool IsAlive(WithChildren children = WithChildren::Yes) const;
 

@@ -222,6 +222,12 @@ void WriteBytes(const std::string& file, ByteView bytes) {
 
 void WriteText(const std::string& file, std::string_view text) { WriteBytes(file, AsBytes(text)); }
 
+void Touch(const std::string& file) {
+    constexpr mode_t kOwnerReadsAndWrites = 0600;
+    const Descriptor touched(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kOwnerReadsAndWrites));
+    if (touched.number < 0 || ::futimens(touched.number, nullptr) != 0) Fail("mark", file, LastError());
+}
+
 void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write) {
     std::unique_lock lock(folderChanges);
     MakeFolderOf(file);

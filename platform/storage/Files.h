@@ -40,6 +40,9 @@ std::string ReadText(const std::string& file);
 /// folders. What a killed process left of its own write of the file is deleted.
 void WriteBytes(const std::string& file, ByteView bytes);
 void WriteText(const std::string& file, std::string_view text);
+/// Marks a file as written now, making it empty if it does not exist. Nothing is synced: it is for a marker whose
+/// time is all that it says, and which may be lost.
+void Touch(const std::string& file);
 /// The same for a file that another library writes: `write` fills the empty file `draft`, which is then synced and
 /// renamed. What it throws passes on, and leaves the old file as it was.
 void WriteWith(const std::string& file, FunctionRef<void(const std::string& draft)> write);

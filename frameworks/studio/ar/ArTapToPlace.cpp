@@ -137,7 +137,8 @@ void ARTapToPlaceObject::SetAllPlanesActive(bool value) {
 
 void ARTapToPlace::Describe(Type<ARTapToPlace>& type) {
     type.Field("objectToPlace", &ARTapToPlace::objectToPlace)
-        .Field("placementIndicator", &ARTapToPlace::placementIndicator);
+        .Field("placementIndicator", &ARTapToPlace::placementIndicator)
+        .Field("arOrigin", &ARTapToPlace::arOrigin);
 }
 
 // Hits on any plane count here, also where a plane only goes on beyond what was seen of it.

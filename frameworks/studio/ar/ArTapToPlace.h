@@ -77,6 +77,7 @@ public:
     static void Describe(engine::Type<ARTapToPlace>& type);
 
     engine::Ref<engine::SceneObject> objectToPlace, placementIndicator;
+    engine::Ref<engine::ArOrigin> arOrigin;  ///< Read by nothing.
     engine::Pose placementPose;
     bool placementPoseIsValid = false;
 

@@ -30,6 +30,7 @@ bool ArAvailabilityUnknown() {
 
 void CameraPermissionsController::Describe(Type<CameraPermissionsController>& type) {
     type.Field("messagePanel", &CameraPermissionsController::messagePanel)
+        .Method("GoToPlayScene", &CameraPermissionsController::GoToPlayScene)
         .Method("GoToPlaySceneAnyway", &CameraPermissionsController::GoToPlaySceneAnyway);
 }
 

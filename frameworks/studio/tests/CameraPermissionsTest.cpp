@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/TypeInfo.h"
 #include "platform/devices/Permissions.h"
 #include "platform/devices/Register.h"
 #include "platform/devices/simulated/SimulatedDevices.h"
@@ -105,6 +106,16 @@ TEST_F(CameraQuestion, APanelsButtonGoesOnWithoutTheCamera) {
     EXPECT_FALSE(log.Has("GoToPlayScene"));
     question.GoToPlaySceneAnyway();
     EXPECT_TRUE(asked.noCamera);
+    EXPECT_EQ(asked.playLoads, 1);
+}
+
+TEST_F(CameraQuestion, ThePanelsOtherButtonGoesOnWithTheCameraByName) {
+    phone.refused = {engine::Permission::Camera};
+    Question<false>& question = Start<Question<false>>();
+    RunFor(2);
+    ASSERT_TRUE(CallMethod(question, "GoToPlayScene"));
+    EXPECT_TRUE(log.Has("GoToPlayScene"));
+    EXPECT_FALSE(asked.noCamera);
     EXPECT_EQ(asked.playLoads, 1);
 }
 

@@ -10,7 +10,8 @@ using namespace engine;
 void MoveToTarget::Describe(Type<MoveToTarget>& type) {
     type.Field("targetPos", &MoveToTarget::targetPos)
         .Field("targetRot", &MoveToTarget::targetRot)
-        .Field("followSpeed", &MoveToTarget::followSpeed);
+        .Field("followSpeed", &MoveToTarget::followSpeed)
+        .Method("Move", &MoveToTarget::Move);
 }
 
 void MoveToTarget::OnEnable() {
@@ -19,7 +20,9 @@ void MoveToTarget::OnEnable() {
     startingRot = transform().rotation();
 }
 
-void MoveToTarget::OnFixedUpdate() {
+void MoveToTarget::OnFixedUpdate() { Move(); }
+
+void MoveToTarget::Move() {
     const float share = Math::Clamp01(followSpeed * Time::Delta());
     transform().SetPosition(Lerp(transform().position(), targetPos, share));
     transform().SetRotation(engine::Lerp(transform().rotation(), targetRot, share));

@@ -10,6 +10,9 @@ class MoveToTarget final : public engine::Component {
 public:
     static void Describe(engine::Type<MoveToTarget>& type);
 
+    /// One step of the way, by the frame time; each physics step takes one too.
+    void Move();
+
     engine::Vec3 startingPos;
     engine::Quat startingRot;
     engine::Vec3 targetPos;

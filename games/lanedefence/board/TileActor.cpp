@@ -66,27 +66,32 @@ void TileEffectHandler::OnInitialized() {
 }
 
 template <class Apply>
-void TileEffectHandler::Tell(Apply apply) {
+void TileEffectHandler::Tell(TileEvent event, Apply apply) {
     const std::vector<engine::Ref<engine::Component>> permanent = _effectList;
     for (const engine::Ref<engine::Component>& kept : permanent)
         if (auto* effect = kept ? dynamic_cast<ITileEffect*>(kept.Get()) : nullptr) apply(*effect);
     const std::vector<engine::Ref<engine::Component>> once = std::exchange(_oneTimeEffectList, {});
-    for (const engine::Ref<engine::Component>& kept : once)
-        if (auto* effect = kept ? dynamic_cast<ITileEffect*>(kept.Get()) : nullptr) apply(*effect);
-    for (auto spent = once.rbegin(); spent != once.rend(); ++spent)
-        if (*spent) engine::Destroy((*spent)->object());
+    std::vector<engine::Ref<engine::Component>> spent;
+    for (const engine::Ref<engine::Component>& kept : once) {
+        auto* effect = kept ? dynamic_cast<ITileEffect*>(kept.Get()) : nullptr;
+        if (!effect) continue;
+        apply(*effect);
+        (effect->IsSpentBy(event) ? spent : _oneTimeEffectList).push_back(kept);
+    }
+    for (auto gone = spent.rbegin(); gone != spent.rend(); ++gone)
+        if (*gone) engine::Destroy((*gone)->object());
 }
 
 void TileEffectHandler::OnReserve(engine::SceneObject& occupant) {
-    Tell([&occupant](ITileEffect& effect) { effect.ApplyEffectOnReserve(occupant); });
+    Tell(TileEvent::Reserve, [&occupant](ITileEffect& effect) { effect.ApplyEffectOnReserve(occupant); });
 }
 
 void TileEffectHandler::OnEnter(engine::SceneObject& occupant) {
-    Tell([&occupant](ITileEffect& effect) { effect.ApplyEffectOnEnter(occupant); });
+    Tell(TileEvent::Enter, [&occupant](ITileEffect& effect) { effect.ApplyEffectOnEnter(occupant); });
 }
 
 void TileEffectHandler::OnLeave(engine::SceneObject& occupant) {
-    Tell([&occupant](ITileEffect& effect) { effect.ApplyEffectOnLeave(occupant); });
+    Tell(TileEvent::Leave, [&occupant](ITileEffect& effect) { effect.ApplyEffectOnLeave(occupant); });
 }
 
 void SlideTileEffect::Describe(engine::Type<SlideTileEffect>& type) {

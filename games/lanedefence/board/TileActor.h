@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/board/TileEffects.h"
 #include "platform/core/Event.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,6 +21,8 @@ class ITileEffect {
 public:
     virtual ~ITileEffect() = default;
     virtual bool isOneTimeEffect() const = 0;
+    /// Whether a one-time effect goes after this event: by default, after any.
+    virtual bool IsSpentBy(TileEvent) const { return true; }
     virtual void Initialize(TileActor& tile) = 0;
     virtual void ApplyEffectOnReserve(engine::SceneObject&) {}
     virtual void ApplyEffectOnEnter(engine::SceneObject&) {}
@@ -54,7 +57,7 @@ private:
 };
 
 /// Puts effects on its tile and passes them the tile's events: the permanent ones first, then the one-time ones,
-/// which the first event of any kind spends.
+/// which the first event that spends them removes (for most, the first event of any kind).
 class TileEffectHandler final : public engine::Component {
 public:
     static void Describe(engine::Type<TileEffectHandler>& type);
@@ -70,7 +73,7 @@ private:
     void OnEnter(engine::SceneObject& occupant);
     void OnLeave(engine::SceneObject& occupant);
     template <class Apply>
-    void Tell(Apply apply);
+    void Tell(TileEvent event, Apply apply);
 
     engine::Ref<TileActor> tile;
     std::vector<engine::Ref<engine::Component>> _effectList;

@@ -80,6 +80,9 @@ public:
     bool isMovementEnabled() const { return _isMovementEnabled; }
     void SetMovementEnabled(bool enabled) { _isMovementEnabled = enabled; }
     bool isInvulnerable() const { return _isInvulnerable; }
+    void SetInvulnerable(bool invulnerable) { _isInvulnerable = invulnerable; }
+    /// Ends the hops of the current move here: the next move starts a burst afresh.
+    void EndMoveBurst() { _tileMovementCounter = 0; }
     int currentHealth() const { return _currentHealth; }
 
     engine::Ref<engine::SceneObject> _spriteObject;  ///< The child that hops above the tile.

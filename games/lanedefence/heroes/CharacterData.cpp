@@ -8,7 +8,11 @@ namespace Wobbletons {
 void CharacterData::Describe(engine::Type<CharacterData>& type) {
     type.Field("characterName", &CharacterData::characterName)
         .Field("type", &CharacterData::type)
+        .Field("_id", &CharacterData::_id)
+        .Field("_heroName", &CharacterData::_heroName)
         .Field("portrait", &CharacterData::portrait)
+        .Field("_characterColor", &CharacterData::_characterColor)
+        .Field("_characterColorBackground", &CharacterData::_characterColorBackground)
         .Field("animation", &CharacterData::animation)
         .Field("projectile", &CharacterData::projectile)
         .Field("_skillAttack", &CharacterData::_skillAttack)

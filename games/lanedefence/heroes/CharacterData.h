@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/lanedefence/levels/LevelData.h"
+#include "platform/core/math/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -23,7 +24,11 @@ public:
 
     std::string characterName;
     WobbletonType type = WobbletonType::TAMSEL;
+    std::string _id;        ///< One character: the hero's letter in the stored team.
+    std::string _heroName;  ///< What the hero screens call it.
     engine::Ref<engine::Sprite> portrait;
+    engine::Color _characterColor = engine::Color::White;  ///< Its team slot, info card and skill marks.
+    engine::Color _characterColorBackground = engine::Color::White;
     engine::Ref<engine::AnimatorOverrideSet> animation;  ///< May be absent: the hero then shows its portrait.
     engine::Ref<engine::SceneObject> projectile;         ///< A template with a `CharacterProjectile`.
     engine::Ref<SkillData> _skillAttack;
@@ -32,6 +37,7 @@ public:
     engine::Ref<engine::SceneObject> _specialSequence;  ///< A template with a `PlayableSequence`; may be absent.
     int frameAttack = 0;
     float attackRange = 4;
+    int teamIndex = -1;  ///< Its place in the team being chosen, -1 while not chosen.
     bool isAlive = true;
     float changeCooldown = 0;  ///< Never runs down: a hero changed away from stays away for the rest of the run.
 };

@@ -2,6 +2,7 @@
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
@@ -14,6 +15,7 @@ constexpr float kLaneOffset = 1;
 constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
+constexpr int kStarted = 16;
 
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
@@ -32,6 +34,10 @@ void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileUprightSand", Panel(86, 86, kYellow, 4), {{"pixelsPerUnit", 100}});
     bundle.Add("arrow", Emoji("⏩", 96), {{"pixelsPerUnit", 140}});
     bundle.Add("whoosh", Emoji("💨", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("hand", Emoji("👈", 128));
+    bundle.Add("frenzyPointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
+    bundle.Add("parachute", Emoji("🪂", 96), {{"pixelsPerUnit", 260}});
+    bundle.Add("redLight", Emoji("🔴", 64), {{"pixelsPerUnit", 140}});
 }
 
 void AddTemplates(Bundle& bundle, Bundle& main) {
@@ -43,6 +49,23 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     tile.With(Our("TileActor")).With(Our("TileEffectHandler")).With(Our("TileShake"));
     TriggerRect(tile, {kTileSize, kTileSize});
     bundle.AddTemplate(tile);
+
+    // A floating tile beside the lane: a muffin that lands there ends its move, and cannot be hit until it hops on.
+    Node floating("FloatingTile");
+    Node& chute = floating.Add(WorldSprite("Chute", "@parachute", 4900).At(0.3f, 0.4f));
+    Graph("ChuteGraph")
+        .State("Shut", Clip::Still())
+        .OnTrigger("Close")
+        .State("Open", Clip::Pulse(0.4f, 1.3f).Loop())
+        .OnTrigger("Open")
+        .AttachTo(bundle, chute);
+    floating.Add(ParticleBurst(bundle, "Vacuum", kSky, 0.5f, {{"playOnEnable", false}, {"sortingOrder", 4950}}));
+    floating.Add(WorldSprite("RedLight", "@redLight", 4960).At(0.3f, -0.3f).Scaled(0.4f));
+    floating.With(Our("FloatingTileEffect"), {{"_chuteEffect", "Chute"},
+                                              {"_vacuumEffect", "Vacuum"},
+                                              {"_redLightEffect", "RedLight"},
+                                              {"_offsetDistance", 0.3f}});
+    bundle.AddTemplate(floating);
 
     // A slide tile: an enemy that lands on it hops on twice as fast. Its arrow turns to point along the lane.
     Node slide("SlideTile");
@@ -115,6 +138,9 @@ void AddLevelTypes(Bundle& bundle) {
                     {"_levelBackground", "@TownBackground"},
                     {"_tileCenter", "@CentreTile"},
                     {"_tileTemplate", "@Tile"},
+                    {"_tileLocationMin", 3},
+                    {"_tileLocationMax", 4},
+                    {"_tileEffect", "@FloatingTile"},
                     {"_bgm", "@battleTheme"}});
     bundle.AddData("Temple", Our("LevelType"),
                    {{"_type", 1},
@@ -158,7 +184,7 @@ void AddKinds(Bundle& bundle) {
                     {"_frameAttack", 8}});
 }
 
-Node Systems() {
+Node Systems(Bundle& bundle) {
     Node session("Session");
     session.With(Our("GameSession"))
         .With(Our("LevelTypeList"), {{"_levelTypeList", Json::Array({"@Wobbletown", "@Temple"})}})
@@ -193,6 +219,21 @@ Node Systems() {
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
+    Node& passives = session.Add("Passives");
+    passives.With(
+        Our("PassiveSkillSystem"),
+        {{"_skillRegistered", Json::Array({"Passives/HearingAid", "Passives/FabulousFans", "Passives/IceMines"})}});
+    passives.Add("HearingAid").With(Our("SkillPassiveTamselHearingAid"), {{"_skillData", "@HearingAid"}});
+    passives.Add("FabulousFans")
+        .With(Our("SkillPassiveFabulousFans"),
+              {{"_skillData", "@FabulousFans"}, {"_powerUpSpawnChance", "@FanPowerUpChance"}});
+    // Snow falls about the hero while the passives run, and rests while a special plays.
+    passives.Add(Node("PassiveSnow").At(0.9f, 1.1f).Rotated(180))
+        .With(Our("VFXController"))
+        .Add(ParticleStream(bundle, "Snow", kWhite, 1.6f, {{"playOnEnable", false}, {"sortingOrder", 8900}}));
+    passives.Add("IceMines")
+        .With(Our("SkillPassivePimsyIceMines"),
+              {{"_skillData", "@IceMines"}, {"_iceMineChance", "@IceMineChance"}, {"_iceMineTemplate", "@IceMine"}});
     session.Add(WorldSprite("SpecialCharge", "@spark", 9800).At(0, 0.7f).Scaled(1.6f).Inactive());
     for (const char* step : {"Charging", "Activated", "Completed"})
         session.On(Our("SpecialSkillSystem"), std::string("EventSpecialSkill") + step,
@@ -214,27 +255,73 @@ Node Systems() {
     session.On(Our("ScoreSystem"), "EventScoreReached", Call("Session:" + Our("FrenzySystem"), "InitializeFrenzyMode"));
     session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call("FrenzySpawner", "StartSpawn"));
     session.On(Our("EnemySystem"), "EventDeath", Call("Session:" + Our("FrenzySystem"), "OnEnemyDeath"));
+    session.On(Our("EnemySystem"), "EventSpawn", Call("AttackTutorial:" + Our("AttackTutorial"), "OnEnemySpawned"));
+    const std::string frenzyLesson = "FrenzyLesson:" + Our("FrenzyTutorial");
+    session.On(Our("FrenzySystem"), "_eventFrenzyStart", Call(frenzyLesson, "OnFrenzyStart"));
+    session.On(Our("EnemySystem"), "EventSpawn", Call(frenzyLesson, "OnEnemySpawn"));
+    session.On(Our("EnemySystem"), "EventDeath", Call(frenzyLesson, "OnEnemyDeath"));
     session.On(Our("FrenzySystem"), "_eventFrenzyEnd", Call("Session:" + Our("CharacterSystem"), "OnEndGame"));
     session.On(Our("CharacterSystem"), "_eventHealthChanged", Call("Health", "OnHealthChanged"));
     session.On(Our("CharacterSystem"), "_eventAnimationWinComplete", Call("Session:" + Our("ScoreSystem"), "EndGame"));
     return session;
 }
 
-Node Hud() {
+/// The first level's lesson: the game stops while a hand shows the swipe towards the first muffin.
+Node AttackLesson(Bundle& bundle) {
+    Node lesson = Node("AttackTutorial").Stretch();
+    Node& overlay = lesson.Add(Node("TutorialOverlay").Stretch());
+    overlay.Add(ui::Untouchable(ui::Box("TutorialDim", 4000, 4000, kShade)));
+    overlay.Add(ui::Title("TutorialText", "Swipe towards the muffin!", 52).At(0, 110));
+    Node& hand = overlay.Add(ui::Icon("TutorialHand", "@hand", 120).At(0, -120));
+    Graph("SwipeHint")
+        .State("Rest", Clip::Still())
+        .State("Swipe", Clip().Keys("localPosition.x", {{0, 160}, {0.9f, -160, engine::Ease::OutQuad}}).Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    lesson.With(Our("Timer"))
+        .With(Our("AttackTutorial"), {{"_tutorialCode", "FirstAttack"},
+                                      {"_overlayObject", "TutorialOverlay"},
+                                      {"_tutorialAnimator", "TutorialHand"}});
+    return lesson;
+}
+
+/// The first frenzy's lesson: a hand glides to the first target and taps there until it falls.
+Node FrenzyLesson(Bundle& bundle) {
+    Node lesson("FrenzyLesson");
+    Node& hand = lesson.Add(Node("FrenzyHand").Inactive());
+    hand.Add(WorldSprite("FrenzyHandSprite", "@frenzyPointer", 9950).At(0.15f, -0.6f));
+    Graph("FrenzyTapHint")
+        .State("Rest", Clip::Still())
+        .State("Tap", Clip::Pulse(0.6f, 1.15f, "FrenzyHandSprite").Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    hand.With(Our("TutorialHandController"), {{"_handObject", "FrenzyHand"}});
+    lesson.With(Our("FrenzyTutorial"), {{"_tutorialCode", "Frenzy"}, {"_tutorialHand", "FrenzyHand"}});
+    return lesson;
+}
+
+Node Hud(Bundle& bundle) {
     Node canvas = ui::Canvas("HudCanvas");
-    canvas.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
-    canvas.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
-    canvas.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
+    canvas.With(Our("UIGameSessionScreenController"));
+    // The battle's own controls show while it runs, and stay under the pause.
+    Node& main = canvas.Add(Node("MainScreen").Stretch())
+                     .With("CanvasGroup")
+                     .With(Our("UIMainGameScreen"), {{"_stateID", kStarted | kPaused}});
+    main.Add(ui::Label("ScoreCaption", "Score", 36, kInk).Anchor(0, 1).At(110, -50));
+    main.Add(ui::Label("ScoreValue", "0", 48, kInk).Anchor(0, 1).At(230, -50));
+    main.Add(Node("LevelLabel").Anchor(0.5f, 1).At(0, -50).Holding({ui::Label("LevelText", "", 40, kInk)}))
         .With(Our("UILevelLabel"));
-    canvas.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
-    canvas.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
+    main.Add(ui::Label("SwipeHint", "Swipe towards a muffin!", 32, kInk).Anchor(0.5f, 0).At(0, 40));
+    main.Add(Node("Health").Anchor(1, 1).Pivot(1, 1).Size(300, 90).At(-40, -20))
         .With(Our("UIHealthTracker"), {{"_iconTemplate", "@Heart"}, {"_emptySprite", "@heart"}});
-    Node& frenzy = canvas.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -60).Inactive());
+    Node& frenzy = main.Add(Node("FrenzyPanel").Anchor(0.5f, 1).At(0, -150).Inactive());
     frenzy.Add(ui::Label("FrenzyLabel", "Frenzy!", 40, kPurple).At(0, 30));
     frenzy.Add(ui::Bar("FrenzyMeter", 0, kPurple).At(0, -20));
 
     // The team: a tap on a portrait brings that hero in, and every muffin is pushed a tile back.
-    Node& team = canvas.Add(Node("Team").Anchor(0, 1).At(100, -150));
+    Node& team = main.Add(Node("Team").Anchor(0, 1).At(100, -150));
     const char* heroes[] = {"Tamsel", "Orlaine", "Pimsy"};
     for (int place = 0; place < 3; ++place) {
         const std::string name = std::string("Portrait") + heroes[place];
@@ -245,17 +332,19 @@ Node Hud() {
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
     Node& special =
-        canvas.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
-                       .Anchor(1, 0)
-                       .At(-110, 100));
+        main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
+                     .Anchor(1, 0)
+                     .At(-110, 100));
     special.With(Our("UISpecialCooldown"), {{"_cooldownImage", "SpecialFill/Fill"}, {"_glowEffect", "SpecialGlow"}});
     special.Add(ui::Bar("SpecialFill", 0, kYellow).Size(140, 20).At(0, -80));
     special.Add(ui::Icon("SpecialGlow", "@spark", 60).At(60, 60).Inactive());
-    canvas.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
-                   .Anchor(0, 0)
-                   .At(90, 90));
+    main.Add(ui::RoundButton("PauseButton", "II", Call("Session:" + Our("GameSession"), "PauseGame"), kBlue)
+                 .Anchor(0, 0)
+                 .At(90, 90));
     Node& pause = canvas.Add(Node("PauseScreen").Stretch());
-    pause.With(Our("UIScreen"), {{"_states", kPaused}, {"_panel", "PausePanel"}}).With(Our("UIGameSceneChangerButton"));
+    pause.With("CanvasGroup")
+        .With(Our("UIPauseGameScreen"), {{"_stateID", kPaused}})
+        .With(Our("UIGameSceneChangerButton"));
     Node& paused = pause.Add(Node("PausePanel").Stretch());
     paused.Add(ui::Shade("PauseDim"));
     paused.Add(ui::Menu("PauseMenu", "Paused",
@@ -264,10 +353,10 @@ Node Hud() {
                                     Call("PauseScreen:" + Our("UIGameSceneChangerButton"), "HomeButton"), kOrange)}));
 
     Node& screen = canvas.Add(Node("PostGameScreen").Stretch());
-    screen
+    screen.With("CanvasGroup")
         .With(Our("UIPostGameScreen"),
-              {{"_states", kPostGame},
-               {"_panel", "PostGame"},
+              {{"_stateID", kPostGame},
+               {"_winGroup", "PostGame"},
                {"_stars",
                 Json::Array({"PostGame/Card/Stars/Star1", "PostGame/Card/Stars/Star2", "PostGame/Card/Stars/Star3"})},
                {"_gameOver", "GameOver"},
@@ -277,7 +366,7 @@ Node Hud() {
                {"_kills", "FinalKills"},
                {"_nextLevel", "NextButton"}})
         .With(Our("UIGameSceneChangerButton"));
-    Node& panel = screen.Add(Node("PostGame").Stretch());
+    Node& panel = screen.Add(Node("PostGame").Stretch().Inactive());
     panel.Add(ui::Shade("Dim"));
     Node& card = panel.Add(ui::Panel("Card", 1040, 560));
     card.Add(ui::Title("GameOver", "Oh no!", 64).At(0, 200).Inactive());
@@ -295,7 +384,56 @@ Node Hud() {
     card.Add(ui::Button("MapButton", "Map", Call(changer, "HomeButton"), kBlue).At(-330, -190));
     card.Add(ui::Button("AgainButton", "Again", Call(changer, "RestartButton"), kOrange).At(0, -190));
     card.Add(ui::Button("NextButton", "Next", Call(changer, "NextLevelButton")).At(330, -190));
+    canvas.Add(AttackLesson(bundle));
     return canvas;
+}
+
+}  // namespace
+
+namespace {
+
+/// The team's passives, which act whoever is in play. Pimsy's ice mines lie where every kill fell, and freeze the
+/// next muffin to land there.
+void AddPassives(Bundle& bundle) {
+    const Json levels = Json::Array(
+        {Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}}, Json{{"_progressRequirement", 10}}});
+    bundle.AddData("IceMineChance", Our("Attribute.AttributeBase"), {{"_id", "IceMineChance"}, {"_value", 100}});
+    bundle.AddData("IceMineSeconds", Our("Attribute.AttributeBase"), {{"_id", "IceMineSeconds"}, {"_value", 2}});
+    bundle.AddData("FanPowerUpChance", Our("Attribute.AttributeBase"), {{"_id", "FanPowerUpChance"}, {"_value", 0}});
+    bundle.AddData("HearingAid", Our("SkillData"),
+                   {{"_icon", "@spark"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Hearing Aid"},
+                    {"_skillDescription", "Hears each muffin on its way"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddData("FabulousFans", Our("SkillData"),
+                   {{"_icon", "@spark"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Fabulous Fans"},
+                    {"_skillDescription", "Fans cheer the team on"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddData("IceMines", Our("SkillData"),
+                   {{"_icon", "@ice"},
+                    {"_lockedIcon", "@lock"},
+                    {"_skillName", "Ice Mines"},
+                    {"_skillDescription", "Leaves ice where a muffin fell"},
+                    {"_valuesPerLevel", levels}});
+    bundle.AddTemplate(Node("IceMine")
+                           .With(Our("SkillEffectIceMine"), {{"_iceMineEffectDuration", "@IceMineSeconds"}})
+                           .Holding({WorldSprite("MineSprite", "@ice", 4800).Scaled(0.7f)}));
+}
+
+/// A hero's attack, as the hero screens tell of it.
+void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& title, const std::string& icon,
+                    const std::string& description) {
+    bundle.AddData(
+        name, Our("SkillData"),
+        {{"_icon", icon},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", title},
+         {"_skillDescription", description},
+         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 3}},
+                                          Json{{"_progressRequirement", 6}}})}});
 }
 
 }  // namespace
@@ -321,16 +459,25 @@ void AddHeroData(Bundle& bundle) {
                                           {"_description", "Blasts sooner"},
                                           {"_modifiers", Json::Array({"@QuickerBlast"})}},
                                      Json{{"_progressRequirement", 10}, {"_description", "Maxed!"}}});
+    bundle.Add("lock", Emoji("🔒", 96));
     bundle.AddData("SonicBlast", Our("SkillData"),
                    {{"_icon", "@blast"},
+                    {"_lockedIcon", "@lock"},
                     {"_skillName", "Sonic Blast"},
                     {"_skillDescription", "A blast down one lane"},
                     {"_skillDamage", 5},
                     {"_skillObject", "@SonicBlastSkill"},
                     {"_valuesPerLevel", levels}});
+    AddAttackSkill(bundle, "SparkShot", "Spark Shot", "@spark", "Sends a spark down a lane");
     bundle.AddData("Tamsel", Our("CharacterData"),
                    {{"characterName", "Tamsel"},
                     {"type", 0},
+                    {"_id", "4"},
+                    {"_heroName", "Tamsel the Fox"},
+                    {"_characterColor", kOrange},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@SparkShot"},
+                    {"_skillPassive", "@HearingAid"},
                     {"portrait", "@hero"},
                     {"projectile", "@Spark"},
                     {"_skillSpecial", "@SonicBlast"},
@@ -345,20 +492,31 @@ void AddTeam(Bundle& bundle) {
     bundle.Add("bunny", Emoji("🐰", 128), {{"pixelsPerUnit", 75}})
         .Add("panda", Emoji("🐼", 128), {{"pixelsPerUnit", 75}});
     bundle.Add("rope", Emoji("🪢", 96), {{"pixelsPerUnit", 140}});
+    bundle.Add("ice", Emoji("🧊", 96));
+    AddPassives(bundle);
     bundle.AddTemplate(Node("LassoSkill")
                            .With(Our("SkillSpecialOrlaineLassoDance"))
                            .With(Our("TimeFreezeSequencePlayer"), {{"_duration", 1.8f}}));
     bundle.AddData(
         "LassoDance", Our("SkillData"),
-        {{"_skillName", "Lasso Dance"},
+        {{"_icon", "@rope"},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", "Lasso Dance"},
          {"_skillDescription", "Throws one muffin at another"},
          {"_skillDamage", 5},
          {"_skillObject", "@LassoSkill"},
          {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
                                           Json{{"_progressRequirement", 10}}})}});
+    AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
                     {"type", 1},
+                    {"_id", "5"},
+                    {"_heroName", "Orlaine the Bunny"},
+                    {"_characterColor", kPink},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@CarrotToss"},
+                    {"_skillPassive", "@FabulousFans"},
                     {"portrait", "@bunny"},
                     {"_skillSpecial", "@LassoDance"},
                     {"projectile", "@Spark"},
@@ -367,15 +525,24 @@ void AddTeam(Bundle& bundle) {
     bundle.AddTemplate(Node("IceBlockSkill").With(Our("SkillSpecialPimsyIceBlock")));
     bundle.AddData(
         "IceBlock", Our("SkillData"),
-        {{"_skillName", "Ice Block"},
+        {{"_icon", "@ice"},
+         {"_lockedIcon", "@lock"},
+         {"_skillName", "Ice Block"},
          {"_skillDescription", "Freezes a lane shut"},
          {"_skillDamage", 0},
          {"_skillObject", "@IceBlockSkill"},
          {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 5}},
                                           Json{{"_progressRequirement", 10}}})}});
+    AddAttackSkill(bundle, "BambooPoke", "Bamboo Poke", "@spark", "Pokes a spark down a lane");
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
                     {"type", 2},
+                    {"_id", "6"},
+                    {"_heroName", "Pimsy the Panda"},
+                    {"_characterColor", kBlue},
+                    {"_characterColorBackground", kCream},
+                    {"_skillAttack", "@BambooPoke"},
+                    {"_skillPassive", "@IceMines"},
                     {"portrait", "@panda"},
                     {"_skillSpecial", "@IceBlock"},
                     {"projectile", "@Spark"},
@@ -394,7 +561,7 @@ void AddBattle(Game& game) {
     Scene& scene = bundle.AddScene("Game");
     scene.Add(Camera2D(4, kGreen)).With(Our("CameraController"));
 
-    scene.Add(Systems());
+    scene.Add(Systems(bundle));
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"characters", Json::Array({"@Tamsel"})}});
@@ -403,9 +570,12 @@ void AddBattle(Game& game) {
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
         .With(Our("TapInputReceiver"))
-        .With(Our("ButtonInputReceiver"));
+        .With(Our("ButtonInputReceiver"))
+        .On(Our("InputController"), "EventDirectionInput",
+            Call("AttackTutorial:" + Our("AttackTutorial"), "OnCharacterAttacked"));
     scene.Add("FrenzySpawner").With(Our("EnemyRandomSpawner"), {{"_spawnDelay", 0.4f}});
-    scene.Add(Hud());
+    scene.Add(Hud(bundle));
+    scene.Add(FrenzyLesson(bundle));
 }
 
 }  // namespace content::lanedefence

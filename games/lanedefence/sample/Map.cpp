@@ -1,8 +1,10 @@
 #include "games/lanedefence/sample/Content.h"
 #include "tools/content/Colliders.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Palette.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Sound.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -11,6 +13,7 @@ namespace {
 constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
 constexpr float kMarkerSize = 1.3f;
+constexpr int kTitle = 1, kSagaMap = 2;  // The menus' states.
 
 void AddMapArt(Bundle& bundle) {
     bundle.Add("markerNormal", Disc(130, kYellow), {{"pixelsPerUnit", 100}});
@@ -23,6 +26,9 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("sparkles", Emoji("✨", 128), {{"pixelsPerUnit", 90}});
     bundle.Add("mute", Emoji("🔇", 96));
     bundle.Add("cloud", Emoji("☁️", 256), {{"pixelsPerUnit", 58}});
+    bundle.Add("titleTheme", Music(6, 9));
+    bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
+    bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 60}});
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
 }
 
@@ -60,6 +66,155 @@ Node Marker(int index) {
     return marker;
 }
 
+struct Hero {
+    const char* name;
+    const char* portrait;
+};
+constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
+constexpr float kCardX[] = {-480, -320, -160};
+
+/// The title, whose Play leads to the map once a team is chosen.
+Node TitleScreen() {
+    Node screen = Node("TitleScreen").Stretch().With("CanvasGroup");
+    screen.With(Our("UITitleScreen"), {{"_stateID", kTitle},
+                                       {"_audioOnShow", Json::Array({"TitleScreen/TitleMusic"})},
+                                       {"_super", "TitleScreen/Logo/LogoStar"},
+                                       {"_rumbolt", "TitleScreen/Logo/GameTitle"},
+                                       {"_wobbletonSprigs", "TitleScreen/Logo/LogoMuffin"}});
+    screen.Add(ui::Background(kSky, kCream));
+    Node& logo = screen.Add(Node("Logo").At(0, 275));
+    logo.Add(ui::Title("GameTitle", "Sprig Defence", 76));
+    logo.Add(ui::Icon("LogoStar", "@sparkles", 90).At(-330, 0));
+    logo.Add(ui::Icon("LogoMuffin", "@muffin", 90).At(330, 0));
+    screen.Add(ui::Button("PlayButton", "Play", Call("PlayButton:" + Our("UIMenuStateButton"), "OnClick"))
+                   .At(0, -280)
+                   .With(Our("UIMenuStateButton"), {{"_targetState", kSagaMap}, {"_menuController", "MapCanvas"}}));
+    screen.Add("TitleMusic").With("AudioSource", {{"clip", "@titleTheme"}, {"playOnAwake", false}, {"volume", 0.5f}});
+    return screen;
+}
+
+/// The team of three: a tap on a card puts its hero in the first free place, a second tap takes it out.
+Node TeamScreen() {
+    Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
+    Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
+    screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
+    // The cards stand in a gentle fan.
+    Node& fan = screen.Add(Node("TeamCards").Size(480, 150).At(kCardX[1], 30))
+                    .With(Our("UICardLayout"),
+                          {{"_offsetX", kCardX[1] - kCardX[0]}, {"_offsetAngle", -5}, {"_isCenterAngle", true}});
+    for (int place = 0; place < 3; ++place) {
+        const std::string hero = kHeroes[place].name;
+        const std::string card = "Card" + hero, slot = "Slot" + std::to_string(place + 1);
+        Node& made = fan.Add(Node(card).Size(130, 130)).With(Our("UICardElement"));
+        made.Add(ui::Box("Highlight", 136, 136, kYellow, 24).Inactive());
+        made.Add(ui::Image("Portrait", kHeroes[place].portrait, 116, 116));
+        made.With(Our("UICharacterCard"),
+                  {{"_characterPortrait", card + "/Portrait"}, {"_vfxHighlight", card + "/Highlight"}});
+        Node& bar = screen.Add(ui::Box(slot, 130, 24, kWhite, 12).At(kCardX[place], -80));
+        bar.Add(ui::Box("Bar", 122, 16, kWhite, 8));
+        bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
+        cards.Add(card);
+        slots.Add(slot);
+        heroes.Add("@" + hero);
+    }
+    screen.With(Our("UICharacterSelection"), {{"_stateID", kTitle}})
+        .With(Our("CharacterLoadoutData"))
+        .With(Our("CharacterSelection"), {{"_characterList", heroes},
+                                          {"_characterCardList", cards},
+                                          {"_selectedCharacterCardList", slots},
+                                          {"_buttonPlay", "PlayButton"}});
+    return screen;
+}
+
+/// A hero's card of facts: tap a small icon to pick the hero, and the arrows to turn between its attack and its
+/// special.
+Node HeroInfoScreen() {
+    Node screen = Node("HeroInfoScreen").Stretch().With("CanvasGroup");
+    Node& card = screen.Add(ui::Panel("HeroInfo", 460, 440).At(330, -10));
+    Json icons = Json::Array();
+    for (int place = 0; place < 3; ++place) {
+        const std::string hero = kHeroes[place].name, name = "HeroIcon" + hero;
+        Node& icon = card.Add(
+            ui::Image(name, kHeroes[place].portrait, 64, 64).At(-100 + 100.f * static_cast<float>(place), 170));
+        icon.Add(ui::Box("Chosen", 56, 8, kYellow, 4).At(0, -42));
+        icon.With(Our("UICharacterIconSmall"), {{"_character", "@" + hero}, {"_mainIcon", name + "/Chosen"}})
+            .With("Button")
+            .On("Button", "onClick", Call(name + ":" + Our("UICharacterIconSmall"), "Select"));
+        icons.Add("HeroInfo/" + name);
+    }
+    card.Add(ui::Box("NameStrip", 440, 56, kOrange, 12).At(0, 95));
+    card.Add(ui::Label("HeroName", "", 34, kWhite).At(0, 95));
+    card.Add(ui::Icon("HeroPortrait", "@hero", 110).At(-150, 0));
+    card.Add(ui::Label("SkillName", "", 32).At(60, 30));
+    card.Add(ui::Box("PageAttack", 16, 16, kInk, 8).At(40, -10));
+    card.Add(ui::Box("PageSpecial", 16, 16, kInk, 8).At(80, -10));
+    card.Add(ui::Paragraph("SkillDescription", "", 400, 44, 26).At(0, -70));
+    card.Add(ui::Label("SkillRequirements", "", 26, kBrown).At(0, -115));
+    card.Add(ui::RoundButton("PreviousSkill", "<", Call("HeroInfo:" + Our("UICharacterInfo"), "SelectPreviousSkill"))
+                 .Scaled(0.6f)
+                 .At(-150, -170));
+    card.Add(ui::Icon("SkillIcon", "@spark", 64).At(0, -165));
+    card.Add(ui::RoundButton("NextSkill", ">", Call("HeroInfo:" + Our("UICharacterInfo"), "SelectNextSkill"))
+                 .Scaled(0.6f)
+                 .At(150, -170));
+    Json marks = Json::Array();
+    for (int level = 0; level < 3; ++level) {
+        const std::string mark = "LevelMark" + std::to_string(level + 1);
+        card.Add(ui::Box(mark, 26, 10, kGrey, 5).At(-40 + 40.f * static_cast<float>(level), -205).Inactive());
+        marks.Add("HeroInfo/" + mark);
+    }
+    card.With(Our("UICharacterInfo"), {{"_characterName", "HeroInfo/HeroName"},
+                                       {"_characterContainer", "HeroInfo/NameStrip"},
+                                       {"_characterPortrait", "HeroInfo/HeroPortrait"},
+                                       {"_characterBackground", "HeroInfo"},
+                                       {"_skillName", "HeroInfo/SkillName"},
+                                       {"_skillRequirements", "HeroInfo/SkillRequirements"},
+                                       {"_skillDescription", "HeroInfo/SkillDescription"},
+                                       {"_skillIcon", "HeroInfo/SkillIcon"},
+                                       {"_skillOn", Json::Array({"HeroInfo/PageAttack", "HeroInfo/PageSpecial"})},
+                                       {"_skillLevelIndicator", marks},
+                                       {"_skillLevelIndicatorColor", marks}})
+        .With(Our("UICharacterIconList"), {{"_characterInfo", "HeroInfo"}, {"_iconList", icons}});
+    screen.With(Our("UICharacterInfoScreen"), {{"_stateID", kTitle}});
+    return screen;
+}
+
+/// The map's own controls, and its music, which the panel starts once it shows.
+Node SagaMapScreen() {
+    Node screen = Node("SagaMapScreen").Stretch().With("CanvasGroup");
+    screen.With(Our("UISagaMap"), {{"_stateID", kSagaMap}, {"_sagaMapProper", "SagaMap"}});
+    // The title hides the testers' cheat: pressed five times, it opens every level.
+    screen.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70))
+        .Set("Text", {{"raycastTarget", true}})
+        .With("Button")
+        .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
+        .On("Button", "onClick", Call("MapTitle", "OnPress"));
+    // The cheat's state is for testers: it stands small in the corner, beside the version.
+    screen.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
+    screen.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
+        .With(Our("CheatMarker"));
+    screen.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
+    Node& sound = screen.Add(
+        ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
+    sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
+    sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
+    screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
+    screen.Add("Music")
+        .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
+    return screen;
+}
+
+/// The menus of the map's scene, of which the first visit of a run shows the title.
+void AddMenus(Scene& scene) {
+    Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
+    canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});
+    canvas.Add(SagaMapScreen());
+    canvas.Add(TitleScreen());
+    canvas.Add(TeamScreen());
+    canvas.Add(HeroInfoScreen());
+}
+
 }  // namespace
 
 void AddMap(Game& game) {
@@ -94,31 +249,31 @@ void AddMap(Game& game) {
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
     for (int index = 0; index < 2; ++index) map.Add(Marker(index));
+    // The map's first lesson: the markers stand out of a dim while a hand taps the next level's.
+    map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
+           Call("MapLesson:" + Our("SagaMapTutorial"), "StartTutorial"));
+    map.On(Our("LevelSelectController"), "EventLevelSelected",
+           Call("MapLesson:" + Our("SagaMapTutorial"), "OnLevelSelected"));
+    Node& lesson = scene.Add("MapLesson");
+    lesson.Add(WorldSprite("MapLessonDim", "@mapDim", 4950));
+    Node& hand = lesson.Add(Node("MapHand"));
+    hand.Add(WorldSprite("HandSprite", "@pointer", 6000).At(0.15f, -0.65f));
+    Graph("TapHint")
+        .State("Rest", Clip::Still())
+        .State("Tap", Clip::Pulse(0.6f, 1.15f, "HandSprite").Loop())
+        .While("IsPlaying")
+        .Float("PlaybackSpeed", 1)
+        .AttachTo(bundle, hand, {{"unscaled", true}});
+    hand.With(Our("TutorialHandController"), {{"_handObject", "MapHand"}});
+    lesson.With(Our("SagaMapTutorial"), {{"_tutorialCode", "SagaMap"},
+                                         {"_overlayObject", "MapLessonDim"},
+                                         {"_tutorialHand", "MapHand"},
+                                         {"_levelMarkerController", "SagaMap"}});
     // Clouds hide the boss's corner of the map until the first level is won.
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
         .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
 
-    scene.Add("Music")
-        .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
-        .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
-    map.On(Our("LevelMarkerController"), "EventMarkersInitialized", Call("Music", "PlayBGM"));
-    Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
-    // The title hides the testers' cheat: pressed five times, it opens every level.
-    canvas.Add(ui::Title("MapTitle", "Sprig Saga", 64).Anchor(0.5f, 1).At(0, -70))
-        .Set("Text", {{"raycastTarget", true}})
-        .With("Button")
-        .With(Our("UICheatButton"), {{"_counterToActivate", 4}, {"_cheatText", "CheatText"}})
-        .On("Button", "onClick", Call("MapTitle", "OnPress"));
-    // The cheat's state is for testers: it stands small in the corner, beside the version.
-    canvas.Add(ui::Label("CheatText", "", 18, kWhite).Anchor(0, 0).At(170, 24));
-    canvas.Add(ui::Label("TestersOnly", "Every level open", 24, kWhite).Anchor(0, 1).At(170, -40))
-        .With(Our("CheatMarker"));
-    canvas.Add(ui::Label("Version", "", 22, kWhite).Anchor(0, 0).At(60, 24)).With(Our("UIVersion"));
-    Node& sound = canvas.Add(
-        ui::RoundButton("SoundButton", "Sound", Call("SoundButton", "Toggle"), kBlue).Anchor(1, 1).At(-110, -80));
-    sound.With(Our("UIAudioButton"), {{"_offImage", "SoundOff"}});
-    sound.Add(ui::Icon("SoundOff", "@mute", 70).At(55, 40).Inactive());
-    canvas.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
+    AddMenus(scene);
 }
 
 }  // namespace content::lanedefence

@@ -15,56 +15,83 @@
 
 namespace Wobbletons {
 
-void UIScreen::Describe(engine::Type<UIScreen>& type) {
-    type.Field("_states", &UIScreen::_states).Field("_panel", &UIScreen::_panel);
+void UIGameSessionScreenController::Describe(engine::Type<UIGameSessionScreenController>& type) {
+    type.Base<UIScreenController>();
 }
 
-void UIScreen::OnStart() {
-    if (_panel) _panel->SetActive(false);
-    session = engine::FindComponent<GameSession>();
-    if (session) session->AddStateChangeListener({this, &UIScreen::OnGameStateChange});
+bool UIGameSessionScreenController::CheckStateID(int screenStateID, int currentStateID) const {
+    return (screenStateID & currentStateID) != 0;
 }
 
-void UIScreen::OnDestroy() {
-    if (session) session->RemoveStateChangeListener({this, &UIScreen::OnGameStateChange});
+void UIGameSessionScreenController::OnStart() {
+    _gameSession = engine::FindComponent<GameSession>();
+    if (_gameSession) _gameSession->AddStateChangeListener({this, &UIGameSessionScreenController::OnGameStateChange});
 }
 
-void UIScreen::OnGameStateChange(GameState state) {
-    const bool shown = IsAnyOf(state, _states);
-    if (_panel) _panel->SetActive(shown);
-    if (shown) Reveal();
+void UIGameSessionScreenController::OnDestroy() {
+    if (_gameSession)
+        _gameSession->RemoveStateChangeListener({this, &UIGameSessionScreenController::OnGameStateChange});
 }
 
 void UIPostGameScreen::Describe(engine::Type<UIPostGameScreen>& type) {
-    type.Base<UIScreen>()
+    type.Base<UIScreenPanel>()
+        .Field("_scoreSystem", &UIPostGameScreen::_scoreSystem)
+        .Field("_winGroup", &UIPostGameScreen::_winGroup)
         .Field("_stars", &UIPostGameScreen::_stars)
         .Field("_gameOver", &UIPostGameScreen::_gameOver)
         .Field("_goodJob", &UIPostGameScreen::_goodJob)
         .Field("_greatJob", &UIPostGameScreen::_greatJob)
         .Field("_score", &UIPostGameScreen::_score)
         .Field("_kills", &UIPostGameScreen::_kills)
-        .Field("_nextLevel", &UIPostGameScreen::_nextLevel);
+        .Field("_nextLevel", &UIPostGameScreen::_nextLevel)
+        .Method("GetPostGameStarScore", &UIPostGameScreen::GetPostGameStarScore)
+        .Method("GetPostGameScore", &UIPostGameScreen::GetPostGameScore)
+        .Method("GetPostGameEnemyKillCount", &UIPostGameScreen::GetPostGameEnemyKillCount);
 }
 
-void UIPostGameScreen::Reveal() {
-    const engine::Ref<ScoreSystem> score = engine::FindComponent<ScoreSystem>();
+ScoreSystem* UIPostGameScreen::Scores() const {
+    if (_scoreSystem) return _scoreSystem.Get();
+    return engine::FindComponent<ScoreSystem>().Get();
+}
+
+int UIPostGameScreen::GetPostGameStarScore() const {
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     const int health = heroes ? heroes->currentHealth() : 0;
-    const int stars = health >= 1 ? StarsAtEnd(health) : 0;
+    return health >= 1 ? StarsAtEnd(health) : 0;
+}
+
+int UIPostGameScreen::GetPostGameScore() const {
+    const ScoreSystem* score = Scores();
+    return score ? score->currentScore() : -1;
+}
+
+int UIPostGameScreen::GetPostGameEnemyKillCount() const {
+    const ScoreSystem* score = Scores();
+    return score ? score->enemyKills() : -1;
+}
+
+void UIPostGameScreen::OnShow(engine::Callback<> onShowComplete) {
+    onShowComplete();
+    if (_winGroup) _winGroup->SetActive(true);
+    FillIn();
+}
+
+void UIPostGameScreen::FillIn() {
+    const int stars = GetPostGameStarScore();
     for (int index = 0; index < static_cast<int>(_stars.size()); ++index)
         if (_stars[index]) _stars[index]->SetActive(index < StarsLit(stars));
     if (_gameOver) _gameOver->SetActive(stars <= 0);
     if (_goodJob) _goodJob->SetActive(stars == 1 || stars == 2);
     if (_greatJob) _greatJob->SetActive(stars == kMaxStars);
-    if (_score) _score->text = engine::Strings::Of(score ? score->currentScore() : -1);
-    if (_kills) _kills->text = engine::Strings::Of(score ? score->enemyKills() : -1);
+    if (_score) _score->text = engine::Strings::Of(GetPostGameScore());
+    if (_kills) _kills->text = engine::Strings::Of(GetPostGameEnemyKillCount());
     if (!_nextLevel) return;
     // A won level leads on once its next level is open; the saga's last leads back to the map.
     const engine::Ref<GameSession> session = engine::FindComponent<GameSession>();
     const engine::Ref<GameData> data = engine::FindComponent<GameData>();
     const engine::Ref<LevelData> level = session ? session->GetLevel() : engine::Ref<LevelData>();
     const bool open = level && data && (!level->_nextLevel || data->progress() >= level->_nextLevel->_levelNumber - 1);
-    _nextLevel->SetActive(health >= 1 && open);
+    _nextLevel->SetActive(stars >= 1 && open);
 }
 
 void UIGameSceneChangerButton::Describe(engine::Type<UIGameSceneChangerButton>& type) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/lanedefence/screens/ScreenController.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -13,32 +14,46 @@ class Text;
 namespace Wobbletons {
 
 class GameSession;
+class ScoreSystem;
 
-/// A panel that shows while the scene's session is in one of its states: `_states` or-s their bits together.
-/// Revealing it fills in what it shows.
-class UIScreen : public engine::Component {
+/// The game scene's screens, by the session's state: a panel shows while the state shares a bit with its own.
+class UIGameSessionScreenController final : public UIScreenController {
 public:
-    static void Describe(engine::Type<UIScreen>& type);
+    static void Describe(engine::Type<UIGameSessionScreenController>& type);
 
-    int _states = 0;
-    engine::Ref<engine::SceneObject> _panel;
-
-protected:
-    virtual void Reveal() {}
+    void OnGameStateChange(GameState nextState) { ChangeScreen(static_cast<int>(nextState)); }
 
 private:
     void OnStart() override;
     void OnDestroy() override;
-    void OnGameStateChange(GameState state);
+    bool CheckStateID(int screenStateID, int currentStateID) const override;
 
-    engine::Ref<GameSession> session;
+    engine::Ref<GameSession> _gameSession;
 };
 
-/// The end of a level: its headline, the stars won, the score and the kills.
-class UIPostGameScreen final : public UIScreen {
+/// The battle's own controls, and the pause panel: both show and hide at once.
+class UIMainGameScreen final : public UIScreenPanel {
+public:
+    static void Describe(engine::Type<UIMainGameScreen>& type) { type.Base<UIScreenPanel>(); }
+};
+
+class UIPauseGameScreen final : public UIScreenPanel {
+public:
+    static void Describe(engine::Type<UIPauseGameScreen>& type) { type.Base<UIScreenPanel>(); }
+};
+
+/// The end of a level: its headline, the stars won, the score and the kills, in its win group.
+class UIPostGameScreen final : public UIScreenPanel {
 public:
     static void Describe(engine::Type<UIPostGameScreen>& type);
 
+    int GetPostGameStarScore() const;
+    /// -1 without a score system.
+    int GetPostGameScore() const;
+    int GetPostGameEnemyKillCount() const;
+
+    engine::Ref<ScoreSystem> _scoreSystem;                 ///< The scene's when unset.
+    engine::Ref<engine::SceneObject> _winGroup;            ///< Shown with the panel, and left as it is when it hides.
     std::vector<engine::Ref<engine::SceneObject>> _stars;  ///< Left, centre, right.
     engine::Ref<engine::SceneObject> _gameOver;
     engine::Ref<engine::SceneObject> _goodJob;
@@ -48,7 +63,9 @@ public:
     engine::Ref<engine::SceneObject> _nextLevel;  ///< Shown only when a next level may be played.
 
 private:
-    void Reveal() override;
+    void OnShow(engine::Callback<> onShowComplete) override;
+    void FillIn();
+    ScoreSystem* Scores() const;
 };
 
 /// The buttons that leave a level: the same level again, the map, or the next level.

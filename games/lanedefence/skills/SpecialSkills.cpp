@@ -312,7 +312,7 @@ void SpecialSkillSystem::OnDirectionInput(Direction direction) {
         _activeSequence = sequence;
         engine::Time::SetScale(0);
         if (sequence) {
-            sequence->direction = direction;
+            sequence->SetDirection(direction);
             sequence->PlaySequence({this, &SpecialSkillSystem::OnAnimationEnd});
             return;
         }

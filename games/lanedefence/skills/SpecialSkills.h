@@ -5,6 +5,7 @@
 
 #include "games/lanedefence/animation/AnimationListeners.h"
 #include "games/lanedefence/board/Direction.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/session/GameState.h"
 #include "games/lanedefence/skills/HatTrick.h"
 #include "platform/core/Callback.h"
@@ -36,7 +37,7 @@ public:
 };
 
 /// A hero's special scene, played on real time while the game's clock stands; it stops while the game is paused.
-class PlayableSequence final : public engine::Component, public ISequencePlayer, public IPausable {
+class PlayableSequence final : public engine::Component, public ISequencePlayer, public IPausable, public IDirection {
 public:
     static void Describe(engine::Type<PlayableSequence>& type);
 
@@ -45,8 +46,11 @@ public:
     void Pause() override { paused = true; }
     void Resume() override { paused = false; }
 
-    Direction direction = Direction::Up;
-    float _duration = 1;  ///< Real seconds.
+    Direction direction() const override { return _direction; }
+    void SetDirection(Direction direction) { _direction = direction; }
+
+    Direction _direction = Direction::Up;  ///< The lane of the move, which effects in the scene turn towards.
+    float _duration = 1;                   ///< Real seconds.
 
 private:
     void OnUpdate() override;

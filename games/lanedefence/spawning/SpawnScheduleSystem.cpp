@@ -37,8 +37,7 @@ int GetRandomWeightedIndex(const std::vector<SpawnRow>& table, engine::RandomStr
 }
 
 void SpawnScheduleSystem::Describe(engine::Type<SpawnScheduleSystem>& type) {
-    type.Field("EventSpawnScheduled", &SpawnScheduleSystem::EventSpawnScheduled)
-        .Method("ActivateSpawn", &SpawnScheduleSystem::ActivateSpawn);
+    type.Method("ActivateSpawn", &SpawnScheduleSystem::ActivateSpawn);
 }
 
 void SpawnScheduleSystem::InitializeSystem(GameSession&) {
@@ -82,11 +81,11 @@ void SpawnScheduleSystem::OnUpdate() {
     }
     // A schedule may throw, and a throw may end the level: walk a copy's worth of indexes.
     for (std::size_t index = 0; index < _scheduleList.size(); ++index) {
-        SpawnSchedule& schedule = _scheduleList[index];
-        if (schedule.ProcessTime(delta) && _enemySystem && schedule.target())
-            _enemySystem->PrepareSpawnEnemy(schedule.kind(), *schedule.target());
+        const std::shared_ptr<SpawnSchedule> schedule = _scheduleList[index];
+        if (schedule->ProcessTime(delta) && _enemySystem && schedule->target())
+            _enemySystem->PrepareSpawnEnemy(schedule->kind(), *schedule->target());
     }
-    std::erase_if(_scheduleList, [](const SpawnSchedule& schedule) { return schedule.isDone(); });
+    std::erase_if(_scheduleList, [](const auto& schedule) { return schedule->isDone(); });
 }
 
 void SpawnScheduleSystem::ScheduleOne() {
@@ -96,9 +95,9 @@ void SpawnScheduleSystem::ScheduleOne() {
     // With every lane closed the countdown stays spent, and the draw is tried again next frame.
     Lane* lane = _laneSystem->GetRandomLane();
     if (!lane) return;
-    _scheduleList.emplace_back(table[row].enemy, *lane, 0.f);
+    const auto& schedule = _scheduleList.emplace_back(std::make_shared<SpawnSchedule>(table[row].enemy, *lane, 0.f));
     ++_spawnCounter;
-    EventSpawnScheduled.Raise();
+    EventSpawnScheduled.Raise(std::shared_ptr(schedule));
     _currentInterval = _spawnDetails.interval;
 }
 

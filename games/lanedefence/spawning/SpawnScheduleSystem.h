@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "games/lanedefence/levels/LevelData.h"
@@ -51,7 +53,8 @@ public:
     void OnEnemyDeath(EnemyActor& enemy);
     int spawnCounter() const { return _spawnCounter; }
 
-    engine::Event<> EventSpawnScheduled;
+    /// Each throw as it is scheduled; watchers may keep it to see when it is thrown.
+    engine::Event<const std::shared_ptr<SpawnSchedule>&> EventSpawnScheduled;
 
 private:
     void OnUpdate() override;
@@ -59,7 +62,7 @@ private:
 
     engine::Ref<EnemySystem> _enemySystem;
     engine::Ref<LaneSystem> _laneSystem;
-    std::vector<SpawnSchedule> _scheduleList;
+    std::vector<std::shared_ptr<SpawnSchedule>> _scheduleList;
     SpawnSet _spawnDetails;
     float _currentInterval = 0;
     int _spawnCounter = 0;

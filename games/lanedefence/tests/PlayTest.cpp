@@ -17,9 +17,15 @@
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/selection/CharacterSelection.h"
+#include "games/lanedefence/session/GameTime.h"
+#include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
+#include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
@@ -34,17 +40,37 @@ constexpr float kBetweenSwipes = 0.45f;
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
+constexpr const char* kCards[] = {"CardTamsel", "CardOrlaine", "CardPimsy"};
+
+/// The map's scene, past its title: the first visit of each run opens on the title, whose Play shows once a team
+/// of three is chosen, and leads to the map.
+void OpenMap(rig::Rig& rig) {
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    if (rig.IsShown("TeamHint") && !rig.IsShown("PlayButton"))
+        for (const char* card : kCards) rig.Tap(card);
+    if (rig.IsShown("PlayButton")) rig.Tap("PlayButton");
+    rig.RunUntilShown("MapHint");
+}
+
 /// From the map, by touches: waits for the marker to open, and holds it long enough to choose it.
 void ChooseLevel(rig::Rig& rig, const std::string& marker) {
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMap(rig);
     rig.RunUntil([&] { return rig.Find<LevelMarker>(marker).isEnabled(); }, kPatience);
     rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
     rig.RunUntilScene("Game", kPatience);
 }
 
+/// The first level's lesson: it stops the game after the first throw until the child swipes towards the muffin.
+void PassTheLesson(rig::Rig& rig) {
+    rig.RunUntilShown("TutorialOverlay", kPatience);
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.RunUntilHidden("TutorialOverlay");
+}
+
 void ChooseLevelExpectingNoScene(rig::Rig& rig) {
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMap(rig);
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);
     rig.RunUntilShown("LoadingPanel");
@@ -97,13 +123,30 @@ bool TowardsTheRight(const BossWatch& watch) {
     return nearest && nearest->direction() == Direction::Right;
 }
 
+/// Whether an ice mine lay on the board, and whether a muffin froze.
+struct IceWatch {
+    void Look() {
+        const bool laidBefore = laid;
+        for (const engine::Ref<SkillEffectIceMine>& mine : engine::FindComponents<SkillEffectIceMine>())
+            laid = laid || (mine && mine->object().GetComponentInParent<TileActor>());
+        if (laid && !laidBefore && onFirstMine) onFirstMine();
+        if (const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>())
+            for (EnemyActor* enemy : enemies->enemyList()) froze = froze || enemy->GetComponent<FreezeEffect>();
+    }
+
+    std::function<void()> onFirstMine;
+    bool laid = false;
+    bool froze = false;
+};
+
 /// Swipes until the level's end shows; answers the lanes that a boss stood on.
-std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr) {
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr) {
     BossWatch watch;
     rig.RunUntil(
         [&] {
             watch.Look();
             if (powerUps) powerUps->Look();
+            if (ice) ice->Look();
             if (rig.IsShown("PostGame")) return true;
             const bool right = TowardsTheRight(watch);
             rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
@@ -114,11 +157,191 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     return watch.lanes;
 }
 
-TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
+std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgress::Key("Team"), "none"); }
+
+// The team is chosen by taps on the title: Play shows only while it is whole, a second tap takes a hero out and
+// frees its place for the next, and the team is kept after every change and brought back by the next run.
+TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    rig.Tap("CardTamsel");
+    rig.Tap("CardPimsy");
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_EQ(StoredTeam(), "46");
+    int completions = 0;
+    CharacterSelection& team = rig.Find<CharacterSelection>("TeamScreen");
+    team.EventTeamComplete.Add(team, [&] { ++completions; });
+    rig.Tap("CardOrlaine");
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_EQ(StoredTeam(), "465");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(rig.IsShown("CardOrlaine/Highlight"));
+
+    rig.Tap("CardPimsy");
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_FALSE(rig.IsShown("CardPimsy/Highlight"));
+    EXPECT_FALSE(rig.IsShown("Slot2/Bar"));
+    EXPECT_EQ(StoredTeam(), "45");
+    EXPECT_EQ(selection.selectedCount(), 2);
+    rig.Tap("CardPimsy");
+    EXPECT_EQ(StoredTeam(), "465");
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    for (const char* slot : {"Slot1/Bar", "Slot2/Bar", "Slot3/Bar"}) EXPECT_TRUE(rig.IsShown(slot)) << slot;
+    EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "6");
+}
+
+// The hero card tells of the hero whose icon was tapped, and of its attack or its special, locked until a level is
+// won.
+TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_EQ(rig.TextOf("HeroName"), "Tamsel the Fox");
+    EXPECT_EQ(rig.TextOf("SkillName"), "Spark Shot");
+    EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 1");
+    EXPECT_EQ(rig.TextOf("SkillDescription"), "Clear Level 1 to unlock");
+    rig.Tap("HeroIconOrlaine");
+    EXPECT_EQ(rig.TextOf("HeroName"), "Orlaine the Bunny");
+    EXPECT_FALSE(rig.IsShown("HeroIconTamsel/Chosen"));
+    EXPECT_TRUE(rig.IsShown("HeroIconOrlaine/Chosen"));
+    rig.Tap("NextSkill");
+    EXPECT_EQ(rig.TextOf("SkillName"), "Lasso Dance");
+    rig.Tap("NextSkill");  // two pages only
+    EXPECT_EQ(rig.TextOf("SkillName"), "Lasso Dance");
+    EXPECT_TRUE(rig.IsShown("PageSpecial"));
+    EXPECT_FALSE(rig.IsShown("PageAttack"));
+
+    // With level 1 won, the attack is open at its first level.
+    OpenMap(rig);
+    ChooseLevel(rig, "LevelMarker - 1");
+    SwipeUntilTheEnd(rig);
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    rig.Screenshot("lanedefence-hero-card");
+    EXPECT_EQ(rig.TextOf("SkillDescription"), "Sends a spark down a lane");
+    EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 3");
+    EXPECT_TRUE(rig.IsShown("LevelMark1"));
+    EXPECT_FALSE(rig.IsShown("LevelMark2"));
+}
+
+// The first level's lesson stops the game 1.5 s after the first throw, holds it whatever else the child does, and
+// lets it go at a swipe towards that muffin; it is done for good, and never shows on a later level.
+TEST(LaneDefence, StopsTheFirstLevelToShowTheSwipeTowardsTheFirstMuffin) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+    rig.RunUntil([] {
+        const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
+        return enemies && !enemies->enemyList().empty();
+    });
+    const float thrown = engine::Time::UnscaledNow();
+    rig.RunUntilShown("TutorialOverlay");
+    EXPECT_NEAR(engine::Time::UnscaledNow() - thrown, 1.5f, 0.1f);
+    rig.Screenshot("lanedefence-lesson");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
+    const engine::Vec3 stood = muffin->transform().position();
+    rig.Swipe(rig.ScreenPoint(0.6f, 0.5f), {kSwipePixels, 0});  // away from the muffin
+    rig.RunFor(2);
+    EXPECT_TRUE(rig.IsShown("TutorialOverlay"));
+    EXPECT_NEAR(muffin->transform().position().x, stood.x, 0.01f);
+
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Stored("Tutorial.FirstAttack"), 1);
+    SwipeUntilTheEnd(rig);
+
+    rig.Relaunch();
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.RunFor(5);
+    EXPECT_FALSE(rig.IsShown("TutorialOverlay"));
+}
+
+// The town's lanes float one tile beside their line: a muffin that lands there stops and cannot be hit, until it hops
+// on.
+TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    const Lane& lane = *rig.Find<LaneSystem>().GetLane(Direction::Left);
+    EXPECT_NE(lane.GetTile(3)->transform().position().y, lane.GetTile(2)->transform().position().y);
+    engine::Ref<EnemyActor> held;
+    rig.RunUntil([&] {
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->footing().tile == 3 && enemy->state() == EnemyState::IDLE) held = *enemy;
+        return bool(held);
+    });
+    rig.Screenshot("lanedefence-floating-tile");
+    EXPECT_TRUE(held->isInvulnerable());
+    const int health = held->currentHealth();
+    held->Damage(1);
+    EXPECT_EQ(held->currentHealth(), health);
+    rig.RunUntil([&] { return !held || held->footing().tile < 3 || !held->isAlive(); });
+    if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
+}
+
+bool Playing(rig::Rig& rig, const std::string& name) {
+    return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
+}
+
+// The first visit of a run opens on the title and its music, with the map put away; later visits go straight to the
+// map, and a new run shows the title again.
+TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunFor(0.6f);
+    for (const char* card : kCards) rig.Tap(card);
+    rig.Screenshot("lanedefence-title");
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_FALSE(rig.IsShown("MapHint"));
+    EXPECT_FALSE(rig.Find("SagaMap").IsActive());
+    EXPECT_TRUE(Playing(rig, "TitleMusic"));
+    EXPECT_FALSE(Playing(rig, "Music"));
+
+    rig.Tap("PlayButton");
+    rig.RunFor(0.6f);
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("MapHint"));
+    EXPECT_FALSE(Playing(rig, "TitleMusic"));
+    EXPECT_TRUE(Playing(rig, "Music"));
+
+    ChooseLevel(rig, "LevelMarker - 1");
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("MapHint"));
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+}
+
+TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    OpenMap(rig);
+    rig.RunUntilShown("MapHand");  // the map's lesson points at the first level
+    ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_EQ(Stored("LevelUnlocked1"), 1);
+    EXPECT_EQ(Stored("Tutorial.SagaMap"), 1);
     EXPECT_EQ(rig.Find<PowerUpSystem>().activePowerUp(), nullptr);
     rig.RunUntil([] {
         const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
@@ -133,9 +356,13 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_GE(std::stoi(rig.TextOf("FinalScore")), 2);
     EXPECT_EQ(Stored("LevelProgress"), 1);
     EXPECT_EQ(Stored("Level 1"), 3);
+    EXPECT_EQ(Stored("Tutorial.Frenzy"), 1);  // the hand showed the frenzy's first target, which fell
     EXPECT_THAT(rig.host.events, testing::IsEmpty());
 
     rig.Relaunch();
+    OpenMap(rig);
+    rig.Step();
+    EXPECT_FALSE(rig.IsShown("MapHand"));
     ChooseLevel(rig, "LevelMarker - 2");
     rig.Screenshot("lanedefence-boss-level");
     // The temple lays one slide tile on each lane, two or three tiles out.
@@ -147,8 +374,12 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
         EXPECT_TRUE(slides[0] == 2 || slides[0] == 3) << slides[0];
     }
     // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
+    // Pimsy's ice mines: each kill leaves one, and the next muffin to land there freezes.
     PowerUpWatch powerUps;
-    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps).size(), 2u);
+    IceWatch ice{.onFirstMine = [&rig] { rig.Screenshot("lanedefence-ice-mine"); }};
+    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps, &ice).size(), 2u);
+    EXPECT_TRUE(ice.laid);
+    EXPECT_TRUE(ice.froze);
     EXPECT_TRUE(powerUps.dropped);
     EXPECT_FALSE(powerUps.collected.empty());
     EXPECT_FALSE(rig.IsShown("GameOver"));
@@ -176,18 +407,23 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
             return target && special.currentCooldown() <= 0;
         },
         kPatience);
+    // The passives' snow falls about the hero, and rests while the special plays.
+    const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
+    EXPECT_TRUE(snow.IsEmitting());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
     const bool right = target->direction() == Direction::Right;
     rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
     EXPECT_EQ(engine::Time::Scale(), 0);
     rig.Screenshot("lanedefence-special");
+    EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
     EXPECT_EQ(special.currentCooldown(), 0);
     rig.Tap("ResumeButton");
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_TRUE(snow.IsEmitting());
     rig.RunUntil([&] { return !target || !target->isAlive(); });
 }
 
@@ -196,6 +432,7 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
     engine::Ref<EnemyActor> muffin;
     rig.RunUntil([&] {
         for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
@@ -266,22 +503,25 @@ TEST(LaneDefence, StandsStillWhilePausedAndGoesOnWhereItStood) {
         const engine::Ref<EnemySystem> enemies = engine::FindComponent<EnemySystem>();
         return enemies && !enemies->enemyList().empty();
     });
+    EXPECT_FALSE(rig.IsShown("PausePanel"));
     rig.Tap("PauseButton");
     rig.RunUntilShown("PausePanel");
     rig.Screenshot("lanedefence-paused");
+    EXPECT_TRUE(rig.IsShown("ScoreValue"));  // the battle's controls stay under the pause
     const engine::Ref<EnemyActor> muffin = *rig.Find<EnemySystem>().enemyList().front();
     const engine::Vec3 stood = muffin->transform().position();
     rig.RunFor(3);
     EXPECT_EQ(muffin->transform().position(), stood);
     rig.Tap("ResumeButton");
     rig.RunUntilHidden("PausePanel");
+    EXPECT_TRUE(rig.IsShown("ScoreValue"));
     rig.RunUntil([&] { return !muffin || muffin->transform().position() != stood; });
 }
 
 TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMap(rig);
     for (int press = 0; press < 4; ++press) rig.Tap("MapTitle");
     EXPECT_EQ(Stored("CHEAT"), 0);
     rig.Tap("MapTitle");
@@ -289,8 +529,7 @@ TEST(LaneDefence, OpensEveryLevelAfterFivePressesOnTheMapsTitle) {
     EXPECT_EQ(rig.TextOf("CheatText"), "Cheat ON");
 
     rig.Relaunch();
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMap(rig);
     EXPECT_TRUE(rig.Find<LevelMarker>("LevelMarker - 2").isEnabled());
     EXPECT_FALSE(rig.IsShown("BossClouds"));
 }
@@ -299,6 +538,7 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
     EXPECT_FALSE(rig.IsShown("NextButton"));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "games/lanedefence/app/GameData.h"
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "platform/core/Json.h"
+#include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SaveFile.h"
@@ -77,6 +80,36 @@ TEST_F(Progress, TheKeeperCountsTheGameCompleteByTheStoreAndBeginsEveryRunAfresh
     EXPECT_FALSE(data.isGameComplete());
     StoredProgress::SaveScore("Level 2", 2, 1);
     EXPECT_TRUE(data.isGameComplete());
+}
+
+// The team is kept as the heroes' one-letter ids in place order, and read back in stored order.
+TEST_F(Progress, KeepsTheTeamAsItsHeroesLetters) {
+    CharacterLoadoutData& loadout = engine::SceneObject::Create("Selection").AddComponent<CharacterLoadoutData>();
+    CharacterTeam heroes;
+    for (const char* id : {"4", "5", "6", "77"}) {
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero._id = id;
+        heroes.emplace_back(hero);
+    }
+    loadout.Initialize(heroes);
+    EXPECT_TRUE(loadout.isFirstTime());
+    EXPECT_EQ(loadout.LoadTeam(), (CharacterTeam{heroes[0], heroes[1], heroes[2]}));  // nothing stored reads "456"
+
+    const struct {
+        const char* stored;
+        std::vector<int> team;
+    } cases[] = {{"456", {0, 1, 2}}, {"64", {2, 0}}, {"77", {}}, {"", {}}};
+    for (const auto& [stored, places] : cases) {
+        StoredSettings::SetString(StoredProgress::Key("Team"), stored);
+        CharacterTeam expected;
+        for (int place : places) expected.push_back(heroes[place]);
+        EXPECT_EQ(loadout.LoadTeam(), expected) << stored;
+    }
+    EXPECT_FALSE(loadout.isFirstTime());  // an empty team is still a stored one
+
+    loadout.SaveTeam({heroes[2], {}, heroes[0]});
+    Restart();
+    EXPECT_EQ(StoredSettings::GetString(StoredProgress::Key("Team")), "64");
 }
 
 }  // namespace

@@ -14,10 +14,17 @@ struct Shapes : testing::TestWithParam<engine::Vec2> {
     rig::Rig rig{Register, rig::ScreenOf(GetParam())};
 };
 
-// The battle's controls and counts lie whole and apart on every phone and tablet held sideways.
+// The title's, the map's and the battle's controls and counts lie whole and apart on every phone and tablet held
+// sideways.
 TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
+    rig::ExpectWholeAndApart(rig, {"GameTitle", "TeamHint", "CardTamsel", "CardOrlaine", "CardPimsy", "Slot1", "Slot2",
+                                   "Slot3", "HeroInfo", "PlayButton"});
+    rig.Tap("PlayButton");
+    rig.RunUntilShown("MapHint");
     rig::ExpectWholeAndApart(rig, {"MapTitle", "SoundButton", "MapHint"});
     rig.RunUntil([&] { return rig.Find<LevelMarker>("LevelMarker - 1").isEnabled(); }, kPatience);
     rig.Hold("LevelMarker - 1", 0.1f);

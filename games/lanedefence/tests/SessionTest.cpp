@@ -4,6 +4,9 @@
 #include "games/lanedefence/app/GameData.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/board/LaneSystem.h"
+#include "games/lanedefence/board/MovingTiles.h"
+#include "games/lanedefence/board/TileActor.h"
+#include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/heroes/CharacterData.h"
@@ -14,11 +17,13 @@
 #include "games/lanedefence/session/GameSessionController.h"
 #include "games/lanedefence/session/GameSessionSetup.h"
 #include "games/lanedefence/session/Timer.h"
+#include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -263,6 +268,168 @@ TEST_F(Session, LandsASpecialThatEndedDuringAPauseWhenTheGameGoesOn) {
     EXPECT_FALSE(special.isCharging());
     EXPECT_EQ(special.currentCooldown(), 6);
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+// The passives' modifiers are in force from the level's set-up, only for those that are open, and all go at its end
+// with the passives themselves; a locked passive still runs.
+TEST_F(Session, PutsTheOpenPassivesModifiersInForceForTheLevelAndClearsThemAtItsEnd) {
+    using namespace Attribute;
+    AttributeSystem& attributes = session->object().AddComponent<AttributeSystem>();
+    AttributeBase& chance = engine::MakeAsset<AttributeBase>();
+    chance._id = "chance";
+    const auto passive = [&chance](const char* name, int forcedLevel, float amount) -> engine::SceneObject& {
+        AttributeModifier& modifier = engine::MakeAsset<AttributeModifier>();
+        modifier._targetAttribute = chance;
+        modifier._isFlatModifier = true;
+        modifier._modifier = amount;
+        SkillData& skill = engine::MakeAsset<SkillData>();
+        skill._skillName = name;
+        skill._isLevelForced = true;
+        skill._forcedLevel = forcedLevel;
+        skill._valuesPerLevel[0]._modifiers = {modifier};
+        engine::SceneObject& made = engine::SceneObject::Create(name);
+        made.AddComponent<SkillPassiveFabulousFans>()._skillData = skill;
+        return made;
+    };
+    engine::SceneObject& passives = engine::SceneObject::Create("Passives");
+    passives.transform().SetParent(session->transform());
+    PassiveSkillSystem& system = passives.AddComponent<PassiveSkillSystem>();
+    engine::SceneObject& open = passive("Open", 0, 30);
+    engine::SceneObject& locked = passive("Locked", -1, 50);
+    for (engine::SceneObject* each : {&open, &locked}) {
+        each->transform().SetParent(passives.transform());
+        system._skillRegistered.emplace_back(*each);
+    }
+    session->InitializeSession(Data());
+    session->StartSession();
+    Step();
+    EXPECT_EQ(attributes.EvaluateValue(chance), 30);
+    session->EndGame(-1);
+    Step();
+    EXPECT_EQ(attributes.EvaluateValue(chance), 0);
+    EXPECT_FALSE(passives.transform().ChildCount());
+}
+
+// An ice mine lies through enemies hopping on and away, freezes the first that lands, and goes.
+TEST_F(Session, KeepsAnIceMineUntilAnEnemyLandsOnItsTile) {
+    engine::SceneObject& tileObject = engine::SceneObject::Create("Tile");
+    TileActor& tile = tileObject.AddComponent<TileActor>();
+    TileEffectHandler& effects = tileObject.AddComponent<TileEffectHandler>();
+    Attribute::AttributeBase& seconds = engine::MakeAsset<Attribute::AttributeBase>();
+    seconds._id = "mineSeconds";
+    seconds._value = 2;
+    engine::SceneObject& mine = engine::SceneObject::Create("IceMine");
+    mine.AddComponent<SkillEffectIceMine>()._iceMineEffectDuration = seconds;
+    effects.AddEffect(mine);
+    engine::SceneObject& enemy = engine::SceneObject::Create("Enemy");
+    engine::Time::SetScale(1);
+
+    tile.Reserved(enemy);
+    tile.Left(enemy);
+    Step();
+    EXPECT_EQ(effects.effectCount(), 1);
+    EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+    tile.Entered(enemy);
+    Step();
+    EXPECT_EQ(effects.effectCount(), 0);
+    EXPECT_TRUE(enemy.GetComponent<FreezeEffect>());
+    RunFor(2.1f);
+    EXPECT_FALSE(enemy.GetComponent<FreezeEffect>());
+}
+
+TEST(Effects, TurnFromLeftTowardsTheirLanes) {
+    const struct {
+        Direction lane;
+        engine::Vec3 pointing;
+    } cases[] = {{Direction::Up, {0, 1, 0}},
+                 {Direction::Down, {0, -1, 0}},
+                 {Direction::Left, {-1, 0, 0}},
+                 {Direction::Right, {1, 0, 0}}};
+    for (const auto& [lane, pointing] : cases) {
+        const engine::Vec3 turned = TurnTowards(lane) * engine::Vec3{-1, 0, 0};
+        EXPECT_NEAR((turned - pointing).Length(), 0, 1e-5f) << static_cast<int>(lane);
+    }
+}
+
+// A basic player puts its copy at the world's origin wherever it stands, and a resume without a pause plays nothing.
+TEST_F(Session, PlaysABasicEffectAtTheOriginAndResumesOnlyWhatWasPaused) {
+    engine::SceneObject& effect = engine::SceneObject::Create("Sparkle");
+    effect.AddComponent<engine::ParticleSystem>().playOnEnable = false;
+    engine::SceneObject& holder = engine::SceneObject::Create("Player");
+    holder.transform().SetPosition({3, 2, 0});
+    BasicVFXPlayer& player = holder.AddComponent<BasicVFXPlayer>();
+    player._vfxTemplate = effect;
+    player.PlayVFX();
+    ASSERT_EQ(holder.transform().ChildCount(), 1);
+    engine::SceneObject& copy = holder.transform().Children().front()->object();
+    EXPECT_EQ(copy.transform().position(), engine::Vec3{});
+    engine::ParticleSystem& particles = copy.RequireComponent<engine::ParticleSystem>();
+    EXPECT_FALSE(particles.IsPlaying());
+    player.Resume();
+    EXPECT_FALSE(particles.IsPlaying());
+    particles.Play();
+    player.Pause();
+    EXPECT_TRUE(player.isPaused());
+    player.Resume();
+    EXPECT_TRUE(particles.IsPlaying());
+}
+
+// Particles within reach of the attractor die in the frame, each told of once; the rest are drawn to it.
+TEST_F(Session, AttractsParticlesAndKillsThoseThatReachIt) {
+    engine::SceneObject& effect = engine::SceneObject::Create("Pickup");
+    engine::ParticleSystem& particles = effect.AddComponent<engine::ParticleSystem>();
+    particles.speed = 0;
+    particles.lifetime = 5;
+    particles.worldSpace = true;
+    particles.Play();
+    particles.Emit(4);
+    ASSERT_EQ(particles.particles().size(), 4u);
+    particles.particles()[3].position = {2, 0, 0};
+    particles.particles()[3].velocity = {0, 1, 0};  // a particle without a heading keeps still
+    ParticleAttractor& attractor = engine::SceneObject::Create("Attractor").AddComponent<ParticleAttractor>();
+    attractor._destroyDistance = 0.5f;
+    int killed = 0;
+    attractor.EventParticleDestroyed.Add(attractor, [&killed] { ++killed; });
+    attractor.AddParticleSystem(particles);
+    Step();
+    EXPECT_EQ(killed, 3);
+    Step();
+    ASSERT_EQ(particles.particles().size(), 1u);
+    EXPECT_LT(particles.particles()[0].velocity.x, 0);  // towards the attractor
+    attractor.Pause();
+    const int before = killed;
+    particles.particles()[0].position = {};
+    Step();
+    EXPECT_EQ(killed, before);
+}
+
+// A falling tile waits out its delay, sinks along its curve, and once let go rises again and goes. The rise takes the
+// waiting delay off its count at once, so the tile starts back from part of the way up.
+TEST_F(Session, SinksAFallingTileAfterItsDelayAndRaisesItAgain) {
+    engine::SceneObject& tile = engine::SceneObject::Create("Tile");
+    tile.transform().SetPosition({2, 1, 0});
+    engine::SceneObject& holder = engine::SceneObject::Create("Fall");
+    holder.transform().SetParent(tile.transform());
+    FallingTileEffect& fall = holder.AddComponent<FallingTileEffect>();
+    fall._fallHeight = 2;
+    fall._effectDuration = 1;
+    engine::Time::SetScale(1);
+    fall.ActivateEffect(-0.5f);
+    RunFor(0.45f);
+    EXPECT_EQ(tile.transform().position().y, 1);
+    RunFor(0.55f);
+    EXPECT_NEAR(tile.transform().position().y, 0, 0.05f);  // half of the fall, half of its two units
+    RunFor(1);
+    EXPECT_NEAR(tile.transform().position().y, -1, 0.05f);
+    fall.DeactivateEffect();
+    Step();
+    EXPECT_NEAR(tile.transform().position().y, 0, 0.05f);
+    RunFor(0.25f);
+    EXPECT_NEAR(tile.transform().position().y, 0.5f, 0.05f);
+    RunFor(0.3f);
+    EXPECT_NEAR(tile.transform().position().y, 1, 0.05f);
+    EXPECT_FALSE(tile.GetComponentInChildren<FallingTileEffect>());
+    EXPECT_EQ(tile.transform().position().x, 2);
 }
 
 }  // namespace

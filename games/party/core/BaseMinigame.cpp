@@ -213,6 +213,10 @@ void BaseMinigame::EnableTimer(bool value) {
     if (m_hudGame) m_hudGame->ShowControl("mcGuiHudTimer", value);
 }
 
+void BaseMinigame::ShowTimeLeft(float remaining, float total) {
+    if (m_hudGame) m_hudGame->SetTimer(total > 0 ? 1 - remaining / total : 1);
+}
+
 void BaseMinigame::EnableScores(bool value) {
     if (!m_hudGame || m_hudGame->EnableScores(value)) return;
     for (int i = 1; i <= kPlayers; ++i) {

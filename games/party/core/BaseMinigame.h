@@ -97,6 +97,8 @@ public:
 
     // The HUD's controls that the minigames switch.
     void EnableTimer(bool value);
+    /// The HUD timer shows what is gone of `total`, with `remaining` left; all of it when there is no time at all.
+    void ShowTimeLeft(float remaining, float total);
     void EnableScores(bool value);
     void EnableLaps(bool /*value*/) {}
     void EnableTeams(bool value);

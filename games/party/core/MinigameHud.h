@@ -45,6 +45,10 @@ public:
     virtual void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show) = 0;
     virtual void UpdateTapAlertPosition(int index, engine::Vec3 position) = 0;
     virtual void SetPlayerGoalDistance(int playerId, float ratio) = 0;
+    /// The timer clip stops at `elapsed` (0 to 1) of its frames.
+    virtual void SetTimer(float elapsed) = 0;
+    /// The effect `fx` plays under the control `control`, as a warning to that player.
+    virtual void CreateFx(std::string_view control, const std::string& fx) = 0;
     virtual void OnShowAlertGlow(bool validate) = 0;
     /// Player `number` (slot + 1) bounces: a winner.
     virtual void OnApplyBounce(int number) = 0;

@@ -16,9 +16,14 @@
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
+#include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/pizza/PizzaMinigame.h"
+#include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpMinigame.h"
+#include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
 
@@ -45,9 +50,9 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_GEMROULETTE, Make<GemRoulette::GemRouletteMinigame>, SoundDemo::HANDLE_MUS_GAME_GEM},
     {Global::MINIGAME_CLOSEGAP, Make<Gates::CloseGatesMinigame>, SoundDemo::HANDLE_MUS_GAME_CLOSE},
     {Global::MINIGAME_FISHING, Make<Fishing::FishingMinigame>, SoundDemo::HANDLE_MUS_GAME_FISHING},
-    {Global::MINIGAME_ZPW, nullptr, SoundDemo::HANDLE_MUS_GAME_ZPW},
+    {Global::MINIGAME_ZPW, Make<ZPW::ZPWMinigame>, SoundDemo::HANDLE_MUS_GAME_ZPW},
     {Global::MINIGAME_DIVE, Make<Dive::DiveMinigame>, SoundDemo::HANDLE_MUS_GAME_DIVE},
-    {Global::MINIGAME_PIZZA, nullptr, SoundDemo::HANDLE_MUS_GAME_PIZZA},
+    {Global::MINIGAME_PIZZA, Make<Pizza::PizzaMinigame>, SoundDemo::HANDLE_MUS_GAME_PIZZA},
     {Global::MINIGAME_KAYAKRACE, Make<Kayak::KayakRaceMinigame>, SoundDemo::HANDLE_MUS_GAME_KAYAK},
     {Global::MINIGAME_COUNTREACT, Make<CountReact::CountReact2Minigame>, SoundDemo::HANDLE_MUS_GAME_COUNT},
     {Global::MINIGAME_BALLOONEXPLOSION, Make<Balloon::BalloonExplosionMinigame>, SoundDemo::HANDLE_MUS_GAME_BALLOON},
@@ -55,9 +60,10 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_OBSTACLECOURSE, nullptr, SoundDemo::HANDLE_MUS_GAME_OBSTACLE},
     {Global::MINIGAME_BUMPERCUPS, Make<BumperCups::BumperCupsMinigame>, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
     {Global::MINIGAME_BAKERYDASH, Make<Bakery::BakeryDashMinigame>, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
-    {Global::MINIGAME_LIGHTINGGEMSHOP, nullptr, SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
-    {Global::MINIGAME_MOONSTRUCK, nullptr, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
-    {Global::MINIGAME_ROLLINGBALLS, nullptr, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},
+    {Global::MINIGAME_LIGHTINGGEMSHOP, Make<GemsHop::LightingGemsHopMinigame>,
+     SoundDemo::HANDLE_MUS_GAME_LIGHTINGGEMSHOP},
+    {Global::MINIGAME_MOONSTRUCK, Make<Moonstruck::MoonstruckMinigame>, SoundDemo::HANDLE_MUS_GAME_MOONSTRUCK},
+    {Global::MINIGAME_ROLLINGBALLS, Make<RollingBalls::RollingBallsMinigame>, SoundDemo::HANDLE_MUS_GAME_ROLLINGBALLS},
 }};
 
 const RegistryRow* RowOf(int id) {

@@ -112,6 +112,12 @@ public:
     void StartMsgFinishGame(bool timeOut) override {
         if (hud) hud->StartMsgFinishGame(timeOut);
     }
+    void SetTimer(float elapsed) override {
+        if (hud) hud->SetTimer(elapsed);
+    }
+    void CreateFx(std::string_view control, const std::string& fx) override {
+        if (hud) hud->CreateFxOnMinigameHud(control, fx);
+    }
     void OnShowAlertGlow(bool validate) override {
         if (hud) hud->OnShowAlertGlow(validate);
     }
@@ -188,6 +194,8 @@ void Hud::OnCreate() {
     // The board and some minigames show models in their popups and panels.
     if (OnBoard() || IsOneOf(Id(), {4, 6, 8, 10, 14, 15, 16})) UiStage::Attach();
     OnShowAlertGlow(false);
+    // A timer stands full until its game runs it down.
+    SetTimer(0);
 }
 
 bool Hud::EnableScores(bool value) {
@@ -516,6 +524,12 @@ void Hud::SetDivePlayersLabels(int index, engine::Vec3 position) {
 
 void Hud::HideDivePlayersLabels() {
     for (int player = 0; player < 4; ++player) SetControlVisible("mcGuiContentTrackP" + N(player), false);
+}
+
+void Hud::SetTimer(float elapsed) {
+    if (const engine::Ref<GuiControl> timer = ExistsControl("mcGuiHudTimer") ? GetControl("mcGuiHudTimer") : nullptr;
+        timer && timer->clip())
+        timer->clip()->GotoAndStop(std::clamp(elapsed, 0.f, 1.f));
 }
 
 void Hud::SetDiveGoalTimer(float ratio) {

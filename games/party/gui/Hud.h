@@ -55,6 +55,8 @@ public:
     void SetDivePlayersLabels(int index, engine::Vec3 position);
     void HideDivePlayersLabels();
     void SetDiveGoalTimer(float ratio);
+    /// The timer clip "mcGuiHudTimer" stops at `elapsed` (0 to 1) of its frames.
+    void SetTimer(float elapsed);
     void ShowKayakPlayerTapIcon(int index, const std::string& phase, bool show);
     void UpdateTapAlertPosition(int index, engine::Vec3 position);
     void SetPlayerGoalDistance(int playerId, float ratio);

@@ -110,6 +110,23 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_bakerydash", Emoji("🧁", 200));
     clips.Still("gui_popups_help_dive", Emoji("🏊", 200));
     clips.Still("gui_popups_help_paddle", Emoji("🛶", 200));
+    clips.Still("gui_popups_help_moonstruck", Emoji("🌙", 200));
+    clips.Still("gui_popups_help_lightinggemshop", Emoji("⚡", 200));
+    clips.Still("gui_popups_help_pizza", Emoji("🍕", 200));
+    clips.Still("gui_popups_help_zpw", Emoji("🏎️", 200));
+    clips.Still("gui_popups_help_rollingballs", Emoji("⚽", 200));
+    // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
+    std::vector<Art> timer;
+    constexpr int kTimerSteps = 20;
+    for (int step = 0; step <= kTimerSteps; ++step) {
+        const float left = 1 - static_cast<float>(step) / kTimerSteps;
+        Picture bar(220, 56);
+        bar.Box({20, 0}, {170, 30}, Color{1, 1, 1, 0.7f}, 15);
+        if (left > 0) bar.Box({-65 + 85 * left, 0}, {170 * left, 22}, left > 0.25f ? kGreen : kRed, 11);
+        bar.Emoji("⏱️", {-85, 0}, 50);
+        timer.push_back(bar);
+    }
+    clips.Flipbook("timer", timer);
     // The dive's way to the goal, filling as the time runs.
     std::vector<Art> way;
     for (int step = 0; step <= 10; ++step) {
@@ -594,7 +611,7 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPlayer3", IconFace("🤿", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("🤿", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {-140, 220})
+        .Clip("mcGuiHudTimer", "timer", {-140, 220})
         .Clip("mcGuiMinimap1", "goal_way", {40, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The kayak race's HUD: the way to the goal of each kayak, and a place over each human's kayak for its tap icon.
@@ -637,7 +654,7 @@ void AddHuds(ScreenSet& screens) {
             .Content("mcGuiContentWinnerP" + n, at + Vec2{0, player < 2 ? 170.f : -170.f});
     }
     jump.Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, 300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Image("mcGuiGlowAlert01", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, 340})
         .Image("mcGuiGlowAlert02", Picture(1080, 40).Box({0, 0}, {1080, 40}, Color{1, 0.2f, 0.2f, 0.4f}), {0, -340})
         .Clip("mcGuiCountdown", "countdown", {0, 60})
@@ -667,7 +684,7 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPlayer3", IconFace("🎈", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("🎈", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // Count-and-react's HUD: the scores along the top, and under them the colour and the number to count.
     ScreenSketch& count = screens.Add("mcGuiHudCountReact", kPanel);
@@ -692,6 +709,24 @@ void AddHuds(ScreenSet& screens) {
         .Text("mcGuiTextMinigame", "STR_EMPTY", {0, 70}, {.size = 64, .box = {560, 90}})
         .Clip("mcGuiColor11", "frog_colours", {-240, -45})
         .Text("mcGuiTxtDescription1", "STR_EMPTY", {55, -45}, {.size = 40, .box = {420, 110}});
+    // The pizza's HUD, and the racer's: each player's slices or laps out of all of them, and no timer.
+    for (const auto& [name, icon] : {std::pair{"mcGuiHudPizza", "🍕"}, std::pair{"mcGuiHudZpw", "🏎️"}}) {
+        ScreenSketch& pizza = screens.Add(name, kPanel);
+        for (int player = 0; player < 4; ++player) {
+            const std::string n = std::to_string(player + 1);
+            const float x = -405.f + 270 * static_cast<float>(player);
+            pizza.Image("mcGuiColor" + n, Disc(40, kSlotColors[player]), {x - 70, 300})
+                .Text("mcGuiPlace" + n, "STR_EMPTY", {x - 5, 300}, {.size = 44, .box = {70, 60}})
+                .Text("mcGuiTextTh" + n, "STR_EMPTY", {x + 55, 300}, {.size = 36, .box = {70, 60}})
+                .Content("mcGuiContentWinnerP" + n, {x, 180});
+        }
+        pizza.Button("mcGuiBtnPlayer1", IconFace(icon, kOrange, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer2", IconFace(icon, kBlue, 150), {420, -280})
+            .Button("mcGuiBtnPlayer3", IconFace(icon, kGreen, 150), {-420, -280})
+            .Button("mcGuiBtnPlayer4", IconFace(icon, kRed, 150), {420, -280})
+            .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+            .Clip("mcGuiCountdown", "countdown", {0, 60});
+    }
     // Fishing's HUD: the plain one, with a place over each player for the gems of a catch.
     ScreenSketch& fishing = screens.Add("mcGuiHudFishing", kPanel);
     for (int player = 0; player < 4; ++player) {
@@ -707,12 +742,12 @@ void AddHuds(ScreenSet& screens) {
         .Button("mcGuiBtnPlayer3", IconFace("🎣", kGreen, 150), {-420, -280})
         .Button("mcGuiBtnPlayer4", IconFace("🎣", kRed, 150), {420, -280})
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-        .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+        .Clip("mcGuiHudTimer", "timer", {0, 220})
         .Clip("mcGuiCountdown", "countdown", {0, 60});
     // The gems labels over a player ("mcGuiGemsWin", "mcGuiGemsLose") are the board's.
-    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's and
-    // close-the-gates' are the same.
-    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap"}) {
+    // The plain HUD: a score a player along the top, the buttons in the corners. The gem roulette's,
+    // close-the-gates' and the rolling balls' are the same.
+    for (const char* name : {"mcGuiHud01", "mcGuiHudGemRoulette", "mcGuiHudCloseTheGap", "mcGuiHudRollingBalls"}) {
         ScreenSketch& plain = screens.Add(name, kPanel);
         for (int player = 0; player < 4; ++player) {
             const std::string n = std::to_string(player + 1);
@@ -721,12 +756,14 @@ void AddHuds(ScreenSet& screens) {
                 .Text("mcGuiScore" + n, "STR_EMPTY", {x + 10, 300}, {.size = 44, .box = {140, 60}})
                 .Content("mcGuiContentWinnerP" + n, {x, 180});
         }
+        // Where the warning over each human's button plays.
+        plain.Content("FxContainerP1", {-420, -280}).Content("FxContainerP2", {420, -280});
         plain.Button("mcGuiBtnPlayer1", IconFace("👆", kOrange, 150), {-420, -280})
             .Button("mcGuiBtnPlayer2", IconFace("👆", kBlue, 150), {420, -280})
             .Button("mcGuiBtnPlayer3", IconFace("👆", kGreen, 150), {-420, -280})
             .Button("mcGuiBtnPlayer4", IconFace("👆", kRed, 150), {420, -280})
             .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
-            .Image("mcGuiHudTimer", Emoji("⏱️", 56), {0, 220})
+            .Clip("mcGuiHudTimer", "timer", {0, 220})
             .Clip("mcGuiCountdown", "countdown", {0, 60});
     }
     for (const char* name : {"mcGuiMessageMinigameName", "mcGuiMessageBoardName"}) {
@@ -1039,6 +1076,17 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TUTORIALS_INFO_13", "Tap to dash your cup! Stay in the flower to score."},
         {"STR_REP_METAMAP_LEVEL_11", "Find Your Token"},
         {"STR_REP_TUTORIALS_INFO_10", "Hold to pump, let go before it pops!"},
+        {"STR_REP_METAMAP_LEVEL_16", "Moonstruck"},
+        {"STR_REP_METAMAP_LEVEL_15", "Lightning Gems Hop"},
+        {"STR_REP_METAMAP_LEVEL_7", "Pizza Party"},
+        {"STR_REP_METAMAP_LEVEL_5", "Remote Racers"},
+        {"STR_REP_METAMAP_LEVEL_17", "Rolling Balls"},
+        {"STR_REP_TUTORIALS_INFO_17", "Tap to jump over the balls that roll by, and don't let them hit you!"},
+        {"STR_REP_TUTORIALS_INFO_5", "Hold to speed up, and let go before the red zone, or your car crashes!"},
+        {"STR_REP_TUTORIALS_INFO_7", "Tap to throw your topping onto every slice as it passes your flag!"},
+        {"STR_REP_TUTORIALS_INFO_15",
+         "Tap to hop where the arrow glows! Take the gems, and keep out of the lightning."},
+        {"STR_REP_TUTORIALS_INFO_16", "Fetch your moon stone! Hold to hide under your shield when the big gem glows."},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_1", "Roll the die"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_2", "Blue and red squares"},
         {"STR_REP_POPUP_HELP_PARTY_TITLE_3", "Items"},

@@ -926,6 +926,480 @@ void AddKayakRace(content::Game& game) {
     scene.Add(std::move(goal));
 }
 
+/// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems
+/// and the arrows' glow, which the minigame makes from its assets.
+void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
+    constexpr int kSide = 5;
+    constexpr float kGap = 1.7f, kTop = 0.3f;
+    const auto at = [&](int index) { return kGap * static_cast<float>(index) - kGap * (kSide - 1) / 2; };
+    sample.Group("media_gameplay")
+        .AddJson("config_lightinggemshop", {{"settings",
+                                             {{"GAME_TOTAL_TIME", 3000},
+                                              {"GAME_TIME_TO_CREATE_LIGHTNINGS_1", 250},
+                                              {"GAME_TIME_TO_CREATE_LIGHTNINGS_2", 180},
+                                              {"GAME_TIME_TO_CREATE_LIGHTNINGS_3", 120},
+                                              {"PLAYER_STUN_TIME", 150},
+                                              {"PLAYER_TIME_TO_CHANGE_DIRECTION", 60},
+                                              {"PLAYER_SCORE_TO_ADD", 1},
+                                              {"PLAYER_MAX_TIME_ON_A_PLATFORM", 400},
+                                              {"AI_CHANCE_TO_PUSH", 50},
+                                              {"AI_MIN_SEARCH_TIME", 30},
+                                              {"AI_MAX_SEARCH_TIME", 120}}}});
+    Bundle& assets = game.AddBundle("gameplay_mg_lightinggemshop_assets");
+    // A strike: a warning on the platform while its ring lives, then the bolt, which stuns while its hit lives and goes
+    // once its sparks are out.
+    Node lightning("Lighting");
+    lightning.With("QEL.GemsHop.LightingGemsHopLightning");
+    TriggerBox(lightning, {1.3f, 2, 1.3f}, {{"center", Json::Array({0, 1, 0})}});
+    Node warning = ParticleStream(assets, "FxPreLigtningHazard", kYellow, 0.6f);
+    warning.Add(Shape("mark", engine::Primitive::Cylinder, Lerp(kRed, kWhite, 0.3f), {1.3f, 0.04f, 1.3f})
+                    .At(0, kTop + 0.02f, 0));
+    warning.Add(ParticleBurst(assets, "ring", kRed, 0.8f, {{"lifetime", Json::Array({1.3f, 1.4f})}}));
+    lightning.Add(std::move(warning));
+    Node strike = ParticleBurst(assets, "FxLightningHazard", kWhite, 1.2f);
+    strike.Add(Box("bolt", kYellow, {0.25f, 4, 0.25f}).At(0, 2, 0));
+    strike.Add(ParticleBurst(assets, "Hit", kYellow, 1, {{"lifetime", Json::Array({1.9f, 2})}}));
+    strike.Add(ParticleBurst(assets, "Sparks_Out", kOrange, 1.5f, {{"lifetime", Json::Array({2.4f, 2.5f})}}));
+    lightning.Add(std::move(strike));
+    assets.AddTemplate(std::move(lightning));
+    Node diamond("Diamont");
+    diamond.With("QEL.GemsHop.LightingGemsHopGem");
+    TriggerSphere(diamond, 0.4f, {{"center", Json::Array({0, 0.5f, 0})}});
+    diamond.Add(Box("stone", kSky, {0.45f, 0.45f, 0.45f}).At(0, 0.6f, 0).Rotated(45, 0, 45));
+    assets.AddTemplate(std::move(diamond));
+    assets.AddTemplate(ParticleBurst(assets, "FxPickUpGem", kSky, 1.5f));
+    assets.AddTemplate(ParticleStream(assets, "Arrow_Glow", kYellow, 0.3f));
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_lightinggemshop_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("LightingGemShop");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kInk, kSky, 0.55f), {24, 24}));
+    scene.Add("Params").With("QEL.GemsHop.LightingGemsHopParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.GemsHop.LightingGemsHopAIParams"));
+    scene.Add(std::move(ai));
+    Node board("PlatformGenerator");
+    board.With("QEL.GemsHop.LightingGemsHopPlatformGridGenerator",
+               {{"columns", kSide}, {"rows", kSide}, {"gap", kGap}, {"size", Json::Array({1.4f, kTop, 1.4f})}});
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            Node platform = Box("Platform" + std::to_string(x * kSide + z),
+                                (x + z) % 2 ? kCream : Lerp(kSky, kCream, 0.5f), {1.4f, kTop, 1.4f});
+            // Their tops stand over the ground, where the players stand.
+            platform.At(at(x), kTop / 2, at(z)).With("QEL.GemsHop.LightingGemsHopPlatformGrid");
+            board.Add(std::move(platform));
+        }
+    }
+    scene.Add(std::move(board));
+    // The arrows stand in the order down, left, up, right, each with its highlight first.
+    constexpr float kYaw[] = {0, 90, 180, 270};
+    const Vec3 reach[] = {{0, 0, -0.85f}, {-0.85f, 0, 0}, {0, 0, 0.85f}, {0.85f, 0, 0}};
+    const int corners[][2] = {{0, 0}, {kSide - 1, 0}, {0, kSide - 1}, {kSide - 1, kSide - 1}};
+    for (int p = 1; p <= 4; ++p) {
+        const Color color = kSlotColors[p - 1];
+        Node player("PlayerAvatarP" + std::to_string(p));
+        player.At(at(corners[p - 1][0]), kTop, at(corners[p - 1][1]));
+        TriggerSphere(player, 0.45f, {{"center", Json::Array({0, 0.5f, 0})}});
+        player.Add(Node("Skin"));
+        Node arrows("Arrows");
+        for (int d = 0; d < 4; ++d) {
+            Node arrow("Arrow" + std::to_string(d));
+            arrow.At(reach[d].x, 0.08f, reach[d].z).Rotated(0, kYaw[d], 0);
+            arrow.Add(Shape("Highlight", engine::Primitive::Cone, kYellow, {0.42f, 0.42f, 0.2f}).Rotated(-90, 0, 0));
+            arrow.Add(Shape("cone", engine::Primitive::Cone, color, {0.3f, 0.3f, 0.14f}).Rotated(-90, 0, 0));
+            arrows.Add(std::move(arrow));
+        }
+        player.Add(std::move(arrows));
+        player.Add(ParticleStream(bundle, "FxStun", kYellow, 0.4f).At(0, 1.7f, 0));
+        player.Add(ParticleBurst(bundle, "FxLightningHit", kWhite, 1.5f).At(0, 0.8f, 0));
+        scene.Add(std::move(player));
+    }
+    scene.Add(Camera3D({0, 10, -8.5f}, {0, 0, 0.3f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// The pizza: it turns in front of the four players, each with a flag at its edge where that player's throws land,
+/// and a thrower beside each character whose throw reaches the game at the moment the topping leaves the hand.
+void AddPizza(content::Game& game) {
+    constexpr float kPizzaRadius = 1.25f, kSignRadius = 1.5f;
+    Bundle& assets = game.AddBundle("gameplay_mg_pizza_assets");
+    const Color toppings[] = {kOrange, kGreen, kRed, kPurple};
+    for (int p = 1; p <= 4; ++p) assets.AddTemplate(Sphere("TokenP" + std::to_string(p), toppings[p - 1], 0.24f));
+    Bundle& bundle = game.AddBundle("gameplay_mg_pizza_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("Pizza");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kRed, kCream, 0.75f), {24, 24}));
+    scene.Add("Params").With("QEL.Pizza.PizzaParams", {{"maxAngularSpeed", 60}, {"maxAngularSpeed2", 90}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Pizza.PizzaAIParams"));
+    scene.Add(std::move(ai));
+    Node wheel("Wheel");
+    wheel.At(0, 0, 0.6f);
+    wheel.Add(Shape("dough", engine::Primitive::Cylinder, Lerp(kYellow, kOrange, 0.3f),
+                    {2 * kPizzaRadius, 0.2f, 2 * kPizzaRadius}));
+    wheel.Add(Shape("cheese", engine::Primitive::Cylinder, Lerp(kYellow, kWhite, 0.4f),
+                    {2 * kPizzaRadius - 0.2f, 0.22f, 2 * kPizzaRadius - 0.2f}));
+    // The cuts between the eight slices, so that the turn shows.
+    for (int cut = 0; cut < 8; ++cut) {
+        const float degrees = 45.f * static_cast<float>(cut);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        wheel.Add(Box("cut" + std::to_string(cut), Lerp(kOrange, kInk, 0.5f), {kPizzaRadius - 0.1f, 0.02f, 0.07f})
+                      .At(0.5f * kPizzaRadius * std::cos(radians), 0.12f, -0.5f * kPizzaRadius * std::sin(radians))
+                      .Rotated(0, -degrees, 0));
+    }
+    scene.Add(std::move(wheel));
+    // The players stand in a row behind the pizza, facing the camera; each flag stands at the pizza's edge towards
+    // its player.
+    const float xs[] = {-2.4f, -0.8f, 0.8f, 2.4f};
+    constexpr float kRowZ = 2.9f;
+    Node signs("SignPositions");
+    for (int players = 2; players <= 4; ++players) {
+        Node group(std::to_string(players) + "Players");
+        for (int p = 0; p < players; ++p) {
+            const Vec3 toward = Vec3{xs[p], 0, kRowZ - 0.6f}.Normalized();  // from the pizza's centre
+            Node sign = Box("Sign" + std::to_string(p + 1), kSlotColors[p], {0.08f, 0.6f, 0.08f});
+            sign.At(toward.x * kSignRadius, 0.3f, 0.6f + toward.z * kSignRadius);
+            sign.Add(Box("flag", kSlotColors[p], {0.3f, 0.18f, 0.02f}).At(0.15f, 0.2f, 0));
+            group.Add(std::move(sign));
+        }
+        signs.Add(std::move(group));
+    }
+    scene.Add(std::move(signs));
+    for (int p = 1; p <= 4; ++p) {
+        Node spot("PlayerAvatar" + std::to_string(p));
+        spot.At(xs[p - 1], 0, kRowZ).Rotated(0, 180, 0);
+        spot.Add(Sphere("Ingredient", toppings[p - 1], 0.2f).At(0.35f, 1, 0.2f));
+        spot.Add(ParticleBurst(bundle, "FxHit", kInk, 1).At(0, 1.2f, 0));
+        spot.Add(ParticleStream(bundle, "FxPizzaWarn", kYellow, 0.5f, {{"playOnEnable", false}}).At(0, 1.8f, 0));
+        // The hand that throws: its throw lets the topping go a moment after the tap.
+        Node thrower("Thrower");
+        thrower.At(0.35f, 1, 0.2f).With("Korvane.QEL.Game.PlayerCharacterAnimHandler");
+        thrower.Add(Node("handle"));
+        Graph("PizzaThrow")
+            .State("Hold")
+            .State("Throw", Clip()
+                                .On("handle")
+                                .Keys("localPosition.z", {{0, 0}, {0.15f, 0.6f}, {0.3f, 0}})
+                                .Cue(0.15f, "ThrowIngredient"))
+            .OnTrigger("isThrowing")
+            .Then("Hold")
+            .Bool("mg_throwError")
+            .Bool("isHoldingObject")
+            .Trigger("win")
+            .Trigger("lose")
+            .AttachTo(bundle, thrower);
+        spot.Add(std::move(thrower));
+        scene.Add(std::move(spot));
+    }
+    scene.Add(Camera3D({0, 5.5f, -4.5f}, {0, 0, 1.2f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// The racer: four oval rails round each other, one toy car on each, with a crash zone across the back straight, a
+/// slow sign on the right, a turbo pad on the left and the lap line across the front, where the cars start.
+void AddZpwRace(content::Game& game) {
+    constexpr float kCurve = 0.5523f;  // Of a radius: the control points of a quarter ellipse.
+    Bundle& bundle = game.AddBundle("gameplay_mg_zpw_scene");
+    Scene& scene = bundle.AddScene("ZPW");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.55f), {30, 30}));
+    scene.Add("Params").With("QEL.ZPW.ZPWParams");
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.ZPW.ZPWAiParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        const std::string n = std::to_string(p);
+        const float b = 1.5f + 0.7f * static_cast<float>(p), a = 1.6f * b;
+        const Vec3 points[] = {{0, 0, -b}, {a, 0, 0}, {0, 0, b}, {-a, 0, 0}};
+        // The control points leave each point along the ellipse, counter-clockwise seen from above.
+        const Vec3 out[] = {{kCurve * a, 0, 0}, {0, 0, kCurve * b}, {-kCurve * a, 0, 0}, {0, 0, -kCurve * b}};
+        Node rails("Rails" + n);
+        Json curves = Json::Array();
+        for (int k = 0; k < 4; ++k) {
+            const std::string name = "Rails" + n + "/P" + std::to_string(k);
+            rails.Add(Node("P" + std::to_string(k)).At(points[k]));
+            const int next = (k + 1) % 4;
+            const Vec3 from = points[k] + out[k], to = points[next] - out[next];
+            rails.Add(Node("Curve" + std::to_string(k))
+                          .With("Korvane.QEL.Game.Utils.CubicBezierCurve",
+                                {{"start", name},
+                                 {"end", "Rails" + n + "/P" + std::to_string(next)},
+                                 {"controlStart", Json::Array({from.x, from.y, from.z})},
+                                 {"controlEnd", Json::Array({to.x, to.y, to.z})}}));
+            curves.Add("Rails" + n + "/Curve" + std::to_string(k));
+            // The rails themselves, drawn as short planks along the curve.
+            for (int plank = 0; plank < 6; ++plank) {
+                const float t = (static_cast<float>(plank) + 0.5f) / 6, u = 1 - t;
+                const Vec3 at = points[k] * (u * u * u) + from * (3 * u * u * t) + to * (3 * u * t * t) +
+                                points[next] * (t * t * t);
+                rails.Add(Shape("plank", engine::Primitive::Cylinder, Lerp(kSlotColors[p - 1], kCream, 0.5f),
+                                {0.35f, 0.02f, 0.35f})
+                              .At(at.x, 0.01f, at.z));
+            }
+        }
+        rails.With("Korvane.QEL.Game.Utils.BezierSpline2", {{"loop", true}, {"curves", curves}})
+            .With("Korvane.QEL.Game.Utils.BezierPath", {{"pathTime", 1}});
+        scene.Add(std::move(rails));
+
+        Node car("PlayerCar" + n);
+        Node kart("Kart");
+        kart.With("QEL.ZPW.ZPWPlayer")
+            .With("QEL.ZPW.ZPWBezierPathObject", {{"bezierPath", "Rails" + n}, {"rotate", true}});
+        TriggerSphere(kart, 0.3f, {{"center", Json::Array({0, 0.25f, 0})}});
+        Node offset("Offset");
+        Node body("Car");
+        body.Add(Box("chassis", kSlotColors[p - 1], {0.4f, 0.2f, 0.7f}).At(0, 0.15f, 0));
+        body.Add(Box("cab", Lerp(kSlotColors[p - 1], kWhite, 0.5f), {0.3f, 0.15f, 0.3f}).At(0, 0.32f, -0.05f));
+        offset.Add(std::move(body));
+        const Json still{{"playOnEnable", false}};
+        offset.Add(ParticleStream(bundle, "FxZPWDrive", kWhite, 0.3f, still).At(0, 0.1f, -0.4f));
+        const Color warnings[] = {kWhite, kYellow, kOrange, kRed};
+        for (int w = 0; w < 4; ++w)
+            offset.Add(
+                ParticleStream(bundle, "FxZPWWarn" + std::to_string(w), warnings[w], 0.3f, still).At(0, 0.3f, -0.4f));
+        offset.Add(ParticleStream(bundle, "FxMaxSpeed", kSky, 0.4f, still).At(0, 0.2f, -0.5f));
+        offset.Add(ParticleBurst(bundle, "FxZPWHit", kYellow, 1, still));
+        offset.Add(ParticleBurst(bundle, "FxZPWCrash", kInk, 1, still));
+        offset.Add(ParticleBurst(bundle, "FxZPWTurbo", kSky, 1, still));
+        offset.Add(ParticleBurst(bundle, "FxZPWWin", kYellow, 2, still));
+        kart.Add(std::move(offset));
+        car.Add(std::move(kart));
+        scene.Add(std::move(car));
+        // The drivers stand before the track, each with a remote in hand.
+        scene.Add("PlayerAvatarP" + n).At(-3.3f + 2.2f * static_cast<float>(p - 1), 0, -6.2f).Rotated(0, 180, 0);
+    }
+    constexpr float kInner = 2.2f, kOuter = 4.3f;
+    Node goal("Goal");
+    goal.At(0, 0.3f, -(kInner + kOuter) / 2).With("QEL.ZPW.ZPWGoal");
+    TriggerBox(goal, {0.3f, 1, kOuter - kInner + 1});
+    goal.Add(Box("line", kWhite, {0.25f, 0.03f, kOuter - kInner + 1}).At(0, -0.28f, 0));
+    scene.Add(std::move(goal));
+    Node crash("CrashZone");
+    crash.At(0, 0.3f, (kInner + kOuter) / 2).With("QEL.ZPW.ZPWSpeedHazard", {{"speedForCrash", 0.6f}, {"crash", true}});
+    TriggerBox(crash, {2.4f, 1, kOuter - kInner + 1});
+    crash.Add(Box("mark", Lerp(kRed, kWhite, 0.3f), {2.4f, 0.02f, kOuter - kInner + 1}).At(0, -0.28f, 0));
+    scene.Add(std::move(crash));
+    Node slow("SlowZone");
+    slow.At(1.6f * (kInner + kOuter) / 2, 0.3f, 0).With("QEL.ZPW.ZPWSpeedHazard", {{"speedForCrash", 0.5f}});
+    TriggerBox(slow, {1.6f * (kOuter - kInner) + 1, 1, 2});
+    slow.Add(Box("mark", Lerp(kYellow, kWhite, 0.4f), {1.6f * (kOuter - kInner) + 1, 0.02f, 2}).At(0, -0.28f, 0));
+    scene.Add(std::move(slow));
+    Node turbo("TurboPad");
+    turbo.At(-1.6f * (kInner + kOuter) / 2, 0.3f, 0).With("QEL.ZPW.ZPWTurboPad");
+    TriggerBox(turbo, {1.6f * (kOuter - kInner) + 1, 1, 0.6f});
+    turbo.Add(Box("mark", kSky, {1.6f * (kOuter - kInner) + 1, 0.02f, 0.6f}).At(0, -0.28f, 0));
+    scene.Add(std::move(turbo));
+    scene.Add(Camera3D({0, 12, -9}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// The rolling balls: four players in a row, seen from the side, and the balls that roll in from either edge of the
+/// screen, which the minigame makes from its assets and places on the edges.
+void AddRollingBalls(Pavo::sample::SampleGame& sample, content::Game& game) {
+    const auto sequence = [](std::initializer_list<int> balls, int spawn, float rate, float timer) {
+        Json kinds = Json::Array();
+        for (const int ball : balls) kinds.Add(ball);
+        return Json{{"ball", kinds}, {"spawn", spawn}, {"rate", rate}, {"timer", timer}};
+    };
+    sample.Group("media_gameplay")
+        .AddJson("config_bramblejig",
+                 {{"settings",
+                   {{"TOTAL_TIME", 30},
+                    {"DIZZY_TIME", 0.5f},
+                    {"JUMP_TIME", 0.8f},
+                    {"JUMP_HEIGHT", 1.6f},
+                    {"SCORE_TO_ADD", 1},
+                    {"DISABLE_WARNINGS", false},
+                    {"TIME_TO_ENABLE_WARNING", 0.5f},
+                    {"TIME_TO_DISABLE_WARNING", 0.5f},
+                    {"BASEBALL_VELOCITY", 3},
+                    {"SOCCER_VELOCITY", 3.5f},
+                    {"BASKETBALL_VELOCITY", 2.5f},
+                    {"SPECIALBALL_VELOCITY", 2.5f},
+                    {"SPECIALBALL_AMPLITUDE", 0.4f},
+                    {"SPECIALBALL_FREQUENCY", 4},
+                    {"AI_CHANCE_TO_PUSH", 30},
+                    {"AI_DUMB_PENALITY", 0}}},
+                  {"init_sequences", Json::Array({sequence({0, 0}, 0, 1, 1.2f)})},
+                  {"basic_sequences", Json::Array({sequence({1, 0, 1}, 1, 0.8f, 1.2f), sequence({2, 1}, 0, 1, 1)})},
+                  {"main_sequences", Json::Array({sequence({3, 0, 4}, 1, 0.9f, 1), sequence({0, 1, 2}, 0, 0.7f, 1)})},
+                  {"final_sequences",
+                   Json::Array({sequence({4, 3}, 0, 0.8f, 0.8f), sequence({0, 2, 1, 0}, 1, 0.6f, 0.8f)})}});
+    Bundle& assets = game.AddBundle("gameplay_mg_rollingballs_assets");
+    const struct {
+        const char* name;
+        Color color;
+        float size;
+    } kinds[] = {{"BaseBall", kWhite, 0.4f},
+                 {"SoccerBall", kInk, 0.5f},
+                 {"BasketBall", kOrange, 0.6f},
+                 {"SpecialBall", kYellow, 0.45f},
+                 {"SpecialSlowBall", kPink, 0.45f}};
+    for (int kind = 0; kind < 5; ++kind) {
+        Node ball(kinds[kind].name);
+        ball.With("QEL.RollingBalls.RollingBallsBall", {{"ballType", kind}, {"ball", "Model"}});
+        TriggerSphere(ball, kinds[kind].size / 2);
+        Node model("Model");
+        model.Add(Sphere("rubber", kinds[kind].color, kinds[kind].size));
+        model.Add(Box("stripe", Lerp(kinds[kind].color, kRed, 0.6f), {kinds[kind].size * 1.02f, 0.06f, 0.06f}));
+        ball.Add(std::move(model));
+        assets.AddTemplate(std::move(ball));
+    }
+    Bundle& bundle = game.AddBundle("gameplay_mg_rollingballs_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("RollingBalls");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kGreen, kCream, 0.4f), {30, 30}));
+    scene.Add("Params").With("QEL.RollingBalls.RollingBallsParams");
+    scene.Add("AIParams").With("QEL.RollingBalls.RollingBallsAIParams");
+    for (int p = 1; p <= 4; ++p) {
+        Node player("PlayerAvatarP" + std::to_string(p));
+        player.At(-3.3f + 2.2f * static_cast<float>(p - 1), 0, 0).Rotated(0, 180, 0);
+        Node skin("Skin");
+        TriggerBox(skin, {0.7f, 1.3f, 0.7f}, {{"center", Json::Array({0, 0.65f, 0})}});
+        player.Add(std::move(skin));
+        Node score("AddScoreTrigger");
+        TriggerBox(score, {0.5f, 0.7f, 1}, {{"center", Json::Array({0, 0.35f, 0})}});
+        player.Add(std::move(score));
+        // Balls coming from either side warn the player's bot a little before they arrive.
+        for (const auto& [name, x] : {std::pair{"HazardTriggerLeft", -0.9f}, std::pair{"HazardTriggerRight", 0.9f}}) {
+            Node hazard(name);
+            hazard.At(x, 0, 0);
+            TriggerBox(hazard, {0.2f, 0.8f, 1}, {{"center", Json::Array({0, 0.4f, 0})}});
+            player.Add(std::move(hazard));
+        }
+        const Json still{{"playOnEnable", false}};
+        // Shown while a player is hit, dizzy or in the air.
+        player.Add(ParticleBurst(bundle, "FxHitBall", kRed, 1).At(0, 0.8f, 0).Inactive());
+        player.Add(ParticleStream(bundle, "FxStun", kYellow, 0.4f).At(0, 1.7f, 0).Inactive());
+        player.Add(ParticleStream(bundle, "FxJump", kWhite, 0.3f).At(0, 0.1f, 0).Inactive());
+        player.Add(ParticleBurst(bundle, "FxSparklesInPlayer", kYellow, 1.2f, still).At(0, 1, 0));
+        player.Add(ParticleBurst(bundle, "FxPlusTwo", kPink, 1.5f, still).At(0, 1, 0));
+        scene.Add(std::move(player));
+    }
+    const std::pair<const char*, float> groups[] = {{"BaseballBallPoints", 0.2f},
+                                                    {"SoccerBallPoints", 0.25f},
+                                                    {"BasketBallPoints", 0.3f},
+                                                    {"SpecialBallPoints", 0.8f}};
+    for (const auto& [name, height] : groups) {
+        Node group(name);
+        group.Add(Node("Left").At(-7, height, 0));
+        group.Add(Node("Right").At(7, height, 0));
+        scene.Add(std::move(group));
+    }
+    for (const auto& [name, x, yaw] :
+         {std::tuple{"FxWarningBallLeft", -6.f, 90.f}, std::tuple{"FxWarningBallRight", 6.f, -90.f}}) {
+        Node warning(name);
+        warning.At(x, 1.6f, 0);
+        warning.Add(Shape("sign", engine::Primitive::Cone, kRed, {0.5f, 0.5f, 0.5f}).Rotated(-90, yaw, 0));
+        scene.Add(std::move(warning));
+    }
+    scene.Add(Camera3D({0, 3.2f, -8.5f}, {0, 0.9f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
+/// Moonstruck: four lanes that lead from the beams by the camera out to the moon stones and back, and the giant gem
+/// between the two middle lanes. The camera looks back along the lanes, so the players walk out backwards facing it.
+void AddMoonstruck(Pavo::sample::SampleGame& sample, content::Game& game) {
+    constexpr float kStart = 2.5f, kBeam = 3.6f, kStone = -5;
+    sample.Group("media_gameplay")
+        .AddJson("config_moonstruck", {{"settings",
+                                        {{"GAME_TOTAL_TIME", 40},
+                                         {"PLAYER_SPEED", 18},
+                                         {"PLAYER_STUN_TIME", 150},
+                                         {"PLAYER_SCORE_TO_ADD_1", 10},
+                                         {"PLAYER_SCORE_TO_ADD_2", 6},
+                                         {"PLAYER_SCORE_TO_ADD_3", 3},
+                                         {"PLAYER_SCORE_TO_ADD_4", 1},
+                                         {"GEM_FIRING_PROBABILITY", 60},
+                                         {"GEM_DELAY_STUN", 50},
+                                         {"GEM_DELAY_TO_RESET", 50},
+                                         {"GEM_DELAY_TO_CHARGE_MIN", 50},
+                                         {"GEM_DELAY_TO_CHARGE_MAX", 150},
+                                         {"AI_CHANCE_TO_PUSH", 60},
+                                         {"AI_MIN_SHIELD_TIME", 80},
+                                         {"AI_MAX_SHIELD_TIME", 160},
+                                         {"AI_PLAYER_SPEED", 16}}}});
+    Bundle& bundle = game.AddBundle("gameplay_mg_moonstruck_scene");
+    Scene& scene = bundle.AddScene("Moonstruck");
+    scene.Add(Sun().Named("Light"));
+    scene.Add(Ground("Ground", Lerp(kPurple, kCream, 0.55f), {24, 24}));
+    scene.Add("Params").With("QEL.Moonstruck.MoonstruckParams", {{"scoreToAdd", Json::Array({0, 0, 0, 0})}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.Moonstruck.MoonstruckAIParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        // Player 1's lane is on the screen's left, which the camera's view puts at +x.
+        const float x = 4.8f - 3.2f * static_cast<float>(p - 1);
+        const Color color = kSlotColors[p - 1];
+        const std::string n = std::to_string(p);
+        scene.Add(Box("Lane" + n, Lerp(color, kCream, 0.7f), {1.4f, 0.02f, kBeam - kStone + 1.5f})
+                      .At(x, 0.01f, (kBeam + kStone) / 2));
+
+        Node player("PlayerAvatarP" + n);
+        player.At(x, 0, kStart);
+        SolidSphere(player, 0.4f, {{"center", Json::Array({0, 0.5f, 0})}});
+        Node shield = Sphere("Shield", Color{0.55f, 0.8f, 1, 0.45f}, 1.9f);
+        shield.At(0, 0.75f, 0);
+        Node hemisphere("ShieldHemisphere");
+        hemisphere.Add(ParticleBurst(bundle, "FxShieldHit", kWhite, 1.2f));
+        shield.Add(std::move(hemisphere));
+        player.Add(std::move(shield));
+        player.Add(
+            Shape("Arrow", engine::Primitive::Cone, color, {0.4f, 0.4f, 0.4f}).At(0, 2.1f, 0).Rotated(-90, 0, 0));
+        player.Add(ParticleStream(bundle, "FxStun", kYellow, 0.4f).At(0, 1.7f, 0));
+        player.Add(ParticleBurst(bundle, "FxPulseHit", kRed, 1.5f).At(0, 0.8f, 0));
+        player.Add(ParticleBurst(bundle, "FxHiddenInBox", kSky, 1).At(0, 0.8f, 0));
+        scene.Add(std::move(player));
+
+        // The three kinds of stone: a gem that shows its effect, a piece whose parts the scene names, and one that
+        // goes.
+        Node stone("MoonStoneP" + n);
+        stone.At(x, 0.6f, kStone);
+        TriggerBox(stone, {1.2f, 1.2f, 0.8f});
+        Node model =
+            Shape("SM_Moonstruck_Gem", engine::Primitive::Sphere, Lerp(kYellow, kWhite, 0.5f), {0.6f, 0.6f, 0.6f});
+        if (p <= 2) {
+            stone.With("QEL.Moonstruck.MoonstruckGem");
+            stone.Add(std::move(model));
+            stone.Add(ParticleBurst(bundle, "FxPickUpGem", kYellow, 1.5f));
+        } else if (p == 3) {
+            stone.With("QEL.Moonstruck.MoonstruckMoonStonePiece",
+                       {{"fx", "MoonStoneP3/FxPickUpGem"}, {"gem", "MoonStoneP3/SM_Moonstruck_Gem"}});
+            stone.Add(std::move(model));
+            stone.Add(ParticleBurst(bundle, "FxPickUpGem", kYellow, 1.5f));
+        } else {
+            stone.With("QEL.Moonstruck.MoonstruckPieceOfMoonStone");
+            stone.Add(std::move(model));
+        }
+        scene.Add(std::move(stone));
+
+        Node beam("TeleportBeamP" + n);
+        beam.At(x, 0, kBeam).With("QEL.Moonstruck.MoonstruckTeleportBeam");
+        TriggerBox(beam, {1.2f, 2, 0.6f}, {{"center", Json::Array({0, 1, 0})}});
+        beam.Add(Shape("pad", engine::Primitive::Cylinder, Lerp(color, kWhite, 0.4f), {1.3f, 0.05f, 1.3f}));
+        beam.Add(ParticleStream(bundle, "FxTeleportBeam", Lerp(color, kWhite, 0.5f), 2.5f));
+        scene.Add(std::move(beam));
+    }
+    Node gem("GiantGem");
+    gem.At(0, 0, -1.5f).With("QEL.Moonstruck.MoonstruckGiantGem");
+    Node model("SM_GiantGem");
+    model.At(0, 1.1f, 0);
+    model.Add(Box("crystal", kPurple, {0.8f, 0.8f, 0.8f}).Rotated(45, 0, 45));
+    model.Add(Sphere("glow", Lerp(kPink, kWhite, 0.4f), 0.5f));
+    Graph("GiantGem").State("Base Layer.GiantGem_Moonstruck_Anim", Clip::Pulse(0.5f, 1.4f)).AttachTo(bundle, model);
+    gem.Add(std::move(model));
+    const Color stages[] = {kYellow, kOrange, kRed};
+    for (int stage = 0; stage < 3; ++stage) {
+        Node ring = Torus(bundle, "FxPulseHazard" + std::to_string(stage), stages[stage],
+                          0.75f + 0.25f * static_cast<float>(stage), 0.06f);
+        ring.At(0, 0.3f + 0.5f * static_cast<float>(stage), 0).Rotated(90, 0, 0);
+        gem.Add(std::move(ring));
+    }
+    gem.Add(ParticleBurst(bundle, "FxPulseHazard", kRed, 9).At(0, 0.6f, 0));
+    gem.Add(ParticleBurst(bundle, "FxFakePulse", kWhite, 2).At(0, 1, 0));
+    scene.Add(std::move(gem));
+    scene.Add(Camera3D({0, 9, 10.5f}, {0, 0, -0.8f}).With("Korvane.QEL.Game.MinigameCamera"));
+}
+
 }  // namespace
 
 void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -952,6 +1426,11 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBakeryDash(sample, game);
     AddDive(game);
     AddKayakRace(game);
+    AddMoonstruck(sample, game);
+    AddLightingGemsHop(sample, game);
+    AddPizza(game);
+    AddZpwRace(game);
+    AddRollingBalls(sample, game);
     // The groups that the screens ask for; their content is the screens' own clip files.
     sample.Group("media_content").AddJson("content", {{"menu", true}});
     sample.Group("media_elements").AddJson("elements", {{"setup", true}});

@@ -18,8 +18,12 @@
 #include "games/party/minigames/gemshop/Lightning.h"
 #include "games/party/minigames/kayak/KayakStrokes.h"
 #include "games/party/minigames/moonstruck/MoonstruckPlaces.h"
+#include "games/party/minigames/moonstruck/MoonstruckRules.h"
 #include "games/party/minigames/obstacle/ObstacleBot.h"
+#include "games/party/minigames/pizza/PizzaRules.h"
+#include "games/party/minigames/rollingballs/RollingBallsRules.h"
 #include "games/party/minigames/shell/ShellRules.h"
+#include "games/party/minigames/zpw/ZPWRules.h"
 
 namespace QEL {
 namespace {
@@ -322,6 +326,32 @@ TEST(PartyGemsHop, AnIdlePlayerCallsAStrikeAndTheLightMovesOnByTheClock) {
     EXPECT_THAT(lights, ElementsAre(1));
 }
 
+TEST(PartyGemsHop, AMovedGemTakesItsCandidateOrTheFirstFreeNeighbourOrElseTheCandidate) {
+    HopBoard board(5, 5);
+    board.SetTaken({2, 2}, true);
+    board.SetTaken({0, 0}, true);
+    board.SetWithGem({1, 1}, true);  // where the gem lies now
+    board.SetWithGem({3, 3}, true);  // another gem
+    const struct {
+        Platform candidate, landing;
+    } cases[] = {
+        {{0, 2}, {0, 2}},  // free, and not where it lies: straight there
+        {{1, 1}, {1, 0}},  // its own platform: the neighbour below
+        {{2, 2}, {2, 1}},  // a player's: below is free
+        {{3, 3}, {3, 2}},  // another gem's
+        {{0, 0}, {0, 1}},  // a player's in the corner: the four neighbours off the board are passed over
+    };
+    for (const auto& [candidate, landing] : cases)
+        EXPECT_EQ(GemLanding(board, candidate, {1, 1}), landing) << candidate.x << ", " << candidate.z;
+
+    // With the candidate and every neighbour blocked, the candidate stands.
+    HopBoard full(2, 2);
+    for (const Platform p : {Platform{0, 0}, Platform{0, 1}, Platform{1, 0}, Platform{1, 1}}) full.SetTaken(p, true);
+    EXPECT_EQ(GemLanding(full, {1, 1}, {0, 0}), (Platform{1, 1}));
+    // A candidate off a small board leaves the gem where it lies.
+    EXPECT_EQ(GemLanding(full, {2, 2}, {0, 0}), (Platform{0, 0}));
+}
+
 TEST(PartyGemsHop, ATouchedPlayerHopsBackOrStaysBeforeItsFirstHop) {
     EXPECT_EQ(BounceTarget(Platform{1, 0}, {2, 0}), (Platform{1, 0}));
     EXPECT_EQ(BounceTarget(std::nullopt, {0, 0}), (Platform{0, 0}));
@@ -398,6 +428,86 @@ TEST(PartyMoonstruck, GivesPlacesByArrivalAndTheRestByPositionWhenTheLastHumanAr
         EXPECT_EQ(places.places(), c.places) << c.humans << " humans, " << c.arrivals.size() << " arrivals";
         EXPECT_EQ(places.AllPlaced(), c.allPlaced);
     }
+}
+
+TEST(PartyMoonstruck, TellsAPlaceTakenFromTheClosingOfThePlacesAndFromAnArrivalThatCountsNothing) {
+    const std::array<float, 4> depth{1, 5, 3, 2};
+    MoonstruckPlaces places({10, 6, 3, 1}, 2);
+    EXPECT_EQ(places.Arrive(3, depth), MoonstruckPlaces::Arrival::Placed);
+    EXPECT_EQ(places.Arrive(3, depth), MoonstruckPlaces::Arrival::Ignored);
+    EXPECT_EQ(places.Arrive(0, depth), MoonstruckPlaces::Arrival::Placed);
+    EXPECT_EQ(places.Arrive(1, depth), MoonstruckPlaces::Arrival::Closed);
+    EXPECT_EQ(places.Arrive(2, depth), MoonstruckPlaces::Arrival::Ignored);
+}
+
+TEST(PartyMoonstruck, SpreadsOneFakePulseOverEachStretchOfThePattern) {
+    const struct {
+        int planned;
+        float probability;
+        std::vector<std::pair<int, int>> stretches;  // where each fake was drawn, both ends included
+    } cases[] = {
+        {7, 0.6f, {{0, 2}, {3, 5}, {6, 7}}},
+        {7, 0.8f, {{0, 4}, {5, 7}}},
+        {7, 0.9f, {{0, 7}}},
+        {7, 1.0f, {}},
+        {0, 0.5f, {}},
+        // Five fakes asked of eight entries: the four stretches that fit get one each.
+        {7, 0.4f, {{0, 1}, {2, 3}, {4, 5}, {6, 7}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<int, int>> drawn;
+        const std::vector<bool> pattern = StunPattern(c.planned, c.probability, [&](int lo, int hi) {
+            drawn.emplace_back(lo, hi);
+            return hi;
+        });
+        EXPECT_EQ(pattern.size(), static_cast<std::size_t>(c.planned + 1));
+        EXPECT_EQ(drawn, c.stretches) << c.probability;
+        for (std::size_t entry = 0; entry < pattern.size(); ++entry) {
+            const bool fake = std::ranges::count(drawn, static_cast<int>(entry), &std::pair<int, int>::second) > 0;
+            EXPECT_EQ(pattern[entry], !fake) << c.probability << " entry " << entry;
+        }
+    }
+}
+
+TEST(PartyMoonstruck, ChargesInThreeStagesAndFiresInTheFrameAfterTheChargeRunsOut) {
+    GemCharge charge;
+    using Event = GemCharge::Event;
+    std::vector<std::pair<int, Event>> events;
+    for (int frame = 1; frame <= 16; ++frame) {
+        if (const Event event = charge.Step(0.25f); event != Event::None) events.emplace_back(frame, event);
+    }
+    // At the start, 1.5 s and 2.5 s in; 3.3 s run out in the 14th frame, and it fires in the next.
+    EXPECT_THAT(events, ElementsAre(std::pair{1, Event::Stage1}, std::pair{6, Event::Stage2},
+                                    std::pair{10, Event::Stage3}, std::pair{15, Event::Fire}));
+    EXPECT_FALSE(charge.Charging());
+    EXPECT_EQ(charge.Step(10), Event::None);
+    charge.Rearm();
+    EXPECT_FALSE(charge.StageShown(0));
+    EXPECT_EQ(charge.Step(0.25f), Event::Stage1);
+}
+
+TEST(PartyMoonstruck, ReadsItsTuningInItsUnitsAndAMissingKeyAsNothing) {
+    const engine::Json settings{
+        {"GAME_TOTAL_TIME", 40.7f},     {"PLAYER_SPEED", 18},         {"PLAYER_STUN_TIME", 150},
+        {"PLAYER_SCORE_TO_ADD_1", 10},  {"PLAYER_SCORE_TO_ADD_2", 6}, {"PLAYER_SCORE_TO_ADD_3", 3},
+        {"GEM_FIRING_PROBABILITY", 60}, {"GEM_DELAY_STUN", 50},       {"GEM_DELAY_TO_CHARGE_MAX", 150},
+        {"AI_CHANCE_TO_PUSH", 60},      {"AI_MIN_SHIELD_TIME", 80},   {"AI_PLAYER_SPEED", 16}};
+    std::vector<int> scoreToAdd{9, 9, 9, 9, 9};
+    const MoonstruckTuning tuning = ReadTuning(settings, scoreToAdd);
+    EXPECT_EQ(tuning.totalTime, 40);
+    EXPECT_FLOAT_EQ(tuning.playersSpeed, 1.8f);
+    EXPECT_FLOAT_EQ(tuning.playersStunningTime, 1.5f);
+    EXPECT_FLOAT_EQ(tuning.probabilityIfFiringStun, 0.6f);
+    EXPECT_FLOAT_EQ(tuning.delayToStun, 0.5f);
+    EXPECT_EQ(tuning.delayToReset, 0);
+    EXPECT_FLOAT_EQ(tuning.delayToCanChargeStunMax, 1.5f);
+    // Four places are read; the scene's fifth entry stays.
+    EXPECT_THAT(scoreToAdd, ElementsAre(10, 6, 3, 0, 9));
+    const MoonstruckBotTuning bot = ReadBotTuning(settings);
+    EXPECT_EQ(bot.chanceToPush, 60);
+    EXPECT_FLOAT_EQ(bot.minShieldTime, 0.8f);
+    EXPECT_EQ(bot.maxShieldTime, 0);
+    EXPECT_FLOAT_EQ(bot.playersSpeed, 1.6f);
 }
 
 }  // namespace
@@ -1028,3 +1138,191 @@ TEST(PartyBumperCups, ACupDashesWhenStillBrakesAndStaysInItsReboundWhileHeld) {
 
 }  // namespace
 }  // namespace QEL::BumperCups
+
+namespace QEL::Pizza {
+namespace {
+
+TEST(PartyPizza, AimsAtTheSliceUnderTheSignAsThePizzaTurns) {
+    const std::vector<PizzaSlice> slices = MakeSlices(8);
+    ASSERT_EQ(slices.size(), 8u);
+    EXPECT_EQ(slices[7].iniAngle, 315);
+    EXPECT_EQ(slices[7].endAngle, 360);
+    const struct {
+        float sign, wheel, ahead;
+        int slice;
+    } cases[] = {
+        {90, 0, 0, 2},      // the sign's own direction while the pizza rests
+        {90, 100, 0, 7},    // -10 comes round to 350
+        {-90, 0, 0, 6},     // a sign on the other side: 270
+        {0, 359, 0, 0},     // 1
+        {45, 0, 0, 1},      // a slice takes its first edge
+        {90, 0, -50, 0},    // the turn expected before the throw lands
+        {10, 20, -350, 0},  // far below 0: a full turn and more is added
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SliceAt(slices, AimedAngle(c.sign, c.wheel, c.ahead)), c.slice) << c.sign << " " << c.wheel;
+}
+
+TEST(PartyPizza, PlacesEachSlotsToppingApartOnItsSlice) {
+    const PizzaSlice slice{.iniAngle = 90, .endAngle = 135};
+    std::pair<float, float> drawn;
+    const auto draw = [&](float lo, float hi) {
+        drawn = {lo, hi};
+        return lo;
+    };
+    const struct {
+        int slot;
+        float degrees, radius;
+    } cases[] = {{0, 112.5f, 0.35f}, {1, 101.25f, 0.6f}, {2, 101.25f, 0.8f}, {3, 123.75f, 0.8f}};
+    for (const auto& c : cases) {
+        const TokenSpot spot = TokenPlacement(c.slot, slice, draw);
+        EXPECT_FLOAT_EQ(spot.degrees, c.degrees) << c.slot;
+        EXPECT_FLOAT_EQ(spot.radius, c.radius) << c.slot;
+    }
+    EXPECT_EQ(drawn, (std::pair{101.25f, 123.75f})) << "the second slot's angle is drawn between the quarters";
+}
+
+TEST(PartyPizza, ABotTurnsItsDecisionRoundByItsPlannedMissesAndItsChance) {
+    const PizzaBotTuning bot;  // failChance 0.5
+    const struct {
+        int planned, left;
+        float r;
+        bool fails;
+    } cases[] = {
+        {2, 1, 0.9f, true},                         // one slice left and misses planned: always
+        {2, 3, 0.5f, true},                         // by chance: r at the chance turns it round
+        {2, 3, 0.51f, false}, {0, 1, 0.0f, false},  // no misses planned: only a certain chance would
+        {0, 3, 0.0f, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShouldFail(bot, c.planned, c.left, c.r), c.fails) << c.planned << " " << c.left << " " << c.r;
+    EXPECT_TRUE(ShouldFail({.failChance = 1}, 0, 3, 0.99f));
+    // It taps at an empty slice unless turned round, and at a filled one only then.
+    EXPECT_TRUE(BotTaps(false, false));
+    EXPECT_FALSE(BotTaps(false, true));
+    EXPECT_TRUE(BotTaps(true, true));
+    EXPECT_FALSE(BotTaps(true, false));
+}
+
+}  // namespace
+}  // namespace QEL::Pizza
+
+namespace QEL::ZPW {
+namespace {
+
+TEST(PartyZpw, OpensAndClosesTheThrottleAndCrashesACarHeldOverAZonesLimit) {
+    const ZPWParams params;  // 2.5 up, 1.5 down a second; a crash 0.1 s over the limit
+    CarDrive car;
+    car.SetTapping(true);
+    for (int frame = 0; frame < 24; ++frame) car.Advance(params, 1.f / 60);
+    EXPECT_FLOAT_EQ(car.throttle(), 1) << "full after 0.4 s";
+    car.Advance(params, 1);
+    EXPECT_FLOAT_EQ(car.throttle(), 1) << "never over 1";
+
+    const SpeedZone crashZone[] = {{.speedForCrash = 0.75f, .crash = true}};
+    car.CheckZones(params, crashZone);
+    EXPECT_FLOAT_EQ(car.timeForCrash(), 0.1f);
+    car.Advance(params, 0.05f);
+    car.CheckZones(params, crashZone);  // a running countdown goes on
+    EXPECT_FLOAT_EQ(car.timeForCrash(), 0.05f);
+    car.SetTapping(false);
+    car.Advance(params, 0.2f);  // let go: the countdown stands, and the throttle falls under the limit
+    EXPECT_FALSE(car.stunned());
+    car.CheckZones(params, crashZone);
+    EXPECT_EQ(car.timeForCrash(), 0) << "under the limit the crash is off";
+
+    car.SetTapping(true);
+    car.Advance(params, 1);
+    car.CheckZones(params, crashZone);
+    EXPECT_TRUE(car.Advance(params, 0.1f).crashed);
+    EXPECT_TRUE(car.stunned());
+    EXPECT_EQ(car.throttle(), 0);
+    EXPECT_FALSE(car.tapping()) << "a crash lets the button go";
+    EXPECT_TRUE(car.Advance(params, 1).stunEnded);
+
+    // A zone that does not crash never arms the countdown, and turns it off when reached.
+    CarDrive slow;
+    slow.SetTapping(true);
+    slow.Advance(params, 1);
+    const SpeedZone sign[] = {{.speedForCrash = 0.5f, .crash = false}};
+    slow.CheckZones(params, sign);
+    EXPECT_EQ(slow.timeForCrash(), 0);
+    EXPECT_FALSE(slow.Advance(params, 1).crashed);
+}
+
+TEST(PartyZpw, RampsATurboUpToItsGoalAndFadesItAfterItsTime) {
+    const ZPWParams params;
+    CarDrive car;
+    car.AddTurbo(0.5f, 0.5f);
+    car.Advance(params, 0.1f);
+    EXPECT_FLOAT_EQ(car.turbo(), 0.125f);  // 0.5 × 0.1 × 2.5
+    car.Advance(params, 0.3f);
+    EXPECT_FLOAT_EQ(car.turbo(), 0.5f) << "never over its goal";
+    EXPECT_TRUE(car.Advance(params, 0.15f).turboEnded);
+    EXPECT_FLOAT_EQ(car.turbo(), 0.125f);  // its time out, it fades at once: 0.5 less 0.5 × 0.15 × 5
+    car.Advance(params, 1);
+    EXPECT_EQ(car.turbo(), 0);
+    EXPECT_FLOAT_EQ(car.PathSpeed(0.2f), 0);
+}
+
+TEST(PartyZpw, CapsTheSpeedByTheLeadersLapsAndDrivesABotByTheLowestLimit) {
+    const ZPWParams params;
+    const std::pair<int, float> caps[] = {{0, 0.2f}, {1, 0.35f}, {2, 0.5f}, {7, 0.5f}};
+    for (const auto& [laps, cap] : caps) EXPECT_FLOAT_EQ(MaxSpeed(params, laps), cap) << laps;
+    const SpeedZone zones[] = {{.speedForCrash = 0.75f}, {.speedForCrash = 0.5f}};
+    EXPECT_FLOAT_EQ(SpeedForCrash(zones), 0.5f);
+    EXPECT_EQ(SpeedForCrash({}), std::numeric_limits<float>::max());
+    const ZPWAiParams bot;  // 80 to 100 % of the limit
+    EXPECT_EQ(ZoneDriving(bot, false, 0.3f, 0.5f), BotButton::Hold);
+    EXPECT_EQ(ZoneDriving(bot, false, 0.45f, 0.5f), BotButton::Keep);
+    EXPECT_EQ(ZoneDriving(bot, false, 0.6f, 0.5f), BotButton::Release);
+    EXPECT_EQ(ZoneDriving(bot, true, 0.9f, 0.5f), BotButton::Hold);
+}
+
+}  // namespace
+}  // namespace QEL::ZPW
+
+namespace QEL::RollingBalls {
+namespace {
+
+TEST(PartyRollingBalls, PlaysEachSequenceOfAPhaseOnceThenTheFinalOnesOverAndOver) {
+    const auto named = [](float timer) { return BallSequenceParams{.timeBetweenThisSequence = timer}; };
+    // The timer stands for the sequence's name: 1x first, 2x basic, 3x main, 4x final.
+    std::array<std::vector<BallSequenceParams>, 4> phases{std::vector{named(10), named(11)}, std::vector{named(20)},
+                                                          std::vector<BallSequenceParams>{},
+                                                          std::vector{named(40), named(41)}};
+    SequenceChooser chooser(phases, [](int lo, int) { return lo; });
+    std::vector<float> played{chooser.current().timeBetweenThisSequence};
+    for (int i = 0; i < 7; ++i) played.push_back(chooser.Next().timeBetweenThisSequence);
+    // All run out after 41: it plays once more, and the final ones come back.
+    EXPECT_THAT(played, ElementsAre(10, 11, 20, 40, 41, 41, 40, 41));
+}
+
+TEST(PartyRollingBalls, ReadsASequenceAndJumpsAndStaysDizzyByItsTimes) {
+    const engine::Json table{
+        {"ball", engine::Json::Array({0, 4, 7, 2.9f})}, {"spawn", 1}, {"rate", 0.5f}, {"timer", 2}};
+    const BallSequenceParams sequence = BallSequenceParams::From(table);
+    EXPECT_THAT(sequence.balls, ElementsAre(BallType::BaseBall, BallType::SpecialSlow, BallType::Basket));
+    EXPECT_EQ(sequence.spawnPoint, SpawnPosition::Right);
+    EXPECT_EQ(BallSequenceParams::GetSpawnPoint(0), SpawnPosition::Left);
+    EXPECT_EQ(BallSequenceParams::GetSpawnPoint(2), SpawnPosition::Left);
+    EXPECT_FLOAT_EQ(sequence.timeBetweenSpawn, 0.5f);
+
+    const std::pair<float, float> heights[] = {{0, 0}, {0.25f, 1.2f}, {0.5f, 1.6f}, {0.75f, 1.2f}, {1, 0}};
+    for (const auto& [t, h] : heights) EXPECT_FLOAT_EQ(JumpHeight(1.6f, t), h) << t;
+
+    const struct {
+        float elapsed;
+        bool flagOff, effectsOff, stands;
+    } dizzy[] = {
+        {0.4f, false, false, false}, {0.6f, true, false, false}, {1.1f, true, true, false}, {1.8f, true, true, true}};
+    for (const auto& c : dizzy) {
+        const Dizziness now = DizzinessAt(c.elapsed, 0.5f);
+        EXPECT_EQ(now.flagOff, c.flagOff) << c.elapsed;
+        EXPECT_EQ(now.effectsOff, c.effectsOff) << c.elapsed;
+        EXPECT_EQ(now.stands, c.stands) << c.elapsed;
+    }
+}
+
+}  // namespace
+}  // namespace QEL::RollingBalls

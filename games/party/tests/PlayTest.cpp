@@ -26,8 +26,13 @@
 #include "games/party/minigames/fishing/FishingMinigame.h"
 #include "games/party/minigames/gates/CloseGatesMinigame.h"
 #include "games/party/minigames/gemroulette/GemRouletteMinigame.h"
+#include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
+#include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/pizza/PizzaMinigame.h"
+#include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
+#include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -335,6 +340,10 @@ TEST(PartyPlay, PlaysTheBalloonsInFreeModeByHoldingToTheirResults) {
             << "balloon " << balloon;
 }
 
+/// The frame at which the HUD's timer stands, from 0 (all the time left) to its last (none).
+int TimerFrame() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->currentFrame(); }
+int TimerEnd() { return Hud::instance()->GetControl("mcGuiHudTimer")->clip()->totalFrames() - 1; }
+
 /// Runs until `done` holds, a tenth of a second at a time, for at most a minute.
 template <class Done>
 bool RunUntil(rig::Rig& rig, Done done) {
@@ -554,11 +563,17 @@ TEST(PartyPlay, PlaysBumperCupsInFreeModeByTouchAndAPauseHoldsTheCups) {
     rig.RunUntilHidden("mcGuiBtnResume", kPatience);
     ASSERT_TRUE(RunUntil(rig, [&] { return where() != paused; })) << "the cups should move on after the pause";
 
+    // The HUD's timer runs down with the time, and stands empty once it is up.
+    int timer = 0;
     for (int step = 0; step < 900 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
         if (step % 9 == 0 && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
         if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
         rig.RunFor(0.1f);
+        if (BaseMinigame::instance() != cups || !Hud::instance()) continue;
+        EXPECT_GE(TimerFrame(), timer);
+        timer = TimerFrame();
     }
+    EXPECT_EQ(timer, TimerEnd());
     rig.RunUntilShown("mcGuiBtnHome", kPatience);
     rig.Screenshot("party-bumpercups-results");
     for (const char* event : {"qel_Mode_Free", "qel_Minigame_BumperCups", "qel_Mode_1Player", "qel_Character_Brisa"})
@@ -959,6 +974,421 @@ TEST(PartyPlay, PlaysTheKayakRaceInFreeModeByTouchToItsResults) {
     ASSERT_TRUE(ended);
     EXPECT_FALSE(ended->winners.empty());
     EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
+    using Moonstruck::MoonstruckPlayer;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 11);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_MOONSTRUCK);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* moon = dynamic_cast<Moonstruck::MoonstruckMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(moon);
+    ASSERT_TRUE(RunUntil(rig, [&] { return moon->Started(); }));
+    // The players have grown to their full size by the end of the countdown.
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_NEAR(moon->GetPlayer(slot)->transform().localScale().x, 1, 0.01f) << "slot " << slot;
+    const engine::Ref<MoonstruckPlayer> mine = moon->GetPlayer(0);
+    const auto z = [&] { return mine->transform().position().z; };
+
+    // Out towards the stone; under the shield the player stands, and for half a second after it.
+    float at = z();
+    rig.RunFor(0.5f);
+    EXPECT_LT(z(), at);
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.3f);
+    EXPECT_TRUE(mine->IsHolding() && mine->ShieldUp());
+    rig.Screenshot("party-moonstruck-shield");
+    at = z();
+    rig.RunFor(0.5f);
+    EXPECT_EQ(z(), at);
+    rig.Release();
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(mine->ShieldUp());
+    EXPECT_EQ(z(), at);
+    rig.RunFor(0.4f);
+    EXPECT_LT(z(), at);
+
+    // A pause holds the players and the timer.
+    const auto where = [&] {
+        std::vector<engine::Vec3> spots;
+        for (int slot = 0; slot < 4; ++slot) spots.push_back(moon->GetPlayer(slot)->transform().position());
+        return spots;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    const int heldFrame = TimerFrame();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    EXPECT_EQ(TimerFrame(), heldFrame);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
+
+    // The child hides under the shield while a pulse is announced, so no pulse stuns it; the bots are caught now and
+    // then. The child's arrival gives the places by position, and ends the game at once.
+    bool botStunned = false, humanStunned = false, shot = false;
+    for (int step = 0; step < 3600 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == moon && moon->Started()) {
+            if (moon->PrepareToBeStun && !mine->IsHolding() && !mine->IsStunned()) {
+                rig.Press("mcGuiBtnPlayer1");
+            } else if (mine->ShieldUp() && !moon->PrepareToBeStun) {
+                rig.Release();
+            }
+            humanStunned = humanStunned || mine->IsStunned();
+            for (int slot = 1; slot < 4; ++slot) botStunned = botStunned || moon->GetPlayer(slot)->IsStunned();
+            if (!shot && mine->GemToken()) {
+                rig.Screenshot("party-moonstruck");
+                EXPECT_GT(TimerFrame(), 0);
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    EXPECT_FALSE(humanStunned);
+    EXPECT_TRUE(botStunned);
+    EXPECT_TRUE(shot);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-moonstruck-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Moonstruck", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    // Every place was given, each once, before the time ran out.
+    std::vector<int> scores = *ended->stats;
+    EXPECT_GT(moon->m_gameTime, 0);
+    std::ranges::sort(scores);
+    EXPECT_THAT(scores, testing::ElementsAre(1, 3, 6, 10));
+    const int best = *std::ranges::max_element(*ended->stats);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), ended->stats->at(static_cast<std::size_t>(slot)) == best);
+        EXPECT_TRUE(moon->GetPlayer(slot)->IsFinished());
+    }
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheLightningGemsHopInFreeModeByTouchToItsResults) {
+    using GemsHop::Platform;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 12);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_LIGHTINGGEMSHOP);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* hop = dynamic_cast<GemsHop::LightingGemsHopMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(hop);
+    ASSERT_TRUE(RunUntil(rig, [&] { return hop->Started(); }));
+    const engine::Ref<GemsHop::LightingGemsHopPlayer> mine = hop->GetPlayer(0);
+    ASSERT_EQ(mine->Position(), (Platform{0, 0}));
+    EXPECT_EQ(hop->GetPlayer(3)->Position(), (Platform{4, 4}));
+    EXPECT_EQ(hop->Gems().size(), 4u);
+
+    // A press hops to the platform of the lit arrow; in the corner only up and right are free.
+    rig.RunFor(0.2f);
+    ASSERT_TRUE(mine->Lit());
+    const GemsHop::Direction lit = *mine->Lit();
+    ASSERT_TRUE(lit == GemsHop::UP || lit == GemsHop::RIGHT);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_TRUE(mine->InTheAir());
+    rig.RunFor(0.3f);
+    rig.Screenshot("party-gemshop-hop");
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(mine->InTheAir());
+    EXPECT_EQ(mine->Position(), lit == GemsHop::UP ? (Platform{0, 1}) : (Platform{1, 0}));
+    EXPECT_TRUE(hop->board().Taken(mine->Position()));
+    EXPECT_FALSE(hop->board().Taken({0, 0}));
+
+    // A pause holds the players, the gems' spin and the timer.
+    const auto poses = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(hop->GetPlayer(slot)->transform().position());
+        for (const auto& gem : hop->Gems()) at.push_back(gem->transform().rotation() * engine::Vec3::Forward);
+        return at;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = poses();
+    const int heldTimer = TimerFrame();
+    rig.RunFor(1);
+    EXPECT_EQ(poses(), held);
+    EXPECT_EQ(TimerFrame(), heldTimer);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return poses() != held; }));
+
+    // The child hops whenever the light points towards the nearest gem.
+    bool struck = false, stunned = false, shot = false;
+    int best = 0;
+    for (int step = 0; step < 3600 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == hop && hop->Started()) {
+            if (mine->IsCurrentDir() && !mine->InTheAir() && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+            struck = struck || hop->LightningsInUse() > 0;
+            for (int slot = 0; slot < 4; ++slot) stunned = stunned || hop->GetPlayer(slot)->IsStunned();
+            best = std::max(best, mine->Score());
+            if (!shot && struck && best > 0) {
+                rig.Screenshot("party-gemshop");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    EXPECT_TRUE(struck);
+    EXPECT_TRUE(stunned);
+    EXPECT_GT(best, 0) << "the child took a gem";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-gemshop-results");
+    for (const char* event :
+         {"qel_Mode_Free", "qel_Minigame_LightingGemsHop", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int top = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_GE(scores[static_cast<std::size_t>(slot)], 3) << "everybody's bonus at the end";
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == top ? 1 : 0);
+        EXPECT_TRUE(hop->GetPlayer(slot)->IsFinished());
+    }
+    EXPECT_TRUE(ended->losers.empty());
+    // Every gem lies on a platform of its own.
+    std::set<std::pair<int, int>> lying;
+    for (const auto& gem : hop->Gems()) lying.insert({gem->x, gem->z});
+    EXPECT_EQ(lying.size(), 4u);
+}
+
+TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 13);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_PIZZA);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* pizza = dynamic_cast<Pizza::PizzaMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(pizza);
+    ASSERT_TRUE(RunUntil(rig, [&] { return pizza->Started(); }));
+    EXPECT_EQ(pizza->TotalSlices(), 8);
+    const auto turn = [&] { return pizza->Wheel()->transform().eulerAngles().y; };
+
+    // A throw lands a moment after the tap, on the slice passing the child's flag; a tap in the cool-down is lost.
+    ASSERT_TRUE(RunUntil(rig, [&] { return !pizza->GetCurrentAimingSlice(0).m_players[0]; }));
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_EQ(pizza->Score(0), 0) << "judged at the throw, not at the tap";
+    const float cooldown = pizza->TapCooldown(0);
+    EXPECT_GT(cooldown, 0);
+    rig.RunFor(0.1f);
+    rig.Tap("mcGuiBtnPlayer1");
+    EXPECT_LT(pizza->TapCooldown(0), cooldown) << "the second tap does not start the cool-down again";
+    rig.RunFor(0.5f);
+    rig.Screenshot("party-pizza-throw");
+    ASSERT_EQ(pizza->Score(0), 1);
+    EXPECT_EQ(rig.TextOf("mcGuiPlace1"), "1");
+    EXPECT_EQ(rig.TextOf("mcGuiTextTh1"), "/8");
+
+    // A pause holds the pizza.
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const float held = turn();
+    rig.RunFor(1);
+    EXPECT_EQ(turn(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return turn() != held; }));
+
+    // The child throws whenever a slice without its topping passes its flag.
+    bool shot = false;
+    for (int step = 0; step < 5400 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == pizza && pizza->Started() && pizza->TapCooldown(0) <= 0 &&
+            !pizza->GetCurrentAimingSlice(0).m_players[0] && rig.IsShown("mcGuiBtnPlayer1"))
+            rig.Tap("mcGuiBtnPlayer1");
+        if (!shot && pizza->Score(0) >= 4) {
+            rig.Screenshot("party-pizza");
+            shot = true;
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-pizza-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_Pizza", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    EXPECT_EQ(best, 8) << "the game ends when someone covers every slice";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 14);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ZPW);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* race = dynamic_cast<ZPW::ZPWMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(race);
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
+    const engine::Ref<ZPW::ZPWPlayer> mine = race->GetPlayer(0);
+    EXPECT_EQ(mine->GetCurrentLap(), 0) << "the cars start on the lap line";
+    // The race starts before the countdown has ended; the child holds once it has.
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->aiInstances().front()->active(); }));
+
+    // Holding opens the throttle fully in 0.4 s, and letting go closes it in about 0.67 s.
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.45f);
+    EXPECT_FLOAT_EQ(mine->GetThrottle(), 1);
+    rig.Release();
+    rig.RunFor(0.35f);
+    EXPECT_GT(mine->GetThrottle(), 0);
+    rig.RunFor(0.4f);
+    EXPECT_EQ(mine->GetThrottle(), 0);
+
+    // A pause stands every car still.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (int slot = 0; slot < 4; ++slot) at.push_back(race->GetPlayer(slot)->transform().position());
+        return at;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] { return race->GetPlayer(1)->GetThrottle() > 0.5f; }));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
+
+    // The child holds, and lets go in the zones once the car nears their limit, so it never crashes.
+    bool holding = false, crashed = false, shot = false;
+    for (int step = 0; step < 5400 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == race && race->Started()) {
+            const bool wanted = !mine->InsideHazard() || mine->GetThrottle() < 0.8f * mine->SpeedForCrash();
+            if (wanted != holding && rig.IsShown("mcGuiBtnPlayer1")) {
+                if (wanted) {
+                    rig.Press("mcGuiBtnPlayer1");
+                } else {
+                    rig.Release();
+                }
+                holding = wanted;
+            }
+            EXPECT_FALSE(mine->IsStunned());
+            for (int slot = 1; slot < 4; ++slot) crashed = crashed || race->GetPlayer(slot)->IsStunned();
+            if (!shot && mine->GetCurrentLap() >= 1) {
+                rig.Screenshot("party-zpw");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    if (holding) rig.Release();
+    EXPECT_TRUE(crashed) << "a bot that drove through the red zone crashed";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-zpw-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_ZPW", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    // One winner, the first car round its three laps.
+    ASSERT_EQ(ended->winners.size(), 1u);
+    EXPECT_EQ(ended->stats->at(static_cast<std::size_t>(ended->winners[0])), 3);
+    for (const int laps : *ended->stats) EXPECT_LE(laps, 3);
+    EXPECT_TRUE(ended->losers.empty());
+}
+
+TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
+    using State = RollingBalls::RollingBallsPlayer::RbPlayerState;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 15);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ROLLINGBALLS);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* game = dynamic_cast<RollingBalls::RollingBallsMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(RunUntil(rig, [&] { return game->Started(); }));
+    const engine::Ref<RollingBalls::RollingBallsPlayer> mine = game->GetPlayer(0);
+    ASSERT_EQ(mine->state(), State::Stand);
+
+    // A press held down jumps once.
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.4f);
+    EXPECT_EQ(mine->state(), State::Jump);
+    EXPECT_GT(mine->jumpY(), 1);
+    rig.RunFor(0.8f);
+    EXPECT_EQ(mine->state(), State::Stand) << "still held, and no second jump";
+    rig.Release();
+
+    // A pause holds the players, the balls and the timer.
+    const auto where = [&] {
+        std::vector<engine::Vec3> at;
+        for (const auto& ball : game->shooter()->balls()) at.push_back(ball->transform().position());
+        return at;
+    };
+    ASSERT_TRUE(RunUntil(rig, [&] { return !game->shooter()->balls().empty(); }));
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<engine::Vec3> held = where();
+    const int heldTimer = TimerFrame();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    EXPECT_EQ(TimerFrame(), heldTimer);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+    ASSERT_TRUE(RunUntil(rig, [&] { return where() != held; }));
+
+    // The child jumps as a ball comes near; the bots let some pass and are hit.
+    bool dizzy = false, shot = false;
+    for (int step = 0; step < 3600 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == game && game->Started()) {
+            const float x = mine->transform().position().x;
+            const bool near = std::ranges::any_of(game->shooter()->balls(), [&](const auto& ball) {
+                const float bx = ball->transform().position().x;
+                return std::abs(bx - x) < 0.9f && std::abs(bx - x) > 0.5f;
+            });
+            if (near && mine->state() == State::Stand && rig.IsShown("mcGuiBtnPlayer1")) rig.Tap("mcGuiBtnPlayer1");
+            for (int slot = 1; slot < 4; ++slot) dizzy = dizzy || game->GetPlayer(slot)->state() == State::Dizzy;
+            if (!shot && mine->Score() > 0 && mine->state() == State::Jump) {
+                rig.Screenshot("party-rollingballs");
+                shot = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    EXPECT_TRUE(dizzy) << "a bot that let a ball pass was hit";
+    EXPECT_GT(mine->Score(), 0) << "the child jumped over a ball";
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-rollingballs-results");
+    for (const char* event : {"qel_Mode_Free", "qel_Minigame_RollingBalls", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    const std::vector<int>& scores = *ended->stats;
+    const int best = *std::ranges::max_element(scores);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
+    EXPECT_TRUE(ended->losers.empty());
+    EXPECT_TRUE(game->shooter()->balls().empty()) << "the balls went back to their pools at the time-out";
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {

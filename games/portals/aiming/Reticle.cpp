@@ -97,6 +97,7 @@ void ReticleFill::Describe(Type<ReticleFill>& type) {
         .Field("psc", &ReticleFill::psc)
         .Field("itvc", &ReticleFill::itvc)
         .Field("wtc", &ReticleFill::wtc)
+        .Alias("ftc", "wtc")
         .Field("incrementSpeed", &ReticleFill::incrementSpeed)
         .Field("isIncrementing", &ReticleFill::isIncrementing)
         .Method("ResetReticleFill", &ReticleFill::ResetReticleFill);
@@ -145,6 +146,7 @@ void Raycaster::Describe(Type<Raycaster>& type) {
         .Field("psc", &Raycaster::psc)
         .Field("itvc", &Raycaster::itvc)
         .Field("wtp", &Raycaster::wtp)
+        .Alias("ftp", "wtp")
         .Field("reticle", &Raycaster::reticle)
         .Field("targetRayCastLayer", &Raycaster::targetRayCastLayer)
         .Field("glowLayer", &Raycaster::glowLayer)

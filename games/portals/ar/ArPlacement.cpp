@@ -72,7 +72,9 @@ void ARPinSpriteSetter::OnStart() {
 }
 
 void ARDetection::Describe(Type<ARDetection>& type) {
-    type.Base<Studio::ARDetection>().Field("thirdPersonButton", &ARDetection::thirdPersonButton);
+    type.Base<Studio::ARDetection>()
+        .Field("m_Session", &ARDetection::m_Session)
+        .Field("thirdPersonButton", &ARDetection::thirdPersonButton);
 }
 
 void ARDetection::OnStart() { StartRoutine(CheckAvailability(), "CheckAvailability"); }

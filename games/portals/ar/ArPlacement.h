@@ -5,6 +5,7 @@
 #include "platform/devices/ar/ArOrigin.h"
 #include "platform/devices/ar/ArPlanes.h"
 #include "platform/devices/ar/ArRaycaster.h"
+#include "platform/devices/ar/ArSession.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -57,6 +58,7 @@ public:
     void Goto3rdPerson() override;
 
     engine::Ref<engine::Button> thirdPersonButton;  ///< Read by nothing.
+    engine::Ref<engine::ArSession> m_Session;       ///< Read by nothing.
 
 private:
     void OnStart() override;

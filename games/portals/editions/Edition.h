@@ -47,6 +47,7 @@ struct Edition {
     PlayScale viewingScale;              ///< The trophy copy shown up close.
     float coinForceUp;                   ///< Relative upward force of an empty spot's coin burst.
     float coinBurstScale;                ///< The scale the coin burst grows to.
+    bool coinBurstFacesCamera;           ///< The coin burst turns to the camera as it starts to grow.
     float trophyRoomDollyDepth;          ///< Camera rig depth after a double tap on the Trophy Room's door.
     float worldDollyDepth;               ///< The same for a world's door.
     float onboardingFirstLineDelay;      ///< Seconds from the guide's onboarding start to its first scripted line.
@@ -56,8 +57,12 @@ struct Edition {
     std::string_view newTrophyBanner;    ///< The Trophy Room's banner for one newly shown trophy.
     std::string_view newTrophiesBanner;  ///< ... and for several.
     bool chattersInTrophyRoom;           ///< The guide says random lines in the Trophy Room too.
+    int congratulatedCompleteWorlds;     ///< A round end with this many complete worlds shows the congratulations.
     bool spinPlaysSound;                 ///< The spin of a found item plays one of the collect sounds.
     DoorScaleRestore doorScaleRestore;
+    /// The hub's chosen door before its scene chooses one. Where the carousel's first step brings the first world,
+    /// that step starts from the Trophy Room's door.
+    int firstDoorIndex;
     float hintFadeSeconds;  ///< The double-tap hint fades out over this; 0 hides it at once.
     KindleQuality kindleQuality;
     bool logsAnalyticsCheck;         ///< Each event first logs whether analytics are on.
@@ -65,7 +70,11 @@ struct Edition {
     bool glimmerDoorOnlyDecorates;   ///< The sliding door asks for no world and plays no sound; its panels glide.
     bool keepsLittleDoorEmpty;       ///< The hiding spot "little door" never receives a collectible.
     bool surpriseLineFollowsVoClip;  ///< A surprise's line is said when `voClip` is set, before its animations.
-    bool logsPuckClicks;             ///< A tap on the toggle's slot is logged.
+    /// A surprise shows its particle object, whose system starts as it wakes; elsewhere it plays that object's system.
+    bool surpriseShowsParticleObject;
+    bool logsPuckClicks;  ///< A tap on the toggle's slot is logged.
+    /// A double tap on the lobby's door marks the double-tap hint done, so that it never shows again, and is logged.
+    bool doubleTapEndsHint;
     WorldStart worldStart;
     GuideLook guideLook;
     std::string_view hubMusic;  ///< Played in the hub once a world other than the Trophy Room is left.

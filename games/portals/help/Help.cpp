@@ -260,7 +260,9 @@ void Guardian::OnUpdate() {
     FadeWall(zone_2_renderer, strayed("Zone_2", zone_2_midObj, kZone2Reach) ? kWallShown : 0);
 }
 
-void PointerArrow::Describe(Type<PointerArrow>& type) { type.Field("pointer", &PointerArrow::pointer); }
+void PointerArrow::Describe(Type<PointerArrow>& type) {
+    type.Field("pointer", &PointerArrow::pointer).Field("targetPosition", &PointerArrow::targetPosition);
+}
 
 // A target straight behind the camera gives 0 degrees, one to its right 90, one ahead 180.
 void PointerArrow::OnUpdate() {
@@ -272,12 +274,17 @@ void PointerArrow::OnUpdate() {
 }
 
 void ArrowTween::Describe(Type<ArrowTween>& type) {
-    type.Field("arrow_1", &ArrowTween::arrow_1).Field("arrow_2", &ArrowTween::arrow_2);
+    type.Field("arrow_1", &ArrowTween::arrow_1)
+        .Field("arrow_2", &ArrowTween::arrow_2)
+        .Method("FadeOutArrow1", &ArrowTween::FadeOutArrow1)
+        .Method("FadeInArrow1", &ArrowTween::FadeInArrow1)
+        .Method("FadeOutArrow2", &ArrowTween::FadeOutArrow2)
+        .Method("FadeInArrow2", &ArrowTween::FadeInArrow2);
 }
 
 void ArrowTween::OnStart() {
-    Pulse(arrow_1, true);
-    Pulse(arrow_2, false);
+    FadeOutArrow1();
+    FadeInArrow2();
 }
 
 void ArrowTween::Pulse(Ref<SceneObject> arrow, bool dim) {

@@ -124,19 +124,25 @@ public:
     static void Describe(engine::Type<PointerArrow>& type);
 
     engine::Ref<engine::SceneObject> pointer;
+    engine::Vec3 targetPosition;  ///< The world's origin unless the scene says otherwise.
 
 private:
     void OnStart() override { camera = engine::Camera::Main(); }
     void OnUpdate() override;
 
     engine::Ref<engine::Camera> camera;
-    engine::Vec3 targetPosition;
 };
 
 /// Two arrows that pulse in turn.
 class ArrowTween final : public engine::Component {
 public:
     static void Describe(engine::Type<ArrowTween>& type);
+
+    /// Each fade, once over, starts the opposite one of the same arrow.
+    void FadeOutArrow1() { Pulse(arrow_1, true); }
+    void FadeInArrow1() { Pulse(arrow_1, false); }
+    void FadeOutArrow2() { Pulse(arrow_2, true); }
+    void FadeInArrow2() { Pulse(arrow_2, false); }
 
     engine::Ref<engine::SceneObject> arrow_1;
     engine::Ref<engine::SceneObject> arrow_2;

@@ -106,6 +106,8 @@ void HubDoors::Describe(Type<HubDoors>& type) {
         .Method("DestroyWorld", &HubDoors::DestroyWorld);
 }
 
+HubDoors::HubDoors() : index(CurrentEdition().firstDoorIndex) {}
+
 void HubDoors::OnCreate() {
     if (const Ref<SceneObject> found = SceneObject::Find("WendleController")) {
         wendleController = found->GetComponent<WendleController>();
@@ -352,16 +354,19 @@ void HubWorldSpawnTrigger::OnTriggerEnter(Collider& other) {
     if (HubFlow::Current().SpawnTriggerMakesWorld() && IsCamera(other)) CreateWorld();
 }
 
+// A trigger that makes the world itself is disarmed before the scene hears of the world; one that a door asks waits.
 void HubWorldSpawnTrigger::CreateWorld() {
+    const bool reactsItself = HubFlow::Current().SpawnTriggerMakesWorld();
     if (hubDoors) hubDoors->CreateWorld();
     SetActive(hubWorldKillTrigger, true);
+    if (reactsItself) object().SetActive(false);
     OnWorldCreate.Raise();
     const Ref<GameManager> manager = GameManager::Instance();
     if (!manager || !manager->isAR) {
         SetClearMode(kSolidColour);
         SetActive(lobbyGO, false);
     }
-    object().SetActive(false);
+    if (!reactsItself) object().SetActive(false);
 }
 
 void HubWorldKillTrigger::Describe(Type<HubWorldKillTrigger>& type) {

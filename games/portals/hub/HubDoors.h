@@ -22,6 +22,8 @@ class HubDoors final : public engine::Component {
 public:
     static void Describe(engine::Type<HubDoors>& type);
 
+    HubDoors();
+
     void LeftArrow() { Select(UpdateIndex(-1)); }
     void RightArrow() { Select(UpdateIndex(1)); }
     /// The door `direction` away from the chosen one; below the first is the last, past the last the first.
@@ -53,7 +55,7 @@ public:
     engine::Ref<PuckHandler> puckHandler;           ///< The two-puck toggle, where the hub has one ...
     engine::Ref<PuckController> puckController;     ///< ... or the carousel of pucks, one a door.
     engine::Ref<engine::SceneObject> currentWorld;  ///< Keeps its value after the world has gone.
-    int index = 1;
+    int index;  ///< The chosen door; the edition's first door until the scene says otherwise.
     engine::Ref<WendleController> wendleController;
     engine::Ref<WendleTapController> wendleTapController;
     std::vector<engine::Vec3> doorStartScale;

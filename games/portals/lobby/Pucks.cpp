@@ -152,6 +152,9 @@ void PuckController::Describe(Type<PuckController>& type) {
         .Field("rightSlot", &PuckController::rightSlot)
         .Field("leftParticleFX", &PuckController::leftParticleFX)
         .Field("rightParticleFX", &PuckController::rightParticleFX)
+        .Field("offLogoMat", &PuckController::offLogoMat)
+        .Field("onLogoMat", &PuckController::onLogoMat)
+        .Field("puckGeoOffMat", &PuckController::puckGeoOffMat)
         .Field("puckLst", &PuckController::puckLst)
         .Method("ChangePucks", &PuckController::ChangePucks)
         .Method("CycleDoors", &PuckController::CycleDoors)
@@ -398,16 +401,16 @@ void LobbyController::RaycastFromUIToWorld(float x, float y) {
 void LobbyController::DoubleTapDoor() {
     const Ref<SceneObject> rig = SceneObject::Find(kRig);
     const Ref<CameraDolly> dolly = rig ? rig->GetComponent<CameraDolly>() : nullptr;
+    const Edition& edition = CurrentEdition();
     if (doubleTapHandler) {
-        doubleTapHandler->doDoubleTap = true;
+        if (edition.doubleTapEndsHint) doubleTapHandler->doDoubleTap = true;
         doubleTapHandler->HideDoubleTap();
     }
-    Debug::Log("double tap?");
+    if (edition.doubleTapEndsHint) Debug::Log("double tap?");
     Progress().cookies.tappedDoorOnce = true;
     SaveProgress();
     if (!dolly) return;
     if (inLobby) {
-        const Edition& edition = CurrentEdition();
         const bool trophyRoom = puckHandler && puckHandler->isTrophyRoom;
         dolly->SetCameraTargetZ(trophyRoom ? edition.trophyRoomDollyDepth : edition.worldDollyDepth, false);
         inLobby = false;

@@ -104,6 +104,7 @@ public:
     engine::Ref<engine::SceneObject> rightSlot;
     engine::Ref<engine::SceneObject> leftParticleFX;
     engine::Ref<engine::SceneObject> rightParticleFX;
+    engine::Ref<engine::Material> offLogoMat, onLogoMat, puckGeoOffMat;  ///< Read by nothing.
     std::vector<engine::Ref<engine::SceneObject>> puckLst;
     std::vector<engine::Ref<engine::SceneObject>> masterPuckLst;
     std::vector<engine::Ref<engine::Material>> puckGeoOnMats, puckAlbedoMats, puckLogoOnMats;

@@ -137,10 +137,21 @@ void FirstPersonController::Move() {
 void JoystickController::Describe(Type<JoystickController>& type) {
     type.Field("lookJoystick", &JoystickController::lookJoystick)
         .Field("moveJoystick", &JoystickController::moveJoystick)
-        .Field("moveSpeed", &JoystickController::moveSpeed);
+        .Field("cam", &JoystickController::cam)
+        .Field("moveSpeed", &JoystickController::moveSpeed)
+        .Field("rotationDist", &JoystickController::rotationDist);
 }
 
 void JoystickController::OnUpdate() {
+    MoveJoyStick();
+    LookJoyStick();
+}
+
+void JoystickController::LookJoyStick() {
+    if (lookJoystick) rotation = {-lookJoystick->vertical(), lookJoystick->horizontal()};
+}
+
+void JoystickController::MoveJoyStick() {
     if (!moveJoystick) return;
     const Vec3 direction{moveJoystick->horizontal(), 0, moveJoystick->vertical()};
     const Vec3 step = direction.Length() > kNoDirection ? direction.Normalized() : Vec3::Zero;

@@ -5,6 +5,10 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/OnScreenStick.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Portals {
 
 class FirstPersonController;
@@ -60,14 +64,21 @@ private:
     void Move();
 };
 
-/// Moves its object by the move stick, a fixed step a frame.
+/// Moves its object by the move stick, a fixed step a frame, and reads the look stick into `rotation`, which nothing
+/// turns by.
 class JoystickController final : public engine::Component {
 public:
     static void Describe(engine::Type<JoystickController>& type);
 
+    void MoveJoyStick();
+    void LookJoyStick();
+
     engine::Ref<engine::OnScreenStick> lookJoystick;
     engine::Ref<engine::OnScreenStick> moveJoystick;
-    float moveSpeed = 0.25f;  ///< Units a frame.
+    engine::Ref<engine::Camera> cam;  ///< Read by nothing.
+    float moveSpeed = 0.25f;          ///< Units a frame.
+    engine::Vec2 rotation;            ///< Pitch from the look stick's vertical, turned round; yaw from its horizontal.
+    float rotationDist = 180;         ///< Read by nothing.
 
 private:
     void OnUpdate() override;

@@ -48,6 +48,7 @@ constexpr float kObjectsFoundDelay = 2.5f;
 constexpr Vec3 kObjectsFoundShown{0, 105, 0};
 constexpr float kObjectsFoundAwayY = -1900;
 constexpr float kIntroStay = 1.5f;
+constexpr float kBoundIntroDelay = 0.5f;  ///< A scene's call of the world intro without a delay of its own.
 constexpr float kRoundStartDelay = 2;
 constexpr float kCoinGrowSeconds = 0.75f;
 constexpr float kCoinShrinkDelay = 0.15f;
@@ -102,11 +103,14 @@ void InteractableController::Describe(Type<InteractableController>& type) {
         .Field("reticleFill", &InteractableController::reticleFill)
         .Field("wendleController", &InteractableController::wendleController)
         .Field("coinBurstGOLst", &InteractableController::coinBurstGOLst)
+        .Field("coinBurst", &InteractableController::coinBurst)
         .Field("wendleCollectedVO", &InteractableController::wendleCollectedVO)
         .Field("congratulationsGO", &InteractableController::congratulationsGO)
         .Field("startRoundBannerDelay", &InteractableController::startRoundBannerDelay)
         .Method("HideEndOfRoundPanel", &InteractableController::HideEndOfRoundPanel)
         .Method("PopulateShowWorldIntro", &InteractableController::PopulateShowWorldIntro)
+        .Method("PopulateShowWorldIntro",
+                [](InteractableController& rounds) { rounds.PopulateShowWorldIntro(kBoundIntroDelay); })
         .Method("ResetIC", &InteractableController::ResetIC)
         .Method("KillObjectsFoundTween", &InteractableController::KillObjectsFoundTween);
 }
@@ -373,7 +377,7 @@ void InteractableController::ShowEndOfRoundPanel() {
             ++completedWorlds;
         }
     }
-    if (completedWorlds == 1 && congratulationsGO) {
+    if (completedWorlds == CurrentEdition().congratulatedCompleteWorlds && congratulationsGO) {
         congratulationsGO->transform().SetLocalScale(Vec3::Zero);
         Tween::Scale(congratulationsGO->transform(), 1.f, kPopSeconds)
             .SetEase(Ease::OutBack)
@@ -459,8 +463,7 @@ Routine InteractableController::DelayReticleEnable() {
 }
 
 void InteractableController::BurstCoins(const Interactable& spot) {
-    if (coinBurstGOLst.empty()) return;
-    coinBurst = Random::Pick(coinBurstGOLst);
+    if (!coinBurstGOLst.empty()) coinBurst = Random::Pick(coinBurstGOLst);
     if (!coinBurst) return;
     const Edition& edition = CurrentEdition();
     Transform& coins = coinBurst->transform();
@@ -475,7 +478,9 @@ void InteractableController::BurstCoins(const Interactable& spot) {
         body->AddForce(coins.rotation() * Vec3{0, edition.coinForceUp, 0});
     }
     coins.SetLocalScale(Vec3::Zero);
-    if (const Ref<Camera> camera = Camera::Main()) coins.LookAt(camera->transform().position());
+    if (edition.coinBurstFacesCamera) {
+        if (const Ref<Camera> camera = Camera::Main()) coins.LookAt(camera->transform().position());
+    }
     const Ref<SceneObject> burst = coinBurst;
     Tween::Scale(coins, edition.coinBurstScale, kCoinGrowSeconds)
         .OnComplete({this, [burst] {

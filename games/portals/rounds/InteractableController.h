@@ -73,7 +73,8 @@ public:
     engine::Ref<Reticle> reticle;
     engine::Ref<ReticleFill> reticleFill;
     engine::Ref<WendleController> wendleController;
-    std::vector<engine::Ref<engine::SceneObject>> coinBurstGOLst;
+    std::vector<engine::Ref<engine::SceneObject>> coinBurstGOLst;  ///< Drawn from at each burst, where given.
+    engine::Ref<engine::SceneObject> coinBurst;  ///< The burst in use: set by the scene where it gives no list.
     std::vector<std::string> wendleCollectedVO;
     engine::Ref<engine::SceneObject> congratulationsGO;
     float startRoundBannerDelay = 1.5f;
@@ -121,7 +122,6 @@ private:
     std::optional<RoundTally> tally;
     std::optional<Flight> flight;
     engine::Ref<engine::SceneObject> anchor;
-    engine::Ref<engine::SceneObject> coinBurst;
     engine::Tween objectsFoundTween;
     int visit = 0;
     int trayIncrementor = 0;

@@ -33,7 +33,7 @@ Node& Aiming(Node& camera) {
                                    {"sdc", "SurpriseDelightController"},
                                    {"psc", "PuckSlotController"},
                                    {"itvc", "ItemToViewController"},
-                                   {"wtp", "WendleTapController"},
+                                   {Edition().fourDoors ? "ftp" : "wtp", "WendleTapController"},
                                    {"reticle", "Reticle"},
                                    {"targetRayCastLayer", Bit(kTargetLayer)},
                                    {"puckLayer", Bit(kPuckLayer)},
@@ -150,7 +150,7 @@ Node Aim() {
                                    {"sdc", "SurpriseDelightController"},
                                    {"psc", "PuckSlotController"},
                                    {"itvc", "ItemToViewController"},
-                                   {"wtc", "WendleTapController"},
+                                   {Edition().fourDoors ? "ftc" : "wtc", "WendleTapController"},
                                    {"incrementSpeed", 1}});
     aim.Add(ui::PictureButton("TapToCollect", "grab", {}, 110).At(0, -150).Inactive())
         .With(Our("TapToCollect"), {{"reticleFill", "ReticleFill"}});

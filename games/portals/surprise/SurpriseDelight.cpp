@@ -68,10 +68,13 @@ void SurpriseDelight::ActivateSurpriseDelight() {
     }
     OnActivateComplete.Raise(*this);
     OnInteractionComplete.Raise();
-    if (particleSystemGO) {
+    const Edition& edition = CurrentEdition();
+    if (particleSystemGO && edition.surpriseShowsParticleObject) {
+        particleSystemGO->SetActive(true);
+    } else if (particleSystemGO) {
         if (const Ref<ParticleSystem> particles = particleSystemGO->GetComponent<ParticleSystem>()) particles->Play();
     }
-    const bool lineFollowsVoClip = CurrentEdition().surpriseLineFollowsVoClip;
+    const bool lineFollowsVoClip = edition.surpriseLineFollowsVoClip;
     if (lineFollowsVoClip && !voClip.empty()) SayLine();
     for (const Ref<Animator>& animator : sdAnimators) {
         if (animator) animator->SetBool("interact", true);

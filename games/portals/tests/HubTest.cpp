@@ -3,6 +3,7 @@
 #include "games/portals/Register.h"
 #include "games/portals/aiming/Reticle.h"
 #include "games/portals/global/GameManager.h"
+#include "games/portals/guide/Wendle.h"
 #include "games/portals/hub/Doors.h"
 #include "games/portals/hub/HubDoors.h"
 #include "games/portals/lobby/Pucks.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "platform/tween/Register.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -113,6 +115,37 @@ TEST_F(Hub, TwoTapsOnTheDoorWithinHalfASecondSendTheRigThroughAndBack) {
     tapTwice(0.2f);
     EXPECT_EQ(dolly.targetZ, kLobbyDollyDepth);
     EXPECT_TRUE(dolly.isLobby);
+}
+
+// The fourth edition's lobby hides the hint at a double tap and logs nothing; the scene may show the hint again.
+TEST_F(Hub, ADoubleTapOnTheDoorEndsTheHintForGoodOnlyWhereTheEditionSaysSo) {
+    SceneObject& doorway = SceneObject::Create("DOOR");
+    doorway.AddComponent<BoxCollider>().size = {2, 3, 0.5f};
+    camera.transform().SetPosition({0, 0, -5});
+    SceneObject::Create("NoAR Camera Rig").AddComponent<CameraDolly>();
+    SceneObject& hint = SceneObject::Create("DoubleTap");
+    CanvasGroup& group = hint.AddComponent<CanvasGroup>();
+    DoubleTapHandler& handler = hint.AddComponent<DoubleTapHandler>();
+    const struct {
+        std::string_view edition;
+        bool shownAgain, logged;
+    } cases[] = {{"Portals_Jinglebarn", true, false}, {"Portals_KLO", false, true}};
+    for (const auto [edition, shownAgain, logged] : cases) {
+        SCOPED_TRACE(edition);
+        GameManager::Instance()->editionName = edition;
+        handler.doDoubleTap = false;
+        LobbyController& lobby = SceneObject::Create("Lobby").AddComponent<LobbyController>();
+        Step(2);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        lobby.RaycastFromUIToWorld(0.5f, 0.5f);
+        RunFor(0.5f);
+        EXPECT_EQ(group.alpha, 0);
+        handler.ShowDoubleTap();
+        RunFor(0.6f);
+        EXPECT_EQ(group.alpha, shownAgain ? 1 : 0);
+        EXPECT_EQ(log.Has("double tap?"), logged);
+        DestroyNow(lobby.object());
+    }
 }
 
 TEST_F(Hub, AFullFillActivatesTheSpotUnderTheReticleOnceAndAPauseHoldsIt) {
@@ -352,6 +385,33 @@ TEST_F(Hub, AnObjectThatLooksAtItsTargetTurnsToTheMainCamera) {
     camera.transform().SetPosition({0, 0, -3});
     Step();
     EXPECT_NEAR(Distance(sign.transform().forward(), Vec3{0, 0, -1}), 0, 1e-4f);
+}
+
+// The fourth edition's carousel steps once to the right as it starts, from the Trophy Room's door to the first world's.
+TEST_F(Hub, ChoosesItsEditionsFirstDoorWhereTheSceneChoosesNone) {
+    const struct {
+        std::string_view edition;
+        int door;
+    } cases[] = {{"Portals_KLO", 1}, {"Portals_Teaveil_Bakery", 1}, {"Portals_Jinglebarn", 0}};
+    for (const auto [edition, door] : cases) {
+        GameManager::Instance()->editionName = edition;
+        EXPECT_EQ(SceneObject::Create("Hub").AddComponent<HubDoors>().index, door) << edition;
+    }
+}
+
+TEST_F(Hub, TheFourthEditionsSpawnTriggerIsDisarmedBeforeTheSceneHearsOfTheWorld) {
+    for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
+        SCOPED_TRACE(edition);
+        GameManager::Instance()->editionName = edition;
+        SceneObject& spawn = SceneObject::Create("Spawn");
+        HubWorldSpawnTrigger& trigger = spawn.AddComponent<HubWorldSpawnTrigger>();
+        bool armedWhenHeard = false;
+        trigger.OnWorldCreate.Add(&camera, [&] { armedWhenHeard = spawn.activeSelf(); });
+        trigger.CreateWorld();
+        EXPECT_EQ(armedWhenHeard, edition != "Portals_Jinglebarn");
+        EXPECT_FALSE(spawn.activeSelf());
+        DestroyNow(spawn);
+    }
 }
 
 TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {

@@ -7,6 +7,8 @@
 #include "games/portals/surprise/SurpriseDelight.h"
 #include "games/portals/utilities/Analytics.h"
 #include "platform/audio/Register.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/Register.h"
 #include "platform/render/Register.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Register.h"
@@ -20,7 +22,7 @@ using namespace engine;
 /// A world being played, with its guide figure, and one surprise in it whose record says how the guide answers.
 class Surprise : public testing::Test, public rig::TestEngine {
 protected:
-    Surprise() : TestEngine({RegisterAudio, RegisterRender, RegisterTween, Register}) {
+    Surprise() : TestEngine({RegisterAudio, RegisterParticles, RegisterRender, RegisterTween, Register}) {
         SceneObject& managerObject = SceneObject::Create("GameManager");
         managerObject.AddComponent<PlayerProgress>().StoredPrefsIdString = "Surprise";
         manager = managerObject.AddComponent<GameManager>();
@@ -67,6 +69,31 @@ TEST_F(Surprise, TheWorldsOwnGuideAnswersWhereTheRecordSaysSoAndAFigureOfItsOwnE
     EXPECT_EQ(wendle.lastWendle->name(), "Figure(Clone)");
     EXPECT_EQ(&wendle.lastWendle->transform().parent()->object(), &world);
     EXPECT_EQ(audio.voice().clip()->name(), "wow");
+}
+
+// The fourth edition wakes the object, whose system starts as it wakes; the others play the system where it stands.
+TEST_F(Surprise, ShowsItsParticleObjectInTheFourthEditionAndPlaysItsSystemInTheOthers) {
+    const struct {
+        std::string_view edition;
+        bool startsActive, endsActive, playing;
+    } cases[] = {{"Portals_Jinglebarn", false, true, true},
+                 {"Portals_Jinglebarn", true, true, false},
+                 {"Portals_KLO", true, true, true},
+                 {"Portals_RPSN", true, true, true}};
+    for (const auto [edition, startsActive, endsActive, playing] : cases) {
+        SCOPED_TRACE(std::string(edition) + (startsActive ? ", shown" : ", hidden"));
+        manager->editionName = edition;
+        SceneObject& sparkles = world.AddChild("Sparkles");
+        ParticleSystem& system =
+            sparkles.AddComponent<ParticleSystem>([&](ParticleSystem& made) { made.playOnEnable = !startsActive; });
+        sparkles.SetActive(startsActive);
+        SurpriseDelight& made = world.AddChild("Chest").AddComponent<SurpriseDelight>();
+        made.particleSystemGO = sparkles;
+        made.surpriseDelightData = record;
+        made.ActivateSurpriseDelight();
+        EXPECT_EQ(sparkles.activeSelf(), endsActive);
+        EXPECT_EQ(system.IsPlaying(), playing);
+    }
 }
 
 }  // namespace

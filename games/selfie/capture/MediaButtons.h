@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frameworks/selfievariables/BackButton.h"
 #include "frameworks/variables/values/Types.h"
 #include "platform/flow/GraphTask.h"
 #include "platform/scene/Component.h"
@@ -103,10 +104,12 @@ private:
 };
 
 /// The selfie flow's two buttons: confirm shows, next hides, as a flow begins again.
-class SelfieStateManager final : public engine::Component {
+class SelfieStateManager final : public engine::Component, public Variables::SelfieFlow {
 public:
     static void Describe(engine::Type<SelfieStateManager>& type);
     void ResetState();
+    engine::Ref<engine::SceneObject> NextButton() const override { return m_btnSelfieNext; }
+    engine::Ref<engine::SceneObject> ConfirmButton() const override { return m_btnSelfieConfirm; }
     engine::Ref<engine::SceneObject> m_btnSelfieNext;
     engine::Ref<engine::SceneObject> m_btnSelfieConfirm;
 };

@@ -10,6 +10,8 @@ using namespace content;
 
 namespace {
 
+constexpr float kTrayButton = 110;  ///< Six buttons side by side fill the tray.
+
 constexpr int kEnvelopParent = 4;  ///< The aspect fitter's mode that covers the parent.
 constexpr int kTile = 360;
 constexpr float kWorldUnitsPerPixel = 0.01f;
@@ -46,14 +48,16 @@ Node CameraFeed() {
     return feed;
 }
 
-void AddFeedAndTracker(Scene& scene, Node& view) {
-    view.Add(CameraFeed());
+/// The camera's picture, and the tracker that reads the face in it; gives the picture.
+Node& AddFeedAndTracker(Scene& scene, Node& view) {
+    Node& feed = view.Add(CameraFeed());
     scene.Add("Tracking")
         .With(Own("DeviceCameraController"), {{"m_cameraImage", "Feed"}})
         .With(Own("Object3D"), {{"m_currentState", {{"m_variable", "@Tracker"}}},
                                 {"m_trackerActiveState", {{"m_constantValue", "@FaceSeen"}}},
                                 {"m_trackerInactiveState", {{"m_constantValue", "@NoFace"}}}})
         .With(Own("FaceTrackerFeed"), {{"m_cameraController", "Tracking"}});
+    return feed;
 }
 
 /// Every camera filter on the photo camera, off, each with its data under its identifier; the scene's graph collects
@@ -109,8 +113,8 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_videoMetadataPath", {{"m_variable", "@MetadataPath"}}}});
     Node& bar = tray.Add(ui::Group("RecordBarHolder").Inactive());
     bar.Add(ui::Box("RecordBar", 600, 20, kPink, 10).At(0, 100).Set("Image", {{"imageType", 2}, {"fillAmount", 0}}));
-    tray.Add(ui::PictureButton("RecordButton", "record", {}, 120)
-                 .At(100, 0)
+    tray.Add(ui::PictureButton("RecordButton", "record", {}, kTrayButton)
+                 .At(-180, 0)
                  .With("EventTrigger")
                  .On("EventTrigger", "onPointerDown", Call("RecordButton", "Press"))
                  .On("EventTrigger", "onPointerUp", Call("RecordButton", "Release"))
@@ -131,8 +135,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     video.Add(ui::Button("CloseVideo", "Done", Call("Playback", "SetActive", false), kOrange).At(150, -520));
 }
 
-/// The start screen of a microgame, and the tray button that wears it. `prefix` keeps two screens' names apart.
-void AddStartScreen(Node& hud, Node& tray, const std::string& prefix, const std::string& game, const std::string& logo,
+/// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
+/// opens it. `prefix` keeps two screens' names apart.
+void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
                     float trayX) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
@@ -150,21 +155,26 @@ void AddStartScreen(Node& hud, Node& tray, const std::string& prefix, const std:
     card.Add(
         ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
     start.Add(ui::Group(N("MicrogameHud")));
-    start.With(Own("MiniGameHandler"), {{"minigame", game},
-                                        {"m_startButton", N("PlayMicrogame")},
-                                        {"m_minigameLogo", N("MicrogameLogo")},
-                                        {"m_minigameLogoParent", N("MicrogameLogo")},
-                                        {"m_titleText", N("MicrogameTitle")},
-                                        {"m_scoreText", N("BestScore")},
-                                        {"m_lastScoreText", N("LastScore")},
-                                        {"m_subText", N("MicrogameSubText")},
-                                        {"m_scorePanel", N("BestScorePanel")},
-                                        {"m_bottomPanel", N("MicrogameCard")},
-                                        {"MainUI", "CaptureHud"},
-                                        {"HudParent", N("MicrogameHud")}});
-    tray.Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), 120)
-                 .At(trayX, 0)
-                 .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    Json handler = {{"m_startButton", N("PlayMicrogame")},
+                    {"m_minigameLogo", N("MicrogameLogo")},
+                    {"m_minigameLogoParent", N("MicrogameLogo")},
+                    {"m_titleText", N("MicrogameTitle")},
+                    {"m_scoreText", N("BestScore")},
+                    {"m_lastScoreText", N("LastScore")},
+                    {"m_subText", N("MicrogameSubText")},
+                    {"m_scorePanel", N("BestScorePanel")},
+                    {"m_bottomPanel", N("MicrogameCard")},
+                    {"MainUI", "CaptureHud"},
+                    {"HudParent", N("MicrogameHud")}};
+    if (!tray) {
+        start.With(Own("MiniGameHandler"), handler);
+        return;
+    }
+    handler.Set("minigame", game);
+    start.With(Own("MiniGameHandler"), handler);
+    tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
+                  .At(trayX, 0)
+                  .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
 }
 
 /// The final score of a microgame's interface.
@@ -236,11 +246,11 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(hud, tray, "Song", "SongGame", "song_game", -80);
+    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", -60);
 }
 
-/// The mouth-counting microgame: a button in the tray wears it and opens its start screen, whose button plays it.
-void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+/// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
+void AddMicrogame(Bundle& bundle, Node& hud) {
     constexpr int kFilled = 2;
     bundle.Add("mouth_game", Emoji("😮")).Add("hotdog", Emoji("🌭"));
     Node ui = ui::Group("MouthGameUI")
@@ -262,18 +272,96 @@ void AddMicrogame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     ui.Add(ui::RoundButton("ExitMicrogame", "X", Call("MouthGameUI", "OnMiniGameExit")).At(280, 560));
     bundle.AddTemplate(std::move(ui));
 
-    scene.Add("MouthGame")
-        .With(Own("MouthMiniGame"), {{"maxTime", 15},
-                                     {"m_logo", "@mouth_game"},
-                                     {"m_titleText", "Mouth munch"},
-                                     {"m_subText", "Open and shut your mouth, fast!"},
-                                     {"m_hasTutorial", true},
-                                     {"m_minigameUI", "@MouthGameUI"}});
-    AddStartScreen(hud, tray, "", "MouthGame", "mouth_game", 250);
+    bundle.AddTemplate(Node("MouthGame")
+                           .With(Own("MouthMiniGame"), {{"maxTime", 15},
+                                                        {"m_logo", "@mouth_game"},
+                                                        {"m_titleText", "Mouth munch"},
+                                                        {"m_subText", "Open and shut your mouth, fast!"},
+                                                        {"m_hasTutorial", true},
+                                                        {"m_minigameUI", "@MouthGameUI"}})
+                           .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
+    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", 0);
+}
+
+/// A tray button that wears an accessory and, once it is worn, takes it off: its two looks are two buttons, "Wear"
+/// and "TakeOff" followed by `look`.
+Node AccessoryButton(const std::string& name, const std::string& look, const std::string& icon, float x) {
+    const std::string wear = "Wear" + look;
+    const std::string takeOff = "TakeOff" + look;
+    Node button = Node(name + "Button").Size(kTrayButton, kTrayButton).At(x, 0);
+    button.Add(ui::PictureButton(wear, icon, Call(name + "Button", "OnClick"), kTrayButton));
+    Node& worn =
+        button.Add(ui::PictureButton(takeOff, icon, Call(name + "Button", "OnUnClick"), kTrayButton).Inactive());
+    worn.Add(ui::Box(takeOff + "Ring", kTrayButton, 12, kOrange, 6).At(0, -kTrayButton / 2));
+    button.With(Own("AccessoryButton"), {{"manager", "Accessories"},
+                                         {"data", Asset(name + "Data")},
+                                         {"prefab", Asset(name)},
+                                         {"m_unselectedBtn", wear},
+                                         {"m_selectedBtn", takeOff}});
+    return button;
+}
+
+/// What the face wears, chosen from the tray: a crown, with glasses that it may be worn with, and the mouth microgame,
+/// which replaces both. Each accessory goes into the spot of its state over the face; the crown's sparkle goes
+/// among the shared sparkles. The spots are anchored to the camera's picture, so that they keep to the face
+/// whatever the screen's shape.
+void AddAccessories(Bundle& bundle, Scene& scene, Node& feed, Node& hud, Node& tray) {
+    bundle.Add("crown", Emoji("👑")).Add("glasses", Emoji("🕶️")).Add("sparkle", Emoji("✨"));
+    // Over the picture, which is mirrored; the spots are not.
+    Node& face = feed.Add(ui::Group("FaceSpots").Stretch().Scaled(-1, 1));
+    const struct {
+        const char* state;
+        const char* spot;
+        float height;  ///< Of the picture, from its bottom.
+    } spots[] = {
+        {"HatState", "HatSpot", 0.76f}, {"EyesState", "EyesSpot", 0.58f}, {"MinigameState", "MinigameSpot", 0.5f}};
+    Json keys = Json::Array();
+    Json values = Json::Array();
+    for (const auto& [state, spot, height] : spots) {
+        bundle.AddData(state, Kit("GameState"));
+        face.Add(ui::Group(spot).Anchor(0.5f, height).Inactive());
+        keys.Add(Asset(state));
+        values.Add(spot);
+    }
+    bundle.AddData("CrownData", Own("AccessoryData"), {{"m_gameState", "@HatState"}, {"m_icon", "@crown"}});
+    bundle.AddData("GlassesData", Own("AccessoryData"),
+                   {{"m_gameState", "@EyesState"}, {"m_icon", "@glasses"}, {"m_isEditable", true}});
+    bundle.AddData("MouthGameData", Own("AccessoryData"),
+                   {{"m_gameState", "@MinigameState"}, {"m_icon", "@mouth_game"}, {"m_isMinigame", true}});
+    Node crown = ui::Icon("Crown", "crown", 220)
+                     .With(Own("AccessoryDataInfo"),
+                           {{"m_data", "@CrownData"}, {"m_compatibleAccessories", Json::Array({"@GlassesData"})}});
+    crown.Add(ui::Icon("CrownSparkle", "sparkle", 90)
+                  .At(150, 60)
+                  .With(Own("SetParentFromInventory"), {{"ParentName", "Sparkles"}}));
+    bundle.AddTemplate(std::move(crown));
+    bundle.AddTemplate(
+        ui::Icon("Glasses", "glasses", 260).With(Own("AccessoryDataInfo"), {{"m_data", "@GlassesData"}}));
+    bundle.AddData("CurrentAccessory", Kit("GameStateVariable"))
+        .AddData("AccessoryEditable", Kit("BoolVariable"))
+        .AddData("AccessoryTemplate", Kit("PrefabVariable"));
+
+    face.Add(ui::Group("Sparkles").Anchor(0.71f, 0.8f).With(Own("AddObjectToShadredInventory")));
+    scene.Add("Inventory").With(Own("SharedObjectInventory"));
+    scene.Add("AccessoryStates").With(Own("AccessoryStateManager"), {{"m_keys", keys}, {"m_values", values}});
+    scene.Add("Accessories")
+        .With(Own("ActiveAccessoryManager"),
+              {{"CurrentAccessoryState", "@CurrentAccessory"},
+               {"IsCurrentAccessoryEditable", "@AccessoryEditable"},
+               {"SelectedAccessoryPrefab", "@AccessoryTemplate"},
+               {"AccessoryParent", "FaceSpots"},
+               {"ButtonInstances", Json::Array({"CrownButton", "GlassesButton", "MouthGameButton"})},
+               {"m_minigameHandler", "MicrogameStart"},
+               {"m_minigameUI", "MicrogameStart"},
+               {"m_accessoryStateManager", "AccessoryStates"}});
+    AddMicrogame(bundle, hud);
+    tray.Add(AccessoryButton("Crown", "Crown", "crown", 60));
+    tray.Add(AccessoryButton("Glasses", "Glasses", "glasses", 180));
+    tray.Add(AccessoryButton("MouthGame", "Microgame", "mouth_game", 300));
 }
 
 /// The selfie mode's frames, chosen by a swipe over the picture, and its tray of stickers to drag onto it.
-void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, Node& root) {
+void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, Node& hud, Node& root) {
     Picture dots(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
     dots.Frame({0, 0}, kScreen - engine::Vec2{24, 24}, kYellow, 28, 40);
     for (int i = 0; i < 9; ++i) {
@@ -285,8 +373,6 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     bundle.AddData("FrameDotsInfo", Own("FrameInfo"), {{"m_frameUIPrefab", "@FrameDots"}});
     bundle.AddData("Frames", Kit("GuidTable"),
                    {{"m_keys", Json::Array({"frame-dots"})}, {"m_values", Json::Array({"@FrameDotsInfo"})}});
-    view.Add(ui::Group("FrameStrip"));
-    view.Add(ui::Group("Stickers"));
     const std::string spawn =
         Flow("SelfieFrames")
             .Action("frames", Own("SpawnFrames"), {{"guids", Json::Array({"frame-dots"})}, {"lookupTable", "@Frames"}})
@@ -308,11 +394,14 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& hud, N
     bundle.Add("sticker_star", Emoji("🌟"));
     bundle.AddData("Decoration", Kit("GameStateVariable")).AddData("Decorated", Kit("GameState"));
     Node& tray = hud.Add(ui::Panel("Tray", 720, 150, {1, 1, 1, 0.7f}).Anchor(0.5f, 0).Pivot(0.5f, 0).At(0, 0));
-    AddMicrogame(bundle, scene, root, tray);
+    AddAccessories(bundle, scene, feed, root, tray);
+    // Over the accessories.
+    view.Add(ui::Group("FrameStrip"));
+    view.Add(ui::Group("Stickers"));
     AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
-    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, 120)
-                 .At(-250, 0)
+    tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
+                 .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},
                                                    {"m_stickerParent", "Stickers"},
                                                    {"m_stickerCamera", "PhotoCamera"},
@@ -329,7 +418,7 @@ void AddTitle(Game& game, Bundle& permanent) {
     scene.Add(LoadingScreen());
     scene.Add("SaveWriter").With(Kit("WriteSaveDataOnApplicationQuit"));
     constexpr int kPortraitOrientation = 1;  ///< The app is made for a phone held upright.
-    scene.Add("Upright").With(Own("SetScreenOrientationFromVariable"),
+    scene.Add("Upright").With(Kit("SetScreenOrientationFromVariable"),
                               {{"m_target", {{"m_constantValue", kPortraitOrientation}}}});
 
     AddStates(bundle, scene, "TitleState", {"TitleStarting", "TitleMenu", "TitleNoCamera", "TitleNoPermission"},
@@ -362,7 +451,7 @@ void AddTitle(Game& game, Bundle& permanent) {
     canvas.Add(ui::Menu("Menu", "Hello!",
                         {ui::Button("MakeAFace", "Make a face", Call("Menu", "GoToMakeAFace")),
                          ui::Button("ToHub", "Let's play", {}, kBlue)
-                             .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
+                             .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}})})
                    .At(0, -220)
                    .With(Own("ModeSelectMenu"), {{"m_photoScene", ScenePath("Photo")},
                                                  {"m_galleryScene", ScenePath("Gallery")},
@@ -377,7 +466,7 @@ void AddTitle(Game& game, Bundle& permanent) {
         panel.Add(ui::Label(std::string(name) + "Text", words, 40).At(0, 70));
         panel.Add(ui::Button(std::string(name) + "ToGallery", "Gallery", {}, kBlue)
                       .At(0, -100)
-                      .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
+                      .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Gallery")}}));
     }
 }
 
@@ -448,7 +537,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             Own("CameraTable"),
             {{"m_cameras", Json::Array({{{"m_active", "PhotoCamera"}, {"m_inactive", "PhotoCameraSpare"}}})}});
         Node& view = scene.Add(ui::WorldCanvas("View", kScreen, kWorldUnitsPerPixel));
-        AddFeedAndTracker(scene, view);
+        Node& feed = AddFeedAndTracker(scene, view);
         scene.Add("PhotoTexture").With(Own("CreateTexture2DAtScreenSize"), {{"m_texture", {{"m_variable", "@Photo"}}}});
 
         Node& hud = scene.Add(ui::Canvas("Hud", kScreen, 10));
@@ -490,7 +579,7 @@ void AddPhotoScenes(Game& game, Bundle& permanent) {
             keep.Add(ui::PictureButton("SaveToPhone", "phone", {}, 150)
                          .At(120, -520)
                          .With(Own("SaveTextureToCameraRollOnClick"), {{"m_textureToSave", "@Photo"}}));
-            AddFramesAndStickers(bundle, scene, view, capture, hud);
+            AddFramesAndStickers(bundle, scene, view, feed, capture, hud);
             keep.Add(ui::Image("Preview", "empty_slot", 480, 853)
                          .At(0, 80)
                          .With(Kit("SetImageFromTexture"), {{"m_texture", {{"m_variable", "@Photo"}}}}));
@@ -520,7 +609,7 @@ void AddGallery(Game& game, Bundle& permanent) {
     canvas.Add(ui::Title("GalleryTitle", "My pictures", 64).At(0, 540));
     canvas.Add(ui::Button("Back", "Back", {}, kOrange)
                    .At(-200, -560)
-                   .With(Own("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
+                   .With(Kit("LoadSceneOnClick"), {{"m_sceneToLoad", ScenePath("Hub")}}));
 
     constexpr int kGeneral = 0, kFace = 3;
     const auto collection = [&](const std::string& name, const std::string& slot, int count, int type) {

@@ -40,8 +40,26 @@ TEST_F(Play, MakesAFaceTakesASelfieAndKeepsItInTheGallery) {
     EXPECT_EQ(rig.Find("Stickers").transform().ChildCount(), 1);
     rig.Screenshot("selfie-decorated");
 
-    // The mouth microgame, worn from the tray: three openings are three points.
+    // A crown, and glasses that it may be worn with; its sparkle sits among the face's shared sparkles.
+    rig.Tap("WearCrown");
+    rig.RunUntilShown("TakeOffCrown");
+    rig.Tap("WearGlasses");
+    rig.RunUntilShown("TakeOffGlasses");
+    const auto wornIn = [&](const char* spot) {
+        engine::SceneObject& held = rig.Find(spot);
+        return held.IsActive() && held.transform().ChildCount() == 1 ? held.transform().Child(0).name() : "";
+    };
+    EXPECT_EQ(wornIn("HatSpot"), "Crown(Clone)");
+    EXPECT_EQ(wornIn("EyesSpot"), "Glasses(Clone)");
+    EXPECT_EQ(wornIn("Sparkles"), "CrownSparkle");
+    rig.Screenshot("selfie-accessories");
+
+    // The mouth microgame, worn from the tray, replaces both, sparkle and all: three openings are three points.
     rig.Tap("WearMicrogame");
+    rig.RunUntilShown("TakeOffMicrogame");
+    EXPECT_TRUE(rig.IsShown("WearCrown") && rig.IsShown("WearGlasses"));
+    EXPECT_EQ(wornIn("HatSpot") + wornIn("EyesSpot") + wornIn("Sparkles"), "");
+    EXPECT_EQ(wornIn("MinigameSpot"), "MouthGame(Clone)");
     rig.RunUntilShown("PlayMicrogame");
     rig.Screenshot("selfie-microgame-start");
     rig.Tap("PlayMicrogame");

@@ -1,5 +1,5 @@
+#include "frameworks/variables/screen/ScreenComponents.h"
 #include "games/selfie/Register.h"
-#include "games/selfie/screens/LoadSceneOnClick.h"
 #include "testing/rig/ScreenSizes.h"
 
 namespace Selfie {
@@ -28,8 +28,8 @@ TEST_P(SelfieScreens, LieWholeAndApart) {
     rig.RunUntilShown("Shutter");
     rig.RunFor(0.5f);
     rig.Screenshot("selfie-mode-" + Shape());
-    rig::ExpectWholeAndApart(
-        rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton", "SongWearMicrogame", "WearMicrogame"});
+    rig::ExpectWholeAndApart(rig, {"Prompt", "BrandBadge", "Shutter", "StarSticker", "RecordButton",
+                                   "SongWearMicrogame", "WearCrown", "WearGlasses", "WearMicrogame"});
 }
 
 // The face photo's long prompt clears the brand's badge.
@@ -49,7 +49,7 @@ TEST(SceneButtons, ChangeTheSceneOnlyWhileTheyAreEnabled) {
     rig::Rig rig{Register};
     rig.Launch("selfie");
     rig.RunUntilShown("ToHub");
-    const engine::Ref<LoadSceneOnClick> toHub = rig.Find<LoadSceneOnClick>("ToHub");
+    const engine::Ref<Variables::LoadSceneOnClick> toHub = rig.Find<Variables::LoadSceneOnClick>("ToHub");
     toHub->SetEnabled(false);
     rig.Tap("ToHub");
     rig.RunFor(2);

@@ -23,6 +23,7 @@
 #include "games/towerdefence/play/HpManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/play/TrophyManager.h"
+#include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "games/towerdefence/tutorials/Tutorial.h"
 #include "games/towerdefence/tutorials/TutorialZone.h"
 #include "platform/core/Time.h"
@@ -483,7 +484,24 @@ void BaseEnemy::OnTriggerEnter(engine::Collider& other) {
             currentDangerZone = zone;
         }
     }
-    if (other.object().GetComponent<TutorialZone>() && !TutorialFinished()) engine::Destroy(object());
+    if (other.object().GetComponent<TutorialZone>() && !TutorialFinished()) {
+        engine::Destroy(object());
+        return;
+    }
+    if (other.object().GetComponentInParent<GorvikFirewall>()) WalkIntoFirewall(other.object());
+}
+
+void BaseEnemy::WalkIntoFirewall(engine::SceneObject& wall) {
+    // The wall slows an enemy once: one already slowed walks through unharmed.
+    const DemoData* tables = Settings::data();
+    if (HasBuff(BUFF_FIREWALL_SLOW) || !tables) return;
+    AddGenericBuff(FactoryBuff(*tables).Create(BUFF_FIREWALL_SLOW, *this));
+    const engine::Vec3 at = transform().position();
+    const engine::Ref<World> world = LevelWorld();
+    OnHit(wall, tables->GameData().firewallDamage, DamageType::SPECIAL, false);
+    if (!world) return;
+    world->CreateEffect(FX_ENEMY_FIREWALL_HIT, at, nullptr, false, 1, -1);
+    world->PlayEnvSound(SND_FIREWALL_HIT, at, kEnvSoundSeconds);
 }
 
 void BaseEnemy::SetAnimatorInt(std::string_view key, int value) {

@@ -83,6 +83,7 @@ protected:
     void OnUpdate() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void WalkIntoFirewall(engine::SceneObject& wall);
     void ReachedTarget() override;
 
     virtual void GoToNextTarget() = 0;
@@ -94,6 +95,7 @@ protected:
     virtual void SetAnimatorTrigger(std::string_view key);
     virtual void SetAnimatorSpeed(float speed);
     bool IsObjectFrozen() const { return objectFrozen; }
+    bool IsStopped() const { return stopped; }
 
     const DataEnemy* data = nullptr;
     std::unique_ptr<BuffComponent> buffComp;

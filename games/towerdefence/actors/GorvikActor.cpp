@@ -208,6 +208,12 @@ void GorvikMoveManager::TeleportToWorld(bool left) {
     teleportRotation = engine::Quat::AngleAxis(90 - a, engine::Vec3::Up);
 }
 
+void GorvikMoveManager::RestartZoomedCamera() {
+    const Level level;
+    pointFrame = level.camera ? level.camera->AnimationFrame() : 0;
+    pointMotion.Stop();
+}
+
 void GorvikMoveManager::TeleportToPoint() {
     const Level level;
     SetState(State::TELEPORTING);
@@ -506,6 +512,15 @@ bool GorvikActor::AddAction(std::unique_ptr<GorvikAction> action) {
     return true;
 }
 
+bool GorvikActor::GoAttackGround(engine::Vec3 target, int) {
+    return AddAction(std::make_unique<Bombard2Action>(*this, target));
+}
+
+bool GorvikActor::GoSetFirewall(engine::Vec3 target, int) {
+    auto firewall = std::make_unique<FirewallAction>(*this, target);
+    return firewall->Confirmed() && AddAction(std::move(firewall));
+}
+
 bool GorvikActor::GoAttackFlier(engine::Vec3, int) { return AddAction(std::make_unique<AirToAirAction>(*this)); }
 
 bool GorvikActor::GoActivateSleepMode(engine::Vec3, int) { return AddAction(std::make_unique<SleepAction2>(*this)); }
@@ -516,6 +531,10 @@ void GorvikActor::EndProtocol() {
 
 void GorvikActor::LeaveZoomOut() {
     if (moveManager) moveManager->LeaveZoomOut();
+}
+
+void GorvikActor::RestartZoomedCamera() {
+    if (moveManager) moveManager->RestartZoomedCamera();
 }
 
 void GorvikActor::TeleportToWorld(bool left) {
@@ -538,6 +557,14 @@ void GorvikActor::GoUpgradeTower(TowerPoint& towerPoint, int index) {
     if (!next) return;
     game->SetEnergy(game->Energy() - next->energyCost);
     tower->UpgradeTower(towerPoint);
+}
+
+void GorvikActor::GoModTower(TowerPoint& towerPoint, int index) {
+    const engine::Ref<BaseTower> tower = towerPoint.CurrentTower();
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    if (!tower || !game) return;
+    game->SetEnergy(game->Energy() - tower->ModCost(index));
+    tower->UpgradeMod(index);
 }
 
 void GorvikActor::GoSearchHotspot(Hotspot& hotspot) { AddAction(std::make_unique<HotspotAction>(*this, hotspot)); }

@@ -121,6 +121,8 @@ public:
     bool CanZoomOut() const;
     /// The exit flight out of the world view before a protocol played from there.
     void LeaveZoomOut();
+    /// After a protocol at the zoomed point: the hero hovers at the camera's rail frame, standing still.
+    void RestartZoomedCamera();
     State CurrentState() const { return currentState; }
 
 private:
@@ -165,13 +167,19 @@ public:
 
     void GoBuildTower(TowerPoint& towerPoint, int towerId);
     void GoUpgradeTower(TowerPoint& towerPoint, int index);
+    /// Pays for the next level of add-on slot `index` at once, and the tower fits it.
+    void GoModTower(TowerPoint& towerPoint, int index);
     void GoSearchHotspot(Hotspot& hotspot);
-    // The protocols played from the world view; each answers whether the hero took the order.
+    // The protocols; each answers whether the hero took the order. `level` is the protocol's, which changes nothing.
+    bool GoAttackGround(engine::Vec3 target, int level);
+    /// Refused where no walkable ground lies near the target.
+    bool GoSetFirewall(engine::Vec3 target, int level);
     bool GoAttackFlier(engine::Vec3 target, int level);
     bool GoActivateSleepMode(engine::Vec3 target, int level);
     /// A protocol's cutscene has ended.
     void EndProtocol();
     void LeaveZoomOut();
+    void RestartZoomedCamera();
     void TeleportToWorld(bool left);
     bool CanOpenTowerMenu(const TowerPoint& towerPoint) const;
     bool CanOpenHotspotMenu(const Hotspot& hotspot) const;

@@ -171,11 +171,17 @@ void QMVBoss::ChooseTargets() {
     std::vector<engine::Ref<TowerPoint>> candidates;
     for (const engine::Ref<TowerPoint>& point : currentZone->staticTowerPoints)
         if (point && point->CurrentTower()) candidates.push_back(point);
+    // A moving platform is in reach only while it stands at the zone's spot.
+    for (const engine::Ref<MobileTowerPointSpot>& spot : currentZone->mobileTowerPoints)
+        if (spot && spot->IsActive() && spot->towerPoint && spot->towerPoint->CurrentTower())
+            candidates.push_back(spot->towerPoint);
     while (!candidates.empty() && static_cast<int>(targetTowerPoints.size()) < numTargets) {
         const int pick = Pavo::Common::GetRandomArrayIndex(static_cast<int>(candidates.size()));
-        targetTowerPoints.push_back(candidates[static_cast<std::size_t>(pick)]);
-        // Build points that turn over are not part of this game yet: every target keeps its upper side.
-        rotatingTowerPointSideUp.push_back(true);
+        const engine::Ref<TowerPoint>& chosen = candidates[static_cast<std::size_t>(pick)];
+        targetTowerPoints.push_back(chosen);
+        // A platform that turns over is hit on the face that was up when it was chosen.
+        const auto* turning = dynamic_cast<const RotatingTowerPoint*>(chosen.Get());
+        rotatingTowerPointSideUp.push_back(!turning || turning->IsSideUp());
         candidates.erase(candidates.begin() + pick);
     }
 }
@@ -259,6 +265,8 @@ void QMVBoss::HitTargets() {
 
 engine::Ref<BaseTower> QMVBoss::TowerOfTarget(std::size_t index) const {
     const engine::Ref<TowerPoint>& point = targetTowerPoints.at(index);
+    if (const auto* turning = dynamic_cast<const RotatingTowerPoint*>(point.Get()))
+        return turning->GetTower(rotatingTowerPointSideUp.at(index));
     return point ? point->CurrentTower() : nullptr;
 }
 

@@ -11,7 +11,8 @@ namespace Kz9Tower {
 void QMVZone::Describe(engine::Type<QMVZone>& type) {
     type.Field("floor", &QMVZone::floor)
         .Field("waves", &QMVZone::waves)
-        .Field("staticTowerPoints", &QMVZone::staticTowerPoints);
+        .Field("staticTowerPoints", &QMVZone::staticTowerPoints)
+        .Field("mobileTowerPoints", &QMVZone::mobileTowerPoints);
 }
 
 void QMVZone::OnCreate() {

@@ -10,6 +10,8 @@ class Animator;
 
 namespace Kz9Tower {
 
+class MobileTowerPointSpot;
+
 class EnemyPoint;
 class TowerPoint;
 
@@ -32,6 +34,7 @@ public:
     int floor = 0;
     std::vector<int> waves;  ///< Ids of the boss waves that may come out here.
     std::vector<engine::Ref<TowerPoint>> staticTowerPoints;
+    std::vector<engine::Ref<MobileTowerPointSpot>> mobileTowerPoints;  ///< Reached while the platform stands there.
 
 private:
     void OnCreate() override;

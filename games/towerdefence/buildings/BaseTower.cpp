@@ -6,6 +6,7 @@
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
+#include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Effect.h"
@@ -35,6 +36,9 @@ constexpr float kRangeHeight = 6;
 constexpr float kShotLeavesRange = 1.5f;
 constexpr float kTurnDegreesPerSecond = 270;
 constexpr float kLockedDegrees = 1.5f;
+constexpr float kLaserTickSeconds = 0.75f;
+constexpr std::string_view kTickTimer = "tm_tick";  ///< The laser's add-ons act on this beat while it fires.
+using Stat = BaseMod::Stat;
 constexpr float kAligned = 0.999999f;
 constexpr int kTowerDisableGroup = BUFF_TOWER_BOOMER_ID;
 
@@ -106,6 +110,7 @@ void BaseTower::SetData(const DataTower& row) {
 void BaseTower::OnStart() {
     BindBehaviours();
     m_forcedAnim = false;
+    if (!modMan && data) modMan = std::make_shared<ModManager>(*this, data->availableMods);
     critComp = std::make_unique<CritHitComponent>(0.f, -1.f);
     timerComp.AddTimer(TM_ROT_ADJUST, kQuickTurnSeconds, {this, &BaseTower::QuickRotationOver}).separateUpdate = true;
     timer = kFirstShotDelay;
@@ -164,14 +169,16 @@ void BaseTower::RegularUpdate(float dt) {
     if (const auto aim = currTargets.front()->HitPosition()) UpdateOrientation(dt, *aim);
     if (timer <= 0 && (!rotatingBody || lockedOn)) {
         StartShootingSequence();
-        timer = 1 / data->fireRate;
+        timer = 1 / FireRate();
     }
+    if (modMan) modMan->OnUpdate(dt);
 }
 
 void BaseTower::ShootingUpdate(float dt) {
     if (!currTargets.empty() && currTargets.front())
         if (const auto aim = currTargets.front()->HitPosition()) UpdateOrientation(dt, *aim);
     timer = std::max(timer - dt, 0.f);
+    if (modMan) modMan->OnShootingUpdate(dt);
 }
 
 void BaseTower::DisabledUpdate(float dt) {
@@ -236,6 +243,7 @@ void BaseTower::TargetPriorityClosest(std::vector<engine::Ref<BaseEnemy>>& targe
 
 void BaseTower::OnTargetChange(const std::vector<engine::Ref<BaseEnemy>>& newTargets) {
     currTargets.insert(currTargets.end(), newTargets.begin(), newTargets.end());
+    if (modMan) modMan->OnTargetChange(newTargets);
     if (!rotatingBody) return;
     m_quickRotAdjust = true;
     m_oRot = rotatingBody->rotation();
@@ -270,12 +278,27 @@ void BaseTower::OnEnterCooldown() {
     state = State::COOLDOWN;
     GoToAnimation(AniState::CooldownIn);
     cooldownTimer = data->cooldownTime;
+    if (modMan) modMan->OnEnterCooldown();
     currTargets.clear();
     PlayTowerSound(SND_ENTER_COOLDOWN);
 }
 
 void BaseTower::ShootTargets() {
+    if (!modMan) return ShootTargetsInternal();
+    const std::shared_ptr<ModManager> manager = modMan;
+    manager->ShootTargets([this] { ShootTargetsInternal(); });
+}
+
+void BaseTower::ShootTargetsInternal() {
     if (!currTargets.empty() && currTargets.front()) ShootTarget(*currTargets.front());
+}
+
+void BaseTower::OnTargetLeaveRange(BaseEnemy& target) {
+    if (modMan) modMan->OnTargetLeaveRange(target);
+}
+
+void BaseTower::ModifyBullet(BaseBullet& bullet) {
+    if (modMan) modMan->OnModifyBullet(bullet);
 }
 
 void BaseTower::ShootTarget(BaseEnemy& target) {
@@ -293,6 +316,7 @@ void BaseTower::ShootTarget(BaseEnemy& target) {
     if (!shot) return;
     shot->damageType = data->damageType;
     shot->damage = Damage();
+    ModifyBullet(*shot);
     shot->InitMovement(target.HitPosition(), {});
     target.AddSeekingBullet(*shot);
 }
@@ -323,11 +347,15 @@ bool BaseTower::OnAnimationEnd(AniState value) {
         case AniState::ShootOut:
             GoToAnimation(AniState::Stand);
             state = State::ACTIVE;
+            if (hasAlternatingFire) AlternateBarrels();
             break;
         case AniState::DisabledOut:
         case AniState::CooldownOut: state = State::ACTIVE; break;
         case AniState::Upgrade:
-            if (!upgradeData.isMod) InternalUpgradeTower();
+            if (upgradeData.isMod)
+                InternalUpgradeMod();
+            else
+                InternalUpgradeTower();
             break;
         default: break;
     }
@@ -352,11 +380,48 @@ void BaseTower::InternalUpgradeTower() {
     next->AddAccumulatedCost(cost);
 }
 
-bool BaseTower::CanUpgradeMod(int) const { return false; }  // No add-on is fitted in this build.
+void BaseTower::AlternateBarrels() {
+    if (!animator || !model) return;
+    const float blend = std::fmod(animator->GetFloat("shootBlend") + 1, 2.f);
+    animator->SetFloat("shootBlend", blend);
+    bulletSpawn = Pavo::Common::FindChild(model->transform(), blend > 0 ? "BulletSpawn2" : "BulletSpawn");
+}
 
-int BaseTower::ModCost(int) const { return 0; }
+void BaseTower::UpgradeMod(int index) {
+    upgradeData = {true, index, nullptr};
+    GoToAnimation(AniState::Upgrade);
+    m_forcedAnim = true;
+    state = State::STANDBY;
+}
 
-int BaseTower::GetSellValue() const { return SellValue(accumulatedCost, 0); }
+void BaseTower::InternalUpgradeMod() {
+    const engine::Ref<World> world = LevelWorld();
+    const std::shared_ptr<ModManager> manager = modMan;
+    if (!manager || !world) return;
+    manager->UpgradeMod(upgradeData.upgradeId);
+    const engine::Ref<BaseTower> next = world->ModTower(*this);
+    if (!next) return;
+    next->wasUpgraded = true;
+    next->SetMods(manager);
+    manager->SetOwner(*next);
+}
+
+bool BaseTower::CanUpgradeMod(int index) const { return modMan && modMan->CanUpgradeMod(index); }
+
+int BaseTower::ModCost(int index) const { return modMan ? modMan->GetModCost(index) : 0; }
+
+const DataMod* BaseTower::GetModData(int index) const { return modMan ? modMan->GetDataMod(index, 1) : nullptr; }
+
+int BaseTower::GetSellValue() const { return SellValue(accumulatedCost, modMan ? modMan->GetTotalCost() : 0); }
+
+float BaseTower::Damage() const { return data->damage * (modMan ? modMan->GetStatModifier(Stat::ATK) : 1); }
+
+float BaseTower::FireRate() const { return data->fireRate * (modMan ? modMan->GetStatModifier(Stat::ATK_SPEED) : 1); }
+
+const DataBullet* BaseTower::BulletData() const {
+    if (const DataBullet* fitted = modMan ? modMan->GetBulletData() : nullptr) return fitted;
+    return data->dataBullet ? &*data->dataBullet : nullptr;
+}
 
 bool BaseTower::IsClickable() const {
     return m_aniState != AniState::Appear && m_aniState != AniState::Upgrade && state != State::DISABLED && clickable;
@@ -425,7 +490,7 @@ void BaseTower::CeaseFire(bool cease) {
     if (cease) currTargets.clear();
 }
 
-float BaseTower::Range() const { return data ? data->range : 0; }
+float BaseTower::Range() const { return data ? data->range * (modMan ? modMan->GetStatModifier(Stat::RANGE) : 1) : 0; }
 
 engine::Ref<BaseEnemy> BaseTower::GetTarget(int index) const {
     if (index < 0 || index >= static_cast<int>(currTargets.size())) return nullptr;
@@ -441,6 +506,7 @@ void FocusLaserTower::InitModel(engine::SceneObject& newModel) {
 
 void FocusLaserTower::OnStart() {
     BaseTower::OnStart();
+    tickTimer.AddTimer(kTickTimer, kLaserTickSeconds, {this, &FocusLaserTower::OnTick}, {}, true, true);
     if (const DataBullet* bullet = BulletData())
         laserPrefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, bullet->prefabName);
 }
@@ -482,7 +548,8 @@ void FocusLaserTower::ShootingUpdate(float dt) {
     }
     const engine::Ref<BaseEnemy> target = currTargets.front();
     if (target->HitPosition()) UpdateOrientation(dt, *target->HitPosition());
-    if (activeTime >= data->activeTime) return OnEnterCooldown();
+    if (activeTime >= data->activeTime * (modMan ? modMan->GetStatModifier(Stat::ATK_SPEED) : 1))
+        return OnEnterCooldown();
     if ((rotatingBody && !lockedOn) || !inShootPosition) {
         activeTime = std::max(activeTime - dt, 0.f);
         return;
@@ -495,6 +562,17 @@ void FocusLaserTower::ShootingUpdate(float dt) {
     }
     target->OnHit(object(), Damage() * dt, data->damageType, false);
     activeTime += dt;
+    tickTimer.Update(dt);
+    if (modMan) modMan->OnShootingUpdate(dt);
+}
+
+void FocusLaserTower::OnTick() {
+    if (modMan) modMan->OnTick();
+}
+
+void FocusLaserTower::UpgradeMod(int index) {
+    BaseTower::UpgradeMod(index);
+    ResetLaser();
 }
 
 void FocusLaserTower::UpdateLaser() {
@@ -554,7 +632,10 @@ void FocusLaserTower::OnEnterCooldown() {
     UpdateLaser();
 }
 
-void FocusLaserTower::OnTargetLeaveRange(BaseEnemy&) { EnableHitFx(false); }
+void FocusLaserTower::OnTargetLeaveRange(BaseEnemy& target) {
+    BaseTower::OnTargetLeaveRange(target);
+    EnableHitFx(false);
+}
 
 void FocusLaserTower::OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff) {
     BaseTower::OnTowerDisable(value, std::move(specialBuff));

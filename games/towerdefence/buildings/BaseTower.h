@@ -18,6 +18,7 @@ namespace Kz9Tower {
 class BaseEnemy;
 class BaseBullet;
 class Effect;
+class ModManager;
 class TowerPoint;
 
 /// A tower on a build point. It holds the enemies in range and in sight, turns its turret to the first, and fires on
@@ -63,8 +64,17 @@ public:
     engine::Ref<TowerPoint> GetTowerPoint() const;
     const std::vector<int>& Upgrades() const { return data->nextUpgrades; }
     void UpgradeTower(TowerPoint& towerPoint);
+    /// Buys the next level of an add-on slot: at the end of the upgrade the tower is replaced by its add-on version.
+    virtual void UpgradeMod(int index);
     bool CanUpgradeMod(int index) const;
     int ModCost(int index) const;
+    /// The row of the slot's next level, or none.
+    const DataMod* GetModData(int index) const;
+    /// Shared along the chain of towers that add-on purchases put in each other's place; made on the first frame.
+    const std::shared_ptr<ModManager>& Mods() const { return modMan; }
+    void SetMods(std::shared_ptr<ModManager> manager) { modMan = std::move(manager); }
+    engine::Ref<Pavo::MultiAudioSource> AudioSource() const { return mMultiAudioSources; }
+    void PlaySound(std::string_view id) { PlayTowerSound(id); }
     void AddAccumulatedCost(int cost) { accumulatedCost += cost; }
     int GetSellValue() const;
     bool IsClickable() const;
@@ -76,12 +86,14 @@ public:
     void DisableInfinite();
     /// The boss's laser: disables the tower for the boss buff's time, or, on a disabled tower, restarts that time.
     void BossDisable();
-    void Freeze(bool value);
+    virtual void Freeze(bool value);
     virtual void CeaseFire(bool cease);
+    /// The row's values, times the add-ons' factors.
     virtual float Range() const;
-    float Damage() const { return data->damage; }
-    float FireRate() const { return data->fireRate; }
-    const DataBullet* BulletData() const { return data->dataBullet ? &*data->dataBullet : nullptr; }
+    float Damage() const;
+    float FireRate() const;
+    /// An add-on's bullet in place of the row's, if one names one.
+    const DataBullet* BulletData() const;
     engine::Ref<BaseEnemy> GetTarget(int index) const;
     State TowerState() const { return state; }
     void GoToAnimation(AniState value);
@@ -95,6 +107,7 @@ public:
     bool resetTargetsPerShot = false;
     bool wasUpgraded = false;
     int accumulatedCost = 0;
+    bool hasAlternatingFire = false;  ///< Set by the add-ons: shots alternate between two barrels.
 
 protected:
     void OnCreate() override;
@@ -112,19 +125,25 @@ protected:
     bool IsValidTarget(const BaseEnemy& enemy, float rangeScale) const;
     bool IsWithinRange(const BaseEnemy& enemy, float rangeScale) const;
     virtual void StartShootingSequence();
-    virtual void ShootTargets();
+    /// The add-ons take the shot over, or let the tower's own go.
+    void ShootTargets();
+    virtual void ShootTargetsInternal();
     virtual void OnEnterCooldown();
     virtual void ShootTarget(BaseEnemy& target);
     virtual void OnTargetChange(const std::vector<engine::Ref<BaseEnemy>>& newTargets);
-    virtual void OnTargetLeaveRange(BaseEnemy&) {}
+    virtual void OnTargetLeaveRange(BaseEnemy& target);
     virtual void OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff);
     void TargetPriorityClosest(std::vector<engine::Ref<BaseEnemy>>& targets) const;
     void BindBehaviours();
     void InternalUpgradeTower();
+    virtual void InternalUpgradeMod();
+    void ModifyBullet(BaseBullet& bullet);
+    void AlternateBarrels();
     void QuickRotationOver() { m_quickRotAdjust = false; }
     void PlayTowerSound(std::string_view id);
 
     const DataTower* data = nullptr;
+    std::shared_ptr<ModManager> modMan;
     std::vector<engine::Ref<BaseEnemy>> currTargets;
     State state = State::STANDBY;
     std::unique_ptr<CritHitComponent> critComp;
@@ -173,7 +192,9 @@ private:
     void InitModel(engine::SceneObject& model) override;
     void RegularUpdate(float dt) override;
     void ShootingUpdate(float dt) override;
-    void ShootTargets() override {}
+    void ShootTargetsInternal() override {}
+    void UpgradeMod(int index) override;
+    void OnTick();
     void OnEnterCooldown() override;
     void OnTargetLeaveRange(BaseEnemy& target) override;
     void OnTowerDisable(bool value, std::unique_ptr<Buff> specialBuff) override;
@@ -192,6 +213,7 @@ private:
     engine::Ref<Effect> laserGlowFx;
     float activeTime = 0;
     engine::Ref<engine::Transform> towerCannon;
+    Pavo::TimerComponent tickTimer;
 };
 
 /// On the tower model's animator states: tells the tower which state began or ended.

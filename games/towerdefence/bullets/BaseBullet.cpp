@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
+#include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/FactoryBuff.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
 #include "platform/core/Time.h"
 #include "platform/core/Type.h"
 #include "platform/physics/Physics.h"
@@ -24,6 +28,12 @@ constexpr float kLobHeight = 6;
 constexpr float kGroundProbeAbove = 1;
 constexpr float kGroundProbeLength = 6;
 constexpr float kEnvSoundSeconds = 2;
+constexpr float kArrived = 0.1f;       ///< A bouncing bullet this close to its target has hit it.
+constexpr float kBounceHeight = 3.5f;  ///< The band of height that a bounce reaches, up and down.
+/// The camera's shake when the hero's shell bursts: mostly sideways, and short.
+constexpr struct {
+    float ampX, ampY, periodX, periodY, seconds, delay;
+} kBlastShake{1.5f, 0.5f, 0.1f, 1, 0.6f, 0.1f};
 
 engine::Ref<World> LevelWorld() {
     const engine::Ref<GameKZ9> game = GameKZ9::instance();
@@ -237,6 +247,135 @@ void ExplosiveBullet::DamageEnemy(BaseEnemy& enemy, bool isInner) {
     const engine::Ref<BaseEnemy> alive = enemy;
     enemy.OnHit(object(), damage * (isInner ? 1 : data->splashFactor), damageType, false);
     if (alive) LeaveBuff(*alive, idBuff);
+}
+
+void DroneBullet::DamageEnemy(BaseEnemy& enemy, bool isInner) {
+    if (Pavo::Common::Random() >= critChance) return ExplosiveBullet::DamageEnemy(enemy, isInner);
+    const engine::Vec3 at = enemy.transform().position();
+    enemy.OnHit(object(), kCriticalDamage, DamageType::EXPLOSIVE, false);
+    if (const engine::Ref<World> world = LevelWorld())
+        world->CreateEffect("aniFxEnemyHitCritical", at, nullptr, false, 1, -1);
+}
+
+void BouncingBullet::Describe(engine::Type<BouncingBullet>& type) {
+    type.Base<BaseBullet>()
+        .Field("bounceSpeed", &BouncingBullet::bounceSpeed)
+        .Field("bounceLimit", &BouncingBullet::bounceLimit);
+}
+
+void BouncingBullet::SeekMovementModel(float dt) {
+    BaseBullet::SeekMovementModel(dt);
+    const engine::Vec3 to = target->position(), from = transform().position();
+    const float distance = (to - from).Length();
+    const float step = seekSpeed * dt;
+    transform().SetPosition(distance <= step ? to : from + (to - from) * (step / distance));
+    // Arriving counts as touching.
+    if ((target->position() - transform().position()).Length() < kArrived && target->parent())
+        OnCollide(target->parent()->object());
+}
+
+void BouncingBullet::OnCollide(engine::SceneObject& other) {
+    const engine::Ref<BaseEnemy> enemy = EnemyOf(other);
+    if (enemy && enemy->CanTarget(object()) && target && enemy->HitPosition().Get() == target.Get())
+        return RegularCollision(*enemy);
+    CreateHitFx(transform());
+    engine::Destroy(object());
+}
+
+std::vector<engine::Ref<BaseEnemy>> BouncingBullet::LivingAround(float radius, engine::Vec3 centre, float reach) const {
+    std::vector<engine::Ref<BaseEnemy>> found;
+    for (const engine::Ref<engine::Collider>& hit : engine::Physics::OverlapSphere(transform().position(), radius)) {
+        const engine::Ref<BaseEnemy> enemy = hit ? EnemyOf(hit->object()) : nullptr;
+        if (!enemy || !enemy->CanTarget(object()) || enemy->Hp() <= 0) continue;
+        const engine::Vec3 at = enemy->transform().position();
+        const float dy = at.y - centre.y;
+        if (std::hypot(at.x - centre.x, at.z - centre.z) > reach || std::fabs(dy) >= kBounceHeight) continue;
+        if (std::find(found.begin(), found.end(), enemy) == found.end()) found.push_back(enemy);
+    }
+    std::stable_sort(found.begin(), found.end(), [centre](const auto& a, const auto& b) {
+        const engine::Vec3 pa = a->transform().position(), pb = b->transform().position();
+        return std::hypot(pa.x - centre.x, pa.z - centre.z) < std::hypot(pb.x - centre.x, pb.z - centre.z);
+    });
+    return found;
+}
+
+void BouncingBullet::RegularCollision(BaseEnemy& enemy) {
+    const engine::Ref<BaseEnemy> hit = enemy;
+    if (const engine::Ref<World> world = LevelWorld())
+        world->PlayEnvSound(Constants::SND_BULLET_BOUNCE, enemy.transform().position(), kEnvSoundSeconds);
+    enemy.RemoveSeekingBullet(*this);
+    const int bounced = numBounces++;
+    if (bounceLimit <= static_cast<float>(bounced)) return OnLastBounce(enemy);
+    target = nullptr;
+    seekSpeed = bounceSpeed;
+    if (enemy.HitPosition()) transform().SetPosition(enemy.HitPosition()->position());
+    const float radius = data ? data->bounceRadius : 0;
+    std::vector<engine::Ref<BaseEnemy>> next = LivingAround(radius, enemy.transform().position(), 2 * radius);
+    std::erase_if(next, [&](const engine::Ref<BaseEnemy>& other) {
+        return other.Get() == &enemy || (previousTarget && other.Get() == previousTarget.Get());
+    });
+    previousTarget = hit;
+    if (next.empty()) return OnLastBounce(enemy);
+    enemy.OnHit(object(), damage, damageType, false);
+    if (hit && hit->HitPosition()) CreateHitFx(*hit->HitPosition());
+    BaseEnemy& onward = *next.front();
+    if (const auto theirs = onward.object().GetComponentInChildren<engine::Collider>(); theirs && collider)
+        collider->IgnoreCollision(*theirs, false);
+    SetSeekTarget(onward.HitPosition());
+    onward.AddSeekingBullet(*this);
+}
+
+void BouncingBullet::OnLastBounce(BaseEnemy& enemy) {
+    if (isCritical) return CriticalCollision(enemy);
+    const engine::Ref<BaseEnemy> hit = enemy;
+    enemy.OnHit(object(), damage, damageType, false);
+    if (hit && hit->HitPosition()) CreateHitFx(*hit->HitPosition());
+    engine::Destroy(object());
+}
+
+void BouncingBullet::CriticalCollision(BaseEnemy& enemy) {
+    const std::vector<engine::Ref<BaseEnemy>> caught =
+        LivingAround(critRadius, enemy.transform().position(), 2 * critRadius);
+    if (const engine::Ref<World> world = LevelWorld())
+        world->CreateEffect(hitFxName + "Critical", enemy.transform().position(), nullptr, false, 2 * critRadius, -1);
+    for (const engine::Ref<BaseEnemy>& other : caught)
+        if (other) other->OnHit(object(), critDamage, damageType, false);
+    engine::Destroy(object());
+}
+
+void GorvikBullet::InitMovement(engine::Ref<engine::Transform>, engine::Vec3 targetPoint) {
+    seekSpeed = kSpeed;
+    const engine::Vec3 difference = targetPoint - transform().position();
+    if (difference.Length() <= kShortest) return;
+    SetVelocity(difference.Normalized() * kSpeed);
+    transform().SetRotation(engine::Quat::LookRotation(difference));
+}
+
+void GorvikBullet::OnCollide(engine::SceneObject& other) {
+    if (EnemyOf(other) || OnGround(other)) Blast();
+}
+
+void GorvikBullet::Blast() {
+    // Ground and an enemy can both be touched in one step: the shell bursts once.
+    if (std::exchange(burst, true)) return;
+    const engine::Vec3 point = transform().position();
+    const engine::Ref<World> world = LevelWorld();
+    if (world && data) {
+        if (!data->sfxHit.empty()) world->PlayEnvSound(data->sfxHit, point, kEnvSoundSeconds);
+        if (const engine::Ref<Effect> blast = world->CreateEffect(data->explosionFxName, point, nullptr, false, 1, -1))
+            blast->transform().SetLocalScale(blast->transform().localScale() * (2 * data->outerRadius));
+    }
+    for (const engine::Ref<BaseEnemy>& enemy : targets) {
+        if (!enemy || enemy->Hp() <= 0) continue;
+        enemy->OnHit(object(), damage, damageType, false);
+        if (enemy) LeaveBuff(*enemy, idBuff);
+    }
+    engine::Destroy(object());
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    if (world && world->camera() && world->camera()->CameraShaker())
+        world->camera()->CameraShaker()->Shake(kBlastShake.ampX, kBlastShake.ampY, kBlastShake.periodX,
+                                               kBlastShake.periodY, kBlastShake.seconds, kBlastShake.delay);
+    if (game && game->tutorial()) game->tutorial()->OnBombardHit();
 }
 
 }  // namespace Kz9Tower

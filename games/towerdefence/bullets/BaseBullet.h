@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "games/towerdefence/core/Combat.h"
 #include "games/towerdefence/data/Records.h"
@@ -80,6 +81,66 @@ protected:
     void OnUpdate() override;
     void OnCollide(engine::SceneObject& other) override;
     virtual void DamageEnemy(BaseEnemy& enemy, bool isInner);
+};
+
+/// A drone's bomb: an explosive bullet whose every victim may, by the fusion's chance, take a critical blow.
+class DroneBullet final : public ExplosiveBullet {
+public:
+    static constexpr float kCriticalDamage = 100000;
+
+    static void Describe(engine::Type<DroneBullet>& type) {
+        type.Base<ExplosiveBullet>().Field("critChance", &DroneBullet::critChance);
+    }
+
+    float critChance = -1;  ///< None is critical below 0.
+
+private:
+    void DamageEnemy(BaseEnemy& enemy, bool isInner) override;
+};
+
+/// A bullet that hops on from the enemy it hits to the nearest other in reach, up to its bounce limit; its last hit
+/// may be a critical blast. It never hops straight back to the enemy that it came from, and leaves no buff.
+class BouncingBullet final : public BaseBullet {
+public:
+    static void Describe(engine::Type<BouncingBullet>& type);
+
+    float bounceSpeed = 15;
+    float bounceLimit = 3;
+    bool isCritical = false;
+    float critRadius = 0;
+    float critDamage = 0;
+    int Bounces() const { return numBounces; }
+
+private:
+    void SeekMovementModel(float dt) override;
+    void OnCollide(engine::SceneObject& other) override;
+    void RegularCollision(BaseEnemy& enemy);
+    void OnLastBounce(BaseEnemy& enemy);
+    void CriticalCollision(BaseEnemy& enemy);
+    /// The living enemies that it may hit within `radius` of itself, nearest first around `centre`.
+    std::vector<engine::Ref<BaseEnemy>> LivingAround(float radius, engine::Vec3 centre, float reach) const;
+
+    int numBounces = 0;
+    engine::Ref<BaseEnemy> previousTarget;
+};
+
+/// The hero's bombard shell: it flies straight to the point it was aimed at and bursts on the first enemy or patch of
+/// ground that it touches, damaging only the enemies listed before it flew. The burst shakes the camera.
+class GorvikBullet final : public BaseBullet {
+public:
+    static constexpr float kSpeed = 120;
+
+    static void Describe(engine::Type<GorvikBullet>& type) { type.Base<BaseBullet>(); }
+
+    void InitMovement(engine::Ref<engine::Transform> target, engine::Vec3 targetPoint) override;
+    void SetTargets(std::vector<engine::Ref<BaseEnemy>> enemies) { targets = std::move(enemies); }
+
+private:
+    void OnCollide(engine::SceneObject& other) override;
+    void Blast();
+
+    std::vector<engine::Ref<BaseEnemy>> targets;
+    bool burst = false;
 };
 
 }  // namespace Kz9Tower

@@ -85,6 +85,7 @@ float CameraController::DistanceToAxis() const {
 
 void CameraController::OnStart() {
     cameraComponent = GetComponent<engine::Camera>();
+    shaker = GetComponent<Shaker>();
     if (const auto curve = engine::SceneObject::Find("PointCurve"))
         pointCurve = curve->GetComponent<QuadraticBezierCurve>();
     introCurve = CurveNamed(transform(), "IntroCurve");

@@ -2,6 +2,7 @@
 
 #include "games/towerdefence/core/Motion.h"
 #include "games/towerdefence/core/QuadraticBezierCurve.h"
+#include "games/towerdefence/core/Shaker.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
@@ -27,6 +28,8 @@ public:
     static void Describe(engine::Type<CameraController>& type);
 
     engine::Ref<engine::Camera> Component() const { return cameraComponent; }
+    /// The shake of the same object; may be absent.
+    engine::Ref<Shaker> CameraShaker() const { return shaker; }
     engine::Ref<QuadraticBezierCurve> PointCurve() const { return pointCurve; }
     engine::Ref<QuadraticBezierCurve> IntroCurve() const { return introCurve; }
     engine::Ref<QuadraticBezierCurve> OutroCurve() const { return outroCurve; }
@@ -84,6 +87,7 @@ private:
     float height = 0;
     float radius = 0;
     engine::Ref<engine::Camera> cameraComponent;
+    engine::Ref<Shaker> shaker;
     engine::Ref<QuadraticBezierCurve> pointCurve, introCurve, outroCurve, accessibleCurve;
     engine::Ref<engine::Animator> railAnimation;
     engine::Ref<engine::Transform> railBone;

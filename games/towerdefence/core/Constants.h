@@ -126,6 +126,7 @@ inline constexpr char SND_STEAL_SHEEP[] = "SND_STEAL_SHEEP";
 inline constexpr char SND_FIREWALL_IN[] = "SND_FIREWALL_IN";
 inline constexpr char SND_FIREWALL_OUT[] = "SND_FIREWALL_OUT";
 inline constexpr char SND_FIREWALL_HIT[] = "SND_FIREWALL_HIT";
+inline constexpr char FX_ENEMY_FIREWALL_HIT[] = "aniFxEnemyFirewallHit";
 inline constexpr char SND_GORVIK_SCAN[] = "SND_GORVIK_SCAN";
 inline constexpr char SND_GORVIK_JETPACK[] = "SND_GORVIK_JETPACK";
 inline constexpr char SND_GORVIK_PUNCH_IMPACT[] = "SND_GORVIK_PUNCH_IMPACT";

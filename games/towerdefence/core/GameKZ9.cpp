@@ -14,6 +14,7 @@
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Cutscenes.h"
 #include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/SaveManager.h"
@@ -398,6 +399,29 @@ void GameKZ9::Free() {
     m_world = nullptr;
     if (paused) SetPaused(false);
     if (running.Exists() && running->Get() == this) *running = nullptr;
+}
+
+void GameKZ9::AddDefilerBuilding(ShortcutMakerEnemy& defiler, const EnemyPoint& shortcutBlocker) {
+    const int frame = shortcutBlocker.defilerFrame;
+    const bool known = std::ranges::any_of(
+        defilerBuildings, [&](const auto& entry) { return entry.first == frame || entry.second.Get() == &defiler; });
+    if (known) return;
+    const engine::Ref<HudGame> hud = HudGame::Instance();
+    if (defilerBuildings.empty() && hud) hud->ShowDefilerAlert();
+    defilerBuildings.emplace_back(frame, defiler);
+}
+
+void GameKZ9::RemoveDefilerBuilding(const ShortcutMakerEnemy& defiler) {
+    const auto entry =
+        std::ranges::find_if(defilerBuildings, [&](const auto& pair) { return pair.second.Get() == &defiler; });
+    if (entry != defilerBuildings.end()) defilerBuildings.erase(entry);
+    if (const engine::Ref<HudGame> hud = HudGame::Instance(); hud && defilerBuildings.empty()) hud->HideDefilerAlert();
+}
+
+int GameKZ9::CurrentDefilerFrame() const {
+    int frame = 0;
+    for (const auto& [at, defiler] : defilerBuildings) frame = std::max(frame, at);
+    return frame;
 }
 
 }  // namespace Kz9Tower

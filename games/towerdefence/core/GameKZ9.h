@@ -18,6 +18,8 @@ class HudGame;
 class InputManager;
 class InfoPopupManager;
 class Tutorial;
+class ShortcutMakerEnemy;
+class EnemyPoint;
 class World;
 
 /// One level being played: its energy, the hero's scan cycle, pause and freeze, and the rules that end it. It builds
@@ -58,6 +60,12 @@ public:
     /// After a defeat or a theft, and once every wave has spawned: the win, when no walker, no boss, no wave data
     /// and no spawner is left.
     void OnEnemyDefeated();
+    /// A shortcut maker has begun weaving at the blocker: the HUD's alert shows while any weaves, one entry to a web
+    /// and to a maker.
+    void AddDefilerBuilding(ShortcutMakerEnemy& defiler, const EnemyPoint& shortcutBlocker);
+    void RemoveDefilerBuilding(const ShortcutMakerEnemy& defiler);
+    /// The rail frame of the web woven last in the list's order: the greatest; 0 with none.
+    int CurrentDefilerFrame() const;
     /// Brings the boss in: at once, or, with `introCutscene` on the boss levels, once its entrance has played.
     void StartBoss(QMVBoss::AttackType attackType, int hp, int numTargets, bool introCutscene);
     /// Places the boss and closes the spawn points.
@@ -88,6 +96,9 @@ public:
     bool won = false;
 
 private:
+    /// The webs being woven, by their rail frame, and who weaves them.
+    std::vector<std::pair<int, engine::Ref<ShortcutMakerEnemy>>> defilerBuildings;
+
     void OnScanCoolDownEnd();
     /// The last two story levels end with a boss.
     static bool IsBossLevel(int level);

@@ -189,6 +189,22 @@ engine::Ref<BaseTower> World::CreateTower(TowerPoint& towerPoint, int towerId, c
     return tower;
 }
 
+engine::Ref<BaseTower> World::ModTower(BaseTower& tower) {
+    const engine::Ref<TowerPoint> point = tower.GetTowerPoint();
+    const engine::Ref<engine::Transform> slot = point ? point->TowerSlot() : nullptr;
+    if (!slot) return nullptr;
+    const engine::Vec3 position = tower.transform().position();
+    const engine::Quat rotation = tower.transform().rotation();
+    // Detached first, so that the slot's first child is the new tower at once.
+    tower.transform().SetParent(nullptr);
+    engine::Destroy(tower.object());
+    const engine::Ref<BaseTower> modded = FactoryTower::CreateModded(tower, position, rotation);
+    if (!modded) return nullptr;
+    modded->transform().SetParent(slot, engine::Keep::World);
+    point->UpdateVisibility();
+    return modded;
+}
+
 void World::UpgradeTower(TowerPoint& towerPoint, int index) {
     const engine::Ref<BaseTower> old = towerPoint.CurrentTower();
     if (!old || index < 0 || index >= static_cast<int>(old->Upgrades().size())) return;

@@ -59,6 +59,9 @@ public:
     /// Destroys the point's tower, if any, and builds this one on its slot.
     engine::Ref<BaseTower> CreateTower(TowerPoint& towerPoint, int towerId, const std::string& name);
     void UpgradeTower(TowerPoint& towerPoint, int index);
+    /// Puts the add-on version of the tower in its place on its build point; handing over its add-ons is the
+    /// caller's part.
+    engine::Ref<BaseTower> ModTower(BaseTower& tower);
 
     /// Nearest first, by horizontal distance, within a band of height.
     std::vector<engine::Ref<BaseEnemy>> GetEnemiesInRange(engine::Vec3 point, float radius, float heightUp,

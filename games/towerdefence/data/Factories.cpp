@@ -4,6 +4,8 @@
 #include "games/towerdefence/actors/FlyingEnemy.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/DroneTower.h"
+#include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
@@ -22,16 +24,25 @@ engine::Ref<EnemyManager> Enemies() {
     return game && game->world() ? game->world()->enemyManager() : nullptr;
 }
 
+/// The enemy class of the row's path; the swarm is a flier of its own kind.
+BaseEnemy& AddBehaviour(engine::SceneObject& enemy, const DataEnemy& row) {
+    constexpr int kSwarm = 6;
+    using Path = DataEnemy::EnemyPath;
+    switch (row.path) {
+        case Path::LAND_SHORTCUT: return enemy.AddComponent<LandShortcutEnemy>();
+        case Path::SHORTCUT_MAKER: return enemy.AddComponent<ShortcutMakerEnemy>();
+        case Path::FLYING:
+            if (row.id == kSwarm) return enemy.AddComponent<FlyingSwarmEnemy>();
+            return enemy.AddComponent<FlyingEnemy>();
+        default: return enemy.AddComponent<LandEnemy>();
+    }
+}
+
 engine::Ref<BaseEnemy> Build(const DataEnemy& row, engine::Vec3 position, engine::Quat rotation) {
     const engine::Ref<engine::SceneObject> model = Model(row.prefabName);
     if (!model) return nullptr;
     engine::SceneObject& enemy = engine::Clone(*model, {.position = position, .rotation = rotation});
-    // Shortcut walkers and shortcut makers are not part of this game yet: they walk the land paths.
-    constexpr int kSwarm = 6;
-    BaseEnemy& behaviour = row.path != DataEnemy::EnemyPath::FLYING
-                               ? static_cast<BaseEnemy&>(enemy.AddComponent<LandEnemy>())
-                           : row.id == kSwarm ? enemy.AddComponent<FlyingSwarmEnemy>()
-                                              : enemy.AddComponent<FlyingEnemy>();
+    BaseEnemy& behaviour = AddBehaviour(enemy, row);
     behaviour.SetData(row);
     return behaviour;
 }
@@ -49,6 +60,9 @@ engine::Ref<engine::SceneObject> FactoryBullet::Create(int bulletId, engine::Vec
     switch (row->type) {
         case DataBullet::BulletType::SPLASH: behaviour = &bullet.AddComponent<ExplosiveBullet>(); break;
         case DataBullet::BulletType::FOCUS: break;
+        case DataBullet::BulletType::GORVIK: behaviour = &bullet.AddComponent<GorvikBullet>(); break;
+        case DataBullet::BulletType::BOUNCE: behaviour = &bullet.AddComponent<BouncingBullet>(); break;
+        case DataBullet::BulletType::DRONE: behaviour = &bullet.AddComponent<DroneBullet>(); break;
         default: behaviour = &bullet.AddComponent<BaseBullet>(); break;
     }
     if (behaviour) {
@@ -109,6 +123,33 @@ engine::Ref<BaseTower> FactoryTower::Create(int towerId, engine::Vec3 position, 
     BaseTower& behaviour = CreateTowerComponent(tower, *row);
     behaviour.SetData(*row);
     return behaviour;
+}
+
+engine::Ref<BaseTower> FactoryTower::CreateModded(const BaseTower& tower, engine::Vec3 position,
+                                                  engine::Quat rotation) {
+    const DemoData* tables = Settings::data();
+    const DataTower* row = tables ? tables->GetTowerData(tower.Data().id) : nullptr;
+    const std::shared_ptr<ModManager>& mods = tower.Mods();
+    if (!row || !mods) return nullptr;
+    const std::string name = mods->GetPrefabName();
+    const engine::Ref<engine::SceneObject> original = Model(name.empty() ? row->prefabName : name);
+    if (!original) return nullptr;
+    engine::SceneObject& modded = engine::Clone(*original, {.position = position, .rotation = rotation});
+    const int kind = mods->GetModId();
+    const bool fused = mods->IsFusion();
+    BaseTower* behaviour = nullptr;
+    if (fused ? kind == ModManager::ID_BOMB_FUSION : kind == ModManager::ID_BOMB_DRONE) {
+        // With the fusion the drone tower also fires itself.
+        DroneTower& drones = modded.AddComponent<DroneTower>();
+        drones.canShoot = fused;
+        behaviour = &drones;
+    } else if (!fused && kind == ModManager::ID_BULLET_DOUBLE) {
+        behaviour = &modded.AddComponent<BaseTower>();
+    } else {
+        behaviour = &CreateTowerComponent(modded, *row);
+    }
+    behaviour->SetData(*row);
+    return *behaviour;
 }
 
 engine::Ref<BaseTower> FactoryTower::Create(int towerId, engine::Transform& parent, const std::string& model) {

@@ -36,6 +36,8 @@ struct FactoryTower {
     static engine::Ref<BaseTower> Create(int towerId, engine::Vec3 position, engine::Quat rotation,
                                          const std::string& model = {});
     static engine::Ref<BaseTower> Create(int towerId, engine::Transform& parent, const std::string& model = {});
+    /// The add-on version of the tower: the model that its add-ons name, and the class of their kind.
+    static engine::Ref<BaseTower> CreateModded(const BaseTower& tower, engine::Vec3 position, engine::Quat rotation);
     /// The tower class of the row's kind.
     static BaseTower& CreateTowerComponent(engine::SceneObject& object, const DataTower& row);
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/display/DisplayObject.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/play/HudGame.h"
@@ -23,13 +26,25 @@ struct ButtonRow {
     Tutorial::TowerButton key;
 };
 
-constexpr std::array<ButtonRow, 5> kButtons = {{
+constexpr std::array<ButtonRow, 9> kButtons = {{
     {GuiActionsMenu::ID_BOMB, "gui_hud_tower_bomb", "STR_HUD_TOWER_LABEL_04", Tutorial::TowerButton::BUILD_CANNON},
     {GuiActionsMenu::ID_LASER, "gui_hud_tower_laser", "STR_HUD_TOWER_LABEL_05", Tutorial::TowerButton::BUILD_LASER},
     {GuiActionsMenu::ID_BULLET, "gui_hud_tower_bullet", "STR_HUD_TOWER_LABEL_03", Tutorial::TowerButton::BUILD_BULLET},
     {GuiActionsMenu::ID_SELL, "gui_hud_tower_sell", "STR_HUD_TOWER_LABEL_01", Tutorial::TowerButton::SELL},
     {GuiActionsMenu::ID_UPGRADE, "gui_hud_tower_upgrade", "STR_HUD_TOWER_LABEL_02", Tutorial::TowerButton::UPGRADE},
+    {GuiActionsMenu::ID_MOD1, "gui_hud_tower_upgrade", nullptr, Tutorial::TowerButton::MOD_1},
+    {GuiActionsMenu::ID_MOD2, "gui_hud_tower_upgrade", nullptr, Tutorial::TowerButton::MOD_2},
+    {GuiActionsMenu::ID_MOVE_TOWER, "gui_hud_tower_switch", nullptr, Tutorial::TowerButton::MOVE},
+    {GuiActionsMenu::ID_FLIP_TOWER, "gui_hud_tower_swap", nullptr, Tutorial::TowerButton::FLIP},
 }};
+
+/// The buttons that act on one tap: they spend nothing.
+bool OneTap(std::string_view name) {
+    return name == GuiActionsMenu::ID_MOVE_TOWER || name == GuiActionsMenu::ID_FLIP_TOWER;
+}
+
+/// The label of each add-on kind, by kind less one: "STR_HUD_TOWER_LABEL_" and these two digits.
+constexpr std::array<int, 6> kModLabels = {7, 6, 10, 11, 9, 8};
 
 const std::array<std::pair<GuiActionsMenu::Layout, const char*>, 12> kLayoutNames = {{
     {GuiActionsMenu::Layout::UP_A, "mcGuiTowerUpC"},
@@ -78,8 +93,9 @@ void GuiActionsMenu::OnCreate() {
             [self](Pavo::GuiControl& control) {
                 if (self) self->OnClickControl(control);
             },
-            true);
-        button->SetLabel(row.label);
+            !OneTap(row.name));
+        if (row.label) button->SetLabel(row.label);
+        if (OneTap(row.name)) button->ShowLabel(false);
         button->onStateChange.push_back([self](GuiHudButton::ControlState state, GuiHudButton& which) {
             if (self) self->OnButtonStateChange(state, which);
         });
@@ -132,7 +148,7 @@ GuiActionsMenu::Layout GuiActionsMenu::GetLayout(engine::Vec2 at, int entries, f
     return pick(Layout::DOWN_A, Layout::DOWN_B);
 }
 
-void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint*, engine::Vec2 screenPosition) {
+void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint* towerPoint, engine::Vec2 screenPosition) {
     if (gameObject()) gameObject()->SetActive(true);
     currType = type;
     UpdateButtons(tower);
@@ -144,8 +160,25 @@ void GuiActionsMenu::ShowMenu(MenuType type, BaseTower* tower, TowerPoint*, engi
         entries = {IDX_BTN_CANNON, IDX_BTN_LASER, IDX_BTN_BULLET};
     else if (type == MenuType::MODIFY && tower && !tower->Upgrades().empty())
         entries = {IDX_BTN_SELL, IDX_BTN_UPGRADE};
-    else if (type == MenuType::MODIFY)
-        entries = {IDX_BTN_SELL};
+    else if (type == MenuType::MODIFY) {
+        // Add-ons stand either side of the sale.
+        if (tower && tower->CanUpgradeMod(0)) entries.push_back(IDX_BTN_MOD1);
+        entries.push_back(IDX_BTN_SELL);
+        if (tower && tower->CanUpgradeMod(1)) entries.push_back(IDX_BTN_MOD2);
+    }
+    // A platform that moves offers its move as well, and one that turns over its turn.
+    const engine::Ref<TowerPoint> held = tower ? tower->GetTowerPoint() : nullptr;
+    TowerPoint* where = held ? held.Get() : towerPoint;
+    auto* mobile = dynamic_cast<MobileTowerPoint*>(where);
+    if (type == MenuType::MOVE) entries = {-1, IDX_BTN_MOVE_TOWER, -1};
+    if (mobile) {
+        m_buttons.at(IDX_BTN_MOVE_TOWER)
+            ->SetClipName(mobile->MobileState() == MobileTowerPoint::State::DOWN ? "gui_hud_tower_up_switch"
+                                                                                 : "gui_hud_tower_down_switch");
+        if (type != MenuType::MOVE) entries.push_back(IDX_BTN_MOVE_TOWER);
+    } else if (dynamic_cast<RotatingTowerPoint*>(where)) {
+        entries.push_back(IDX_BTN_FLIP_TOWER);
+    }
     const float scale = Pavo::SApplication::canvas() ? Pavo::SApplication::canvas()->transform().worldScale().x : 1;
     ShowButtons(entries, GetLayout(screenPosition, static_cast<int>(entries.size()), scale, engine::Screen::Size().x));
 }
@@ -198,6 +231,28 @@ void GuiActionsMenu::UpdateButtons(BaseTower* tower) {
         sell.SetState(GuiHudButton::ControlState::ENABLED);
     sell.ShowLabel(true);
     if (!tower->Upgrades().empty()) UpdateBuildButton(tower->Upgrades().front(), *m_buttons.at(IDX_BTN_UPGRADE));
+    const std::shared_ptr<ModManager>& mods = tower->Mods();
+    for (const auto& [slot, index, key] : {std::tuple{0, IDX_BTN_MOD1, Tutorial::TowerButton::MOD_1},
+                                           std::tuple{1, IDX_BTN_MOD2, Tutorial::TowerButton::MOD_2}}) {
+        const DataMod* next = tower->CanUpgradeMod(slot) ? tower->GetModData(slot) : nullptr;
+        if (next) UpdateModButton(*next, mods ? mods->GetModLevel(slot) : -1, *m_buttons.at(index), key);
+    }
+}
+
+void GuiActionsMenu::UpdateModButton(const DataMod& next, int, GuiHudButton& button, Tutorial::TowerButton key) {
+    const engine::Ref<GameKZ9> game = GameKZ9::instance();
+    button.SetClipName("gui_hud_tower_mod" + std::to_string(next.modId));
+    const bool known = next.modId >= 1 && next.modId <= static_cast<int>(kModLabels.size());
+    if (game && known && game->IsModAvailable(next.modId) && TutorialAllows(key)) {
+        button.SetLabel(fmt::format("STR_HUD_TOWER_LABEL_{:02}", kModLabels[static_cast<std::size_t>(next.modId - 1)]));
+        button.ShowLabel(true);
+        button.SetCost(next.energyCost);
+        button.SetEnabledState(game->Energy() >= next.energyCost);
+        return;
+    }
+    button.ShowLabel(false);
+    button.SetState(GuiHudButton::ControlState::LOCKED);
+    button.SetCost(0);
 }
 
 void GuiActionsMenu::ResetSelections(const GuiHudButton* except) {
@@ -224,6 +279,8 @@ void GuiActionsMenu::OnButtonStateChange(GuiHudButton::ControlState state, GuiHu
     } else if (name == ID_UPGRADE) {
         if (hud) hud->ShowUpgradePreview();
         if (tutorial) tutorial->OnTowerUpgradeSelected();
+    } else if (name == ID_MOD1 || name == ID_MOD2) {
+        if (hud) hud->ShowModPreview(name == ID_MOD1 ? 0 : 1);
     } else if (name == ID_SELL) {
         if (hud) hud->ShowSellPreview();
     }
@@ -241,8 +298,18 @@ void GuiActionsMenu::OnClickControl(Pavo::GuiControl& control) {
     } else if (name == ID_UPGRADE) {
         hud->OnPressUpgradeTower();
         if (tutorial) tutorial->OnTowerUpgradeConfirmed();
+    } else if (name == ID_MOD1 || name == ID_MOD2) {
+        hud->OnPressUpgradeMod(name == ID_MOD1 ? 0 : 1);
     } else if (name == ID_SELL) {
         hud->OnPressSellTower();
+    } else if (name == ID_MOVE_TOWER) {
+        hud->OnPressMoveTower();
+        if (tutorial) tutorial->OnTowerMove();
+        SetEnabled(false);
+    } else if (name == ID_FLIP_TOWER) {
+        hud->OnPressRotateTower();
+        if (tutorial) tutorial->OnTowerRotate();
+        SetEnabled(false);
     }
 }
 

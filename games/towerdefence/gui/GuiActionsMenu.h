@@ -7,14 +7,17 @@
 
 #include "frameworks/pavo/gui/GuiContainer.h"
 #include "frameworks/pavo/screens/SScreen.h"
+#include "games/towerdefence/data/Records.h"
 #include "games/towerdefence/gui/GuiHudButton.h"
+#include "games/towerdefence/tutorials/Tutorial.h"
 
 namespace Kz9Tower {
 
 class BaseTower;
 class TowerPoint;
 
-/// The ring of buttons round a tapped build point: the three towers on an empty point; sell and upgrade on a tower.
+/// The ring of buttons round a tapped build point: the three towers on an empty point; sell and upgrade on a tower,
+/// or, on a tower that has no upgrade, its add-ons either side of the sale.
 /// It picks one of twelve layouts from where the point lies, so that the ring stays on the screen. Buttons that spend
 /// energy show their price, grey out when it cannot be paid, and take two taps.
 class GuiActionsMenu final : public Pavo::SScreen {
@@ -40,11 +43,19 @@ public:
     static constexpr int IDX_BTN_BULLET = 2;
     static constexpr int IDX_BTN_SELL = 3;
     static constexpr int IDX_BTN_UPGRADE = 4;
+    static constexpr int IDX_BTN_MOD1 = 5;
+    static constexpr int IDX_BTN_MOD2 = 6;
+    static constexpr int IDX_BTN_MOVE_TOWER = 7;
+    static constexpr int IDX_BTN_FLIP_TOWER = 8;
     static constexpr const char* ID_BOMB = "towerBomb";
     static constexpr const char* ID_LASER = "towerLaser";
     static constexpr const char* ID_BULLET = "towerBullet";
     static constexpr const char* ID_SELL = "towerSell";
     static constexpr const char* ID_UPGRADE = "towerUpgrade";
+    static constexpr const char* ID_MOD1 = "towerMod1";
+    static constexpr const char* ID_MOD2 = "towerMod2";
+    static constexpr const char* ID_MOVE_TOWER = "moveTower";
+    static constexpr const char* ID_FLIP_TOWER = "flipTower";
     /// The towers behind the build buttons.
     static constexpr int TOWER_BOMB = 2;
     static constexpr int TOWER_LASER = 4;
@@ -54,6 +65,8 @@ public:
 
     void ShowMenu(MenuType type, BaseTower* tower, TowerPoint* towerPoint, engine::Vec2 screenPosition);
     void UpdateButtons(BaseTower* tower);
+    /// The button of an add-on slot's next level: its picture, label and price, or locked.
+    void UpdateModButton(const DataMod& next, int level, GuiHudButton& button, Tutorial::TowerButton key);
     bool Enabled() const;
     void SetEnabled(bool enabled);
     std::optional<MenuType> GetCurrentType() const { return currType; }

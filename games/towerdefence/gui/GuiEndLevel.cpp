@@ -98,6 +98,8 @@ void GuiEndLevel::SetSheepCounter(int value, bool withAnim) {
 
 void GuiEndLevel::OnStopScreen() {
     SScreen::OnStopScreen();
+    // The sheep kept are read as the count begins: the popup may be made before the level's end stores them.
+    m_totalSheep = Global::Current().sheep;
     if (!m_isChallenge && m_totalSheep > 0) m_timerComp.ActivateTimer(TM_COUNT, true, true);
 }
 

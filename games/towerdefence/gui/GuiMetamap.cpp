@@ -26,6 +26,9 @@ engine::PerLaunch<engine::Ref<GuiMetamap>> open;
 constexpr std::array<const char*, 3> kWonLooks = {"metamap1ON", "metamap2ON", "metamap3ON"};
 constexpr const char* kNewLook = "metamapInfected";
 constexpr float kNoticeDelayMs = 1000;
+constexpr float kWalkDelayMs = 750;   ///< After the levels' new looks, the robot sets off.
+constexpr float kAfterWalkMs = 1250;  ///< And the map takes taps this long after it arrives.
+constexpr int kStandChild = 2;        ///< A node's child where the robot stands.
 
 engine::Ref<SaveManager> Save() { return SaveManager::instance(); }
 
@@ -87,21 +90,70 @@ void GuiMetamap::OnCreate() {
     Pavo::SApplication::PlaySound(MUS_TITLE, 1);
     isPressEnabled = false;
     SetVisible(false);
+    PlaceGorvik();
     CreateButtons();
     Pavo::SApplication::PlaySound(SND_MAP_TRANSITION, 1);
-    // The map's fly-in and hero walk are not part of this game yet: the pending progress plays at once. The first win
-    // of level 1 then brings the notice that the challenges are open, and taps wait until it is closed.
+    if (const engine::Ref<engine::SceneObject> timeline = engine::SceneObject::Find("Timeline"))
+        flyIn = timeline->GetComponent<engine::TimelinePlayer>();
+    if (flyIn) flyIn->Play();
+    checkTimelineEnded = true;
+}
+
+void GuiMetamap::PlaceGorvik() {
+    const engine::Ref<engine::SceneObject> figure = engine::SceneObject::Find("GorvikMetamap");
+    const engine::Ref<SaveManager> save = Save();
+    if (!figure || !save) return;
+    GorvikMetamap& hero = figure->GetOrAddComponent<GorvikMetamap>();
+    hero.index = save->GetLastLevelUnlocked() - 1;
+    if (const engine::Ref<engine::SceneObject> nodes = engine::SceneObject::Find("Nodes"))
+        for (const engine::Ref<engine::Transform>& node : nodes->transform().Children())
+            hero.movePoints.push_back(node->ChildCount() > kStandChild ? node->Child(kStandChild) : *node);
+    if (const engine::Ref<engine::SceneObject> path = engine::SceneObject::Find("GorvikPath"))
+        for (const engine::Ref<engine::Transform>& segment : path->transform().Children())
+            hero.movePaths.push_back(segment->object().GetComponent<QuadraticBezierCurve>());
+    gorvik = hero;
+}
+
+/// After the fly-in: the pending progress plays. A level won for the first time sends the robot on to the next node;
+/// the first win of level 1 also brings the notice that the challenges are open, and taps wait until it is closed.
+void GuiMetamap::StartIntro() {
     const engine::Ref<SaveManager> save = Save();
     const Level* first = save ? save->GetLevelData(1) : nullptr;
     const bool firstWin = first && first->state == LevelState::NEW_UNLOCK && first->NextState() == LevelState::UNLOCKED;
+    const bool cleared = std::ranges::any_of(m_buttons, [&](const engine::Owned<GuiMetamapButton>& button) {
+        const Level* record = save ? save->GetLevelData(button->GetLevelId()) : nullptr;
+        return record && record->state == LevelState::NEW_UNLOCK && record->NextState() == LevelState::UNLOCKED;
+    });
     bool played = false;
     for (const engine::Owned<GuiMetamapButton>& button : m_buttons) played = PlayButtonTransition(*button) || played;
-    if (!firstWin) return OnIntroEnd(played);
-    introPlayed = true;
-    noticeDelay = kNoticeDelayMs;
+    introPlayed = played;
+    if (cleared && gorvik) {
+        walkDelay = kWalkDelayMs;
+        walking = true;
+    }
+    if (firstWin) noticeDelay = kNoticeDelayMs;
+    if (!firstWin && !walking) OnIntroEnd(played);
 }
 
 void GuiMetamap::UpdateIntro(float dt) {
+    if (checkTimelineEnded && !(flyIn && flyIn->IsPlaying())) {
+        checkTimelineEnded = false;
+        StartIntro();
+        return;
+    }
+    if (walking) {
+        if (walkDelay >= 0) {
+            walkDelay -= dt;
+            if (walkDelay < 0 && gorvik) gorvik->MoveToNext(GorvikMetamap::kWalkSeconds);
+        } else if (!gorvik || gorvik->State() == GorvikMetamap::MoveState::IDLE) {
+            walking = false;
+            endDelay = kAfterWalkMs;
+        }
+    } else if (endDelay >= 0) {
+        endDelay -= dt;
+        // With the challenges' notice to come or open, its close ends the intro.
+        if (endDelay < 0 && noticeDelay < 0 && !m_challengeUnlock) OnIntroEnd(introPlayed);
+    }
     if (noticeDelay >= 0) {
         noticeDelay -= dt;
         if (noticeDelay >= 0) return;
@@ -114,7 +166,7 @@ void GuiMetamap::UpdateIntro(float dt) {
     if (!m_challengeUnlock || !m_challengeUnlock->IsFinished()) return;
     m_challengeUnlock->Free();
     m_challengeUnlock = nullptr;
-    OnIntroEnd(introPlayed);
+    if (!walking && endDelay < 0) OnIntroEnd(introPlayed);
 }
 
 void GuiMetamap::CreateButtons() {

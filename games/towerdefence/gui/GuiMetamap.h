@@ -1,5 +1,8 @@
 #pragma once
 
+#include "games/towerdefence/actors/GorvikMetamap.h"
+#include "platform/animation/TimelinePlayer.h"
+
 #include <functional>
 #include <vector>
 
@@ -30,9 +33,10 @@ private:
     ControlAction m_callback;
 };
 
-/// The map of the story's levels, in its own scene "GuiMetamap": a button on each level's node. When it opens after
-/// a win it first plays the progress that the save holds pending (a level takes its won look, the next one turns new),
-/// saves, and only then takes taps.
+/// The map of the story's levels, in its own scene "GuiMetamap": a button on each level's node, and the robot on the
+/// node of the newest level. It opens with its fly-in; after a win it then plays the progress that the save holds
+/// pending (a level takes its won look, the next one turns new, the robot walks on to it), saves, and only then takes
+/// taps.
 class GuiMetamap final : public Pavo::SScreen {
 public:
     GuiMetamap() : SScreen("mcGuiHudMetamap") {}
@@ -52,12 +56,20 @@ private:
     bool PlayButtonTransition(GuiMetamapButton& button);
     void OnIntroEnd(bool played);
     void UpdateIntro(float dt);
+    void StartIntro();
+    void PlaceGorvik();
 
     bool isPressEnabled = false;
     std::vector<engine::Owned<GuiMetamapButton>> m_buttons;
     engine::Owned<Pavo::SScreen> m_challengeUnlock;  ///< The notice that the challenges are open, while it shows.
     float noticeDelay = -1;                          ///< Milliseconds until it opens; below 0 for none to come.
     bool introPlayed = false;
+    engine::Ref<engine::TimelinePlayer> flyIn;
+    bool checkTimelineEnded = false;  ///< Until the fly-in has ended.
+    engine::Ref<GorvikMetamap> gorvik;
+    float walkDelay = -1;  ///< Milliseconds until the robot walks on; below 0 for no walk to come.
+    bool walking = false;  ///< The intro waits for the walk to end.
+    float endDelay = -1;   ///< Milliseconds until the intro ends after the walk.
 };
 
 }  // namespace Kz9Tower

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "frameworks/pavo/app/SApplication.h"
+#include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/Constants.h"
+#include "games/towerdefence/core/Effect.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/World.h"
 #include "games/towerdefence/data/Settings.h"
@@ -31,6 +33,10 @@ struct LevelParts {
     engine::Ref<GorvikActor> gorvik = world ? world->gorvik() : nullptr;
 };
 
+/// The glow of a selected button: this and the protocol's index.
+constexpr std::string_view kSelectedGlow = "guiFxProtocolActive";
+/// Where an aimed protocol was sent.
+constexpr char kActivated[] = "guiFxProtocolActivate";
 /// The effect that tells each button is ready again.
 constexpr std::string_view kRecharged[] = {"guiFxProtocolRecharged0", "guiFxProtocolRecharged1",
                                            "guiFxProtocolRecharged2", "guiFxProtocolRecharged3"};
@@ -75,8 +81,34 @@ GuiProtocolManager::GuiProtocolManager(const std::vector<engine::Ref<Pavo::GuiCo
         button.OnCooldownOver.push_back([this](GuiMaskButton& ready) { OnCooldownOver(ready); });
         m_buttons[i] = button;
         m_controlNames[i] = container->name();
+        m_selectedFxs[i] = MakeGlow(static_cast<int>(i), *container);
     }
     ShowMenu(false);
+}
+
+engine::Ref<engine::SceneObject> GuiProtocolManager::MakeGlow(int index, Pavo::GuiContainer& container) {
+    const auto look = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON,
+                                                                    std::string(kSelectedGlow) + std::to_string(index));
+    const engine::Ref<engine::SceneObject> holder = container.gameObject();
+    if (!look || !holder) return nullptr;
+    engine::SceneObject& glow = engine::Clone(*look, {.parent = holder->transform()});
+    glow.transform().SetLocalPosition({});
+    Effect& effect = glow.AddComponent<Effect>();
+    effect.deleteOnEnd = false;  // It glows for as long as its button is selected.
+    glow.SetActive(false);
+    return glow;
+}
+
+bool GuiProtocolManager::Glows(int index) const {
+    const engine::Ref<engine::SceneObject> glow =
+        index >= 0 && index < TOTAL_PROTOCOLS ? m_selectedFxs[static_cast<std::size_t>(index)] : nullptr;
+    return glow && glow->IsActive();
+}
+
+void GuiProtocolManager::SetGlow(int index, bool on) {
+    if (index < 0 || index >= TOTAL_PROTOCOLS) return;
+    if (const engine::Ref<engine::SceneObject> glow = m_selectedFxs[static_cast<std::size_t>(index)])
+        glow->SetActive(on);
 }
 
 GuiProtocolManager::~GuiProtocolManager() = default;
@@ -111,19 +143,24 @@ void GuiProtocolManager::OnChangeZoom(bool zoomIn) {
 
 void GuiProtocolManager::SelectProtocol(int index) {
     selProtocolIdx = index;
-    for (int i = 0; i < TOTAL_PROTOCOLS; ++i)
-        if (const engine::Ref<GuiMaskButton> button = Button(i); button && Offered(i)) button->SetSelected(i == index);
+    for (int i = 0; i < TOTAL_PROTOCOLS; ++i) {
+        if (!Offered(i)) continue;
+        if (const engine::Ref<GuiMaskButton> button = Button(i)) button->SetSelected(i == index);
+        SetGlow(i, i == index);
+    }
 }
 
 void GuiProtocolManager::ResetSelection() {
     if (selProtocolIdx < 0) return;
     if (const engine::Ref<GuiMaskButton> button = Button(selProtocolIdx)) button->SetSelected(false);
+    SetGlow(selProtocolIdx, false);
     selProtocolIdx = -1;
 }
 
 void GuiProtocolManager::ResetSelection(int index) {
     if (!Offered(index)) return;
     if (const engine::Ref<GuiMaskButton> button = Button(index)) button->SetSelected(false);
+    SetGlow(index, false);
     if (selProtocolIdx == index) selProtocolIdx = -1;
 }
 
@@ -185,15 +222,22 @@ bool GuiProtocolManager::OrderHero(int index, engine::Vec3 worldPosition) {
     if (!level.gorvik) return false;
     const int power = m_powerLevels.at(static_cast<std::size_t>(index));
     switch (index) {
+        case POWER_BOMB: return level.gorvik->GoAttackGround(worldPosition, power);
+        case POWER_FIRE: return level.gorvik->GoSetFirewall(worldPosition, power);
         case POWER_FLY: return level.gorvik->GoAttackFlier(worldPosition, power);
         case POWER_SLEEP: return level.gorvik->GoActivateSleepMode(worldPosition, power);
-        default: return false;  // The hero has no ground strike or firewall yet.
+        default: return false;
     }
 }
 
 void GuiProtocolManager::TriggerPowerup(engine::Vec3 worldPosition) {
     const int index = selProtocolIdx;
     if (index >= 0 && OrderHero(index, worldPosition)) {
+        // An aimed protocol marks the spot it was aimed at.
+        if ((index == POWER_BOMB || index == POWER_FIRE) && hud) {
+            hud->CreateHudEffect(kActivated, worldPosition);
+            Pavo::SApplication::PlaySound(SND_PROTOCOL_VIGNETTE, 1);
+        }
         if (const engine::Ref<TrophyManager> trophies = TrophyManager::instance()) trophies->OnProtocolActivation();
         if (const engine::Ref<GuiMaskButton> button = Button(index)) button->StartCooldown();
     }

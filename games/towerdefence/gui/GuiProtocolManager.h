@@ -36,6 +36,8 @@ public:
     void ResetSelection();
     void ResetSelection(int index);
     int SelectedProtocol() const { return selProtocolIdx; }
+    /// Whether the protocol's button glows as the one selected.
+    bool Glows(int index) const;
     void TriggerPowerup(engine::Vec3 worldPosition);
     void OnClickControl(Pavo::GuiControl& control);
     /// As if the protocol's button were pressed: the camera calls it when a zoom-out that a protocol waited for ends.
@@ -48,6 +50,8 @@ public:
     engine::Ref<GuiMaskButton> Button(int index) const;
 
 private:
+    engine::Ref<engine::SceneObject> MakeGlow(int index, Pavo::GuiContainer& container);
+    void SetGlow(int index, bool on);
     bool Offered(int index) const;
     void PressWorldProtocol(int index);
     bool OrderHero(int index, engine::Vec3 worldPosition);
@@ -57,6 +61,8 @@ private:
     engine::Ref<HudGame> hud;
     std::array<engine::Ref<GuiMaskButton>, TOTAL_PROTOCOLS> m_buttons;
     std::array<std::string, TOTAL_PROTOCOLS> m_controlNames;
+    std::array<engine::Ref<engine::SceneObject>, TOTAL_PROTOCOLS>
+        m_selectedFxs;  ///< Each button's glow; may be absent.
     std::array<engine::Ref<Pavo::GuiControl>, 2> m_bottomFrames;
     std::array<int, TOTAL_PROTOCOLS> m_powerLevels{1, 1, 1, 1};
     std::array<int, TOTAL_PROTOCOLS> m_protocolsAvailable{};

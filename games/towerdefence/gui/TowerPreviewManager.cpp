@@ -6,6 +6,7 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "frameworks/pavo/bundles/AssetManager.h"
 #include "frameworks/pavo/gui/GuiClip.h"
+#include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/data/Settings.h"
 #include "games/towerdefence/play/TowerPoint.h"
@@ -59,6 +60,17 @@ void TowerPreviewManager::Show(TowerPoint& point, int towerId, bool previewModel
     const DemoData* tables = Settings::data();
     const DataTower* row = tables ? tables->GetTowerData(towerId) : nullptr;
     AddRing(point, row ? row->range : 0);
+    Pavo::SApplication::PlaySound(Constants::SND_WEAPON_HIGHLIGHT, 1);
+}
+
+void TowerPreviewManager::ShowMod(TowerPoint& point, int slot) {
+    m_isShowing = true;
+    ClearPreviewObjects();
+    StartInfo();
+    const engine::Ref<BaseTower> tower = point.CurrentTower();
+    const DataMod* next = tower ? tower->GetModData(slot) : nullptr;
+    m_towerInfoId = next ? next->idInfo : 0;
+    AddRing(point, tower ? tower->Range() : 0);
     Pavo::SApplication::PlaySound(Constants::SND_WEAPON_HIGHLIGHT, 1);
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// Building or upgrading to `towerId` on `point`; an upgrade shows no ghost.
     void Show(TowerPoint& point, int towerId, bool previewModel);
+    /// The next level of add-on slot `slot` of the tower on `point`: its card, and the tower's reach as it is now.
+    void ShowMod(TowerPoint& point, int slot);
     /// Selling a tower of that data id for `sellValue` energy.
     void ShowSell(int towerId, float sellValue);
     void Hide();

@@ -1,6 +1,7 @@
 #include "games/towerdefence/play/HudGame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 
@@ -9,6 +10,7 @@
 #include "frameworks/pavo/gui/GuiClip.h"
 #include "frameworks/pavo/gui/GuiContainer.h"
 #include "frameworks/pavo/gui/GuiText.h"
+#include "frameworks/pavo/kinetra/SAnimation.h"
 #include "frameworks/pavo/screens/GuiEffect.h"
 #include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/buildings/BaseTower.h"
@@ -36,6 +38,13 @@
 
 namespace Kz9Tower {
 namespace {
+
+constexpr char kVignette[] = "mcGuiBgProtMiddleTarget";
+constexpr char kLowerGradient[] = "mcGuiBgProtLowerGradient";
+/// The vignette's tint while each protocol is aimed: bombard, firewall, air-to-air, sleep mode.
+constexpr std::array<engine::Color, 4> kVignetteTints = {
+    engine::Color{27 / 255.f, 205 / 255.f, 140 / 255.f, 1}, engine::Color{1, 115 / 255.f, 66 / 255.f, 1},
+    engine::Color{55 / 255.f, 63 / 255.f, 228 / 255.f, 1}, engine::Color{142 / 255.f, 38 / 255.f, 1, 1}};
 
 using namespace Constants;
 
@@ -88,6 +97,21 @@ void HudGame::OnCreate() {
     m_towerPreview = std::make_unique<TowerPreviewManager>(levelCanvas);
     ShowWaveAlert(false);
     HideScanBar();
+    ShowProtocolVignette(false, 0);
+}
+
+void HudGame::ShowProtocolVignette(bool show, int protocol) {
+    vignetteShown = show;
+    if (const auto container = GetControl<Pavo::GuiContainer>(kVignette); container && container->content()) {
+        const engine::Ref<Pavo::SScreen> vignette = container->content();
+        vignette->SetPosition(Pavo::SApplication::halftWidth(), -Pavo::SApplication::halfHeight());
+        vignette->SetVisible(show);
+        if (show && vignette->clip()) vignette->clip()->GotoAndPlay(1, true);
+    }
+    if (!ExistsControl(kLowerGradient)) return;
+    SetControlVisible(kLowerGradient, show);
+    const engine::Color tint = kVignetteTints.at(static_cast<std::size_t>(std::clamp(protocol, 0, 3)));
+    if (const auto gradient = GetControl(kLowerGradient); gradient && gradient->clip()) gradient->clip()->SetTint(tint);
 }
 
 void HudGame::Init() {
@@ -300,6 +324,12 @@ void HudGame::ShowUpgradePreview() {
     ShowProtocolsMenu(false);
 }
 
+void HudGame::ShowModPreview(int modIdx) {
+    const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
+    if (m_towerPreview && point) m_towerPreview->ShowMod(*point, modIdx);
+    ShowProtocolsMenu(false);
+}
+
 void HudGame::ShowSellPreview() {
     if (m_towerPreview && selTower)
         m_towerPreview->ShowSell(selTower->Data().id, static_cast<float>(selTower->GetSellValue()));
@@ -347,8 +377,33 @@ void HudGame::OnPressUpgradeTower() {
     HideActionsMenu();
 }
 
-void HudGame::SelectProtocol(int) {
+void HudGame::OnPressMoveTower() {
+    const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
+                                          : selTower    ? selTower->GetTowerPoint()
+                                                        : nullptr;
+    if (auto* platform = dynamic_cast<MobileTowerPoint*>(point.Get())) platform->MovePlatform();
+}
+
+void HudGame::OnPressRotateTower() {
+    const engine::Ref<TowerPoint> point = selTowerPoint ? selTowerPoint
+                                          : selTower    ? selTower->GetTowerPoint()
+                                                        : nullptr;
+    if (auto* platform = dynamic_cast<RotatingTowerPoint*>(point.Get())) platform->RotatePlatform();
+}
+
+void HudGame::OnPressUpgradeMod(int index) {
+    Pavo::SApplication::PlaySound(SND_AREA_AVAILABLE_CLICK, 1);
+    const LevelParts level;
+    const engine::Ref<TowerPoint> point = selTower ? selTower->GetTowerPoint() : nullptr;
+    if (selTower && selTower->CanUpgradeMod(index) && point && level.world && level.world->gorvik())
+        level.world->gorvik()->GoModTower(*point, index);
+    selTower = nullptr;
+    HideActionsMenu();
+}
+
+void HudGame::SelectProtocol(int protocol) {
     state = HudState::GROUND_SELECTION;
+    ShowProtocolVignette(true, protocol);
     HideScanBar();
     Pavo::SApplication::PlaySound(SND_PROTOCOL_VIGNETTE, 1);
 }
@@ -365,6 +420,7 @@ bool HudGame::OnGroundTap(engine::Vec3 worldPosition) {
 
 void HudGame::ResetState() {
     state = HudState::NEUTRAL;
+    ShowProtocolVignette(false, 0);
     if (m_protocolMan) m_protocolMan->ResetSelection();
 }
 
@@ -428,6 +484,11 @@ void HudGame::OnClickControl(Pavo::GuiControl& control) {
     } else if (name == "mcGuiAlertDanger") {
         if (level.camera && level.world && level.world->dangerZone())
             level.camera->SetAutoFrame(static_cast<float>(level.world->dangerZone()->targetFrame));
+    } else if (name == AlertControl(AlertType::SPAWN)) {
+        // To the shortcut being woven.
+        ShowAlert(AlertType::SPAWN, false);
+        if (level.camera && level.game)
+            level.camera->SetAutoFrame(static_cast<float>(level.game->CurrentDefilerFrame()));
     }
 }
 

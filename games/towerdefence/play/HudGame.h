@@ -48,6 +48,8 @@ public:
     void ShowAlert(AlertType type, bool show);
     void ShowDangerAlert() { ShowAlert(AlertType::DANGER, true); }
     void HideDangerAlert() { ShowAlert(AlertType::DANGER, false); }
+    void ShowDefilerAlert() { ShowAlert(AlertType::SPAWN, true); }
+    void HideDefilerAlert() { ShowAlert(AlertType::SPAWN, false); }
     void ShowNewSpawnAlert();
     /// A new kind of enemy is on its way: its alert opens its card. The save marks it as seen.
     void ShowEnemyTutAlert(int idEnemy);
@@ -84,15 +86,24 @@ public:
     void ShowTowerPreview(int towerId);
     void ShowUpgradePreview();
     void ShowSellPreview();
+    void ShowModPreview(int modIdx);
     void HideTowerPreview();
     const TowerPreviewManager* TowerPreview() const { return m_towerPreview.get(); }
 
     void OnPressTowerButton(int towerId);
     void OnPressSellTower();
     void OnPressUpgradeTower();
+    void OnPressUpgradeMod(int index);
+    /// Moves the platform of the selected point, or of the selected tower's, to its other spot.
+    void OnPressMoveTower();
+    /// Turns over the platform of the selected point, or of the selected tower's.
+    void OnPressRotateTower();
 
     /// A protocol waits for a tap on the ground to aim it.
     void SelectProtocol(int protocol);
+    /// The coloured vignette over the level while a protocol is aimed, tinted by the protocol.
+    void ShowProtocolVignette(bool show, int protocol);
+    bool VignetteShown() const { return vignetteShown; }
     bool OnGroundTap(engine::Vec3 worldPosition);
     void ResetState();
     bool IsAwaitingSelection() const { return state == HudState::GROUND_SELECTION; }
@@ -102,8 +113,13 @@ public:
     GuiProtocolManager* ProtocolManager() const { return m_protocolMan.get(); }
     void OnChangeZoom(bool zoomIn);
     void OnWaveEnd();
+    /// A HUD effect over a point of the world, if the layout has its clip.
+    void CreateHudEffect(const std::string& clip, engine::Vec3 worldPosition) {
+        ShowFloating(clip, 0, worldPosition, 1);
+    }
 
 private:
+    bool vignetteShown = false;
     void OnCreate() override;
     void OnClickControl(Pavo::GuiControl& control) override;
     void ShowFloating(const std::string& clip, int value, std::optional<engine::Vec3> worldPosition, float scale);

@@ -108,11 +108,16 @@ void InputManager::OnPointTap(engine::Vec2 position) {
 
 bool InputManager::TryTowerPoint(engine::SceneObject& object) {
     const Level level;
-    const engine::Ref<TowerPoint> point = PointOf(object);
+    // A spot of a moving platform stands for its platform; the one where it does not stand only moves it.
+    const engine::Ref<MobileTowerPointSpot> spot = object.GetComponentInParent<MobileTowerPointSpot>();
+    const engine::Ref<TowerPoint> point = spot ? engine::Ref<TowerPoint>(spot->towerPoint) : PointOf(object);
+    if (spot && (!spot->towerPoint || spot->towerPoint->Moving())) return true;
+    const bool moveOnly = spot && !spot->IsActive();
     if (!point || !point->TowerSlot()) return false;
     if (level.hero && !level.hero->CanOpenTowerMenu(*point)) return false;
     if (level.tutorial && (!level.tutorial->AllowsTowerTap() || !level.tutorial->ProcessTowerTap(*point))) return false;
-    ShowTowerMenu(ScreenOf(*level.camera, point->TowerSlot()->position()), *point, false);
+    const engine::Vec3 anchor = moveOnly ? object.transform().position() : point->TowerSlot()->position();
+    ShowTowerMenu(ScreenOf(*level.camera, anchor), *point, moveOnly);
     if (level.tutorial) level.tutorial->OnTowerTap(*point);
     return true;
 }
@@ -153,11 +158,21 @@ void InputManager::OnWorldTap(engine::Vec2 position) {
 void InputManager::OnInteractiveObjectTap(engine::SceneObject& object, engine::Vec2 screenPosition,
                                           engine::Vec3 worldPosition) {
     const Level level;
-    const engine::Ref<TowerPoint> point = PointOf(object);
-    if (point && point->TowerSlot() && point->Clickable(level.camera->AnimationFrame()) &&
+    const engine::Ref<MobileTowerPointSpot> spot = object.GetComponentInParent<MobileTowerPointSpot>();
+    const engine::Ref<TowerPoint> point = spot ? engine::Ref<TowerPoint>(spot->towerPoint) : PointOf(object);
+    const float frame = level.camera->AnimationFrame();
+    if (point && point->TowerSlot() && point->Clickable(frame) &&
         (!level.hero || level.hero->CanOpenTowerMenu(*point)) &&
         (!level.tutorial || (level.tutorial->AllowsTowerTap() && level.tutorial->ProcessTowerTap(*point)))) {
-        ShowTowerMenu(ScreenOf(*level.camera, point->TowerSlot()->position()), *point, false);
+        engine::Vec3 anchor = point->TowerSlot()->position();
+        bool moveOnly = false;
+        if (auto* platform = dynamic_cast<MobileTowerPoint*>(point.Get())) {
+            if (platform->Moving()) return;
+            // From the stretch of rail of the spot where it does not stand, the platform can only be moved.
+            moveOnly = !platform->ClickableThisFrame(frame);
+            if (moveOnly && spot) anchor = spot->transform().position();
+        }
+        ShowTowerMenu(ScreenOf(*level.camera, anchor), *point, moveOnly);
         if (level.tutorial) level.tutorial->OnTowerTap(*point);
         return;
     }

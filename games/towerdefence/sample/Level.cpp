@@ -3,6 +3,7 @@
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
 #include "tools/content/Navigation.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
@@ -18,6 +19,15 @@ using namespace Kz9Tower::Constants;
 
 constexpr int kBossLevel = 11;
 constexpr int kFlyingArea = 4;
+constexpr int kFirewallArea = 9;
+constexpr int kVergeArea = 3;     ///< Ground that no walker's mask holds.
+constexpr int kShortcutArea = 5;  ///< Ground that only the shortcut walkers may cross.
+constexpr int kWebFrame = 30;     ///< The rail frame that shows the web being woven.
+constexpr float kGroundSide = 90;
+constexpr float kPlaneSide = 10;      ///< A plane's own side, before it is scaled to the ground's.
+constexpr float kFirewallWidth = 12;  ///< Across the whole path.
+constexpr float kOutOfSight = -2000;  ///< Below the ground and past what the cameras draw.
+constexpr float kMapFlyInSeconds = 1;
 constexpr float kFlyRouteX = 5;    ///< Near enough to the path for a flier to find walkers below.
 constexpr float kRailSeconds = 4;  ///< 120 frames of rail.
 constexpr int kLastRailFrame = 120;
@@ -54,7 +64,8 @@ Node LevelCutscene(Bundle& bundle, const std::string& name, float seconds) {
 
 /// A tower's model: a base, a turret that turns, and the animator whose states drive the tower. A laser holds its beam
 /// in a loop, and cools down.
-Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false) {
+Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, const char* emoji, bool laser = false,
+                bool twoBarrels = false) {
     const std::string badge = prefab + "_badge";
     bundle.Add(badge, Emoji(emoji, 128));
     Node tower(prefab);
@@ -62,12 +73,22 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
     model.Add(Box("Base", engine::Color::Hex(0x8A8F99), {3, 1.5f, 3})).At(0, 0.75f, 0);
     Node& turret = model.Add("turret").At(0, 2.2f, 0);
     turret.Add(Box("Body", color, {2, 1.6f, 2}));
-    turret.Add(Box("Barrel", kInk, {0.5f, 0.5f, 2})).At(0, 0.2f, 1.4f);
-    turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
+    if (twoBarrels) {
+        // Shots take the barrels in turn.
+        for (const auto& [spawn, x] : {std::pair{"BulletSpawn", -0.6f}, std::pair{"BulletSpawn2", 0.6f}}) {
+            turret.Add(Box("Barrel", kInk, {0.45f, 0.45f, 2})).At(x, 0.2f, 1.4f);
+            turret.Add(spawn).At(x, 0.2f, 2.6f);
+        }
+    } else {
+        turret.Add(Box("Barrel", kInk, {0.5f, 0.5f, 2})).At(0, 0.2f, 1.4f);
+        turret.Add("BulletSpawn").At(0, 0.2f, 2.6f);
+    }
     model.Add(WorldSprite("Badge", badge)).At(0, 4.6f, 0).Scaled(2);
+    model.Add("AmmoSpawn").At(0, 3.2f, 0);
     constexpr const char* kTell = "Kz9Tower.TowerBehavior";
     Graph graph("Tower" + prefab);
     graph.Int("state")
+        .Float("shootBlend")
         .State("Appear", Clip::Grow(0.4f, "turret"))
         .Behaviour(kTell)
         .Then("Stand")
@@ -82,8 +103,15 @@ Node TowerModel(Bundle& bundle, const std::string& prefab, engine::Color color, 
         .State("Upgrade", Clip::Pulse(0.4f, 1.2f, "turret"))
         .Behaviour(kTell)
         .Then("Stand")
+        .State("LaunchIn", Clip::Pulse(0.25f, 1.1f, "turret"))
+        .Behaviour(kTell)
+        .Then("LaunchOut")
+        .State("LaunchOut", Clip::Still(0.15f))
+        .Behaviour(kTell)
+        .Then("Stand")
         .Transition("Stand", "ShootIn", {Graph::Equals("state", 3)})
-        .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)});
+        .Transition("Stand", "Upgrade", {Graph::Equals("state", 9)})
+        .Transition("Stand", "LaunchIn", {Graph::Equals("state", 13)});
     if (laser) {
         graph.State("ShootLoop", Clip::Pulse(0.3f, 1.04f, "turret").Loop())
             .Behaviour(kTell)
@@ -123,6 +151,27 @@ Node Boss(const char* name) {
     return boss;
 }
 
+/// What the hero's bombard and firewall bring onto the field: the shell and its blast, the box that flies to the path
+/// and the wall that it opens into, as wide as the path, and the wall's sparks.
+void AddProtocolTemplates(Bundle& common) {
+    Node shell = Bullet("GorvikShell", kOrange, 1.2f);
+    common.AddTemplate(std::move(shell));
+    common.AddTemplate(ParticleBurst(common, "aniFxBombardBlast", kOrange, 1).Layer(LAYER_IGNORE_RAY));
+    Node box("FirewalltBox");
+    box.Layer(LAYER_IGNORE_RAY);
+    box.Add(Box("Crate", kRed, {1.6f, 1.6f, 1.6f}));
+    common.AddTemplate(std::move(box));
+    Node wall("GorvikFirewall");
+    wall.Layer(LAYER_IGNORE_RAY).With("Kz9Tower.GorvikFirewall");
+    wall.Add(Box("Flames", engine::Color{1, 0.35f, 0.1f, 0.7f}, {kFirewallWidth, 3, 0.6f})).At(0, 1.5f, 0);
+    common.Add("fx_fire", Emoji("🔥", 128));
+    for (const float x : {-4.f, 0.f, 4.f}) wall.Add(WorldSprite("Fire", "fx_fire")).At(x, 3.6f, 0).Scaled(2.5f);
+    TriggerBox(wall, {kFirewallWidth, 3, 1.2f});
+    common.AddTemplate(std::move(wall));
+    common.AddTemplate(ParticleBurst(common, "aniFxFirewallDisappear", kRed, 4).Layer(LAYER_IGNORE_RAY));
+    common.AddTemplate(ParticleBurst(common, "aniFxEnemyFirewallHit", kYellow, 2).Layer(LAYER_IGNORE_RAY));
+}
+
 void AddTemplates(Bundle& common) {
     Node hero("Gorvik");
     hero.With("Kz9Tower.GorvikActor", {{"boxModel", "Box"}});
@@ -159,6 +208,20 @@ void AddTemplates(Bundle& common) {
     TriggerSphere(minion, 1.4f);
     common.AddTemplate(std::move(minion));
 
+    // The weaver, which opens the shortcut, and the walker that takes it once open.
+    for (const auto& [name, emoji, color] : {std::tuple{"Weaver", "🕷️", kInk}, std::tuple{"Runner", "🐜", kOrange}}) {
+        Node walker(name);
+        walker.Layer(LAYER_GAME_ACTORS);
+        walker.Add(Sphere("Shell", color, 1.6f)).At(0, 0.8f, 0);
+        const std::string face = std::string("face_") + name;
+        common.Add(face, Emoji(emoji, 128));
+        walker.Add(WorldSprite("Face", face)).At(0, 1.4f, -1).Scaled(2);
+        walker.Add("HitPosition").At(0, 1, 0);
+        Walker(walker, {{"speed", 3}, {"radius", 0.6f}, {"areaMask", 97}});
+        TriggerSphere(walker, 1.1f);
+        common.AddTemplate(std::move(walker));
+    }
+
     Node flier("Flier");
     flier.Layer(LAYER_GAME_ACTORS);
     common.Add("face_flier", Emoji("🐝", 128));
@@ -182,6 +245,30 @@ void AddTemplates(Bundle& common) {
     common.AddTemplate(TowerModel(common, "TowerBullet1", kGreen, "🔫"));
     common.AddTemplate(TowerModel(common, "TowerBomb1", kOrange, "💣"));
     common.AddTemplate(TowerModel(common, "TowerLaser1", kPurple, "🔦", true));
+    // The bullet tower with its add-ons: two barrels, then the fusion of two barrels and bouncing shots.
+    common.AddTemplate(TowerModel(common, "TowerBulletDouble", kGreen, "✌️", false, true));
+    common.AddTemplate(TowerModel(common, "TowerBulletFusion", kYellow, "🏀", false, true));
+    // The bomb tower with its drone, and the drone, which carries its bombs under it.
+    common.AddTemplate(TowerModel(common, "TowerBombDrone", kOrange, "🛸"));
+    Node drone("TowerBombMod1_Drone");
+    drone.Layer(LAYER_IGNORE_RAY);
+    common.Add("face_drone", Emoji("🛸", 128));
+    drone.Add(WorldSprite("Body", "face_drone")).Scaled(2.4f);
+    drone.Add("BulletSpawn").At(0, -1.2f, 0);
+    TriggerSphere(drone, 1.2f);
+    common.AddTemplate(std::move(drone));
+    common.AddTemplate(ParticleBurst(common, "aniFxDroneAppear", kWhite, 2).Layer(LAYER_IGNORE_RAY));
+    // The glow round a selected protocol button, in the HUD's units.
+    for (int protocol = 0; protocol < 4; ++protocol)
+        common.AddTemplate(
+            InCanvas(ParticleStream(common, "guiFxProtocolActive" + std::to_string(protocol), kYellow, 60)));
+    // The laser's lava pool, whose trigger tells who stands in it, and the bomb tower's shock wave.
+    Node lava("LavaProjector");
+    lava.Layer(LAYER_IGNORE_RAY);
+    lava.Add(Box("Pool", engine::Color{1, 0.3f, 0, 0.7f}, {3, 0.1f, 3})).At(0, 0.06f, 0);
+    TriggerSphere(lava, 1.5f);
+    common.AddTemplate(std::move(lava));
+    common.AddTemplate(ParticleBurst(common, "aniFxBombWave", kSky, 1).Layer(LAYER_IGNORE_RAY));
     // The ghosts of the towers that the actions menu offers, and the ring of a tower's reach.
     const std::tuple<int, engine::Color, const char*> ghosts[] = {
         {0, kGreen, "TowerBullet1_badge"}, {2, kOrange, "TowerBomb1_badge"}, {4, kPurple, "TowerLaser1_badge"}};
@@ -201,6 +288,7 @@ void AddTemplates(Bundle& common) {
     rocket.Add(WorldSprite("Rocket", "a2a_rocket")).Scaled(2);
     common.Add("a2a_rocket", Emoji("🚀", 128));
     common.AddTemplate(std::move(rocket));
+    AddProtocolTemplates(common);
     common.AddTemplate(Bullet("BulletShot", kYellow, 0.6f));
     common.AddTemplate(Bullet("BulletBomb", kInk, 1));
     Node beam("BulletBeam");
@@ -211,23 +299,87 @@ void AddTemplates(Bundle& common) {
 
 /// The cutscenes of the hero's protocols that the boss's level offers: over the level, which they freeze until
 /// their unfreeze frame (60 a second); the protocol acts at its action frame.
+/// The bombard's flies the camera back and up along a rail while the shell falls, and home again.
 struct ProtocolScene {
     const char* name;
     const char* emoji;
     float seconds;
     int actionFrame, unfreezeFrame;
+    bool rides = false;  ///< The camera rides the cutscene's rail.
 };
-constexpr ProtocolScene kProtocolScenes[] = {{"A2ACutscene1", "🚀", 2.5f, 30, 120},
+constexpr ProtocolScene kProtocolScenes[] = {{"BombardCutscene1", "💥", 2.5f, 50, 130, true},
+                                             {"FirewallCutscene1", "🔥", 2, 30, 90},
+                                             {"A2ACutscene1", "🚀", 2.5f, 30, 120},
                                              {"SleepmodeCutscene1", "💤", 2, 30, 90}};
+/// The rail's frames: out by frame 40, back from frame 100 to 140.
+constexpr int kRailOut[] = {0, 40}, kRailHome[] = {100, 140};
 
 Node ProtocolCutscene(Bundle& bundle, const ProtocolScene& protocol) {
     Node cutscene = Cutscene(bundle, protocol.name, protocol.seconds);
-    cutscene.With("Kz9Tower.ProtocolTimeline",
-                  {{"actionFrame", protocol.actionFrame}, {"unfreezeFrame", protocol.unfreezeFrame}});
+    Json timing{{"actionFrame", protocol.actionFrame}, {"unfreezeFrame", protocol.unfreezeFrame}};
+    if (protocol.rides) {
+        // The rail is laid from wherever the camera stands when the protocol begins; its end looks further down.
+        cutscene.Add(Curve("CameraRail", {}, {}, {0, 8, -10})).Child("P2").Rotated(15, 0, 0);
+        timing = timing.Merge(Json{{"cameraRail", "CameraRail"},
+                                   {"zoomInStartFrame", kRailOut[0]},
+                                   {"zoomInEndFrame", kRailOut[1]},
+                                   {"zoomOutStartFrame", kRailHome[0]},
+                                   {"zoomOutEndFrame", kRailHome[1]}});
+    }
+    cutscene.With("Kz9Tower.ProtocolTimeline", timing);
     const std::string art = std::string(protocol.name) + "_art";
     bundle.Add(art, Emoji(protocol.emoji, 256));
     cutscene.Add(WorldSprite("Sign", art)).At(0, 14, 0).Scaled(4);
     return cutscene;
+}
+
+/// A build point on a platform that turns over, behind the right pad: a slot on each face, the bottom one hanging.
+void AddTurningPoint(Node& builds) {
+    Node& point = builds.Add("Tower_R_120_600").At(13, 0, -16);
+    point.With("Kz9Tower.RotatingTowerPoint", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
+    SolidBox(point, {5, 3, 5});
+    Node& platform = point.Add("Platform");
+    Node& top = platform.Add("Top");
+    top.Add(Box("Pad", engine::Color::Hex(0xB0D5E0), {5, 0.3f, 5})).At(0, 0.15f, 0);
+    top.Add("Tower").At(0, 0.3f, 0);
+    Node& bottom = platform.Add("Bottom").Rotated(180, 0, 0);
+    bottom.Add(Box("Pad", engine::Color::Hex(0xE0B0C8), {5, 0.3f, 5})).At(0, 0.15f, 0);
+    bottom.Add("Tower").At(0, 0.3f, 0);
+    point.Add("Tower Ref").At(0, 7, -4);
+    point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+}
+
+/// A build point on a platform that moves between two spots on the right of the field, each seen from its own half
+/// of the rail, each with a marker shown while the platform stands at the other.
+void AddMovingPoint(Node& builds) {
+    Node& point = builds.Add("Tower_M_200_800").At(20, 0, -4);
+    point.With("Kz9Tower.MobileTowerPoint", {{"minFrame", 0},
+                                             {"maxFrame", kLastRailFrame / 2},
+                                             {"minFrame2", kLastRailFrame / 2 + 1},
+                                             {"maxFrame2", kLastRailFrame}});
+    Node& platform = point.Add("TowerPoint");
+    platform.Add(Box("Pad", engine::Color::Hex(0xC8E0B0), {5, 0.3f, 5})).At(0, 0.15f, 0);
+    platform.Add("Tower").At(0, 0.3f, 0);
+    for (const auto& [name, z, down] : {std::tuple{"Down", 0.f, true}, std::tuple{"Up", 12.f, false}}) {
+        Node& spot = point.Add(name).At(0, 0, z);
+        spot.With("Kz9Tower.MobileTowerPointSpot", {{"towerPoint", "Tower_M_200_800"}, {"down", down}});
+        SolidBox(spot, {5, 3, 5});
+        spot.Add("Tower Ref").At(0, 7, -4);
+        spot.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
+        spot.Add(Box("aniFxTowerSpot", engine::Color{1, 1, 1, 0.5f}, {4, 0.05f, 4})).At(0, 0.03f, 0);
+    }
+}
+
+/// Where the aimed protocols show their target (out of sight until aimed) and where their shell and box set off from:
+/// high behind the zoomed camera.
+void AddProtocolMarks(Bundle& bundle, Scene& scene) {
+    bundle.Add("mark_bombard", Emoji("🎯", 128)).Add("mark_firewall", Emoji("🧱", 128));
+    for (const auto& [name, art] : {std::pair{"BombardTarget", "mark_bombard"}, {"FirewallTarget", "mark_firewall"}}) {
+        Node& marker = scene.Add(name).At(0, kOutOfSight, 0).Layer(LAYER_IGNORE_RAY);
+        marker.Add(WorldSprite("Sign", art)).At(0, 5, 0).Scaled(3);
+    }
+    scene.Add("Bombard_Source").At(0, 40, -40);
+    scene.Add("Firewall_Source").At(0, 30, -35);
 }
 
 /// The boss's two zones beyond the portal, on two floors. From each, a summoned wave walks down the path.
@@ -238,7 +390,8 @@ void AddBossZones(Scene& scene) {
         zone.With("Kz9Tower.QMVZone",
                   {{"floor", floor},
                    {"waves", Json::Array({0})},
-                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})}});
+                   {"staticTowerPoints", Json::Array({x < 0 ? "Tower_A_167_459" : "Tower_B_263_549"})},
+                   {"mobileTowerPoints", x < 0 ? Json::Array() : Json::Array({"Tower_M_200_800/Down"})}});
         zone.Add("Spawn").With("Kz9Tower.EnemyPoint", {{"nextLand", "Middle"}});
         zone.Add("Portal").Add(Box("Door", kPink, {5, 5, 0.5f})).At(0, 2.5f, 2);
         zone.Add("Boss").At(0, 0, 6);
@@ -253,7 +406,7 @@ void AddLevelScene(Bundle& bundle, int level) {
     scene.Add(Sun());
     Node& container = scene.Add("WorldContainer");
     Node& world = container.Add("World");
-    Node& ground = world.Add(Ground("Ground", kGrass, {90, 90}));
+    Node& ground = world.Add(Ground("Ground", kGrass, {kGroundSide, kGroundSide}));
     ground.Layer(LAYER_MNTN_ROAD);
     SolidBox(ground, {10, 0.1f, 10});
     Walkable(ground);
@@ -271,6 +424,18 @@ void AddLevelScene(Bundle& bundle, int level) {
     if (boss) {
         // The fliers' route, beside the path: ground that only they may cross.
         GroundArea(world.Add(Box("FlyRoute", kGrass, {3, 0.02f, 60})).At(kFlyRouteX, 0.01f, 2), kFlyingArea);
+        // Down the middle of the path's upper half, the line on which the hero's firewall stands, in a verge that
+        // keeps it apart from the walkers' ground, so that a wall on it has a side of the path to turn from. The
+        // walkers keep to either side. Both are part of the ground, whose plane is scaled to its size.
+        const float unit = kPlaneSide / kGroundSide;
+        GroundArea(ground.Add(Box("Verge", kPath, {4 * unit, 0.02f, 24 * unit})).At(0, 0.03f, 15 * unit), kVergeArea);
+        GroundArea(ground.Add(Box("FirewallLine", kPath, {1 * unit, 0.02f, 20 * unit})).At(0, 0.05f, 15 * unit),
+                   kFirewallArea);
+        // The shortcut down the left of the field, closed by a web until a weaver opens it.
+        GroundArea(ground.Add(Box("Shortcut", kPath, {4 * unit, 0.02f, 40 * unit})).At(-16 * unit, 0.03f, 2 * unit),
+                   kShortcutArea);
+        bundle.Add("scenery_web", Emoji("🕸️", 128));
+        world.Add(WorldSprite("WebSign", "scenery_web")).At(-16, 3, 22).Scaled(4);
     }
 
     Node& points = scene.Add("EnemyPoints");
@@ -280,7 +445,20 @@ void AddLevelScene(Bundle& bundle, int level) {
             .With("Kz9Tower.EnemyPoint", {{"isFlyingSpawn", true}, {"nextFlying", "FlyEnd"}});
         points.Add("FlyEnd").At(kFlyRouteX, 0, -26).With("Kz9Tower.EnemyPoint", {{"nextFlying", "Goal"}});
     }
-    points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
+    if (boss) {
+        points.Add("Spawn").At(0, 0, 30).With(
+            "Kz9Tower.EnemyPoint",
+            {{"isLandSpawn", true}, {"nextLand", "Middle"}, {"nextShortcut", "Web"}, {"shortcutBlocker", "Web"}});
+        points.Add("Web")
+            .At(-16, 0, 22)
+            .With("Kz9Tower.EnemyPoint", {{"isShortcutBlocker", true},
+                                          {"nextLand", "Middle"},
+                                          {"nextShortcut", "ShortcutEnd"},
+                                          {"defilerFrame", kWebFrame}});
+        points.Add("ShortcutEnd").At(-16, 0, -18).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
+    } else {
+        points.Add("Spawn").At(0, 0, 30).With("Kz9Tower.EnemyPoint", {{"isLandSpawn", true}, {"nextLand", "Middle"}});
+    }
     points.Add("Middle").At(0, 0, 0).With("Kz9Tower.EnemyPoint", {{"nextLand", "Goal"}});
     points.Add("Goal").At(0, 0, -25).With("Kz9Tower.EnemyPoint", {{"isGoal", true}});
 
@@ -295,12 +473,18 @@ void AddLevelScene(Bundle& bundle, int level) {
         point.Add(Curve("OutCurve", {0, 7, -4}, {0, 11, -9}, {0, 9, -16}));
     }
 
+    if (boss) {
+        AddTurningPoint(builds);
+        AddMovingPoint(builds);
+    }
+
     Node& spheres = scene.Add("ZoomSpheres");
     Node& sphere = spheres.Add("ZoomMeadow").At(0, 2, -20).Layer(LAYER_ZOOM_SPHERE);
     sphere.With("Kz9Tower.ZoomSphere", {{"animationFrame", 60}});
     TriggerSphere(sphere, 14);
 
     Node& camera = scene.Add(Camera3D({0, 62, -104}, {0, 0, -4}).Named("GameplayCamera"));
+    camera.With("Kz9Tower.Shaker");
     // The hero hovers at the lower right of the zoomed view, clear of what the child taps.
     camera.Add(Curve("IntroCurve", {20, -12, 10}, {14, -6, 14}, {9, -7, 16}));
     camera.Add(Curve("OutroCurve", {9, -7, 16}, {14, -5, 14}, {20, -12, 10}));
@@ -322,6 +506,7 @@ void AddLevelScene(Bundle& bundle, int level) {
                                   "ChallengeIntroCutscene", "WinCutscene"});
     if (boss) {
         AddBossZones(scene);
+        AddProtocolMarks(bundle, scene);
         cutscenes.Add("BossAppearCutscene");
         cutscenes.Add("BossDefeatCutscene");
         for (const ProtocolScene& protocol : kProtocolScenes) cutscenes.Add(protocol.name);
@@ -416,6 +601,21 @@ void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
         node.Add(ui::Group("Stand"));
     }
     bundle.Add("look_lock", Emoji("🌫️", 96));
+    // The robot on the node of the newest level, and the curves that it walks from node to node; the fly-in that
+    // opens the map.
+    bundle.Add("map_robot", Emoji("🤖", 96));
+    Node& path = canvas.Add(ui::Group("GorvikPath"));
+    for (int level = 1; level < 13; ++level) {
+        const auto at = [](int n) {
+            const int row = (n - 1) / 3, column = (row % 2 == 0) ? (n - 1) % 3 : 2 - (n - 1) % 3;
+            return Vec3{-220.f + 220 * static_cast<float>(column), 380.f - 170 * static_cast<float>(row), 0};
+        };
+        const Vec3 from = at(level), to = at(level + 1);
+        path.Add(Curve("Segment" + std::to_string(level), from, (from + to) * 0.5f + Vec3{0, 40, 0}, to));
+    }
+    canvas.Add(ui::Icon("GorvikMetamap", "map_robot", 70));
+    Node& flyIn = scene.Add("Timeline");
+    Timeline("MapFlyIn").Lasting(kMapFlyInSeconds).AttachTo(bundle, flyIn);
     sample.Group("media_element").AddJson("element", Json{{"map", true}});
 }
 

@@ -118,6 +118,12 @@ void AddMap(ScreenSet& screens) {
 /// the fill that the cooldown slides away.
 void AddProtocolButtons(ScreenSet& screens) {
     ClipFile& clips = screens.clips();
+    // While a protocol is aimed the field is framed, and the bottom glows in the protocol's colour (a tint of white).
+    clips.Still("hud_protocol_vignette",
+                Picture(720, 1280).Frame({0, 0}, {720, 1280}, engine::Color{0, 0, 0, 0.35f}, 70));
+    clips.Still("hud_protocol_gradient",
+                Picture(720, 160).Gradient(engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 0.7f}));
+    screens.Add("mcGuiProtocolVignette", kStill).Clip("mcGuiFrame", "hud_protocol_vignette", kNested);
     const std::pair<const char*, const char*> protocols[] = {{"1", "💥"}, {"2", "🔥"}, {"3", "🚀"}, {"4", "💤"}};
     const engine::Color grey{0.6f, 0.6f, 0.6f, 1};
     for (const auto& [number, emoji] : protocols) {
@@ -178,10 +184,13 @@ void AddHud(ScreenSet& screens) {
         .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {300, 490})
         .Button("mcGuiBtnZoom", IconFace("🔍", kWhite, 80), {-300, 490})
         .Button("mcGuiAlertEnemy", IconFace("🐞", kWhite, 90), {-280, -420})
+        .Button("mcGuiAlertWarningSpawn", IconFace("🕸️", kWhite, 90), {-160, -420})
         .Content("mcGuiBtnProtocol1", {-290, 330}, {8, 8}, "mcGuiProtocolButton1")
         .Content("mcGuiBtnProtocol2", {-290, 210}, {8, 8}, "mcGuiProtocolButton2")
         .Content("mcGuiBtnProtocol3", {-290, 90}, {8, 8}, "mcGuiProtocolButton3")
-        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4");
+        .Content("mcGuiBtnProtocol4", {-290, -30}, {8, 8}, "mcGuiProtocolButton4")
+        .Content("mcGuiBgProtMiddleTarget", {0, 0}, {8, 8}, "mcGuiProtocolVignette")
+        .Clip("mcGuiBgProtLowerGradient", "hud_protocol_gradient", {0, -560});
     AddProtocolButtons(screens);
     // The ring of the actions menu, round the build point at its middle: in each direction, four slots for three or
     // more buttons (the fourth for a move or flip button) and two for fewer, a step apart on a circle.
@@ -239,7 +248,18 @@ void AddHud(ScreenSet& screens) {
                                                          {"gui_hud_tower_laser", "🔦"},
                                                          {"gui_hud_tower_bullet", "🔫"},
                                                          {"gui_hud_tower_sell", "💰"},
-                                                         {"gui_hud_tower_upgrade", "⬆️"}};
+                                                         {"gui_hud_tower_upgrade", "⬆️"},
+                                                         // The add-ons, by kind.
+                                                         {"gui_hud_tower_mod1", "✌️"},
+                                                         {"gui_hud_tower_mod2", "🏀"},
+                                                         {"gui_hud_tower_mod3", "🌋"},
+                                                         {"gui_hud_tower_mod4", "⚡"},
+                                                         {"gui_hud_tower_mod5", "🛸"},
+                                                         {"gui_hud_tower_mod6", "🌊"},
+                                                         {"gui_hud_tower_swap", "🔄"},
+                                                         {"gui_hud_tower_switch", "↕️"},
+                                                         {"gui_hud_tower_up_switch", "⏫"},
+                                                         {"gui_hud_tower_down_switch", "⏬"}};
     const std::pair<const char*, engine::Color> looks[] = {
         {"_n", kWhite}, {"_i", engine::Color{0.6f, 0.6f, 0.6f, 1}}, {"_s", kYellow}, {"_lock", kInk}};
     for (const auto& [base, emoji] : faces)
@@ -340,6 +360,12 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HUD_TOWER_LABEL_03", "Bullets"},
         {"STR_HUD_TOWER_LABEL_04", "Bombs"},
         {"STR_HUD_TOWER_LABEL_05", "Laser"},
+        {"STR_HUD_TOWER_LABEL_06", "Bounce"},
+        {"STR_HUD_TOWER_LABEL_07", "Two barrels"},
+        {"STR_HUD_TOWER_LABEL_08", "Shock wave"},
+        {"STR_HUD_TOWER_LABEL_09", "Drone"},
+        {"STR_HUD_TOWER_LABEL_10", "Lava"},
+        {"STR_HUD_TOWER_LABEL_11", "Stun"},
         {"STR_TUT_TITLE_ENEMY1", "A bug!"},
         {"STR_TITLE_TOWER_0", "The bullet tower"},
         {"STR_TITLE_TOWER_1", "The bomb tower"},
@@ -382,24 +408,53 @@ void AddStrings(ScreenSet& screens) {
 
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
-    const char* effects[] = {SND_CLICK,           SND_PLAY_BUTTON,
-                             SND_UI_PAUSE,        SND_NEW_ENEMY_POP_UP,
-                             SND_UI_DANGER_ALERT, SND_UI_SHEEP_COUNT,
-                             SND_UI_2STARS,       SND_UI_3STARS,
-                             SND_MAP_TRANSITION,  SND_LEVEL_LOSE,
-                             SND_LEVEL_WIN,       SND_AREA_AVAILABLE_CLICK,
-                             SND_MONEY_FOUND,     SND_CONSTRUCTING,
-                             SND_INIT_LASER,      SND_LASER_FREEZE,
-                             SND_LASER_UNFREEZE,  SND_WEAPON_DISABLE,
-                             SND_ENTER_COOLDOWN,  SND_EXIT_COOLDOWN,
-                             SND_BUSH_MOVING,     SND_PORTAL,
-                             SND_STEAL_SHEEP,     SND_GORVIK_SCAN,
-                             SND_GORVIK_JETPACK,  SND_WEAPON_HIGHLIGHT,
-                             SND_BOSS_TELEPORT,   SND_EN_INSECTS_WINGS_FLY_LOOP,
-                             SND_DESTROY_TOWER,   SND_EN_APPEAR,
-                             SND_EN_DISABLE_EXP,  SND_EN_BED_FRENZY,
-                             SND_UI_ACHIEVEMENT,  SND_UI_CHALLENGE_UNLOCK,
-                             "SND_SHOT",          "SND_HIT"};
+    const char* effects[] = {SND_CLICK,
+                             SND_PLAY_BUTTON,
+                             SND_UI_PAUSE,
+                             SND_NEW_ENEMY_POP_UP,
+                             SND_UI_DANGER_ALERT,
+                             SND_UI_SHEEP_COUNT,
+                             SND_UI_2STARS,
+                             SND_UI_3STARS,
+                             SND_MAP_TRANSITION,
+                             SND_LEVEL_LOSE,
+                             SND_LEVEL_WIN,
+                             SND_AREA_AVAILABLE_CLICK,
+                             SND_MONEY_FOUND,
+                             SND_CONSTRUCTING,
+                             SND_INIT_LASER,
+                             SND_LASER_FREEZE,
+                             SND_LASER_UNFREEZE,
+                             SND_WEAPON_DISABLE,
+                             SND_ENTER_COOLDOWN,
+                             SND_EXIT_COOLDOWN,
+                             SND_BUSH_MOVING,
+                             SND_PORTAL,
+                             SND_STEAL_SHEEP,
+                             SND_GORVIK_SCAN,
+                             SND_GORVIK_JETPACK,
+                             SND_WEAPON_HIGHLIGHT,
+                             SND_BOSS_TELEPORT,
+                             SND_EN_INSECTS_WINGS_FLY_LOOP,
+                             SND_DESTROY_TOWER,
+                             SND_EN_APPEAR,
+                             SND_EN_DISABLE_EXP,
+                             SND_EN_BED_FRENZY,
+                             SND_UI_ACHIEVEMENT,
+                             SND_UI_CHALLENGE_UNLOCK,
+                             SND_PROTOCOL_VIGNETTE,
+                             SND_CANNON_MOD1,
+                             SND_BULLET_BOUNCE,
+                             SND_LAVA_LOOP,
+                             SND_DRONE_DROP,
+                             SND_DRONE_LAUNCH,
+                             SND_EN_DEFILER_WEB,
+                             SND_EN_DEFILER_WEB_LOOP,
+                             SND_FIREWALL_IN,
+                             SND_FIREWALL_OUT,
+                             SND_FIREWALL_HIT,
+                             "SND_SHOT",
+                             "SND_HIT"};
     float pitch = 440;
     for (const char* id : effects) {
         sample.AddSound(id, Tone(pitch, 0.1f));

@@ -8,6 +8,8 @@ using engine::Json;
 
 constexpr int kBossLevel = 11;
 constexpr int kFlier = 1;
+constexpr int kWeaver = 2;
+constexpr int kRunner = 3;
 constexpr int kMinion = 14;          ///< The enemy id of the boss's minion.
 constexpr int kSpeedProjector = 22;  ///< A flier's drop that speeds walkers up.
 
@@ -22,15 +24,15 @@ Json Bullet(const char* prefab, int type) {
 }
 
 Json Tower(const char* name, const char* prefab, int type, int damageType, int cost, float damage, int bullet, int info,
-           Json upgrades = Json::Array()) {
-    return {{"name", name},          {"prefab", prefab},
-            {"targetType", 0},       {"type", type},
-            {"dmgType", damageType}, {"energyCost", cost},
-            {"fireRate", 2},         {"range", 16},
-            {"damage", damage},      {"activeTime", 3},
-            {"cooldownTime", 1},     {"bulletType", bullet},
-            {"idInfo", info},        {"nextUpgrades", std::move(upgrades)},
-            {"mods", Json::Array()}};
+           Json upgrades = Json::Array(), Json mods = Json::Array()) {
+    return {{"name", name},           {"prefab", prefab},
+            {"targetType", 0},        {"type", type},
+            {"dmgType", damageType},  {"energyCost", cost},
+            {"fireRate", 2},          {"range", 16},
+            {"damage", damage},       {"activeTime", 3},
+            {"cooldownTime", 1},      {"bulletType", bullet},
+            {"idInfo", info},         {"nextUpgrades", std::move(upgrades)},
+            {"mods", std::move(mods)}};
 }
 
 Json Enemy(const char* name = "bug", const char* prefab = "Bug", int maxHp = 20) {
@@ -63,6 +65,13 @@ Json Buff(const char* id, int group, int type, int milliseconds = 3000) {
     return {{"buffId", id},         {"rootBuffId", group},      {"type", type},    {"modifierId", "mod_speed"},
             {"modifierValue", 0.5}, {"duration", milliseconds}, {"interval", 500}, {"fxName", ""},
             {"fxScaling", 0}};
+}
+
+/// A walker that has gone through the hero's firewall walks at half its speed for a while.
+Json FirewallSlow() {
+    Json slow = Buff(Kz9Tower::Constants::BUFF_FIREWALL_SLOW, 23, 1, 4000);
+    slow.Set("modifierValue", -0.5);
+    return slow;
 }
 
 constexpr int kFirstWaveDelay = 45000;  ///< Milliseconds.
@@ -105,11 +114,69 @@ Json Level(int id, Json towerTutorials) {
             {"sheepFor2Stars", 7}};
 }
 
-/// The boss's level, where the hero's air-to-air strike and sleep mode are offered: the first protocols a child meets.
+/// The boss's level, where all four of the hero's protocols are offered.
 Json BossLevel() {
     Json level = Level(kBossLevel, Json::Array());
-    level.Set("protocolsAvailable", Json::Array({0, 0, 1, 1}));
+    level.Set("protocolsAvailable", Json::Array({1, 1, 1, 1}));
+    level.Set("modsAvailable", Json::Array({1, 2, 3, 4, 5, 6}));
     return level;
+}
+
+constexpr int kGorvikShell = 10;  ///< The hero's bombard shell's row.
+constexpr int kBounceShot = 3;    ///< The bouncing bullet of the bounce add-on.
+constexpr int kDroneBomb = 4;     ///< What the drone drops, and the drone tower lobs up to it.
+
+/// One level of a tower add-on: its kind, the model of the tower that wears it, and what it changes.
+Json AddOn(int modId, const char* model, int cost, std::initializer_list<std::pair<const char*, Json>> changes = {}) {
+    Json row{{"modId", modId},       {"name", "addon"},    {"prefabName", model}, {"priority", 1},
+             {"energyCost", cost},   {"frequencyMult", 1}, {"rangeMult", 1},      {"damageMult", 1},
+             {"overrideBullet", -1}, {"idInfo", 0},        {"idBuff", ""},        {"numBounces", 0},
+             {"lavaDuration", 0},    {"lavaDps", 0},       {"slowPerc", 0},       {"droneCharges", 0},
+             {"droneDmg", 0},        {"droneRange", 0},    {"droneSpeed", 0},     {"droneWait", 0}};
+    for (const auto& [key, value] : changes) row.Set(key, value);
+    return row;
+}
+
+/// The add-ons of the boss's level: two barrels and bouncing shots on the second bullet tower, which fuse into
+/// bouncing shots that may burst; lava and a stunning beam on the laser, which fuse into a freezing lava; a shock
+/// wave on the bomb tower.
+Json AddOns() {
+    return Json::Array({AddOn(1, "TowerBulletDouble", 20, {{"damageMult", 1.25}}),
+                        AddOn(2, "", 20, {{"overrideBullet", kBounceShot}, {"numBounces", 3}}),
+                        AddOn(3, "", 40, {{"lavaDuration", 3}, {"lavaDps", 4}}),
+                        AddOn(4, "", 40, {{"idBuff", "buff_stun"}}),
+                        AddOn(6, "", 60, {{"idBuff", "buff_stun"}, {"rangeMult", 0.75}}),
+                        AddOn(5, "TowerBombDrone", 60,
+                              {{"overrideBullet", kDroneBomb},
+                               {"droneCharges", 2},
+                               {"droneDmg", 40},
+                               {"droneRange", 20},
+                               {"droneSpeed", 14},
+                               {"droneWait", 1}})});
+}
+
+Json Fusions() {
+    const auto fusion = [](int id, const char* model, Json required) {
+        return Json{{"fusionId", id},           {"prefabName", model},           {"overrideBullet", -1},
+                    {"baseCritical", 0.2},      {"critIncrement", 0.1},          {"bulletCritRadius", 4},
+                    {"bulletCritDmgFactor", 2}, {"reqMods", std::move(required)}};
+    };
+    return Json::Array({fusion(1, "TowerBulletFusion", Json::Array({1, 2})), fusion(2, "", Json::Array({5, 6})),
+                        fusion(3, "", Json::Array({3, 4}))});
+}
+
+/// The bullets of the towers, then rows that nothing fires, up to the hero's shell: a wide blast of its own.
+Json Bullets() {
+    Json rows = Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)});
+    Json bounce = Bullet("BulletShot", 3);
+    bounce.Set("params", Json::Array({0, 12}));
+    rows.Add(std::move(bounce));
+    rows.Add(Bullet("BulletBomb", 5));
+    while (static_cast<int>(rows.size()) < kGorvikShell) rows.Add(Bullet("BulletShot", 0));
+    Json shell = Bullet("GorvikShell", 4);
+    shell.Set("params", Json::Array({6, 8, 1, "aniFxBombardBlast"}));
+    rows.Add(std::move(shell));
+    return rows;
 }
 
 Json CameraKey(int level) {
@@ -126,11 +193,17 @@ Json Flier() {
     return row;
 }
 
-/// The bug at id 0, the flier at 1, the boss's minion at 14; the kinds between are walkers of the bug's look, which
-/// no wave of the sample brings.
+/// The bug at id 0, the flier at 1, the weaver that opens the boss level's shortcut at 2 and the runner that takes
+/// it at 3, the boss's minion at 14; the kinds between are walkers of the bug's look, which no wave of the sample
+/// brings.
 Json Enemies() {
-    Json rows = Json::Array({Enemy(), Flier()});
-    for (int id = 2; id < kMinion; ++id) rows.Add(Enemy());
+    Json weaver = Enemy("weaver", "Weaver", 30);
+    weaver.Set("path", 2);
+    weaver.Set("defilerWait", 3);
+    Json runner = Enemy("runner", "Runner", 20);
+    runner.Set("path", 1);
+    Json rows = Json::Array({Enemy(), Flier(), std::move(weaver), std::move(runner)});
+    for (int id = 4; id < kMinion; ++id) rows.Add(Enemy());
     rows.Add(Enemy("minion", "Minion", 30));
     return rows;
 }
@@ -142,6 +215,11 @@ Json Game() {
                             "towerDisableTime", "laserLoopSoundId", "warningTimePrize", "QMVWaitAfterEnemies"})
         game.Set(key, 1);
     game.Set("cooldownScan", 5);
+    game.Set("cooldownBombard", 25);
+    game.Set("bombardDamage", 100);
+    game.Set("cooldownFirewall", 25);
+    game.Set("firewallDamage", 5);
+    game.Set("firewallDuration", 15);
     game.Set("cooldownAirToAir", 20);
     game.Set("cooldownSleepMode", 30);
     game.Set("waveSkipEnergyBonus", 50);
@@ -161,22 +239,24 @@ Json Config() {
     for (int layer = 0; layer < 16; ++layer) physics.Add(Json::Object());
     Json towers = Json::Array();
     towers.Add(Tower("bullet", "TowerBullet1", 0, 0, 100, 14, 0, 0, Json::Array({1})));
-    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0));
-    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1));
+    towers.Add(Tower("bullet2", "TowerBullet1", 0, 0, 50, 20, 0, 0, Json::Array(), Json::Array({1, 2})));
+    towers.Add(Tower("bomb", "TowerBomb1", 0, 1, 150, 12, 1, 1, Json::Array(), Json::Array({6, 5})));
     towers.Add(Tower("bomb2", "TowerBomb1", 0, 1, 200, 16, 1, 1));
-    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2));
+    towers.Add(Tower("laser", "TowerLaser1", 1, 2, 120, 14, 2, 2, Json::Array(), Json::Array({3, 4})));
     return {{"game", Game()},
             {"physics", physics},
-            {"bullets", Json::Array({Bullet("BulletShot", 0), Bullet("BulletBomb", 2), Bullet("BulletBeam", 1)})},
+            {"bullets", Bullets()},
             {"towers", towers},
-            {"mods", Json::Array()},
-            {"modFusions", Json::Array()},
+            {"mods", AddOns()},
+            {"modFusions", Fusions()},
             {"enemies", Enemies()},
-            {"buffs", Json::Array({Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1),
-                                   Buff("buff_boomerDisableInf", 11, 1), Buff("buff_sleep", 5, 4),
-                                   Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1),
-                                   // The boss's disable lasts until its minion falls or it moves on.
-                                   Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
+            {"buffs",
+             Json::Array(
+                 {Buff("buff_berzerker", 1, 1), Buff("buff_boomerDisable", 11, 1), Buff("buff_boomerDisableInf", 11, 1),
+                  Buff("buff_sleep", 5, 4), Buff(Kz9Tower::Constants::BUFF_FLYING_SPEED, 22, 1), FirewallSlow(),
+                  Buff("buff_stun", 24, 1, 1000), Buff("buff_lava", 25, 0, 1000), Buff("buff_freeze", 26, 2, 2000),
+                  // The boss's disable lasts until its minion falls or it moves on.
+                  Buff(Kz9Tower::Constants::BUFF_BOSS_DISABLE, 11, 1, 60000)})},
             {"levels", Json::Array({Level(1, Json::Array({0})), BossLevel()})},
             {"camera", Json::Array({CameraKey(1), CameraKey(kBossLevel)})},
             {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
@@ -189,7 +269,8 @@ Json Config() {
             {"waves1C1", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves1C2", Json::Array({Item(3, 4000, 1500, true), Item(6, 6000, 1000, true)})},
             {"waves11", Json::Array({Item(3, 4000, 1500, true), Item(1, 3000, 1000, false, -1, kFlier),
-                                     Item(5, 1000, 1000, true)})},
+                                     Item(1, 500, 1000, false, -1, kWeaver), Item(5, 1000, 1000, true),
+                                     Item(2, 6000, 1500, true, -1, kRunner)})},
             // The boss's one wave: a bug, then its minion.
             {"wavesQMV11", Json::Array({Item(1, 500, 800, false), Item(1, 1000, 800, true, -1, kMinion)})}};
 }

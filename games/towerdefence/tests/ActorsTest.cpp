@@ -3,8 +3,11 @@
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/DroneTower.h"
+#include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/EnemyManager.h"
 #include "games/towerdefence/tests/Rows.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
 
@@ -64,6 +67,30 @@ TEST_F(Actors, ADisableThatATowerIgnoresLeavesItWorking) {
     EXPECT_FALSE(tower.IsClickable());
     tower.SetDisabled(false);
     EXPECT_FALSE(tower.Disabled());
+}
+
+TEST_F(Actors, ADroneCatchesAmmunitionOnlyUntilItIsFullAndNeverItsOwnBombs) {
+    engine::SceneObject& object = engine::SceneObject::Create("Drone");
+    object.AddComponent<engine::SphereCollider>().isTrigger = true;
+    Drone& drone = object.AddComponent<Drone>();
+    drone.maxCharges = 2;
+    test.RunFor(0.1f);
+    drone.SetCharges(1);
+    drone.Resupply();  // Docked, waiting for ammunition: it catches from now on.
+    const auto lob = [&](engine::Ref<engine::SceneObject> owner) {
+        engine::SceneObject& ammo = engine::SceneObject::Create("Ammo");
+        ammo.AddComponent<engine::SphereCollider>().isTrigger = true;
+        ammo.AddComponent<ExplosiveBullet>().SetOwner(owner);
+        const engine::Ref<engine::SceneObject> lobbed = ammo;
+        test.RunFor(0.05f);
+        return lobbed;
+    };
+    EXPECT_TRUE(lob(object));  // Its own bomb leaving it.
+    EXPECT_EQ(drone.Charges(), 1);
+    EXPECT_FALSE(lob(nullptr));  // Caught, and gone.
+    EXPECT_EQ(drone.Charges(), 2);
+    EXPECT_TRUE(lob(nullptr));  // Full: it passes by.
+    EXPECT_EQ(drone.Charges(), 2);
 }
 
 }  // namespace

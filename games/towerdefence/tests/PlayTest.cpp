@@ -3,13 +3,19 @@
 #include "frameworks/pavo/app/SApplication.h"
 #include "games/towerdefence/Register.h"
 #include "games/towerdefence/actors/FlyingEnemy.h"
+#include "games/towerdefence/actors/GorvikMetamap.h"
 #include "games/towerdefence/actors/GorvikProtocols.h"
 #include "games/towerdefence/actors/GroundHazard.h"
+#include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/actors/QMVBoss.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
+#include "games/towerdefence/buildings/DroneTower.h"
+#include "games/towerdefence/buildings/ModManager.h"
+#include "games/towerdefence/bullets/BaseBullet.h"
 #include "games/towerdefence/core/CameraController.h"
 #include "games/towerdefence/core/EnemyManager.h"
+#include "games/towerdefence/core/EnemyPoint.h"
 #include "games/towerdefence/core/GameKZ9.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/core/World.h"
@@ -23,6 +29,7 @@
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
+#include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "platform/core/Screen.h"
 #include "testing/rig/Rig.h"
 
@@ -133,9 +140,12 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(2.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Swipe to look around!");
     rig.Screenshot("towerdefence-lesson-swipe");
+    // The next step may swing the camera back to the meadow, so the turn is read as the swipe ends.
     const float before = LevelCamera().CurrentAngle();
-    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {300, 0});
+    rig.Swipe(rig.ScreenPoint(0.5f, 0.5f), {300, 0}, 0.2f);
     EXPECT_NE(LevelCamera().CurrentAngle().Value(), before);
+    rig.RunFor(1);
+    SwipeUntilPast(rig, FirstTutorial::TUT_SWIPE, {-300, 0});
     // Then a tap on the field zooms in, and a swipe slides along the rail.
     rig.RunFor(1.5f);
     EXPECT_EQ(rig.TextOf("KINETRA_mcGuiMessagesHint/mcGuiTxtTitle"), "Tap the field to look closer");
@@ -216,6 +226,15 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
     rig.Tap("mcGuiBtnResume");
+    // After its fly-in the map shows the progress, and the robot walks on from level 1's node to level 2's.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikMetamap>()); }, kPatience);
+    const engine::Ref<GorvikMetamap> robot = engine::FindComponent<GorvikMetamap>();
+    EXPECT_EQ(robot->Index(), 0);
+    rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::MOVING; }, kPatience);
+    rig.RunFor(0.7f);
+    rig.Screenshot("towerdefence-map-walk");
+    rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::IDLE; }, kPatience);
+    EXPECT_EQ(robot->Index(), 1);
     // Level 1's first win opens the challenges, and the map says so before it takes taps.
     rig.RunUntilShown("mcGuiBtnClose", kPatience);
     rig.RunFor(1);
@@ -454,6 +473,9 @@ TEST(TowerDefence, TheBossComesAfterLevelElevensWavesAndEachMinionDefeatedCostsI
     rig.RunFor(4);
     rig.Screenshot("towerdefence-boss-won");
     EXPECT_TRUE(SaveManager::instance()->IsLevelClear(11));
+    // The popup counts up to the sheep kept, and no further.
+    EXPECT_EQ(rig.TextOf("KINETRA_mcGuiContentSheepCounter/mcGuiTxtSubtitle"),
+              "Sheep kept: " + std::to_string(Global::Current().sheep) + " / 10");
 }
 
 TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsTheWalkers) {
@@ -465,11 +487,11 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     rig.Tap("mcGuiBtnAlert");
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<FlyingEnemy>()); }, kPatience);
     const engine::Ref<FlyingEnemy> flier = engine::FindComponent<FlyingEnemy>();
-    // The protocols come up once the bugs are on the field; the level offers air-to-air and sleep mode only.
+    // The protocols come up once the bugs are on the field; the level offers all four.
     rig.RunUntilShown("mcGuiBtnProtocol3", kPatience);
     GuiProtocolManager& protocols = *HudGame::Instance()->ProtocolManager();
-    EXPECT_TRUE(protocols.Button(GuiProtocolManager::POWER_BOMB)->IsLocked());
-    EXPECT_FALSE(protocols.Button(GuiProtocolManager::POWER_FLY)->IsLocked());
+    for (int protocol = 0; protocol < GuiProtocolManager::TOTAL_PROTOCOLS; ++protocol)
+        EXPECT_FALSE(protocols.Button(protocol)->IsLocked()) << protocol;
     rig.Screenshot("towerdefence-protocols");
     // While the camera swings on its own to the wave's start, a press does nothing.
     CameraController& camera = LevelCamera();
@@ -521,6 +543,361 @@ TEST(TowerDefence, TheHerosAirToAirStrikeBringsTheFliersDownAndSleepModeHoldsThe
     rig.Screenshot("towerdefence-sleep-mode");
 }
 
+/// A point of the ground under the level's camera, on the screen.
+engine::Vec2 GroundOnScreen(engine::Vec3 at) {
+    const engine::Vec3 screen = LevelCamera().Component()->WorldToScreenPoint(at);
+    return {screen.x, screen.y};
+}
+
+bool SeenByTheCamera(engine::Vec3 at) {
+    const engine::Vec3 screen = LevelCamera().Component()->WorldToScreenPoint(at);
+    const engine::Vec2 size = engine::Screen::Size();
+    return screen.z > 0 && screen.x > 80 && screen.x < size.x - 80 && screen.y > 120 && screen.y < size.y - 200;
+}
+
+/// The first of the points that the camera sees.
+engine::Vec3 FirstSeen(std::initializer_list<engine::Vec3> points) {
+    for (const engine::Vec3& point : points)
+        if (SeenByTheCamera(point)) return point;
+    throw std::runtime_error("none of the points is on the screen");
+}
+
+/// A walker that the zoomed camera sees, with room for a tap on the ground beside it.
+engine::Ref<BaseEnemy> WalkerInView() {
+    for (const engine::Ref<BaseEnemy>& enemy : GameKZ9::instance()->world()->enemyManager()->Enemies())
+        if (enemy && !enemy->IsFlier() && enemy->Hp() > 0 && SeenByTheCamera(enemy->transform().position()))
+            return enemy;
+    return nullptr;
+}
+
+void ZoomIn(rig::Rig& rig) {
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) rig.Tap(ZoomSphereOnScreen(rig));
+    rig.RunUntil([] { return LevelCamera().CurrentMode() == CameraController::Mode::POINT; }, kPatience);
+    rig.RunUntil([] { return !LevelCamera().IsAutomatic(); }, kPatience);
+    rig.RunFor(0.5f);
+}
+
+TEST(TowerDefence, TheHerosBombardBlastsTheWalkersByTheTappedGroundAndItsFirewallSlowsThoseThatCrossIt) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    GorvikActor& gorvik = *game.world()->gorvik();
+    HudGame& hud = *HudGame::Instance();
+    rig.RunUntilShown("mcGuiBtnProtocol1", kPatience);
+    GuiProtocolManager& protocols = *hud.ProtocolManager();
+    const GuiMaskButton& bombard = *protocols.Button(GuiProtocolManager::POWER_BOMB);
+    const GuiMaskButton& firewall = *protocols.Button(GuiProtocolManager::POWER_FIRE);
+
+    // In the world view the aimed protocols are faded and take no press.
+    rig.RunUntil([] { return LevelCamera().CurrentMode() != CameraController::Mode::TRANSITION; }, kPatience);
+    if (LevelCamera().CurrentMode() == CameraController::Mode::WORLD) {
+        EXPECT_FALSE(bombard.IsEnabled());
+        rig.Tap("mcGuiBtnProtocol1");
+        EXPECT_FALSE(hud.IsAwaitingSelection());
+    }
+    ZoomIn(rig);
+    // Zoomed in, a press waits for the ground, with the field in its vignette and the button glowing; a second
+    // press takes it back.
+    rig.Tap("mcGuiBtnProtocol1");
+    EXPECT_TRUE(hud.IsAwaitingSelection());
+    EXPECT_EQ(protocols.SelectedProtocol(), GuiProtocolManager::POWER_BOMB);
+    EXPECT_TRUE(hud.VignetteShown());
+    EXPECT_TRUE(protocols.Glows(GuiProtocolManager::POWER_BOMB));
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-bombard-aiming");
+    rig.Tap("mcGuiBtnProtocol1");
+    EXPECT_FALSE(hud.IsAwaitingSelection());
+    EXPECT_EQ(protocols.SelectedProtocol(), -1);
+    EXPECT_FALSE(hud.VignetteShown());
+    EXPECT_FALSE(protocols.Glows(GuiProtocolManager::POWER_BOMB));
+
+    // Aimed at the ground beside a walker, the shell flies from on high and its blast defeats the walker.
+    rig.RunUntil([] { return static_cast<bool>(WalkerInView()); }, kPatience);
+    const engine::Ref<BaseEnemy> walker = WalkerInView();
+    const engine::Vec3 camera = LevelCamera().transform().position();
+    rig.Tap("mcGuiBtnProtocol1");
+    rig.Tap(GroundOnScreen(walker->transform().position() + engine::Vec3{2.5f, 0, 0}));
+    ASSERT_TRUE(dynamic_cast<Bombard2Action*>(gorvik.CurrentAction()));
+    EXPECT_FALSE(hud.IsAwaitingSelection());
+    EXPECT_GT(bombard.GetProgress(), 0.99f);
+    rig.RunUntil([&] { return game.Frozen(); }, kPatience);
+    // The camera draws back along the cutscene's rail while the shell falls, and shakes with the blast.
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikBullet>()); }, kPatience);
+    EXPECT_GT(engine::Distance(LevelCamera().transform().position(), camera), 1);
+    rig.RunFor(0.2f);
+    rig.Screenshot("towerdefence-bombard");
+    rig.RunUntil([] { return LevelCamera().CameraShaker()->Shaking(); }, kPatience);
+    EXPECT_TRUE(!walker || walker->Hp() <= 0);
+    rig.RunFor(0.25f);
+    rig.Screenshot("towerdefence-bombard-blast");
+    rig.RunUntil([&] { return !gorvik.CurrentAction(); }, kPatience);
+    EXPECT_FALSE(game.Frozen());
+    EXPECT_LT(engine::Distance(LevelCamera().transform().position(), camera), 0.01f);
+    EXPECT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::POINT);
+
+    // A firewall aimed at the meadow, far from the path's firewall line, is refused: no cooldown, nothing for the hero
+    // to do.
+    rig.Screenshot("towerdefence-zoomed");
+    const engine::Vec3 meadow = FirstSeen({{-25, 0, 20}, {-24, 0, 14}, {-23, 0, 24}});
+    rig.Tap("mcGuiBtnProtocol2");
+    EXPECT_EQ(protocols.SelectedProtocol(), GuiProtocolManager::POWER_FIRE);
+    rig.Tap(GroundOnScreen(meadow));
+    EXPECT_FALSE(gorvik.CurrentAction());
+    EXPECT_EQ(firewall.GetProgress(), 0);
+    EXPECT_FALSE(hud.IsAwaitingSelection());
+    // Aimed near it, a box flies there and opens into a wall across the path.
+    rig.Tap("mcGuiBtnProtocol2");
+    rig.Tap(GroundOnScreen(FirstSeen({{3, 0, 8}, {3, 0, 4}, {3, 0, 0}})));
+    ASSERT_TRUE(dynamic_cast<FirewallAction*>(gorvik.CurrentAction()));
+    EXPECT_GT(firewall.GetProgress(), 0.99f);
+    rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikFirewall>()); }, kPatience);
+    const engine::Ref<GorvikFirewall> wall = engine::FindComponent<GorvikFirewall>();
+    EXPECT_NEAR(wall->transform().position().x, 0, 1.01f);
+    EXPECT_NEAR(std::fabs(wall->transform().right().x), 1, 0.01f);  // Its width lies across the path.
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-firewall");
+    // The next wave's walkers, called early, walk through it and are hurt and slowed.
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    engine::Ref<BaseEnemy> slowed;
+    rig.RunUntil(
+        [&] {
+            for (const engine::Ref<BaseEnemy>& enemy : GameKZ9::instance()->world()->enemyManager()->Enemies())
+                if (enemy && enemy->HasBuff("buff_firewall_slow")) slowed = enemy;
+            return static_cast<bool>(slowed);
+        },
+        kPatience);
+    EXPECT_LE(slowed->Hp(), slowed->Data().maxHp - 5);  // At least the game's firewall damage.
+    rig.Screenshot("towerdefence-firewall-crossed");
+    // The wall stands for the game's firewall time, then goes.
+    rig.RunUntil([&] { return !wall; }, kPatience);
+}
+
+/// Taps a build point's tower and a choice of its menu twice: the first shows, the second buys.
+void BuyOnTower(rig::Rig& rig, const char* point, const char* choice) {
+    rig.Tap(OnScreen(point, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown(choice, kPatience);
+    rig.Tap(choice);
+    rig.RunFor(0.3f);
+    rig.Tap(choice);
+}
+
+TEST(TowerDefence, ATowerWithoutUpgradesTakesAddOnsThatFuseIntoBouncingShots) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    constexpr const char* kPad = "Tower_A_167_459";
+    BuyOnTower(rig, kPad, "towerUpgrade");
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Data().id == 1; }, kPatience);
+    rig.RunFor(1);
+    // The second bullet tower has no upgrade: its menu offers its two add-ons either side of the sale.
+    rig.Tap(OnScreen(kPad, {1.8f, 0, -1.8f}));
+    rig.RunUntilShown("towerMod1", kPatience);
+    EXPECT_TRUE(rig.IsShown("towerMod2"));
+    EXPECT_TRUE(rig.IsShown("towerSell"));
+    EXPECT_FALSE(rig.IsShown("towerUpgrade"));
+    rig.Tap("towerMod1");
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-add-on-menu");
+    const int energy = game.Energy();
+    rig.Tap("towerMod1");
+    EXPECT_EQ(game.Energy(), energy - 20);  // Paid at once.
+    // At the end of its upgrade the tower gives way to its add-on version, which keeps the add-ons.
+    const engine::Ref<BaseTower> plain = TowerOn(kPad);
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad).Get() != plain.Get(); }, kPatience);
+    const engine::Ref<BaseTower> doubled = TowerOn(kPad);
+    ASSERT_TRUE(doubled->Mods());
+    EXPECT_EQ(doubled->Mods()->GetModLevel(0), 0);
+    EXPECT_TRUE(doubled->hasAlternatingFire);
+    EXPECT_FLOAT_EQ(doubled->Damage(), 20 * 1.25f);
+    EXPECT_EQ(doubled->GetSellValue(), static_cast<int>((50 + 20) * 0.6));
+    rig.RunFor(1);
+    // The second add-on fuses with the first: the tower now fires bouncing shots.
+    BuyOnTower(rig, kPad, "towerMod2");
+    rig.RunUntil([&] { return TowerOn(kPad) && TowerOn(kPad)->Mods() && TowerOn(kPad)->Mods()->IsFusion(); },
+                 kPatience);
+    rig.RunUntil([&] { return TowerOn(kPad).Get() != doubled.Get(); }, kPatience);
+    EXPECT_EQ(TowerOn(kPad)->BulletData()->type, DataBullet::BulletType::BOUNCE);
+    rig.RunUntil(
+        [] {
+            for (const engine::Ref<BouncingBullet>& shot : engine::FindComponents<BouncingBullet>())
+                if (shot->Bounces() > 0) return true;
+            return false;
+        },
+        kPatience);
+    rig.Screenshot("towerdefence-fused-tower");
+}
+
+TEST(TowerDefence, ABombTowersDroneBombsTheWalkersAndIsRefilledByTheTowersAmmunition) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    constexpr const char* kPad = "Tower_B_263_549";
+    BuyOnTower(rig, kPad, "towerSell");
+    rig.RunUntil([&] { return !TowerOn(kPad); }, kPatience);
+    rig.RunFor(1);
+    game.SetEnergy(1000);  // Enough for a bomb tower and its drone, without playing for it.
+    rig.Tap(OnScreen(kPad));
+    rig.RunUntilShown("towerBomb", kPatience);
+    rig.Tap("towerBomb");
+    rig.Tap("towerBomb");
+    rig.RunUntil([&] { return static_cast<bool>(TowerOn(kPad)); }, kPatience);
+    rig.RunFor(1.5f);
+    // The bomb tower's second add-on is its drone.
+    BuyOnTower(rig, kPad, "towerMod2");
+    rig.RunUntil([&] { return static_cast<bool>(engine::FindComponent<Drone>()); }, kPatience);
+    const engine::Ref<Drone> drone = engine::FindComponent<Drone>();
+    const engine::Ref<DroneTower> tower = drone->tower;
+    ASSERT_TRUE(tower);
+    EXPECT_FALSE(tower->canShoot);
+    EXPECT_EQ(drone->Charges(), 2);
+    EXPECT_EQ(tower->Range(), 20);  // The drone's reach, not the tower's.
+    // Walkers in reach: the drone flies over one and drops a bomb, then comes home empty and is refilled, one piece
+    // of ammunition at a time.
+    rig.RunUntil([&] { return drone && drone->Charges() < 2; }, kPatience);
+    rig.Screenshot("towerdefence-drone");
+    rig.RunUntil([&] { return drone && drone->MoveState() == Drone::State::WAIT_AMMO; }, kPatience);
+    rig.RunUntil([&] { return drone && drone->Charges() == 2 && drone->MoveState() == Drone::State::IDLE; }, kPatience);
+    EXPECT_TRUE(drone->Docked());
+}
+
+TEST(TowerDefence, AWeaverOpensTheShortcutForTheRunnersThatComeAfterIt) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    rig.RunUntilShown("mcGuiBtnAlert", kPatience);
+    rig.Tap("mcGuiBtnAlert");
+    // The second wave's weaver stops at the web that closes the shortcut, and the HUD says so.
+    rig.RunUntil(
+        [] {
+            const engine::Ref<ShortcutMakerEnemy> weaver = engine::FindComponent<ShortcutMakerEnemy>();
+            return weaver && weaver->Launching();
+        },
+        kPatience);
+    const engine::Ref<EnemyPoint> web = engine::SceneObject::Find("Web")->GetComponent<EnemyPoint>();
+    EXPECT_TRUE(web->active);
+    EXPECT_EQ(game.CurrentDefilerFrame(), 30);
+    rig.RunUntilShown("mcGuiAlertWarningSpawn", kPatience);
+    rig.Screenshot("towerdefence-weaver");
+    // A tap on the alert takes the camera to the web.
+    rig.Tap("mcGuiAlertWarningSpawn");
+    EXPECT_FALSE(rig.IsShown("mcGuiAlertWarningSpawn"));
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(LevelCamera().IsAutomatic() || LevelCamera().CurrentMode() != CameraController::Mode::WORLD);
+    // Woven open, the shortcut lets the weaver through, and the runners that come later take it.
+    rig.RunUntil([&] { return !web->active; }, kPatience);
+    EXPECT_EQ(game.CurrentDefilerFrame(), 0);
+    rig.RunUntil(
+        [] {
+            for (const engine::Ref<LandShortcutEnemy>& runner : engine::FindComponents<LandShortcutEnemy>())
+                if (!dynamic_cast<ShortcutMakerEnemy*>(runner.Get()) && runner->currentTargetPoint &&
+                    runner->currentTargetPoint->object().name() == "Web")
+                    return true;
+            return false;
+        },
+        kPatience);
+}
+
+/// Back to the world view, by the zoom button; a first press may only close what is open.
+void ToWorldView(rig::Rig& rig) {
+    for (int tries = 0; tries < 4 && LevelCamera().CurrentMode() != CameraController::Mode::WORLD; ++tries) {
+        if (LevelCamera().CurrentMode() == CameraController::Mode::POINT) rig.Tap("mcGuiBtnZoom");
+        rig.RunFor(1.5f);
+    }
+    ASSERT_EQ(LevelCamera().CurrentMode(), CameraController::Mode::WORLD);
+    rig.RunFor(0.5f);
+}
+
+TEST(TowerDefence, APlatformTurnsOverToBringItsOtherFacesTowerUp) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    constexpr const char* kPlatform = "Tower_R_120_600";
+    RotatingTowerPoint* platform = nullptr;
+    for (const engine::Ref<TowerPoint>& point : GameKZ9::instance()->world()->towerPoints())
+        if (point->object().name() == kPlatform) platform = dynamic_cast<RotatingTowerPoint*>(point.Get());
+    ASSERT_TRUE(platform);
+    GameKZ9::instance()->SetEnergy(500);  // Enough for the towers of both faces.
+    // Seen from the world view, its empty top face offers the towers, and the turn.
+    ToWorldView(rig);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunUntilShown("towerBullet", kPatience);
+    EXPECT_TRUE(rig.IsShown("flipTower"));
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([&] { return static_cast<bool>(platform->CurrentTower()); }, kPatience);
+    const engine::Ref<BaseTower> top = platform->CurrentTower();
+    rig.RunFor(1.5f);
+    // One tap turns it over: meanwhile it has no face up and takes no taps; then the empty bottom face is up.
+    ToWorldView(rig);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunUntilShown("flipTower", kPatience);
+    rig.Tap("flipTower");
+    EXPECT_TRUE(platform->Turning());
+    EXPECT_FALSE(platform->TowerSlot());
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-platform-turning");
+    rig.RunUntil([&] { return platform->PlatformState() == RotatingTowerPoint::State::BOTTOM; }, kPatience);
+    EXPECT_FALSE(platform->CurrentTower());
+    EXPECT_EQ(platform->GetTower(true).Get(), top.Get());
+    ToWorldView(rig);
+    rig.Tap(OnScreen(kPlatform));
+    rig.RunUntilShown("towerLaser", kPatience);
+    rig.Tap("flipTower");
+    rig.RunUntil([&] { return platform->PlatformState() == RotatingTowerPoint::State::TOP; }, kPatience);
+    EXPECT_EQ(platform->CurrentTower().Get(), top.Get());
+}
+
+TEST(TowerDefence, APlatformMovesItsTowerToItsOtherSpotAndTheEmptySpotOnlyCallsItBack) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    MobileTowerPoint* platform = nullptr;
+    for (const engine::Ref<TowerPoint>& point : GameKZ9::instance()->world()->towerPoints())
+        if (auto* mobile = dynamic_cast<MobileTowerPoint*>(point.Get())) platform = mobile;
+    ASSERT_TRUE(platform);
+    // The boss reaches it from the east zone while it stands at its lower spot.
+    bool reached = false;
+    for (const engine::Ref<QMVZone>& zone : engine::FindComponents<QMVZone>())
+        for (const engine::Ref<MobileTowerPointSpot>& spot : zone->mobileTowerPoints)
+            reached = reached || (spot && spot->down && spot->towerPoint.Get() == platform && spot->IsActive());
+    EXPECT_TRUE(reached);
+    GameKZ9::instance()->SetEnergy(500);
+    const auto spotOnScreen = [](const char* spot) {
+        const engine::Vec3 at = engine::SceneObject::Find("Tower_M_200_800")->transform().Find(spot)->position();
+        const engine::Vec3 screen = LevelCamera().Component()->WorldToScreenPoint(at);
+        return engine::Vec2{screen.x, screen.y};
+    };
+    // From the world view, the spot where the platform stands offers the towers and the move.
+    ToWorldView(rig);
+    rig.Tap(spotOnScreen("Down"));
+    rig.RunUntilShown("towerBullet", kPatience);
+    EXPECT_TRUE(rig.IsShown("moveTower"));
+    rig.Tap("towerBullet");
+    rig.Tap("towerBullet");
+    rig.RunUntil([&] { return static_cast<bool>(platform->CurrentTower()); }, kPatience);
+    const engine::Ref<BaseTower> tower = platform->CurrentTower();
+    rig.RunFor(1.5f);
+    // One tap on the move sends the platform, and its tower, to the other spot, in a second.
+    ToWorldView(rig);
+    rig.Tap(spotOnScreen("Down"));
+    rig.RunUntilShown("moveTower", kPatience);
+    rig.Tap("moveTower");
+    EXPECT_TRUE(platform->Moving());
+    rig.RunFor(0.5f);
+    rig.Screenshot("towerdefence-platform-moving");
+    rig.RunUntil([&] { return platform->MobileState() == MobileTowerPoint::State::UP; }, kPatience);
+    const engine::Vec3 up = engine::SceneObject::Find("Tower_M_200_800")->transform().Find("Up")->position();
+    EXPECT_LT(engine::Distance(tower->transform().position(), up), 1);
+    // The spot left empty only calls the platform back.
+    ToWorldView(rig);
+    rig.Tap(spotOnScreen("Down"));
+    rig.RunUntilShown("moveTower", kPatience);
+    EXPECT_FALSE(rig.IsShown("towerSell"));
+    rig.Tap("moveTower");
+    rig.RunUntil([&] { return platform->MobileState() == MobileTowerPoint::State::DOWN; }, kPatience);
+    EXPECT_EQ(platform->CurrentTower().Get(), tower.Get());
+}
+
 TEST(TowerDefence, AProtocolOrderThatTheHerosFullQueueDropsIsRefused) {
     rig::Rig rig = Upright();
     EnterLevelElevenWithTwoTowers(rig);
@@ -553,6 +930,27 @@ TEST(TowerDefence, ADisablingBossPutsATowerInReachOutOfActionUntilItsMinionFalls
     // Its minion's defeat hurts the boss and gives the tower back.
     rig.RunUntil([&] { return boss && boss->Hp() == 2; }, kPatience);
     EXPECT_FALSE(hit->Disabled());
+}
+
+TEST(TowerDefence, ADestroyingBossTakesATowerInReachAndItsPadCanBeBuiltOnAgain) {
+    rig::Rig rig = Upright();
+    EnterLevelElevenWithTwoTowers(rig);
+    GameKZ9& game = *GameKZ9::instance();
+    game.StartBoss(QMVBoss::AttackType::DESTROY, 3, 1, false);
+    ASSERT_TRUE(game.CurrentBoss());
+    const auto lost = []() -> const char* {
+        for (const char* point : {"Tower_A_167_459", "Tower_B_263_549"})
+            if (!TowerOn(point)) return point;
+        return nullptr;
+    };
+    rig.RunUntil([&] { return lost() != nullptr; }, kPatience);
+    const char* pad = lost();
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-boss-destroyed");
+    EXPECT_TRUE(TowerOn(pad == std::string("Tower_A_167_459") ? "Tower_B_263_549" : "Tower_A_167_459"));
+    // The empty pad offers the towers again.
+    rig.Tap(OnScreen(pad));
+    rig.RunUntilShown("towerBullet", kPatience);
 }
 
 TEST(TowerDefence, TheHundredthBugStoppedEarnsATrophyOnceWithABannerOverTheLevel) {

@@ -110,6 +110,8 @@ public:
     virtual void OnBombardFinished() {}
     virtual void OnAirToAirFinished() {}
     virtual void OnBombardSelected() {}
+    virtual void OnTowerRotate() {}
+    virtual void OnTowerMove() {}
     virtual void OnAirToAirSelected() {}
 
 protected:

@@ -46,7 +46,10 @@ TEST_F(Particles, LiveUntilTheLastParticleOfTheLastChildHasDied) {
     EXPECT_FALSE(parent.IsPlaying());
     EXPECT_TRUE(parent.IsAlive());
 
+    EXPECT_TRUE(child.IsEmitting());
     parent.Stop();
+    EXPECT_FALSE(child.IsEmitting());  // and plays on while its last particles die
+    EXPECT_TRUE(child.IsPlaying());
     RunFor(0.8f);
     EXPECT_TRUE(parent.IsAlive());
     RunFor(0.3f);

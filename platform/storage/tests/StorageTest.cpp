@@ -71,6 +71,23 @@ TEST(Files, TellsWhenAFileWasMadeAndNotWhenItWasLastWritten) {
     EXPECT_GT(Files::CreationTime(older), Files::CreationTime(newer));
 }
 
+// The cache marks a bundle's last use on the file's time alone, with nothing to sync.
+TEST(Files, ATouchMakesAnEmptyMarkerOrMovesTheTimeOfAFileAndKeepsWhatItHolds) {
+    const rig::TempFolder folder;
+    const std::string marker = folder / "marker", kept = folder / "kept";
+    Files::Touch(marker);
+    EXPECT_TRUE(Files::Exists(marker));
+    EXPECT_EQ(Files::ReadText(marker), "");
+
+    Files::WriteText(kept, "held");
+    std::filesystem::last_write_time(kept, std::filesystem::last_write_time(kept) - std::chrono::hours(1));
+    const double before = Files::LastWriteTime(kept);
+    Files::Touch(kept);
+    EXPECT_GT(Files::LastWriteTime(kept), before + 3000);
+    EXPECT_EQ(Files::ReadText(kept), "held");
+    EXPECT_THROW(Files::Touch(folder / "no/folder"), FileError);
+}
+
 /// A child process. A failed fork throws, since -1 given to `kill` would signal every process that this one may.
 pid_t Fork() {
     const pid_t id = ::fork();

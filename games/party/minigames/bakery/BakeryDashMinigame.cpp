@@ -589,6 +589,7 @@ void BakeryDashMinigame::Update(float dt) {
     }
     if (m_gameTime <= 0) return;
     m_gameTime -= s;
+    ShowTimeLeft(std::max(m_gameTime, 0.f), m_currentRoundTimer);
     if (m_machine && m_machine->wheel()) {
         const engine::Quat turn = engine::Quat::AngleAxis(m_currentSpeedToRotate * s, engine::Vec3::Up);
         m_machine->wheel()->SetLocalRotation(m_machine->wheel()->localRotation() * turn);

@@ -279,6 +279,7 @@ void BalloonExplosionMinigame::Update(float dt) {
     } else if (m_alivePlayers <= 0) {
         ResolveWinners();
     }
+    ShowTimeLeft(m_gameTime, params().totalTime);
 }
 
 void BalloonExplosionMinigame::ResolveWinners() {

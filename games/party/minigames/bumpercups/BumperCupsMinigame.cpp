@@ -468,6 +468,7 @@ void BumperCupsMinigame::Update(float dt) {
         }
     }
     m_currentSpeedRotate = SpinSpeed(m_tuning, m_gameTime);
+    ShowTimeLeft(m_gameTime, m_tuning.totalTime);
 }
 
 void BumperCupsMinigame::ResolveWinners() {

@@ -648,6 +648,7 @@ void DiveMinigame::Update(float dt) {
     if (m_alivePlayers <= 1) ResolveWinners();
     if (m_goalSpawnTime <= params().totalTimer * kLateGlow) OnShowGlow(true);
     const float ratio = 1 - std::max(m_goalSpawnTime, 0.f) / params().totalTimer;
+    ShowTimeLeft(std::max(m_goalSpawnTime, 0.f), params().totalTimer);
     if (m_hudGame) m_hudGame->SetDiveGoalTimer(ratio);
 }
 

@@ -425,6 +425,7 @@ void CloseGatesMinigame::Update(float dt) {
     m_gameTime = remaining;
     if (remaining <= 0 || m_counts.alivePlayers() <= 1) Finish();
     if (m_gameTime <= static_cast<float>(params().totalTimer / 4)) OnShowGlow(true);
+    ShowTimeLeft(m_gameTime, total);
     std::vector<float> moments(params().momentsForSpeedChange.begin(), params().momentsForSpeedChange.end());
     speedChangeIndex = NextSpeedStage(moments, speedChangeIndex, elapsed);
 }

@@ -6,16 +6,17 @@
 namespace QEL::GemsHop {
 
 HopBoard::HopBoard(int columns, int rows)
-    : m_columns(columns), m_rows(rows), m_taken(static_cast<std::size_t>(columns * rows), false) {}
+    : m_columns(columns),
+      m_rows(rows),
+      m_taken(static_cast<std::size_t>(columns * rows), false),
+      m_withGem(static_cast<std::size_t>(columns * rows), false) {}
 
 std::vector<HopBoard::Target> HopBoard::FreeNeighbours(Platform p) const {
     const Target around[] = {
         {DOWN, {p.x, p.z - 1}}, {LEFT, {p.x - 1, p.z}}, {UP, {p.x, p.z + 1}}, {RIGHT, {p.x + 1, p.z}}};
     std::vector<Target> free;
     for (const Target& t : around) {
-        const bool onBoard =
-            t.platform.x >= 0 && t.platform.x < m_columns && t.platform.z >= 0 && t.platform.z < m_rows;
-        if (onBoard && !Taken(t.platform)) free.push_back(t);
+        if (OnBoard(t.platform) && !Taken(t.platform)) free.push_back(t);
     }
     return free;
 }
@@ -26,6 +27,20 @@ std::vector<Platform> HopBoard::Path(Platform from, Platform to) {
     while (at.x != to.x) path.push_back(at = {at.x + (to.x > at.x ? 1 : -1), at.z});
     while (at.z != to.z) path.push_back(at = {at.x, at.z + (to.z > at.z ? 1 : -1)});
     return path;
+}
+
+Platform GemLanding(const HopBoard& board, Platform candidate, Platform current) {
+    const auto blocked = [&](Platform p) { return board.Taken(p) || board.WithGem(p); };
+    if (candidate != current && board.OnBoard(candidate) && !blocked(candidate)) return candidate;
+    const Platform around[] = {{candidate.x, candidate.z - 1}, {candidate.x - 1, candidate.z - 1},
+                               {candidate.x - 1, candidate.z}, {candidate.x - 1, candidate.z + 1},
+                               {candidate.x, candidate.z + 1}, {candidate.x + 1, candidate.z + 1},
+                               {candidate.x + 1, candidate.z}, {candidate.x + 1, candidate.z - 1}};
+    for (const Platform p : around) {
+        if (board.OnBoard(p) && !blocked(p)) return p;
+    }
+    // A candidate off a board smaller than the gems' spots ask for leaves the gem where it is.
+    return board.OnBoard(candidate) ? candidate : current;
 }
 
 void HopArrows::SetTargets(std::vector<HopBoard::Target> targets) {

@@ -21,8 +21,13 @@ class HopBoard {
 public:
     HopBoard(int columns, int rows);
 
+    bool OnBoard(Platform p) const { return p.x >= 0 && p.x < m_columns && p.z >= 0 && p.z < m_rows; }
     bool Taken(Platform p) const { return m_taken[Index(p)]; }
     void SetTaken(Platform p, bool taken) { m_taken[Index(p)] = taken; }
+    bool WithGem(Platform p) const { return m_withGem[Index(p)]; }
+    void SetWithGem(Platform p, bool withGem) { m_withGem[Index(p)] = withGem; }
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
 
     /// The free platforms around `p` with their directions, in the order DOWN, LEFT, UP, RIGHT.
     struct Target {
@@ -40,7 +45,13 @@ private:
     int m_columns;
     int m_rows;
     std::vector<bool> m_taken;
+    std::vector<bool> m_withGem;
 };
+
+/// Where a gem that moves lands, from `candidate`, drawn near its start spot: the candidate itself when it is free
+/// and not where the gem lies now; else the first of its neighbours, from below and round clockwise, that is on the
+/// board, free and without a gem; else the candidate all the same.
+Platform GemLanding(const HopBoard& board, Platform candidate, Platform current);
 
 /// The arrows of a player: the free directions, the one lit, and the light moving on from one to the next.
 class HopArrows {

@@ -16,9 +16,9 @@ bool MoonstruckPlaces::IsLastHuman(int slot) const {
     return false;
 }
 
-void MoonstruckPlaces::Arrive(int slot, std::span<const float, kMoonstruckPlayers> depth) {
+MoonstruckPlaces::Arrival MoonstruckPlaces::Arrive(int slot, std::span<const float, kMoonstruckPlayers> depth) {
     // A bot can reach its beam in the same step just after the last human closed the places.
-    if (slot < 0 || slot >= kMoonstruckPlayers || Finished(slot) || AllPlaced()) return;
+    if (slot < 0 || slot >= kMoonstruckPlayers || Finished(slot) || AllPlaced()) return Arrival::Ignored;
     const int places = static_cast<int>(m_scoreToAdd.size());
     if (IsLastHuman(slot)) {
         RankOpenPlacesByDepth(depth);
@@ -27,13 +27,14 @@ void MoonstruckPlaces::Arrive(int slot, std::span<const float, kMoonstruckPlayer
                 m_scoreToAdd[static_cast<std::size_t>(place)];
         m_finished.fill(true);
         m_finishId = places;
-        return;
+        return Arrival::Closed;
     }
     m_scores[static_cast<std::size_t>(slot)] += m_scoreToAdd[static_cast<std::size_t>(m_finishId)];
     const auto entry = std::ranges::find(m_idToWin, slot);
     std::iter_swap(entry, m_idToWin.begin() + m_finishId);
     m_finished[static_cast<std::size_t>(slot)] = true;
     ++m_finishId;
+    return Arrival::Placed;
 }
 
 void MoonstruckPlaces::RankOpenPlacesByDepth(std::span<const float, kMoonstruckPlayers> depth) {

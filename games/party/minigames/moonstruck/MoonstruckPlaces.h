@@ -15,9 +15,14 @@ public:
     /// `scoreToAdd`: the points of each place, first place first.
     MoonstruckPlaces(std::vector<int> scoreToAdd, int humans);
 
-    /// Slot `slot` reaches the beam with its stone; `depth` is every slot's local z, for the ranking. A player that
-    /// has already finished, or an arrival once every place is given, changes nothing.
-    void Arrive(int slot, std::span<const float, kMoonstruckPlayers> depth);
+    enum class Arrival {
+        Ignored,  ///< A player that has already finished, or an arrival once every place is given.
+        Placed,   ///< The arrival took the next free place.
+        Closed,   ///< The last human arrived: every open place went by how far each player had come.
+    };
+
+    /// Slot `slot` reaches the beam with its stone; `depth` is every slot's local z, for the ranking.
+    Arrival Arrive(int slot, std::span<const float, kMoonstruckPlayers> depth);
 
     /// Every place is given: the game ends in its next step.
     bool AllPlaced() const { return m_finishId >= static_cast<int>(m_scoreToAdd.size()); }

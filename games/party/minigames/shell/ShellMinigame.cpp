@@ -335,7 +335,10 @@ void ShellMinigame::OpenPicks() {
 }
 
 void ShellMinigame::StepPicks(float s) {
-    if (m_selectTimer > 0) m_selectTimer = std::max(0.f, m_selectTimer - s);
+    if (m_selectTimer > 0) {
+        m_selectTimer = std::max(0.f, m_selectTimer - s);
+        ShowTimeLeft(m_selectTimer, params().selectTime);
+    }
     for (int slot = 0; slot < kPlayers; ++slot) {
         float& hold = m_tapTimers[At(slot)];
         if (hold <= 0) continue;

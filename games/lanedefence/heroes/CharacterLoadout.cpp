@@ -1,0 +1,58 @@
+#include "games/lanedefence/heroes/CharacterLoadout.h"
+
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/progress/StoredProgress.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace Wobbletons {
+namespace {
+
+constexpr std::string_view kTeamKey = "Team";
+constexpr std::string_view kDefaultTeam = "456";
+constexpr std::string_view kNoTeam = "a";  // What the store answers while no team has been kept.
+
+}  // namespace
+
+void CharacterLoadout::Describe(engine::Type<CharacterLoadout>& type) {
+    type.Field("_characterLoadout", &CharacterLoadout::_characterLoadout);
+}
+
+void CharacterLoadout::SetCharacterLoadout(const CharacterTeam& characterList) {
+    _characterLoadout = characterList;
+    EventCharacterUpdate.Raise(_characterLoadout);
+}
+
+void CharacterLoadout::AddCharacterListUpdateListener(CharacterListHandler listener) {
+    EventCharacterUpdate.Add(std::move(listener));
+}
+
+void CharacterLoadout::RemoveCharacterListUpdateListener(CharacterListHandler listener) {
+    EventCharacterUpdate.Remove(listener);
+}
+
+void CharacterLoadoutData::Describe(engine::Type<CharacterLoadoutData>& type) {
+    type.Field("_characterList", &CharacterLoadoutData::_characterList);
+}
+
+CharacterTeam CharacterLoadoutData::LoadTeam() const {
+    const std::string stored = engine::StoredSettings::GetString(StoredProgress::Key(kTeamKey), kDefaultTeam);
+    CharacterTeam team;
+    for (const char letter : stored)
+        for (const engine::Ref<CharacterData>& hero : _characterList)
+            if (hero && hero->_id == std::string_view(&letter, 1)) team.push_back(hero);
+    return team;
+}
+
+void CharacterLoadoutData::SaveTeam(const CharacterTeam& team) const {
+    std::string ids;
+    for (const engine::Ref<CharacterData>& hero : team)
+        if (hero) ids += hero->_id;
+    engine::StoredSettings::SetString(StoredProgress::Key(kTeamKey), ids);
+    engine::StoredSettings::Flush();
+}
+
+bool CharacterLoadoutData::isFirstTime() const {
+    return engine::StoredSettings::GetString(StoredProgress::Key(kTeamKey), kNoTeam) == kNoTeam;
+}
+
+}  // namespace Wobbletons

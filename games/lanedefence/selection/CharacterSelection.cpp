@@ -1,0 +1,247 @@
+#include "games/lanedefence/selection/CharacterSelection.h"
+
+#include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/map/LevelMarker.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace Wobbletons {
+namespace {
+
+// What stands in a scene that can be seen: a fully opaque group, or the map itself.
+bool CanBeSeen(const engine::Component& widget) {
+    return engine::CanvasGroup::EffectOn(widget.object()).alpha == 1 || widget.GetComponent<LevelSelectController>();
+}
+
+void PlayParticles(const engine::Ref<engine::SceneObject>& holder, bool play) {
+    if (!holder) return;
+    const engine::Ref<engine::ParticleSystem> particles =
+        holder->GetComponentInChildren<engine::ParticleSystem>(engine::Inactive::Include);
+    if (!particles) return;
+    if (play)
+        particles->Play();
+    else
+        particles->Stop();
+}
+
+}  // namespace
+
+void CharacterSelection::Describe(engine::Type<CharacterSelection>& type) {
+    type.Field("_characterList", &CharacterSelection::_characterList)
+        .Field("_characterCardList", &CharacterSelection::_characterCardList)
+        .Field("_selectedCharacterCardList", &CharacterSelection::_selectedCharacterCardList)
+        .Field("_buttonPlay", &CharacterSelection::_buttonPlay)
+        .Field("_buttonBack", &CharacterSelection::_buttonBack)
+        .Field("EventTeamComplete", &CharacterSelection::EventTeamComplete)
+        .Method("LockCharacterSelection", &CharacterSelection::LockCharacterSelection)
+        .Method("UnlockCharacter", &CharacterSelection::UnlockCharacter);
+}
+
+void CharacterSelection::OnStart() {
+    _selectedCount = 0;
+    _characterLock = {};
+    for (const engine::Ref<UICharacterSelectProgress>& slot : _selectedCharacterCardList)
+        if (slot) slot->Initialize();
+    for (std::size_t index = 0; index < _characterCardList.size(); ++index) {
+        const engine::Ref<UICharacterCard> card = _characterCardList[index]
+                                                      ? _characterCardList[index]->GetComponent<UICharacterCard>()
+                                                      : engine::Ref<UICharacterCard>();
+        if (!card) continue;
+        card->SetCharacter(index < _characterList.size() ? _characterList[index] : engine::Ref<CharacterData>());
+        card->Initialize({this, &CharacterSelection::OnCharacterSelectedCallback},
+                         {this, &CharacterSelection::OnCharacterDeselectedCallback});
+    }
+    _loadoutData = GetComponent<CharacterLoadoutData>();
+    if (_loadoutData) _loadoutData->Initialize(_characterList);
+    const bool stored = _loadoutData && !_loadoutData->isFirstTime();
+    _selectedCharacterList = stored ? _loadoutData->LoadTeam() : CharacterTeam{};
+    for (const engine::Ref<CharacterData>& hero : _characterList) {
+        if (!hero) continue;
+        hero->isAlive = true;
+        hero->teamIndex = -1;
+    }
+    if (stored) SetDefaultSelected(_selectedCharacterList);
+    IsTeamComplete();
+}
+
+void CharacterSelection::SetDefaultSelected(const CharacterTeam& selectedCharacters) {
+    const std::size_t count = std::min(selectedCharacters.size(), _selectedCharacterCardList.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        SelectCharacter(selectedCharacters[index]);
+        if (_selectedCharacterCardList[index])
+            _selectedCharacterCardList[index]->SelectCharacter(selectedCharacters[index]);
+    }
+}
+
+bool CharacterSelection::SelectCharacter(engine::Ref<CharacterData> character) {
+    if (!character || (_characterLock && character != _characterLock)) return false;
+    MarkCards(*character, true);
+    character->teamIndex = GetEmptySlot();
+    ++_selectedCount;
+    if (IsVisible()) EventCharacterSelected.Raise(*character);
+    if (IsTeamComplete()) EventTeamComplete.Raise();
+    return true;
+}
+
+bool CharacterSelection::DeselectCharacter(engine::Ref<CharacterData> character) {
+    if (!character || (_characterLock && character != _characterLock)) return false;
+    MarkCards(*character, false);
+    character->teamIndex = -1;
+    --_selectedCount;
+    IsTeamComplete();
+    return true;
+}
+
+void CharacterSelection::OnCharacterSelectedCallback(engine::Ref<CharacterData> character) {
+    if (GetEmptySlot() == -1 || !SelectCharacter(character)) return;
+    if (character->teamIndex == -1) return;
+    if (const engine::Ref<UICharacterSelectProgress>& slot = _selectedCharacterCardList.at(character->teamIndex))
+        slot->SelectCharacter(character);
+    StoreAndTell();
+}
+
+void CharacterSelection::OnCharacterDeselectedCallback(engine::Ref<CharacterData> character) {
+    if (!character) return;
+    _currentIndex = character->teamIndex;
+    if (_currentIndex == -1 || !DeselectCharacter(character)) return;
+    if (_currentIndex >= 0 && _currentIndex < static_cast<int>(_selectedCharacterCardList.size()) &&
+        _selectedCharacterCardList[_currentIndex])
+        _selectedCharacterCardList[_currentIndex]->SelectCharacter({});
+    StoreAndTell();
+}
+
+void CharacterSelection::StoreAndTell() {
+    const CharacterTeam team = GetSelectedCharacters();
+    if (_loadoutData) _loadoutData->SaveTeam(team);
+    EventCharacterListUpdated.Raise(team);
+}
+
+int CharacterSelection::GetEmptySlot() const {
+    for (std::size_t slot = 0; slot < _selectedCharacterCardList.size(); ++slot)
+        if (_selectedCharacterCardList[slot] && !_selectedCharacterCardList[slot]->selectedCharacter)
+            return static_cast<int>(slot);
+    return -1;
+}
+
+CharacterTeam CharacterSelection::GetSelectedCharacters() {
+    _selectedCharacterList.clear();
+    for (const engine::Ref<UICharacterSelectProgress>& slot : _selectedCharacterCardList)
+        _selectedCharacterList.push_back(slot ? slot->selectedCharacter : engine::Ref<CharacterData>());
+    return _selectedCharacterList;
+}
+
+bool CharacterSelection::IsTeamComplete() {
+    const bool complete = _selectedCount >= kTeamSize;
+    if (_buttonPlay) _buttonPlay->SetActive(complete);
+    if (_buttonBack) _buttonBack->SetActive(complete);
+    return complete;
+}
+
+void CharacterSelection::AddCharacterListUpdateListener(CharacterListHandler listener) {
+    EventCharacterListUpdated.Add(std::move(listener));
+}
+
+void CharacterSelection::RemoveCharacterListUpdateListener(CharacterListHandler listener) {
+    EventCharacterListUpdated.Remove(listener);
+}
+
+void CharacterSelection::MarkCards(const CharacterData& character, bool selected) {
+    for (const engine::Ref<engine::SceneObject>& object : _characterCardList) {
+        const engine::Ref<UICharacterCard> card = object ? object->GetComponent<UICharacterCard>() : nullptr;
+        if (card && card->character().Get() == &character) card->SetSelected(selected);
+    }
+}
+
+bool CharacterSelection::IsVisible() const { return engine::CanvasGroup::EffectOn(object()).alpha > 0; }
+
+void UICharacterCard::Describe(engine::Type<UICharacterCard>& type) {
+    type.Field("_isDropArea", &UICharacterCard::_isDropArea)
+        .Field("_character", &UICharacterCard::_character)
+        .Field("_characterPortrait", &UICharacterCard::_characterPortrait)
+        .Field("_vfxHighlight", &UICharacterCard::_vfxHighlight)
+        .Field("_vfxSelect", &UICharacterCard::_vfxSelect)
+        .Method("Hide", &UICharacterCard::Hide)
+        .Method("Show", &UICharacterCard::Show);
+}
+
+void UICharacterCard::OnCreate() {
+    if (!_vfxHighlight) return;
+    if (const engine::Ref<engine::ParticleSystem> particles = _vfxHighlight->GetComponent<engine::ParticleSystem>())
+        particles->Stop();
+}
+
+void UICharacterCard::Initialize(CharacterCallback onCharacterSelectedCallback,
+                                 CharacterCallback onCharacterDeselectedCallback) {
+    _isSelected = false;
+    if (_vfxHighlight) _vfxHighlight->SetActive(false);
+    _onCharacterSelectedCallback = std::move(onCharacterSelectedCallback);
+    _onCharacterDeselectedCallback = std::move(onCharacterDeselectedCallback);
+}
+
+void UICharacterCard::SetCharacter(engine::Ref<CharacterData> character) {
+    _character = character;
+    if (_onCharacterSelectedCallback) _onCharacterSelectedCallback(character);
+}
+
+void UICharacterCard::OnCharacterChange(engine::Ref<CharacterData> character) {
+    if (_onCharacterSelectedCallback) _onCharacterSelectedCallback(character);
+}
+
+void UICharacterCard::SetSelected(bool value) {
+    _isSelected = value;
+    SelectedEffect(value);
+}
+
+void UICharacterCard::SelectedEffect(bool value) {
+    if (!value) {
+        PlayParticles(_vfxSelect, false);
+        if (_vfxHighlight) _vfxHighlight->SetActive(false);
+        return;
+    }
+    if (_vfxHighlight) _vfxHighlight->SetActive(true);
+    if (CanBeSeen(*this)) PlayParticles(_vfxSelect, true);
+}
+
+void UICharacterCard::Hide() {
+    if (_characterPortrait) _characterPortrait->color = engine::Color{0, 0, 0, 0};
+}
+
+void UICharacterCard::Show() {
+    if (_characterPortrait) _characterPortrait->color = engine::Color::White;
+}
+
+// The selection's own select call lights the card up; here only the flag follows.
+void UICharacterCard::OnPointerClick(const engine::PointerEvent&) {
+    if (_onCharacterSelectedCallback && !_isSelected) {
+        _onCharacterSelectedCallback(_character);
+        if (_character && _character->teamIndex != -1) _isSelected = true;
+        return;
+    }
+    if (_isSelected && _onCharacterDeselectedCallback) {
+        _isSelected = false;
+        _onCharacterDeselectedCallback(_character);
+    }
+}
+
+void UICharacterSelectProgress::Describe(engine::Type<UICharacterSelectProgress>& type) {
+    type.Field("_progressBar", &UICharacterSelectProgress::_progressBar)
+        .Field("_vfxOnSelect", &UICharacterSelectProgress::_vfxOnSelect);
+}
+
+void UICharacterSelectProgress::Initialize() { SelectCharacter({}); }
+
+void UICharacterSelectProgress::SelectCharacter(engine::Ref<CharacterData> character) {
+    if (!_progressBar) return;
+    if (!character) {
+        selectedCharacter = {};
+        _progressBar->SetEnabled(false);
+        return;
+    }
+    _progressBar->SetEnabled(true);
+    _progressBar->color = character->_characterColor;
+    selectedCharacter = character;
+    if (_vfxOnSelect && CanBeSeen(*this)) PlayParticles(_vfxOnSelect, true);
+}
+
+}  // namespace Wobbletons
