@@ -109,6 +109,17 @@ TEST_F(Solids, AWallPushesKartsOffItsFreeSideAndKeepsThemClear) {
     EXPECT_FALSE(wall.StartCollision(early));
 }
 
+TEST_F(Solids, LeavingOneOfTwoTouchingPlatformsKeepsTheKartOnTheOther) {
+    Vehicle& kart = Kart(20);
+    Platform first(rails(), nullptr, 5, 5, 5, 15, 0, 0), second(rails(), nullptr, 5, 5, 5, 25, 0, 0);
+    first.StartCollision(kart);
+    second.StartCollision(kart);  // onto the second while the first still overlaps
+    first.StopCollision(kart);
+    EXPECT_EQ(kart.Platform().Get(), &second);
+    second.StopCollision(kart);
+    EXPECT_FALSE(kart.Platform());
+}
+
 TEST_F(Solids, ZonesChangeHowAgentsMoveWhileInside) {
     Vehicle& kart = Kart(20);
     SpeedZone zone(rails(), nullptr, 5, 5, 5, 20, 0, -1, 10, 0.5f);
