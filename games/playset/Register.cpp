@@ -13,9 +13,16 @@
 #include "games/playset/events/CycleTap.h"
 #include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/events/FerritEvent.h"
+#include "games/playset/events/ParticleSystemToggleOnTap.h"
+#include "games/playset/events/SpriteStateEvent.h"
+#include "games/playset/events/TapParticlePooling.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/input/TapInvokeEvent.h"
+#include "games/playset/movement/CS_TransformMovable.h"
+#include "games/playset/movement/GenericHoverCallbacks.h"
+#include "games/playset/movement/GenericPlayHoverEvents.h"
 #include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/MovableVisualSpriteStates.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/StandableArea.h"
 #include "games/playset/movement/TransformMovable.h"
@@ -23,10 +30,15 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
+#include "games/playset/targets/InheritRotationObjectAttachPoint.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/ScalingAttachPoint.h"
+#include "games/playset/targets/SingleObjectContainer.h"
 #include "games/playset/targets/WearablePropDropTarget.h"
+#include "games/playset/targets/WrappingTable.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Playset {
@@ -42,7 +54,8 @@ void AddWithSceneNames(engine::TypeRegistry& types, const auto&... names) {
 
 void Register(engine::TypeRegistry& types) {
     Quillstep::Register(types);
-    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint, FerritEvent>();
+    types.Add<FilterFlags, CycleEvent, OvenRecipe, CharacterSpawnData, SnappingPoint, FerritEvent, SharedParticle,
+              ComponentToChangeStatus>();
     AddWithSceneNames<FerritObject, SimplePropData, SceneObjectQuerier, InputHandler, RegisterGraphicRaycaster,
                       TapInvokeEvent, TappableTest, TransformMovable, LevelObjectSorter, StandableArea,
                       InvokeEventStandableArea, RepulsorArea, ObjectAttachPoint, CycleTap, CycleSprites, Oven,
@@ -60,8 +73,18 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
-    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer>(
-        types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer");
+    AddWithSceneNames<DestroyOnDrop, CharacterSelectDropTarget, OnReceiveInvokeEvent>(
+        types, "DestroyOnDrop", "CharacterSelectDropTarget", "OnReceiveInvokeEvent");
+    AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(
+        types, "InheritRotationObjectAttachPoint", "ScalingAttachPoint", "WrappingTable", "WrappedElement");
+    AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer, SingleObjectContainer>(
+        types, "EdibleObject", "MouthTarget", "CharacterReactionOnTap", "MultiObjectContainer",
+        "SingleObjectContainer");
+    AddWithSceneNames<SharedParticleList, TapParticlePooling, SpriteStateEvent, EnableDisableComponentsOnSpriteState,
+                      ParticleSystemToggleOnTap>(types, "SharedParticleList", "TapParticlePooling", "SpriteStateEvent",
+                                                 "EnableDisableComponentsOnSpriteState", "ParticleSystemToggleOnTap");
+    AddWithSceneNames<GenericHoverCallbacks, GenericPlayHoverEvents, CS_TransformMovable, MovableVisualSpriteStates>(
+        types, "GenericHoverCallbacks", "GenericPlayHoverEvents", "CS_TransformMovable", "MovableVisualSpriteStates");
     AddWithSceneNames<PerformOrvantEventOnTap, CycleSpriteToggleGroup, DefaultTapTween>(
         types, "PerformOrvantEventOnTap", "CycleSpriteToggleGroup", "DefaultTapTween");
     types.Add<WearableNameToWearablePrefabElement>();

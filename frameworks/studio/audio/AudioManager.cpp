@@ -107,18 +107,18 @@ Routine Fade(float seconds, Step step) {
 
 void AudioManager::PlayMusicWithFade(std::string_view musicName, float transitionTime) {
     const Sound* const sound = Find(music, musicName);
-    if (!sound) {
-        Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
-        return;
-    }
-    StartRoutine(FadeMusic(*sound, transitionTime), "MusicFade");
+    if (!sound) Debug::LogWarning(fmt::format("Music Sound: {} not found!", musicName));
+    StartRoutine(FadeMusic(sound ? std::optional<Sound>(*sound) : std::nullopt, transitionTime), "MusicFade");
 }
 
-Routine AudioManager::FadeMusic(Sound sound, float seconds) {
+// An unknown name still fades the music out and stops it; nothing new comes in.
+Routine AudioManager::FadeMusic(std::optional<Sound> coming, float seconds) {
     const Ref<AudioSource> player = ActiveMusic();
     if (!player->IsPlaying()) player->Play();
     co_await Fade(seconds, [player](float share) { player->volume = 1 - share; });
     player->Stop();
+    if (!coming) co_return;
+    const Sound& sound = *coming;
     player->loop = sound.loop;
     player->SetClip(sound.clip);
     player->Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,8 @@ public:
     static constexpr float kNoOverride = -1;
 
     void PlayMusic(std::string_view musicName);
-    /// Fades the active music player out, then in with the new music.
+    /// Fades the active music player out, then in with the new music. Music of an unknown name is warned of, and the
+    /// player only fades out and stops.
     void PlayMusicWithFade(std::string_view musicName, float transitionTime);
     /// Fades the new music in on the other player while the old one fades out.
     void PlayMusicWithCrossFade(std::string_view musicName, float transitionTime);
@@ -84,7 +86,7 @@ private:
     static float Spread(float value, float variance);
     static float VolumeOf(const Sound& sound, float volumeOverride);
     engine::AudioSource& ActiveMusic() const { return firstMusicSourceIsActive ? *musicSource : *musicSource2; }
-    engine::Routine FadeMusic(Sound sound, float seconds);
+    engine::Routine FadeMusic(std::optional<Sound> coming, float seconds);
     engine::Routine CrossFade(engine::Ref<engine::AudioSource> from, engine::Ref<engine::AudioSource> to, Sound sound,
                               float seconds);
     engine::Routine FadeOutMusic(float seconds);

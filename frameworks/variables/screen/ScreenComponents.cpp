@@ -78,9 +78,8 @@ void LoadSceneOnClick::Describe(engine::Type<LoadSceneOnClick>& type) {
 
 void LoadSceneOnClick::OnCreate() { m_button = GetComponent<engine::Button>(); }
 
-void LoadSceneOnClick::OnEnable() {
-    if (m_button) m_button->onClick.Add(this, &LoadSceneOnClick::OnClick);
-}
+// A scene button without its button is a setup error, reported by the engine when it is enabled.
+void LoadSceneOnClick::OnEnable() { m_button->onClick.Add(this, &LoadSceneOnClick::OnClick); }
 
 void LoadSceneOnClick::OnDisable() {
     if (m_button) m_button->onClick.Remove(this, &LoadSceneOnClick::OnClick);

@@ -226,6 +226,9 @@ TEST_F(ScreenComponents, TheSelfieCopysSceneButtonAlwaysGoesThroughTheLoadingScr
     });
     button.Click();
     EXPECT_THAT(asked, testing::ElementsAre("Hub"));
+
+    test.log.ExpectError("is absent");
+    engine::SceneObject::Create("Lone").AddComponent<LoadSceneOnClick>([](auto& c) { c.m_sceneToLoad = "Hub"; });
 }
 
 }  // namespace

@@ -176,6 +176,11 @@ TEST_F(Stickers, TheStickerSelectedLastIsDrawnOnTop) {
     EXPECT_EQ(order("Heart"), 2);
     Select("Star");
     EXPECT_EQ(order("Star"), 3);
+
+    TouchManipulationController::MovingFaceInCharacter() = true;
+    test.CleanUp();
+    EXPECT_EQ(TouchManipulationController::stickersMoved(), 0) << "the next launch counts from 0 again";
+    EXPECT_FALSE(TouchManipulationController::MovingFaceInCharacter());
 }
 
 TEST_F(Stickers, WhileAFaceIsMovedInACharacterTwoFingersEndADragAndDoNothingElse) {

@@ -508,7 +508,7 @@ void AddTutorialData(Bundle& bundle, const std::string& level) {
                     {"startingRoom", "@StartRoom"},
                     {"endingRoom", "@EndRoom"},
                     {"rooms", Json::Array({"@LessonRoom"})},
-                    // After the lesson, when the rooms placed are twice the level's count.
+                    // After the lesson: once the rooms placed reach the level's count, the next one swings.
                     {"webSwingRooms", Json::Array({"@SwingRoom"})},
                     {"webSwingSpawnAt", Json::Array({{{"min", 0.75f}, {"max", 0.8f}}})},
                     {"terrainsPrefab", Json::Array({"@Buildings"})},
@@ -543,7 +543,6 @@ void AddBossData(Bundle& bundle, const std::string& level) {
 
 namespace {
 
-/// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
 /// Over the camera's picture: the glow map, softened around each glowing shape.
 constexpr std::string_view kGlowOverPicture = R"(
     #pragma blend opaque
@@ -561,6 +560,7 @@ constexpr std::string_view kGlowOverPicture = R"(
     }
 )";
 
+/// What every running level holds: the camera rig, light and sky, the referee, the hub and the input.
 void AddLevelBasics(Bundle& bundle, Scene& level, engine::Color sky) {
     bundle.AddData("CameraData", "Kestro.KestroCameraData", {{"offset", Vec3{0, 4, -6}}});
     const std::string glowOver =

@@ -26,13 +26,18 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
 }
 
 void CharacterList::Describe(engine::Type<CharacterList>& type) {
-    type.Field("characters", &CharacterList::characters);
+    type.Field("_characterList", &CharacterList::_characterList);
 }
 
-engine::Ref<CharacterData> CharacterList::GetCharacter(WobbletonType type) const {
-    for (const engine::Ref<CharacterData>& character : characters)
-        if (character && character->type == type) return character;
-    return {};
+engine::Ref<CharacterData> CharacterList::GetCharacter(WobbletonType type) {
+    engine::Ref<CharacterData> found;
+    for (engine::Ref<CharacterData>& character : _characterList) {
+        if (character && character->type == type)
+            found = character;
+        else
+            character = nullptr;
+    }
+    return found;
 }
 
 }  // namespace Wobbletons

@@ -47,10 +47,11 @@ class CharacterList final : public engine::Component {
 public:
     static void Describe(engine::Type<CharacterList>& type);
 
-    /// The first hero of that kind, or none.
-    engine::Ref<CharacterData> GetCharacter(WobbletonType type) const;
+    /// The last hero of that kind, or none. The other kinds' places are emptied, so that their assets can go: a
+    /// roster serves one level.
+    engine::Ref<CharacterData> GetCharacter(WobbletonType type);
 
-    std::vector<engine::Ref<CharacterData>> characters;
+    std::vector<engine::Ref<CharacterData>> _characterList;
 };
 
 }  // namespace Wobbletons

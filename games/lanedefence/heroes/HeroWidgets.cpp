@@ -209,7 +209,8 @@ void UICharacterIconSmall::Describe(engine::Type<UICharacterIconSmall>& type) {
         .Field("_mainIcon", &UICharacterIconSmall::_mainIcon)
         .Field("EventSelect", &UICharacterIconSmall::EventSelect)
         .Method("Select", &UICharacterIconSmall::Select)
-        .Method("OnCharacterIconSelected", &UICharacterIconSmall::OnCharacterIconSelected);
+        .Method("OnCharacterIconSelected", &UICharacterIconSmall::OnCharacterIconSelected)
+        .Method("OnEnableChange", &UICharacterIconSmall::OnEnableChange);
 }
 
 void UICharacterIconSmall::Initialize(engine::Callback<engine::Ref<CharacterData>> onSelectedCallback) {
@@ -218,6 +219,10 @@ void UICharacterIconSmall::Initialize(engine::Callback<engine::Ref<CharacterData
 
 void UICharacterIconSmall::SetEnabled(bool value) {
     _isEnabled = value;
+    OnEnableChange(value);
+}
+
+void UICharacterIconSmall::OnEnableChange(bool value) {
     if (_mainIcon) _mainIcon->SetEnabled(value);
 }
 

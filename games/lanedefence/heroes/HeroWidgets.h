@@ -108,6 +108,8 @@ public:
     void OnCharacterIconSelected() { Select(); }
     void Initialize(engine::Callback<engine::Ref<CharacterData>> onSelectedCallback);
     void SetEnabled(bool value);
+    /// Shows or hides the main image alone.
+    void OnEnableChange(bool value);
     bool isEnabled() const { return _isEnabled; }
     const engine::Ref<CharacterData>& character() const { return _character; }
 

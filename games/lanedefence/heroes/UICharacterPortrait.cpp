@@ -12,7 +12,8 @@
 namespace Wobbletons {
 namespace {
 constexpr engine::Color kGreyedOut{0.4f, 0.4f, 0.4f, 1};
-}
+constexpr float kCooldownShownSeconds = 30;  // A cooldown this long or longer empties the fill.
+}  // namespace
 
 void UICharacterPortrait::Describe(engine::Type<UICharacterPortrait>& type) {
     type.Field("_characterData", &UICharacterPortrait::_characterData)
@@ -29,8 +30,13 @@ void UICharacterPortrait::OnStart() {
 }
 
 void UICharacterPortrait::ChangeCharacter(engine::Ref<CharacterData> character) {
+    if (!character) return;
+    _isDead = false;
+    if (!_portrait) _portrait = GetComponent<engine::Image>();
     _characterData = character;
-    if (_portrait && character && character->portrait) _portrait->sprite = character->portrait;
+    if (!character->portrait) return;
+    if (_portrait) _portrait->sprite = character->portrait;
+    if (_portraitCooldown) _portraitCooldown->fillAmount = 1;
 }
 
 void UICharacterPortrait::Enable() {
@@ -47,13 +53,14 @@ void UICharacterPortrait::OnUpdate() {
     const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
     const bool inPlay = heroes && heroes->activeCharacter() == _characterData.Get();
     const bool out = !_characterData->isAlive || _characterData->changeCooldown > 0;
-    _isDead = !_characterData->isAlive;
+    if (!_characterData->isAlive) _isDead = true;
     if (out && !inPlay) {
         Disable();
     } else {
         Enable();
     }
-    if (_portraitCooldown) _portraitCooldown->fillAmount = _characterData->changeCooldown > 0 ? 1.f : 0.f;
+    if (_portraitCooldown && _characterData->changeCooldown > 0)
+        _portraitCooldown->fillAmount = 1 - _characterData->changeCooldown / kCooldownShownSeconds;
 }
 
 void KnockbackSystem::Describe(engine::Type<KnockbackSystem>&) {}

@@ -564,7 +564,7 @@ void AddBattle(Game& game) {
     scene.Add(Systems(bundle));
     scene.Add("SessionController")
         .With(Our("GameSessionController"), {{"_session", "Session"}})
-        .With(Our("CharacterList"), {{"characters", Json::Array({"@Tamsel"})}});
+        .With(Our("CharacterList"), {{"_characterList", Json::Array({"@Tamsel"})}});
     scene.Add("Input")
         .With(Our("InputController"))
         .With(Our("SwipeInputReceiver"))

@@ -2,7 +2,6 @@
 
 #include "games/lanedefence/app/GameController.h"
 #include "games/lanedefence/app/GameData.h"
-#include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/score/Score.h"
 #include "games/lanedefence/score/ScoreSystem.h"
@@ -55,9 +54,8 @@ ScoreSystem* UIPostGameScreen::Scores() const {
 }
 
 int UIPostGameScreen::GetPostGameStarScore() const {
-    const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
-    const int health = heroes ? heroes->currentHealth() : 0;
-    return health >= 1 ? StarsAtEnd(health) : 0;
+    const ScoreSystem* score = Scores();
+    return score ? score->stars() : 0;
 }
 
 int UIPostGameScreen::GetPostGameScore() const {

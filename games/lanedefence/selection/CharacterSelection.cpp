@@ -33,6 +33,7 @@ void CharacterSelection::Describe(engine::Type<CharacterSelection>& type) {
         .Field("_selectedCharacterCardList", &CharacterSelection::_selectedCharacterCardList)
         .Field("_buttonPlay", &CharacterSelection::_buttonPlay)
         .Field("_buttonBack", &CharacterSelection::_buttonBack)
+        .Field("EventCharacterSelected", &CharacterSelection::EventCharacterSelected)
         .Field("EventTeamComplete", &CharacterSelection::EventTeamComplete)
         .Method("LockCharacterSelection", &CharacterSelection::LockCharacterSelection)
         .Method("UnlockCharacter", &CharacterSelection::UnlockCharacter);

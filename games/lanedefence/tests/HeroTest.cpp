@@ -3,7 +3,13 @@
 #include <vector>
 
 #include "games/lanedefence/heroes/AttackFrame.h"
+#include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/TeamHealth.h"
+#include "games/lanedefence/heroes/UICharacterPortrait.h"
+#include "platform/scene/Asset.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
 namespace {
@@ -51,6 +57,49 @@ TEST(AttackFrame, FiresAgainOnTheNextPlay) {
         EXPECT_FALSE(attack.Update(8)) << "play " << play;
         EXPECT_FALSE(attack.Exit());
     }
+}
+
+struct Heroes : testing::Test, rig::TestEngine {};
+
+// The level's hero is the roster's last of its kind; the other kinds' places are emptied, so a roster serves once.
+TEST_F(Heroes, GivesTheLastHeroOfTheLevelsKindAndLetsTheOthersGo) {
+    CharacterList& roster = engine::SceneObject::Create("Session").AddComponent<CharacterList>();
+    std::vector<engine::Ref<CharacterData>> heroes;
+    for (WobbletonType type : {WobbletonType::RAKKLE, WobbletonType::TAMSEL, WobbletonType::RAKKLE}) {
+        CharacterData& hero = engine::MakeAsset<CharacterData>();
+        hero.type = type;
+        heroes.emplace_back(hero);
+    }
+    roster._characterList = heroes;
+    EXPECT_EQ(roster.GetCharacter(WobbletonType::RAKKLE), heroes[2]);
+    EXPECT_EQ(roster._characterList, (std::vector<engine::Ref<CharacterData>>{heroes[0], nullptr, heroes[2]}));
+    EXPECT_FALSE(roster.GetCharacter(WobbletonType::TAMSEL));
+}
+
+// The fill starts full when the hero is handed over, shrinks with a longer cooldown, and is left as it was once the
+// cooldown is over. An empty hero changes nothing.
+TEST_F(Heroes, ShowsAHerosChangeCooldownOnItsPortrait) {
+    engine::SceneObject& holder = engine::SceneObject::Create("Portrait");
+    holder.AddComponent<engine::Image>();
+    UICharacterPortrait& portrait = holder.AddComponent<UICharacterPortrait>();
+    engine::Image& fill = engine::SceneObject::Create("Cooldown").AddComponent<engine::Image>();
+    portrait._portraitCooldown = fill;
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    hero.portrait = engine::MakeAsset<engine::Sprite>();
+    fill.fillAmount = 0;
+    portrait.ChangeCharacter(hero);
+    EXPECT_EQ(fill.fillAmount, 1);
+
+    const struct {
+        float cooldown, fill;
+    } cases[] = {{15, 0.5f}, {30, 0}, {0, 0}, {-1, 0}, {6, 0.8f}};
+    for (auto [cooldown, shown] : cases) {
+        hero.changeCooldown = cooldown;
+        Step();
+        EXPECT_FLOAT_EQ(fill.fillAmount, shown) << "cooldown " << cooldown;
+    }
+    portrait.ChangeCharacter({});
+    EXPECT_EQ(portrait._characterData, &hero);
 }
 
 TEST(TeamHealth, KeepsAShieldUpWhenTheHitInvulnerabilityEnds) {

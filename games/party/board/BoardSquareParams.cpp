@@ -236,14 +236,20 @@ void PartyBoardSection::EndRotation(bool skip) {
     rotateLeft = !rotateLeft;
 }
 
-void PartyBoardSection::Exchange(PartyBoardSection& other, bool /*skip: the sections show no effect of their own*/) {
+void PartyBoardSection::Exchange(PartyBoardSection& other, bool skip) {
     PartyBoardLayout* layout = PartyBoardLayout::instance();
     if (!layout) return;
     const std::size_t count = std::min(squares.size(), other.squares.size());
     for (std::size_t j = 0; j < count; ++j) {
         BoardSquareInfo* a = Record(squares[j]);
         BoardSquareInfo* b = other.Record(other.squares[j]);
-        if (a && b) layout->ExchangeSquares(*a, *b);
+        if (!a || !b) continue;
+        if (!skip) {
+            // Both squares flash as their contents change places.
+            a->PlayVfx("FxWholeSection");
+            b->PlayVfx("FxWholeSection");
+        }
+        layout->ExchangeSquares(*a, *b);
     }
 }
 

@@ -308,10 +308,8 @@ void PlayerAvatar::OnFinishedMovement() {
     if (BoardSquareInfo* last = Square(m_lastSquare)) last->RemovePlayerInside(m_playerId);
     SetAnimatorBool("isRunning", false);
     m_onTargetReached = {};
-    if (BoardSquareInfo* square = currentSquare()) {
-        square->AddPlayerInside(m_playerId, false);
-        ReorderSquare(*square);
-    }
+    // The piece takes its slot here; the others settle around it once the square has had its effect.
+    if (BoardSquareInfo* square = currentSquare()) square->AddPlayerInside(m_playerId, false);
     m_finished = true;
     if (BoardLink* board = BoardLink::Current()) board->GoToNextPhase();
     m_waitTimeForSquareEffect = params().waitTimeForEffect;

@@ -79,6 +79,7 @@ public:
     int playerTurn() const { return m_playerTurn; }
     bool showingRoulette() const { return m_showingRoulette; }
     bool cameraIsMoving() const { return m_cameraIsMoving; }
+    bool waitingForCamera() const { return m_waitCamera; }  ///< A zoom-out is due before what comes next.
     const std::vector<int>& minigameOptions() const { return m_minigameOptions; }
 
     /// The dice popup for the current player, on a human's tap.

@@ -406,13 +406,6 @@ void BaseMinigame::Update(float dt) {
     if (instance() != this) return;
     if (!isPaused) {
         if (m_cam) m_cam->GameUpdate(dt);
-        if (timerToStart > 0) {
-            timerToStart -= dt;
-            if (timerToStart <= 0) {
-                timerToStart = 0;
-                OnStart();
-            }
-        }
         std::erase_if(sceneObjs, [](const engine::Ref<engine::SceneObject>& spawned) {
             if (!spawned) return true;
             const engine::Ref<engine::ParticleSystem> particles = spawned->GetComponent<engine::ParticleSystem>();
@@ -420,6 +413,13 @@ void BaseMinigame::Update(float dt) {
             engine::Destroy(*spawned, kSpawnedLinger);
             return true;
         });
+        if (timerToStart > 0) {
+            timerToStart -= dt;
+            if (timerToStart <= 0) {
+                timerToStart = 0;
+                OnStart();
+            }
+        }
         actionMan.Update(dt);
         if (m_giveGem && m_gemTimer > 0) {
             m_gemTimer -= dt / 1000;

@@ -131,6 +131,7 @@ void GuiFreeMode::OnUIPress(GuiControl& control, EventData eventData) {
     if (name == "mcGuiBtnScrollLeft" || name == "mcGuiBtnScrollRight") {
         Scroll(name == "mcGuiBtnScrollLeft");
     } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
+        for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->FreeTween();
         m_tweenButtons.Free();
         OnResumeScreen();
     }

@@ -167,9 +167,14 @@ void GuiPartySwitchPlayer::Update(float dt) {
     if (m_tween) m_tween->Update(dt);
 }
 
-void GuiPartySwitchPlayer::Free() {
+void GuiPartySwitchPlayer::FreeTween() {
     if (m_tween) m_tween->Free();
     m_tween = nullptr;
+    isReady = true;
+}
+
+void GuiPartySwitchPlayer::Free() {
+    FreeTween();
     m_other = {};
     SScreen::Free();
 }
@@ -239,7 +244,7 @@ void GuiPartyRushMode::OnUIPress(GuiControl& control, EventData eventData) {
     } else if (name == "mcGuiCondition1" || name == "mcGuiCondition2") {
         OnChangeMode(name.back() - '0');
     } else if (name == "mcGuiBtnBack" || name == "mcGuiBtnCheck") {
-        for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->isReady = true;
+        for (const engine::Owned<GuiPartySwitchPlayer>& toggle : m_listSwitch) toggle->FreeTween();
         m_tweenButtons.Free();
         OnResumeScreen();
     }

@@ -70,6 +70,8 @@ public:
     /// `other` finds the toggle of the other id on the same screen.
     GuiPartySwitchPlayer(std::function<engine::Ref<GuiPartySwitchPlayer>(int)> other, int id, bool on);
     void OnAnimation(int state);
+    /// Stops the toggle's scale where it is.
+    void FreeTween();
     void Update(float dt) override;
     void Free() override;
 

@@ -122,9 +122,9 @@ void GuiPopupAwards::OnRouletteStep() {
     if (m_countPlayers >= 4) m_countPlayers = 0;
     UiStage::DestroyModel(m_goChar);
     if (ExistsControl("mcGuiBase11")) {
-        m_goChar =
-            UiStage::CreateModel(Global::Shared().avatar.at(static_cast<std::size_t>(m_countPlayers)),
-                                 *GetControl("mcGuiBase11")->canvas()->gameObject(), {0, 0, -200}, 150, "UI_Selected");
+        m_goChar = UiStage::CreateModel(Global::Shared().avatar.at(static_cast<std::size_t>(m_countPlayers)),
+                                        *GetControl("mcGuiBase11")->canvas()->gameObject(), {0, 0, -200}, 150,
+                                        "UI_FirstPlace");
     }
     ++m_countRoulette;
     ++m_countPlayers;
@@ -152,13 +152,15 @@ void GuiPopupAwards::ShowData() {
     if (ExistsControl("mcGuiBase11")) {
         engine::SceneObject& stand = *GetControl("mcGuiBase11")->canvas()->gameObject();
         m_goChar = UiStage::CreateModel(character, stand, {0, 0, -200}, 150, "UI_FirstPlace");
-        UiStage::PlayEffect(AssetType::GAME_COMMON, "FxAppearP" + std::to_string(winner + 1), stand, {});
+        UiStage::DestroyModel(m_goPuffFx);
+        m_goPuffFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "FxAppearP" + std::to_string(winner + 1), stand, {});
     }
     UiStage::DestroyModel(m_goLightFx);
     SetControlVisible("mcGuiLight1", true);
     if (ExistsControl("mcGuiLight1")) {
         m_goLightFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxWinP" + std::to_string(winner + 1),
                                           *GetControl("mcGuiLight1")->canvas()->gameObject(), {0, 50, -20});
+        if (m_goLightFx) m_goLightFx->transform().SetLocalEulerAngles({0, 180, 0});
     }
     m_realScore = Party() ? Party()->GetGems(winner) : m_currScore + m_gems;
     m_awards.erase(m_awards.begin());
@@ -285,6 +287,7 @@ void GuiPopupAwards::Free() {
     if (m_light) m_light->SetActive(true);
     UiStage::DestroyModel(m_goChar);
     UiStage::DestroyModel(m_goLightFx);
+    UiStage::DestroyModel(m_goPuffFx);
     if (m_plus) m_plus->Free();
     m_plus = nullptr;
     if (m_movement) m_movement->Free();

@@ -58,6 +58,7 @@ private:
     engine::Ref<engine::SceneObject> m_light;
     engine::Ref<engine::SceneObject> m_goChar;
     engine::Ref<engine::SceneObject> m_goLightFx;
+    engine::Ref<engine::SceneObject> m_goPuffFx;
     engine::Owned<Pavo::SScreen> m_plus;
     int m_currScore = 0, m_realScore = 0, m_gems = 0;
     int m_gemsToCreate = 0;  ///< Gems whose flight has not started.

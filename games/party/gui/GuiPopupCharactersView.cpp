@@ -12,6 +12,7 @@
 #include "games/party/gui/Timers.h"
 #include "games/party/gui/UiStage.h"
 #include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -59,6 +60,12 @@ void ContentPodiumView::Celebrate() {
     UiStage::PlayState(m_goModel.Get(), "UI_Selected");
 }
 
+void ContentPodiumView::EndCelebration() {
+    UiStage::DestroyModel(m_goCelebration);
+    if (!m_goFx) return;
+    if (const auto particles = m_goFx->GetComponent<engine::ParticleSystem>()) particles->Play();
+}
+
 void ContentPodiumView::Update(float dt) {
     SScreen::Update(dt);
     if (RunsOut(m_idleTimers, dt)) {
@@ -71,8 +78,9 @@ void ContentPodiumView::Update(float dt) {
 }
 
 void ContentPodiumView::Free() {
-    UiStage::DestroyModel(m_goModel);
     UiStage::DestroyModel(m_goCelebration);
+    UiStage::DestroyModel(m_goFx);
+    UiStage::DestroyModel(m_goModel);
     SScreen::Free();
 }
 
@@ -164,6 +172,7 @@ void GuiPopupCharactersView::Update(float dt) {
         for (const engine::Owned<ContentPodiumView>& podium : m_podiums) podium->Celebrate();
     }
     if (RunsOut(m_endTimer, dt)) {
+        for (const engine::Owned<ContentPodiumView>& podium : m_podiums) podium->EndCelebration();
         AddTransition<GuiPopupSpecialTransition>(*this, Global::FADE_STAR_INTRO, [owner = m_screenSelectChar] {
             if (!owner) return;
             owner->DropPopup();
@@ -183,6 +192,7 @@ void GuiPopupCharactersView::OnFinishScreen() {
         owner->OnCallNextPopup(GuiSelectCharacter::POPUP_SELECT_BOARD);
     } else {
         owner->OnValidateReturn();
+        owner->SetControlVisible("mcGuiCharacter" + std::to_string(GuiSelectCharacter::currPlayer()), true);
     }
 }
 

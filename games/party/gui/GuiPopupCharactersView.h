@@ -13,6 +13,8 @@ class ContentPodiumView final : public Pavo::SScreen {
 public:
     ContentPodiumView(std::string clip, int index, int character, bool bot);
     void Celebrate();
+    /// The celebration goes, and the appear effect plays once more on its own.
+    void EndCelebration();
     void Update(float dt) override;
     void Free() override;
 

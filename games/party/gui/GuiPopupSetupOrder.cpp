@@ -14,6 +14,8 @@
 #include "games/party/screens/TurnOrder.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/math/Quat.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace QEL::Gui {
@@ -26,6 +28,7 @@ constexpr float kMessageTime = 2000;
 constexpr float kNumbersDelay = 1250, kNextThrow = 100, kPause = 100, kPlaceEvery = 500, kCloseDelay = 1000;
 constexpr int kFrameHuman1 = 6, kFrameHuman2 = 10, kFrameBots = 14;
 constexpr int kScreenSetupOrder = 2;
+constexpr std::string_view kGoldDice = "Gold_dice_mat";
 
 struct Place {
     const char* state;
@@ -95,6 +98,20 @@ void SetDiceLastRotation(engine::SceneObject& dice, int faceSlot) {
     face->transform().SetRotation(rotation);
 }
 
+void DressDice(engine::SceneObject& dice, int character) {
+    const engine::Ref<engine::SceneObject> outer = ChildNamed(dice, "special_dice");
+    const engine::Ref<engine::SceneObject> faces = outer ? ChildNamed(*outer, "special_dice") : nullptr;
+    const engine::Ref<engine::Renderer> renderer = faces ? faces->GetComponent<engine::Renderer>() : nullptr;
+    if (!renderer) return;
+    std::vector<engine::Ref<engine::Material>> materials;
+    if (const auto gold = AssetManager::Load<engine::Material>(AssetType::BOARD_COMMON_ASSETS, kGoldDice))
+        materials.push_back(gold);
+    if (const auto own = AssetManager::LoadCharacter<engine::Material>(Global::GetCharDiceMaterialName(character),
+                                                                       Global::GetCharName(character)))
+        materials.push_back(own);
+    if (!materials.empty()) renderer->sharedMaterials = std::move(materials);
+}
+
 DiceTurnPodium::DiceTurnPodium(std::string clip, int index, int character, int slot, bool bot)
     : SScreen(std::move(clip)), isBot(bot), idTurn(slot), idIndex(index), idPodium(character), idControl(slot) {}
 
@@ -151,6 +168,7 @@ engine::Ref<engine::SceneObject> DiceTurnPodium::CreateDice() {
     if (!dice) return nullptr;
     dice->transform().SetLocalScale(engine::Vec3{70, 70, 70});
     dice->transform().SetLocalEulerAngles({0, 90, 0});
+    DressDice(*dice, idPodium);
     if (const engine::Ref<engine::SceneObject> face = ChildNamed(*dice, "special_dice")) {
         if (const auto animator = face->GetComponentInChildren<engine::Animator>()) animator->Play("Throw");
     }
@@ -308,6 +326,7 @@ void GuiPopupSetupOrder::OnFinishScreen() {
 
 void GuiPopupSetupOrder::Free() {
     if (m_light) m_light->SetActive(true);
+    if (Global::Shared().uiLight) Global::Shared().uiLight->SetActive(false);
     for (engine::Owned<DiceTurnPodium>& podium : m_listModels) podium->Free();
     m_listModels.clear();
     m_dices.clear();

@@ -33,6 +33,8 @@ private:
 
 /// A die's face slot, 0 to 5, turned to the front: the die's child "special_dice" takes this rotation.
 void SetDiceLastRotation(engine::SceneObject& dice, int faceSlot);
+/// Gives the die's faces the gold of the board and the die material of the character; a missing one is left out.
+void DressDice(engine::SceneObject& dice, int character);
 
 /// One player on the turn-order podium: the model, the name plate, then the die and the place.
 class DiceTurnPodium final : public Pavo::SScreen {

@@ -121,6 +121,7 @@ void GuiPopupDice::OnCreate() {
         if (m_dice) {
             m_dice->transform().SetLocalScale(engine::Vec3{70, 70, 70});
             m_dice->transform().SetLocalEulerAngles({0, 90, 0});
+            DressDice(*m_dice, m_charId);
         }
         if (holder->clip()) holder->clip()->SetAlpha(0);
     }

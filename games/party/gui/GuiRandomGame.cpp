@@ -18,6 +18,7 @@ namespace {
 using namespace Pavo;
 
 constexpr float kAfterTap = 500;
+constexpr const char* kTap = "mcGuiTap";
 
 }  // namespace
 
@@ -96,6 +97,7 @@ void GuiRandomGame::OnPressTap() {
     if (m_state != ST_MAINFRAME || m_closePopup) return;
     m_timer = kAfterTap;
     m_closePopup = true;
+    m_lastControlClicked = kTap;
     if (m_content && m_content->isRunning()) m_content->ForceStop();
 }
 
@@ -111,11 +113,13 @@ void GuiRandomGame::Update(float dt) {
     }
     if (m_state != ST_MAINFRAME || !RunsOut(m_timer, dt)) return;
     m_closePopup = true;
+    m_lastControlClicked = kTap;
     OnResumeScreen();
 }
 
 void GuiRandomGame::OnFinishScreen() {
     SScreen::OnFinishScreen();
+    if (m_lastControlClicked != kTap) return;
     GlobalState& global = Global::Shared();
     global.minigameId = global.lastMinigamePlayed;
     GuiManager::PlayMinigame();

@@ -33,6 +33,8 @@ public:
     void Update(float dt) override;
     void OnFinishScreen() override;
     void Free() override;
+    /// The screen has no buttons of its own: only the tap area and the timer lead on.
+    void OnUIPress(Pavo::GuiControl&, Pavo::EventData) override {}
 
 private:
     void OnCreate() override;

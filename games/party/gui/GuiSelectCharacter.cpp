@@ -349,6 +349,7 @@ void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
         if (ExistsControl("mcGuiContFx")) {
             m_goSelectFx = UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxWinP" + std::to_string(currPlayer()),
                                                *GetControl("mcGuiContFx")->gameObject(), {0, 50, -20});
+            if (m_goSelectFx) m_goSelectFx->transform().SetLocalEulerAngles({0, 180, 0});
         }
         UiStage::PlayState(m_goChar.Get(), "UI_Selected");
         m_endTimer = kConfirmDelay;
@@ -362,6 +363,7 @@ void GuiSelectCharacter::OnUIPress(GuiControl& control, EventData eventData) {
             AddTransition<GuiPopupNormalTransition>(*this, Global::FADE_BLUE_INTRO, [this] { OnFinishScreen(); });
             return;
         }
+        m_tweenShop.Free();
         OnDestroyModel();
         OnResumeScreen();
     }
@@ -468,6 +470,13 @@ void GuiSelectCharacter::OnRandomPlayer() {
     GlobalState& global = Global::Shared();
     for (int player = global.numHumans + 1; player <= 4; ++player) {
         if (unlockedCharacters.empty()) return;
+        const auto isFree = [this](int id) { return CheckIfEnableSelected(id) == -1; };
+        if (std::ranges::none_of(unlockedCharacters, isFree)) {
+            // Too few characters are free for every bot to have its own: this one shares.
+            global.avatar.at(static_cast<std::size_t>(player - 1)) = unlockedCharacters.at(
+                static_cast<std::size_t>(Common::RandomInt(0, static_cast<int>(unlockedCharacters.size()) - 1)));
+            continue;
+        }
         int id = 0;
         do {
             id = unlockedCharacters.at(

@@ -40,6 +40,7 @@ constexpr const char* kScale = "sc";
 constexpr const char* kCountdown = "mcGuiCountdown";
 constexpr float kStartDelay = 1500, kPracticeStart = 100, kPracticeWatermarkDelay = 3000;
 constexpr float kAlertCycle = 2200;
+constexpr float kPlayerButtonDelay = 25;  ///< ms from a player button's click to its report
 
 engine::PerLaunch<engine::Ref<Hud>> s_instance;
 
@@ -47,6 +48,13 @@ bool OnBoard() { return PartyBoard::PartyBoardGame::game() != nullptr; }
 int Id() { return Global::Shared().minigameId; }
 std::string N(int player) { return std::to_string(player + 1); }
 bool IsOneOf(int id, std::initializer_list<int> ids) { return std::ranges::find(ids, id) != ids.end(); }
+bool IsPauseButton(std::string_view name) {
+    return name == "mcGuiBtnPause" || name == "mcGuiBtnPause01" || name == "mcGuiBtnPause02";
+}
+bool BoardWaitsForCamera() {
+    PartyBoard::PartyBoardGame* board = PartyBoard::PartyBoardGame::game();
+    return board && (board->flow().cameraIsMoving() || board->flow().waitingForCamera());
+}
 
 /// What the game asks of its HUD, passed to the screen while it lasts.
 class Link final : public MinigameHud {
@@ -175,9 +183,9 @@ void Hud::OnCreate() {
         GuiButton& button = *m_playerBtns[i];
         const int character = game ? game->GetCharacter(static_cast<int>(i)) : static_cast<int>(i);
         const std::string look = fmt::format("mcGuiButtonCharacter{:02}", character + 1);
-        if (const engine::Ref<GuiButtonState> state = engine::Ref<GuiControl>(button).As<GuiButtonState>();
-            state && SApplication::ExistsAnimation(look + "_on")) {
-            state->ChangeStates(look);
+        if (const engine::Ref<GuiButtonState> state = engine::Ref<GuiControl>(button).As<GuiButtonState>()) {
+            if (SApplication::ExistsAnimation(look + "_on")) state->ChangeStates(look);
+            state->m_delayTime = kPlayerButtonDelay;
         }
         if (static_cast<int>(i) >= Global::Shared().numHumans) button.SetVisible(false);
     }
@@ -290,7 +298,12 @@ void Hud::EnablePlayerButton(int idPlayer, bool enable) {
 void Hud::OnUIStartPress(GuiControl& control, EventData eventData) {
     if (m_state != ST_MAINFRAME || m_popup) return;
     const std::string& name = control.name();
-    if (name.starts_with("mcGuiBtnPause")) {
+    // While the board's camera is on its way only the pause answers; other presses are noted, silently.
+    if (BoardWaitsForCamera() && name != "mcGuiBtnPause") {
+        SScreen::OnUIPress(control, eventData);
+        return;
+    }
+    if (IsPauseButton(name)) {
         OpenPause();
     } else if (name.starts_with("mcGuiBtnPlayer") && name.size() == 15) {
         const int player = name.back() - '1';
@@ -310,16 +323,10 @@ void Hud::OnUIFinishPress(GuiControl& control, EventData) {
         const int player = name.back() - '1';
         if (BaseMinigame* game = BaseMinigame::instance(); game && Global::Shared().numHumans > player)
             game->OnInitialPlayerRelease(player);
-    } else if (name.starts_with("mcGuiBtnSinglePlayer")) {
-        if (BaseMinigame* game = BaseMinigame::instance()) game->OnSinglePlayerTap();
-        ResetAfterRollDice();
     }
 }
 
-void Hud::OpenPause() {
-    SApplication::PlaySound(SoundDemo::HANDLE_SND_INTERFACE_BUTTON);
-    AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause"));
-}
+void Hud::OpenPause() { AddPopup(MakeScreen<GuiPopupPause>("mcGuiPopupPause")); }
 
 void Hud::OnSetParyBoardTarget(int playerId) {
     for (const engine::Owned<HudPlayer>& layout : m_hudP) {
@@ -347,12 +354,6 @@ void Hud::OnBeginPlayerTurn(int playerId, bool isAi) {
 void Hud::ShowDiceButton(int playerId, bool isAi) {
     for (const engine::Owned<HudPlayer>& layout : m_hudP) {
         if (layout) layout->ShowDiceButton(playerId, isAi);
-    }
-}
-
-void Hud::ResetAfterRollDice() {
-    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
-        if (layout) layout->ResetAfterRollDice();
     }
 }
 
@@ -643,9 +644,24 @@ void Hud::ShowMsgWinner() {
         const std::string name = "mcGuiContentWinnerP" + N(winner);
         engine::Owned<SScreen> message = MakeScreen<SScreen>(name);
         m_canvas->AddChild(*message->canvas());
-        if (ExistsControl(name)) message->SetPosition(GetControl(name)->x(), GetControl(name)->y());
+        if (ExistsControl(name)) {
+            const engine::Ref<GuiControl> anchor = GetControl(name);
+            message->SetPosition(anchor->x(), anchor->y());
+            BurstForWinner(winner, *anchor);
+        }
         m_winnerMsg.push_back(std::move(message));
     }
+}
+
+void Hud::BurstForWinner(int winner, const GuiControl& anchor) {
+    const engine::Ref<engine::SceneObject> prefab =
+        AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "guiFxWinnerP" + N(winner));
+    if (!prefab) return;
+    engine::SceneObject& burst = engine::Clone(*prefab);
+    burst.transform().SetParent(m_canvas->gameObject()->transform(), engine::Keep::World);
+    burst.transform().SetLocalPosition(anchor.canvas()->gameObject()->transform().localPosition());
+    burst.transform().SetLocalScale(engine::Vec3::One);
+    PlayWithChildren(burst);
 }
 
 void Hud::PlayCountdown() {
@@ -681,19 +697,19 @@ void Hud::Update(float dt) {
     if (m_activeSoundWarning && (m_timeSoundwarning += dt) >= kAlertCycle) m_timeSoundwarning = 0;
     if (m_tweenBounce) m_tweenBounce->Update(dt);
     if (m_tween) m_tween->Update(dt);
+    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
+        if (layout) layout->Update(dt);
+    }
+    for (const engine::Owned<SScreen>& alert : kayackTapAlert) {
+        if (alert) alert->Update(dt);
+    }
     if (m_timerToStartPractice > 0 && (m_timerToStartPractice -= dt) <= 0) {
         m_timerToStartPractice = 0;
         m_fxPractice = CreateGuiEffect("mcGuiMessagePracticeHUD");
     }
-    for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
-    for (const engine::Owned<SScreen>& alert : kayackTapAlert) {
-        if (alert) alert->Update(dt);
-    }
-    SScreen::Update(dt);
-    for (const engine::Owned<HudPlayer>& layout : m_hudP) {
-        if (layout) layout->Update(dt);
-    }
     if (OnBoard()) UpdateGemFlight(dt);
+    for (const engine::Owned<SScreen>& message : m_winnerMsg) message->Update(dt);
+    SScreen::Update(dt);
 }
 
 void Hud::CreateStepCounters() {
@@ -748,7 +764,8 @@ void Hud::OnCameraFadeEnd(GuiEffect& fx) {
 }
 
 void Hud::SetDataRefreshScore(bool blue, int playerId, int preScore, int totalScore) {
-    if (!blue) return;
+    // A square worth nothing has no gem to fly, so nothing would ever end the count and let the scores show again.
+    if (!blue || totalScore <= preScore) return;
     dataRefreshScore = std::array<int, 3>{playerId, preScore, totalScore};
     m_gemsToCreate = totalScore - preScore;
 }

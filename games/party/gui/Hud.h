@@ -72,7 +72,6 @@ public:
     void OnSetParyBoardTarget(int playerId);
     void OnBeginPlayerTurn(int playerId, bool isAi);
     void ShowDiceButton(int playerId, bool isAi = false);
-    void ResetAfterRollDice();
     void SetCrowns();
     void ActivatePowerUp(int playerId);
     void ActivatePlayerHudFx(int player, bool isVictim = false);
@@ -120,6 +119,8 @@ private:
     /// A floating label of won or lost gems on the anchor; `find` is what the score replaces in the text.
     void ShowGemsLabel(const std::string& anchor, int score, bool win, std::string_view loseFind);
     void OpenPause();
+    /// The particle burst over a winner's message; the HUD's canvas keeps it, not the HUD.
+    void BurstForWinner(int winner, const Pavo::GuiControl& anchor);
     void OnFinishPracticeMsg(Pavo::GuiEffect& fx);
     void OnBannerEnd(Pavo::GuiEffect& fx);
     void OnStartMessageEnd(Pavo::GuiEffect& fx) { OnMinigameStartMsgEnd(&fx); }

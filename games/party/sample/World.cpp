@@ -49,6 +49,7 @@ void AddCharacters(content::Game& game) {
         bundle.AddTemplate(Figure(name + "_ui_prefab", character.color));
         bundle.AddTemplate(Figure(name + "_mg_prefab", character.color));
         bundle.AddTemplate(Figure(name + "_board_prefab", character.color));
+        AddMaterial(bundle, name + "_dice_mat", "Lit", {{"_Color", Lerp(character.color, kWhite, 0.45f)}});
     }
 }
 
@@ -145,9 +146,10 @@ void AddBoardAssets(content::Game& game) {
                                                          {"item_box_model", SquareType::ITEM},
                                                          {"big_gem_box_model", SquareType::BIGGEM}};
     for (const auto& [name, type] : models) board.AddTemplate(SquareModel(type).Named(name));
+    AddMaterial(board, "Gold_dice_mat", "Lit", {{"_Color", kYellow}});
     Node dice = Box("Dice_board_special_prefab", kWhite, {0.01f, 0.01f, 0.01f});
     Node faces("special_dice");
-    faces.Add(Box("special_dice", kYellow, {1, 1, 1}));
+    faces.Add(Box("special_dice", kWhite, {1, 1, 1}));
     AddPips(faces);
     dice.Add(std::move(faces));
     dice.Add(Node("Fxs"));

@@ -160,6 +160,35 @@ TEST_F(Avatar, TakesAsLongOverACurvedStepWhateverItsLength) {
     EXPECT_EQ(avatar->currentSquare()->Id(), 1);
 }
 
+TEST_F(Avatar, LeavesTheOthersAsideUntilItsSquareHasHadItsEffect) {
+    engine.Load({{"objects", engine::Json::Array({engine::Json{
+                                 {"name", "PlayerAvatarP2"},
+                                 {"children", engine::Json::Array({engine::Json{{"name", "AvatarPivot"}}})}}})}});
+    PlayerAvatar& other = engine.Find("PlayerAvatarP2").AddComponent<PlayerAvatar>();
+    other.SetPlayer(1);
+    other.SetSquare(*PartyBoardLayout::instance()->GetSquare(2), true);
+    const auto runBoth = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= 1.f / 60) {
+            engine.Step();
+            party.UpdateBoard(1000.f / 60);
+            avatar->GameUpdate(1000.f / 60);
+            other.GameUpdate(1000.f / 60);
+        }
+    };
+    Roll(2);
+    runBoth(1.5f);
+    ASSERT_EQ(avatar->currentSquare()->Id(), 2);
+    EXPECT_EQ(avatar->reaction(), PlayerAvatar::ReactionType::BlueSquare);
+    // The computer player stepped aside for the newcomer, and waits there while the square pays out.
+    EXPECT_NEAR(other.transform().position().x, 3.35f, 1e-3f);
+    EXPECT_NEAR(other.transform().position().z, 0.65f, 1e-3f);
+    runBoth(4);
+    // Then both take their slots: the human the first, the computer player the second.
+    EXPECT_NEAR(other.transform().position().x, 4.35f, 1e-3f);
+    EXPECT_NEAR(other.transform().position().z, 0, 1e-3f);
+    EXPECT_NEAR(avatar->transform().position().x, 3.65f, 1e-3f);
+}
+
 class Earthquake : public Avatar {
 protected:
     Earthquake() : Avatar(2) {}

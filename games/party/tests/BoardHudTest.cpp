@@ -17,6 +17,7 @@
 #include "games/party/gui/Hud.h"
 #include "games/party/gui/HudPlayer.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
 
@@ -57,6 +58,28 @@ void PlayToTheHumansRoll(rig::Rig& rig) {
         rig.RunFor(0.1f);
     }
     ASSERT_TRUE(HumansRollShown());
+}
+
+TEST(PartyOrder, ThrowsDiceInTheBoardsGoldAndEachCharactersColourAndPutsTheUiLightOutAtTheEnd) {
+    rig::Rig rig(QEL::Register);
+    OpenPartyBoard(rig);
+    rig.RunUntilShown("mcGuiBtnSinglePlayer1", kPatience);
+    ASSERT_TRUE(Global::Shared().uiLight);
+    EXPECT_TRUE(Global::Shared().uiLight->activeSelf()) << "the podium is lit while the order is drawn";
+    rig.Tap("mcGuiBtnSinglePlayer1");
+    rig.RunFor(1.5f);
+    rig.Screenshot("party-order-dice");
+    const engine::Ref<engine::SceneObject> faces = engine::SceneObject::Find("special_dice/special_dice");
+    ASSERT_TRUE(faces);
+    const engine::Ref<engine::Renderer> renderer = faces->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(renderer);
+    std::vector<std::string> names;
+    for (const auto& material : renderer->sharedMaterials) names.push_back(material ? material->name() : "");
+    const std::string own = Global::GetCharDiceMaterialName(Global::Shared().avatar[0]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Gold_dice_mat", own}));
+
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    EXPECT_FALSE(Global::Shared().uiLight->activeSelf());
 }
 
 TEST(PartyPanels, ShowTheCurrentPlayersLayoutWithTheHumansOwnTurnLookUntilTheRoll) {
@@ -250,6 +273,12 @@ TEST(PartyPanels, CountAGainUpAsItsGemsFlyInOneByOne) {
     EXPECT_FALSE(rig.IsShown("GemUI(Clone)")) << "a landed gem stayed";
     hud.SetScore(0, 7);
     EXPECT_EQ(Score(), "7") << "the scores did not come back after the count";
+
+    // A blue square worth nothing has no gem to fly, and holds no later score back.
+    hud.SetDataRefreshScore(true, 0, 7, 7);
+    hud.SetScore(0, 8);
+    EXPECT_EQ(Score(), "8");
+    hud.SetScore(0, 7);
 
     // A red square: the loss flashes on the panel, nothing flies, and the score shows at once.
     const int flashes = layout.GetControl("FxContainerP1")->canvas()->gameObject()->transform().ChildCount();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frameworks/pavo/kinetra/SAnimation.h"
 #include "games/party/Register.h"
 #include "games/party/core/Global.h"
@@ -53,6 +55,29 @@ int MarkerOf(rig::Rig& rig, int slot) {
     const engine::Ref<ContentSlotPlayer> found =
         Selection()->grid()->OnSlotplayer(Selection()->grid()->listSlots.at(slot - 1)->idPlayer);
     return found->GetControl("mcGuiPlayerSelection")->clip()->currentFrame() + 1;
+}
+
+TEST(PartyBots, DrawTheirOwnCharactersAndShareOnlyWhenNoneIsLeftFree) {
+    rig::Rig rig(QEL::Register);
+    OpenPartySetUp(rig);
+    rig.Tap("mcGuiBtnCheck");
+    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+    GuiSelectCharacter& selection = *Selection();
+    const std::vector<int> unlocked = selection.unlocked();
+    ASSERT_GE(unlocked.size(), 4u);
+    auto& avatar = Global::Shared().avatar;
+
+    avatar = {unlocked[0], 0, 0, 0};
+    selection.OnRandomPlayer();
+    for (std::size_t player = 1; player < 4; ++player) {
+        EXPECT_TRUE(std::ranges::count(unlocked, avatar[player])) << "player " << player + 1;
+        EXPECT_EQ(std::ranges::count(avatar, avatar[player]), 1) << "player " << player + 1 << " shares";
+    }
+
+    // Every unlocked character already held: the draw ends, with unlocked characters, instead of looping on.
+    std::ranges::copy_n(unlocked.begin(), 4, avatar.begin());
+    selection.OnRandomPlayer();
+    for (std::size_t player = 1; player < 4; ++player) EXPECT_TRUE(std::ranges::count(unlocked, avatar[player]));
 }
 
 TEST(PartyGrid, TurnsItsPagesBySwipesArrowsAndDotsAndTellsASlotsTapFromADrag) {

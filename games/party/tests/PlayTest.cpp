@@ -9,6 +9,7 @@
 #include "games/party/Register.h"
 #include "games/party/board/PartyBoardGame.h"
 #include "games/party/board/PartyModeManager.h"
+#include "games/party/core/BaseMinigame.h"
 #include "games/party/core/Global.h"
 #include "games/party/core/SaveManager.h"
 #include "games/party/gui/GuiGame.h"
@@ -33,6 +34,7 @@
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
+#include "platform/scene/SceneObject.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -237,6 +239,18 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     ChooseFreeModeCharacter(rig);
     RunUntilScreen(rig, GuiManager::SC_GAME);
     PlayMinigame(rig);
+
+    // Each winner's message comes with its own burst, held by the HUD's canvas.
+    const BaseMinigame* played = BaseMinigame::instance();
+    ASSERT_TRUE(played && !played->winners.empty());
+    Hud::instance()->ShowMsgWinner();
+    for (const int winner : played->winners) {
+        const engine::Ref<engine::SceneObject> burst =
+            engine::SceneObject::Find("guiFxWinnerP" + std::to_string(winner + 1) + "(Clone)");
+        ASSERT_TRUE(burst) << "winner " << winner;
+        EXPECT_EQ(burst->transform().parent().Get(), &Hud::instance()->canvas()->gameObject()->transform());
+    }
+
     rig.RunUntilShown("mcGuiBtnHome", kPatience);
     rig.Screenshot("party-free-results");
     EXPECT_FALSE(rig.IsShown("mcGuiBtnCheck"));

@@ -1,5 +1,7 @@
 #include "games/playset/characters/CharacterReactionManager.h"
 
+#include "games/playset/events/TapParticlePooling.h"
+
 #include <algorithm>
 
 #include "games/playset/characters/Character.h"
@@ -68,6 +70,16 @@ void CharacterReactionManager::AllCharacterLaugh(const Character* excluded) { Al
 
 void CharacterReactionManager::PlayClip(engine::Ref<engine::AudioClip> clip) {
     if (m_thisAudioSource && clip) m_thisAudioSource->PlayOneShot(clip);
+}
+
+void CharacterReactionManager::PlayEatParticle(const engine::Transform& at) const {
+    if (const engine::Ref<TapParticlePooling> pool = TapParticlePooling::Instance())
+        pool->Tap(at.position().xy(), m_eatParticle);
+}
+
+void CharacterReactionManager::PlayDrinkParticle(const engine::Transform& at) const {
+    if (const engine::Ref<TapParticlePooling> pool = TapParticlePooling::Instance())
+        pool->Tap(at.position().xy(), m_drinkParticle);
 }
 
 void CharacterReactionManager::CharacterEat(Character* character) {

@@ -50,6 +50,9 @@ public:
     engine::Ref<engine::AudioClip> EatingClip() const { return m_eatingClip; }
     engine::Ref<engine::AudioClip> DrinkingClip() const { return m_drinkingClip; }
     void CharacterEat(Character* character);
+    /// The bite's and the sip's bursts from the scene's particle pool, at the transform's x and y.
+    void PlayEatParticle(const engine::Transform& at) const;
+    void PlayDrinkParticle(const engine::Transform& at) const;
     void CharacterDrink();
 
 private:

@@ -25,6 +25,7 @@ public:
 
     /// Saves what the attach point holds now.
     void SaveWornProps();
+    bool CanFunction() const { return m_canFunction; }
     /// Saves a wearable's name (without "(Clone)"), or the empty text for none; other props save nothing.
     void SaveWornProps(FerritObject* prop);
     void LoadWearableOnStart();

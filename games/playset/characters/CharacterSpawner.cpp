@@ -388,11 +388,18 @@ void DestroyOnTapCharacterSelect::Tap() {
     if (const engine::Ref<Quillstep::UIPersistantSFX> sfx = Quillstep::UIPersistantSFX::Instance();
         sfx && m_removeFromSceneSFX)
         sfx->PlayOneShot(m_removeFromSceneSFX);
-    for (const engine::Ref<CharacterSavedPropSwapper>& swapper : object().GetComponents<CharacterSavedPropSwapper>())
-        swapper->SaveWornProps();
-    if (m_character->MovableScript()) m_character->MovableScript()->DetachFromAttachedPoint();
-    panel->NotifyOnCharacterDespawned(m_character->GetName(), 1);
-    for (const engine::Ref<ObjectAttachPoint>& point : m_character->AttachPoints()) {
+    SendBackToPanel(*m_character, *panel);
+}
+
+void SendBackToPanel(Character& character, CharacterSpawnerUIManager& panel) {
+    for (const engine::Ref<CharacterSavedPropSwapper>& swapper :
+         character.object().GetComponents<CharacterSavedPropSwapper>()) {
+        if (swapper->CanFunction()) swapper->SaveWornProps();
+    }
+    const engine::Ref<IMovable> movable = character.MovableScript();
+    if (movable) movable->DetachFromAttachedPoint();
+    panel.NotifyOnCharacterDespawned(character.GetName(), 1);
+    for (const engine::Ref<ObjectAttachPoint>& point : character.AttachPoints()) {
         const engine::Ref<FerritObject> held = point ? point->AttachedObject : nullptr;
         if (!held) continue;
         const engine::Ref<SimplePropData> data = held->PropData();
@@ -402,7 +409,8 @@ void DestroyOnTapCharacterSelect::Tap() {
             held->MovableScript()->DetachFromAttachedPoint();
         }
     }
-    engine::Destroy(m_character->object());
+    if (movable) movable->DetachFromAttachedPoint();
+    engine::Destroy(character.object());
 }
 
 }  // namespace Playset

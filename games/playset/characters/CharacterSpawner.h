@@ -164,6 +164,10 @@ private:
     engine::Ref<engine::Camera> m_camera;
 };
 
+/// Sends a character back to the panel: its worn props are saved, what it holds is let go, its wearables go with it,
+/// it leaves the scene, and its bubble comes back a frame later.
+void SendBackToPanel(Character& character, CharacterSpawnerUIManager& panel);
+
 /// While the panel is open, a tap on the character sends it away: its worn props are saved, what it holds is let go,
 /// its wearables go with it, and its bubble comes back.
 class DestroyOnTapCharacterSelect final : public Quillstep::ShellComponent, public ITappable {

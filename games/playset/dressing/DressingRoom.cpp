@@ -168,6 +168,10 @@ void DR_TransformMovable::Describe(engine::Type<DR_TransformMovable>& type) {
 
 void DR_TransformMovable::SetOwner(FerritObject& owner) { m_owner = owner; }
 
+void DR_TransformMovable::DetachFromAttachedPoint() {
+    if (m_attachedPoint) m_attachedPoint->RemoveObject(m_owner.Get());
+}
+
 void DressingRoomUI::Describe(engine::Type<DressingRoomUI>& type) {
     type.Field("m_dressingRoomState", &DressingRoomUI::m_dressingRoomState)
         .Field("m_characterShowPoint", &DressingRoomUI::m_characterShowPoint)

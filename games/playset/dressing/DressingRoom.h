@@ -121,12 +121,12 @@ public:
     void MoveTo(engine::Vec2) override {}
     void OnDropped(bool) override {}
     void OnSelected() override {}
-    void DetachFromAttachedPoint() override {}
+    void DetachFromAttachedPoint() override;
     void SetOwner(FerritObject& owner) override;
     void EnablePhysics(engine::Vec2) override {}
     void DisablePhysics() override {}
     void SelectDropTarget(IDropTarget*) override {}
-    bool IsAttached() const override { return false; }
+    bool IsAttached() const override { return static_cast<bool>(m_attachedPoint); }
     engine::Ref<IDropTarget> AttachPoint() const override { return m_attachedPoint; }
     bool MoveBasedOnTouch() const override { return m_moveBasedOnTouch; }
     void SetMoveBasedOnTouch(bool on) override { m_moveBasedOnTouch = on; }

@@ -206,7 +206,7 @@ void FaceItemSelectUIManager::Describe(engine::Type<FaceItemSelectUIManager>& ty
 engine::Ref<ObjectAttachPoint> WearableSelectUIManager::TargetOn(const Character& character) const {
     for (const engine::Ref<ObjectAttachPoint>& point : character.AttachPoints())
         if (auto* wearable = dynamic_cast<WearablePropDropTarget*>(point.Get());
-            wearable && wearable->Filter().*m_accepts)
+            wearable && wearable->FilterType().*m_accepts)
             return point;
     return nullptr;
 }

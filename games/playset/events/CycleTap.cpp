@@ -37,6 +37,7 @@ void CycleTap::Tap() {
 void CycleSprites::Describe(engine::Type<CycleSprites>& type) {
     type.Field("m_cycleSprites", &CycleSprites::m_cycleSprites)
         .Field("m_cycleOnce", &CycleSprites::m_cycleOnce)
+        .Field("m_randommizeOrder", &CycleSprites::m_randommizeOrder)
         .Method("Tap", &CycleSprites::Tap);
 }
 
@@ -50,6 +51,7 @@ void CycleSprites::OnCreate() {
     } else if (m_thisSpriteRenderer) {
         m_thisSpriteRenderer->sprite = m_cycleSprites.front();
     }
+    if (m_randommizeOrder && !m_cycleSprites.empty()) m_randomPool.emplace(m_cycleSprites);
     CanTap = true;
 }
 
@@ -58,8 +60,9 @@ void CycleSprites::Tap() {
     const std::optional<int> next = NextCycleIndex(m_currentIndex, CycleLength(), m_cycleOnce);
     if (!next) return;
     m_currentIndex = *next;
-    if (m_thisSpriteRenderer)
-        m_thisSpriteRenderer->sprite = m_cycleSprites.at(static_cast<std::size_t>(m_currentIndex));
+    if (!m_thisSpriteRenderer) return;
+    m_thisSpriteRenderer->sprite =
+        m_randomPool ? m_randomPool->GetNext() : m_cycleSprites.at(static_cast<std::size_t>(m_currentIndex));
 }
 
 void CycleSpriteToggleGroup::Describe(engine::Type<CycleSpriteToggleGroup>& type) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "frameworks/appshell/util/ShuffleBag.h"
 #include "games/playset/objects/Interfaces.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Component.h"
@@ -49,6 +51,8 @@ public:
 
     std::vector<engine::Ref<engine::Sprite>> m_cycleSprites;
     bool m_cycleOnce = false;
+    /// The pictures come from a shuffle bag; the step still counts up in order.
+    bool m_randommizeOrder = false;
     bool CanTap = true;
 
 private:
@@ -56,6 +60,7 @@ private:
 
     engine::Ref<engine::SpriteRenderer> m_thisSpriteRenderer;
     int m_currentIndex = 0;
+    std::optional<Quillstep::ShuffleBag<engine::Ref<engine::Sprite>>> m_randomPool;
 };
 
 /// Picture-cycling props that behave like radio buttons: the chosen one shows its second picture, the others their

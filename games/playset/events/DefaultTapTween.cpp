@@ -86,14 +86,18 @@ void DefaultTapTween::KillTween() {
     transform().SetLocalRotation(m_storedRotation);
 }
 
+void DefaultTapTween::SetDefaultSharedValues(int vibrato, float duration) {
+    m_sharedTweenVibrato = vibrato;
+    m_sharedDuration = duration;
+}
+
 void DefaultTapTween::SetDefaultShared() {
     const auto index = static_cast<std::size_t>(m_tweenType);
     if (index >= std::size(kShared)) {
         engine::Log::Error("Enum error in switch case for m_tweenType was set to a invalid ENUM");
         return;
     }
-    m_sharedTweenVibrato = kShared[index].vibrato;
-    m_sharedDuration = kShared[index].duration;
+    SetDefaultSharedValues(kShared[index].vibrato, kShared[index].duration);
     if (m_tweenType == SimpleTweenSelection::BOUNCE_TWEEN) m_tweenCurve = kBounce;
 }
 

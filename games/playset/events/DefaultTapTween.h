@@ -32,6 +32,7 @@ public:
     void KillTween();
     /// The vibrato, duration and (for the bounce) curve that suit the selected tween.
     void SetDefaultShared();
+    void SetDefaultSharedValues(int vibrato, float duration);
 
     SimpleTweenSelection m_tweenType = SimpleTweenSelection::NO_TWEEN;
     engine::Vec3 m_scalePunch{0.3f, 0.3f, 1};

@@ -5,6 +5,7 @@
 
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterReactionManager.h"
+#include "games/playset/events/TapParticlePooling.h"
 #include "games/playset/movement/LevelObjectSorter.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/rules/DrawOrder.h"
@@ -22,6 +23,8 @@ namespace Playset {
 namespace {
 
 constexpr std::string_view kClass = "InputHandler";
+/// The burst of a touch on nothing, or on a character.
+constexpr std::string_view kTouchParticleKey = "DefaultTappableParticle";
 
 /// The best hit of one sorting layer at touch-down; an object of negative order is never touched.
 struct LayerBest {
@@ -188,6 +191,17 @@ void InputHandler::HandleTouchDown(FerritTouchData& record) {
     if (HitsInterface(record)) return;
     record.m_selectionTime = 0;
     record.CurrentlyTouchedFerritObject = FrontmostCandidate(record.TouchPositionWorldSpace);
+    const engine::Ref<FerritObject> touched = record.CurrentlyTouchedFerritObject;
+    if (!touched || touched.As<Character>()) PlayTapParticle(record.TouchPositionWorldSpace, kTouchParticleKey);
+}
+
+void InputHandler::PlayTapParticle(engine::Vec2 at, std::string_view key) {
+    if (const engine::Ref<TapParticlePooling> pool = TapParticlePooling::Instance()) pool->Tap(at, key);
+}
+
+void InputHandler::PlayTapParticle(engine::Vec2 at, const FerritObject& object) {
+    if (const engine::Ref<TapParticlePooling> pool = TapParticlePooling::Instance())
+        pool->Tap(at, object.PropData().Get());
 }
 
 bool InputHandler::HitsInterface(FerritTouchData& record) {
@@ -265,14 +279,20 @@ void InputHandler::HandleFerritObjectLogic(engine::Vec2 point, FerritTouchData& 
         movable->MoveTo(point);
         return;
     }
-    if (held.IsTappable() && !std::exchange(record.m_tappedPreviously, true)) held.Tap();
+    if (!held.IsTappable() || record.m_tappedPreviously) return;
+    PlayTapParticle(point, held);
+    record.m_tappedPreviously = true;
+    held.Tap();
 }
 
 void InputHandler::HandleTouchUp(FerritTouchData& record, bool lookForReceivers) {
     const engine::Ref<FerritObject> touched = record.CurrentlyTouchedFerritObject;
     const engine::Ref<FerritObject> selected = record.m_currentlySelectedFerritObject;
     if (touched && !selected) {
-        if (touched->IsMovable() && touched->IsTappable() && !touched->SelectedFinger) touched->Tap();
+        if (touched->IsMovable() && touched->IsTappable() && !touched->SelectedFinger) {
+            PlayTapParticle(record.TouchPositionWorldSpace, *touched);
+            touched->Tap();
+        }
     } else if (selected) {
         if (selected->MovableScript()) {
             ReleaseHeld(*selected, record, lookForReceivers);

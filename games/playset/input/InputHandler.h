@@ -51,6 +51,8 @@ private:
     engine::Vec2 ScreenToWorld(engine::Vec2 screen) const;
     void HandleTouchDown(FerritTouchData& record);
     bool HitsInterface(FerritTouchData& record);
+    static void PlayTapParticle(engine::Vec2 at, std::string_view key);
+    static void PlayTapParticle(engine::Vec2 at, const FerritObject& object);
     engine::Ref<FerritObject> FrontmostCandidate(engine::Vec2 world) const;
     void HandleFerritObjectSelection(FerritTouchData& record);
     void HandleFerritObjectLogic(engine::Vec2 point, FerritTouchData& record);

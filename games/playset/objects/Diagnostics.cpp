@@ -50,6 +50,11 @@ void NullArgument(const engine::Component& reporter, std::string_view className,
     Report(reporter, false, fmt::format("{}ERROR: the argument {} is null!", Head(className, step), argument));
 }
 
+void SetUp(const engine::Component& reporter, std::string_view className, std::string_view step, std::string_view text,
+           bool asWarning) {
+    Report(reporter, asWarning, fmt::format("{}{}", Head(className, step), text));
+}
+
 void DuplicateInstance(const engine::Component& reporter, std::string_view className) {
     const std::string type = FullTypeName(className);
     Report(reporter, false,

@@ -25,6 +25,9 @@ void NullVariable(const engine::Component& reporter, std::string_view className,
 void NullArgument(const engine::Component& reporter, std::string_view className, std::string_view step,
                   std::string_view argument);
 void DuplicateInstance(const engine::Component& reporter, std::string_view className);
+/// Any other set-up message: `text` follows the head.
+void SetUp(const engine::Component& reporter, std::string_view className, std::string_view step, std::string_view text,
+           bool asWarning = false);
 }  // namespace Diagnostics
 
 }  // namespace Playset

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/math/Vec.h"
 
@@ -12,6 +13,9 @@ namespace Playset {
 class FerritObject;
 class StandableArea;
 class IDropTarget;
+
+/// A bound event that hands its listeners a playset object.
+using FerritObjectEventWrapper = engine::Event<FerritObject&>;
 
 /// The movement of a draggable object. The input handler selects it, moves it under the finger every frame, throws it
 /// on release and tells it that it was dropped; it then decides where the object ends up.

@@ -5,6 +5,8 @@
 #include "games/playset/objects/FerritObject.h"
 #include "platform/core/math/Math.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Playset::ObjectHelper {
 
@@ -23,6 +25,17 @@ void Rescale(engine::Collider2D& a, FerritObject& b, engine::Vec3 bOriginalSize,
 
 void Rescale(FerritObject& a, FerritObject& b, engine::Vec3 bOriginalSize, bool scaleUp) {
     if (const engine::Ref<engine::Collider2D> box = a.TriggerCollider()) Rescale(*box, b, bOriginalSize, scaleUp);
+}
+
+void UpdateShapeToSprite(engine::PolygonCollider2D* collider, const engine::Sprite* sprite) {
+    // A sprite here has one physics shape, and the collider one outline.
+    if (collider && sprite) collider->SetPoints(sprite->PhysicsShape());
+}
+
+void TryUpdateShapeToAttachedSprite(engine::PolygonCollider2D* collider) {
+    if (!collider) return;
+    const engine::Ref<engine::SpriteRenderer> renderer = collider->GetComponent<engine::SpriteRenderer>();
+    if (renderer) UpdateShapeToSprite(collider, renderer->sprite.Get());
 }
 
 engine::Ref<FerritObject> FindClosestFerritObject(const std::vector<engine::Ref<FerritObject>>& list,

@@ -25,6 +25,12 @@ public:
         slot->instance = self;
         return true;
     }
+    /// Takes the slot when no live instance holds it; false, with nothing reported, when another one does.
+    static bool ClaimIfFree(T& self) {
+        if (slot->instance && slot->instance.Get() != &self) return false;
+        slot->instance = self;
+        return true;
+    }
     /// From the service's `OnDestroy`.
     static void Release(T& self) {
         if (slot->instance.Get() == &self) slot->instance = nullptr;

@@ -1,6 +1,7 @@
 #include "frameworks/appshell/sample/ShellScenes.h"
 #include "platform/scene/Layers.h"
 #include "tools/content/Graph.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Rig2D.h"
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
@@ -41,7 +42,9 @@ void AddArt(Bundle& shared) {
                                   .Box({100, -20}, {24, 150}, kInk, 10));
     shared.Add("door_open", Picture(300, 300).Box({0, -128}, {236, 36}, engine::Color::Hex(0x6B7785), 10));
     shared.Add("dough", Emoji("🥟", 100)).Add("apple", Emoji("🍎", 100));
-    shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110));
+    shared.Add("pie", Emoji("🥧", 110)).Add("bread", Emoji("🍞", 110)).Add("cupcake", Emoji("🧁", 100));
+    shared.Add("gift_box", Emoji("🎁", 120)).Add("cake_box", Emoji("📦", 120));
+    shared.Add("counter", Picture(240, 40).Box({}, {240, 40}, kBlue, 8));
     shared.Add("shelf", Picture(300, 40).Box({}, {300, 40}, kBrown, 8));
     shared.Add("ground", Picture(400, 60).Box({}, {400, 60}, kGreen, 20));
     shared.Add("cake", Emoji("🎂", 200)).Add("hospital", Emoji("🏥", 200)).Add("slide", Emoji("🛝", 200));
@@ -134,6 +137,19 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
         .With("Playset.DefaultTapTween", {{"m_tweenType", 1}})
         .With("Playset.FerritObject");
     return food;
+}
+
+/// A box that the wrapping counter puts a treat in; a tap opens it.
+Node GiftBox(const std::string& name, const std::string& sprite) {
+    Node box(name);
+    box.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.1f, 1.1f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -0.55f}}})
+        .With("Playset.SimplePropData", {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.WrappedElement", {{"m_revealParticle", "TapScreenParticle"}})
+        .With("Playset.FerritObject");
+    return box;
 }
 
 constexpr engine::Color kFur = engine::Color::Hex(0xC98B5A);
@@ -417,16 +433,37 @@ void AddBakery(Game& game, const Bundle& shared) {
                     {"CharacterFaceSpriteFilePath", "pim_face"}});
     bundle.AddData("characters", TypeOf("CharacterMetaDataWrapperScriptableObject"),
                    {{"MetaDataList", Json::Array({"@pim_meta"})}});
+    // A bubble is pressed to bring its character in, or dragged out of the panel with it. Touches find it through the
+    // canvas; its collider, a pixel wide, only marks it as a playset object and keeps it clear of the screen's edges.
     Node bubble = ui::PictureButton("PimBubble", "bubble");
-    bubble.Add(ui::Icon("Face", "clear", 100));
-    bundle.AddTemplate(std::move(bubble).With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}}));
+    bubble.Add(ui::Icon("Face", "clear", 100).Set("Image", {{"raycastTarget", false}}));
+    bundle.AddTemplate(std::move(bubble)
+                           .With(TypeOf("CharacterSpawnBubble"), {{"m_image", "Face:Image"}})
+                           .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+                           .With(TypeOf("CS_TransformMovable"))
+                           .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
+    bundle.AddTemplate(GiftBox("GiftBox", "gift_box"));
+    bundle.AddTemplate(GiftBox("CakeBox", "cake_box"));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),
                    {{"Recipes", Json::Array({Json{{"PossibleOutputs", Json::Array({"@ApplePie"})},
                                                   {"BaseItems", Json::Array({"Dough"})},
                                                   {"RequiredItem", "Apple"},
                                                   {"BakingTime", 2}}})}});
+
+    // The bursts of touches and bites, pooled by the scene: a touch on nothing, a tap on a prop, a bite.
+    const Json quiet{{"playOnEnable", false}};
+    bundle.AddTemplate(ParticleBurst(bundle, "TouchBurst", kSky, 0.8f, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "TapBurst", kYellow, 1.2f, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "Crumbs", kBrown, 1, quiet));
+    const auto burst = [](std::string_view key, std::string_view name) {
+        return Json{{"ParticleKey", key}, {"ParticleSystemPrefab", "@" + std::string(name)}};
+    };
+    bundle.AddData("tap_particles", TypeOf("SharedParticleList"),
+                   {{"ListOfSharedParticle",
+                     Json::Array({burst("TapScreenParticle", "TapBurst"),
+                                  burst("DefaultTappableParticle", "TouchBurst"), burst("Crumbs", "Crumbs")})}});
 
     Scene& scene = bundle.AddScene("Bakery");
     scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
@@ -440,7 +477,8 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                     {"m_openFaceButtonSprite", "panel_open"},
                                                     {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
         .With(TypeOf("DressingRoomSceneActivator"))
-        .With(TypeOf("CharacterReactionManager"))
+        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}})
+        .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
         .With(TypeOf("LevelObjectSorter"))
@@ -510,12 +548,15 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           {"m_objectAttachedOnStart", "Crown"},
                                                           {"m_filter", Json{{"m_acceptHoldable", true}}}})});
     scene.Add(Crown()).At(4.3f, 1.1f);
-    // A basket with three slots, for anything that can be held.
+    // A basket with three slots, for anything that can be held. It bobs when something it would take comes over it.
     scene.Add("Basket")
         .At(-7, -3.3f)
         .With("SpriteRenderer", {{"sprite", "basket"}})
         .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 1.4f}}})
         .With(TypeOf("FerritObject"))
+        .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 1}})
+        .With(TypeOf("GenericPlayHoverEvents"),
+              {{"m_playOnHoverEnter", Json::Array({Json{{"m_events", Json::Array({Call("Basket", "Tap")})}}})}})
         .With(TypeOf("MultiObjectContainer"),
               {{"m_disableOnStart", false},
                {"m_filter", Json{{"m_acceptHoldable", true}}},
@@ -525,6 +566,20 @@ void AddBakery(Game& game, const Bundle& shared) {
                              Json{{"AmountThatCanBeHeld", 1}, {"SnappingPointTransform", "BasketRight"}}})}})
         .Holding({Node("BasketLeft").At(-0.5f, 0.3f), Node("BasketMiddle").At(0, 0.35f),
                   Node("BasketRight").At(0.5f, 0.3f)});
+    // A counter that wraps a treat set on it in a box; a tap on the box opens it.
+    scene.Add("WrapCounter")
+        .At(7, -1.4f)
+        .With("SpriteRenderer", {{"sprite", "counter"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.4f, 0.4f}}})
+        .With(TypeOf("FerritObject"))
+        .Add("WrapSpot")
+        .At(0, 0.55f)
+        .With(TypeOf("WrappingTable"), {{"m_snappingPoint", "WrapSpot"},
+                                        {"m_overlappingCheckType", 2},
+                                        {"m_useObjectHoldPoint", false},
+                                        {"m_filter", Json{{"m_acceptHoldable", true}}},
+                                        {"m_wrappingBoxesPrefabs", Json::Array({"@GiftBox", "@CakeBox"})}});
+    scene.Add(Food("Cupcake", "cupcake", 1)).At(5.2f, -3.4f);
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
 
@@ -540,7 +595,14 @@ void AddBakery(Game& game, const Bundle& shared) {
         .Anchor(1, 1)
         .Pivot(1, 1)
         .At(-20, -20);
-    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream)).Anchor(1, 1).Pivot(1, 1).At(-20, -170);
+    // A character dropped on the open panel goes back to it.
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
+                      .Anchor(1, 1)
+                      .Pivot(1, 1)
+                      .At(-20, -170)
+                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
+                      .With(TypeOf("CharacterSelectDropTarget"));
     panel.Inactive();
     panel.Add(ui::Group("Bubbles")).Stretch();
     canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))

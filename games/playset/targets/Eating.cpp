@@ -38,6 +38,7 @@ engine::Routine EdibleObject::Eat(engine::Ref<MouthTarget> mouth) {
         reactions && eater) {
         reactions->CharacterEat(eater.Get());
         reactions->AllCharacterLaugh(eater.Get());
+        reactions->PlayEatParticle(mouth->transform());
     }
     co_await FerritEvent::InvokeAndTemporarilyRemoveTapFunction(mouth ? mouth->MouthOwner() : nullptr, m_eatingEvents);
     if (mouth) mouth->StopEating();

@@ -15,7 +15,11 @@ constexpr float kHoverPulseSeconds = 0.5f;
 void HoverPulse::Start(FerritObject& object) {
     const engine::Tween pulse = engine::Tween::Scale(object.transform(), kHoverPulseScale, kHoverPulseSeconds)
                                     .SetLoops(engine::Tween::kForever, engine::LoopType::Yoyo);
-    m_activeTweens.push_back({pulse, object});
+    Add(object, pulse);
+}
+
+void HoverPulse::Add(FerritObject& object, engine::Tween tween) {
+    m_activeTweens.push_back({std::move(tween), object});
 }
 
 void HoverPulse::Stop(FerritObject& object) {

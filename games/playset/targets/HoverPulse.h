@@ -14,6 +14,8 @@ class FerritObject;
 class HoverPulse {
 public:
     void Start(FerritObject& object);
+    /// Keeps another hover tween of `object` in place of the pulse; `Stop` ends it the same way.
+    void Add(FerritObject& object, engine::Tween tween);
     /// Ends the first pulse of `object`; nothing when it has none.
     void Stop(FerritObject& object);
 

@@ -1,5 +1,7 @@
 #include "games/playset/targets/MultiObjectContainer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "games/playset/input/FerritTouchData.h"
@@ -9,7 +11,6 @@
 #include "games/playset/objects/ObjectHelper.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/rules/Slots.h"
-#include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
 
 namespace Playset {
@@ -67,8 +68,9 @@ void MultiObjectContainer::OnCreate() {
 void MultiObjectContainer::OnStart() {
     SceneObjectQuerier::Instance()->RegisterDropTarget(*this);
     if (m_snappingPoints.empty()) {
-        engine::Log::Error("[{0}][Awake]: ERROR: This {0} does not have any snapping points! Attempting to recover...",
-                           FullTypeName(kClass));
+        Diagnostics::SetUp(*this, kClass, "Awake",
+                           fmt::format("ERROR: This {} does not have any snapping points! Attempting to recover...",
+                                       FullTypeName(kClass)));
         AutoFillSnappingPointChildren();
     }
     for (SnappingPoint& slot : m_snappingPoints) {

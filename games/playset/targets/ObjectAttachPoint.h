@@ -62,7 +62,6 @@ public:
     float ThresholdMin() const { return m_attachThresholdMin; }
     AxisLimit AxisLimitX() const { return m_xAxisLimit; }
     engine::Vec2 SnappingPointPosition() const;
-    const FilterFlags& Filter() const { return m_filter; }
 
     engine::Event<> m_attachEvent;
     engine::Event<> m_detachEvent;
@@ -89,8 +88,6 @@ protected:
     bool m_canAttachAndRemoveObject = true;
     engine::Ref<engine::Collider2D> m_attachCollider;
     bool m_useObjectHoldPoint = true;
-
-private:
     HoverPulse m_hoverPulse;
 };
 

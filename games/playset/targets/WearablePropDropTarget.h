@@ -20,6 +20,8 @@ public:
     engine::Ref<FerritObject> RemoveObject(FerritObject* object) override;
     bool IsPointOverlappingCollider(engine::Vec2 pos) override;
     void UpdateHeldObject(engine::Vec2 offset) override;
+    /// Which wearables it takes: the dressing room looks for the place that takes hats, or face items.
+    const FilterFlags& FilterType() const { return m_filter; }
 
 private:
     void OnCreate() override;

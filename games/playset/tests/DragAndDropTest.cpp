@@ -2,17 +2,27 @@
 
 #include "games/playset/Register.h"
 #include "games/playset/events/CycleTap.h"
+#include "games/playset/events/DefaultTapTween.h"
 #include "games/playset/input/InputHandler.h"
 #include "games/playset/movement/LevelObjectSorter.h"
+#include "games/playset/movement/MovableVisualSpriteStates.h"
 #include "games/playset/movement/RepulsorArea.h"
 #include "games/playset/movement/SortingOrderUtility.h"
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/rules/DrawOrder.h"
+#include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
+#include "games/playset/targets/ScalingAttachPoint.h"
+#include "games/playset/targets/SingleObjectContainer.h"
+#include "games/playset/targets/WrappingTable.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Register.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Register.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Register.h"
@@ -93,8 +103,8 @@ struct Playset : testing::Test {
     TransformMovable& Movable(std::string_view name) { return test.Find<TransformMovable>(name); }
     Vec2 Where(std::string_view name) { return test.Find(name).transform().position().xy(); }
 
-    rig::TestEngine test{
-        {engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi, Register}};
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterPhysics, engine::RegisterTween, engine::RegisterUi,
+                          engine::RegisterAudio, Register}};
 };
 
 TEST_F(Playset, TwoFingersDragTwoPropsAtOnceOneToAShelfSpotAndOneToTheFloor) {
@@ -265,6 +275,265 @@ TEST_F(Playset, ADeactivationDuringAnEventListGivesBackWhatTheListTurnedOff) {
     fanObject.SetActive(true);
     fan.InvokeRepulseEvents(Movable("Red"));
     EXPECT_EQ(played, 2);
+}
+
+TEST_F(Playset, APropShowsThePictureOfWhereItStandsAndTakesItsOutline) {
+    const auto picture = [](std::vector<Vec2> outline) {
+        const engine::Ref<engine::Sprite> sprite = engine::Sprite::Create(*engine::Texture::Create(4, 4));
+        sprite->physicsShape = std::move(outline);
+        return sprite;
+    };
+    const engine::Ref<engine::Sprite> upright = picture({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
+    const engine::Ref<engine::Sprite> flying = picture({{-0.5f, 0}, {0, -0.5f}, {0.5f, 0}, {0, 0.5f}});
+    engine::SceneObject& red = test.Find("Red");
+    auto& outline = red.AddComponent<engine::PolygonCollider2D>();
+    red.AddComponent<MovableVisualSpriteStates>([&](MovableVisualSpriteStates& states) {
+        states.m_standingOnFloorSprite = upright;
+        states.m_floatingSprite = flying;
+    });
+    auto& shown = *red.GetComponent<engine::SpriteRenderer>();
+
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    Slide(1, {-2, -3}, {-2, 1}, 3);
+    EXPECT_EQ(shown.sprite, flying);
+    EXPECT_EQ(outline.points(), flying->physicsShape);
+
+    // Onto the shelf's spot, which has no picture of its own: the prop stays as it was.
+    Slide(1, {-2, 1}, {0, 1.8f}, 4);
+    Finger(Kind::FingerUp, 1, {0, 1.8f});
+    test.RunFor(1);
+    ASSERT_EQ(Movable("Red").StandingState(), PropStandingState::ATTACHED_TO_DROP_TARGET);
+    EXPECT_EQ(shown.sprite, flying);
+
+    Finger(Kind::FingerDown, 1, {0, 1.8f});
+    test.Step();
+    Slide(1, {0, 1.8f}, {-2, -2.5f}, 4);
+    Finger(Kind::FingerUp, 1, {-2, -2.5f});
+    test.RunFor(2);
+    ASSERT_EQ(Movable("Red").StandingState(), PropStandingState::ON_FLOOR);
+    EXPECT_EQ(shown.sprite, upright);
+    EXPECT_EQ(outline.points(), upright->physicsShape);
+}
+
+TEST_F(Playset, ABoxKeepsOnePropShrunkAndSnappedAndTellsWhatCameAndWent) {
+    std::string more(R"({"objects": [
+      {"name": "Box", "position": [-3.5, -1, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.5, 0.5]},
+                      {"type": "Playset.FerritObject"},
+                      {"type": "Playset.SingleObjectContainer", "m_disableOnStart": false, "m_shouldSnapObjectToPoint": true,
+                       "m_filter": {"m_acceptHoldable": true, "m_acceptCharacter": true}}]},
+      {"name": "Teddy", "position": [3, -1, 0], "components": PROP},
+      {"name": "Chest", "position": [3, -1, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}, {"type": "Playset.FerritObject"},
+                      {"type": "Playset.SingleObjectContainer", "m_initiallyHeldObject": "Teddy",
+                       "m_overrideDefaultFilter": true, "m_filter": {"m_acceptCharacter": true}}]}]})");
+    more.replace(more.find("PROP"), 4, kProp);
+    test.Load(engine::Json::Parse(more));
+    test.Step();
+    auto& box = test.Find<SingleObjectContainer>("Box");
+    EXPECT_FALSE(box.m_filter.m_acceptCharacter) << "a box takes no character unless told to";
+    EXPECT_FALSE(engine::SceneObject::Find("Teddy")) << "the chest starts hidden, with what it holds";
+    EXPECT_FALSE(engine::SceneObject::Find("Chest"));
+
+    std::vector<std::string> told;
+    box.m_onReceivedEvent.Add(box, [&told](FerritObject& prop) { told.push_back("in " + prop.name()); });
+    box.m_onRemovedEvent.Add(box, [&told](FerritObject& prop) { told.push_back("out " + prop.name()); });
+    Finger(Kind::FingerDown, 1, {-2, -3});
+    test.Step();
+    // The prop's bottom rides 0.2 above the finger: it is let go over the middle of the box.
+    Slide(1, {-2, -3}, {-3.5f, -1.2f}, 3);
+    Finger(Kind::FingerUp, 1, {-3.5f, -1.2f});
+    test.RunFor(0.5f);
+    ASSERT_EQ(box.GetAttachedObject().Get(), &Prop("Red"));
+    EXPECT_EQ(Where("Red"), (Vec2{-3.5f, -1})) << "snapped to the box";
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 0.5f, 0.01f) << "shrunk to the box";
+    EXPECT_EQ(Prop("Red").SortOrder(), Prop("Box").SortOrder() + 1);
+    EXPECT_FALSE(box.CanAcceptObject(Prop("Green"))) << "one at a time";
+
+    Finger(Kind::FingerDown, 1, {-3.5f, -1});
+    test.Step();
+    Slide(1, {-3.5f, -1}, {0, -2}, 4);
+    EXPECT_FALSE(box.GetAttachedObject());
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 1, 0.001f) << "its own size again";
+    EXPECT_THAT(told, testing::ElementsAre("in Red", "out Red"));
+    Finger(Kind::FingerUp, 1, {0, -2});
+    test.RunFor(1);
+}
+
+TEST_F(Playset, ABasketWithoutSlotsMakesASlotOfEachActiveTransformBelowIt) {
+    test.log.ExpectError("does not have any snapping points! Attempting to recover...");
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Tray", "position": [0, 4, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D"}, {"type": "Playset.FerritObject"},
+                      {"type": "Playset.MultiObjectContainer", "m_disableOnStart": false}],
+       "children": [{"name": "Front"}, {"name": "Back", "children": [{"name": "Corner"}]},
+                    {"name": "Unused", "active": false}]}]})"));
+    test.Step();
+    const MultiObjectContainer& tray = test.Find<MultiObjectContainer>("Tray");
+    EXPECT_EQ(tray.MaximumItems(), 3) << "front, back and the corner below it; not the tray, not the unused slot";
+}
+
+TEST_F(Playset, AHookShrinksWhatHangsOnItAndASeatPutsAPropOnItsOwnPoint) {
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Rack", "position": [-1, -0.5, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [0.5, 0.5]}, {"type": "Playset.FerritObject"}],
+       "children": [{"name": "Hook", "components": [{"type": "Playset.ScalingAttachPoint", "m_overlappingCheckType": 2,
+                     "m_useObjectHoldPoint": false, "m_filter": {"m_acceptHoldable": true},
+                     "m_boundingBoxToScaleIn": "Rack:BoxCollider2D"}]}]},
+      {"name": "Bench", "position": [2.5, -0.5, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 0.4]}, {"type": "Playset.FerritObject"}],
+       "children": [{"name": "Seat", "rotation": [0, 0, 20],
+                     "components": [{"type": "Playset.InheritRotationObjectAttachPoint", "m_overlappingCheckType": 2,
+                                    "m_useObjectHoldPoint": false, "m_snappingPoint": "Cushion",
+                                    "m_filter": {"m_acceptHoldable": true}}],
+                     "children": [{"name": "Cushion", "position": [0.3, 0.2, 0]}]}]}]})"));
+    test.Step();
+    TransformMovable& red = Movable("Red");
+    red.SetHoldOffset({0.3f, 0.4f});
+    const auto carry = [&](Vec2 from, Vec2 to) {
+        Finger(Kind::FingerDown, 1, from);
+        test.Step();
+        Slide(1, from, to, 3);
+        Finger(Kind::FingerUp, 1, to);
+        test.RunFor(0.5f);
+    };
+
+    carry({-2, -3}, {-1, -0.7f});
+    ASSERT_EQ(test.Find<ScalingAttachPoint>("Hook").GetAttachedObject().Get(), &Prop("Red"));
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 0.5f, 0.01f) << "shrunk into the rack";
+    EXPECT_EQ(red.GetHoldOffset(), (Vec2{0.3f, 0})) << "hanging from its horizontal hold point";
+
+    carry({-1, -0.5f}, {2.5f, -0.7f});
+    EXPECT_NEAR(test.Find("Red").transform().localScale().x, 1, 0.001f) << "its size back";
+    EXPECT_EQ(red.GetHoldOffset(), (Vec2{0.3f, 0.4f}));
+    ASSERT_EQ(test.Find<ObjectAttachPoint>("Seat").GetAttachedObject().Get(), &Prop("Red"));
+    const engine::Vec3 cushion = test.Find("Bench/Seat/Cushion").transform().position();
+    EXPECT_NEAR(Where("Red").x, cushion.x, 0.001f) << "on the seat's snapping point";
+    EXPECT_NEAR(Where("Red").y, cushion.y, 0.001f);
+}
+
+TEST_F(Playset, ABinTakesPropsAwayOrBackAndAMatTellsWhatIsDroppedOnIt) {
+    test.Load(engine::Json::Parse(R"({"objects": [
+      {"name": "Bin", "position": [-1, -0.5, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1.5, 1.5]}, {"type": "AudioSource"},
+                      {"type": "Playset.FerritObject"}, {"type": "Playset.DestroyOnDrop", "m_filter": {"m_acceptHoldable": true}}]},
+      {"name": "Mat", "position": [2, -1, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1.5, 1.5]}, {"type": "Playset.FerritObject"},
+                      {"type": "Playset.OnReceiveInvokeEvent", "m_filter": {"m_acceptHoldable": true}}]},
+      {"name": "Plum", "position": [0, -3, 0],
+       "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "Rigidbody2D"},
+                      {"type": "Playset.TransformMovable"},
+                      {"type": "Playset.FerritObject", "m_returnToOriginalPositionOnDestroy": true},
+                      {"type": "Playset.SimplePropData", "m_isHoldable": true, "m_propSize": 1}]}]})"));
+    test.Step();
+    const auto drop = [&](Vec2 from, Vec2 to) {
+        Finger(Kind::FingerDown, 1, from);
+        test.Step();
+        Slide(1, from, to, 3);
+        Finger(Kind::FingerUp, 1, to);
+        test.RunFor(1);
+    };
+    int rung = 0;
+    auto& mat = test.Find<OnReceiveInvokeEvent>("Mat");
+    mat.OnReceivedEvent.Add(mat, [&rung](FerritObject& prop) { rung += prop.name() == "Green"; });
+    drop({2, -3}, {2, -1.2f});
+    EXPECT_EQ(rung, 1);
+    EXPECT_EQ(Movable("Green").StandingState(), PropStandingState::ON_FLOOR) << "let go at once, it falls";
+
+    engine::AudioSource& thud = test.Find<engine::AudioSource>("Bin");
+    thud.SetClip(engine::AudioClip::Create("thud", 96000, 1, 48000));
+    drop({0, -3}, {-1, -0.7f});
+    ASSERT_TRUE(engine::SceneObject::Find("Plum")) << "flagged, it goes back where it began";
+    EXPECT_NEAR(Where("Plum").x, 0, 0.01f);
+    EXPECT_TRUE(thud.IsPlaying()) << "the bin sounds all the same";
+
+    drop({-2, -3}, {-1, -0.7f});
+    EXPECT_FALSE(engine::SceneObject::Find("Red")) << "binned";
+}
+
+/// A wrapping table left of the middle, and two box designs kept out of sight on a floor of their own.
+constexpr std::string_view kWrapping = R"({"objects": [
+  {"name": "Table", "position": [-1, -0.5, 0],
+   "components": [{"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [2, 0.4]}, {"type": "Playset.FerritObject"}],
+   "children": [{"name": "Wrap", "components": [{"type": "Playset.WrappingTable", "m_overlappingCheckType": 2,
+                 "m_useObjectHoldPoint": false, "m_filter": {"m_acceptHoldable": true},
+                 "m_wrappingBoxesPrefabs": ["StarBox", "DotBox"]}]}]},
+  {"name": "FarFloor", "position": [40, 29, 0],
+   "components": [{"type": "BoxCollider2D", "size": [20, 1]}, {"type": "Playset.StandableArea"}]},
+  {"name": "StarBox", "position": [36, 30, 0], "components": BOX},
+  {"name": "DotBox", "position": [44, 30, 0], "components": BOX}
+]})";
+
+TEST_F(Playset, APresentOpenedFromABoxCarriedOffTheTableLeavesTheTablesBoxInPlace) {
+    std::string more(kWrapping);
+    for (std::size_t at; (at = more.find("BOX")) != std::string::npos;) {
+        std::string box(kProp);
+        box.insert(box.size() - 1, R"(, {"type": "Playset.WrappedElement"})");
+        more.replace(at, 3, box);
+    }
+    test.Load(engine::Json::Parse(more));
+    test.RunFor(1);
+    auto& table = test.Find<WrappingTable>("Wrap");
+    const auto wrap = [&](std::string_view prop, Vec2 from) {
+        Finger(Kind::FingerDown, 1, from);
+        test.Step();
+        Slide(1, from, {-1, -0.7f}, 3);
+        Finger(Kind::FingerUp, 1, {-1, -0.7f});
+        test.RunFor(0.5f);
+        const engine::Ref<FerritObject> box = table.GetAttachedObject();
+        EXPECT_TRUE(box) << prop << " is wrapped in a box on the table";
+        return box;
+    };
+    const auto tap = [&](FerritObject& box) {
+        const Vec2 at = box.transform().position().xy();
+        Finger(Kind::FingerDown, 1, at);
+        test.Step();
+        Finger(Kind::FingerUp, 1, at);
+        test.RunFor(0.5f);
+    };
+
+    FerritObject& red = Prop("Red");
+    FerritObject& green = Prop("Green");
+    const engine::Ref<FerritObject> first = wrap("Red", {-2, -3});
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(red.object().IsActive()) << "the present is inside";
+    EXPECT_EQ(first->GetComponent<WrappedElement>()->WrappedObject().Get(), &red);
+    EXPECT_FALSE(table.CanAcceptObject(green)) << "one box at a time";
+
+    // The box is carried off to the floor, and a second present is wrapped in a box of the other design.
+    Finger(Kind::FingerDown, 1, first->transform().position().xy());
+    test.Step();
+    Slide(1, first->transform().position().xy(), {1.5f, -2.8f}, 3);
+    Finger(Kind::FingerUp, 1, {1.5f, -2.8f});
+    test.RunFor(1);
+    EXPECT_FALSE(table.GetAttachedObject());
+    const engine::Ref<FerritObject> second = wrap("Green", {2, -3});
+    ASSERT_TRUE(second);
+    EXPECT_NE(first->name(), second->name()) << "the designs take turns";
+
+    tap(*first);
+    EXPECT_FALSE(first) << "the opened box goes";
+    ASSERT_TRUE(red.object().IsActive()) << "and the present is back";
+    EXPECT_NEAR(red.transform().position().x, 1.5f, 0.6f) << "where the box was";
+    EXPECT_EQ(table.GetAttachedObject(), second) << "the box on the table stays on it";
+
+    tap(*second);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(green.object().IsActive());
+    EXPECT_FALSE(table.GetAttachedObject());
+}
+
+TEST_F(Playset, AScalePunchLastsAtMostThreeTenthsOfASecond) {
+    auto& punch = test.Find<DefaultTapTween>("Bell");
+    punch.m_sharedDuration = 0.5f;
+    punch.Tap();
+    test.RunFor(0.2f);
+    EXPECT_NE(test.Find("Bell").transform().localScale(), (engine::Vec3{1, 1, 1})) << "still punching";
+    test.RunFor(0.15f);
+    const engine::Vec3 scale = test.Find("Bell").transform().localScale();
+    EXPECT_NEAR(scale.x, 1, 1e-4f) << "over at 0.3 s, not at 0.5 s";
+    EXPECT_NEAR(scale.y, 1, 1e-4f);
 }
 
 TEST_F(Playset, AToggleGroupLeavesAMemberThatIgnoresTapsAsItIs) {

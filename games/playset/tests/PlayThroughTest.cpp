@@ -6,7 +6,9 @@
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/tests/BakerySteps.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/rig2d/SpriteLibrary.h"
@@ -42,6 +44,15 @@ struct PlayThrough : testing::Test {
     }
     std::string ReadSave() {
         return engine::Files::ReadText(engine::Files::Join(rig.dataFolder(), "vlmo_ferrit/Save.json"));
+    }
+    /// How many copies of the pool's burst are playing now.
+    int Playing(const std::string& burst) {
+        int playing = 0;
+        for (const engine::Ref<engine::SceneObject>& copy : rig.FindAll(burst + "(Clone)")) {
+            const auto particles = copy ? copy->GetComponent<engine::ParticleSystem>() : nullptr;
+            playing += particles && particles->IsPlaying();
+        }
+        return playing;
     }
     void TapDoorHandle() {
         rig.Tap(ScreenOf(rig.Find("OvenDoor").transform().position().xy() + engine::Vec2{1, -0.2f}));
@@ -91,8 +102,13 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     EXPECT_GT(rig.Find<FerritObject>("Apple").SortOrder(), rig.Find<FerritObject>("Dough").SortOrder());
     rig.Screenshot("playset-landed");
 
+    // A touch on the bare wall puffs, and the door's handle sparkles as it is tapped.
+    rig.Tap(ScreenOf({1, 2.5f}));
     TapDoorHandle();
     ASSERT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
+    EXPECT_EQ(Playing("TouchBurst"), 1);
+    EXPECT_EQ(Playing("TapBurst"), 1);
+    rig.Screenshot("playset-tap-bursts");
     Carry("Dough", rig.PositionOf("Oven"));
     Carry("Apple", rig.PositionOf("Oven"));
     EXPECT_EQ(rig.Find<Oven>("Oven").ItemCount(), 2u);
@@ -106,6 +122,28 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     rig.Screenshot("playset-baked");
     EXPECT_TRUE(rig.Find<Oven>("Oven").OvenDoorIsOpen());
     EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_marenOven"));
+
+    // Set on the counter, the cupcake goes into a box; a tap on the box gives it back.
+    Carry("Cupcake", ScreenOf({7, -1.05f}));
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(rig.IsShown("Cupcake"));
+    const std::string box = rig.IsShown("GiftBox(Clone)") ? "GiftBox(Clone)" : "CakeBox(Clone)";
+    ASSERT_TRUE(rig.IsShown(box)) << rig.DescribeScreen();
+    rig.Screenshot("playset-wrapped");
+    rig.Tap(box);
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("Cupcake"));
+    EXPECT_FALSE(rig.IsShown(box));
+
+    // Carried over the basket, the cupcake makes it bob, and goes into it.
+    rig.Press("Cupcake");
+    rig.MoveTo(rig.PositionOf("Basket"));
+    rig.RunFor(0.1f);
+    EXPECT_GT(rig.Find("Basket").transform().localScale().x, 1.01f) << "the basket bobs";
+    rig.Release();
+    rig.RunFor(0.5f);
+    EXPECT_EQ(rig.Find<MultiObjectContainer>("Basket").AmountStored(), 1);
+    EXPECT_NEAR(rig.Find("Basket").transform().localScale().x, 1, 0.001f);
 
     // From the character-select panel Pim comes into the middle of the bakery, and its bubble goes.
     rig.Tap("CharacterSelect");
@@ -124,6 +162,7 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     Carry("ApplePie(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
     rig.RunFor(0.3f);
     EXPECT_FALSE(engine::SceneObject::Find("ApplePie(Clone)")) << "eaten";
+    EXPECT_EQ(Playing("Crumbs"), 1) << "a bite's crumbs fly from the mouth";
 
     // The wardrobe opens the dressing room beside the bakery, with a copy of Pim on its pedestal.
     rig.Tap("Wardrobe");
@@ -196,6 +235,49 @@ TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
     rig.RunFor(1);
     EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)"));
     EXPECT_TRUE(rig.Find<engine::Button>("PimBubble(Clone)").interactable());
+}
+
+TEST_F(PlayThrough, ABubbleDraggedOutOfThePanelBringsItsCharacterOnceUnderTheFinger) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    rig.Tap("CharacterSelect");
+    rig.RunUntilShown("PimBubble(Clone)");
+    const engine::Vec2 slot = rig.PositionOf("PimBubble(Clone)");
+    const float unit = ScreenOf({0, 1}).y - ScreenOf({0, 0}).y;  // Pixels to a world unit.
+    // The prop rides 0.2 above the finger: 1.2 units down it is 1.0 from its slot, inside the band of 1.5.
+    rig.Press("PimBubble(Clone)");
+    rig.MoveTo(slot - engine::Vec2{0, 1.2f * unit});
+    rig.RunFor(0.3f);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)"));
+    EXPECT_EQ(rig.PositionOf("PimBubble(Clone)"), slot) << "held in its slot";
+
+    rig.MoveTo(slot - engine::Vec2{0, 2.5f * unit});
+    rig.RunUntilShown("Pim(Clone)");
+    const engine::Vec2 floor = ScreenOf({1, -3.5f});
+    rig.MoveTo(floor, 0.4f);
+    rig.RunFor(0.1f);
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().x, 1, 0.3f) << "Pim follows the finger";
+    rig.Screenshot("playset-dragged-from-panel");
+    rig.Release();
+    rig.RunFor(1);
+    EXPECT_EQ(rig.FindAll("Pim(Clone)").size(), 1u) << "the bubble let go brings no second Pim";
+    EXPECT_FALSE(rig.IsShown("PimBubble(Clone)"));
+    EXPECT_EQ(std::count(rig.host.events.begin(), rig.host.events.end(), "Fennimore_Character_Pim"), 1)
+        << "nor asks for one";
+}
+
+TEST_F(PlayThrough, PimDroppedOnTheOpenPanelGoesBackToIt) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    BringPim(rig);
+    // The panel is still open: Pim is carried onto it. Closed, it would take nobody.
+    ASSERT_TRUE(rig.IsShown("CharacterPanel"));
+    // Pim is led by its middle, and goes where its feet are: over the panel's upper half.
+    Lead("Pim(Clone)", rig.PositionOf("CharacterPanel") + engine::Vec2{0, 70});
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(engine::SceneObject::Find("Pim(Clone)")) << "Pim has left the bakery";
+    rig.RunUntilShown("PimBubble(Clone)");
+    rig.Screenshot("playset-sent-back");
 }
 
 TEST_F(PlayThrough, ThePanelCanBeToldWhichCharactersCameAndWent) {

@@ -24,7 +24,8 @@ constexpr float kSparkleMin = 2;
 constexpr float kSparkleMax = 15;
 
 /// Points a controller at the target under the middle, or away from it. Spots and surprises become current even when
-/// used, without the event; the other kinds keep what they held while the aimed one cools down.
+/// used, without the event, and are let go before the loss is told; the other kinds keep what they held while the
+/// aimed one cools down, and tell of the loss while they still hold the target.
 enum class WhileUsed { BecomesCurrent, KeepsPrevious };
 
 template <class Target>
@@ -33,8 +34,9 @@ void Aim(SceneObject* hit, Ref<Target>& current, bool (*used)(const Target&), Wh
     const Ref<Target> target = hit && allowed ? hit->GetComponent<Target>() : nullptr;
     if (!target) {
         if (!current) return;
+        if (rule == WhileUsed::KeepsPrevious) lost.Raise();
         current = nullptr;
-        lost.Raise();
+        if (rule == WhileUsed::BecomesCurrent) lost.Raise();
         return;
     }
     if (used(*target)) {

@@ -63,7 +63,9 @@ struct Edition {
     /// The hub's chosen door before its scene chooses one. Where the carousel's first step brings the first world,
     /// that step starts from the Trophy Room's door.
     int firstDoorIndex;
-    float hintFadeSeconds;  ///< The double-tap hint fades out over this; 0 hides it at once.
+    float roundBannerDelay;  ///< Seconds before a new round's world intro, where the scene sets none.
+    float slidingDoorReach;  ///< Where a sliding door's scene sets none: the far end of the band it stands ajar in.
+    float hintFadeSeconds;   ///< The double-tap hint fades out over this; 0 hides it at once.
     KindleQuality kindleQuality;
     bool logsAnalyticsCheck;         ///< Each event first logs whether analytics are on.
     bool killTriggerStaysArmed;      ///< Any contact takes a standing world away, and the trigger stays on.

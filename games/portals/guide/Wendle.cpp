@@ -312,7 +312,7 @@ void WendleController::BlinkHandling() {
 }
 
 void WendleController::AttemptBlink() {
-    if (!(Random::Range(0, 1) < blinkPercentChance) || AudioManager::Instance().voice().IsPlaying()) return;
+    if (!(Random::Range(0.f, 1.f) < blinkPercentChance) || AudioManager::Instance().voice().IsPlaying()) return;
     if (!wendleToAnimate) return;
     if (const Ref<Animator> animator = wendleToAnimate->GetComponent<Animator>()) animator->Play("Blink");
 }

@@ -98,6 +98,8 @@ void DoorOpenGlimmerline::Describe(Type<DoorOpenGlimmerline>& type) {
         .Field("mod", &DoorOpenGlimmerline::mod);
 }
 
+DoorOpenGlimmerline::DoorOpenGlimmerline() : maxAjarDistance(CurrentEdition().slidingDoorReach) {}
+
 void DoorOpenGlimmerline::OnStart() {
     mainCam = Camera::Main();
     if (leftDoor) leftDoorClosedZ = leftDoor->transform().localPosition().z;

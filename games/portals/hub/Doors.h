@@ -45,6 +45,8 @@ class DoorOpenGlimmerline final : public engine::Component {
 public:
     static void Describe(engine::Type<DoorOpenGlimmerline>& type);
 
+    DoorOpenGlimmerline();
+
     void UseDoor(engine::SceneObject& panel, float targetZ, float duration);
     /// The panels' motion for a door that only decorates, a camera `distance` away.
     void Glide(float distance);
@@ -59,7 +61,7 @@ public:
     float rightDoorClosedZ = 0;
     float leftDoorOpenZ = -10;
     float rightDoorOpenZ = 11.8f;
-    float maxAjarDistance = 15.5f;
+    float maxAjarDistance;  ///< The edition's, where the scene sets none.
     float minAjarDistance = 8.5f;
     bool opened = false;
     float mod = 5;

@@ -115,6 +115,8 @@ void InteractableController::Describe(Type<InteractableController>& type) {
         .Method("KillObjectsFoundTween", &InteractableController::KillObjectsFoundTween);
 }
 
+InteractableController::InteractableController() : startRoundBannerDelay(CurrentEdition().roundBannerDelay) {}
+
 void InteractableController::AllowReticle() const {
     if (const Ref<PlayController> play = PlayController::Instance()) play->AllowReticle();
 }

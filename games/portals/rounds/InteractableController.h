@@ -47,6 +47,8 @@ class InteractableController final : public engine::Component {
 public:
     static void Describe(engine::Type<InteractableController>& type);
 
+    InteractableController();
+
     void InitializeInteractableController();
     void OnInteractComplete(Interactable& spot);
     void KillObjectsFoundTween() { objectsFoundTween.Kill(); }
@@ -77,7 +79,8 @@ public:
     engine::Ref<engine::SceneObject> coinBurst;  ///< The burst in use: set by the scene where it gives no list.
     std::vector<std::string> wendleCollectedVO;
     engine::Ref<engine::SceneObject> congratulationsGO;
-    float startRoundBannerDelay = 1.5f;
+    float
+        startRoundBannerDelay;  ///< Seconds before a new round's world intro; the edition's, where the scene sets none.
 
     // The visit.
     std::vector<engine::Ref<InteractableData>> interactablesLst;

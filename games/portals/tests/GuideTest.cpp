@@ -151,6 +151,16 @@ TEST_F(FourthGuide, BlinksTheFigureThatTalkedLastNowAndThenButNeverWhileALinePla
     wendle.blinkPercentChance = 0;
     RunFor(3);
     EXPECT_EQ(animator.CurrentState().name, "Idle") << "no chance, no blink";
+
+    wendle.blinkPercentChance = 0.5f;
+    int blinks = 0;
+    for (int second = 0; second < 40; ++second) {
+        RunFor(1);
+        if (animator.CurrentState().name == "Blink") ++blinks;
+        animator.Play("Idle");
+    }
+    EXPECT_GT(blinks, 5) << "an even chance blinks about every other second";
+    EXPECT_LT(blinks, 35);
 }
 
 }  // namespace

@@ -399,6 +399,21 @@ TEST_F(Hub, ChoosesItsEditionsFirstDoorWhereTheSceneChoosesNone) {
     }
 }
 
+TEST_F(Hub, TheBakerysRoundsWaitLongerForTheirIntroAndItsSlidingDoorsStandAjarLessFar) {
+    const struct {
+        std::string_view edition;
+        float bannerDelay, doorReach;
+    } cases[] = {{"Portals_KLO", 1.5f, 15.5f}, {"Portals_RPSN", 1.5f, 15.5f}, {"Portals_Teaveil_Bakery", 2.5f, 15}};
+    for (const auto [edition, bannerDelay, doorReach] : cases) {
+        GameManager::Instance()->editionName = edition;
+        EXPECT_EQ(SceneObject::Create("Rounds").AddComponent<InteractableController>().startRoundBannerDelay,
+                  bannerDelay)
+            << edition;
+        EXPECT_EQ(SceneObject::Create("Door").AddComponent<DoorOpenGlimmerline>().maxAjarDistance, doorReach)
+            << edition;
+    }
+}
+
 TEST_F(Hub, TheFourthEditionsSpawnTriggerIsDisarmedBeforeTheSceneHearsOfTheWorld) {
     for (const std::string_view edition : {"Portals_KLO", "Portals_Jinglebarn"}) {
         SCOPED_TRACE(edition);
@@ -434,6 +449,39 @@ TEST_F(Hub, OnlyTheFourthEditionsSpawnTriggerMakesAWorldWhenTheCameraWalksIn) {
         DestroyNow(made);
         DestroyNow(camera.RequireComponent<SphereCollider>());
     }
+}
+
+TEST_F(Hub, TheDoorChooserPutsTwoDoorsOnThreeSlotsAndPicksTheWorldOfTheMiddleDoor) {
+    ChangeDoor& chooser = SceneObject::Create("Chooser").AddComponent<ChangeDoor>();
+    for (const float x : {-4.f, 0.f, 4.f}) {
+        SceneObject& slot = SceneObject::Create("Slot");
+        slot.transform().SetPosition({x, 0, 10});
+        slot.transform().SetRotation(Quat::Euler(0, x * 10, 0));
+        chooser.doorSlots.emplace_back(slot.transform());
+    }
+    for (int door = 0; door < 2; ++door) {
+        chooser.doorGOs.emplace_back(SceneObject::Create("Door"));
+        chooser.worlds.emplace_back(MakeAsset<WorldData>());
+    }
+    const auto at = [&](int door) { return chooser.doorGOs[static_cast<std::size_t>(door)]->transform().position(); };
+
+    chooser.MoveDoorsRight();
+    EXPECT_EQ(at(0), chooser.doorSlots[1]->position());
+    EXPECT_EQ(at(1), chooser.doorSlots[2]->position());
+    EXPECT_EQ(chooser.index, 0);
+    EXPECT_EQ(GameManager::Instance()->currentWorld, chooser.worlds[0]);
+
+    chooser.MoveDoorsLeft();
+    EXPECT_EQ(at(0), chooser.doorSlots[0]->position());
+    EXPECT_EQ(at(1), chooser.doorSlots[1]->position());
+    EXPECT_NEAR(Distance(chooser.doorGOs[1]->transform().forward(), chooser.doorSlots[1]->forward()), 0, 0.001f)
+        << "a door takes its slot's turn too";
+    EXPECT_EQ(chooser.index, 1);
+    EXPECT_EQ(GameManager::Instance()->currentWorld, chooser.worlds[1]);
+
+    chooser.HideDoors();
+    EXPECT_FALSE(chooser.doorGOs[0]->activeSelf());
+    EXPECT_FALSE(chooser.doorGOs[1]->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "games/portals/Register.h"
 #include "games/portals/global/GameManager.h"
 #include "games/portals/launcher/Tiles.h"
+#include "platform/assets/Bundle.h"
 #include "platform/core/Json.h"
 #include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
@@ -64,6 +65,20 @@ TEST_F(EditionLauncher, ComesBackToItsTilesWhenAnEditionCannotBeLoaded) {
     rig.Tap("TileGlimmer");
     rig.RunUntilShown("Play");
     EXPECT_EQ(rig.TextOf("Title"), "Glimmer Gate Trips");
+}
+
+TEST_F(EditionLauncher, ComesBackToItsTilesFromABundleWithoutARedirectScene) {
+    rig.Launch("portals-launcher");
+    rig.RunUntilShown("TileGlimmer");
+    SwipeTiles(-250);
+    // The launcher's own bundle stands in for an edition's that lacks the scene to start from.
+    const std::vector<Ref<Bundle>> loaded = Bundle::All();
+    ASSERT_FALSE(loaded.empty());
+    rig.Find<Launcher::IP>("TileBakery").bundleName = loaded.front()->name();
+    rig.Tap("TileBakery");
+    rig.RunUntil([&] { return rig.log.Has("There is no Main scene within the Selected Asset Bundle!"); });
+    rig.RunUntilShown("TileGlimmer");
+    EXPECT_EQ(rig.TextOf("Heading"), "Pick an adventure");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "games/portals/Register.h"
 #include "games/portals/audio/AudioManager.h"
 #include "games/portals/global/GameManager.h"
@@ -96,6 +98,69 @@ TEST_F(Panels, HelpPagesStopAtTheirEnds) {
         EXPECT_EQ(navigation.leftNavBtn->interactable(), left);
         EXPECT_EQ(navigation.rightNavBtn->interactable(), right);
         EXPECT_EQ(pages[page]->RequireComponent<CanvasGroup>().alpha, 1) << "the page shown stays shown";
+    }
+}
+
+TEST_F(Panels, TheGuardHoldsTheGameWhileThePlayerIsOutsideEveryZone) {
+    SceneObject& overlay = SceneObject::Create("Guardian");
+    CanvasGroup& group = overlay.AddComponent<CanvasGroup>();
+    Guardian& guard = overlay.AddComponent<Guardian>([&](Guardian& made) {
+        made.guardianGO = overlay;
+        made.inDeadZone = true;
+    });
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused) << "no zone entered yet";
+    RunFor(0.3f);
+    EXPECT_EQ(group.alpha, 1);
+
+    guard.IncrementZones("Zone_1");
+    guard.IncrementZones("Zone_2");
+    guard.IncrementZones("Zone_2");
+    EXPECT_EQ(guard.zones, 2);
+    EXPECT_EQ(guard.currentZone, "Zone_2");
+    Step(1);
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    RunFor(0.3f);
+    EXPECT_EQ(group.alpha, 0);
+
+    guard.DecrementZones();
+    Step(1);
+    EXPECT_EQ(guard.currentZone, "Zone_2");
+    EXPECT_FALSE(GameManager::Instance()->isPaused) << "still in one zone";
+    guard.DecrementZones();
+    guard.DecrementZones();
+    EXPECT_EQ(guard.zones, 0);
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused);
+
+    // The pause panel writes the same flag: resuming outside every zone frees the game, and the guard holds it
+    // again only after a zone has been entered and left.
+    PauseController& pause = Pause();
+    pause.Resume();
+    RunFor(0.6f);
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    guard.IncrementZones("Zone_1");
+    Step(1);
+    guard.DecrementZones();
+    Step(1);
+    EXPECT_TRUE(GameManager::Instance()->isPaused);
+}
+
+TEST_F(Panels, ThePointerTurnsItsArrowTowardsTheWorldsMiddle) {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
+    SceneObject& arrow = SceneObject::Create("Arrow");
+    arrow.AddComponent<PointerArrow>([&](PointerArrow& made) { made.pointer = arrow; });
+    const struct {
+        Vec3 camera;
+        float angle;
+    } cases[] = {{{0, 0, 5}, 0}, {{-5, 0, 0}, 90}, {{0, 0, -5}, 180}};  // the middle behind, to the right, ahead
+    for (auto [at, angle] : cases) {
+        camera.transform().SetPosition(at);
+        Step(1);
+        const float turned = arrow.transform().eulerAngles().z;
+        EXPECT_NEAR(std::fmod(turned + 360, 360), angle, 0.1f) << at.x << ", " << at.z;
     }
 }
 

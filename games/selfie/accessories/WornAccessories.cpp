@@ -10,11 +10,14 @@ bool WornAccessories::Accepts(const Accessory& base, const Accessory& second) {
 
 std::vector<int> WornAccessories::Wear(Accessory accessory) {
     std::vector<int> leaving;
-    const auto keep = worn.empty() || !Accepts(worn.front(), accessory) ? 0 : 1;
+    const bool joins = !worn.empty() && Accepts(worn.front(), accessory);
+    const std::size_t keep = joins ? 1 : 0;
     for (std::size_t index = keep; index < worn.size(); ++index) leaving.push_back(worn[index].instance);
     worn.resize(keep);
     last = accessory.instance;
-    worn.push_back(std::move(accessory));
+    // A priority second is shown first, and so becomes the base that the next accessory is measured against.
+    const auto place = joins && accessory.isPriority ? worn.begin() : worn.end();
+    worn.insert(place, std::move(accessory));
     return leaving;
 }
 
@@ -29,7 +32,6 @@ std::vector<int> WornAccessories::TakeOff(int instance) {
 std::vector<int> WornAccessories::Worn() const {
     std::vector<int> shown;
     for (const Accessory& accessory : worn) shown.push_back(accessory.instance);
-    if (worn.size() == 2 && worn[1].isPriority) std::swap(shown[0], shown[1]);
     return shown;
 }
 

@@ -7,9 +7,10 @@ namespace Selfie {
 
 /// Which accessories the face wears, by instance number, and which parts of them were moved under shared objects.
 ///
-/// The first accessory worn is the base. A second stays with it only when the base lists it as compatible; it then
-/// replaces any earlier second, and is shown first when it is marked priority. Anything else replaces all that is
-/// worn. `Wear` and `TakeOff` return the instances that leave, and `PartsLeaving` hands back every moved part of them.
+/// The accessory shown first is the base. A second stays with it only when the base lists it as compatible; it then
+/// replaces any earlier second, and is shown first, becoming the base, when it is marked priority. Anything else
+/// replaces all that is worn. `Wear` and `TakeOff` return the instances that leave, and `PartsLeaving` hands back every
+/// moved part of them.
 class WornAccessories {
 public:
     struct Accessory {
@@ -20,11 +21,11 @@ public:
         std::vector<int> compatible;  ///< Accessories that may join it while it is the base.
     };
 
-    /// The instances that leave, in the order in which they were worn.
+    /// The instances that leave, in the order in which they were shown.
     std::vector<int> Wear(Accessory accessory);
     std::vector<int> TakeOff(int instance);
 
-    /// Worn instances, in the order they are shown: the base first unless the second is priority. At most two.
+    /// Worn instances, in the order they are shown, the base first. At most two.
     std::vector<int> Worn() const;
     /// The accessory worn last that is still worn; 0 when none is.
     int Last() const { return last; }
@@ -36,7 +37,7 @@ public:
 private:
     static bool Accepts(const Accessory& base, const Accessory& second);
 
-    std::vector<Accessory> worn;  ///< [base] or [base, second].
+    std::vector<Accessory> worn;  ///< In the order shown: [base] or [base, second].
     int last = 0;
     std::vector<std::pair<int, int>> movedParts;  ///< (part, owner)
 };

@@ -28,10 +28,12 @@ using ::testing::IsEmpty;
 using Accessory = WornAccessories::Accessory;
 
 // Instance numbers stand for themselves; data 1 is a hat that glasses (2), a priority sticker (3) and a priority
-// crown (4) may join. A mask (5) takes nothing, and a prop (6) has no description.
+// crown (4) may join. A mask (5) takes nothing, and a prop (6) has no description. A bow is a priority sticker that
+// glasses may join.
 Accessory Hat(int instance) { return {instance, 1, true, false, {2, 3, 4}}; }
 Accessory Glasses(int instance) { return {instance, 2, true, false, {}}; }
 Accessory Sticker(int instance) { return {instance, 3, true, true, {}}; }
+Accessory Bow(int instance) { return {instance, 3, true, true, {2}}; }
 Accessory Crown(int instance) { return {instance, 4, true, true, {}}; }
 Accessory Mask(int instance) { return {instance, 5, true, false, {1}}; }
 Accessory Prop(int instance) { return {instance, 1, false, false, {2}}; }
@@ -48,10 +50,15 @@ TEST(WornAccessories, KeepsAtMostTwoWithTheBaseAndPriorityFirst) {
         {"a priority second goes first", {Hat(1), Sticker(2)}, {2, 1}, {}},
         {"a second replaces the second", {Hat(1), Glasses(2), Glasses(3)}, {1, 3}, {2}},
         {"a priority one added to two", {Hat(1), Glasses(2), Sticker(3)}, {3, 1}, {2}},
-        {"a priority one replaces a priority one", {Hat(1), Sticker(2), Crown(3)}, {3, 1}, {2}},
+        {"a priority one shown first is the base that the next is measured against",
+         {Hat(1), Sticker(2), Crown(3)},
+         {3},
+         {2, 1}},
+        {"so its own list decides, and the hat goes", {Hat(1), Bow(2), Glasses(3)}, {2, 3}, {1}},
+        {"and without the newcomer in it, both go", {Hat(1), Sticker(2), Glasses(3)}, {3}, {2, 1}},
         {"an incompatible one replaces one", {Hat(1), Mask(2)}, {2}, {1}},
         {"an incompatible one replaces base and second", {Hat(1), Glasses(2), Mask(3)}, {3}, {1, 2}},
-        {"an incompatible one replaces [priority, base]", {Hat(1), Sticker(2), Mask(3)}, {3}, {1, 2}},
+        {"an incompatible one replaces [priority, base]", {Hat(1), Sticker(2), Mask(3)}, {3}, {2, 1}},
         {"compatibility is the base's list, not the newcomer's", {Glasses(1), Hat(2)}, {2}, {1}},
         {"a base without its description takes nothing", {Prop(1), Glasses(2)}, {2}, {1}},
         {"a newcomer without its description joins nothing", {Hat(1), Prop(2)}, {2}, {1}},

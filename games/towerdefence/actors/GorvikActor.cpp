@@ -47,6 +47,12 @@ struct Level {
     engine::Ref<CameraController> camera = world ? world->camera() : nullptr;
 };
 
+/// Whether a point lies on the left half of the level camera's view.
+bool OnLeftOfView(const Level& level, engine::Vec3 at) {
+    const engine::Ref<engine::Camera> view = level.camera ? level.camera->Component() : nullptr;
+    return !view || view->WorldToViewportPoint(at).x < 0.5f;
+}
+
 void Place(engine::Transform& hero, engine::Vec3 position, engine::Quat rotation) {
     hero.SetPosition(position);
     hero.SetRotation(rotation);
@@ -255,7 +261,9 @@ void GorvikMoveManager::Update() {
             }
             break;
         case State::EXITING_POINT:
-            if (AdvanceInCurve(TIME_FOR_CURVE_OUTRO, Ease::POWER_2_2_REVERSED)) TeleportToWorld(true);
+            // The hero enters the world view on the side of the screen where its flight out ended.
+            if (AdvanceInCurve(TIME_FOR_CURVE_OUTRO, Ease::POWER_2_2_REVERSED))
+                TeleportToWorld(OnLeftOfView(level, gorvik.transform().position()));
             break;
         case State::ENTERING_ACCESIBLE:
             if (AdvanceInCurve(TIME_FOR_ENTER_ACCESSIBLE, Ease::SMOOTH)) {
@@ -484,8 +492,7 @@ void GorvikActor::OnUpdate() {
     boxTimer += engine::Time::Delta();
     if (boxTimer >= TIME_TO_HIDE_BOX && boxModel) boxModel->SetActive(false);
     if (moveManager) moveManager->Update();
-    if (!currentAction) return;
-    if (!currentAction->Finished()) {
+    if (currentAction && !currentAction->Finished()) {
         currentAction->Update();
         return;
     }
@@ -501,7 +508,8 @@ void GorvikActor::OnUpdate() {
 }
 
 bool GorvikActor::AddAction(std::unique_ptr<GorvikAction> action) {
-    if (!currentAction || currentAction->Finished()) {
+    // An order given while a finished action still waits to be replaced goes behind the waiting ones.
+    if ((!currentAction || currentAction->Finished()) && queuedActions.empty()) {
         const bool valid = action->IsStillValid();
         currentAction = valid ? std::move(action) : nullptr;
         return valid;

@@ -165,12 +165,14 @@ void BaseTower::RegularUpdate(float dt) {
     timer = std::max(timer - dt, 0.f);
     UpdateTargetStatus();
     if (!m_ceasefire && static_cast<int>(currTargets.size()) < numTargets) SearchTarget();
-    if (currTargets.empty() || !currTargets.front()) return;
-    if (const auto aim = currTargets.front()->HitPosition()) UpdateOrientation(dt, *aim);
-    if (timer <= 0 && (!rotatingBody || lockedOn)) {
-        StartShootingSequence();
-        timer = 1 / FireRate();
+    if (!currTargets.empty() && currTargets.front()) {
+        if (const auto aim = currTargets.front()->HitPosition()) UpdateOrientation(dt, *aim);
+        if (timer <= 0 && (!rotatingBody || lockedOn)) {
+            StartShootingSequence();
+            timer = 1 / FireRate();
+        }
     }
+    // The add-ons go on also while nothing is in reach: a lava loop ends with its last pool.
     if (modMan) modMan->OnUpdate(dt);
 }
 
@@ -506,6 +508,7 @@ void FocusLaserTower::InitModel(engine::SceneObject& newModel) {
 
 void FocusLaserTower::OnStart() {
     BaseTower::OnStart();
+    if (bulletSpawn) m_cannonScale = bulletSpawn->worldScale();
     tickTimer.AddTimer(kTickTimer, kLaserTickSeconds, {this, &FocusLaserTower::OnTick}, {}, true, true);
     if (const DataBullet* bullet = BulletData())
         laserPrefab = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON, bullet->prefabName);
@@ -568,6 +571,25 @@ void FocusLaserTower::ShootingUpdate(float dt) {
 
 void FocusLaserTower::OnTick() {
     if (modMan) modMan->OnTick();
+}
+
+void FocusLaserTower::UpdateOrientation(float dt, const engine::Transform& target) {
+    BaseTower::UpdateOrientation(dt, target);
+    if (!towerCannon || !bulletSpawn) return;
+    // The cannon pitches so that the line from its muzzle meets the target.
+    const engine::Vec3 cannon = towerCannon->position(), aim = target.position();
+    const float distance = (aim - cannon).Length();
+    if (distance <= 0) return;
+    const auto arc = [](float cosine) { return std::acos(std::clamp(cosine, -1.f, 1.f)); };
+    const float muzzle = arc(bulletSpawn->localPosition().y * m_cannonScale.y / distance);
+    const float drop = arc((cannon.y - aim.y) / distance);
+    towerCannon->SetLocalRotation(
+        engine::Quat::Euler({(engine::Math::kPi - muzzle - drop) * engine::Math::kRadToDeg, 0, 0}));
+}
+
+void FocusLaserTower::UpgradeTower(TowerPoint& towerPoint) {
+    BaseTower::UpgradeTower(towerPoint);
+    ResetLaser();
 }
 
 void FocusLaserTower::UpgradeMod(int index) {

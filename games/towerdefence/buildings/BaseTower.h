@@ -63,7 +63,7 @@ public:
     void SetData(const DataTower& row);
     engine::Ref<TowerPoint> GetTowerPoint() const;
     const std::vector<int>& Upgrades() const { return data->nextUpgrades; }
-    void UpgradeTower(TowerPoint& towerPoint);
+    virtual void UpgradeTower(TowerPoint& towerPoint);
     /// Buys the next level of an add-on slot: at the end of the upgrade the tower is replaced by its add-on version.
     virtual void UpgradeMod(int index);
     bool CanUpgradeMod(int index) const;
@@ -120,7 +120,7 @@ protected:
     virtual void ShootingUpdate(float dt);
     void DisabledUpdate(float dt);
     void UpdateTargetStatus();
-    void UpdateOrientation(float dt, const engine::Transform& target);
+    virtual void UpdateOrientation(float dt, const engine::Transform& target);
     void SearchTarget();
     bool IsValidTarget(const BaseEnemy& enemy, float rangeScale) const;
     bool IsWithinRange(const BaseEnemy& enemy, float rangeScale) const;
@@ -193,7 +193,9 @@ private:
     void RegularUpdate(float dt) override;
     void ShootingUpdate(float dt) override;
     void ShootTargetsInternal() override {}
+    void UpgradeTower(TowerPoint& towerPoint) override;
     void UpgradeMod(int index) override;
+    void UpdateOrientation(float dt, const engine::Transform& target) override;
     void OnTick();
     void OnEnterCooldown() override;
     void OnTargetLeaveRange(BaseEnemy& target) override;
@@ -213,6 +215,7 @@ private:
     engine::Ref<Effect> laserGlowFx;
     float activeTime = 0;
     engine::Ref<engine::Transform> towerCannon;
+    engine::Vec3 m_cannonScale{1, 1, 1};  ///< The muzzle's world scale, taken on the first frame.
     Pavo::TimerComponent tickTimer;
 };
 

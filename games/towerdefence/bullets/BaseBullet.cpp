@@ -282,11 +282,12 @@ void BouncingBullet::OnCollide(engine::SceneObject& other) {
     engine::Destroy(object());
 }
 
-std::vector<engine::Ref<BaseEnemy>> BouncingBullet::LivingAround(float radius, engine::Vec3 centre, float reach) const {
+std::vector<engine::Ref<BaseEnemy>> BouncingBullet::LivingAround(float radius, engine::Vec3 centre, float reach,
+                                                                 bool targetableOnly) const {
     std::vector<engine::Ref<BaseEnemy>> found;
     for (const engine::Ref<engine::Collider>& hit : engine::Physics::OverlapSphere(transform().position(), radius)) {
         const engine::Ref<BaseEnemy> enemy = hit ? EnemyOf(hit->object()) : nullptr;
-        if (!enemy || !enemy->CanTarget(object()) || enemy->Hp() <= 0) continue;
+        if (!enemy || enemy->Hp() <= 0 || (targetableOnly && !enemy->CanTarget(object()))) continue;
         const engine::Vec3 at = enemy->transform().position();
         const float dy = at.y - centre.y;
         if (std::hypot(at.x - centre.x, at.z - centre.z) > reach || std::fabs(dy) >= kBounceHeight) continue;
@@ -310,7 +311,7 @@ void BouncingBullet::RegularCollision(BaseEnemy& enemy) {
     seekSpeed = bounceSpeed;
     if (enemy.HitPosition()) transform().SetPosition(enemy.HitPosition()->position());
     const float radius = data ? data->bounceRadius : 0;
-    std::vector<engine::Ref<BaseEnemy>> next = LivingAround(radius, enemy.transform().position(), 2 * radius);
+    std::vector<engine::Ref<BaseEnemy>> next = LivingAround(radius, enemy.transform().position(), 2 * radius, true);
     std::erase_if(next, [&](const engine::Ref<BaseEnemy>& other) {
         return other.Get() == &enemy || (previousTarget && other.Get() == previousTarget.Get());
     });
@@ -335,7 +336,7 @@ void BouncingBullet::OnLastBounce(BaseEnemy& enemy) {
 
 void BouncingBullet::CriticalCollision(BaseEnemy& enemy) {
     const std::vector<engine::Ref<BaseEnemy>> caught =
-        LivingAround(critRadius, enemy.transform().position(), 2 * critRadius);
+        LivingAround(critRadius, enemy.transform().position(), 2 * critRadius, false);
     if (const engine::Ref<World> world = LevelWorld())
         world->CreateEffect(hitFxName + "Critical", enemy.transform().position(), nullptr, false, 2 * critRadius, -1);
     for (const engine::Ref<BaseEnemy>& other : caught)

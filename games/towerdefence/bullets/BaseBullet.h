@@ -118,7 +118,9 @@ private:
     void OnLastBounce(BaseEnemy& enemy);
     void CriticalCollision(BaseEnemy& enemy);
     /// The living enemies that it may hit within `radius` of itself, nearest first around `centre`.
-    std::vector<engine::Ref<BaseEnemy>> LivingAround(float radius, engine::Vec3 centre, float reach) const;
+    /// The living enemies in reach, nearest first; a bounce takes only those a tower could aim at, a blast all.
+    std::vector<engine::Ref<BaseEnemy>> LivingAround(float radius, engine::Vec3 centre, float reach,
+                                                     bool targetableOnly) const;
 
     int numBounces = 0;
     engine::Ref<BaseEnemy> previousTarget;

@@ -8,6 +8,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/towerdefence/actors/BaseEnemy.h"
 #include "games/towerdefence/actors/GorvikActor.h"
+#include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/actors/QMVZone.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/core/CameraController.h"
@@ -33,6 +34,8 @@ namespace Kz9Tower {
 namespace {
 
 using namespace Constants;
+
+constexpr int kChildLane = 1;  ///< The lane of a defeated enemy's children.
 
 constexpr float kPortalSoundMax = 90;
 constexpr float kPortalSoundMin = 30;
@@ -260,7 +263,10 @@ engine::Ref<engine::ParticleSystem> World::SpawnPortalFx(int index) const {
 
 engine::Ref<BaseEnemy> World::SpawnChild(int enemyId, const engine::Transform& place) {
     if (!m_enemyContainer) return nullptr;
-    return FactoryEnemy::Create(enemyId, place, *m_enemyContainer);
+    const engine::Ref<BaseEnemy> child = FactoryEnemy::Create(enemyId, place, *m_enemyContainer);
+    // Children walk the middle lane, whatever their kind's record says.
+    if (const auto walker = child ? child->object().GetComponent<LandEnemy>() : nullptr) walker->lane = kChildLane;
+    return child;
 }
 
 engine::Ref<Effect> World::CreateEffect(const std::string& fxName, engine::Vec3 localPosition,

@@ -74,7 +74,7 @@ public:
     const std::vector<engine::Ref<QMVZone>>& QMVZones() const { return qmvZones; }
     engine::Ref<QMVZone> NextQMVZone();
     engine::Ref<engine::ParticleSystem> SpawnPortalFx(int index) const;
-    /// A child of a defeated enemy, at its place, known to the enemy manager.
+    /// A child of a defeated enemy, at its place, known to the enemy manager; a walker keeps to the middle lane.
     engine::Ref<BaseEnemy> SpawnChild(int enemyId, const engine::Transform& place);
 
     /// With a parent, `localPosition` is in it; without one, it is a world position under the effect container.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/GorvikActor.h"
 #include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/DroneTower.h"
@@ -91,6 +92,45 @@ TEST_F(Actors, ADroneCatchesAmmunitionOnlyUntilItIsFullAndNeverItsOwnBombs) {
     EXPECT_EQ(drone.Charges(), 2);
     EXPECT_TRUE(lob(nullptr));  // Full: it passes by.
     EXPECT_EQ(drone.Charges(), 2);
+}
+
+TEST_F(Actors, AnOrderGivenWhileAFinishedActionAwaitsItsSuccessorKeepsItsPlaceInTheQueue) {
+    GorvikActor& hero = engine::SceneObject::Create("Gorvik").AddComponent<GorvikActor>();
+    ASSERT_TRUE(hero.GoAttackFlier({}, 0));
+    GorvikAction* const first = hero.CurrentAction();
+    ASSERT_TRUE(hero.GoActivateSleepMode({}, 0));  // Waits.
+    first->Finish();                               // Replaced on the hero's next frame.
+    EXPECT_TRUE(hero.GoAttackFlier({}, 0));        // Waits behind the sleep mode, not before it.
+    EXPECT_EQ(hero.CurrentAction(), first);
+    EXPECT_FALSE(hero.GoActivateSleepMode({}, 0));  // Two wait already.
+}
+
+TEST_F(Actors, ACriticalBounceBlastsEveryLivingEnemyAroundEvenOneThatNoTowerCouldAimAt) {
+    Json plain = EnemyRow(0, -1, 0);
+    plain.Set("maxHp", 10);
+    Json hiding = EnemyRow(0, -1, 0);
+    hiding.Set("maxHp", 10);
+    hiding.Set("camoHpThreshold", 0.9f);
+    hiding.Set("maxCamoTimer", 10);
+    const DataEnemy plainRow(0, plain), hidingRow(1, hiding);
+    EnemyManager manager;
+    LandEnemy& struck = Walker(manager, plainRow);
+    LandEnemy& hidden = Walker(manager, hidingRow);
+    for (LandEnemy* enemy : {&struck, &hidden}) enemy->object().AddComponent<engine::SphereCollider>().isTrigger = true;
+    hidden.transform().SetPosition({1, 0, 0});
+    test.RunFor(0.05f);                                   // Their first frames.
+    hidden.OnHit(nullptr, 2, DamageType::KINETIC, true);  // Below its threshold it hides: no tower may aim at it.
+    ASSERT_FALSE(hidden.CanTarget(hidden.object()));
+    BouncingBullet& bullet = engine::SceneObject::Create("Shot").AddComponent<BouncingBullet>();
+    bullet.bounceLimit = 0;  // Its first contact is its last.
+    bullet.isCritical = true;
+    bullet.critRadius = 5;
+    bullet.critDamage = 3;
+    bullet.damageType = DamageType::SPECIAL;
+    bullet.SetSeekTarget(struck.HitPosition());
+    test.RunFor(0.05f);
+    EXPECT_EQ(struck.Hp(), 7);
+    EXPECT_EQ(hidden.Hp(), 5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "games/towerdefence/Register.h"
+#include "games/towerdefence/actors/LandEnemy.h"
 #include "games/towerdefence/buildings/BaseTower.h"
 #include "games/towerdefence/buildings/ModManager.h"
 #include "games/towerdefence/data/DemoData.h"
@@ -89,6 +90,40 @@ TEST_F(AddOns, AFusionsBulletOutranksItsAddOnsAndASaleGivesBackWhatTheyCost) {
     // The tower of a double barrel fires from its two barrels in turn.
     tower.Mods()->SetOwner(tower);
     EXPECT_TRUE(tower.hasAlternatingFire);
+}
+
+/// A tower handed its target as its search would hand it one in a level.
+class AimedTower final : public BaseTower {
+public:
+    static void Describe(engine::Type<AimedTower>& type) { type.Base<BaseTower>(); }
+    void Aim(BaseEnemy& enemy) { OnTargetChange({enemy}); }
+};
+
+TEST(AddOnBuffs, TheStunBeamBuffsItsTargetButNotOneThatItsHitHasJustDefeated) {
+    rig::TestEngine test{Register};
+    Json config = Config();
+    Json stun = Mod("", 1, 1, ModManager::ID_LASER_STUN);
+    stun.Set("idBuff", "buff_slow");
+    config.Set("mods", Json::Array({std::move(stun)}));
+    test.log.ExpectError("Bullet data not found for ID:3");
+    Settings::Use(DemoData(config, Endless()));
+    Json bug = EnemyRow(0, -1, 0);
+    bug.Set("maxHp", 10);
+    const DataEnemy row(0, bug);
+    const auto stunned = [&](bool defeatedFirst) {
+        LandEnemy& enemy = engine::SceneObject::Create("Bug").AddComponent<LandEnemy>();
+        enemy.SetData(row);
+        if (defeatedFirst) enemy.OnHit(nullptr, 100, DamageType::KINETIC, true);
+        AimedTower& tower = engine::SceneObject::Create("Laser").AddComponent<AimedTower>();
+        tower.SetData(*Settings::data()->GetTowerData(0));
+        tower.SetMods(std::make_shared<ModManager>(tower, std::vector<int>{ModManager::ID_LASER_STUN}));
+        tower.Mods()->UpgradeMod(0);
+        tower.Aim(enemy);
+        tower.Mods()->OnShootingUpdate(0.1f);
+        return enemy.HasBuff("buff_slow");
+    };
+    EXPECT_TRUE(stunned(false));
+    EXPECT_FALSE(stunned(true));  // Its buff holder went with it.
 }
 
 }  // namespace

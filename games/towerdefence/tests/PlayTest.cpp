@@ -1097,5 +1097,20 @@ TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
     rig.RunUntilShown("mcGuiBtnSkip", kPatience);
 }
 
+TEST(TowerDefence, ADefeatedEnemysChildrenWalkTheMiddleLane) {
+    rig::Rig rig = Upright();
+    LaunchPastTheLesson(rig);
+    EnterLevelOne(rig, false);
+    const engine::Ref<EnemyPoint> spawn = engine::FindComponent<EnemyPoint>();
+    ASSERT_TRUE(spawn);
+    const engine::Ref<BaseEnemy> child = GameKZ9::instance()->world()->SpawnChild(0, spawn->transform());
+    ASSERT_TRUE(child);
+    rig.RunFor(0.1f);
+    const engine::Ref<LandEnemy> walker = child->object().GetComponent<LandEnemy>();
+    ASSERT_TRUE(walker);
+    EXPECT_EQ(walker->lane, 1);
+    EXPECT_EQ(child->NavAgent()->areaMask, LandEnemy::kLaneMasks[1]);
+}
+
 }  // namespace
 }  // namespace Kz9Tower
