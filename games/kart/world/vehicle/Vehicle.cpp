@@ -793,6 +793,7 @@ void Vehicle::CollideWithWalls() {
     const float limit = track.TrackWidth() / 2 - halfWidth;
     if (horizontal > -limit && horizontal < limit) return;
     horizontal = std::clamp(horizontal, -limit, limit);
+    if (effectManager->HasShield()) return;  // The shield takes the knock.
     currentSpeed = std::max(currentSpeed * common.speedAfterCrash, GetMaxSpeed() * common.minSpeedAfterCrash);
     const float distance = curvePushRemaining > 0 ? common.crashDistanceTurning : common.crashDistanceStraight;
     SetCrashPushDistance(distance, horizontal < 0);
