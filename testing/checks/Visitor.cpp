@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "container/Platform.h"
@@ -88,6 +91,24 @@ std::vector<Planted> Plant(bool foreign) {
     return planted;
 }
 
+/// "name xN " for each kind of thread, as the footprint lists them.
+std::map<std::string, int> ThreadCounts(const std::string& listed) {
+    std::map<std::string, int> counts;
+    std::istringstream words(listed);
+    for (std::string name, count; words >> name >> count;)
+        counts[name] = engine::Strings::ToInt(count.substr(1)).value_or(0);
+    return counts;
+}
+
+/// True when `after` lists no kind of thread that `before` lacks, and no more of any kind.
+bool OnlyFewerThreads(const std::string& before, const std::string& after) {
+    const std::map<std::string, int> was = ThreadCounts(before);
+    return std::ranges::all_of(ThreadCounts(after), [&](const auto& entry) {
+        const auto found = was.find(entry.first);
+        return found != was.end() && entry.second <= found->second;
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> AllSamples() { return Packed().names(); }
@@ -158,7 +179,11 @@ std::string Visitor::LeftBehind() {
     // A thread that has been joined stays listed for a moment.
     constexpr int kMostLooks = 30;
     for (int look = 1;; ++look) {
-        std::string differences = Differences(clean, TakeFootprint(rig));
+        Footprint now = TakeFootprint(rig);
+        // A thread that was running before the visit and has ended since (on a loaded machine, one that the start of
+        // the run left winding down) is nothing that the game left: the clean state goes on without it.
+        if (OnlyFewerThreads(clean.at("threads"), now.at("threads"))) clean["threads"] = now.at("threads");
+        std::string differences = Differences(clean, now);
         if (differences.empty() || look == kMostLooks) return differences;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

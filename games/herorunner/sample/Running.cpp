@@ -543,19 +543,18 @@ void AddBossData(Bundle& bundle, const std::string& level) {
 
 namespace {
 
-/// Over the camera's picture: the glow map, softened around each glowing shape.
+/// Over the camera's picture: the glow map, softened around each glowing shape. Five reads of the map a pixel: its
+/// own and four on the diagonals, each already an average of four texels through the map's bilinear filter.
 constexpr std::string_view kGlowOverPicture = R"(
     #pragma blend opaque
     uniform sampler2D _GlowMap;
     uniform float _GlowSpread = 5.0;
     uniform float _GlowStrength = 1.0;
     vec4 Shade(Surface s) {
-        vec2 texel = _GlowSpread / ScreenSize;
-        vec4 glow = texture(_GlowMap, s.uv) * 0.2;
-        for (int i = 0; i < 8; ++i) {
-            vec2 way = vec2(cos(float(i) * 0.785398), sin(float(i) * 0.785398)) * texel;
-            glow += texture(_GlowMap, s.uv + way) * 0.06 + texture(_GlowMap, s.uv + way * 2.0) * 0.04;
-        }
+        vec2 way = _GlowSpread * 0.8 / ScreenSize;
+        vec4 glow = texture(_GlowMap, s.uv) * 0.3;
+        glow += (texture(_GlowMap, s.uv + way) + texture(_GlowMap, s.uv - way) +
+                 texture(_GlowMap, s.uv + vec2(way.x, -way.y)) + texture(_GlowMap, s.uv - vec2(way.x, -way.y))) * 0.175;
         return vec4(texture(_MainTex, s.uv).rgb + glow.rgb * _GlowStrength, 1.0);
     }
 )";

@@ -109,6 +109,31 @@ TEST_F(Solids, AWallPushesKartsOffItsFreeSideAndKeepsThemClear) {
     EXPECT_FALSE(wall.StartCollision(early));
 }
 
+TEST_F(Solids, TheRoadsEdgeSlowsAndPushesAKartUnlessAShieldHoldsItOff) {
+    Vehicle &bare = Kart(20, 10), &shielded = Kart(40, 10);  // past the edge of the road, 10 wide
+    shielded.Effects().ApplyEffect("Mirror", Powerup::Mirror);
+    for (Vehicle* kart : {&bare, &shielded}) {
+        kart->currentSpeed = kart->GetMaxSpeed();
+        kart->Update(1.f / 60);
+        EXPECT_FLOAT_EQ(kart->horizontal, 5 - kart->halfWidth);  // both kept on the road
+    }
+    EXPECT_LT(bare.currentSpeed, bare.GetMaxSpeed());
+    EXPECT_TRUE(bare.Crashing());
+    EXPECT_FLOAT_EQ(shielded.currentSpeed, shielded.GetMaxSpeed());
+    EXPECT_FALSE(shielded.Crashing());
+}
+
+TEST_F(Solids, LeavingOneOfTwoTouchingPlatformsKeepsTheKartOnTheOther) {
+    Vehicle& kart = Kart(20);
+    Platform first(rails(), nullptr, 5, 5, 5, 15, 0, 0), second(rails(), nullptr, 5, 5, 5, 25, 0, 0);
+    first.StartCollision(kart);
+    second.StartCollision(kart);  // onto the second while the first still overlaps
+    first.StopCollision(kart);
+    EXPECT_EQ(kart.Platform().Get(), &second);
+    second.StopCollision(kart);
+    EXPECT_FALSE(kart.Platform());
+}
+
 TEST_F(Solids, ZonesChangeHowAgentsMoveWhileInside) {
     Vehicle& kart = Kart(20);
     SpeedZone zone(rails(), nullptr, 5, 5, 5, 20, 0, -1, 10, 0.5f);

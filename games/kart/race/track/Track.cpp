@@ -138,8 +138,8 @@ void Track::InitTrackObjects(const std::vector<engine::Ref<EditorStaticObject>>&
     }
 }
 
-// Coins, power-up boxes, boost pads, hazards, spawners and the tutorial zone are the objects that the race has so far;
-// the other markers are removed without one.
+// The moving pickables, the magical secrets and their triggers, and the mud and ice floors are not raced on yet: their
+// markers are removed without an object.
 std::unique_ptr<Interactable> Track::Build(EditorStaticObject& marker) {
     using Type = EditorStaticObject::Type;
     constexpr float kCoinRespawn = 2.5f, kBoxRespawn = 1;

@@ -11,6 +11,8 @@
 namespace Zipwick {
 namespace {
 
+constexpr float kAppearReach = 1.5f;  ///< A spawned hazard is heard from farther away than other track sounds.
+
 /// The template from a spawner's marker: it loops when its path is a circuit, and its marker is gone.
 std::unique_ptr<DynamicHazard> Template(Track& track, EditorDynamicHazard& marker) {
     auto hazard = std::make_unique<DynamicHazard>(track, marker, marker.points.isCircuit);
@@ -93,7 +95,7 @@ bool TriggerSpawn::StartCollision(RailAgent& agent) {
     }
     const engine::Ref<DynamicHazard> spawned = instantiator.Spawn();
     if (!sfxAppear.empty() && spawned && spawned->sceneObject) {
-        track.PlayEnvSound(sfxAppear, spawned->sceneObject->transform().position());
+        track.PlayEnvSound(sfxAppear, spawned->sceneObject->transform().position(), 1, kAppearReach);
     }
     return true;
 }

@@ -427,9 +427,8 @@ void Vehicle::DropBomb(Powerup bomb) {
     const engine::Vec3 position = object ? object->transform().position() : engine::Vec3::Zero;
     const engine::Quat rotation = object ? object->transform().rotation() : engine::Quat::Identity;
     const float fuse = bomb == Powerup::SmokeBomb ? kSmokeBombFuse : kWaitingBombFuse;
-    auto dropped =
-        engine::MakeOwned<SmokeBomb>(track, object, kBombHalfWidth, kBombLength, kBombLength,
-                                     Distance() - backLength - kBombDropBehind, horizontal, *this, fuse, bomb);
+    auto dropped = engine::MakeOwned<SmokeBomb>(track, object, kBombHalfWidth, kBombLength, kBombLength,
+                                                DropDistance(kBombDropBehind), horizontal, *this, fuse, bomb);
     dropped->Platform(Platform());
     if (dropped->Platform() && !dropped->CollidesWith(*dropped->Platform())) dropped->Platform(nullptr);
     dropped->CreateExplosion(kBlastHalfWidth, kBlastLength);
@@ -480,7 +479,10 @@ void Vehicle::WarnOfIncomingPowerups() {
                           closeness);
     if (race->Paused()) return;
     const bool sounding = std::exchange(alarmOn, alert != Powerup::None);
-    if (alert == Powerup::None) return;
+    if (alert == Powerup::None) {
+        if (sounding) StopSfx(Global::SND_POWER_UP_ALARM);  // The threat has gone by.
+        return;
+    }
     const float loudness = kAlarmBase + (1 - kAlarmBase) * Pavo::TweenEasing::CubicOut(closeness);
     if (!sounding) PlaySfx(Global::SND_POWER_UP_ALARM, loudness);
 }
@@ -791,6 +793,7 @@ void Vehicle::CollideWithWalls() {
     const float limit = track.TrackWidth() / 2 - halfWidth;
     if (horizontal > -limit && horizontal < limit) return;
     horizontal = std::clamp(horizontal, -limit, limit);
+    if (effectManager->HasShield()) return;  // The shield takes the knock.
     currentSpeed = std::max(currentSpeed * common.speedAfterCrash, GetMaxSpeed() * common.minSpeedAfterCrash);
     const float distance = curvePushRemaining > 0 ? common.crashDistanceTurning : common.crashDistanceStraight;
     SetCrashPushDistance(distance, horizontal < 0);

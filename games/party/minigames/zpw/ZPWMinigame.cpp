@@ -224,9 +224,14 @@ void ZPWPlayer::Shake(float s) {
         if (!m_drive.stunned() && zone.speedForCrash != 0)
             r = 1 - (zone.speedForCrash - m_drive.throttle()) / zone.speedForCrash;
         r = std::min(r, 1.f);
-        const auto side = [] { return Pavo::Common::Random() > 0.5f ? -1.f : 1.f; };
-        const float x = r * Pavo::Common::Random() * params().shakeAmplitude * side();
-        const float z = r * Pavo::Common::Random() * params().shakeAmplitude * side();
+        // Each axis draws its size, then its side, in that order.
+        const auto axis = [&] {
+            const float size = Pavo::Common::Random();
+            const float side = Pavo::Common::Random() > 0.5f ? -1.f : 1.f;
+            return r * size * params().shakeAmplitude * side;
+        };
+        const float x = axis();
+        const float z = axis();
         m_shakeOffset = engine::Lerp(m_shakeOffset, engine::Vec3{x, 0, z}, std::min(1.f, s * params().shakeSpeed));
     }
 }
