@@ -29,7 +29,7 @@ engine::Owned<engine::Texture> PictureAt(const std::string& path) {
     if (path.empty()) return {};
     try {
         engine::Owned<engine::Texture> picture = engine::MakeOwned<engine::Texture>();
-        picture->SetBitmap(engine::Bitmap::Decode(engine::Files::ReadBytes(path)));
+        picture->SetBitmap(CardPicture(engine::Bitmap::Decode(engine::Files::ReadBytes(path))));
         return picture;
     } catch (const std::exception&) {
         return {};  // An older build's picture, half written: the title alone will do.
@@ -37,6 +37,13 @@ engine::Owned<engine::Texture> PictureAt(const std::string& path) {
 }
 
 }  // namespace
+
+engine::Bitmap CardPicture(engine::Bitmap picture) {
+    const int width = static_cast<int>(kCardWidth);
+    if (picture.width() <= width) return picture;
+    const int height = std::max(1, picture.height() * width / picture.width());
+    return picture.Resized(width, height);
+}
 
 Lobby& Lobby::Create() {
     engine::SceneObject& object = engine::SceneObject::Create("DesktopLobby");

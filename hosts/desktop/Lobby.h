@@ -6,10 +6,15 @@
 
 #include "hosts/desktop/Samples.h"
 #include "platform/core/Owned.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Component.h"
 
 namespace desktop {
+
+/// A sample's picture as its card shows it: no wider than the card, so that the picker holds little, however many
+/// games it offers.
+engine::Bitmap CardPicture(engine::Bitmap picture);
 
 /// The screens that a phone app would show by itself: the list of games, and a splash while one downloads.
 class Lobby final : public engine::Component {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/Lobby.h"
 #include "platform/render/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "testing/fixture/TempFolder.h"
@@ -84,6 +85,16 @@ TEST_F(DesktopHost, OffersOnlyTheSamplesOfListedGamesAndSaysWhyItCannotPlay) {
     Files::Delete(folder / "my games/samples/green/Android/green");
     EXPECT_FALSE(Play("green --headless"));
     EXPECT_THAT(output, HasSubstr("Asset Bundle loading error. green - "));
+}
+
+// The picker keeps each game's picture at the card's size: forty games' first screens cost no more than a few.
+TEST(DesktopLobby, KeepsEachPictureNoWiderThanItsCard) {
+    const engine::Bitmap wide = desktop::CardPicture(engine::Bitmap(1280, 720));
+    EXPECT_EQ(wide.width(), 300);
+    EXPECT_EQ(wide.height(), 168);
+    const engine::Bitmap small = desktop::CardPicture(engine::Bitmap(200, 100));
+    EXPECT_EQ(small.width(), 200) << "a smaller picture is kept as it is";
+    EXPECT_EQ(small.height(), 100);
 }
 
 TEST_F(DesktopHost, EscapeInThePickerQuits) {
