@@ -52,6 +52,13 @@ void ApplyBumps(ShaderValues& values, const Ref<Texture>& normalMap, float bumpS
     values.SetFloat("_BumpStrength", normalMap ? bumpStrength : 0);
 }
 
+void RippleBumps::ApplyTo(ShaderValues& values, bool scrollWithoutAMap) {
+    ApplyBumps(values, normalMap, bumpStrength, black);
+    if (!normalMap && !scrollWithoutAMap) return;
+    ScrollNormals(normalOffset, normalOffsetScroll, Time::Delta());
+    SetBumpTiling(values, normalScale, normalOffset);
+}
+
 // Fields shared by the two screen passes, in their order.
 template <class Pass>
 void DescribeScreenPass(Type<Pass>& type) {
@@ -103,10 +110,7 @@ void ScreenRipple::OnRenderImage(Texture& source, RenderTarget& destination) {
     material->SetFloat("_WorldSpace", worldSpace ? 1.f : 0.f);
     material->SetColor("_Color", color);
     material->SetInt("_BlendType", blendType);
-    ApplyBumps(*material, normalMap, bumpStrength, black);
-    if (!normalMap) return;
-    ScrollNormals(normalOffset, normalOffsetScroll, Time::Delta());
-    SetBumpTiling(*material, normalScale, normalOffset);
+    ApplyTo(*material, false);
 }
 
 void ScreenRippleContinuous::Describe(Type<ScreenRippleContinuous>& type) {
@@ -150,10 +154,7 @@ void ScreenRippleContinuous::OnRenderImage(Texture& source, RenderTarget& destin
     material->SetFloat("_Frequency", frequency);
     material->SetColor("_Color", color);
     material->SetInt("_BlendType", blendType);
-    ApplyBumps(*material, normalMap, bumpStrength, black);
-    if (!normalMap) return;
-    ScrollNormals(normalOffset, normalOffsetScroll, Time::Delta());
-    SetBumpTiling(*material, normalScale, normalOffset);
+    ApplyTo(*material, false);
 }
 
 void ObjectRipple::Describe(Type<ObjectRipple>& type) {
@@ -173,30 +174,32 @@ void ObjectRipple::Describe(Type<ObjectRipple>& type) {
         .Field("bumpStrength", &ObjectRipple::bumpStrength);
 }
 
-void ObjectRipple::OnEnable() {
+void ObjectRippleBase::OnEnable() {
     matRenderer = GetComponent<Renderer>();
     if (!cam) cam = MainCameraOrError();
 }
 
 // The values go on this object alone, over its material.
-void ObjectRipple::OnUpdate() {
+void ObjectRippleBase::OnUpdate() {
     if (!matRenderer) return;
     ShaderValues& values = matRenderer->overrides;
     values.SetVector("_Position", {originOffset.x, originOffset.y, 0, 0});
-    values.SetFloat("_FalloffDistance", falloffDistance);
     values.SetFloat("_Distortion", distortion);
-    values.SetFloat("_RingSize", ringSize);
-    values.SetFloat("_OuterThick", ringThickness);
+    SetRing(values);
     values.SetFloat("_FadeAmount", fadeAmount);
     values.SetInt("_BlendType", static_cast<int>(blendType));
     values.SetColor("_Color", color);
-    ApplyBumps(values, normalMap, bumpStrength, black);
-    ScrollNormals(normalOffset, normalOffsetScroll, Time::Delta());
-    SetBumpTiling(values, normalScale, normalOffset);
+    ApplyTo(values, true);
 }
 
-void ObjectRipple::OnLateUpdate() {
+void ObjectRippleBase::OnLateUpdate() {
     if (billboard && cam) Face(transform(), *cam, -Vec3::Forward);
+}
+
+void ObjectRipple::SetRing(ShaderValues& values) const {
+    values.SetFloat("_FalloffDistance", falloffDistance);
+    values.SetFloat("_RingSize", ringSize);
+    values.SetFloat("_OuterThick", ringThickness);
 }
 
 void ObjectRippleContinuous::Describe(Type<ObjectRippleContinuous>& type) {
@@ -217,30 +220,11 @@ void ObjectRippleContinuous::Describe(Type<ObjectRippleContinuous>& type) {
         .Field("bumpStrength", &ObjectRippleContinuous::bumpStrength);
 }
 
-void ObjectRippleContinuous::OnEnable() {
-    matRenderer = GetComponent<Renderer>();
-    if (!cam) cam = MainCameraOrError();
-}
-
-void ObjectRippleContinuous::OnUpdate() {
-    if (!matRenderer) return;
-    ShaderValues& values = matRenderer->overrides;
-    values.SetVector("_Position", {originOffset.x, originOffset.y, 0, 0});
+void ObjectRippleContinuous::SetRing(ShaderValues& values) const {
     values.SetFloat("_FalloffDistance", effectRadius);
-    values.SetFloat("_Distortion", distortion);
     values.SetFloat("_Frequency", frequency);
     values.SetFloat("_Speed", speed);
     values.SetFloat("_OuterThick", ringThinness);
-    values.SetFloat("_FadeAmount", fadeAmount);
-    values.SetInt("_BlendType", static_cast<int>(blendType));
-    values.SetColor("_Color", color);
-    ApplyBumps(values, normalMap, bumpStrength, black);
-    ScrollNormals(normalOffset, normalOffsetScroll, Time::Delta());
-    SetBumpTiling(values, normalScale, normalOffset);
-}
-
-void ObjectRippleContinuous::OnLateUpdate() {
-    if (billboard && cam) Face(transform(), *cam, -Vec3::Forward);
 }
 
 void TimeBurst::Describe(Type<TimeBurst>& type) {

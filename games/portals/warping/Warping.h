@@ -18,19 +18,30 @@ void ScrollNormals(engine::Vec2& offset, engine::Vec2 scroll, float seconds);
 void ApplyBumps(engine::ShaderValues& values, const engine::Ref<engine::Texture>& normalMap, float bumpStrength,
                 engine::Ref<engine::Texture>& black);
 
+/// The normal map that roughens a ripple's ring, its offset scrolled on as time goes.
+struct RippleBumps {
+    engine::Ref<engine::Texture> normalMap;
+    engine::Vec2 normalScale{1, 1};
+    engine::Vec2 normalOffsetScroll;
+    float bumpStrength = 1;
+    engine::Vec2 normalOffset;
+
+    /// Binds the map (or a black one and no strength), then scrolls it on and sets its tiling. A screen pass leaves a
+    /// missing map unscrolled; an object's ripple scrolls it all the same.
+    void ApplyTo(engine::ShaderValues& values, bool scrollWithoutAMap);
+
+private:
+    engine::Ref<engine::Texture> black;
+};
+
 /// A full-screen pass on its camera: one ring-shaped distortion about an origin.
-class ScreenRipple final : public engine::Component, public engine::ImageEffect {
+class ScreenRipple final : public engine::Component, public engine::ImageEffect, public RippleBumps {
 public:
     static void Describe(engine::Type<ScreenRipple>& type);
 
     void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) override;
 
     engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRipple".
-    engine::Ref<engine::Texture> normalMap;
-    engine::Vec2 normalScale{1, 1};
-    engine::Vec2 normalOffsetScroll;
-    float bumpStrength = 1;
-    engine::Vec2 normalOffset;
     int useTransform = 0;
     engine::Ref<engine::Transform> originObject;
     engine::Vec3 originPosition;
@@ -51,22 +62,16 @@ private:
     engine::Ref<engine::Material> material;
     engine::Ref<engine::Camera> cam;
     engine::Vec3 position;
-    engine::Ref<engine::Texture> black;
 };
 
 /// The same pass with endless waves moving out from the origin.
-class ScreenRippleContinuous final : public engine::Component, public engine::ImageEffect {
+class ScreenRippleContinuous final : public engine::Component, public engine::ImageEffect, public RippleBumps {
 public:
     static void Describe(engine::Type<ScreenRippleContinuous>& type);
 
     void OnRenderImage(engine::Texture& source, engine::RenderTarget& destination) override;
 
     engine::Ref<engine::Shader> shader;  ///< "Hidden/ScreenRippleContinuous".
-    engine::Ref<engine::Texture> normalMap;
-    engine::Vec2 normalScale{1, 1};
-    engine::Vec2 normalOffsetScroll;
-    float bumpStrength = 1;
-    engine::Vec2 normalOffset;
     int useTransform = 0;
     engine::Ref<engine::Transform> originObject;
     engine::Vec3 originPosition;
@@ -88,68 +93,57 @@ private:
     engine::Ref<engine::Material> material;
     engine::Ref<engine::Camera> cam;
     engine::Vec3 position;
-    engine::Ref<engine::Texture> black;
+};
+
+/// What the two ripples on an object's own material share: the object turned to face the camera, the ring's origin on
+/// it, how the ring looks and blends, and its bumps. Each ripple writes its own ring's shape.
+class ObjectRippleBase : public engine::Component, public RippleBumps {
+public:
+    bool billboard = true;
+    engine::Ref<engine::Camera> cam;
+    engine::Vec2 originOffset;
+    float distortion = 0.3f;
+    float fadeAmount = 0;
+    BlendType blendType = BlendType::None;
+    engine::Color color{1, 1, 1, 1};
+
+protected:
+    /// The ring's shape, on this object alone.
+    virtual void SetRing(engine::ShaderValues& values) const = 0;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    engine::Ref<engine::Renderer> matRenderer;
 };
 
 /// A ring on one object's own material, the object turned to face the camera.
-class ObjectRipple final : public engine::Component {
+class ObjectRipple final : public ObjectRippleBase {
 public:
     static void Describe(engine::Type<ObjectRipple>& type);
 
-    bool billboard = true;
-    engine::Ref<engine::Camera> cam;
-    engine::Vec2 originOffset;
     float falloffDistance = 1;
-    float distortion = 0.3f;
     float ringSize = 0.3f;
     float ringThickness = 2;
-    float fadeAmount = 0;
-    BlendType blendType = BlendType::None;
-    engine::Color color{1, 1, 1, 1};
-    engine::Ref<engine::Texture> normalMap;
-    engine::Vec2 normalScale{1, 1};
-    engine::Vec2 normalOffsetScroll;
-    float bumpStrength = 1;
-    engine::Vec2 normalOffset;
 
 private:
-    void OnEnable() override;
-    void OnUpdate() override;
-    void OnLateUpdate() override;
-
-    engine::Ref<engine::Renderer> matRenderer;
-    engine::Ref<engine::Texture> black;
+    void SetRing(engine::ShaderValues& values) const override;
 };
 
 /// Endless waves on one object's own material.
-class ObjectRippleContinuous final : public engine::Component {
+class ObjectRippleContinuous final : public ObjectRippleBase {
 public:
     static void Describe(engine::Type<ObjectRippleContinuous>& type);
 
-    bool billboard = true;
-    engine::Ref<engine::Camera> cam;
-    engine::Vec2 originOffset;
     float effectRadius = 1;
-    float distortion = 0.3f;
     float speed = 3;
     float frequency = 1;
     float ringThinness = 2;
-    float fadeAmount = 0;
-    BlendType blendType = BlendType::None;
-    engine::Color color{1, 1, 1, 1};
-    engine::Ref<engine::Texture> normalMap;
-    engine::Vec2 normalScale{1, 1};
-    engine::Vec2 normalOffsetScroll;
-    float bumpStrength = 1;
-    engine::Vec2 normalOffset;
 
 private:
-    void OnEnable() override;
-    void OnUpdate() override;
-    void OnLateUpdate() override;
-
-    engine::Ref<engine::Renderer> matRenderer;
-    engine::Ref<engine::Texture> black;
+    void SetRing(engine::ShaderValues& values) const override;
 };
 
 /// A scripted burst of a screen ripple: a short inward pull, then a ring that sweeps out over the screen.
