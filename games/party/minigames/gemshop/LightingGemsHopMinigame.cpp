@@ -5,6 +5,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/Global.h"
 #include "games/party/minigames/common/MinigameParams.h"
+#include "games/party/minigames/common/OneBehaviorAI.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -58,24 +59,7 @@ private:
     float m_waitForSearch = 0;
 };
 
-class LightingGemsHopAI final : public AI::BaseAI {
-public:
-    LightingGemsHopAI(LightingGemsHopMinigame& minigame, int slot) : BaseAI(minigame, slot), m_minigame(minigame) {}
-    void CreateBehaviors() override {
-        auto behavior = std::make_unique<LightingGemsHopAIBehavior>(m_minigame, *this);
-        m_behavior = behavior.get();
-        behaviors.push_back(std::move(behavior));
-    }
-
-protected:
-    void OnStartGame() override {
-        if (m_behavior) m_behavior->OnGameStart();
-    }
-
-private:
-    LightingGemsHopMinigame& m_minigame;
-    LightingGemsHopAIBehavior* m_behavior = nullptr;  ///< One of `behaviors`, which own it.
-};
+using LightingGemsHopAI = OneBehaviorAI<LightingGemsHopMinigame, LightingGemsHopAIBehavior>;
 
 engine::Ref<engine::SceneObject> GameAsset(std::string_view name) {
     return Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_ASSETS, std::string(name));

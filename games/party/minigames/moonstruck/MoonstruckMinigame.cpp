@@ -6,6 +6,7 @@
 #include "games/party/core/Global.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/MinigameParams.h"
+#include "games/party/minigames/common/OneBehaviorAI.h"
 #include "games/party/minigames/common/TopScore.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -62,24 +63,7 @@ private:
     float m_chanceToPush = 0;
 };
 
-class MoonstruckAI final : public AI::BaseAI {
-public:
-    MoonstruckAI(MoonstruckMinigame& minigame, int slot) : BaseAI(minigame, slot), m_minigame(minigame) {}
-    void CreateBehaviors() override {
-        auto behavior = std::make_unique<MoonstruckAIBehavior>(m_minigame, *this);
-        m_behavior = behavior.get();
-        behaviors.push_back(std::move(behavior));
-    }
-
-protected:
-    void OnStartGame() override {
-        if (m_behavior) m_behavior->OnGameStart();
-    }
-
-private:
-    MoonstruckMinigame& m_minigame;
-    MoonstruckAIBehavior* m_behavior = nullptr;  ///< One of `behaviors`, which own it.
-};
+using MoonstruckAI = OneBehaviorAI<MoonstruckMinigame, MoonstruckAIBehavior>;
 
 }  // namespace
 

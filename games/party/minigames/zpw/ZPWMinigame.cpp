@@ -5,6 +5,7 @@
 #include "frameworks/pavo/util/Common.h"
 #include "games/party/core/SoundDemo.h"
 #include "games/party/minigames/common/MinigameParams.h"
+#include "games/party/minigames/common/OneBehaviorAI.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -77,26 +78,7 @@ private:
     float reactionTime;
 };
 
-class ZPWAI final : public AI::BaseAI {
-public:
-    ZPWAI(ZPWMinigame& minigame, int slot, const ZPWAiParams& params)
-        : BaseAI(minigame, slot), minigame(minigame), ParamObj(params) {}
-    void CreateBehaviors() override {
-        auto behavior = std::make_unique<ZPWBehavior>(minigame, *this, ParamObj);
-        m_behavior = behavior.get();
-        behaviors.push_back(std::move(behavior));
-    }
-
-protected:
-    void OnStartGame() override {
-        if (m_behavior) m_behavior->OnGameStart();
-    }
-
-private:
-    ZPWMinigame& minigame;
-    const ZPWAiParams& ParamObj;
-    ZPWBehavior* m_behavior = nullptr;  ///< One of `behaviors`, which own it.
-};
+using ZPWAI = OneBehaviorAI<ZPWMinigame, ZPWBehavior, ZPWAiParams>;
 
 }  // namespace
 
