@@ -214,6 +214,8 @@ TEST(Navigation, TheRulesShowUnlessMarkedSeenAndPassOnByThemselves) {
 
     rig.RunUntilShown("EndMenu");
     rig.RunFor(0.5f);
+    // Playing again is always on, so it is not greyed like a button that is off.
+    EXPECT_NE(rig.Find<Image>("Again").color, Color::Hex(0xCCCCCC));
     rig.Tap("Home");
     rig.RunUntilScene("Landing");
     EXPECT_FALSE(rig.IsShown("FadeIn"));
