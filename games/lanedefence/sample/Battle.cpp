@@ -5,6 +5,7 @@
 #include "tools/content/Particles.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -16,6 +17,7 @@ constexpr int kLaneLength = 6;
 constexpr int kPostGame = 128;  // The session's state at a level's end.
 constexpr int kPaused = 32;
 constexpr int kStarted = 16;
+constexpr float kSpecialSeconds = 1.2f;  // The special's scene, in real seconds.
 
 void AddBattleArt(Bundle& bundle) {
     bundle.Add("tileSide", Panel(86, 86, kCream, 14), {{"pixelsPerUnit", 100}});
@@ -445,10 +447,14 @@ void AddHeroData(Bundle& bundle) {
     bundle.AddTemplate(spark);
 
     bundle.Add("blast", Emoji("💥", 256), {{"pixelsPerUnit", 60}});
+    // The special's scene plays on real time, since the game's clock stands while it plays.
     Node sequence("SonicSequence");
-    sequence.With(Our("PlayableSequence"), {{"_duration", 1.2f}});
     sequence.Add(WorldSprite("Blast", "@blast", 9700));
-    bundle.AddTemplate(sequence);
+    Timeline("SonicBlastScene")
+        .Animate("Blast", 0, Clip::Pulse(kSpecialSeconds, 1.4f))
+        .Lasting(kSpecialSeconds)
+        .AttachTo(bundle, sequence, {{"unscaled", true}});
+    bundle.AddTemplate(sequence.With(Our("PlayableSequence")));
     bundle.AddTemplate(Node("SonicBlastSkill").With(Our("SkillSpecialTamselSonicBlast")));
     // The special opens once the first level is won.
     bundle.AddData("SpecialCooldown", Our("Attribute.AttributeBase"), {{"_id", "SpecialCooldown"}, {"_value", 6}});

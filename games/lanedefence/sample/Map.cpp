@@ -5,6 +5,7 @@
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -13,7 +14,8 @@ namespace {
 constexpr int kMarkerOrder = 5000;  // The markers' band of the layered sort.
 constexpr engine::Vec2 kMarkerPlaces[] = {{-2.2f, -1.7f}, {1.6f, 1.2f}};
 constexpr float kMarkerSize = 1.3f;
-constexpr int kTitle = 1, kSagaMap = 2;  // The menus' states.
+constexpr int kCinematic = 0, kTitle = 1, kSagaMap = 2;  // The menus' states.
+constexpr float kStorySeconds = 3;                       // Each scene of the intro and the ending.
 
 void AddMapArt(Bundle& bundle) {
     bundle.Add("markerNormal", Disc(130, kYellow), {{"pixelsPerUnit", 100}});
@@ -30,6 +32,10 @@ void AddMapArt(Bundle& bundle) {
     bundle.Add("pointer", Emoji("👆", 128), {{"pixelsPerUnit", 130}});
     bundle.Add("mapDim", Disc(1024, engine::Color{0, 0, 0, 0.45f}), {{"pixelsPerUnit", 60}});
     bundle.Add("mapBackground", Backdrop(kGreen, kTeal, 640, 360), {{"pixelsPerUnit", 40}});
+    bundle.Add("town", Emoji("🏡", 256));
+    bundle.Add("trophy", Emoji("🏆", 256));
+    bundle.Add("introTheme", Music(2 * kStorySeconds, 4));
+    bundle.Add("endingTheme", Melody({0, 4, 7, 12, 7, 12, 16}, 0.3f));
 }
 
 Node Marker(int index) {
@@ -205,14 +211,74 @@ Node SagaMapScreen() {
     return screen;
 }
 
-/// The menus of the map's scene, of which the first visit of a run shows the title.
-void AddMenus(Scene& scene) {
+/// One scene of a story: pictures in a row over a line of text, which swell in turn as its timeline plays.
+Node StoryScene(Bundle& bundle, const std::string& name, const std::vector<std::string>& pictures,
+                std::string_view words, bool backed = false) {
+    Node scene = Node(name).Stretch();
+    if (backed) scene.Add(ui::Background(kPurple, kInk));
+    constexpr float kGap = 260;
+    const float first = -kGap * static_cast<float>(pictures.size() - 1) / 2;
+    Timeline timeline(name);
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        const std::string picture = "Picture" + std::to_string(at + 1);
+        scene.Add(ui::Icon(picture, pictures[at], 200).At(first + kGap * static_cast<float>(at), 60));
+        const float start = kStorySeconds * static_cast<float>(at) / static_cast<float>(pictures.size() + 1);
+        timeline.Animate(picture, start, Clip::Pulse(0.8f, 1.25f));
+    }
+    scene.Add(ui::Label("Words", words, 48, kWhite).At(0, -170));
+    timeline.Lasting(kStorySeconds).AttachTo(bundle, scene, {{"unscaled", true}});
+    scene.With(Our("PlayableSequence"));
+    return scene;
+}
+
+/// The intro, as the cinematic panel: two scenes, then the title. A skip goes straight to the map.
+Node CinematicScreen(Bundle& bundle) {
+    Node screen = Node("CinematicScreen").Stretch().With("CanvasGroup");
+    screen.With(Our("UIIntroCutscene"), {{"_stateID", kCinematic}});
+    screen.Add(ui::Background(kPurple, kInk));
+    Node& story = screen.Add(Node("IntroStory").Stretch());
+    const std::vector<std::pair<std::string, Node>> scenes = {
+        {"IntroMuffins",
+         StoryScene(bundle, "IntroMuffins", {"@muffin", "@muffin", "@town"}, "The muffins are hopping to town!")},
+        {"IntroHeroes",
+         StoryScene(bundle, "IntroHeroes", {"@hero", "@bunny", "@panda"}, "Three heroes stand in their way!")}};
+    Json list = Json::Array();
+    for (const auto& [name, scene] : scenes) {
+        story.Add(scene).On(Our("PlayableSequence"), "EventSequenceEnd",
+                            Call("IntroStory:" + Our("CutsceneController"), "PlayNextScene"));
+        list.Add("CinematicScreen/IntroStory/" + name);
+    }
+    story.With("AudioSource", {{"playOnAwake", false}, {"volume", 0.5f}})
+        .With(Our("CutsceneController"), {{"_scenes", list}, {"_bgm", "@introTheme"}, {"_bgmPlayer", "IntroStory"}})
+        .With(Our("IntroCutscene"), {{"_introCutscene", "IntroStory"}, {"_levelSelectController", "SagaMap"}})
+        .On(Our("CutsceneController"), "EventCutsceneComplete",
+            Call("MapCanvas:" + Our("UIMenuScreenController"), "ChangeScreen", kTitle));
+    screen.Add(ui::Button("SkipButton", "Skip", Call("SkipButton", "ChangeScene", 1), kOrange)
+                   .Anchor(1, 0)
+                   .At(-190, 72)
+                   .With(Our("UIGameSceneChangerButton")));
+    return screen;
+}
+
+/// The ending, made over the title once the last level is won; the title follows it.
+void AddEnding(Bundle& bundle, Node& canvas) {
+    Node ending =
+        StoryScene(bundle, "EndingStory", {"@hero", "@trophy", "@panda"}, "The town is safe. Well done!", true);
+    bundle.AddTemplate(ending.With("AudioSource", {{"clip", "@endingTheme"}, {"playOnAwake", true}}));
+    canvas.Add(Node("Ending").Stretch())
+        .With(Our("EndingCutsceneController"), {{"_templateEndingCutscene", "@EndingStory"}});
+}
+
+/// The menus of the map's scene, of which the first visit of a run shows the intro and then the title.
+void AddMenus(Bundle& bundle, Scene& scene) {
     Node& canvas = scene.Add(ui::Canvas("MapCanvas"));
     canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});
     canvas.Add(SagaMapScreen());
     canvas.Add(TitleScreen());
     canvas.Add(TeamScreen());
     canvas.Add(HeroInfoScreen());
+    canvas.Add(CinematicScreen(bundle));
+    AddEnding(bundle, canvas);
 }
 
 }  // namespace
@@ -273,7 +339,7 @@ void AddMap(Game& game) {
     scene.Add(WorldSprite("BossClouds", "@cloud", 5900).At(kMarkerPlaces[1].x + 0.1f, kMarkerPlaces[1].y + 0.25f))
         .With(Our("RegionLockSpriteOverlayEffect"), {{"_requiredProgress", 1}, {"_renderer", "."}});
 
-    AddMenus(scene);
+    AddMenus(bundle, scene);
 }
 
 }  // namespace content::lanedefence

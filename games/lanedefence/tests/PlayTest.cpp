@@ -15,6 +15,7 @@
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
+#include "games/lanedefence/map/ScrollHandler.h"
 #include "games/lanedefence/powerups/PowerUps.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/selection/CharacterSelection.h"
@@ -42,11 +43,17 @@ int Stored(std::string_view name) { return engine::StoredSettings::GetInt(Stored
 
 constexpr const char* kCards[] = {"CardTamsel", "CardOrlaine", "CardPimsy"};
 
-/// The map's scene, past its title: the first visit of each run opens on the title, whose Play shows once a team
-/// of three is chosen, and leads to the map.
-void OpenMap(rig::Rig& rig) {
+/// The map's scene, past its intro: the first visit of each run plays the intro, and then shows the title; later
+/// visits open on the map.
+void OpenMenus(rig::Rig& rig) {
     rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    rig.RunUntil([&] { return rig.IsShown("TeamHint") || rig.IsShown("MapHint"); }, kPatience);
+}
+
+/// The map's scene, past its intro and its title, whose Play shows once a team of three is chosen, and leads to the
+/// map.
+void OpenMap(rig::Rig& rig) {
+    OpenMenus(rig);
     if (rig.IsShown("TeamHint") && !rig.IsShown("PlayButton"))
         for (const char* card : kCards) rig.Tap(card);
     if (rig.IsShown("PlayButton")) rig.Tap("PlayButton");
@@ -56,7 +63,10 @@ void OpenMap(rig::Rig& rig) {
 /// From the map, by touches: waits for the marker to open, and holds it long enough to choose it.
 void ChooseLevel(rig::Rig& rig, const std::string& marker) {
     OpenMap(rig);
-    rig.RunUntil([&] { return rig.Find<LevelMarker>(marker).isEnabled(); }, kPatience);
+    // A finger on the map while it glides moves it rather than choosing.
+    rig.RunUntil(
+        [&] { return rig.Find<LevelMarker>(marker).isEnabled() && !rig.Find<ScrollHandler>("SagaMap").isMoving(); },
+        kPatience);
     rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
     rig.RunUntilScene("Game", kPatience);
@@ -157,6 +167,10 @@ std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nul
     return watch.lanes;
 }
 
+bool Playing(rig::Rig& rig, const std::string& name) {
+    return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
+}
+
 std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgress::Key("Team"), "none"); }
 
 // The team is chosen by taps on the title: Play shows only while it is whole, a second tap takes a hero out and
@@ -164,8 +178,7 @@ std::string StoredTeam() { return engine::StoredSettings::GetString(StoredProgre
 TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
     rig.Tap("CardTamsel");
@@ -191,8 +204,7 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     EXPECT_EQ(StoredTeam(), "465");
 
     rig.Relaunch();
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     EXPECT_TRUE(rig.IsShown("PlayButton"));
     for (const char* slot : {"Slot1/Bar", "Slot2/Bar", "Slot3/Bar"}) EXPECT_TRUE(rig.IsShown(slot)) << slot;
     EXPECT_EQ(rig.Find<UICharacterSelectProgress>("Slot2").selectedCharacter->_id, "6");
@@ -203,8 +215,7 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
 TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     EXPECT_EQ(rig.TextOf("HeroName"), "Tamsel the Fox");
     EXPECT_EQ(rig.TextOf("SkillName"), "Spark Shot");
     EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 1");
@@ -225,8 +236,7 @@ TEST(LaneDefence, TellsOfEachHerosSkillsOnItsCard) {
     ChooseLevel(rig, "LevelMarker - 1");
     SwipeUntilTheEnd(rig);
     rig.Relaunch();
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     rig.Screenshot("lanedefence-hero-card");
     EXPECT_EQ(rig.TextOf("SkillDescription"), "Sends a spark down a lane");
     EXPECT_EQ(rig.TextOf("SkillRequirements"), "Next Level: 3");
@@ -294,16 +304,12 @@ TEST(LaneDefence, HoldsAMuffinUnhurtOnTheFloatingTile) {
     if (held && held->isAlive()) EXPECT_FALSE(held->isInvulnerable());
 }
 
-bool Playing(rig::Rig& rig, const std::string& name) {
-    return rig.Find(name).RequireComponent<engine::AudioSource>().IsPlaying();
-}
-
 // The first visit of a run opens on the title and its music, with the map put away; later visits go straight to the
 // map, and a new run shows the title again.
 TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
     rig::Rig rig(Register);
     rig.Launch("lanedefence");
-    rig.RunUntilScene("SagaMap", kPatience);
+    OpenMenus(rig);
     rig.RunFor(0.6f);
     for (const char* card : kCards) rig.Tap(card);
     rig.Screenshot("lanedefence-title");
@@ -323,15 +329,46 @@ TEST(LaneDefence, OpensOnTheTitleOnceARunAndOnTheMapWhenItComesBack) {
     ChooseLevel(rig, "LevelMarker - 1");
     rig.Tap("PauseButton");
     rig.Tap("LeaveButton");
-    rig.RunUntilScene("SagaMap", kPatience);
-    rig.Step();
+    OpenMenus(rig);
     EXPECT_FALSE(rig.IsShown("PlayButton"));
     EXPECT_TRUE(rig.IsShown("MapHint"));
 
     rig.Relaunch();
+    OpenMenus(rig);
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+}
+
+// The first visit of a run plays the intro's two scenes with its music, then shows the title with the map's levels
+// within reach again; the next run plays it again, and its skip goes straight to the map.
+TEST(LaneDefence, PlaysTheIntroOnTheFirstVisitOfARunAndSkipsToTheMap) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.Step();
-    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.IsShown("IntroMuffins/Words"));
+    EXPECT_FALSE(rig.IsShown("TeamHint"));
+    EXPECT_TRUE(Playing(rig, "IntroStory"));
+    EXPECT_EQ(Stored("FirstTimeRun"), 1);
+    rig.RunFor(1);
+    rig.Screenshot("lanedefence-intro-1");
+    rig.RunUntilShown("IntroHeroes/Words");
+    EXPECT_FALSE(rig.IsShown("IntroMuffins/Words"));
+    rig.RunFor(1);
+    rig.Screenshot("lanedefence-intro-2");
+    rig.RunUntilShown("TeamHint");
+    EXPECT_FALSE(rig.IsShown("IntroHeroes/Words"));
+    EXPECT_FALSE(rig.IsShown("SkipButton"));
+    EXPECT_TRUE(rig.Find<LevelSelectController>("SagaMap").isActive());
+
+    rig.Relaunch();
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("IntroMuffins/Words"));
+    rig.Tap("SkipButton");
+    rig.RunUntilShown("MapHint", kPatience);
+    EXPECT_FALSE(rig.IsShown("IntroMuffins/Words"));
+    EXPECT_FALSE(rig.IsShown("TeamHint"));
+    EXPECT_EQ(Stored("IntroPlayed"), 0);  // the skip counts once
 }
 
 TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
@@ -385,6 +422,24 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     EXPECT_FALSE(rig.IsShown("GameOver"));
     EXPECT_EQ(Stored("LevelProgress"), 2);
     EXPECT_GE(Stored("Level 2"), 1);
+
+    // The saga is complete: the map's scene plays the ending over the title, once, and the title's music follows it.
+    rig.Tap("MapButton");
+    rig.RunUntilScene("SagaMap", kPatience);
+    rig.RunUntilShown("EndingStory(Clone)/Words", kPatience);
+    EXPECT_EQ(Stored("EndingPlayed"), 1);
+    EXPECT_FALSE(Playing(rig, "TitleMusic"));
+    rig.RunFor(1);
+    rig.Screenshot("lanedefence-ending");
+    rig.RunUntil([&] { return rig.FindAll("Words").empty(); }, kPatience);
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    rig.RunFor(1);
+    EXPECT_TRUE(Playing(rig, "TitleMusic"));
+    rig.Relaunch();
+    OpenMenus(rig);
+    rig.RunFor(1);
+    EXPECT_TRUE(rig.IsShown("PlayButton"));
+    EXPECT_TRUE(rig.FindAll("Words").empty());
 }
 
 // The special opens with level 1 won. Its scene plays with the clock stopped, holds while the game is paused, and

@@ -20,6 +20,9 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.Launch("lanedefence");
     rig.RunUntilScene("SagaMap", kPatience);
     rig.Step();
+    rig::ExpectWholeAndApart(rig, {"IntroMuffins/Picture1", "IntroMuffins/Picture2", "IntroMuffins/Picture3",
+                                   "IntroMuffins/Words", "SkipButton"});
+    rig.RunUntilShown("TeamHint", kPatience);
     for (const char* card : {"CardTamsel", "CardOrlaine", "CardPimsy"}) rig.Tap(card);
     rig::ExpectWholeAndApart(rig, {"GameTitle", "TeamHint", "CardTamsel", "CardOrlaine", "CardPimsy", "Slot1", "Slot2",
                                    "Slot3", "HeroInfo", "PlayButton"});
