@@ -51,6 +51,7 @@
 #include "games/lanedefence/skills/TimedEffects.h"
 #include "games/lanedefence/spawning/EnemyRandomSpawner.h"
 #include "games/lanedefence/spawning/SpawnScheduleSystem.h"
+#include "games/lanedefence/tutorials/Lessons.h"
 #include "games/lanedefence/tutorials/Tutorials.h"
 #include "games/lanedefence/ui/UICardLayout.h"
 
@@ -85,6 +86,8 @@ void Register(engine::TypeRegistry& types) {
              SkillPassiveHobbertNoodleCage, SkillPassiveRakkleDrumBeats, SkillEffectDrumBeat>()
         .Add<SkillPassivePimsyIceMines, SkillEffectIceMine, SkillPassiveFabulousFans>()
         .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial, FrenzyTutorial>()
+        .Add<LegacyAttackTutorial, CharacterSelectTutorial, CharacterChangeTutorial, SkillTutorial, SkillPart2Tutorial,
+             PowerupTutorial>()
         .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()

@@ -100,7 +100,7 @@ Node TitleScreen() {
 }
 
 /// The team of three: a tap on a card puts its hero in the first free place, a second tap takes it out.
-Node TeamScreen() {
+Node TeamScreen(Bundle& bundle) {
     Node screen = Node("TeamScreen").Stretch().With("CanvasGroup");
     Json cards = Json::Array(), slots = Json::Array(), heroes = Json::Array();
     screen.Add(ui::Label("TeamHint", "Choose your team!", 40).At(-320, 150));
@@ -123,12 +123,28 @@ Node TeamScreen() {
         slots.Add(slot);
         heroes.Add("@" + hero);
     }
+    // The team's lesson: as the title shows, a hand points at the first hero until it is chosen.
+    Node& lesson = screen.Add(Node("ChooseLesson").Stretch());
+    Node& hint = lesson.Add(Node("ChooseHint").Stretch().Inactive());
+    Node& hand = hint.Add(ui::Untouchable(ui::Icon("ChooseHand", "@pointer", 90)).At(kCardX[0] + 40, -20));
+    Graph("ChooseHintPulse")
+        .State("Rest", Clip::Still())
+        .State("Play", Clip::Pulse(0.6f, 1.2f).Loop())
+        .AttachTo(bundle, hand);
+    lesson.With(Our("CharacterSelectTutorial"), {{"_tutorialTitle", "Tutorial.ChooseHero"},
+                                                 {"_animator", "ChooseHand"},
+                                                 {"_tutorialObject", "ChooseHint"},
+                                                 {"_targetCharacter", "@Tamsel"}});
     screen.With(Our("UICharacterSelection"), {{"_stateID", kTitle}})
         .With(Our("CharacterLoadoutData"))
         .With(Our("CharacterSelection"), {{"_characterList", heroes},
                                           {"_characterCardList", cards},
                                           {"_selectedCharacterCardList", slots},
                                           {"_buttonPlay", "PlayButton"}});
+    screen.On(Our("CharacterSelection"), "EventCharacterSelected",
+              Call("ChooseLesson:" + Our("CharacterSelectTutorial"), "OnCharacterSelect"));
+    screen.On(Our("UICharacterSelection"), "EventShow",
+              Call("ChooseLesson:" + Our("CharacterSelectTutorial"), "StartDelayedTutorial"));
     return screen;
 }
 
@@ -275,7 +291,7 @@ void AddMenus(Bundle& bundle, Scene& scene) {
     canvas.With(Our("UIMenuScreenController"), {{"_initialScreen", kTitle}});
     canvas.Add(SagaMapScreen());
     canvas.Add(TitleScreen());
-    canvas.Add(TeamScreen());
+    canvas.Add(TeamScreen(bundle));
     canvas.Add(HeroInfoScreen());
     canvas.Add(CinematicScreen(bundle));
     AddEnding(bundle, canvas);

@@ -23,6 +23,7 @@
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/TimedEffects.h"
+#include "games/lanedefence/tutorials/Tutorials.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr float kPatience = 90;
 constexpr float kSwipePixels = 320;
 constexpr float kBetweenSwipes = 0.45f;
+constexpr float kFrame = 1.f / 60;
 
 int Stored(std::string_view name) { return engine::StoredSettings::GetInt(StoredProgress::Key(name), -99); }
 
@@ -149,18 +151,70 @@ struct IceWatch {
     bool froze = false;
 };
 
-/// Swipes until the level's end shows; answers the lanes that a boss stood on.
-std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr) {
+/// A hero of the team other than the one in play, by its portrait.
+std::string AnotherPortrait() {
+    const engine::Ref<CharacterSystem> heroes = engine::FindComponent<CharacterSystem>();
+    const CharacterData* active = heroes ? heroes->activeCharacter() : nullptr;
+    for (const char* hero : {"Tamsel", "Orlaine", "Pimsy"})
+        if (!active || active->characterName != hero) return std::string("Portrait") + hero;
+    return "PortraitTamsel";
+}
+
+/// The lessons that stop the game until the child does as they say, answered by touches; each is seen once.
+struct LessonWatch {
+    /// True if it touched the screen.
+    bool Answer(rig::Rig& rig) {
+        if (rig.IsShown("SkillLessonCanvas")) {
+            Seen(rig, "skill");
+            rig.Tap("SpecialButton");
+            return true;
+        }
+        if (rig.IsShown("AimLessonCanvas")) Seen(rig, "aim");
+        if (rig.IsShown("BiteDim")) Seen(rig, "bite");
+        if (rig.IsShown("ChangeHint")) {
+            Seen(rig, "change");
+            rig.Tap(AnotherPortrait());
+            return true;
+        }
+        const engine::Ref<PowerUpEffect> prize = engine::FindComponent<PowerUpEffect>();
+        if (rig.IsShown("PowerHint") && prize) {
+            Seen(rig, "power");
+            rig.Tap(*prize);
+            return true;
+        }
+        return false;
+    }
+
+    void Seen(rig::Rig& rig, const std::string& lesson) {
+        if (seen.insert(lesson).second) rig.Screenshot("lanedefence-lesson-" + lesson);
+    }
+
+    std::set<std::string> seen;
+};
+
+/// Swipes until the level's end shows, and answers the lessons on the way; answers the lanes that a boss stood on.
+std::set<Direction> SwipeUntilTheEnd(rig::Rig& rig, PowerUpWatch* powerUps = nullptr, IceWatch* ice = nullptr,
+                                     LessonWatch* lessons = nullptr) {
     BossWatch watch;
+    LessonWatch own;
+    LessonWatch& lessonWatch = lessons ? *lessons : own;
+    const auto look = [&] {
+        watch.Look();
+        if (powerUps) powerUps->Look();
+        if (ice) ice->Look();
+    };
     rig.RunUntil(
         [&] {
-            watch.Look();
-            if (powerUps) powerUps->Look();
-            if (ice) ice->Look();
+            look();
             if (rig.IsShown("PostGame")) return true;
+            if (lessonWatch.Answer(rig)) return false;
             const bool right = TowardsTheRight(watch);
             rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
-            rig.RunFor(kBetweenSwipes);
+            // Looked at in every frame: a freeze lasts less than the time between two swipes.
+            for (float waited = 0; waited < kBetweenSwipes && !rig.IsShown("PostGame"); waited += kFrame) {
+                rig.Step();
+                look();
+            }
             return false;
         },
         kPatience);
@@ -181,7 +235,15 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     OpenMenus(rig);
     const CharacterSelection& selection = rig.Find<CharacterSelection>("TeamScreen");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
+    // A hand points at the first hero until that hero is chosen.
+    rig.RunUntilShown("ChooseHand");
+    rig.Screenshot("lanedefence-lesson-choose");
+    rig.Tap("CardOrlaine");
+    EXPECT_TRUE(rig.IsShown("ChooseHand"));
+    rig.Tap("CardOrlaine");
     rig.Tap("CardTamsel");
+    EXPECT_FALSE(rig.IsShown("ChooseHand"));
+    EXPECT_EQ(Stored("Tutorial.ChooseHero"), 1);
     rig.Tap("CardPimsy");
     EXPECT_FALSE(rig.IsShown("PlayButton"));
     EXPECT_EQ(StoredTeam(), "46");
@@ -412,9 +474,13 @@ TEST(LaneDefence, WinsLevelOneBySwipesAndOpensLevelTwoOnTheMap) {
     }
     // A boss that survives a hit leaps to the other lane; every second kill drops a power-up, which a swipe collects.
     // Pimsy's ice mines: each kill leaves one, and the next muffin to land there freezes.
+    // The first power-up stops the game while a hand points at it, until a tap catches it.
     PowerUpWatch powerUps;
     IceWatch ice{.onFirstMine = [&rig] { rig.Screenshot("lanedefence-ice-mine"); }};
-    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps, &ice).size(), 2u);
+    LessonWatch lessons;
+    EXPECT_EQ(SwipeUntilTheEnd(rig, &powerUps, &ice, &lessons).size(), 2u);
+    EXPECT_TRUE(lessons.seen.contains("power"));
+    EXPECT_EQ(Stored("Tutorial.PowerUp"), 1);
     EXPECT_TRUE(ice.laid);
     EXPECT_TRUE(ice.froze);
     EXPECT_TRUE(powerUps.dropped);
@@ -450,36 +516,67 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     ChooseLevel(rig, "LevelMarker - 1");
     EXPECT_FALSE(rig.Find<SpecialSkillSystem>().isEnabled());
     SwipeUntilTheEnd(rig);
+    // Each visit to the map raises a skill by a level at most: the special is at its first level on the second.
     rig.Tap("MapButton");
+    ChooseLevel(rig, "LevelMarker - 2");
+    rig.Tap("PauseButton");
+    rig.Tap("LeaveButton");
     ChooseLevel(rig, "LevelMarker - 2");
     const SpecialSkillSystem& special = rig.Find<SpecialSkillSystem>();
     EXPECT_TRUE(special.isEnabled());
-    engine::Ref<EnemyActor> target;
-    rig.RunUntil(
-        [&] {
-            for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
-                if (enemy->isAlive() && enemy->footing().tile <= 3) target = *enemy;
-            return target && special.currentCooldown() <= 0;
-        },
-        kPatience);
+    // A muffin, not the boss, which leaps away from a blast.
+    const auto muffin = [&] {
+        engine::Ref<EnemyActor> found;
+        for (EnemyActor* enemy : rig.Find<EnemySystem>().enemyList())
+            if (enemy->isAlive() && enemy->footing().tile <= 3 && !enemy->enemyData()->_isBoss) found = *enemy;
+        return found;
+    };
+    rig.RunUntil([&] { return muffin() && special.currentCooldown() <= 0; }, kPatience);
+    // The special's first lesson stops the game a moment after it is charged, with the team held, until it is
+    // pressed; the second then holds the game until the swipe that aims it.
+    EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
+    rig.RunUntil([&] { return rig.IsShown("SkillLessonCanvas") && muffin(); }, kPatience);
+    const engine::Ref<EnemyActor> target = muffin();
+    rig.Screenshot("lanedefence-lesson-skill");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    const CharacterSystem& heroes = rig.Find<CharacterSystem>();
+    const std::string first = heroes.activeCharacter()->characterName;
+    rig.Tap(AnotherPortrait());
+    EXPECT_EQ(heroes.activeCharacter()->characterName, first);
     // The passives' snow falls about the hero, and rests while the special plays.
     const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
     EXPECT_TRUE(snow.IsEmitting());
     rig.Tap("SpecialButton");
     EXPECT_TRUE(special.isCharging());
+    EXPECT_FALSE(rig.IsShown("SkillLessonCanvas"));
+    EXPECT_TRUE(rig.IsShown("AimLessonCanvas"));
+    EXPECT_EQ(Stored("Tutorial.Skill"), -99);
+    rig.Screenshot("lanedefence-lesson-aim");
     const bool right = target->direction() == Direction::Right;
     rig.Swipe(rig.ScreenPoint(right ? 0.6f : 0.4f, 0.5f), {right ? kSwipePixels : -kSwipePixels, 0});
+    EXPECT_FALSE(rig.IsShown("AimLessonCanvas"));
+    EXPECT_EQ(Stored("Tutorial.Skill"), 1);
     EXPECT_EQ(engine::Time::Scale(), 0);
     rig.Screenshot("lanedefence-special");
     EXPECT_FALSE(snow.IsEmitting());
     rig.Tap("PauseButton");
     rig.RunFor(3);
-    EXPECT_EQ(special.currentCooldown(), 0);
+    EXPECT_LE(special.currentCooldown(), 0);  // it crept a little below 0 while the lesson held the game
     rig.Tap("ResumeButton");
     rig.RunUntil([&] { return special.currentCooldown() > 0; });
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(snow.IsEmitting());
     rig.RunUntil([&] { return !target || !target->isAlive(); });
+
+    // Then the lesson on changing heroes stops the game until a portrait is tapped.
+    rig.RunUntilShown("ChangeHint", kPatience);
+    rig.Screenshot("lanedefence-lesson-change");
+    EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    rig.Tap(AnotherPortrait());
+    EXPECT_NE(heroes.activeCharacter()->characterName, first);
+    EXPECT_FALSE(rig.IsShown("ChangeHint"));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);
 }
 
 // A tap on a portrait brings that hero in and pushes every muffin a tile back; the hero changed away from stays out.
@@ -594,6 +691,14 @@ TEST(LaneDefence, LosesLevelOneWhenTheMuffinsReachTheHeroThreeTimes) {
     rig.Launch("lanedefence");
     ChooseLevel(rig, "LevelMarker - 1");
     PassTheLesson(rig);
+    // The first muffin that comes to the hero's side brings a hint along its lane, once, until the hero attacks it.
+    rig.RunUntilShown("BiteDim", kPatience);
+    rig.Screenshot("lanedefence-lesson-bite");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_EQ(Stored("Tutorial.Attack"), -99);
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    EXPECT_FALSE(rig.IsShown("BiteDim"));
+    EXPECT_EQ(Stored("Tutorial.Attack"), 1);
     rig.RunUntilShown("PostGame", kPatience);
     EXPECT_TRUE(rig.IsShown("GameOver"));
     EXPECT_FALSE(rig.IsShown("NextButton"));
