@@ -77,7 +77,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<UIMenuScreenController, UIMenuStateButton, UITitleScreen, UISagaMap, UIRevealableImage, UIButtonToggle,
              UILabelNumber, UICharacterInfoScreen, UICharacterSelection>()
         .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress>()
-        .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall>()
+        .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall, UICharacter>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()
         .Add<ThrowEffect, TimeFreezeSequencePlayer, SkillSpecialOrlaineLassoDance>()
@@ -88,7 +88,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<Tutorial, TutorialHandController, AttackTutorial, SagaMapTutorial, FrenzyTutorial>()
         .Add<LegacyAttackTutorial, CharacterSelectTutorial, CharacterChangeTutorial, SkillTutorial, SkillPart2Tutorial,
              PowerupTutorial>()
-        .Add<BasicVFXPlayer, DirectionalVFXPlayer, VFXController, TimelineVFXPlayer, TimelineDirectionalVFXPlayer>()
+        .Add<BasicVFXPlayer, DirectionalVFXPlayer, TargetVFXPlayer, VFXController, TimelineVFXPlayer,
+             TimelineDirectionalVFXPlayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()
         .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,

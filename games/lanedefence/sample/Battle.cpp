@@ -384,7 +384,7 @@ Node ChangeLesson(Bundle& bundle) {
     overlay.Add(ui::Untouchable(ui::Box("ChangeDim", 4000, 4000, kShade)));
     Node& hint = lesson.Add(Node("ChangeHint").Stretch().Inactive());
     hint.Add(ui::Title("ChangeText", "Tap a friend to swap heroes!", 52).At(0, -160));
-    Node& hand = hint.Add(ui::Icon("ChangeHand", "@pointUp", 100).Anchor(0, 1).At(215, -260));
+    Node& hand = hint.Add(ui::Icon("ChangeHand", "@pointUp", 100).Anchor(0, 1).At(215, -290));
     Pulsing(bundle, hand, "ChangeHintPulse");
     lesson.With("AudioSource", {{"clip", "@lessonChime"}, {"playOnAwake", false}})
         .With(Our("CharacterChangeTutorial"), {{"_tutorialTitle", "Tutorial.ChangeHero"},
@@ -485,6 +485,7 @@ Node Hud(Bundle& bundle) {
             .With("Button")
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
+    main.Add(ui::Label("HeroLabel", "", 24, kInk).Anchor(0, 1).At(215, -215)).With(Our("UICharacter"));
     Node& special =
         main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
                      .Anchor(1, 0)

@@ -572,8 +572,10 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     rig.RunUntilShown("ChangeHint", kPatience);
     rig.Screenshot("lanedefence-lesson-change");
     EXPECT_EQ(engine::Time::Scale(), GameTime::kStoppedScale);
+    EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: Tamsel the Fox");
     rig.Tap(AnotherPortrait());
     EXPECT_NE(heroes.activeCharacter()->characterName, first);
+    EXPECT_EQ(rig.TextOf("HeroLabel"), "Current Character: " + heroes.activeCharacter()->_heroName);
     EXPECT_FALSE(rig.IsShown("ChangeHint"));
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_EQ(Stored("Tutorial.ChangeHero"), 1);

@@ -34,7 +34,7 @@ TEST_P(Shapes, ShowTheBattlesControlsWholeAndApart) {
     rig.RunUntilScene("Game", kPatience);
     rig.RunUntilShown("PauseButton");
     rig::ExpectWholeAndApart(rig, {"ScoreValue", "LevelText", "Health", "PortraitTamsel", "PortraitOrlaine",
-                                   "PortraitPimsy", "SpecialButton", "PauseButton", "SwipeHint"});
+                                   "PortraitPimsy", "HeroLabel", "SpecialButton", "PauseButton", "SwipeHint"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sideways, Shapes, testing::ValuesIn(rig::kLandscapeScreens), rig::SizeName);
