@@ -17,10 +17,12 @@
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPartyRushMode.h"
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
+#include "games/party/gui/GuiPopupHelp.h"
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/minigames/bakery/BakeryDashMinigame.h"
+#include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/dive/DiveMinigame.h"
@@ -235,6 +237,65 @@ void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     rig.Tap("mcGuiSlot2");
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnCheck1");
+}
+
+/// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
+TEST(PartyPlay, PlaysEachOfTheNewestMinigamesThroughAPartysRoulette) {
+    using Made = bool (*)(BaseMinigame*);
+    const struct {
+        int id;
+        const char* name;
+        Made made;
+    } cases[] = {{Global::MINIGAME_MOONSTRUCK, "moonstruck",
+                  [](BaseMinigame* game) { return dynamic_cast<Moonstruck::MoonstruckMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_LIGHTINGGEMSHOP, "lightning gems hop",
+                  [](BaseMinigame* game) { return dynamic_cast<GemsHop::LightingGemsHopMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_BUMPERCUPS, "bumper cups",
+                  [](BaseMinigame* game) { return dynamic_cast<BumperCups::BumperCupsMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_BALLOONEXPLOSION, "balloons",
+                  [](BaseMinigame* game) { return dynamic_cast<Balloon::BalloonExplosionMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_BAKERYDASH, "bakery dash",
+                  [](BaseMinigame* game) { return dynamic_cast<Bakery::BakeryDashMinigame*>(game) != nullptr; }}};
+    rig::Rig rig(QEL::Register);
+    bool first = true;
+    for (const auto& [id, name, made] : cases) {
+        SCOPED_TRACE(name);
+        if (std::exchange(first, false)) {
+            rig.Launch("party");
+        } else {
+            rig.Relaunch();
+        }
+        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+        rig.RunFor(2);
+        rig.Tap("mcGuiBtnPlay");
+        RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+        rig.RunFor(1);
+        rig.Tap("mcGuiCollisionMode");
+        RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
+        rig.RunFor(1.5f);
+        rig.Tap("mcGuiBtnCheck");
+        RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+        rig.RunFor(1);
+        rig.Tap("mcGuiSlot1");
+        rig.RunFor(0.5f);
+        rig.Tap("mcGuiBtnCheck1");
+        rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
+        rig.RunFor(1);
+        rig.Tap("mcGuiCollisionBoard");
+        rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+        rig.RunFor(1.5f);
+        rig.Tap("mcGuiBtnReady1");
+        RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+        Global::Shared().minigamesToPlay = std::vector<int>{id};
+        PlayBoardToMinigame(rig, 2);
+        ASSERT_EQ(Global::Shared().minigameId, id);
+        ASSERT_TRUE(made(BaseMinigame::instance())) << "the game screen made another minigame";
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        const BaseMinigame* ended = BaseMinigame::instance();
+        ASSERT_TRUE(ended && ended->stats) << "no results";
+        EXPECT_FALSE(ended->winners.empty());
+    }
 }
 
 TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
@@ -1256,18 +1317,27 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ZPW);
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.Tap("mcGuiBtnReady1");
-    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* race = dynamic_cast<ZPW::ZPWMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(race);
+    // The countdown waits for the tutorial to go: the race cannot start under it.
+    while (GamePopup<GuiPopupTutorial>()) {
+        EXPECT_FALSE(race->Started()) << "the race started under the tutorial";
+        rig.Step();
+    }
+    // The ready message opens the countdown, with the hint over the child's button only.
+    rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    EXPECT_FALSE(rig.IsShown("mcGuiClipAlertP2"));
     ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
     const engine::Ref<ZPW::ZPWPlayer> mine = race->GetPlayer(0);
     EXPECT_EQ(mine->GetCurrentLap(), 0) << "the cars start on the lap line";
-    // The race starts before the countdown has ended; the child holds once it has.
-    ASSERT_TRUE(RunUntil(rig, [&] { return race->aiInstances().front()->active(); }));
 
-    // Holding opens the throttle fully in 0.4 s, and letting go closes it in about 0.67 s.
+    // The race starts before the countdown has ended, and the child's button works from then. Holding opens the
+    // throttle fully in 0.4 s, and letting go closes it in about 0.67 s.
+    ASSERT_FALSE(race->aiInstances().front()->active());
     rig.Press("mcGuiBtnPlayer1");
-    rig.RunFor(0.45f);
+    rig.RunFor(0.1f);
+    EXPECT_GT(mine->GetThrottle(), 0) << "a press made before the countdown ended was lost";
+    rig.RunFor(0.35f);
     EXPECT_FLOAT_EQ(mine->GetThrottle(), 1);
     rig.Release();
     rig.RunFor(0.35f);
