@@ -788,8 +788,8 @@ void AddHuds(ScreenSet& screens) {
     for (const auto& [name, text] :
          {std::pair{"mcGuiMessageReady", "Ready?"}, std::pair{"mcGuiMessageReadyHold", "Ready? Hold your button!"}}) {
         screens.Add(name, kMessage)
-            .Panel({0, -100}, {620, 100}, kYellow)
-            .Text("mcGuiText", text, {0, -100}, {.size = 48, .box = {580, 80}})
+            .Panel({0, -100}, {660, 100}, kYellow)
+            .Text("mcGuiText", text, {0, -100}, {.size = 40, .box = {600, 80}})
             .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
             .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170});
     }

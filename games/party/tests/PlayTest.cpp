@@ -38,6 +38,7 @@
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -1321,12 +1322,16 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     ASSERT_TRUE(race);
     // The countdown waits for the tutorial to go: the race cannot start under it.
     while (GamePopup<GuiPopupTutorial>()) {
-        EXPECT_FALSE(race->Started()) << "the race started under the tutorial";
+        ASSERT_FALSE(race->Started()) << "the race started under the tutorial";
         rig.Step();
     }
     // The ready message opens the countdown, with the hint over the child's button only.
     rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    rig.RunFor(0.3f);
+    rig.Screenshot("party-ready-hold");
     EXPECT_FALSE(rig.IsShown("mcGuiClipAlertP2"));
+    EXPECT_FALSE(rig.Find<engine::CanvasGroup>("mcGuiClipAlertP1").blocksRaycasts)
+        << "the hold form's hint takes presses";
     ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
     const engine::Ref<ZPW::ZPWPlayer> mine = race->GetPlayer(0);
     EXPECT_EQ(mine->GetCurrentLap(), 0) << "the cars start on the lap line";
@@ -1476,6 +1481,22 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     EXPECT_TRUE(ended->losers.empty());
     EXPECT_TRUE(game->shooter()->balls().empty()) << "the balls went back to their pools at the time-out";
+
+    // A pool that runs dry makes one ball more and keeps it; a ball of another pool is refused.
+    using RollingBalls::BallType;
+    RollingBalls::RollingBallObjectPool* pool = game->shooter()->factory().Pool(BallType::Soccer);
+    RollingBalls::RollingBallObjectPool* other = game->shooter()->factory().Pool(BallType::BaseBall);
+    ASSERT_TRUE(pool && other);
+    const int idle = pool->Idle(), made = pool->Made();
+    std::vector<RollingBalls::RollingBallsBall*> out;
+    for (int ball = 0; ball <= idle; ++ball)
+        out.push_back(&pool->SpawnBall(engine::Vec3::Zero, engine::Quat::Identity));
+    EXPECT_EQ(pool->Made(), made + 1);
+    other->RecycleBall(*out.front());
+    EXPECT_TRUE(out.front()->object().activeSelf()) << "a pool took a ball that it had not handed out";
+    for (RollingBalls::RollingBallsBall* ball : out) pool->RecycleBall(*ball);
+    EXPECT_EQ(pool->Idle(), idle + 1);
+    EXPECT_FALSE(out.back()->object().activeSelf());
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
