@@ -1066,6 +1066,9 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* moon = dynamic_cast<Moonstruck::MoonstruckMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(moon);
+    // Moonstruck is played by holding: its ready message is the hold form, whose hint takes no press.
+    rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    EXPECT_FALSE(rig.Find<engine::CanvasGroup>("mcGuiClipAlertP1").blocksRaycasts);
     ASSERT_TRUE(RunUntil(rig, [&] { return moon->Started(); }));
     // The players have grown to their full size by the end of the countdown.
     for (int slot = 0; slot < 4; ++slot)
@@ -1254,6 +1257,9 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* pizza = dynamic_cast<Pizza::PizzaMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(pizza);
+    // The pizza is played by taps: its ready message is the plain one.
+    rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    EXPECT_TRUE(rig.Find<engine::CanvasGroup>("mcGuiClipAlertP1").blocksRaycasts);
     ASSERT_TRUE(RunUntil(rig, [&] { return pizza->Started(); }));
     EXPECT_EQ(pizza->TotalSlices(), 8);
     const auto turn = [&] { return pizza->Wheel()->transform().eulerAngles().y; };
