@@ -76,7 +76,8 @@ void Register(engine::TypeRegistry& types) {
         .Add<UICheatButton, CheatMarker, DeleteOnRun, UIVersion>()
         .Add<UIMenuScreenController, UIMenuStateButton, UITitleScreen, UISagaMap, UIRevealableImage, UIButtonToggle,
              UILabelNumber, UICharacterInfoScreen, UICharacterSelection>()
-        .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress>()
+        .Add<CharacterLoadout, CharacterLoadoutData, CharacterSelection, UICharacterCard, UICharacterSelectProgress,
+             UICurrentSelectedCharacter>()
         .Add<UICharacterLoadout, UICharacterInfo, UICharacterIconList, UICharacterIconSmall, UICharacter>()
         .Add<SkillSpecialPimsyIceBlock, SkillSpecialRakkleMegaStomp, SkillSpecialZandroGeniusAttack>()
         .Add<SkillEffectHatTrick, SkillSpecialHobbertHatTrick>()

@@ -78,6 +78,7 @@ struct Hero {
 };
 constexpr Hero kHeroes[] = {{"Tamsel", "@hero"}, {"Orlaine", "@bunny"}, {"Pimsy", "@panda"}};
 constexpr float kCardX[] = {-480, -320, -160};
+constexpr float kSlotReach = 150;  // Across a place of the team where a carried card may be let go, in pixels.
 
 /// The title, whose Play leads to the map once a team is chosen.
 Node TitleScreen() {
@@ -119,10 +120,19 @@ Node TeamScreen(Bundle& bundle) {
         Node& bar = screen.Add(ui::Box(slot, 130, 24, kWhite, 12).At(kCardX[place], -80));
         bar.Add(ui::Box("Bar", 122, 16, kWhite, 8));
         bar.With(Our("UICharacterSelectProgress"), {{"_progressBar", slot + "/Bar"}});
+        // A place is also where a carried card may be let go.
+        TriggerRect(bar.With(Our("UICharacterCard"), {{"_isDropArea", true}}), {kSlotReach, kSlotReach});
         cards.Add(card);
         slots.Add(slot);
         heroes.Add("@" + hero);
     }
+    // The drag ghost, out of sight until a finger carries a card off its place.
+    Node& ghost = screen.Add(Node("DragGhost").Size(116, 116).At(0, 0));
+    ghost.Add(ui::Untouchable(ui::Image("GhostPortrait", "@hero", 116, 116)))
+        .Set("Image", {{"color", engine::Color{0, 0, 0, 0}}});
+    TriggerRect(ghost.With(Our("UICharacterCard"), {{"_characterPortrait", "DragGhost/GhostPortrait"}}), {60, 60});
+    Body2D(ghost, {{"isKinematic", true}, {"gravityScale", 0}});
+    ghost.With(Our("UICurrentSelectedCharacter"));
     // The team's lesson: as the title shows, a hand points at the first hero until it is chosen.
     Node& lesson = screen.Add(Node("ChooseLesson").Stretch());
     Node& hint = lesson.Add(Node("ChooseHint").Stretch().Inactive());

@@ -31,6 +31,7 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
 #include "testing/rig/Rig.h"
 
 namespace Wobbletons {
@@ -262,7 +263,16 @@ TEST(LaneDefence, ChoosesATeamOfThreeOnTheTitleAndKeepsIt) {
     EXPECT_FALSE(rig.IsShown("Slot2/Bar"));
     EXPECT_EQ(StoredTeam(), "45");
     EXPECT_EQ(selection.selectedCount(), 2);
-    rig.Tap("CardPimsy");
+    // A card carried by the finger and let go over a place puts its hero in the team too.
+    rig.Press("CardPimsy");
+    rig.MoveTo("Slot2", 0.3f);
+    EXPECT_TRUE(rig.Find<UICurrentSelectedCharacter>("DragGhost").isDragging());
+    EXPECT_TRUE(rig.IsShown("DragGhost/GhostPortrait"));
+    rig.Screenshot("lanedefence-drag-ghost");
+    rig.Release();
+    rig.Step();
+    EXPECT_FALSE(rig.Find<UICurrentSelectedCharacter>("DragGhost").isDragging());
+    EXPECT_EQ(rig.Find<engine::Image>("DragGhost/GhostPortrait").color.a, 0);
     EXPECT_EQ(StoredTeam(), "465");
 
     rig.Relaunch();
