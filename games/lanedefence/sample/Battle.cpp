@@ -429,7 +429,7 @@ Node PowerLesson(Bundle& bundle) {
         .Float("PlaybackSpeed", 1)
         .AttachTo(bundle, hand, {{"unscaled", true}});
     hand.With(Our("TutorialHandController"), {{"_handObject", "PowerHand"}});
-    lesson.Add(WorldText("PowerHint", "Tap the prize to catch it!", 0.55f, kInk).At(0, 1.5f).Inactive())
+    lesson.Add(WorldText("PowerHint", "Tap the prize to catch it!", 0.55f, kInk).At(0, -1.5f).Inactive())
         .Set("TextMesh", {{"sortingOrder", 9950}});
     lesson.With(Our("PowerupTutorial"),
                 {{"_tutorialCode", "PowerUp"}, {"_tutorialHand", "PowerHand"}, {"_overlayObject", "PowerHint"}});
@@ -485,7 +485,7 @@ Node Hud(Bundle& bundle) {
             .With("Button")
             .On("Button", "onClick", Call("Session:" + Our("CharacterSystem"), "SelectCharacter", RefTo(name)));
     }
-    main.Add(ui::Label("HeroLabel", "", 24, kInk).Anchor(0, 1).At(215, -215)).With(Our("UICharacter"));
+    main.Add(ui::Label("HeroLabel", "", 20, kInk).Anchor(0, 1).At(215, -212)).With(Our("UICharacter"));
     Node& special =
         main.Add(ui::RoundButton("SpecialButton", "Blast!", Call("Input", "OnSpecialActivatePress"), kPurple)
                      .Anchor(1, 0)
