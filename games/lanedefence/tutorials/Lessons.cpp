@@ -39,6 +39,13 @@ void StopHint(const engine::Ref<engine::Animator>& animator) {
     if (animator) animator->SetEnabled(false);
 }
 
+/// Holds the hint during a pause of the game; only a held hint goes on.
+void HoldHint(bool& held, const engine::Ref<engine::Animator>& animator, bool hold) {
+    if (!hold && !std::exchange(held, false)) return;
+    held = hold;
+    SetPlaybackSpeed(animator, hold ? 0 : 1);
+}
+
 }  // namespace
 
 void LessonCountdown::Start(float seconds) {
@@ -149,15 +156,10 @@ void LegacyAttackTutorial::EndTutorial() {
 }
 
 void LegacyAttackTutorial::Pause() {
-    if (!_isActive) return;
-    _isPaused = true;
-    SetPlaybackSpeed(_animator, 0);
+    if (_isActive) HoldHint(_isPaused, _animator, true);
 }
 
-void LegacyAttackTutorial::Resume() {
-    if (!std::exchange(_isPaused, false)) return;
-    SetPlaybackSpeed(_animator, 1);
-}
+void LegacyAttackTutorial::Resume() { HoldHint(_isPaused, _animator, false); }
 
 void CharacterSelectTutorial::Describe(engine::Type<CharacterSelectTutorial>& type) {
     type.Field("_isTestMode", &CharacterSelectTutorial::_isTestMode)
@@ -276,15 +278,9 @@ void CharacterChangeTutorial::EndTutorial() {
     EventTutorialEnd.Raise();
 }
 
-void CharacterChangeTutorial::Pause() {
-    _isPaused = true;
-    SetPlaybackSpeed(_animator, 0);
-}
+void CharacterChangeTutorial::Pause() { HoldHint(_isPaused, _animator, true); }
 
-void CharacterChangeTutorial::Resume() {
-    if (!std::exchange(_isPaused, false)) return;
-    SetPlaybackSpeed(_animator, 1);
-}
+void CharacterChangeTutorial::Resume() { HoldHint(_isPaused, _animator, false); }
 
 void SkillTutorial::Describe(engine::Type<SkillTutorial>& type) {
     type.Field("_isTimeFrozen", &SkillTutorial::_isTimeFrozen)
@@ -358,15 +354,9 @@ void SkillTutorial::EndTutorial() {
     engine::Destroy(object());
 }
 
-void SkillTutorial::Pause() {
-    _isPaused = true;
-    SetPlaybackSpeed(_animator, 0);
-}
+void SkillTutorial::Pause() { HoldHint(_isPaused, _animator, true); }
 
-void SkillTutorial::Resume() {
-    if (!std::exchange(_isPaused, false)) return;
-    SetPlaybackSpeed(_animator, 1);
-}
+void SkillTutorial::Resume() { HoldHint(_isPaused, _animator, false); }
 
 void SkillPart2Tutorial::Describe(engine::Type<SkillPart2Tutorial>& type) {
     type.Field("_isTimeFrozen", &SkillPart2Tutorial::_isTimeFrozen)
@@ -414,15 +404,9 @@ void SkillPart2Tutorial::EndTutorial() {
     engine::Destroy(object());
 }
 
-void SkillPart2Tutorial::Pause() {
-    _isPaused = true;
-    SetPlaybackSpeed(_animator, 0);
-}
+void SkillPart2Tutorial::Pause() { HoldHint(_isPaused, _animator, true); }
 
-void SkillPart2Tutorial::Resume() {
-    if (!std::exchange(_isPaused, false)) return;
-    SetPlaybackSpeed(_animator, 1);
-}
+void SkillPart2Tutorial::Resume() { HoldHint(_isPaused, _animator, false); }
 
 void PowerupTutorial::Describe(engine::Type<PowerupTutorial>& type) {
     type.Base<TutorialBase>()
