@@ -40,6 +40,7 @@
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
+#include "games/party/minigames/sledrace/SledRaceMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
@@ -139,6 +140,16 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<CountReact2Params>(types, "CountReact2", "CountReact2Params");
     AddNamed<CountReact2AIParams>(types, "CountReact2", "CountReact2AIParams");
     AddNamed<CountReact2Avatar>(types, "CountReact2", "CountReact2Avatar");
+
+    using namespace SledRace;
+    AddNamed<SledRaceParams>(types, "SledRace", "SledRaceParams");
+    AddNamed<SledRaceAIParams>(types, "SledRace", "SledRaceAIParams");
+    AddNamed<SledRaceTeam>(types, "SledRace", "SledRaceTeam");
+    AddNamed<SledRaceHazard>(types, "SledRace", "SledRaceHazard");
+    AddNamed<SledRaceTurbo>(types, "SledRace", "SledRaceTurbo");
+    AddNamed<SledRaceOutOfBounds>(types, "SledRace", "SledRaceOutOfBounds");
+    AddNamed<SledRaceGoal>(types, "SledRace", "SledRaceGoal");
+    AddNamed<SledCamera>(types, "SledRace", "SledCamera");
 
     using namespace BumperCups;
     AddNamed<BumperCupsParams>(types, "BumperCups", "BumperCupsParams");
