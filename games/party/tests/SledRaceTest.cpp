@@ -3,6 +3,7 @@
 #include "games/party/Register.h"
 #include "games/party/minigames/sledrace/SledRaceMinigame.h"
 #include "games/party/minigames/sledrace/SledRaceRules.h"
+#include "platform/core/math/Quat.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "testing/fixture/TestEngine.h"
@@ -233,6 +234,69 @@ TEST(PartySledRace, TheSeatsSteerTheirOwnSideAndAPauseKeepsTheSledsVelocity) {
     scene.team->OnPause(false);
     EXPECT_FALSE(body->isKinematic);
     EXPECT_FLOAT_EQ(body->velocity().z, 5);
+}
+
+/// A straight track along x: two sleds heading for the goal, sled 0 ahead, the camera behind them.
+engine::Ref<SledRaceTeam> AddSled(const std::string& holderName, engine::Vec3 at) {
+    engine::SceneObject& holder = engine::SceneObject::Create(holderName);
+    engine::SceneObject& sled = engine::SceneObject::Create("Sled");
+    sled.transform().SetParent(holder.transform(), engine::Keep::Local);
+    sled.transform().SetPosition(at);
+    sled.transform().SetRotation(engine::Quat::Euler(0, 90, 0));
+    engine::SceneObject::Create("Rotating").transform().SetParent(sled.transform(), engine::Keep::Local);
+    sled.AddComponent<engine::Rigidbody>().useGravity = false;
+    sled.AddComponent<engine::BoxCollider>();
+    return &sled.AddComponent<SledRaceTeam>();
+}
+
+TEST(PartySledRace, TheFirstSledOverTheGoalWinsForBothItsPlayersAndTheCameraFollowsTheLeader) {
+    rig::TestEngine test({QEL::Register});
+    engine::SceneObject::Create("Params").AddComponent<SledRaceParams>();
+    engine::SceneObject& ai = engine::SceneObject::Create("AI");
+    engine::SceneObject& bots = engine::SceneObject::Create("Bots");
+    bots.transform().SetParent(ai.transform(), engine::Keep::Local);
+    bots.AddComponent<SledRaceAIParams>();
+    const engine::Ref<SledRaceTeam> first = AddSled("Team1", {2, 0, -2});
+    const engine::Ref<SledRaceTeam> second = AddSled("Team2", {0, 0, 2});
+    engine::SceneObject& goal = engine::SceneObject::Create("SledGoal");
+    goal.transform().SetPosition({20, 0, 0});
+    engine::BoxCollider& line = goal.AddComponent<engine::BoxCollider>();
+    line.isTrigger = true;
+    line.size = {1, 4, 20};
+    goal.AddComponent<SledRaceGoal>();
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
+    cameraObject.transform().SetPosition({-6, 8, 0});
+    cameraObject.AddComponent<SledCamera>();
+    test.RunFor(kFrame);
+
+    engine::Owned<SledRaceMinigame> game = engine::MakeOwned<SledRaceMinigame>(nullptr, nullptr, 1);
+    game->Init();
+    EXPECT_EQ(first->playerIds(), (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(second->playerIds(), (std::array<int, 2>{3, 2}));
+    EXPECT_FLOAT_EQ(first->m_totalDistance, 20);
+    game->FinishCountdown();
+    ASSERT_TRUE(game->Started());
+    EXPECT_NEAR(first->body()->velocity().x, 5, 1e-4f) << "full speed ahead from the start";
+
+    for (int frame = 0; frame < 600 && game->Started(); ++frame) {
+        game->Update(kFrame * 1000);
+        test.RunFor(kFrame);
+    }
+    ASSERT_FALSE(game->Started()) << "nobody reached the goal";
+    EXPECT_EQ(game->winners, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(game->losers.empty());
+    EXPECT_TRUE(first->finished() && second->finished());
+    EXPECT_TRUE(first->body()->isKinematic && second->body()->isKinematic) << "both sleds freeze";
+    const float leaderX = first->transform().position().x;
+    EXPECT_GT(first->GetRatio(), 0.95f);
+    EXPECT_NEAR(cameraObject.transform().position().x, -6 + leaderX, 0.2f);
+    EXPECT_NEAR(cameraObject.transform().position().z,
+                (first->transform().position().z + second->transform().position().z) / 2, 0.2f);
+
+    // The second sled over the line changes nothing.
+    game->OnPlayersFinish(*second);
+    EXPECT_EQ(game->winners, (std::vector<int>{0, 1}));
+    game->Free();
 }
 
 }  // namespace
