@@ -28,6 +28,9 @@ public:
     /// Count-and-react's round: the number to count and the colour swatch's frame stay on the HUD, and a banner
     /// shows them with the round's number.
     virtual void SetTargetCountReact(int toadsToWin, int colorIdx, int round) = 0;
+    /// The toad-counting game's objective: how many toads of which colour, as the HUD's popup, until it is hidden.
+    virtual void ShowCountReactObjective(int toadsToWin, int colorIdx) = 0;
+    virtual void HideCountReactObjective() = 0;
     /// Fishing's floating label over `position`: the gems that player `index` won (`win`) or lost.
     virtual void ShowFishingScore(engine::Vec3 position, int index, int score, bool win) = 0;
     /// The same label over a balloon machine or a baker: a little higher, and a little to the right.

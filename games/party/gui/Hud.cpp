@@ -23,6 +23,7 @@
 #include "games/party/gui/ControlHolder.h"
 #include "games/party/gui/GuiGame.h"
 #include "games/party/gui/GuiPopupPause.h"
+#include "games/party/gui/HudCounters.h"
 #include "games/party/gui/UiStage.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PerLaunch.h"
@@ -113,6 +114,12 @@ public:
     }
     void SetPlayerGoalDistance(int playerId, float ratio) override {
         if (hud) hud->SetPlayerGoalDistance(playerId, ratio);
+    }
+    void ShowCountReactObjective(int toadsToWin, int colorIdx) override {
+        if (hud) hud->AddPopup(Pavo::MakeScreen<GuiCountReactObjective>(toadsToWin, colorIdx));
+    }
+    void HideCountReactObjective() override {
+        if (hud) hud->DropPopup();
     }
     void SetTeamProgress(int team, float ratio) override {
         if (hud) hud->SetTeamProgress(team, ratio);
