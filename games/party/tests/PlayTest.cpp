@@ -401,7 +401,8 @@ TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceThe
     std::vector<RowsFrame> frames;
     constexpr float kFrameMs = 1000.f / 60;
     int afterCheck = 0;
-    bool shotMidway = false;
+    bool shotMidway = false, shotLeaving = false;
+    int enteringFrames = 0;
     for (int step = 0; step < 1200 && afterCheck < 60 && popup; ++step) {
         RowsFrame frame{static_cast<float>(step) * kFrameMs, popup->phase(), {}, {}, {}, {}, {}, false};
         for (int r = 1; r <= 4; ++r) {
@@ -423,6 +424,11 @@ TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceThe
         if (!shotMidway && popup->phase() == 1 && frame.counting.at(1)) {
             rig.Screenshot("party-results-counting");
             shotMidway = true;
+        }
+        if (frame.entering.at(2) && ++enteringFrames == 6) rig.Screenshot("party-results-entering");
+        if (!shotLeaving && popup->phase() == 2 && frame.playing.at(1) && !frame.entering.at(1)) {
+            rig.Screenshot("party-results-leaving");
+            shotLeaving = true;
         }
         rig.RunFor(kFrameMs / 1000);
     }
