@@ -326,8 +326,8 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
 }
 
-TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
-    rig::Rig rig(QEL::Register);
+/// A rush's set-up with its defaults, the third character, and the players' ready, to its first roulette.
+void StartRush(rig::Rig& rig) {
     OpenSetUp(rig, 3);
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -338,6 +338,11 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.RunFor(1.5f);
     rig.Tap("mcGuiBtnReady1");
+}
+
+TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
+    rig::Rig rig(QEL::Register);
+    StartRush(rig);
     for (int round = 1; round <= 2; ++round) {
         RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
         if (round == 1) {
@@ -381,16 +386,7 @@ int FirstFrame(const std::vector<RowsFrame>& frames, std::size_t from,
 
 TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceTheirCrowns) {
     rig::Rig rig(QEL::Register);
-    OpenSetUp(rig, 3);
-    rig.Tap("mcGuiBtnCheck");
-    RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
-    rig.RunFor(1);
-    rig.Tap("mcGuiSlot3");
-    rig.RunFor(0.5f);
-    rig.Tap("mcGuiBtnCheck1");
-    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
-    rig.RunFor(1.5f);
-    rig.Tap("mcGuiBtnReady1");
+    StartRush(rig);
     RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
     RunUntilScreen(rig, GuiManager::SC_GAME);
     PlayMinigame(rig);
