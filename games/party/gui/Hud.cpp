@@ -119,7 +119,8 @@ public:
         if (hud) hud->AddPopup(Pavo::MakeScreen<GuiCountReactObjective>(toadsToWin, colorIdx));
     }
     void HideCountReactObjective() override {
-        if (hud) hud->DropPopup();
+        // Only the objective: a pause opened over it has replaced it already.
+        if (hud && hud->popup() && hud->popup().As<GuiCountReactObjective>()) hud->DropPopup();
     }
     void SetTeamProgress(int team, float ratio) override {
         if (hud) hud->SetTeamProgress(team, ratio);
