@@ -249,24 +249,36 @@ engine::Ref<SledRaceTeam> AddSled(const std::string& holderName, engine::Vec3 at
     return &sled.AddComponent<SledRaceTeam>();
 }
 
+/// The track: tuning, bots' tuning, the two sleds (sled 0 ahead), the goal at x 20 and the camera behind.
+struct Track {
+    Track() {
+        engine::SceneObject::Create("Params").AddComponent<SledRaceParams>();
+        engine::SceneObject& ai = engine::SceneObject::Create("AI");
+        engine::SceneObject& bots = engine::SceneObject::Create("Bots");
+        bots.transform().SetParent(ai.transform(), engine::Keep::Local);
+        bots.AddComponent<SledRaceAIParams>();
+        first = AddSled("Team1", {2, 0, -2});
+        second = AddSled("Team2", {0, 0, 2});
+        engine::SceneObject& goal = engine::SceneObject::Create("SledGoal");
+        goal.transform().SetPosition({20, 0, 0});
+        engine::BoxCollider& line = goal.AddComponent<engine::BoxCollider>();
+        line.isTrigger = true;
+        line.size = {1, 4, 20};
+        goal.AddComponent<SledRaceGoal>();
+        camera = &engine::SceneObject::Create("Main Camera");
+        camera->transform().SetPosition({-6, 8, 0});
+        camera->AddComponent<SledCamera>();
+    }
+
+    engine::Ref<SledRaceTeam> first, second;
+    engine::Ref<engine::SceneObject> camera;
+};
+
 TEST(PartySledRace, TheFirstSledOverTheGoalWinsForBothItsPlayersAndTheCameraFollowsTheLeader) {
     rig::TestEngine test({QEL::Register});
-    engine::SceneObject::Create("Params").AddComponent<SledRaceParams>();
-    engine::SceneObject& ai = engine::SceneObject::Create("AI");
-    engine::SceneObject& bots = engine::SceneObject::Create("Bots");
-    bots.transform().SetParent(ai.transform(), engine::Keep::Local);
-    bots.AddComponent<SledRaceAIParams>();
-    const engine::Ref<SledRaceTeam> first = AddSled("Team1", {2, 0, -2});
-    const engine::Ref<SledRaceTeam> second = AddSled("Team2", {0, 0, 2});
-    engine::SceneObject& goal = engine::SceneObject::Create("SledGoal");
-    goal.transform().SetPosition({20, 0, 0});
-    engine::BoxCollider& line = goal.AddComponent<engine::BoxCollider>();
-    line.isTrigger = true;
-    line.size = {1, 4, 20};
-    goal.AddComponent<SledRaceGoal>();
-    engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
-    cameraObject.transform().SetPosition({-6, 8, 0});
-    cameraObject.AddComponent<SledCamera>();
+    const Track track;
+    const engine::Ref<SledRaceTeam> first = track.first, second = track.second;
+    engine::SceneObject& cameraObject = *track.camera;
     test.RunFor(kFrame);
 
     engine::Owned<SledRaceMinigame> game = engine::MakeOwned<SledRaceMinigame>(nullptr, nullptr, 1);
@@ -296,6 +308,41 @@ TEST(PartySledRace, TheFirstSledOverTheGoalWinsForBothItsPlayersAndTheCameraFoll
     // The second sled over the line changes nothing.
     game->OnPlayersFinish(*second);
     EXPECT_EQ(game->winners, (std::vector<int>{0, 1}));
+    game->Free();
+}
+
+TEST(PartySledRace, ABotSteersAwayFromAHazardAheadFromTheSeatOnTheOtherSide) {
+    rig::TestEngine test({QEL::Register});
+    const Track track;
+    // Ahead of sled 0 and a little to its left (its right is -z).
+    engine::SceneObject& patch = engine::SceneObject::Create("Patch");
+    patch.transform().SetPosition({9, 0, -1.5f});
+    engine::BoxCollider& area = patch.AddComponent<engine::BoxCollider>();
+    area.isTrigger = true;
+    area.size = {2, 2, 4};
+    patch.AddComponent<SledRaceHazard>();
+    test.RunFor(kFrame);
+
+    engine::Owned<SledRaceMinigame> game = engine::MakeOwned<SledRaceMinigame>(nullptr, nullptr, 1);
+    game->Init();
+    game->FinishCountdown();
+    for (int frame = 0; frame < 10; ++frame) {
+        game->Update(kFrame * 1000);
+        test.RunFor(kFrame);
+    }
+    // Slot 1, the bot on sled 0's right seat, presses for its tap time: the sled turns right.
+    EXPECT_TRUE(track.first->TeammateIsSteering(0));
+    EXPECT_GT(track.first->motion().fakeSteering, 0);
+    // The press lasts at least its 0.5 s; with the hazard still ahead the bot presses again in a frame after. (The
+    // bot loop starts a behaviour in one frame and steps it in the next, so its time runs at half the frames.)
+    int released = -1;
+    for (int frame = 10; frame < 120 && released < 0; ++frame) {
+        game->Update(kFrame * 1000);
+        test.RunFor(kFrame);
+        if (!track.first->TeammateIsSteering(0)) released = frame;
+    }
+    EXPECT_GE(released, 29);
+    EXPECT_LT(released, 120) << "the press never ended";
     game->Free();
 }
 
