@@ -333,16 +333,14 @@ TEST(PartySledRace, ABotSteersAwayFromAHazardAheadFromTheSeatOnTheOtherSide) {
     // Slot 1, the bot on sled 0's right seat, presses for its tap time: the sled turns right.
     EXPECT_TRUE(track.first->TeammateIsSteering(0));
     EXPECT_GT(track.first->motion().fakeSteering, 0);
-    // The press lasts at least its 0.5 s; with the hazard still ahead the bot presses again in a frame after. (The
-    // bot loop starts a behaviour in one frame and steps it in the next, so its time runs at half the frames.)
+    // The press lasts its 0.5 s; with the hazard still ahead the bot presses again in the frame after.
     int released = -1;
-    for (int frame = 10; frame < 120 && released < 0; ++frame) {
+    for (int frame = 10; frame < 60 && released < 0; ++frame) {
         game->Update(kFrame * 1000);
         test.RunFor(kFrame);
         if (!track.first->TeammateIsSteering(0)) released = frame;
     }
-    EXPECT_GE(released, 29);
-    EXPECT_LT(released, 120) << "the press never ended";
+    EXPECT_NEAR(released, 30, 1);
     game->Free();
 }
 
