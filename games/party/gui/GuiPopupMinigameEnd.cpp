@@ -107,6 +107,16 @@ void ScoreContainter::OnCreate() {
     SetControlFrame("mcGuiCharacter", m_character);
     SetControlFrame("mcGuiBase", nameId);
     SetControlFrame("mcGuiCrown", 1);
+    if (ExistsControl("mcGuiGem")) {
+        if (const engine::Ref<engine::SceneObject> prefab =
+                AssetManager::Load<engine::SceneObject>(AssetType::GAME_COMMON, "guiFxGemGet")) {
+            engine::SceneObject& burst = engine::Clone(*prefab);
+            burst.transform().SetParent(GetControl("mcGuiGem")->canvas()->gameObject()->transform(),
+                                        engine::Keep::Local);
+            burst.transform().SetLocalPosition({});
+            goFx = burst;
+        }
+    }
     if (plusValue == 0 || !ExistsControl("mcGuiResults")) {
         SetControlVisible("mcGuiResults", false);
         return;
@@ -175,8 +185,7 @@ void ScoreContainter::OnEndPlus() {
     tempScore = totalScore;
     SetControlVisible("mcGuiResults", false);
     ShowTotal(totalScore);
-    if (ExistsControl("mcGuiGem"))
-        UiStage::PlayEffect(AssetType::GAME_COMMON, "guiFxGemGet", *GetControl("mcGuiGem")->canvas()->gameObject(), {});
+    UiStage::Replay(goFx.Get());
     SApplication::PlaySound(SoundDemo::HANDLE_SND_SCORECARD_GEM);
     if (m_scoreScreen) m_scoreScreen->OnEndPlus();
 }

@@ -80,6 +80,7 @@ private:
 
     engine::Ref<GuiPopupMinigameEnd> m_scoreScreen;
     engine::Owned<PlusContainer> m_plusCont;
+    engine::Ref<engine::SceneObject> goFx;  ///< The gem burst, made with the row and played when its count ends.
     Glide m_tween;
     float m_initWait = 2000;  ///< The badge stands still until then.
     int m_statePlay = 0;
