@@ -39,6 +39,7 @@
 #include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
 #include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/obstacle/ObstacleCourseScenery.h"
+#include "games/party/minigames/obstacle/ObstacleCourseStages.h"
 #include "games/party/minigames/pizza/PizzaParams.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
@@ -231,6 +232,10 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ObstacleCourseGoal>(types, "ObstacleCourse", "ObstacleCourseGoal");
     AddNamed<ObstacleCourseBezierPathObject>(types, "ObstacleCourse", "ObstacleCourseBezierPathObject");
     AddNamed<ObstacleCourseCamera>(types, "ObstacleCourse", "ObstacleCourseCamera");
+    AddNamed<ObstacleCourseMicrogameParams>(types, "ObstacleCourse", "ObstacleCourseMicrogameParams");
+    AddNamed<ObstacleCourseSlot>(types, "ObstacleCourse", "ObstacleCourseSlot");
+    AddNamed<ObstacleCoursePlatform>(types, "ObstacleCourse", "ObstacleCoursePlatform");
+    AddNamed<ObstacleCourseTrigger>(types, "ObstacleCourse", "ObstacleCourseTrigger");
     using namespace ZPW;
     AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
     AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");

@@ -37,7 +37,9 @@ void Stop(const engine::Ref<engine::ParticleSystem>& fx) {
 
 }  // namespace
 
-void ObstacleCoursePlayer::Describe(engine::Type<ObstacleCoursePlayer>&) {}
+void ObstacleCoursePlayer::Describe(engine::Type<ObstacleCoursePlayer>& type) {
+    type.Field("m_playerId", &ObstacleCoursePlayer::m_playerId);
+}
 
 void ObstacleCoursePlayer::Init(int playerId, bool isAi, ObstacleCourseMinigame& game) {
     m_stepTimer = 0;
