@@ -46,6 +46,7 @@
 #include "games/party/minigames/shell/ShellTable.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
+#include "games/party/minigames/toads/TToad.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "games/party/utils/BezierPath.h"
@@ -236,6 +237,11 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<ObstacleCourseSlot>(types, "ObstacleCourse", "ObstacleCourseSlot");
     AddNamed<ObstacleCoursePlatform>(types, "ObstacleCourse", "ObstacleCoursePlatform");
     AddNamed<ObstacleCourseTrigger>(types, "ObstacleCourse", "ObstacleCourseTrigger");
+    using namespace Toads;
+    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
+    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
+    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
+    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
     using namespace ZPW;
     AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
     AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");
