@@ -59,6 +59,8 @@ void AddMenus(ScreenSet& screens) {
                Picture(700, 180).Emoji("🐻", {-220, 0}, 150).Emoji("🚗", {0, 0}, 170).Emoji("🐰", {220, 0}, 150),
                {0, 30})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {340, 120}), {0, -200})
+        .Button("mcGuiBtnAchievements", IconFace("🏆", kYellow, 120), {-430, -200})
+        .Button("mcGuiBtnLeaderboard", IconFace("📋", kTeal, 120), {430, -200})
         .Entering({0, -500});
 
     screens.Add("mcGuiRaceButtons")
@@ -80,7 +82,9 @@ void AddMenus(ScreenSet& screens) {
     screens.AddPopup("mcGuiPopupSettings", {520, 440})
         .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
         .Text("mcTitle", "Settings", {0, 150}, {.size = 56, .box = {460, 80}})
+        .Button("mcGuiButtonTrophies", IconFace("🏆", kYellow), {-140, 30})
         .Switch("mcGuiButtonSound", IconFace("🔊"), IconFace("🔇"), {0, 30})
+        .Button("mcGuiButtonLeaderboard", IconFace("📋", kTeal), {140, 30})
         .Button("mcGuiButtonReset", "Start again", {0, -110}, kRed)
         .Button("mcGuiButtonBack", ButtonFace("X", kRed, {80, 80}), {230, 190});
 
@@ -286,6 +290,82 @@ void AddTimeTrial(ScreenSet& screens) {
         .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
         .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
+/// The trophies: six icons, earned or locked, and the chosen one large with what it asks for.
+void AddTrophies(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    const char* looks[] = {"🏆", "⚡", "💥", "🚀", "👑", "🌟"};
+    std::vector<Art> earned, locked;
+    for (int i = 0; i < 6; ++i) {
+        const std::string number = fmt::format("{:02}", i + 1);
+        const auto icon = [&](bool won, engine::Color ring) {
+            Picture face(150, 150);
+            face.Disc({0, 0}, 70, ring).Disc({0, 0}, 60, won ? kWhite : kShade);
+            return won ? face.Emoji(looks[i], {0, 0}, 80) : face.Emoji("🔒", {0, 0}, 64);
+        };
+        for (const bool won : {true, false}) {
+            const std::string state = won ? "_n" : "_i";
+            clips.Still("mcGuiTrophy" + number + state + "_out", icon(won, kShade));
+            clips.AddClip("mcGuiTrophy" + number + state + "_s", 24)
+                .Add("icon", icon(won, kYellow))
+                .GlideTo(12, {.scale = {1.1f, 1.1f}})
+                .GlideTo(23, {.scale = {1, 1}});
+        }
+        earned.emplace_back(Picture(260, 260).Disc({0, 0}, 125, kYellow).Emoji(looks[i], {0, 0}, 160));
+        locked.emplace_back(Picture(260, 260).Disc({0, 0}, 125, kShade).Emoji("🔒", {0, 0}, 120));
+    }
+    clips.Flipbook("mcGuiAchievements_Normal", earned);
+    clips.Flipbook("mcGuiAchievements_Lock", locked);
+    clips.Still("gui_trophies_selector", Picture(170, 170).Ring({0, 0}, 80, kOrange, 8));
+    ScreenSketch& screen = screens.Add("mcGuiScreenTrophies", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream).Text("mcTitle", "Trophies", {0, 290}, kTitle);
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at{-450.f + 180 * static_cast<float>(i), 150};
+        screen.Clip(fmt::format("mcGuiTrophy{:02}", i + 1), fmt::format("mcGuiTrophy{:02}_i_out", i + 1), at)
+            .Button(fmt::format("mcGuiTCollision{:02}", i + 1), Panel(150, 150, {1, 1, 1, 0}, 75), at);
+    }
+    screen.Panel({60, -115}, {880, 300}, kWhite)
+        .Clip("mcGuiTrophy", "mcGuiAchievements_Lock", {-200, -115})
+        .Text("mcGuiTxtTrophyName", "STR_EMPTY", {230, -40}, {.size = 48, .box = {460, 70}})
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {230, -150}, {.size = 30, .box = {460, 120}})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-520, -300});
+}
+
+/// The leaderboard: the track and the child's record on top, twenty rows under it that a finger scrolls.
+void AddLeaderboard(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.Flipbook("leaderboard_rows", {Panel(880, 50, kWhite, 25), Panel(880, 50, kYellow, 25)});
+    clips.Flipbook("leaderboard_faces", Faces(44));
+    screens.Add("mcGuiLeaderboard")
+        .Clip("mcGuiBase01", "leaderboard_rows", {})
+        .Text("mcGuiPosition01", "STR_EMPTY", {-390, 0}, {.size = 30, .box = {80, 44}})
+        .Content("mcGuiAvatar1", {-320, 0}, {44, 44})
+        .Text("mcGuiUsername01", "STR_EMPTY", {-170, 0}, {.size = 30, .box = {240, 44}})
+        .Clip("mcGuiCharacter01", "leaderboard_faces", {0, 0})
+        .Text("mcGuiRecord01S", "STR_EMPTY", {152, -2}, {.size = 30, .color = kShade, .box = {170, 44}})
+        .Text("mcGuiRecord01", "STR_EMPTY", {150, 0}, {.size = 30, .box = {170, 44}})
+        .Text("mcGuiGems01S", "STR_EMPTY", {332, -2}, {.size = 28, .color = kShade, .box = {170, 44}})
+        .Text("mcGuiGems01", "STR_EMPTY", {330, 0}, {.size = 28, .color = kOrange, .box = {170, 44}});
+    screens.Add("mcGuiScreenLeaderboard", {.stopFrame = 6, .finishFrame = 12})
+        .Backdrop(kSky, kCream)
+        .Button("mcGuiButtonScrollL", ButtonFace("<", kBlue, {70, 70}), {-590, 260})
+        .Clip("mcGuiTrack", "track_thumbs", {-430, 260})
+        .Button("mcGuiButtonScrollR", ButtonFace(">", kBlue, {70, 70}), {-270, 260})
+        .Text("mcGuiTrackName", "STR_EMPTY", {-430, 170}, {.size = 30, .box = {300, 44}})
+        .Panel({190, 245}, {780, 150}, kWhite)
+        .Content("mcGuiAvatar", {-130, 245}, {96, 96})
+        .Clip("mcGuiCharacterPlayer", "record_faces", {-20, 245})
+        .Text("mcGuiUsernamePlayer", "STR_EMPTY", {260, 285}, {.size = 36, .box = {520, 50}})
+        .Text("mcGuiRecordPlayerS", "STR_EMPTY", {182, 217}, {.size = 40, .color = kShade, .box = {220, 56}})
+        .Text("mcGuiRecordPlayer", "STR_EMPTY", {180, 220}, {.size = 40, .box = {220, 56}})
+        .Text("mcGuiGemsPlayerS", "STR_EMPTY", {432, 217}, {.size = 32, .color = kShade, .box = {220, 50}})
+        .Text("mcGuiGemsPlayer", "STR_EMPTY", {430, 220}, {.size = 32, .color = kOrange, .box = {220, 50}})
+        .Panel({0, -60}, {900, 435}, {1, 1, 1, 0.5f})
+        .Content("mcGuiLeaderboard", {0, -60}, {1280, 435})
+        .Image("mcGuiScrollBar", Panel(24, 330, kShade, 12), {520, -60})
+        .Button("mcGuiButtonScroll", ButtonFace("", kOrange, {60, 70}), {520, 95})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {160, 70}), {-540, -310});
 }
 
 /// The cup select: the cup in front, its tracks as small cards, its stars.
@@ -531,6 +611,8 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_TTSETTINGS_RACEAGAINSTGHOST", "Ghost"},
         {"STR_SCREEN_TIMETRIAL_RECORD_TIME", "#:%.&"},
         {"STR_SCREEN_ENDLEVEL_TIMETRIAL_TIME", "#:%.&"},
+        {"STR_REP_LEADERBOARD_RECORDS", "#:%.&"},
+        {"STR_REP_LEADERBOARD_POSITION", "#"},
         {"STR_REP_COMMON_CHARACTER_YOU", "You"},
         {"STR_REP_COMMON_CHARACTER_LOCK", "Locked"},
         {"STR_REP_COMMON_CHARACTER_COMING_SOON", "Coming soon"},
@@ -552,9 +634,13 @@ void AddStrings(ScreenSet& screens) {
         screens.String(fmt::format("STR_REP_COMMON_CHARACTER_{:02}", i + 1), name);
         screens.String(fmt::format("STR_REP_POPUP_NEWCHARACTER_INFO{:02}", i + 1), name + " joins the race!");
     }
-    const char* trophies[] = {"First cup", "Wickedly fast", "Hit hard", "Booster", "All racers", "Legend"};
+    const std::pair<const char*, const char*> trophies[] = {
+        {"First cup", "Win 300 points in one cup."},         {"Wickedly fast", "Set time-trial records on the tracks."},
+        {"Hit hard", "Hit the other karts with power-ups."}, {"Booster", "Fire the turbo again and again."},
+        {"All racers", "Bring every racer to the race."},    {"Legend", "Win three stars in every cup on hard."}};
     for (int i = 0; i < static_cast<int>(std::size(trophies)); ++i) {
-        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i]);
+        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_TITLE_{:02}", i + 1), trophies[i].first);
+        screens.String(fmt::format("STR_REP_SCREEN_TROPHIES_INFO_{:02}", i + 1), trophies[i].second);
     }
 }
 
@@ -579,6 +665,8 @@ void AddScreens(SampleGame& sample) {
     AddCupSelect(sample.screens);
     AddCharSelect(sample.screens);
     AddTimeTrial(sample.screens);
+    AddTrophies(sample.screens);
+    AddLeaderboard(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);
 

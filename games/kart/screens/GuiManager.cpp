@@ -20,11 +20,13 @@
 #include "games/kart/screens/GuiEndLevel.h"
 #include "games/kart/screens/GuiEndLevelTT.h"
 #include "games/kart/screens/GuiGame.h"
+#include "games/kart/screens/GuiLeaderboard.h"
 #include "games/kart/screens/GuiLoaders.h"
 #include "games/kart/screens/GuiMainMenu.h"
 #include "games/kart/screens/GuiPopupHelp.h"
 #include "games/kart/screens/GuiSelectMode.h"
 #include "games/kart/screens/GuiTrackSelect.h"
+#include "games/kart/screens/GuiTrophies.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -131,6 +133,11 @@ void GuiManager::GotoScreen(const std::string& id) {
         // tutorial).
         const RaceMode mode = Global::Race().gameMode;
         return GotoScreen(mode == RaceMode::Cup ? SC_SEL_CUP : mode == RaceMode::Tutorial ? SC_SEL_MODE : SC_SEL_TRACK);
+    } else if (id == SC_TROPHIES) {
+        m_currentScreen = GroupLoaded("media_elements") ? MakeScreen<GuiTrophies>() : GroupLoader(id, "media_elements");
+    } else if (id == SC_LEADERBOARD) {
+        m_currentScreen =
+            GroupLoaded("media_elements") ? MakeScreen<GuiLeaderboard>() : GroupLoader(id, "media_elements");
     } else if (id == SC_HELP) {
         m_currentScreen =
             GroupLoaded("media_elements") ? MakeScreen<GuiPopupHelp>() : GroupLoader(id, "media_elements");

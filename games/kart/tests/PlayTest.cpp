@@ -2,6 +2,7 @@
 
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Hud.h"
 #include "games/kart/race/session/RailsGame.h"
@@ -10,6 +11,8 @@
 #include "games/kart/race/tutorial/TutorialManager.h"
 #include "games/kart/screens/GuiCupSelect.h"
 #include "games/kart/screens/GuiEndLevel.h"
+#include "games/kart/screens/GuiLeaderboard.h"
+#include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/effects/EffectManager.h"
@@ -18,6 +21,7 @@
 #include "games/kart/world/powerups/PowerupManager.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/StoredSettings.h"
 #include "testing/rig/Rig.h"
 #include "testing/rig/ScreenSizes.h"
 
@@ -382,6 +386,69 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(kAtRest);
     }
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
+}
+
+// The main menu's two other buttons: the trophies, none earned yet, and the board of the oval that the server sent,
+// into which the child's record, never raced, is not merged.
+TEST_F(KartPlay, ShowsTheTrophiesAndTheLeaderboardFromTheMainMenu) {
+    using engine::StoredSettings;
+    StoredSettings::SetString(DBDataManager::kSigningKeySetting, "0123456789abcdef");
+    for (const auto setting : {DBDataManager::kProductionUrlSetting, DBDataManager::kStageUrlSetting}) {
+        StoredSettings::SetString(setting, rig.server.Url("/board"));
+    }
+    rig.server.Serve("/board/api/scores/putUserHash", "ok");
+    rig.server.Serve("/board/json/leaderboard1.json", R"({"updated": "now", "size": 3, "ids": ["a", "b", "c"],
+        "names": ["Ada", "Bo", "Cy"], "avatars": ["", "", ""], "characters": [1, 2, 3],
+        "scores": [61230, 65000, 70010], "tokens": [12, 9, 4]})");
+    rig.Launch("kart");
+    rig.RunUntilShown("mcGuiBtnPlay");
+    rig.RunFor(kAtRest);
+
+    rig.Tap("mcGuiBtnAchievements");
+    rig.RunUntilShown("mcGuiTxtTrophyName", 30);
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "First cup");
+    rig.Tap("mcGuiTCollision03");
+    rig.RunFor(0.5f);
+    rig.Screenshot("kart-trophies");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtTrophyName"), "Hit hard");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtInfo"), "Hit the other karts with power-ups.");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay", 30);
+    rig.RunFor(kAtRest);
+
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiUsernamePlayer", 30);
+    rig.RunFor(kAtRest);
+    rig.Screenshot("kart-leaderboard");
+    const engine::Ref<GuiLeaderboard> board = GuiManager::instance()->currentScreen().As<GuiLeaderboard>();
+    ASSERT_TRUE(board);
+    const auto rowText = [&](int row, std::string_view control) {
+        return rig.TextOf(Below(*board->Item(row)->gameObject(), control));
+    };
+    EXPECT_EQ(rig.TextOf("mcGuiUsernamePlayer"), "Player");
+    const std::pair<const char*, const char*> shown[] = {{"Ada", "1:01.23"}, {"Bo", "1:05.00"}, {"Cy", "1:10.01"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(rowText(row, "mcGuiPosition01"), std::to_string(row + 1));
+        EXPECT_EQ(rowText(row, "mcGuiUsername01"), shown[row].first);
+        EXPECT_EQ(rowText(row, "mcGuiRecord01"), shown[row].second);
+    }
+    EXPECT_EQ(rowText(3, "mcGuiUsername01"), "");
+    // A finger lifts the rows; holding the handle, it pulls them the other way, faster, and no further than the end.
+    rig.Swipe(Below(*board->Item(4)->gameObject(), "mcGuiUsername01"), {0, 120});
+    rig.Step(2);
+    const float lifted = board->ScrollOffset();
+    EXPECT_GT(lifted, 60);
+    EXPECT_LT(lifted, GuiLeaderboard::SCROLL_MAX_Y);
+    rig.Swipe("mcGuiButtonScroll", {0, -400});
+    rig.Step(2);
+    EXPECT_EQ(board->ScrollOffset(), GuiLeaderboard::SCROLL_MAX_Y);
+    rig.Screenshot("kart-leaderboard-scrolled");
+    rig.Tap("mcGuiButtonScrollR");  // the oval is the only track: it shows again
+    rig.Step(2);
+    EXPECT_EQ(rowText(0, "mcGuiUsername01"), "Ada");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnPlay", 30);
 }
 
 TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
