@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "games/kart/sample/KartSample.h"
+#include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
+#include "tools/content/Widgets.h"
 
 namespace samples::kart {
 namespace {
@@ -290,6 +292,60 @@ void AddTimeTrial(ScreenSet& screens) {
         .Content("mcGuiBtnSoloRace", {-220, -170}, {360, 110})
         .Content("mcGuiBtnRaceGhost", {220, -170}, {360, 110})
         .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+}
+
+/// The upgrades: the racer on a stage, a row for each stat with its bar, price and buy button, the coins.
+void AddUpgrades(ScreenSet& screens) {
+    ClipFile& clips = screens.clips();
+    clips.AddClip("guiFxBar", 12)
+        .Add("shine", Panel(330, 44, {1, 1, 0.7f, 0.8f}, 22))
+        .GlideTo(11, {.scale = {1.3f, 1.6f}, .alpha = 0});
+    clips.AddClip("upgrade_glow", 30)
+        .Add("glow", Disc(170, {1, 0.9f, 0.3f, 0.7f}))
+        .GlideTo(15, {.scale = {1.2f, 1.2f}})
+        .GlideTo(29, {.scale = {1, 1}});
+    clips.Still("upgrade_price", Panel(150, 56, kYellow, 28));
+    clips.Still("upgrade_maxed", Panel(330, 50, {1, 0.85f, 0.2f, 0.6f}, 25));
+    ScreenSketch& screen = screens.Add("mcGuiScreenUpgrades", {.stopFrame = 6, .finishFrame = 12});
+    screen.Backdrop(kSky, kCream)
+        .Text("mcTitle", "Upgrades", {0, 290}, {.size = 56, .box = {500, 80}})
+        .Image("mcGuiCoinsBase", Emoji("💰", 64), {380, 295})
+        .Text("mcGuiTxtCoins", "STR_EMPTY", {500, 295}, kSmall)
+        .Image("mcStage", Picture(420, 120).Ellipse({0, 0}, {400, 100}, {0.55f, 0.75f, 0.45f, 1}), {-330, -150})
+        .Content("mcGuiVehicle", {-330, 0}, {420, 360})
+        .Text("mcGuiTxtCharacterName", "STR_EMPTY", {-330, 200}, {.size = 44, .box = {400, 60}});
+    const struct {
+        const char* label;
+        const char* number;
+        const char* bar;
+        const char* glow;
+        const char* cost;
+    } rows[] = {{"Speed", "01", "mcGuiBarSpeed", "mcGuiGlowBarSpeed", "mcGuiTxtCostSpeed"},
+                {"Start", "02", "mcGuiBarAcceleration", "mcGuiGlowBarAcceleration1", "mcGuiTxtCostAcceleration"},
+                {"Steering", "03", "mcGuiBarHandling", "mcGuiGlowBarHandling", "mcGuiTxtCostHandling"},
+                {"Weight", "04", "mcGuiBarWeight", "mcGuiGlowBarWeight", "mcGuiTxtCostWeight"}};
+    screen.Panel({250, 10}, {760, 420}, kWhite);
+    for (int i = 0; i < 4; ++i) {
+        const float y = 155.f - 95 * static_cast<float>(i);
+        screen.Text(fmt::format("mcStat{}", i), rows[i].label, {-40, y}, {.size = 28, .box = {150, 40}})
+            .Clip(rows[i].glow, "upgrade_maxed", {190, y})
+            .Content(rows[i].bar, {190, y}, {310, 40})
+            .Clip(fmt::format("mcGuiCost{}", rows[i].number), "upgrade_price", {440, y})
+            .Text(rows[i].cost, "STR_EMPTY", {440, y}, {.size = 30, .box = {140, 44}})
+            .Button(fmt::format("mcGuiBtnBuy{}", rows[i].number), ButtonFace("+", kGreen, {80, 80}), {570, y});
+    }
+    screen.Clip("FxGlow", "upgrade_glow", {570, 60})
+        .Button("mcGuiBtnNext", ButtonFace("Next", kGreen, {240, 100}), {460, -280})
+        .Button("mcGuiBtnBack", ButtonFace("Back", kBlue, {200, 90}), {-480, -280});
+
+    screens.AddPopup("mcGuiPopupUpgrades", {640, 300})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Image("mcCoins", Emoji("💰", 90), {0, 70})
+        .Text("mcGuiTextInfo", "STR_EMPTY", {0, -50}, {.size = 34, .box = {580, 120}});
+    // The hand points at the button of the first upgrade.
+    screens.Add("mcGuiPopupUpgradesHands", {.stopFrame = 6, .finishFrame = 12})
+        .Image("mcGuiBg", Panel(1600, 900, {0, 0, 0, 0.01f}, 0), {})
+        .Image("mcHand", Picture(200, 200).Disc({0, 0}, 90, {1, 1, 1, 0.7f}).Emoji("👉", {0, 0}, 110), {440, 60});
 }
 
 /// The trophies: six icons, earned or locked, and the chosen one large with what it asks for.
@@ -613,6 +669,10 @@ void AddStrings(ScreenSet& screens) {
         {"STR_SCREEN_ENDLEVEL_TIMETRIAL_TIME", "#:%.&"},
         {"STR_REP_LEADERBOARD_RECORDS", "#:%.&"},
         {"STR_REP_LEADERBOARD_POSITION", "#"},
+        {"STR_REP_SCREENS_UPGRADES_COST", "#"},
+        {"STR_REP_SCREENS_UPGRADES_MAX", "Top!"},
+        {"STR_REP_POPUP_UPGRADES_INFO", "Spend your coins to make your kart better!"},
+        {"STR_REP_POPUP_UPGRADES_INFO2", "Every fourth upgrade gives your kart a new paint job!"},
         {"STR_REP_COMMON_CHARACTER_YOU", "You"},
         {"STR_REP_COMMON_CHARACTER_LOCK", "Locked"},
         {"STR_REP_COMMON_CHARACTER_COMING_SOON", "Coming soon"},
@@ -644,6 +704,13 @@ void AddStrings(ScreenSet& screens) {
     }
 }
 
+void AddMenuScenes(Game& game) {
+    // The upgrades' popups are drawn on its own canvas; a racer's model is placed as its marker says.
+    Scene& upgrades = game.AddBundle("zpw_gui_upgrades_scene").AddScene("GuiUpgrades");
+    upgrades.Add(ui::Canvas("FgCanvas", ui::kLandscape, 10));
+    for (const Racer& racer : kRacers) upgrades.Add(std::string(racer.id) + "Rot");
+}
+
 void AddScreens(SampleGame& sample) {
     content::Bundle& common = sample.bundle(Pavo::AssetType::COMMON);
     // The patterns that move behind the menus.
@@ -653,6 +720,11 @@ void AddScreens(SampleGame& sample) {
     for (const char* pattern : {"patternWheel", "patternFlag", "patternClock", "patternCup"}) {
         common.AddTemplate(Node(pattern));
     }
+    // A coin that flies to the stat bought, and bursts there.
+    common.Add("fx_coin", Emoji("💰", 96));
+    common.AddTemplate(content::ui::Icon("guiFxCoin", "fx_coin", 72));
+    common.AddTemplate(content::InCanvas(content::Confetti(common, "guiFxCoinOut", 160)));
+
     AddLoader(sample.screens);
 
     sample.screens.UseClipFile("media_content");
@@ -666,6 +738,7 @@ void AddScreens(SampleGame& sample) {
     AddCharSelect(sample.screens);
     AddTimeTrial(sample.screens);
     AddTrophies(sample.screens);
+    AddUpgrades(sample.screens);
     AddLeaderboard(sample.screens);
     AddNews(sample.screens);
     AddHelp(sample.screens);

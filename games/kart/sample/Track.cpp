@@ -11,6 +11,7 @@
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
+#include "tools/content/Widgets.h"
 
 namespace samples::kart {
 namespace {
@@ -373,6 +374,8 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
     for (const Racer& racer : kRacers) {
         Bundle& menu = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_UI_KART) + racer.id);
         menu.Add("face_" + std::string(racer.id), Tile(racer.emoji, racer.color, 128));
+        // What the upgrades show of the racer: its picture stands in for a model.
+        menu.AddTemplate(content::ui::Icon("ui_" + std::string(racer.id), "face_" + std::string(racer.id), 260));
         Bundle& race = game.AddBundle(std::string(Pavo::BundleNames::Zipwick::AB_GAME_KART) + racer.id);
         race.DependsOn(menu);
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id)));

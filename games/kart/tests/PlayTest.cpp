@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
 #include "games/kart/race/save/DBDataManager.h"
@@ -14,6 +16,7 @@
 #include "games/kart/screens/GuiLeaderboard.h"
 #include "games/kart/screens/GuiManager.h"
 #include "games/kart/screens/GuiTurboButton.h"
+#include "games/kart/screens/GuiUpgrades.h"
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
@@ -128,6 +131,34 @@ protected:
         EXPECT_EQ(rig.TextOf("mcGuiTxtCharacterName"), name);
         rig.Tap("mcGuiBtnNext");
         rig.RunUntilHidden("mcGuiBarSpeed", 30);
+        PassTheUpgrades();
+    }
+
+    /// On the upgrades: the two tips of the first visit, `upgradesToBuy` starts, then Next.
+    void PassTheUpgrades() {
+        rig.RunUntilShown("mcGuiBtnBuy01", 30);
+        rig.RunFor(kAtRest);
+        for (const char* tip : {"mcCoins", "mcHand"}) {
+            if (!rig.TryRunUntil([&] { return rig.IsShown(tip); }, 1)) break;
+            rig.Screenshot(std::string("kart-upgrades-") + tip);
+            rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+            rig.Tap(tip);
+            rig.RunUntilHidden(tip);
+        }
+        for (int bought = 0; bought < upgradesToBuy; ++bought) {
+            rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled(); });
+            rig.Tap("mcGuiBtnBuy02");
+            rig.RunFor(3);
+            rig.Screenshot("kart-upgrades");
+        }
+        rig.RunUntil([] { return Upgrades() && Upgrades()->TouchEnabled() && !Upgrades()->popup(); });
+        rig.Tap("mcGuiBtnNext");
+        rig.RunUntilHidden("mcGuiBtnBuy01", 30);
+    }
+
+    static engine::Ref<GuiUpgrades> Upgrades() {
+        const auto router = GuiManager::instance();
+        return router ? router->currentScreen().As<GuiUpgrades>() : nullptr;
     }
 
     void ToTheTracks() {
@@ -207,10 +238,15 @@ protected:
     }
 
     rig::Rig rig;
+    int upgradesToBuy = 0;
 };
 
 TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
+    upgradesToBuy = 1;  // a start, for the first upgrade's price
     ToTheRace();
+    const std::string racer = SaveManager::instance()->RacerId();
+    EXPECT_EQ(SaveManager::instance()->GetUpgradeData(racer).GetUpgrade(DataVehicle::Stat::Accel), 1);
+    constexpr int kFirstUpgrade = 10;
     rig.Screenshot("kart-grid");
     rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->RaceStarted(); });
     rig.RunFor(2);
@@ -280,10 +316,11 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_GT(won, 0);  // coins lie across the road on both straights
     const SaveObject& saved = SaveManager::instance()->data();
     EXPECT_EQ(saved.dataVersion, SaveManager::DATA_VERSION);
-    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins + won);
+    EXPECT_EQ(saved.coins, SaveManager::kStartingCoins - kFirstUpgrade + won);
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnPlay");
-    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins + won);
+    EXPECT_EQ(SaveManager::instance()->Coins(), SaveManager::kStartingCoins - kFirstUpgrade + won);
+    EXPECT_EQ(SaveManager::instance()->GetUpgradeData(racer).GetUpgrade(DataVehicle::Stat::Accel), 1);
 }
 
 // The sample's cup races the oval twice: its rows count up each race's points, and its end gives the stars of the
@@ -386,6 +423,57 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(kAtRest);
     }
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
+}
+
+// Twelve purchases bring a racer to its top: every fourth gives it a new paint job, and the first of those brings a
+// tip, once. A stat at its top shows no price and no button.
+TEST_F(KartPlay, UpgradesARacerToItsTopWithANewPaintJobEveryFourthPurchase) {
+    ToTheModes();
+    constexpr int kAllUpgrades = 4 * (10 + 20 + 30);
+    SaveManager::instance()->SetCoins(kAllUpgrades);
+    ChooseMode("mcGuiBtnFreeRace");
+    rig.RunFor(kAtRest);
+    rig.Tap(Below(rig.Find("mcGuiBtnNormal"), "mcGuiBtnDiff"));
+    rig.RunUntilShown("mcGuiBarSpeed", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilHidden("mcGuiBarSpeed", 30);
+    upgradesToBuy = 0;
+    rig.RunUntilShown("mcGuiBtnBuy01", 30);
+    for (const char* tip : {"mcCoins", "mcHand"}) {
+        rig.RunUntilShown(tip, 2);
+        rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+        rig.Tap(tip);
+        rig.RunUntilHidden(tip);
+    }
+    const std::string racer = SaveManager::instance()->RacerId();
+    const UpgradeData& bought = SaveManager::instance()->GetUpgradeData(racer);
+    int tips = 0;
+    for (int purchase = 1; purchase <= 12; ++purchase) {
+        rig.RunUntil([] { return Upgrades()->TouchEnabled() && !Upgrades()->popup(); }, 30);
+        rig.Tap(fmt::format("mcGuiBtnBuy0{}", (purchase - 1) % 4 + 1));
+        rig.RunUntil([] { return Upgrades()->TouchEnabled(); }, 30);
+        if (rig.IsShown("mcCoins")) {
+            ++tips;
+            EXPECT_EQ(purchase, 4);
+            EXPECT_EQ(rig.TextOf("mcGuiTextInfo"), "Every fourth upgrade gives your kart a new paint job!");
+            rig.RunFor(GuiPopupTutUpgrades::kTouchAfterMs / 1000 + 0.1f);
+            rig.Tap("mcCoins");
+            rig.RunUntilHidden("mcCoins");
+        }
+        EXPECT_EQ(bought.Level(), purchase / 4) << "purchase " << purchase;
+    }
+    EXPECT_EQ(tips, 1);
+    EXPECT_TRUE(bought.IsMaxed());
+    EXPECT_EQ(SaveManager::instance()->Coins(), 0);
+    for (const char* cost :
+         {"mcGuiTxtCostSpeed", "mcGuiTxtCostAcceleration", "mcGuiTxtCostHandling", "mcGuiTxtCostWeight"}) {
+        EXPECT_EQ(rig.TextOf(cost), "Top!");
+    }
+    for (int button = 1; button <= 4; ++button) EXPECT_FALSE(rig.IsShown(fmt::format("mcGuiBtnBuy0{}", button)));
+    rig.Screenshot("kart-upgrades-top");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBarSpeed", 30);  // the character select
 }
 
 // The main menu's two other buttons: the trophies, none earned yet, and the board of the oval that the server sent,
