@@ -334,6 +334,7 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         sample.AddSound("SND_INTRO_COUNT_" + std::to_string(count), Tone(440.f + 110.f * count, 0.1f));
     }
     // The upgrades: a coin, a level gained, the shines of a racer's last upgrade and its new paint job.
+    sample.AddSound("SND_PODIUM_CONFETI", Noise(0.4f));
     sample.AddSound("SND_GEM_UPGRADE", Tone(990, 0.1f));
     sample.AddSound("SND_UPGRADE", Melody({0, 4, 7}));
     for (int shine = 1; shine <= 4; ++shine)
@@ -360,6 +361,10 @@ void samples::Kart(Game& game) {
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    // Confetti in front of the camera as the podium comes, and as it shows.
+    for (const char* podium : {"aniFxPodiumIn", "aniFxPodiumOut"}) {
+        raceCommon.AddTemplate(Node(podium).Holding({Confetti(raceCommon, "Confetti", 3).At(0, 1, 8)}));
+    }
     AddThrownObjects(raceCommon);
     AddTrack(game, raceCommon);
     sample.Finish();

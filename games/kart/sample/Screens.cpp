@@ -539,6 +539,12 @@ void AddTutorial(ScreenSet& screens) {
     const Art curtain = Panel(1400, 800, kTeal, 0);
     clips.AddClip("gui_transition_Out", 20).Add("curtain", curtain).GlideTo(19, {.at = {0, 800}});
     clips.AddClip("gui_transition_In", 20).Add("curtain", curtain, {.at = {0, 800}}).GlideTo(19, {.at = {0, 0}});
+    // The end of a cup: a curtain of the podium's colour comes down, then goes up on the podium.
+    const Art podiumCurtain = Panel(1400, 800, kOrange, 0);
+    clips.AddClip("gui_transition_EndCup_In", 20)
+        .Add("curtain", podiumCurtain, {.at = {0, 800}})
+        .GlideTo(19, {.at = {0, 0}});
+    clips.AddClip("gui_transition_EndCup_Out", 20).Add("curtain", podiumCurtain).GlideTo(19, {.at = {0, 800}});
     screens.AddPopup("mcGuiPopupTutorialDialog", {760, 320})
         .Text("mcGuiTxtDialog", "STR_EMPTY", {0, 50}, {.size = 40, .box = {680, 150}})
         .Button("mcGuiBtnSkip", "OK!", {0, -95}, kGreen);

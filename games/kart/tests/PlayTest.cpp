@@ -4,6 +4,7 @@
 
 #include "games/kart/Register.h"
 #include "games/kart/race/cups/CupManager.h"
+#include "games/kart/race/cutscenes/PodiumManager.h"
 #include "games/kart/race/save/DBDataManager.h"
 #include "games/kart/race/save/SaveManager.h"
 #include "games/kart/race/session/Hud.h"
@@ -355,7 +356,16 @@ TEST_F(KartPlay, RacesAGrandPrixToItsStandings) {
         }
         rig.Tap("mcGuiBtnNext");
     }
+    // The podium: a curtain comes down, the racer stands on the podium, and the end of the cup shows after it.
+    rig.RunUntil([] { return RailsGame::instance() && RailsGame::instance()->Podium(); }, 10);
+    const PodiumManager* podium = RailsGame::instance()->Podium();
+    rig.RunUntil([&] { return podium && podium->state() == PodiumManager::State::Cutscene; }, 10);
+    rig.RunFor(1);
+    rig.Screenshot("kart-podium");
+    EXPECT_TRUE(rig.IsShown("PodiumSteps"));
+    EXPECT_FALSE(rig.IsShown("mcGuiTextMessage"));  // not before the podium's end
     rig.RunUntilShown("mcGuiTextMessage", 30);
+    EXPECT_EQ(podium->state(), PodiumManager::State::Finished);
     EXPECT_EQ(rig.TextOf("mcGuiTextMessage"), "Acorn Cup");
     EXPECT_FALSE(Global::Race().cupMan);
     // The trophies come first, each until a touch closes it.
