@@ -162,6 +162,8 @@ void AddNews(ScreenSet& screens) {
 }
 
 void AddTrackSelect(ScreenSet& screens) {
+    screens.Add("gui_empty", {.stopFrame = 0, .finishFrame = 0});  // the sliders' own screen
+
     screens.clips().Flipbook("track_pictures", {Picture(520, 320)
                                                     .Box({0, 0}, {520, 320}, kGreen, 30)
                                                     .Box({0, 0}, {420, 220}, kGrey, 110)
