@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "games/kart/sample/KartSample.h"
 #include "games/kart/world/powerups/Powerup.h"
 #include "tools/content/Particles.h"
@@ -323,10 +325,32 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
         {"SND_OBJ_HOT_DOG_WALL_1", Tone(300, 0.06f)},
         {"SND_OBJ_HOT_DOG_WALL_2", Tone(340, 0.06f)},
         {"SND_OBJ_HOT_DOG_WALL_3", Tone(380, 0.06f)},
+        {"SND_KART_IDLE", Tone(90, 0.5f)},
+        {"SND_PLY_KART_START", Melody({0, 5, 7})},
+        {"SND_PLY_KART_LOOP", Tone(120, 0.5f)},
+        {"SND_PLY_KART_OFF", Melody({7, 0})},
+        {"SND_KART_STONE", Noise(0.5f)},
+        {"SND_UNDER_WATER", Noise(0.5f)},
+        {"SND_KART_WATER_SPLASH", Noise(0.3f)},
+        {"SND_KART_WATER_EMERGE", Noise(0.2f)},
+        {"SND_KART_FLY", Melody({0, 12})},
+        {"SND_KART_GLIDE", Tone(200, 0.5f)},
+        {"SND_SUPERCHARGE", Melody({0, 4, 7, 12, 16})},
+        {"SND_SUPERCOLLAR_OUT", Tone(990, 0.08f)},
+        {"SND_KART_HIT_1", Noise(0.15f)},
+        {"SND_KART_HIT_2", Noise(0.2f)},
+        {"SND_KART_HIT_3", Noise(0.25f)},
     };
     for (const auto& [id, sound] : effects) sample.AddSound(id, sound);
     for (int step = 1; step <= 6; ++step)
         sample.AddSound("SND_COIN_" + std::to_string(step), Tone(660.f + 80.f * step, 0.08f));
+    // Each driver says one line when hit and one when it hits another.
+    for (const Racer& racer : kRacers) {
+        std::string id = racer.id;
+        for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        sample.AddSound("VO_" + id + "_HIT_1", Melody({7, 3}));
+        sample.AddSound("VO_" + id + "_TAUNT_1", Melody({0, 4, 7}));
+    }
     for (int hop = 1; hop <= 3; ++hop)
         sample.AddSound("SND_BOFFLIN_GAS_JUMP_" + std::to_string(hop), Tone(300.f + 60.f * hop, 0.1f));
     for (int count = 1; count < 5; ++count) {
@@ -349,6 +373,7 @@ void samples::Kart(Game& game) {
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
     AddThrownObjects(raceCommon);
+    AddKartEffects(raceCommon);
     AddTrack(game, raceCommon);
     sample.Finish();
 }

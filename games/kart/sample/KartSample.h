@@ -28,6 +28,8 @@ void AddScreens(Pavo::sample::SampleGame& sample);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
 /// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
 void AddThrownObjects(content::Bundle& common);
+/// What the karts show of their boosts, hits, shields and the other car effects.
+void AddKartEffects(content::Bundle& common);
 /// The track's bundle needs `raceCommon`, the effects that every race uses.
 void AddTrack(content::Game& game, content::Bundle& raceCommon);
 

@@ -120,6 +120,11 @@ engine::Ref<Zipwick::Hud> RailsGame::Hud() const {
     return engine::Ref<Zipwick::Hud>(dynamic_cast<Zipwick::Hud*>(m_hud.Get()));
 }
 
+void RailsGame::Paused(bool value) {
+    paused = value;
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Paused(value);
+}
+
 void RailsGame::CreateVehicles() {
     const std::string racerId = mode == Mode::Tutorial ? config.GetAllVehicles().at(0).vehicleId : save.RacerId();
     const UpgradeData upgrades = mode == Mode::Tutorial ? UpgradeData{} : save.GetUpgradeData(racerId);
