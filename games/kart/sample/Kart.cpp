@@ -133,17 +133,23 @@ Json CarEffects() {
          CarEffect("BofflinGas", boost(2.5f, 4, 10, 3, false)), CarEffect("Graffiti", spray),
          CarEffect("Keytar",
                    {{"duration", 1.2f}, {"hitboxType", 1}, {"halfWidth", 2.5f}, {"frontLength", 3}, {"backLength", 3}}),
-         CarEffect("GraffitiVictim", victim)});
+         CarEffect("GraffitiVictim", victim), CarEffect("HookshotAfterHit", boost(2.5f, 10, 40, 8, true))});
 }
 
-/// The chance tables: the shared boost and shield from the start, and the series' own power-ups, the gas (series 0),
-/// the keytar's blast that tumbles the karts around (series 1) and the spray (series 2). Further behind, the boost
-/// comes more often.
+/// The chance tables: the shared boost and shield from the start, and the hook for those far behind, and the series'
+/// own power-ups, the gas (series 0), the keytar's blast that tumbles the karts around (series 1) and the spray (series
+/// 2). Further behind, the boost comes more often.
 Json Chances(bool exclusive) {
     if (exclusive) return Json::Array({{{"distance", 0}, {"BofflinGas", 1}, {"Keytar", 1}, {"Graffiti", 1}}});
     return Json::Array(
         {{{"distance", 0}, {"HotDog", 2}, {"Frisbee", 2}, {"Gumball", 2}, {"SuperCharge", 1}, {"Mirror", 1}},
-         {{"distance", 40}, {"HotDog", 1}, {"Frisbee", 3}, {"Gumball", 1}, {"SuperCharge", 3}, {"Mirror", 1}}});
+         {{"distance", 40},
+          {"HotDog", 1},
+          {"Frisbee", 3},
+          {"Gumball", 1},
+          {"SuperCharge", 3},
+          {"Mirror", 1},
+          {"Hookshot", 2}}});
 }
 
 /// Every power-up's factor for the computers: they take more when behind, less when ahead.
@@ -158,7 +164,8 @@ Json PowerupFactors() {
     return factors;
 }
 
-/// The hot dog flies straight on and zigzags off the walls; the frisbee steers at the nearest kart ahead.
+/// The hot dog flies straight on and zigzags off the walls; the frisbee steers at the nearest kart ahead, and so
+/// does the hook on its rope.
 Json Projectiles() {
     const auto missile = [](const char* id, int pattern, float speed, float range) {
         return Json{
@@ -167,7 +174,7 @@ Json Projectiles() {
             {"visionForward", 45}, {"hitFx", "fxMissileHit"}, {"sfxShoot", "SND_THROW"}, {"sfxHit", "SND_MISSILE_HIT"},
             {"sfxMove", ""}};
     };
-    return Json::Array({missile("HotDog", 0, 48, 160), missile("Frisbee", 1, 44, 130)});
+    return Json::Array({missile("HotDog", 0, 48, 160), missile("Frisbee", 1, 44, 130), missile("Hookshot", 2, 46, 90)});
 }
 
 Json Config() {

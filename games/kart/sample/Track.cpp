@@ -255,7 +255,7 @@ void AddFloors(Bundle& bundle, Node& objects) {
                                                   {"backLength", kHalfLength},
                                                   {"type", 9},
                                                   {"pathType", floor.pathType}});
-        marker.Add(ModelNode(bundle, std::string(floor.name) + "_patch", patch)).At(0, 0.03f, 0).Layer(kTrackLayer);
+        marker.Add(ModelNode(bundle, std::string(floor.name) + "_patch", patch)).At(0, 0.08f, 0).Layer(kTrackLayer);
     }
 }
 
@@ -510,6 +510,20 @@ void AddThrownObjects(Bundle& common) {
     common.AddTemplate(HandObject(common, "MissileFrisbee", frisbee, 0.5f));
     common.AddTemplate(HandObject(common, "GumballHand", machine, 0.8f));
     common.AddTemplate(HandObject(common, "SmokeBomb", bomb, 0.6f));
+    Model launcher, hook;
+    launcher.Add(Primitive::Cylinder, kInk, {0, 0.5f, 0}, {0.35f, 0.6f, 0.35f}, {90, 0, 0})
+        .Add(Primitive::Box, kOrange, {0, 0.5f, 0.35f}, {0.5f, 0.2f, 0.2f});
+    hook.Add(Primitive::Cone, engine::Color::Hex(0xB0B8C8), {0, 0.5f, 0.2f}, {0.5f, 0.6f, 0.5f}, {90, 0, 0})
+        .Add(Primitive::Box, kInk, {0, 0.5f, -0.2f}, {0.2f, 0.2f, 0.4f});
+    Node held = HandObject(common, "HookshotHand", launcher, 0.7f);
+    held.Add("Hook");
+    common.AddTemplate(std::move(held));
+    Node missile("MissileHookshot");
+    missile.Add(ModelNode(common, "hook_mesh", hook)).Layer(kTrackLayer);
+    missile
+        .Add(Node("Line").With("LineRenderer", {{"widthMultiplier", 0.08f}, {"startColor", kInk}, {"endColor", kInk}}))
+        .Layer(kTrackLayer);
+    common.AddTemplate(std::move(missile));
     common.AddTemplate(
         ParticleBurst(common, "aniFxSmokeHit", engine::Color{0.8f, 0.8f, 0.85f, 1}, 4).Layer(kTrackLayer));
     common.AddTemplate(ParticleBurst(common, "fxCrateBurst", engine::Color::Hex(0xC68642), 2.5f).Layer(kTrackLayer));

@@ -192,7 +192,10 @@ void RailsGame::PlanTurboStarts() {
 void RailsGame::OnRaceStart() {
     started = true;
     SApplication::PlayBgWithIntro(TrackMusic(true), TrackMusic(false), 1);
-    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(false);
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) {
+        vehicle->Stopped(false);
+        vehicle->CarStartAnimation(false);  // and the sparks of a turbo on the grid stop
+    }
     if (mode == Mode::Tutorial) {
         if (tutManager) tutManager->Start();
         return;

@@ -22,6 +22,7 @@
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/effects/HitboxEffects.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missiles.h"
 #include "games/kart/world/presentation/CharAnimController.h"
 #include "games/kart/world/presentation/ModelController.h"
@@ -142,7 +143,7 @@ Pattern PatternOf(int pattern) {
     }
 }
 
-/// The missile that `data` describes, thrown by `owner`; absent for the hook and tongue, which fly on a rope.
+/// The missile that `data` describes, thrown by `owner`.
 engine::Owned<Missile> MakeMissile(Vehicle& owner, engine::Ref<engine::SceneObject> object, const DataProjectile& data,
                                    Powerup powerup) {
     const float at = owner.Distance(), side = owner.horizontal;
@@ -160,8 +161,8 @@ engine::Owned<Missile> MakeMissile(Vehicle& owner, engine::Ref<engine::SceneObje
                                                : steered.template operator()<HomingMissile>();
         case Pattern::ZuriDid: return plain.template operator()<ZuriDidMissile>();
         case Pattern::Boomerang: return steered.template operator()<BoomerangMissile>();
-        case Pattern::Hookshot:
-        case Pattern::Tongue: return nullptr;
+        case Pattern::Hookshot: return steered.template operator()<HookshotMissile>();
+        case Pattern::Tongue: return steered.template operator()<TongueMissile>();
         case Pattern::Straight: break;
     }
     return plain.template operator()<StraightMissile>();
@@ -324,6 +325,8 @@ void Vehicle::UseTurbo() {
     PlaySfx(Global::SND_KART_ACT_BOOST);
     PlaySfx(Global::SND_KART_TURBO);
     EmptyTurbo();
+    const auto race = RailsGame::instance();
+    if (race && !race->RaceStarted()) vfxController->SetActive("aniFxWheelSparks", true);
     if (isPlayer) TrophyManager::OnTurboBoost();
 }
 
@@ -399,14 +402,11 @@ void Vehicle::ShootMissile(Powerup powerupId, float deltaTime) {
         Pavo::SApplication::Warn(fmt::format("The power-up {} has no projectile", name));
         return;
     }
-    if (PatternOf(data->pattern) == Pattern::Hookshot || PatternOf(data->pattern) == Pattern::Tongue) {
-        Pavo::SApplication::Warn(fmt::format("The power-up {} flies on a rope, which karts cannot throw", name));
-        return;
-    }
-    const engine::Ref<engine::SceneObject> object = TakeHeldObject(powerupId);
+    const bool onARope = PatternOf(data->pattern) == Pattern::Hookshot || PatternOf(data->pattern) == Pattern::Tongue;
+    const engine::Ref<engine::SceneObject> object = onARope ? LaunchOnARope(powerupId) : TakeHeldObject(powerupId);
     engine::Vec3 position = carCenter ? carCenter->transform().position() : engine::Vec3::Zero;
     engine::Quat rotation = carCenter ? carCenter->transform().rotation() : engine::Quat::Identity;
-    if (object) {
+    if (object && !onARope) {
         position = object->transform().position();
         rotation = object->transform().rotation();
         ShowInHand(*object, false);
@@ -473,6 +473,48 @@ void Vehicle::DropBomb(Powerup bomb) {
 
 void Vehicle::RefreshPowerup(std::string_view powerupAsset, std::string_view disappearFx, int spellbookCharges) {
     characterAnimator->RefreshPowerup(powerupAsset, disappearFx, spellbookCharges);
+}
+
+// The hook and the tongue leave from the held launcher, which stays in the hand.
+engine::Ref<engine::SceneObject> Vehicle::LaunchOnARope(Powerup powerup) {
+    const bool tongue = powerup == Powerup::ZovoVozive;
+    const auto original = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::GAME_COMMON,
+                                                                        tongue ? "MissileTongue" : "MissileHookshot");
+    if (!original) return nullptr;
+    const engine::Ref<engine::SceneObject> held = characterAnimator->PowerupObj;
+    engine::SceneObject& copy = engine::Clone(*original);
+    const engine::Ref<engine::SceneObject> from = held ? held : carCenter;
+    if (from) copy.transform().SetPosition(from->transform().position());
+    if (carCenter) copy.transform().SetRotation(carCenter->transform().rotation());
+    copy.SetActive(true);
+    if (tongue && held) {
+        if (const auto animator = held->GetComponentInChildren<engine::Animator>()) animator->SetTrigger("active");
+    }
+    return copy;
+}
+
+engine::Vec3 Vehicle::HookshotEnd() const {
+    if (const auto anchor = characterAnimator->HookshotEnd) return anchor->transform().position();
+    return relativeY ? relativeY->transform().position() : sceneObject->transform().position();
+}
+
+void Vehicle::GetHookshotEnd(float& side, float& up, float& forward) const {
+    side = up = forward = 0;
+    if (!relativeY) return;
+    const engine::Transform& body = relativeY->transform();
+    const engine::Vec3 offset = HookshotEnd() - body.position();
+    const auto along = [&](engine::Vec3 axis) {
+        const float length = axis.Length();
+        return length < 1e-6f ? 0.f : engine::Dot(offset, axis) / length;
+    };
+    side = along(body.right());
+    up = along(body.up());
+    forward = along(body.forward());
+}
+
+void Vehicle::TongueEnd() {
+    characterAnimator->RefreshPowerup(powerupController.GetPowerupAsset(), powerupController.GetDisappearFx(),
+                                      powerupController.Charges());
 }
 
 void Vehicle::AnimateHookshot() {
@@ -596,6 +638,11 @@ void Vehicle::Paused(bool value) {
     characterAnimator->Paused(value);
     vfxController->Paused(value);
     sfxController->Paused = value;
+}
+
+void Vehicle::CarStartAnimation(bool value) {
+    characterAnimator->Start(value);
+    if (!value) vfxController->SetActive("aniFxWheelSparks", false);
 }
 
 void Vehicle::StartBoostAnimation() { characterAnimator->DashStart(); }

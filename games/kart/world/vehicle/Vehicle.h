@@ -85,6 +85,8 @@ public:
     bool SteppingOnMud() const { return floorEffectComp.IsActiveEffect(HazardFloor::PathType::Mud); }
     bool SteppingOnIce() const { return floorEffectComp.IsActiveEffect(HazardFloor::PathType::Ice); }
     FloorEffectComponent<HazardFloor::PathType>& FloorEffects() { return floorEffectComp; }
+    /// The kart waiting to start; the sparks of a turbo fired on the grid stop when it no longer is.
+    void CarStartAnimation(bool value);
     /// The driver's dash while a boost runs.
     void StartBoostAnimation();
     void EndBoostAnimation();
@@ -139,6 +141,12 @@ public:
     void RefreshPowerup(std::string_view powerupAsset, std::string_view disappearFx, int spellbookCharges);
     /// Swings the hook of the held hookshot, if it has one.
     void AnimateHookshot();
+    /// Where a hook's or tongue's rope starts: the driver's hook anchor, or the kart's middle without one.
+    engine::Vec3 HookshotEnd() const;
+    /// The same as lengths along the right, up and forward axes of `relativeY`.
+    void GetHookshotEnd(float& horizontal, float& vertical, float& distance) const;
+    /// The tongue is back: the driver holds the power-up's object again.
+    void TongueEnd();
     /// The dangerous power-up that this kart carries as an effect, or `None`.
     Powerup GetDangerPowerup() const;
     /// The mirror shield's hit effect at `at` below `relativeY`, at most every half second, while the mirror is up.
@@ -224,6 +232,8 @@ private:
     void StopScreech();
     /// The held object, out of the driver's hand and on its own; a new copy of the power-up's when the hand is empty.
     engine::Ref<engine::SceneObject> TakeHeldObject(Powerup powerup);
+    /// A new hook or tongue at the held launcher, turned as the kart.
+    engine::Ref<engine::SceneObject> LaunchOnARope(Powerup powerup);
     void DropGumball();
     void DropBomb(Powerup bomb);
     /// For the kart that the camera follows: the HUD's warning of the nearest power-up on its way, and its alarm.
