@@ -8,6 +8,7 @@
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/characters/HeldEvents.h"
 #include "games/playset/dressing/DressingRoom.h"
 #include "games/playset/dressing/DressingRoomMenus.h"
 #include "games/playset/events/CycleTap.h"
@@ -32,6 +33,7 @@
 #include "games/playset/stations/Oven.h"
 #include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
+#include "games/playset/targets/FillableContents.h"
 #include "games/playset/targets/InheritRotationObjectAttachPoint.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/targets/ObjectAttachPoint.h"
@@ -73,8 +75,13 @@ void Register(engine::TypeRegistry& types) {
         "CharacterSpawnerManager", "SpawnCharacterOnStart", "CharacterSpawnBubble", "CharacterSpawnerUIManager",
         "DestroyOnTapCharacterSelect");
     AddWithSceneNames<ClothingData, CharacterClothingSwapper>(types, "ClothingData", "CharacterClothingSwapper");
-    AddWithSceneNames<DestroyOnDrop, CharacterSelectDropTarget, OnReceiveInvokeEvent>(
-        types, "DestroyOnDrop", "CharacterSelectDropTarget", "OnReceiveInvokeEvent");
+    AddWithSceneNames<DestroyOnDrop, FillAndDestroyDropTarget, CharacterSelectDropTarget, OnReceiveInvokeEvent>(
+        types, "DestroyOnDrop", "FillAndDestroyDropTarget", "CharacterSelectDropTarget", "OnReceiveInvokeEvent");
+    types.Add<FillRequirements>();
+    AddWithSceneNames<FillableContents, FillOnHover, FillOnHeldEvents, DrinkableHoverCallback, EatingEvents>(
+        types, "FillableContents", "FillOnHover", "FillOnHeldEvents", "DrinkableHoverCallback", "EatingEvents");
+    AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
+                                                                          "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(
         types, "InheritRotationObjectAttachPoint", "ScalingAttachPoint", "WrappingTable", "WrappedElement");
     AddWithSceneNames<EdibleObject, MouthTarget, CharacterReactionOnTap, MultiObjectContainer, SingleObjectContainer>(
