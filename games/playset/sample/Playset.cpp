@@ -58,6 +58,16 @@ void AddArt(Bundle& shared) {
     shared.Add("panel_closed", Picture(130, 130).Disc({}, 63, kYellow).Emoji("🐾", {}, 80));
     shared.Add("panel_open", Picture(130, 130).Disc({}, 63, kOrange).Emoji("🐾", {}, 80));
     shared.Add("carousel_backdrop", Backdrop(kWhite, kWhite, 400, 400));
+    shared.Add("juice_jug", Emoji("🧃", 100)).Add("pot", Emoji("🍲", 120)).Add("carrot", Emoji("🥕", 90));
+    shared.Add("glass", Picture(80, 110).Box({}, {80, 110}, engine::Color{0.75f, 0.9f, 1, 0.8f}, 14));
+    shared.Add("glass_juice", Picture(80, 110).Box({0, -12}, {64, 74}, kOrange, 10));
+    shared.Add("pot_stew", Picture(120, 120).Emoji("🥕", {14, 34}, 54));
+    for (const auto& [name, colour] : {std::pair{"balloon_red", kRed}, std::pair{"balloon_blue", kSky}}) {
+        shared.Add(name,
+                   Picture(90, 130).Box({0, -38}, {4, 54}, kInk).Disc({0, 22}, 42, colour).Disc({-14, 38}, 9, kWhite));
+    }
+    shared.Add("balloon_rail", Picture(180, 30).Box({}, {180, 22}, kGreen, 10));
+    shared.Add("pop", Noise(0.15f));
 }
 
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
@@ -139,6 +149,51 @@ Node Food(const std::string& name, const std::string& sprite, float size) {
     return food;
 }
 
+/// A balloon on a string. Held in both of a character's paws, balloons lift it; high up for long enough they pop,
+/// and the character falls back.
+Node Balloon(Bundle& bundle, const std::string& name, const std::string& sprite, engine::Color burst) {
+    Node balloon(name);
+    const Json onlyWithAnother = Call(name, "PlayEventsIfOtherTargetsContain", "balloon");
+    balloon.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 1.2f}}, {"offset", engine::Vec2{0, 0.05f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -0.6f}}})
+        .With("Playset.SimplePropData", {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("AudioSource")
+        .With("Playset.BalloonHeldEvents",
+              {{"m_spriteRenderer", name + ":SpriteRenderer"},
+               {"m_audioSource", name + ":AudioSource"},
+               {"m_popSFX", "pop"},
+               {"m_respondToAcceptEvent",
+                Json{{"m_events", Json::Array({onlyWithAnother, Call(name, "FloatCharacter", false)})}}},
+               {"m_respondToDetachEvent", Json{{"m_events", Json::Array({Call(name, "EndFloatCharacter")})}}}})
+        .With("Playset.FerritObject");
+    balloon.Add(ParticleBurst(bundle, name + "Pop", burst, 1, {{"playOnEnable", false}}));
+    return balloon;
+}
+
+/// A glass that shows juice poured into it from the jug; held at a mouth, it is drunk and shows empty again.
+Node Glass() {
+    Node glass("Glass");
+    glass.With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "glass"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.8f, 1.1f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Playset.TransformMovable", {{"m_standingPoint", engine::Vec2{0, -0.55f}}})
+        .With("Playset.SimplePropData",
+              {{"m_propName", "Glass"}, {"m_isEdible", true}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("Playset.FillableContents",
+              {{"m_stayActionRequirements",
+                Json::Array({Json{
+                    {"Requirements", Json::Array({"juice"})},
+                    {"FillActions", Json{{"m_events", Json::Array({Call("GlassJuice", "SetActive", true)})}}},
+                    {"UnFillActions", Json{{"m_events", Json::Array({Call("GlassJuice", "SetActive", false)})}}}}})}})
+        .With("Playset.DrinkableHoverCallback", {{"m_liquidParticle", "Juice"}})
+        .With("Playset.FerritObject");
+    glass.Add(WorldSprite("GlassJuice", "glass_juice", 1)).Inactive();
+    return glass;
+}
+
 /// A box that the wrapping counter puts a treat in; a tap opens it.
 Node GiftBox(const std::string& name, const std::string& sprite) {
     Node box(name);
@@ -201,7 +256,7 @@ Node Pim(Bundle& bundle) {
     Node pim("Pim");
     pim.With("SortingGroup")
         .With("BoxCollider2D", {{"size", engine::Vec2{1.3f, 2.7f}}, {"offset", engine::Vec2{0, 1.35f}}})
-        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With("Rigidbody2D", {{"freezeRotation", true}, {"mass", 0.4f}})  // Light enough for two balloons.
         .With(TypeOf("TransformMovable"), {{"m_moveBasedOnTouchPosition", true}});
     pim.Add(WorldSprite("Legs", "pim_legs", 0)).At(0, 0.3f);
     Resolved(pim.Add(WorldSprite("Body", "pim_body", 1)).At(0, 1.2f), "@pim_parts", "Body", "pim body default");
@@ -457,13 +512,14 @@ void AddBakery(Game& game, const Bundle& shared) {
     bundle.AddTemplate(ParticleBurst(bundle, "TouchBurst", kSky, 0.8f, quiet));
     bundle.AddTemplate(ParticleBurst(bundle, "TapBurst", kYellow, 1.2f, quiet));
     bundle.AddTemplate(ParticleBurst(bundle, "Crumbs", kBrown, 1, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "JuiceDrops", kOrange, 0.6f, quiet));
     const auto burst = [](std::string_view key, std::string_view name) {
         return Json{{"ParticleKey", key}, {"ParticleSystemPrefab", "@" + std::string(name)}};
     };
     bundle.AddData("tap_particles", TypeOf("SharedParticleList"),
-                   {{"ListOfSharedParticle",
-                     Json::Array({burst("TapScreenParticle", "TapBurst"),
-                                  burst("DefaultTappableParticle", "TouchBurst"), burst("Crumbs", "Crumbs")})}});
+                   {{"ListOfSharedParticle", Json::Array({burst("TapScreenParticle", "TapBurst"),
+                                                          burst("DefaultTappableParticle", "TouchBurst"),
+                                                          burst("Crumbs", "Crumbs"), burst("Juice", "JuiceDrops")})}});
 
     Scene& scene = bundle.AddScene("Bakery");
     scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
@@ -477,7 +533,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                     {"m_openFaceButtonSprite", "panel_open"},
                                                     {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
         .With(TypeOf("DressingRoomSceneActivator"))
-        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}})
+        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}, {"m_drinkParticle", "Juice"}})
         .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
         .With("AudioSource")
         .With(TypeOf("SceneObjectQuerier"))
@@ -582,6 +638,56 @@ void AddBakery(Game& game, const Bundle& shared) {
     scene.Add(Food("Cupcake", "cupcake", 1)).At(5.2f, -3.4f);
     scene.Add(Food("Dough", "dough", 1)).At(0, -3.2f);
     scene.Add(Food("Apple", "apple", 1)).At(2, -3.6f);
+
+    // The jug pours juice into the glass carried over it; the pot takes a carrot, which it cooks into a stew.
+    scene.Add("JuiceJug")
+        .At(-5.4f, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "juice_jug"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.5f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Juice jug"}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("GenericHoverCallbacks"))
+        .With(TypeOf("FerritObject"));
+    scene.Add(Glass()).At(3.6f, -3.3f);
+    scene.Add("Pot")
+        .At(8, -3.2f)
+        .With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "pot"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.2f, 1.1f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("FillAndDestroyDropTarget"),
+              {{"m_requirement",
+                Json{{"Requirements", Json::Array({"carrot"})},
+                     {"FillActions", Json{{"m_events", Json::Array({Call("Stew", "SetActive", true)})}}},
+                     {"UnFillActions", Json{{"m_events", Json::Array({Call("Stew", "SetActive", false)})}}}}}})
+        .With(TypeOf("CycleTap"),
+              {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Pot", "ForceEmpty")})}}})}})
+        .Add(WorldSprite("Stew", "pot_stew", 1))
+        .Inactive();
+    scene.Add(Food("Carrot", "carrot", 0.9f)).At(6.4f, -3.4f);
+    // Two balloons wait on a rail on the wall for Pim's paws.
+    scene.Add("BalloonRail")
+        .At(0, 1.2f)
+        .With("SpriteRenderer", {{"sprite", "balloon_rail"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 0.3f}}})
+        .With(TypeOf("FerritObject"))
+        .Holding({Node("RedSpot")
+                      .At(-0.45f, 0.7f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "RedSpot"},
+                                                          {"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_objectAttachedOnStart", "RedBalloon"},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}}),
+                  Node("BlueSpot")
+                      .At(0.45f, 0.7f)
+                      .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "BlueSpot"},
+                                                          {"m_overlappingCheckType", 2},
+                                                          {"m_useObjectHoldPoint", false},
+                                                          {"m_objectAttachedOnStart", "BlueBalloon"},
+                                                          {"m_filter", Json{{"m_acceptHoldable", true}}}})});
+    scene.Add(Balloon(bundle, "RedBalloon", "balloon_red", kRed)).At(-0.45f, 1.9f);
+    scene.Add(Balloon(bundle, "BlueBalloon", "balloon_blue", kSky)).At(0.45f, 1.9f);
 
     Node& canvas =
         scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));

@@ -219,6 +219,65 @@ TEST_F(PlayThrough, FromTheTitleThroughTheCarouselToABakedPieAndTheDressingRoom)
     rig.Screenshot("playset-relaunched");
 }
 
+TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBalloons) {
+    rig.Launch("playset");
+    EnterBakery(rig);
+    rig.RunFor(0.5f);
+
+    // The jug carried over the glass pours juice into it.
+    rig.Press("JuiceJug");
+    rig.MoveTo(rig.PositionOf("JuiceJug") + engine::Vec2{0, 60});
+    rig.MoveTo(rig.PositionOf("Glass"), 0.4f);
+    rig.RunFor(0.2f);
+    EXPECT_TRUE(rig.IsShown("GlassJuice")) << rig.DescribeScreen();
+    rig.Screenshot("playset-poured");
+    rig.MoveTo(rig.PositionOf("Glass") + engine::Vec2{-100, 0}, 0.2f);
+    rig.Release();
+    rig.RunFor(0.5f);
+
+    // Held at Pim's mouth, the glass tilts, is drunk, and shows empty.
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    const engine::Vec2 mouth = ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f});
+    rig.Press("Glass");
+    rig.MoveTo(rig.PositionOf("Glass") + engine::Vec2{0, 60});
+    rig.MoveTo(mouth, 0.3f);
+    rig.RunFor(0.5f);
+    EXPECT_GT(rig.Find("Glass").transform().eulerAngles().z, 10) << "tilted towards the mouth";
+    rig.Screenshot("playset-drinking");
+    rig.RunFor(0.8f);
+    EXPECT_FALSE(rig.IsShown("GlassJuice")) << "drunk";
+    rig.MoveTo(rig.PositionOf("Glass") + engine::Vec2{300, -100}, 0.3f);
+    rig.Release();
+    rig.RunFor(0.5f);
+    EXPECT_TRUE(rig.IsShown("Glass"));
+
+    // The carrot dropped in the pot cooks into a stew; a tap on the pot empties it.
+    Carry("Carrot", rig.PositionOf("Pot"));
+    EXPECT_FALSE(engine::SceneObject::Find("Carrot"));
+    EXPECT_TRUE(rig.IsShown("Stew"));
+    rig.Screenshot("playset-stew");
+    rig.Tap("Pot");
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.IsShown("Stew"));
+
+    // One balloon in a paw lifts nothing; one in each lifts Pim, until they pop high up and Pim falls back.
+    const float ground = rig.Find("Pim(Clone)").transform().position().y;
+    Carry("RedBalloon", rig.PositionOf("RightHand"));
+    rig.RunFor(0.5f);
+    ASSERT_EQ(rig.Find<ObjectAttachPoint>("RightHand").AttachedObject.Get(), &rig.Find<FerritObject>("RedBalloon"));
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.05f);
+    Carry("BlueBalloon", rig.PositionOf("LeftHand"));
+    rig.RunFor(1.5f);
+    EXPECT_GT(rig.Find("Pim(Clone)").transform().position().y, ground + 1) << "floating";
+    rig.Screenshot("playset-floating");
+    rig.RunFor(6);
+    EXPECT_FALSE(engine::SceneObject::Find("RedBalloon")) << "popped";
+    EXPECT_FALSE(engine::SceneObject::Find("BlueBalloon"));
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.1f) << "back on the floor";
+    rig.Screenshot("playset-popped");
+}
+
 TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
     rig.Launch("playset");
     rig.RunUntilShown("Play");
