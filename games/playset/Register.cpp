@@ -28,8 +28,10 @@
 #include "games/playset/movement/StandableArea.h"
 #include "games/playset/movement/TransformMovable.h"
 #include "games/playset/objects/FerritObject.h"
+#include "games/playset/objects/PropMotion.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
+#include "games/playset/objects/Spawners.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
@@ -80,6 +82,12 @@ void Register(engine::TypeRegistry& types) {
     types.Add<FillRequirements>();
     AddWithSceneNames<FillableContents, FillOnHover, FillOnHeldEvents, DrinkableHoverCallback, EatingEvents>(
         types, "FillableContents", "FillOnHover", "FillOnHeldEvents", "DrinkableHoverCallback", "EatingEvents");
+    AddWithSceneNames<SelectItemOnSpawnShuffleBag, SpawnObjectOnSpawnChance, SpawnObjectsGrabBag, SimpleBobTween,
+                      SetRotationFromX>(types, "SelectItemOnSpawnShuffleBag", "SpawnObjectOnSpawnChance",
+                                        "SpawnObjectsGrabBag", "SimpleBobTween", "SetRotationFromX");
+    // The studio's scenes know the balance by its bare name.
+    types.Add<CounterBalanceTween>();
+    types.Alias<CounterBalanceTween>("CounterBalanceTween");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(

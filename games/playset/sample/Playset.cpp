@@ -68,6 +68,7 @@ void AddArt(Bundle& shared) {
     }
     shared.Add("balloon_rail", Picture(180, 30).Box({}, {180, 22}, kGreen, 10));
     shared.Add("pop", Noise(0.15f));
+    shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
 
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
@@ -499,6 +500,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                            .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
+    bundle.AddTemplate(Food("Carrot", "carrot", 0.9f));
     bundle.AddTemplate(GiftBox("GiftBox", "gift_box"));
     bundle.AddTemplate(GiftBox("CakeBox", "cake_box"));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),
@@ -666,6 +668,22 @@ void AddBakery(Game& game, const Bundle& shared) {
         .Add(WorldSprite("Stew", "pot_stew", 1))
         .Inactive();
     scene.Add(Food("Carrot", "carrot", 0.9f)).At(6.4f, -3.4f);
+    // A tap on the crate throws out another carrot; the one that comes next bobs in its window.
+    scene.Add("Crate")
+        .At(7.7f, 1.1f)
+        .With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "crate"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.5f, 1.1f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("TapInvokeEvent"), {{"m_tapEvent", Json::Array({Call("CrateWindow", "ShuffleAndSpawnObject")})}})
+        .Add("CrateWindow")
+        .At(0, 0.05f)
+        .With("SpriteRenderer", {{"sprite", "carrot"}, {"sortingOrder", 1}, {"size", engine::Vec2{0.55f, 0.55f}}})
+        .With(TypeOf("SimpleBobTween"), {{"m_bobHeight", 0.12f}, {"m_bobDuration", 1.2f}})
+        .With(TypeOf("SelectItemOnSpawnShuffleBag"), {{"m_objectsToSpawn", Json::Array({"@Carrot"})},
+                                                      {"m_showNextItem", true},
+                                                      {"m_spawnOffset", engine::Vec2{-1.4f, -4.4f}},
+                                                      {"m_spawnRadius", engine::Vec2{0.4f, 0}}});
     // Two balloons wait on a rail on the wall for Pim's paws.
     scene.Add("BalloonRail")
         .At(0, 1.2f)

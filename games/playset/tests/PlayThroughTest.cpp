@@ -260,6 +260,13 @@ TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBall
     rig.Tap("Pot");
     rig.RunFor(0.2f);
     EXPECT_FALSE(rig.IsShown("Stew"));
+    // The crate throws out another carrot, which goes into the pot too.
+    rig.Tap("Crate");
+    rig.RunFor(1);
+    ASSERT_TRUE(rig.IsShown("Carrot(Clone)")) << rig.DescribeScreen();
+    rig.Screenshot("playset-crate");
+    Carry("Carrot(Clone)", rig.PositionOf("Pot"));
+    EXPECT_TRUE(rig.IsShown("Stew"));
 
     // One balloon in a paw lifts nothing; one in each lifts Pim, until they pop high up and Pim falls back.
     const float ground = rig.Find("Pim(Clone)").transform().position().y;
