@@ -32,7 +32,10 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/objects/Spawners.h"
+#include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/stations/PetToyObject.h"
+#include "games/playset/stations/ToolObject.h"
 #include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
 #include "games/playset/targets/FillableContents.h"
@@ -88,6 +91,7 @@ void Register(engine::TypeRegistry& types) {
     // The studio's scenes know the balance by its bare name.
     types.Add<CounterBalanceTween>();
     types.Alias<CounterBalanceTween>("CounterBalanceTween");
+    AddWithSceneNames<ToolObject, PetToyObject, MedicalTable>(types, "ToolObject", "PetToyObject", "MedicalTable");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(

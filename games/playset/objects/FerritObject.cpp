@@ -197,6 +197,7 @@ engine::Vec2 FerritObject::BottomPoint() const {
 ObjectKinds FerritObject::Kinds() const {
     ObjectKinds kinds;
     if (IsCharacter) kinds.With(Kind::Character);
+    AddKinds(kinds);
     if (!m_simplePropData) return kinds;
     const SimplePropData& data = *m_simplePropData;
     kinds.hasPropData = true;

@@ -111,6 +111,8 @@ protected:
     void OnDestroy() override;
     /// A character's kind answers true.
     virtual bool IsCharacterKind() const { return false; }
+    /// What a kind of object adds to the kinds that the filters test: a tool, a pet, a toy.
+    virtual void AddKinds(ObjectKinds& /*kinds*/) const {}
     void SetAttachPointsOwner();
     /// After the updates: what the attach points hold follows them.
     void OnLateUpdate() override;

@@ -68,15 +68,25 @@ void AddArt(Bundle& shared) {
     }
     shared.Add("balloon_rail", Picture(180, 30).Box({}, {180, 22}, kGreen, 10));
     shared.Add("pop", Noise(0.15f));
+    shared.Add("clinic_wall", Backdrop(kWhite, kSky, 1800, 1000).Box({0, -330}, {1800, 340}, kTeal));
+    shared.Add("doctor_table", Picture(340, 120)
+                                   .Box({0, 30}, {340, 40}, kWhite, 12)
+                                   .Box({-140, -30}, {20, 90}, kGrey)
+                                   .Box({140, -30}, {20, 90}, kGrey));
+    shared.Add("board_frame", Picture(240, 240).Box({}, {240, 240}, kTeal, 24).Box({}, {208, 208}, kWhite, 16));
+    shared.Add("board_cross", Picture(200, 200).Box({}, {44, 130}, kRed, 6).Box({}, {130, 44}, kRed, 6));
+    shared.Add("stethoscope", Emoji("🩺", 90)).Add("thermometer", Emoji("🌡️", 90)).Add("pup", Emoji("🐶", 110));
+    shared.Add("build_up", Sweep(300, 700, 1.5f)).Add("cut_off", Sweep(500, 200, 0.2f));
+    shared.Add("tool_hum", Tone(520, 0.6f)).Add("tool_done", Melody({0, 7}, 0.1f));
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
 
 /// One brand's diorama: its picture on a strip of ground, as one piece that the carousel moves.
 Node Diorama(const std::string& name, const std::string& picture, const std::string& label, engine::Color top,
-             engine::Color bottom) {
+             engine::Color bottom, const std::string& level) {
     Node root(name + "Diorama");
     root.With("SortingGroup")
-        .With(TypeOf("IPDiorama"), {{"m_level", "Bakery"},
+        .With(TypeOf("IPDiorama"), {{"m_level", level},
                                     {"m_playsetName", name},
                                     {"m_ipBGM", "@" + name + "Music"},
                                     {"TopColor", top},
@@ -94,9 +104,9 @@ void AddCarousel(Game& game, const Bundle& shared) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "playsets").DependsOn(shared);
     // Each brand has its own tune while the carousel shows it.
     bundle.Add("BakeryMusic", Music(4, 1)).Add("ClinicMusic", Music(4, 2)).Add("ParkMusic", Music(4, 3));
-    bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream));
-    bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky));
-    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow));
+    bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream, "Bakery"));
+    bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky, "Clinic"));
+    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow, "Bakery"));
     bundle.AddData("dioramas", TypeOf("IP_Dioramas"),
                    {{"IPDiorama", Json::Array({"@BakeryDiorama", "@ClinicDiorama", "@ParkDiorama"})}});
 
@@ -474,6 +484,140 @@ Node Glasses() {
     return glasses;
 }
 
+/// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
+void AddRoom(Scene& scene, const std::string& wall) {
+    scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
+    scene.Add("Services")
+        .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
+        .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
+                                                    {"m_characterBubblePrefab", "@PimBubble"},
+                                                    {"m_visualUIWrapper", "CharacterPanel"},
+                                                    {"m_bubbleUIPanel", "Bubbles"},
+                                                    {"m_closedFaceButtonSprite", "panel_closed"},
+                                                    {"m_openFaceButtonSprite", "panel_open"},
+                                                    {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
+        .With(TypeOf("DressingRoomSceneActivator"))
+        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}, {"m_drinkParticle", "Juice"}})
+        .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
+        .With("AudioSource")
+        .With(TypeOf("SceneObjectQuerier"))
+        .With(TypeOf("LevelObjectSorter"))
+        .With(TypeOf("InputHandler"), {{"m_xBoundMin", "LeftEdge"},
+                                       {"m_xBoundMax", "RightEdge"},
+                                       {"m_yBoundMin", "BottomEdge"},
+                                       {"m_yBoundMax", "TopEdge"}});
+    // The room's edges: a screen narrower than the room pans across it.
+    scene.Add("LeftEdge").At(-9, 0);
+    scene.Add("RightEdge").At(9, 0);
+    scene.Add("BottomEdge").At(0, -5);
+    scene.Add("TopEdge").At(0, 5);
+    scene.Add(WorldSprite("Wall", wall, 0, {{"sortingLayer", kBackdropLayer}}));
+    scene.Add("Floor")
+        .At(0, -3.8f)
+        .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
+        .With(TypeOf("StandableArea"));
+}
+
+/// The room's buttons: the wardrobe, the character panel and its drop zone, and the way back to the carousel.
+void AddRoomButtons(Scene& scene) {
+    Node& canvas =
+        scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
+    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-170, -20);
+    canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
+    canvas
+        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
+        .Anchor(1, 1)
+        .Pivot(1, 1)
+        .At(-20, -20);
+    // A character dropped on the open panel goes back to it.
+    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
+                      .Anchor(1, 1)
+                      .Pivot(1, 1)
+                      .At(-20, -170)
+                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
+                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
+                      .With(TypeOf("CharacterSelectDropTarget"));
+    panel.Inactive();
+    panel.Add(ui::Group("Bubbles")).Stretch();
+    canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
+        .Anchor(0, 1)
+        .Pivot(0, 1)
+        .At(20, -20);
+}
+
+/// A doctor's tool that sounds and sparkles while held over a patient.
+Node Tool(Bundle& bundle, const std::string& name, const std::string& sprite, engine::Color sparkle) {
+    Node tool(name);
+    tool.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.9f, 0.9f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.45f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With("AudioSource")
+        .With(TypeOf("ToolObject"), {{"m_uniqueParticleSystemOnHover", name + "/" + name + "Sparkle:ParticleSystem"},
+                                     {"m_uniqueClip", "tool_hum"},
+                                     {"m_uniqueFinishClip", "tool_done"},
+                                     {"m_uniqueClipLoops", true},
+                                     {"m_hoverBufferTime", 0.4f},
+                                     {"m_hoverBufferDistance", 1}});
+    tool.Add(ParticleBurst(bundle, name + "Sparkle", sparkle, 0.5f, {{"playOnEnable", false}}));
+    return tool;
+}
+
+/// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.
+void AddClinic(Game& game, const Bundle& bakery) {
+    // It borrows the bakery's character panel, bursts and characters.
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "clinic").DependsOn(bakery);
+    Scene& scene = bundle.AddScene("Clinic");
+    AddRoom(scene, "clinic_wall");
+    // The board on the wall shows the tool that the patients need, or a red cross.
+    scene.Add(WorldSprite("BoardFrame", "board_frame", 0, {{"sortingLayer", kBackdropLayer + 1}})).At(0, 1.6f);
+    scene.Add("ToolBoard")
+        .At(0, 1.6f)
+        .With("SpriteRenderer",
+              {{"sprite", "board_cross"}, {"size", engine::Vec2{1.7f, 1.7f}}, {"sortingLayer", kBackdropLayer + 2}});
+    scene.Add("DoctorTable")
+        .At(0, -2.3f)
+        .With("SpriteRenderer", {{"sprite", "doctor_table"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3.2f, 0.5f}}, {"offset", engine::Vec2{0, 0.3f}}})
+        .With("AudioSource")
+        .With(TypeOf("MedicalTable"),
+              {{"m_weight", 5},
+               {"m_toolBoard", "ToolBoard:SpriteRenderer"},
+               {"m_defaultBoardSprite", "board_cross"},
+               {"m_hoverArea", "DoctorTable/HoverArea:BoxCollider2D"},
+               {"m_requiredHoverTime", 1.5f},
+               {"m_hoverBufferTime", 0.5f},
+               {"m_hoverBufferDistance", 1},
+               {"m_particleHealOverTime", "HealSparkles"},
+               {"m_healParticleToPlay", "DoctorTable/HealBurst:ParticleSystem"},
+               {"m_audioSource", "DoctorTable:AudioSource"},
+               {"m_healingBuildUp", "build_up"},
+               {"m_healingCutOff", "cut_off"},
+               {"m_changeToolParticle", "TapScreenParticle"},
+               {"m_toolsToUse", Json::Array({"Stethoscope:ToolObject", "Thermometer:ToolObject"})}})
+        .Holding({Node("HoverArea")
+                      .At(0, 1.3f)
+                      .With("BoxCollider2D", {{"size", engine::Vec2{3.2f, 2.4f}}, {"isTrigger", true}}),
+                  ParticleBurst(bundle, "HealBurst", kYellow, 1.5f, {{"playOnEnable", false}})});
+    scene.Add(Tool(bundle, "Stethoscope", "stethoscope", kSky)).At(-5.5f, -3.3f);
+    scene.Add(Tool(bundle, "Thermometer", "thermometer", kRed)).At(5.5f, -3.3f);
+    scene.Add("Pup")
+        .At(-3, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "pup"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.1f, 1}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.5f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Pup"}, {"m_propSize", 2}})
+        .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 1}})
+        .With(TypeOf("PetToyObject"), {{"m_isPet", true}, {"m_healFX", Json::Array({Call("Pup", "Tap")})}});
+    AddRoomButtons(scene);
+}
+
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
@@ -515,6 +659,7 @@ void AddBakery(Game& game, const Bundle& shared) {
     bundle.AddTemplate(ParticleBurst(bundle, "TapBurst", kYellow, 1.2f, quiet));
     bundle.AddTemplate(ParticleBurst(bundle, "Crumbs", kBrown, 1, quiet));
     bundle.AddTemplate(ParticleBurst(bundle, "JuiceDrops", kOrange, 0.6f, quiet));
+    bundle.AddTemplate(ParticleBurst(bundle, "HealSparkles", kGreen, 0.8f, quiet));
     const auto burst = [](std::string_view key, std::string_view name) {
         return Json{{"ParticleKey", key}, {"ParticleSystemPrefab", "@" + std::string(name)}};
     };
@@ -524,37 +669,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                                                           burst("Crumbs", "Crumbs"), burst("Juice", "JuiceDrops")})}});
 
     Scene& scene = bundle.AddScene("Bakery");
-    scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
-    scene.Add("Services")
-        .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
-        .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
-                                                    {"m_characterBubblePrefab", "@PimBubble"},
-                                                    {"m_visualUIWrapper", "CharacterPanel"},
-                                                    {"m_bubbleUIPanel", "Bubbles"},
-                                                    {"m_closedFaceButtonSprite", "panel_closed"},
-                                                    {"m_openFaceButtonSprite", "panel_open"},
-                                                    {"m_characterSelecButtonImage", "CharacterSelect:Image"}})
-        .With(TypeOf("DressingRoomSceneActivator"))
-        .With(TypeOf("CharacterReactionManager"), {{"m_eatParticle", "Crumbs"}, {"m_drinkParticle", "Juice"}})
-        .With(TypeOf("TapParticlePooling"), {{"m_tapParticlePrefab", "@tap_particles"}, {"m_particleCount", 4}})
-        .With("AudioSource")
-        .With(TypeOf("SceneObjectQuerier"))
-        .With(TypeOf("LevelObjectSorter"))
-        .With(TypeOf("InputHandler"), {{"m_xBoundMin", "LeftEdge"},
-                                       {"m_xBoundMax", "RightEdge"},
-                                       {"m_yBoundMin", "BottomEdge"},
-                                       {"m_yBoundMax", "TopEdge"}});
-    // The bakery's edges: a screen narrower than the room pans across it.
-    scene.Add("LeftEdge").At(-9, 0);
-    scene.Add("RightEdge").At(9, 0);
-    scene.Add("BottomEdge").At(0, -5);
-    scene.Add("TopEdge").At(0, 5);
-    scene.Add(WorldSprite("Wall", "bakery_wall", 0, {{"sortingLayer", kBackdropLayer}}));
-    scene.Add("Floor")
-        .At(0, -3.8f)
-        .With("SpriteRenderer", {{"sprite", "floor"}, {"sortingLayer", kBackdropLayer + 1}})
-        .With("BoxCollider2D", {{"size", engine::Vec2{18, 2}}})
-        .With(TypeOf("StandableArea"));
+    AddRoom(scene, "bakery_wall");
 
     // The oven's body is drawn behind the playset, so that what it shows inside stands in front of it. It stands on the
     // counter, above the floor's front edge, so that what falls from it (a bake, or food dropped on its shut door)
@@ -707,32 +822,8 @@ void AddBakery(Game& game, const Bundle& shared) {
     scene.Add(Balloon(bundle, "RedBalloon", "balloon_red", kRed)).At(-0.45f, 1.9f);
     scene.Add(Balloon(bundle, "BlueBalloon", "balloon_blue", kSky)).At(0.45f, 1.9f);
 
-    Node& canvas =
-        scene.Add(ui::Canvas("Canvas")).With(TypeOf("RegisterGraphicRaycaster")).With(TypeOf("DisableOnDressingRoom"));
-    canvas.Add(ui::PictureButton("Wardrobe", "wardrobe", Call("Services", "ActivateDressingRoomScene"), 130))
-        .Anchor(1, 1)
-        .Pivot(1, 1)
-        .At(-170, -20);
-    canvas.Add("Exit").With(TypeOf("SceneLoader"), {{"m_sceneToLoadOnClick", "Playsets"}});
-    canvas
-        .Add(ui::PictureButton("CharacterSelect", "panel_closed", Call("Services", "ToggleCharacterSelectPanel"), 130))
-        .Anchor(1, 1)
-        .Pivot(1, 1)
-        .At(-20, -20);
-    // A character dropped on the open panel goes back to it.
-    Node& panel = canvas.Add(ui::Panel("CharacterPanel", 180, 180, kCream))
-                      .Anchor(1, 1)
-                      .Pivot(1, 1)
-                      .At(-20, -170)
-                      .With("BoxCollider2D", {{"size", engine::Vec2{1, 1}}})
-                      .With(TypeOf("FerritObject"), {{"m_isUIProp", true}})
-                      .With(TypeOf("CharacterSelectDropTarget"));
-    panel.Inactive();
-    panel.Add(ui::Group("Bubbles")).Stretch();
-    canvas.Add(ui::Button("Back", "Back", Call("Exit", "LoadSceneOnClick"), kOrange))
-        .Anchor(0, 1)
-        .Pivot(0, 1)
-        .At(20, -20);
+    AddRoomButtons(scene);
+    AddClinic(game, bundle);
     AddDressingRoom(game, shared, props, pim, bundle);
 }
 

@@ -9,6 +9,7 @@
 #include "games/playset/objects/Diagnostics.h"
 #include "games/playset/objects/FerritObject.h"
 #include "games/playset/objects/ObjectHelper.h"
+#include "games/playset/stations/PetToyObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
@@ -24,10 +25,7 @@ bool Accepts(const FilterFlags& filter, const FerritObject& object) {
     return filter.ToFilter().AcceptFilter(&kinds);
 }
 
-bool IsPetOrToy(const FerritObject& object) {
-    const ObjectKinds kinds = object.Kinds();
-    return kinds.Is(Kind::Pet) || kinds.Is(Kind::Toy);
-}
+bool IsPetOrToy(const FerritObject& object) { return dynamic_cast<const PetToyObject*>(&object) != nullptr; }
 
 }  // namespace
 

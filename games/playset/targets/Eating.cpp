@@ -8,6 +8,7 @@
 #include "games/playset/objects/ObjectHelper.h"
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
+#include "games/playset/stations/PetToyObject.h"
 #include "games/playset/targets/FillableContents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,10 +23,7 @@ void EdibleObject::Describe(engine::Type<EdibleObject>& type) {
 
 namespace {
 
-bool IsPetOrToy(const FerritObject& object) {
-    const ObjectKinds kinds = object.Kinds();
-    return kinds.Is(Kind::Pet) || kinds.Is(Kind::Toy);
-}
+bool IsPetOrToy(const FerritObject& object) { return dynamic_cast<const PetToyObject*>(&object) != nullptr; }
 
 }  // namespace
 

@@ -5,12 +5,15 @@
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/stations/ToolObject.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/tests/BakerySteps.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/rig2d/SpriteLibrary.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
@@ -283,6 +286,44 @@ TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBall
     EXPECT_FALSE(engine::SceneObject::Find("BlueBalloon"));
     EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.1f) << "back on the floor";
     rig.Screenshot("playset-popped");
+}
+
+TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsksFor) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+    rig.RunFor(0.6f);
+    rig.Tap("Enter");
+    rig.RunUntilShown("Pup");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-clinic");
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Playset_Clinic"));
+
+    auto& table = rig.Find<MedicalTable>("DoctorTable");
+    Carry("Pup", rig.PositionOf("DoctorTable") + engine::Vec2{0, 40});
+    rig.RunFor(0.5f);
+    ASSERT_EQ(table.PatientCount(), 1u) << rig.DescribeScreen();
+    ASSERT_TRUE(table.RequiredTool());
+    const std::string tool = table.RequiredTool()->name();
+    EXPECT_EQ(rig.Find<engine::SpriteRenderer>("ToolBoard").sprite, rig.Find<engine::SpriteRenderer>(tool).sprite)
+        << "the board shows the tool";
+    rig.Screenshot("playset-clinic-request");
+
+    rig.Press(tool);
+    rig.MoveTo(rig.PositionOf(tool) + engine::Vec2{0, 60});
+    rig.MoveTo(rig.PositionOf("Pup") + engine::Vec2{0, 60}, 0.3f);
+    rig.RunFor(0.8f);
+    rig.Screenshot("playset-clinic-healing");
+    rig.RunFor(1);
+    EXPECT_TRUE(table.Healed());
+    EXPECT_THAT(rig.host.events, Contains("Fennimore_Interaction_quibbDoctorStation"));
+    rig.MoveTo(rig.ScreenPoint(0.8f, 0.3f), 0.3f);
+    rig.Release();
+    rig.RunFor(1);
+    EXPECT_NE(rig.Find<engine::SpriteRenderer>("ToolBoard").sprite, rig.Find<engine::SpriteRenderer>(tool).sprite)
+        << "back to its cross";
 }
 
 TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
