@@ -3,6 +3,7 @@
 #include "frameworks/appshell/Register.h"
 #include "frameworks/appshell/app/App.h"
 #include "games/playset/brands/IPSelect.h"
+#include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterReactionManager.h"
@@ -35,6 +36,7 @@
 #include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/stations/PetToyObject.h"
+#include "games/playset/stations/Slide.h"
 #include "games/playset/stations/ToolObject.h"
 #include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
@@ -92,6 +94,8 @@ void Register(engine::TypeRegistry& types) {
     types.Add<CounterBalanceTween>();
     types.Alias<CounterBalanceTween>("CounterBalanceTween");
     AddWithSceneNames<ToolObject, PetToyObject, MedicalTable>(types, "ToolObject", "PetToyObject", "MedicalTable");
+    types.Add<AnimationToPlay>();
+    AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(

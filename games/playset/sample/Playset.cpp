@@ -78,6 +78,17 @@ void AddArt(Bundle& shared) {
     shared.Add("stethoscope", Emoji("🩺", 90)).Add("thermometer", Emoji("🌡️", 90)).Add("pup", Emoji("🐶", 110));
     shared.Add("build_up", Sweep(300, 700, 1.5f)).Add("cut_off", Sweep(500, 200, 0.2f));
     shared.Add("tool_hum", Tone(520, 0.6f)).Add("tool_done", Melody({0, 7}, 0.1f));
+    shared.Add("park_wall", Backdrop(kSky, kWhite, 1800, 1000).Box({0, -330}, {1800, 340}, kGreen));
+    shared.Add("slide_big", Picture(400, 300)
+                                .Line({{-170, -150}, {-170, 140}}, kGrey, 10)
+                                .Line({{-110, -150}, {-110, 140}}, kGrey, 10)
+                                .Line({{-170, 60}, {-110, 60}}, kGrey, 8)
+                                .Line({{-170, -20}, {-110, -20}}, kGrey, 8)
+                                .Line({{-170, -100}, {-110, -100}}, kGrey, 8)
+                                .Box({-140, 125}, {90, 18}, kRed, 6)
+                                .Polygon({{-100, 135}, {-90, 105}, {195, -150}, {170, -150}, {-120, 115}}, kYellow)
+                                .Line({{-100, 130}, {185, -140}}, kOrange, 8));
+    shared.Add("ball", Emoji("⚽", 80)).Add("whee", Sweep(400, 900, 0.4f)).Add("bump", Noise(0.2f));
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
 
@@ -106,7 +117,7 @@ void AddCarousel(Game& game, const Bundle& shared) {
     bundle.Add("BakeryMusic", Music(4, 1)).Add("ClinicMusic", Music(4, 2)).Add("ParkMusic", Music(4, 3));
     bundle.AddTemplate(Diorama("Bakery", "cake", "Bakery", kPink, kCream, "Bakery"));
     bundle.AddTemplate(Diorama("Clinic", "hospital", "Clinic", kTeal, kSky, "Clinic"));
-    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow, "Bakery"));
+    bundle.AddTemplate(Diorama("Park", "slide", "Park", kGreen, kYellow, "Park"));
     bundle.AddData("dioramas", TypeOf("IP_Dioramas"),
                    {{"IPDiorama", Json::Array({"@BakeryDiorama", "@ClinicDiorama", "@ParkDiorama"})}});
 
@@ -618,6 +629,49 @@ void AddClinic(Game& game, const Bundle& bakery) {
     AddRoomButtons(scene);
 }
 
+/// The park: a character or a ball dropped on the slide rides down it.
+void AddPark(Game& game, const Bundle& bakery) {
+    Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
+    Scene& scene = bundle.AddScene("Park");
+    AddRoom(scene, "park_wall");
+    constexpr engine::Vec2 kSlideAt{-2, -1.3f};
+    scene.Add("SlideProp")
+        .At(kSlideAt.x, kSlideAt.y)
+        .With("SpriteRenderer", {{"sprite", "slide_big"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{3.6f, 2.8f}}})
+        .With("AudioSource")
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("Slide"), {{"m_animatingObject", "SlideCarrier:SlideAnimatingObject"},
+                                {"m_filter", Json{{"m_acceptCharacter", true}, {"m_acceptHoldable", true}}},
+                                {"m_endVFX", "SlideProp/Landing:ParticleSystem"},
+                                {"m_audioSrc", "SlideProp:AudioSource"},
+                                {"m_startSFX", "whee"},
+                                {"m_endSFX", "bump"}})
+        .Add(ParticleBurst(bundle, "Landing", kYellow, 0.8f, {{"playOnEnable", false}}))
+        .At(2.1f, -1.3f);
+    // The carrier runs from the top of the chute to its foot; the rider follows it.
+    Node& carrier = scene.Add("SlideCarrier").At(kSlideAt.x - 0.95f, kSlideAt.y + 1.2f);
+    carrier.With(TypeOf("SlideAnimatingObject"),
+                 {{"AnimationToPlay", Json{{"m_animationName", "Ride"}}}, {"m_resetOnFinish", true}});
+    Graph("SlideRide")
+        .State("Still")
+        .State("Ride",
+               Clip()
+                   .Keys("localPosition.x", {{0, kSlideAt.x - 0.95f}, {1.4f, kSlideAt.x + 1.9f, engine::Ease::InQuad}})
+                   .Keys("localPosition.y", {{0, kSlideAt.y + 1.2f}, {1.4f, kSlideAt.y - 1.4f, engine::Ease::InQuad}}))
+        .AttachTo(bundle, carrier);
+    scene.Add("Ball")
+        .At(3, -3.3f)
+        .With("SpriteRenderer", {{"sprite", "ball"}})
+        .With("CircleCollider2D", {{"radius", 0.4f}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.4f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Ball"}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 4}})
+        .With(TypeOf("FerritObject"));
+    AddRoomButtons(scene);
+}
+
 void AddBakery(Game& game, const Bundle& shared) {
     Bundle& props = game.AddBundle(std::string(kPrefix) + "shared_props").DependsOn(shared);
     props.AddTemplate(Crown());
@@ -824,6 +878,7 @@ void AddBakery(Game& game, const Bundle& shared) {
 
     AddRoomButtons(scene);
     AddClinic(game, bundle);
+    AddPark(game, bundle);
     AddDressingRoom(game, shared, props, pim, bundle);
 }
 

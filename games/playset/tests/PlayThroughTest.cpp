@@ -7,6 +7,7 @@
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
+#include "games/playset/stations/Slide.h"
 #include "games/playset/stations/ToolObject.h"
 #include "games/playset/targets/MultiObjectContainer.h"
 #include "games/playset/tests/BakerySteps.h"
@@ -324,6 +325,40 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
     rig.RunFor(1);
     EXPECT_NE(rig.Find<engine::SpriteRenderer>("ToolBoard").sprite, rig.Find<engine::SpriteRenderer>(tool).sprite)
         << "back to its cross";
+}
+
+TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
+    rig.Launch("playset");
+    rig.RunUntilShown("Play");
+    rig.Tap("Play");
+    rig.RunUntilShown("Enter");
+    for (int turn = 0; turn < 2; ++turn) {
+        rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {300, 0});
+        rig.RunFor(0.6f);
+    }
+    rig.Tap("Enter");
+    rig.RunUntilShown("Ball");
+    rig.RunFor(0.5f);
+    rig.Screenshot("playset-park");
+
+    auto& slide = rig.Find<Slide>("SlideProp");
+    Carry("Ball", rig.PositionOf("SlideProp"));
+    ASSERT_TRUE(slide.GetAttachedObject()) << rig.DescribeScreen();
+    rig.RunFor(0.7f);
+    rig.Screenshot("playset-sliding");
+    EXPECT_NEAR(rig.Find("Ball").transform().position().x, rig.Find("SlideCarrier").transform().position().x, 0.2f);
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(slide.GetAttachedObject()) << "let go at the foot of the slide";
+    EXPECT_GT(rig.Find("Ball").transform().position().x, -1);
+
+    BringPim(rig);
+    rig.Tap("CharacterSelect");
+    Lead("Body", rig.PositionOf("SlideProp"));
+    EXPECT_EQ(slide.GetAttachedObject().Get(), &rig.Find<FerritObject>("Pim(Clone)")) << rig.DescribeScreen();
+    rig.Screenshot("playset-pim-sliding");
+    rig.RunFor(2);
+    EXPECT_FALSE(slide.GetAttachedObject());
+    rig.Screenshot("playset-pim-slid");
 }
 
 TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
