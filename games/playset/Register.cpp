@@ -33,6 +33,7 @@
 #include "games/playset/objects/SceneObjectQuerier.h"
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/objects/Spawners.h"
+#include "games/playset/stations/DoorCenterPiece.h"
 #include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/stations/PetToyObject.h"
@@ -96,6 +97,8 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<ToolObject, PetToyObject, MedicalTable>(types, "ToolObject", "PetToyObject", "MedicalTable");
     types.Add<AnimationToPlay>();
     AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
+    types.Add<CenterPiece::DefaultCenterPieceItems>();
+    AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(

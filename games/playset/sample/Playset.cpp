@@ -88,6 +88,15 @@ void AddArt(Bundle& shared) {
                                 .Box({-140, 125}, {90, 18}, kRed, 6)
                                 .Polygon({{-100, 135}, {-90, 105}, {195, -150}, {170, -150}, {-120, 115}}, kYellow)
                                 .Line({{-100, 130}, {185, -140}}, kOrange, 8));
+    shared.Add(
+        "park_door",
+        Picture(120, 180).Box({}, {120, 180}, kBrown, 12).Box({}, {96, 156}, kOrange, 8).Disc({32, 0}, 9, kYellow));
+    shared.Add("park_door_open", Picture(120, 180).Box({}, {120, 180}, kBrown, 12).Box({}, {96, 156}, kInk, 8));
+    shared.Add("stage_home", Picture(260, 40).Box({}, {260, 40}, kPink, 12));
+    shared.Add("stage_a", Picture(260, 40).Box({}, {260, 40}, kSky, 12));
+    shared.Add("stage_b", Picture(260, 40).Box({}, {260, 40}, kYellow, 12));
+    shared.Add("sunflower", Emoji("🌻", 90)).Add("duck", Emoji("🦆", 90)).Add("kite", Emoji("🪁", 90));
+    shared.Add("platform_hum", Sweep(300, 150, 0.5f));
     shared.Add("ball", Emoji("⚽", 80)).Add("whee", Sweep(400, 900, 0.4f)).Add("bump", Noise(0.2f));
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
@@ -629,7 +638,65 @@ void AddClinic(Game& game, const Bundle& bakery) {
     AddRoomButtons(scene);
 }
 
-/// The park: a character or a ball dropped on the slide rides down it.
+/// A prop that stands on a stage piece until the child takes it.
+Node StageProp(const std::string& name, const std::string& sprite) {
+    Node prop(name);
+    prop.With("SpriteRenderer", {{"sprite", sprite}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.9f, 0.9f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.45f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("FerritObject"));
+    return prop;
+}
+
+constexpr engine::Vec2 kStageAt{4.5f, -1.9f};  ///< Where a raised piece stands; a lowered one waits off screen.
+constexpr float kStageBelow = -7;
+
+/// A piece of the stage, with one spot for its default prop. The first piece has no door.
+Node StagePiece(const std::string& name, const std::string& sprite, bool exposed, const std::string& door,
+                const std::string& prop) {
+    Node piece(name);
+    const std::string spot = name + "/" + name + "Spot";
+    piece.At(kStageAt.x, kStageBelow)
+        .With("SpriteRenderer", {{"sprite", sprite}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("TweenAnimation", {{"kind", 1},
+                                 {"value", engine::Vec3{kStageAt.x, kStageAt.y, 0}},
+                                 {"duration", 0.6f},
+                                 {"autoPlay", false},
+                                 {"autoKill", false}})
+        .With(TypeOf("CenterPiece"),
+              {{"TransitionTween", name + ":TweenAnimation"},
+               {"ThisCenterPieceState", exposed ? 2 : 0},
+               {"DoorUsedToOpen", door.empty() ? Json() : Json(door + ":" + TypeOf("FerritObject"))},
+               {"m_listOfAttachPoints", Json::Array({Json{{"AttachPoint", spot + ":" + TypeOf("ObjectAttachPoint")},
+                                                          {"DefaultProp", "@" + prop}}})}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.6f, 0.4f}}})
+        .With(TypeOf("FerritObject"));
+    piece.Add(name + "Spot")
+        .At(0, 0.2f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", spot},
+                                            {"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHoldable", true}}}});
+    return piece;
+}
+
+/// A door on the park's wall: a tap opens it and brings its piece onto the stage.
+Node StageDoor(const std::string& name, float x, const std::string& piece) {
+    Node door(name);
+    door.At(x, 0.6f)
+        .With("SpriteRenderer", {{"sprite", "park_door"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.2f, 1.8f}}})
+        .With(TypeOf("CycleSprites"), {{"m_cycleSprites", Json::Array({"park_door", "park_door_open"})}})
+        .With(TypeOf("TapInvokeEvent"),
+              {{"m_tapEvent",
+                Json::Array({Call("Stage", "TransitionState", RefTo(piece + ":" + TypeOf("CenterPiece")))})}})
+        .With(TypeOf("FerritObject"));
+    return door;
+}
+
+/// The park: a character or a ball dropped on the slide rides down it; two doors change the stage's piece.
 void AddPark(Game& game, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
     Scene& scene = bundle.AddScene("Park");
@@ -660,8 +727,22 @@ void AddPark(Game& game, const Bundle& bakery) {
                    .Keys("localPosition.x", {{0, kSlideAt.x - 0.95f}, {1.4f, kSlideAt.x + 1.9f, engine::Ease::InQuad}})
                    .Keys("localPosition.y", {{0, kSlideAt.y + 1.2f}, {1.4f, kSlideAt.y - 1.4f, engine::Ease::InQuad}}))
         .AttachTo(bundle, carrier);
+    bundle.AddTemplate(StageProp("Sunflower", "sunflower"));
+    bundle.AddTemplate(StageProp("Duck", "duck"));
+    bundle.AddTemplate(StageProp("Kite", "kite"));
+    scene.Add(StageDoor("DoorA", 2.3f, "PieceA"));
+    scene.Add(StageDoor("DoorB", 6.7f, "PieceB"));
+    scene.Add(StagePiece("PieceHome", "stage_home", true, "", "Sunflower"));
+    scene.Add(StagePiece("PieceA", "stage_a", false, "DoorA", "Duck"));
+    scene.Add(StagePiece("PieceB", "stage_b", false, "DoorB", "Kite"));
+    scene.Add("Stage")
+        .With("AudioSource")
+        .With(TypeOf("DoorCenterPiece"),
+              {{"m_platformLoweringClip", "platform_hum"},
+               {"m_centerPieces", Json::Array({"PieceHome:" + TypeOf("CenterPiece"), "PieceA:" + TypeOf("CenterPiece"),
+                                               "PieceB:" + TypeOf("CenterPiece")})}});
     scene.Add("Ball")
-        .At(3, -3.3f)
+        .At(1, -3.3f)
         .With("SpriteRenderer", {{"sprite", "ball"}})
         .With("CircleCollider2D", {{"radius", 0.4f}})
         .With("Rigidbody2D", {{"freezeRotation", true}})

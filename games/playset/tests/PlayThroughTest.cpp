@@ -5,6 +5,7 @@
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/stations/DoorCenterPiece.h"
 #include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/stations/Slide.h"
@@ -350,6 +351,21 @@ TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
     rig.RunFor(1.5f);
     EXPECT_FALSE(slide.GetAttachedObject()) << "let go at the foot of the slide";
     EXPECT_GT(rig.Find("Ball").transform().position().x, -1);
+
+    // A door brings its piece onto the stage; the other door swaps it, and tapped again brings the first piece back.
+    auto& stage = rig.Find<DoorCenterPiece>("Stage");
+    rig.Tap("DoorA");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(stage.ExposedPiece().Get(), &rig.Find<CenterPiece>("PieceA"));
+    EXPECT_TRUE(rig.IsShown("Duck(Clone)"));
+    rig.Screenshot("playset-stage-a");
+    rig.Tap("DoorB");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(stage.ExposedPiece().Get(), &rig.Find<CenterPiece>("PieceB"));
+    rig.Tap("DoorB");
+    rig.RunFor(1.5f);
+    EXPECT_EQ(stage.ExposedPiece().Get(), &rig.Find<CenterPiece>("PieceHome"));
+    rig.Screenshot("playset-stage-home");
 
     BringPim(rig);
     rig.Tap("CharacterSelect");
