@@ -6,6 +6,7 @@
 #include "games/playset/characters/AnimationToPlay.h"
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
+#include "games/playset/characters/CharacterPartVisibility.h"
 #include "games/playset/characters/CharacterReactionManager.h"
 #include "games/playset/characters/CharacterSavedPropSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
@@ -39,6 +40,7 @@
 #include "games/playset/stations/PetToyObject.h"
 #include "games/playset/stations/Slide.h"
 #include "games/playset/stations/ToolObject.h"
+#include "games/playset/stations/VehicleObject.h"
 #include "games/playset/targets/DropTargetBehaviours.h"
 #include "games/playset/targets/Eating.h"
 #include "games/playset/targets/FillableContents.h"
@@ -99,6 +101,7 @@ void Register(engine::TypeRegistry& types) {
     AddWithSceneNames<Slide, SlideAnimatingObject>(types, "Slide", "SlideAnimatingObject");
     types.Add<CenterPiece::DefaultCenterPieceItems>();
     AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
+    AddWithSceneNames<VehicleObject, CharacterPartVisibility>(types, "VehicleObject", "CharacterPartVisibility");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(

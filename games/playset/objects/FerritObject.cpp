@@ -133,6 +133,8 @@ void FerritObject::Tap() {
     }
 }
 
+void FerritObject::SetSpriteRenderer(engine::SpriteRenderer& sprite) { m_spriteRenderer = sprite; }
+
 bool HoldingInfo::Validate(const HoldingInfo* info) {
     if (!info) {
         engine::Log::Error("Corrupted data passed through the HeldEvents, something isn't right...");

@@ -114,6 +114,7 @@ protected:
     /// What a kind of object adds to the kinds that the filters test: a tool, a pet, a toy.
     virtual void AddKinds(ObjectKinds& /*kinds*/) const {}
     void SetAttachPointsOwner();
+    void SetSpriteRenderer(engine::SpriteRenderer& sprite);
     /// After the updates: what the attach points hold follows them.
     void OnLateUpdate() override;
 

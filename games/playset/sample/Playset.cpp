@@ -97,6 +97,12 @@ void AddArt(Bundle& shared) {
     shared.Add("stage_b", Picture(260, 40).Box({}, {260, 40}, kYellow, 12));
     shared.Add("sunflower", Emoji("🌻", 90)).Add("duck", Emoji("🦆", 90)).Add("kite", Emoji("🪁", 90));
     shared.Add("platform_hum", Sweep(300, 150, 0.5f));
+    shared.Add("car_back", Picture(300, 170)
+                               .Box({0, 10}, {280, 90}, kRed, 26)
+                               .Box({-20, 62}, {150, 50}, kRed, 20)
+                               .Disc({-85, -45}, 30, kInk)
+                               .Disc({85, -45}, 30, kInk));
+    shared.Add("car_front", Picture(300, 170).Box({20, 0}, {180, 50}, kOrange, 14).Disc({125, 20}, 12, kYellow));
     shared.Add("ball", Emoji("⚽", 80)).Add("whee", Sweep(400, 900, 0.4f)).Add("bump", Noise(0.2f));
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
@@ -319,6 +325,7 @@ Node Pim(Bundle& bundle) {
                                    {"m_leftHandAttachPoint", "LeftHand:ObjectAttachPoint"}});
     pim.With("Animator", {{"graph", PimGraph(bundle)}});
     pim.With(TypeOf("DestroyOnTapCharacterSelect"));
+    pim.With(TypeOf("CharacterPartVisibility"), {{"m_leftLegParts", Json::Array({"Pim/Legs"})}});
     pim.With(TypeOf("CharacterClothingSwapper"));
     pim.With(TypeOf("CharacterSavedPropSwapper"),
              {{"m_wearablePropType", 0}, {"m_dropTarget", "HatPoint:WearablePropDropTarget"}});
@@ -741,6 +748,26 @@ void AddPark(Game& game, const Bundle& bakery) {
               {{"m_platformLoweringClip", "platform_hum"},
                {"m_centerPieces", Json::Array({"PieceHome:" + TypeOf("CenterPiece"), "PieceA:" + TypeOf("CenterPiece"),
                                                "PieceB:" + TypeOf("CenterPiece")})}});
+    // A car that Pim can sit in: what rides in it is drawn between its body and its door.
+    const Json seat = RefTo("Car/CarSeat:" + TypeOf("CharacterAttachPoint"));
+    scene.Add("Car")
+        .At(-7, -3.1f)
+        .With("SpriteRenderer", {{"sprite", "car_back"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2.8f, 1.4f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.75f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Car"}, {"m_propSize", 3}})
+        .With(TypeOf("VehicleObject"), {{"m_backSections", Json::Array({"Car:SpriteRenderer"})},
+                                        {"m_frontSections", Json::Array({"Car/CarFront:SpriteRenderer"})}})
+        .Holding({WorldSprite("CarFront", "car_front", 0),
+                  Node("CarSeat")
+                      .At(-0.3f, -0.2f)
+                      .With(TypeOf("CharacterAttachPoint"),
+                            {{"m_snappingPoint", "Car/CarSeat"},
+                             {"m_useObjectHoldPoint", false},
+                             {"m_attachThresholdMin", 1.5f},
+                             {"m_attachEvent", Json::Array({Call("Car", "AttachCharacter", seat)})},
+                             {"m_detachEvent", Json::Array({Call("Car", "RemoveCharacter", seat)})}})});
     scene.Add("Ball")
         .At(1, -3.3f)
         .With("SpriteRenderer", {{"sprite", "ball"}})

@@ -375,6 +375,15 @@ TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
     rig.RunFor(2);
     EXPECT_FALSE(slide.GetAttachedObject());
     rig.Screenshot("playset-pim-slid");
+
+    // Seated in the car, Pim shows no legs; taken out, it has them again.
+    Lead("Body", rig.PositionOf("CarSeat"));
+    ASSERT_EQ(rig.Find<ObjectAttachPoint>("CarSeat").AttachedObject.Get(), &rig.Find<FerritObject>("Pim(Clone)"))
+        << rig.DescribeScreen();
+    EXPECT_FALSE(rig.IsShown("Legs"));
+    rig.Screenshot("playset-car");
+    Lead("Body", rig.ScreenPoint(0.6f, 0.3f));
+    EXPECT_TRUE(rig.IsShown("Legs"));
 }
 
 TEST_F(PlayThrough, ABubbleWhoseCharacterDoesNotComeCanBePressedAgain) {
