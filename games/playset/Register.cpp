@@ -35,6 +35,7 @@
 #include "games/playset/objects/SimplePropData.h"
 #include "games/playset/objects/Spawners.h"
 #include "games/playset/stations/DoorCenterPiece.h"
+#include "games/playset/stations/DrawingSurface.h"
 #include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/stations/PetToyObject.h"
@@ -102,6 +103,7 @@ void Register(engine::TypeRegistry& types) {
     types.Add<CenterPiece::DefaultCenterPieceItems>();
     AddWithSceneNames<CenterPiece, DoorCenterPiece>(types, "CenterPiece", "DoorCenterPiece");
     AddWithSceneNames<VehicleObject, CharacterPartVisibility>(types, "VehicleObject", "CharacterPartVisibility");
+    AddWithSceneNames<DrawingSurfaceManager, PaintingCopier>(types, "DrawingSurfaceManager", "PaintingCopier");
     AddWithSceneNames<HeldEvents, CharacterHeldEvents, BalloonHeldEvents>(types, "HeldEvents", "CharacterHeldEvents",
                                                                           "BalloonHeldEvents");
     AddWithSceneNames<InheritRotationObjectAttachPoint, ScalingAttachPoint, WrappingTable, WrappedElement>(

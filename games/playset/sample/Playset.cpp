@@ -103,6 +103,10 @@ void AddArt(Bundle& shared) {
                                .Disc({-85, -45}, 30, kInk)
                                .Disc({85, -45}, 30, kInk));
     shared.Add("car_front", Picture(300, 170).Box({20, 0}, {180, 50}, kOrange, 14).Disc({125, 20}, 12, kYellow));
+    shared.Add("board_back", Picture(320, 200).Box({}, {320, 200}, kBrown, 16).Box({}, {300, 180}, kWhite, 10));
+    shared.Add("board_star", Picture(300, 180).Star({0, 0}, 70, engine::Color{0, 0, 0, 0.12f}));
+    shared.Add("brush", Picture(40, 40).Disc({}, 18, kWhite));
+    shared.Add("picture_frame", Picture(180, 180).Box({}, {180, 180}, kOrange, 14).Box({}, {150, 150}, kCream, 8));
     shared.Add("ball", Emoji("⚽", 80)).Add("whee", Sweep(400, 900, 0.4f)).Add("bump", Noise(0.2f));
     shared.Add("crate", Picture(150, 110).Box({}, {150, 110}, kBrown, 12).Box({0, 8}, {96, 64}, kCream, 10));
 }
@@ -341,6 +345,7 @@ Node Pim(Bundle& bundle) {
 constexpr float kRoomX = 100;  ///< The dressing room is built away from the playset, under its own camera.
 /// What only the dressing room's camera draws: its pedestal and menu items.
 constexpr int kRoomLayer = 8;
+constexpr int kPaintLayer = 9;  ///< What only the drawing board's camera draws: the brush.
 constexpr engine::LayerMask kRoomCameraSees =
     engine::Layers::Bit(engine::Layers::kDefault) | engine::Layers::Bit(kRoomLayer);
 
@@ -513,7 +518,9 @@ Node Glasses() {
 
 /// What every playset room holds: its camera and services, the edges that its camera pans between, a wall and a floor.
 void AddRoom(Scene& scene, const std::string& wall) {
-    scene.Add(Camera2D(5, kCream, {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer)}}));
+    scene.Add(Camera2D(5, kCream,
+                       {{"cullingMask", engine::Layers::kAll & ~engine::Layers::Bit(kRoomLayer) &
+                                            ~engine::Layers::Bit(kPaintLayer)}}));
     scene.Add("Services")
         .With(TypeOf("CharacterSpawnerManager"), {{"m_characterMetaData", "@characters"}})
         .With(TypeOf("CharacterSpawnerUIManager"), {{"m_characterMetaDataWrapper", "@characters"},
@@ -703,6 +710,60 @@ Node StageDoor(const std::string& name, float x, const std::string& piece) {
     return door;
 }
 
+/// A drawing board on the park's wall with three paint pots, and a frame that shows a copy of the prop dropped on it.
+void AddArtCorner(Bundle& bundle, Scene& scene) {
+    constexpr engine::Vec2 kBoardAt{-5.2f, 1.9f};
+    constexpr engine::Vec2 kBoardSize{3, 1.8f};
+    bundle.AddData("painting", "RenderTarget", {{"width", 300}, {"height", 180}});
+    scene.Add(WorldSprite("BoardBack", "board_back", 0, {{"sortingLayer", kBackdropLayer + 2}}))
+        .At(kBoardAt.x, kBoardAt.y);
+    scene.Add(ui::WorldCanvas("BoardCanvas", {300, 180}))
+        .At(kBoardAt.x, kBoardAt.y)
+        .Add(ui::RawImage("Painting", 300, 180).Set("RawImage", {{"texture", "@painting"}, {"raycastTarget", false}}));
+    scene.Add("PaintCamera")
+        .At(kBoardAt.x, kBoardAt.y, -10)
+        .With("Camera", {{"orthographic", true},
+                         {"orthographicSize", kBoardSize.y / 2},
+                         {"targetTexture", "@painting"},
+                         {"cullingMask", engine::Layers::Bit(kPaintLayer)}});
+    scene.Add("Brush").Layer(kPaintLayer).With("SpriteRenderer", {{"sprite", "brush"}, {"color", kRed}});
+    scene.Add("Board")
+        .At(kBoardAt.x, kBoardAt.y)
+        .With("SpriteRenderer", {{"sprite", "board_star"}})
+        .With("BoxCollider2D", {{"size", kBoardSize}})
+        .With(TypeOf("DrawingSurfaceManager"), {{"m_brush", "Brush:SpriteRenderer"},
+                                                {"m_overlay", "Board:SpriteRenderer"},
+                                                {"m_renderCamera", "PaintCamera:Camera"},
+                                                {"m_ferritObjectOwner", "Board:" + TypeOf("FerritObject")},
+                                                {"m_brushSpeed", 40},
+                                                {"m_numberOfTimesToRender", 3}})
+        .With(TypeOf("FerritObject"));
+    const std::pair<const char*, engine::Color> pots[] = {{"#E53935", kRed}, {"#1E88E5", kBlue}, {"#43A047", kGreen}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Paint" + std::to_string(i + 1);
+        scene.Add(name)
+            .At(kBoardAt.x - 2.1f, kBoardAt.y + 0.6f - 0.6f * static_cast<float>(i))
+            .With("SpriteRenderer",
+                  {{"sprite", "brush"}, {"color", pots[i].second}, {"size", engine::Vec2{0.5f, 0.5f}}})
+            .With("CircleCollider2D", {{"radius", 0.25f}})
+            .With(TypeOf("TapInvokeEvent"), {{"m_tapEvent", Json::Array({Call("Board", "SetColor", pots[i].first)})}})
+            .With(TypeOf("FerritObject"));
+    }
+    // The frame copies what is dropped on its mat, which lets the prop fall again.
+    scene.Add(WorldSprite("Frame", "picture_frame", 0, {{"sortingLayer", kBackdropLayer + 2}}))
+        .At(0.4f, 2.6f)
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.4f, 1.4f}}})
+        .With(TypeOf("PaintingCopier"),
+              {{"m_spawnPoint", "Frame"}, {"m_possibleObjectsToDisplayOnStart", Json::Array({"@Duck", "@Kite"})}});
+    scene.Add("FrameMat")
+        .At(0.4f, 2.6f)
+        .With("SpriteRenderer", {{"sprite", "clear"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.8f, 1.8f}}})
+        .With(TypeOf("FerritObject"))
+        .With(TypeOf("OnReceiveInvokeEvent"), {{"m_filter", Json{{"m_acceptHoldable", true}}},
+                                               {"OnReceivedEvent", Json::Array({Call("Frame", "GiveFerritObject")})}});
+}
+
 /// The park: a character or a ball dropped on the slide rides down it; two doors change the stage's piece.
 void AddPark(Game& game, const Bundle& bakery) {
     Bundle& bundle = game.AddBundle(std::string(kPrefix) + "park").DependsOn(bakery);
@@ -734,6 +795,7 @@ void AddPark(Game& game, const Bundle& bakery) {
                    .Keys("localPosition.x", {{0, kSlideAt.x - 0.95f}, {1.4f, kSlideAt.x + 1.9f, engine::Ease::InQuad}})
                    .Keys("localPosition.y", {{0, kSlideAt.y + 1.2f}, {1.4f, kSlideAt.y - 1.4f, engine::Ease::InQuad}}))
         .AttachTo(bundle, carrier);
+    AddArtCorner(bundle, scene);
     bundle.AddTemplate(StageProp("Sunflower", "sunflower"));
     bundle.AddTemplate(StageProp("Duck", "duck"));
     bundle.AddTemplate(StageProp("Kite", "kite"));

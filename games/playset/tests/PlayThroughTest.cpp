@@ -5,7 +5,9 @@
 #include "games/playset/characters/Character.h"
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
+#include "games/playset/input/InputHandler.h"
 #include "games/playset/stations/DoorCenterPiece.h"
+#include "games/playset/stations/DrawingSurface.h"
 #include "games/playset/stations/MedicalTable.h"
 #include "games/playset/stations/Oven.h"
 #include "games/playset/stations/Slide.h"
@@ -351,6 +353,27 @@ TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
     rig.RunFor(1.5f);
     EXPECT_FALSE(slide.GetAttachedObject()) << "let go at the foot of the slide";
     EXPECT_GT(rig.Find("Ball").transform().position().x, -1);
+
+    // A finger paints on the board, in the pot's colour that was tapped last.
+    rig.Press("Board");
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{-80, 0});
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{80, 30}, 0.3f);
+    EXPECT_TRUE(rig.Find<InputHandler>("Services").DisablePanning) << "painting does not pan the camera";
+    rig.Release();
+    rig.Tap("Paint2");
+    rig.Press("Board");
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{-40, -40});
+    rig.MoveTo(rig.PositionOf("Board") + engine::Vec2{60, -40}, 0.3f);
+    rig.Release();
+    rig.RunFor(0.2f);
+    EXPECT_FALSE(rig.Find<InputHandler>("Services").DisablePanning);
+    EXPECT_EQ(rig.Find<engine::SpriteRenderer>("Brush").color, engine::Color::Parse("#1E88E5"));
+    // The ball dropped on the frame's mat is copied into the frame.
+    ASSERT_TRUE(rig.Find<PaintingCopier>("Frame").Copy()) << "a prop shows from the start";
+    Carry("Ball", rig.PositionOf("FrameMat"));
+    EXPECT_EQ(rig.Find<PaintingCopier>("Frame").Copy()->name(), "Ball(Clone)");
+    rig.RunFor(1);
+    rig.Screenshot("playset-art-corner");
 
     // A door brings its piece onto the stage; the other door swaps it, and tapped again brings the first piece back.
     auto& stage = rig.Find<DoorCenterPiece>("Stage");
