@@ -202,7 +202,8 @@ Node Balloon(Bundle& bundle, const std::string& name, const std::string& sprite,
         .With("Playset.SimplePropData", {{"m_propName", name}, {"m_isHoldable", true}, {"m_propSize", 1}})
         .With("AudioSource")
         .With("Playset.BalloonHeldEvents",
-              {{"m_spriteRenderer", name + ":SpriteRenderer"},
+              {{"m_balloonPopHeight", 0.8f},  // Low enough that a grown Pim still shows whole up there.
+               {"m_spriteRenderer", name + ":SpriteRenderer"},
                {"m_audioSource", name + ":AudioSource"},
                {"m_popSFX", "pop"},
                {"m_respondToAcceptEvent",
@@ -233,6 +234,16 @@ Node Glass() {
         .With("Playset.FerritObject");
     glass.Add(WorldSprite("GlassJuice", "glass_juice", 1)).Inactive();
     return glass;
+}
+
+/// A carrot: whoever eats it grows to twice its size, once.
+Node Carrot() {
+    Node carrot = Food("Carrot", "carrot", 0.9f);
+    carrot.With("Playset.EatingEvents")
+        .Set("Playset.EdibleObject",
+             {{"m_eatingEvents",
+               Json::Array({Json{{"m_events", Json::Array({Call("Carrot", "GrowEvent")})}, {"m_eventLength", 1}}})}});
+    return carrot;
 }
 
 /// A box that the wrapping counter puts a treat in; a tap opens it.
@@ -868,7 +879,7 @@ void AddBakery(Game& game, const Bundle& shared) {
                            .With(TypeOf("FerritObject"), {{"m_isUIProp", true}}));
     bundle.AddTemplate(Food("ApplePie", "pie", 1.1f));
     bundle.AddTemplate(Food("Bread", "bread", 1.1f));
-    bundle.AddTemplate(Food("Carrot", "carrot", 0.9f));
+    bundle.AddTemplate(Carrot());
     bundle.AddTemplate(GiftBox("GiftBox", "gift_box"));
     bundle.AddTemplate(GiftBox("CakeBox", "cake_box"));
     bundle.AddData("recipes", TypeOf("OvenRecipies"),
@@ -1006,7 +1017,7 @@ void AddBakery(Game& game, const Bundle& shared) {
               {{"m_events", Json::Array({Json{{"m_event", Json::Array({Call("Pot", "ForceEmpty")})}}})}})
         .Add(WorldSprite("Stew", "pot_stew", 1))
         .Inactive();
-    scene.Add(Food("Carrot", "carrot", 0.9f)).At(6.4f, -3.4f);
+    scene.Add(Carrot()).At(6.4f, -3.4f);
     // A tap on the crate throws out another carrot; the one that comes next bobs in its window.
     scene.Add("Crate")
         .At(7.7f, 1.1f)

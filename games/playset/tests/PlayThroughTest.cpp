@@ -6,6 +6,7 @@
 #include "games/playset/characters/CharacterClothingSwapper.h"
 #include "games/playset/characters/CharacterSpawner.h"
 #include "games/playset/input/InputHandler.h"
+#include "games/playset/movement/TransformMovable.h"
 #include "games/playset/stations/DoorCenterPiece.h"
 #include "games/playset/stations/DrawingSurface.h"
 #include "games/playset/stations/MedicalTable.h"
@@ -274,6 +275,14 @@ TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBall
     rig.Screenshot("playset-crate");
     Carry("Carrot(Clone)", rig.PositionOf("Pot"));
     EXPECT_TRUE(rig.IsShown("Stew"));
+    // A carrot fed to Pim makes it grow to twice its size.
+    rig.Tap("Crate");
+    rig.RunFor(1);
+    Carry("Carrot(Clone)", ScreenOf(rig.Find("Mouth").transform().position().xy() - engine::Vec2{0, 0.2f}));
+    rig.RunFor(1.5f);
+    EXPECT_FALSE(engine::SceneObject::Find("Carrot(Clone)")) << "eaten";
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().localScale().x, 2, 0.01f);
+    rig.Screenshot("playset-grown");
 
     // One balloon in a paw lifts nothing; one in each lifts Pim, until they pop high up and Pim falls back.
     const float ground = rig.Find("Pim(Clone)").transform().position().y;
@@ -288,7 +297,9 @@ TEST_F(PlayThrough, PimDrinksJuicePouredFromTheJugCooksACarrotAndFloatsOnTwoBall
     rig.RunFor(6);
     EXPECT_FALSE(engine::SceneObject::Find("RedBalloon")) << "popped";
     EXPECT_FALSE(engine::SceneObject::Find("BlueBalloon"));
-    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.1f) << "back on the floor";
+    EXPECT_NEAR(rig.Find("Pim(Clone)").transform().position().y, ground, 0.3f);
+    EXPECT_EQ(rig.Find<TransformMovable>("Pim(Clone)").StandingState(), PropStandingState::ON_FLOOR)
+        << "back on the floor";
     rig.Screenshot("playset-popped");
 }
 
