@@ -77,6 +77,18 @@ void AddArt(Bundle& shared) {
     shared.Add("board_cross", Picture(200, 200).Box({}, {44, 130}, kRed, 6).Box({}, {130, 44}, kRed, 6));
     shared.Add("stethoscope", Emoji("🩺", 90)).Add("thermometer", Emoji("🌡️", 90)).Add("pup", Emoji("🐶", 110));
     shared.Add("build_up", Sweep(300, 700, 1.5f)).Add("cut_off", Sweep(500, 200, 0.2f));
+    // The beam lies just under where the pans rest level, at the picture's centre.
+    shared.Add("scale_post", Picture(220, 200)
+                                 .Box({0, -60}, {24, 100}, kGrey, 6)
+                                 .Box({0, -20}, {200, 16}, kGrey, 6)
+                                 .Box({0, -96}, {90, 8}, kGrey, 4));
+    shared.Add("scale_pan", Picture(100, 30).Box({}, {100, 24}, kYellow, 10));
+    shared.Add("dispenser", Picture(150, 200)
+                                .Box({}, {150, 200}, kWhite, 18)
+                                .Box({0, 40}, {110, 60}, kSky, 10)
+                                .Box({0, -25}, {30, 30}, kGrey, 6));
+    shared.Add("med_cup", Picture(60, 70).Box({}, {60, 70}, engine::Color{0.9f, 0.9f, 0.95f, 1}, 10));
+    shared.Add("med_cup_full", Picture(60, 70).Box({0, -6}, {48, 46}, kPink, 8));
     shared.Add("tool_hum", Tone(520, 0.6f)).Add("tool_done", Melody({0, 7}, 0.1f));
     shared.Add("park_wall", Backdrop(kSky, kWhite, 1800, 1000).Box({0, -330}, {1800, 340}, kGreen));
     shared.Add("slide_big", Picture(400, 300)
@@ -613,6 +625,67 @@ Node Tool(Bundle& bundle, const std::string& name, const std::string& sprite, en
     return tool;
 }
 
+/// A pan of the scales: it takes one prop, and tells the scales when it is loaded or emptied.
+Node ScalePan(const std::string& side, float x) {
+    const std::string name = side + "Pan";
+    Node pan(name);
+    pan.At(x, 0)
+        .With("SpriteRenderer", {{"sprite", "scale_pan"}, {"sortingLayer", kBackdropLayer + 3}})
+        .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "Scales/" + name},
+                                            {"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHoldable", true}, {"m_acceptPet", true}}},
+                                            {"m_attachEvent", Json::Array({Call("Scales", "Attach" + side)})},
+                                            {"m_detachEvent", Json::Array({Call("Scales", "Detach" + side)})}});
+    return pan;
+}
+
+/// The clinic's scales, which tip to the loaded pan, and a medicine dispenser that fills the cup set in it.
+void AddClinicCorner(Scene& scene) {
+    scene.Add("Scales")
+        .At(-7, -1.8f)
+        .With("SpriteRenderer", {{"sprite", "scale_post"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{2, 1.2f}}, {"offset", engine::Vec2{0, -0.4f}}})
+        .With(TypeOf("FerritObject"))
+        .With("CounterBalanceTween", {{"m_lhsBalance", "Scales/LeftPan"},
+                                      {"m_rhsBalance", "Scales/RightPan"},
+                                      {"m_maxHeight", 0.3f},
+                                      {"m_minHeight", -0.3f},
+                                      {"m_tweenTime", 0.5f}})
+        .Holding({ScalePan("Left", -0.8f), ScalePan("Right", 0.8f)});
+    scene.Add("Dispenser")
+        .At(7, -1.5f)
+        .With("SpriteRenderer", {{"sprite", "dispenser"}, {"sortingLayer", kBackdropLayer + 2}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{1.5f, 2}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Medicine dispenser"}})
+        .With(TypeOf("GenericHoverCallbacks"))
+        .With(TypeOf("FerritObject"))
+        .Add("CupSpot")
+        .At(0, -0.55f)
+        .With(TypeOf("ObjectAttachPoint"), {{"m_snappingPoint", "Dispenser/CupSpot"},
+                                            {"m_overlappingCheckType", 2},
+                                            {"m_useObjectHoldPoint", false},
+                                            {"m_filter", Json{{"m_acceptHoldable", true}}}});
+    const Json show = Json::Array({Call("MedicineCup/Medicine", "SetActive", true)});
+    const Json hide = Json::Array({Call("MedicineCup/Medicine", "SetActive", false)});
+    scene.Add("MedicineCup")
+        .At(3, -3.4f)
+        .With("SortingGroup")
+        .With("SpriteRenderer", {{"sprite", "med_cup"}})
+        .With("BoxCollider2D", {{"size", engine::Vec2{0.6f, 0.7f}}})
+        .With("Rigidbody2D", {{"freezeRotation", true}})
+        .With(TypeOf("TransformMovable"), {{"m_standingPoint", engine::Vec2{0, -0.35f}}})
+        .With(TypeOf("SimplePropData"), {{"m_propName", "Medicine cup"}, {"m_isHoldable", true}, {"m_propSize", 1}})
+        .With(TypeOf("FillableContents"),
+              {{"m_stayActionRequirements", Json::Array({Json{{"Requirements", Json::Array({"medicine"})},
+                                                              {"FillActions", Json{{"m_events", show}}},
+                                                              {"UnFillActions", Json{{"m_events", hide}}}}})}})
+        .With(TypeOf("FillOnHeldEvents"))
+        .With(TypeOf("FerritObject"))
+        .Add(WorldSprite("Medicine", "med_cup_full", 1))
+        .Inactive();
+}
+
 /// The clinic: a pup or Pim laid on the table makes the board ask for a tool, which heals them when held over them.
 void AddClinic(Game& game, const Bundle& bakery) {
     // It borrows the bakery's character panel, bursts and characters.
@@ -660,6 +733,7 @@ void AddClinic(Game& game, const Bundle& bakery) {
         .With(TypeOf("SimplePropData"), {{"m_propName", "Pup"}, {"m_propSize", 2}})
         .With(TypeOf("DefaultTapTween"), {{"m_tweenType", 1}})
         .With(TypeOf("PetToyObject"), {{"m_isPet", true}, {"m_healFX", Json::Array({Call("Pup", "Tap")})}});
+    AddClinicCorner(scene);
     AddRoomButtons(scene);
 }
 

@@ -339,6 +339,18 @@ TEST_F(PlayThrough, InTheClinicThePupOnTheTableIsHealedByTheToolThatTheBoardAsks
     rig.RunFor(1);
     EXPECT_NE(rig.Find<engine::SpriteRenderer>("ToolBoard").sprite, rig.Find<engine::SpriteRenderer>(tool).sprite)
         << "back to its cross";
+
+    // The cup set in the dispenser fills with medicine; the scales tip to the pan that the other tool is put on.
+    Carry("MedicineCup", ScreenOf(rig.Find("CupSpot").transform().position().xy()));
+    rig.RunFor(0.5f);
+    ASSERT_EQ(rig.Find<ObjectAttachPoint>("CupSpot").AttachedObject.Get(), &rig.Find<FerritObject>("MedicineCup"))
+        << rig.DescribeScreen();
+    EXPECT_TRUE(rig.IsShown("Medicine"));
+    const std::string other = tool == "Stethoscope" ? "Thermometer" : "Stethoscope";
+    Carry(other, rig.PositionOf("LeftPan"));
+    rig.RunFor(0.8f);
+    EXPECT_LT(rig.Find("LeftPan").transform().localPosition().y, rig.Find("RightPan").transform().localPosition().y);
+    rig.Screenshot("playset-clinic-corner");
 }
 
 TEST_F(PlayThrough, InTheParkPimAndTheBallRideDownTheSlide) {
