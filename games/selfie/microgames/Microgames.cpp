@@ -9,6 +9,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -112,8 +113,15 @@ void UIFinalScorePanel::DoneShowingScore() {
     if (game && start) game->EndGame();
 }
 
+void UILivesCounter::Describe(engine::Type<UILivesCounter>& type) { type.Field("m_lives", &UILivesCounter::m_lives); }
+
+void UILivesCounter::setLives(int lives) {
+    for (int i = 0; i < static_cast<int>(m_lives.size()); ++i) SetShown(m_lives[i], i < lives);
+}
+
 void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
     type.Field("TutorialText", &MinigameUIHandler::TutorialText)
+        .Field("ExitButton", &MinigameUIHandler::ExitButton)
         .Field("m_tutorialScreen", &MinigameUIHandler::m_tutorialScreen)
         .Field("m_timer", &MinigameUIHandler::m_timer)
         .Field("m_scorePanel", &MinigameUIHandler::m_scorePanel)
@@ -186,6 +194,10 @@ void MinigameUIHandler::OnMiniGameExit() {
 
 void MinigameUIHandler::OnMiniGameFinished() {
     if (MGH) MGH->ExitMiniGame();
+}
+
+void MinigameUIHandler::ToggleExitButton(bool interactable) {
+    if (ExitButton) ExitButton->SetInteractable(interactable);
 }
 
 void MiniGameHandler::Describe(engine::Type<MiniGameHandler>& type) {

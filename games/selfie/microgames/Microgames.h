@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/selfie/face/FaceData.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Button;
 class Image;
 class ParticleSystem;
 class Text;
@@ -108,6 +110,14 @@ private:
     engine::Ref<MinigameUIHandler> handler;
 };
 
+/// The lives left, as the first that many of its pictures.
+class UILivesCounter final : public engine::Component {
+public:
+    static void Describe(engine::Type<UILivesCounter>& type);
+    void setLives(int lives);
+    std::vector<engine::Ref<engine::SceneObject>> m_lives;
+};
+
 class MiniGameHandler;
 
 /// On the root of a microgame's interface: its tutorial, countdown, timer and score panels.
@@ -123,8 +133,10 @@ public:
     engine::Ref<UIFinalScorePanel> GetFinalScorePanel() const;
     void OnMiniGameExit();
     void OnMiniGameFinished();
+    void ToggleExitButton(bool interactable);
 
     engine::Ref<MiniGameHandler> MGH;
+    engine::Ref<engine::Button> ExitButton;
     engine::Ref<engine::Text> TutorialText;
     engine::Ref<engine::SceneObject> m_tutorialScreen;
     engine::Ref<UITimer> m_timer;

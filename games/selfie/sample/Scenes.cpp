@@ -138,7 +138,7 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
 /// opens it. `prefix` keeps two screens' names apart.
 void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
-                    float trayX) {
+                    engine::Vec2 trayPlace) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
     Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
@@ -173,7 +173,7 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
     tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
-                  .At(trayX, 0)
+                  .At(trayPlace.x, trayPlace.y)
                   .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
 }
 
@@ -246,7 +246,72 @@ void AddSongGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_music2", "SongMusic"},
                                       {"m_beatMarker", "@BeatMarker"},
                                       {"m_minigameUI", "@SongGameUI"}});
-    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", -60);
+    AddStartScreen(hud, &tray, "Song", "SongGame", "song_game", {-60, 0});
+}
+
+/// The flying microgame, in the world before the photo camera: a finger steers the flyer past the clouds that fall
+/// down the middle, and to the stars at the side.
+void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kCloudsFrom = 7.5f;  ///< Above the top of the view, in world units.
+    bundle.Add("flight_game", Emoji("🕊️")).Add("flyer", Emoji("🐦")).Add("cloud", Emoji("☁️"));
+    bundle.Add("flight_star", Emoji("⭐")).Add("heart", Emoji("❤️"));
+    bundle.Add("flight_hit", Melody({7, 0}, 0.12f)).Add("flight_star_tone", Melody({12, 16}, 0.1f));
+    bundle.AddTemplate(WorldSprite("FlightCloud", "cloud", 5)
+                           .At(0, kCloudsFrom)
+                           .With("BoxCollider2D", {{"isTrigger", true}, {"size", engine::Vec2{1.2f, 0.8f}}})
+                           .With(Own("FlyingMinigame_Obstacle")));
+    bundle.AddTemplate(WorldSprite("FlightStar", "flight_star", 5)
+                           .At(-2, kCloudsFrom)
+                           .With("CircleCollider2D", {{"isTrigger", true}, {"radius", 0.5f}})
+                           .With(Own("FlyingMinigame_Collectable")));
+
+    Node ui = ui::Group("FlightGameUI");
+    Json hearts = Json::Array();
+    for (int i = 0; i < 3; ++i) {
+        const std::string heart = "FlightLife" + std::to_string(i);
+        ui.Add(ui::Icon(heart, "heart", 70).At(-250 + 80.f * static_cast<float>(i), 560));
+        hearts.Add(heart);
+    }
+    ui.Add(ui::Title("FlightLiveScore", "0", 96)
+               .At(0, 470)
+               .With(Own("UIScorePanel"), {{"m_scoreText", "FlightLiveScore"}}));
+    ui.Add(FinalScore("Flight"));
+    ui.Add(ui::RoundButton("ExitFlight", "X", Call("FlightGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.With(Own("MinigameUIHandler"), {{"m_scorePanel", "FlightLiveScore"},
+                                       {"m_finalScorePanel", "FlightFinalScore"},
+                                       {"ExitButton", "ExitFlight"}})
+        .With(Own("UILivesCounter"), {{"m_lives", hearts}});
+    bundle.AddTemplate(std::move(ui));
+
+    Node& game = scene.Add(Node("FlightGame").At(0, 0, -1));
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(WorldSprite("Flyer", "flyer", 6)
+                 .At(0, -9)
+                 .With("CircleCollider2D", {{"isTrigger", true}, {"radius", 0.45f}})
+                 .With(Own("FlyingMinigame_Overlap"), {{"mg", "FlightGame"}}));
+    game.Add(Node("FlightClouds"));
+    game.With(Own("FlyingMinigame"), {{"m_logo", "@flight_game"},
+                                      {"m_titleText", "Sky flyer"},
+                                      {"m_subText", "Steer past the clouds, catch the stars!"},
+                                      {"m_minigameUI", "@FlightGameUI"},
+                                      {"m_playerTransform", "Flyer"},
+                                      {"m_movementSpeed", 3},
+                                      {"m_activeYPos", -9},
+                                      {"m_inActiveYPos", -3.6f},
+                                      {"m_cloudsToSpawn", Json::Array({"@FlightCloud", "@FlightCloud", "@FlightStar"})},
+                                      {"m_cloudSpeed", -2.5f},
+                                      {"m_cloudSpeedIncrement", -0.05f},
+                                      {"m_cloudSpeedCap", 5},
+                                      {"m_cloudSpawnSpeed", 1.5f},
+                                      {"m_cloudSpawnSpeedIncrement", -0.05f},
+                                      {"m_cloudSpawnSpeedCap", 0.8f},
+                                      {"m_cloudKillPos", -8},
+                                      {"m_cloudParent", "FlightClouds"},
+                                      {"m_bgColorFinalTime", 30},
+                                      {"m_sFX", "FlightGame"},
+                                      {"m_sfx_HitCloud", "@flight_hit"},
+                                      {"m_sfx_Collectable", "@flight_star_tone"}});
+    AddStartScreen(hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
 }
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
@@ -280,7 +345,7 @@ void AddMicrogame(Bundle& bundle, Node& hud) {
                                                         {"m_hasTutorial", true},
                                                         {"m_minigameUI", "@MouthGameUI"}})
                            .With(Own("AccessoryDataInfo"), {{"m_data", "@MouthGameData"}}));
-    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", 0);
+    AddStartScreen(hud, nullptr, "", "MouthGame", "mouth_game", {});
 }
 
 /// A tray button that wears an accessory and, once it is worn, takes it off: its two looks are two buttons, "Wear"
@@ -400,6 +465,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     view.Add(ui::Group("Stickers"));
     AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
+    AddFlightGame(bundle, scene, root, tray);
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},

@@ -1,5 +1,7 @@
+#include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
 
 namespace Selfie {
 namespace {
@@ -69,6 +71,60 @@ TEST_F(Microgame, LeavingBeforeTheSongIsChosenIsSafe) {
     rig.Tap("ExitSongGame");
     rig.RunUntilShown("SongPlayMicrogame");
     EXPECT_EQ(rig.TextOf("SongLastScore"), "0");
+}
+
+// The flight, steered by a finger: the clouds fall down the middle, where the flyer stays unless held to the left,
+// where the stars fall. A point a second and five a star; the third cloud ends it, and its score is kept.
+TEST_F(Microgame, TheFlightScoresItsSecondsAndStarsUntilTheThirdCloud) {
+    OpenSelfieMode();
+    rig.Tap("FlightWearMicrogame");
+    rig.RunUntilShown("FlightPlayMicrogame");
+    EXPECT_EQ(rig.TextOf("FlightMicrogameTitle"), "Sky flyer");
+    rig.Tap("FlightPlayMicrogame");
+    rig.RunUntilShown("FlightLiveScore");
+    const FlyingMinigame& game = *rig.Find("FlightGame").GetComponent<FlyingMinigame>();
+    engine::Transform& clouds = rig.Find("FlightClouds").transform();
+    const auto starComing = [&] {
+        for (int i = 0; i < clouds.ChildCount(); ++i) {
+            engine::Transform& falling = clouds.Child(i);
+            const float y = falling.position().y;
+            if (falling.object().GetComponent<FlyingMinigame_Collectable>() &&
+                falling.object().GetComponent<engine::Collider2D>()->enabled() && y < 1 && y > -5)
+                return true;
+        }
+        return false;
+    };
+    bool holding = false, seen = false;
+    int livesSeen = 3;
+    for (int frame = 0; frame < 60 * 60 && !rig.IsShown("FlightFinalScore"); ++frame) {
+        if (starComing() != holding) {
+            holding = !holding;
+            if (holding)
+                rig.Press(rig.ScreenPoint(0.02f, 0.5f));
+            else
+                rig.Release();
+        }
+        if (game.lives() < livesSeen && !seen) {
+            rig.Screenshot("selfie-flight");
+            seen = true;
+        }
+        livesSeen = game.lives();
+        rig.RunFor(1.f / 60);
+    }
+    if (holding) rig.Release();
+    ASSERT_TRUE(rig.IsShown("FlightFinalScore"));
+    EXPECT_EQ(game.lives(), 0);
+    EXPECT_FALSE(rig.IsShown("FlightLife0") || rig.IsShown("FlightLife1") || rig.IsShown("FlightLife2"));
+    EXPECT_FALSE(rig.IsShown("FlightLiveScore"));
+    const int score = game.GetScore();
+    EXPECT_GE(score, 5) << "at least one star";
+    EXPECT_EQ(rig.TextOf("FlightFinalScoreText"), std::to_string(score));
+    rig.Screenshot("selfie-flight-score");
+    rig.RunUntilShown("FlightLastScorePanel", 10);
+    EXPECT_EQ(rig.TextOf("FlightLastScore"), std::to_string(score));
+    EXPECT_EQ(rig.TextOf("FlightBestScore"), std::to_string(score));
+    rig.RunFor(4);
+    EXPECT_EQ(game.GetScore(), score) << "a flight that failed stays ended";
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// The numbers of the balancing, fly-catching and flying microgames, and the balancing game's end.
+#include <gmock/gmock.h>
+
+#include "games/selfie/Register.h"
+#include "games/selfie/microgames/BalancingMinigame.h"
+#include "games/selfie/microgames/FlyCatchingMicrogame.h"
+#include "games/selfie/microgames/FlyingMinigame.h"
+#include "platform/physics/Register.h"
+#include "platform/render/Register.h"
+#include "platform/ui/Register.h"
+#include "testing/fixture/TestEngine.h"
+
+namespace Selfie {
+namespace {
+
+TEST(MicrogameRules, TurnsAreBroughtIntoAHalfTurnEitherWay) {
+    const struct {
+        float euler, roll, yaw;
+    } cases[] = {{0, 0, 0},      {350, -10, 10}, {190, -170, 170}, {180, 180, 180},
+                 {-90, -90, 90}, {30, 30, -30},  {720, 0, 0}};
+    for (auto [euler, roll, yaw] : cases) {
+        EXPECT_FLOAT_EQ(Balance::RollOf(euler), roll) << euler;
+        EXPECT_FLOAT_EQ(FrogTongue::YawOf(euler), yaw) << euler;
+    }
+    // A head turned by 30 degrees moves the tongue's target 6 units to the side.
+    EXPECT_EQ(FrogTongue::TargetFor({1, 2, 3}, 30), (engine::Vec3{7, 2, 3}));
+}
+
+TEST(MicrogameRules, WhatLiesOnTheHatFollowsTheRollByAShareOfTheGap) {
+    constexpr float kFrame = 1.f / 50;
+    const struct {
+        float velocity, roll, factor, ramp, after;
+    } cases[] = {
+        {0, 10, 0.1f, 1, -0.02f},  // 2 % of the way to -1 at 50 frames a second.
+        {5, 0, 0.1f, 1, 4.9f},     // A level head slows it towards 0.
+        {0, -10, 0.1f, 1, 0.02f},
+        {0, 10, 0.1f, 100, -1},  // The share stops at the whole gap.
+    };
+    for (auto [velocity, roll, factor, ramp, after] : cases)
+        EXPECT_FLOAT_EQ(Balance::FollowedVelocity(velocity, roll, factor, ramp, kFrame), after)
+            << velocity << " at a roll of " << roll;
+}
+
+TEST(MicrogameRules, TheFlightSteersAcrossTheScreenAndQuickensWithinItsCaps) {
+    const struct {
+        float share, x;
+    } places[] = {{0, -2}, {0.5f, 0}, {1, 2}, {1.5f, 2}, {-1, -2}};
+    for (auto [share, x] : places) EXPECT_FLOAT_EQ(Flight::CharacterX(share), x) << share;
+
+    // At 1.5 screen widths a second, edge to edge takes 2/3 s.
+    EXPECT_FLOAT_EQ(Flight::Steered(0, 1, 1.5f, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(Flight::Steered(0, 1, 1.5f, 2.f / 3), 1);
+    EXPECT_FLOAT_EQ(Flight::Steered(0.75f, 0.5f, 1.5f, 1), 0.5f) << "reached, not passed";
+
+    EXPECT_FLOAT_EQ(Flight::NextCloudSpeed(1, 0.001f, 0.001f), 0.001f) << "clamped at the first point";
+    EXPECT_FLOAT_EQ(Flight::NextCloudSpeed(-2, -0.5f, 2), -2);
+    EXPECT_FLOAT_EQ(Flight::NextCloudSpeed(-1, -0.5f, 2), -1.5f);
+    EXPECT_FLOAT_EQ(Flight::NextSpawnSeconds(0.5f, -0.001f, 0.6f), 0.6f);
+    EXPECT_FLOAT_EQ(Flight::NextSpawnSeconds(150, -0.001f, 0.6f), 100);
+    EXPECT_FLOAT_EQ(Flight::NextSpawnSeconds(1, -0.25f, 0.6f), 0.75f);
+}
+
+// A creature that fell just before the end does not come back onto the start screen; during the game each fall
+// brings back one creature in place of the one there is then.
+TEST(MicrogameRules, TheBalancingGameCancelsAFallsReturnAtItsEnd) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterPhysics, Register}};
+    engine::SceneObject& creature = engine::SceneObject::Create("Plimsy");
+    creature.AddComponent<BalancingMinigame_Plimsy>();
+    creature.SetActive(false);
+    engine::SceneObject& hat = engine::SceneObject::Create("Hat");
+    BalancingMinigame& game = engine::SceneObject::Create("Game").AddComponent<BalancingMinigame>([&](auto& c) {
+        c.m_plimsyPrefab = creature;
+        c.m_playerHat = hat;
+        c.m_respawnDelay = 2;
+    });
+    const auto creatureNow = [&] { return engine::Ref<engine::SceneObject>(game.plimsy()->object()); };
+
+    game.SpawnPlimsy();
+    ASSERT_TRUE(game.plimsy());
+    const engine::Ref<engine::SceneObject> first = creatureNow();
+    game.RespawnPlimsy();
+    game.RespawnPlimsy();
+    test.RunFor(2.1f);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(game.plimsy()) << "two falls, each replacing the creature of its time";
+    const engine::Ref<engine::SceneObject> back = creatureNow();
+
+    game.RespawnPlimsy();
+    game.EndGame();
+    test.RunFor(3);
+    EXPECT_FALSE(back);
+    EXPECT_FALSE(game.plimsy()) << "no creature comes back after the end";
+}
+
+}  // namespace
+}  // namespace Selfie
