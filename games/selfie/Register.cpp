@@ -26,6 +26,7 @@
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/Microgames.h"
+#include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/unlocks/Unlockables.h"
@@ -90,6 +91,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
+    types.Add<ScreechingMicrogame>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,

@@ -1,5 +1,7 @@
 #include "games/selfie/sample/SampleParts.h"
+#include "tools/content/Clip.h"
 #include "tools/content/Flow.h"
+#include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Widgets.h"
@@ -136,9 +138,9 @@ void AddVideo(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
 }
 
 /// The start screen of a microgame, and, for one that the scene holds rather than an accessory, the tray button that
-/// opens it. `prefix` keeps two screens' names apart.
+/// opens it. `prefix` keeps two screens' names apart. A game that shows while it waits is there only with its screen.
 void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std::string& game, const std::string& logo,
-                    engine::Vec2 trayPlace) {
+                    engine::Vec2 trayPlace, bool showsGameWithScreen = false) {
     const auto N = [&](const std::string& name) { return prefix + name; };
     Node& start = hud.Add(ui::Group(N("MicrogameStart")).Inactive());
     Node& card = start.Add(ui::Panel(N("MicrogameCard"), 620, 700, {1, 1, 1, 0.85f}).At(0, 150));
@@ -152,8 +154,9 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     last.Add(ui::Label(N("LastScoreCaption"), "Last", 32).At(0, 30));
     last.Add(ui::Label(N("LastScore"), "0", 44).At(0, -20));
     card.Add(ui::Button(N("PlayMicrogame"), "Play", Call(N("MicrogameStart"), "PlayButtonClicked")).At(0, -260));
-    card.Add(
+    Node& close = card.Add(
         ui::RoundButton(N("CloseMicrogame"), "X", Call(N("MicrogameStart"), "SetActive", false), kOrange).At(250, 290));
+    if (showsGameWithScreen) close.On("Button", "onClick", Call(game, "SetActive", false));
     start.Add(ui::Group(N("MicrogameHud")));
     Json handler = {{"m_startButton", N("PlayMicrogame")},
                     {"m_minigameLogo", N("MicrogameLogo")},
@@ -172,9 +175,11 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
     }
     handler.Set("minigame", game);
     start.With(Own("MiniGameHandler"), handler);
-    tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
-                  .At(trayPlace.x, trayPlace.y)
-                  .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    Node& wear =
+        tray->Add(ui::PictureButton(N("WearMicrogame"), logo, Call(N("MicrogameStart"), "SetActive", true), kTrayButton)
+                      .At(trayPlace.x, trayPlace.y)
+                      .On("Button", "onClick", Call(N("MicrogameStart"), "Init")));
+    if (showsGameWithScreen) wear.On("Button", "onClick", Call(game, "SetActive", true));
 }
 
 /// The final score of a microgame's interface.
@@ -312,6 +317,127 @@ void AddFlightGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                       {"m_sfx_HitCloud", "@flight_hit"},
                                       {"m_sfx_Collectable", "@flight_star_tone"}});
     AddStartScreen(hud, &tray, "Flight", "FlightGame", "flight_game", {300, 150});
+}
+
+/// The fly-catching microgame, in the world before the photo camera: each opening of the mouth shoots the frog's
+/// tongue up to where the flies hover, each fly coming in from the side and going again.
+void AddFrogGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    const engine::Vec3 target{0, 3.6f, -1};  ///< Over the head, in the world.
+    bundle.Add("frog_game", Emoji("🐸")).Add("fly", Emoji("🪰")).Add("tongue", Emoji("👅"));
+    bundle.Add("fly_caught", Melody({12, 19}, 0.1f));
+    Clip flight;
+    flight
+        .Keys("localPosition", {{0, engine::Vec3{-3, target.y + 1.5f, target.z}},
+                                {1.2f, target, engine::Ease::OutQuad},
+                                {3.5f, target},
+                                {4.5f, engine::Vec3{3, target.y + 1.5f, target.z}, engine::Ease::InQuad}})
+        .Cue(4.5f, "AnimationEnd");
+    Graph("FlyFlights").Int("Animation").State("FlyIn", flight).AddTo(bundle);
+    bundle.AddTemplate(WorldSprite("Fly", "fly", 6)
+                           .At(-3, target.y + 1.5f, target.z)
+                           .With("SphereCollider", {{"radius", 0.4f}})
+                           .With("Animator", {{"graph", "@FlyFlights"}})
+                           .With(Own("FlyCatchingMicrogame_Fly"), {{"m_animatior", "Fly"}, {"m_numAnimations", 0}}));
+
+    Node ui = ui::Group("FrogGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "FrogTimer"},
+                                                   {"m_scorePanel", "FrogLiveScore"},
+                                                   {"m_finalScorePanel", "FrogFinalScore"},
+                                                   {"m_countdownPanel", "FrogCountdown"}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"FrogGetCloser"})}});
+    ui.Add(ui::Box("FrogTimer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", "FrogTimer"}})
+               .Inactive());
+    ui.Add(
+        ui::Title("FrogLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "FrogLiveScore"}}));
+    ui.Add(ui::Label("FrogGetCloser", "Come a little closer", 44).At(0, 300).Inactive());
+    ui.Add(ui::Title("FrogCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "FrogCountdown"}})
+               .Inactive());
+    ui.Add(FinalScore("Frog"));
+    ui.Add(ui::RoundButton("ExitFrogGame", "X", Call("FrogGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    // The tongue shows on the mouth: only while the game's screen is open.
+    Node& game = scene.Add(Node("FrogGame").Inactive());
+    game.With("AudioSource", {{"playOnAwake", false}});
+    game.Add(Node("TongueRoot").At(0, 0.1f, -1));
+    game.Add(
+        WorldSprite("TongueTip", "tongue", 7)
+            .At(0, 0.1f, -1)
+            .Scaled(0.6f, 0.6f)
+            .With("SphereCollider", {{"isTrigger", true}, {"radius", 0.5f}})
+            .With(Own("FlyCatchingMicrogame_Tongue"),
+                  {{"m_parentMicrogame", "FrogGame"}, {"m_sFX_Source", "FrogGame"}, {"m_sfx_catch", "@fly_caught"}}));
+    game.With(Own("FlyCatchingMicrogame"), {{"maxTime", 20},
+                                            {"m_logo", "@frog_game"},
+                                            {"m_titleText", "Froggy flies"},
+                                            {"m_subText", "Open your mouth to catch the flies!"},
+                                            {"m_tongue", "TongueTip"},
+                                            {"m_tongueRoot", "TongueRoot"},
+                                            {"m_tongueSpeed", 14},
+                                            {"m_tongueRetractSpeed", 10},
+                                            {"m_flies", Json::Array({"@Fly"})},
+                                            {"m_flySpawnSpeed", 5},
+                                            {"m_tongueTarget", target},
+                                            {"m_maxHeadDist", 0.2f},
+                                            {"m_hasTutorial", true},
+                                            {"m_minigameUI", "@FrogGameUI"}});
+    AddStartScreen(hud, &tray, "Frog", "FrogGame", "frog_game", {180, 150}, true);
+}
+
+/// The screeching microgame: howl with an open mouth while the moon is full, and keep quiet while it is not.
+void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    bundle.Add("moon_game", Emoji("🐺")).Add("moon_full", Emoji("🌕")).Add("moon_crescent", Emoji("🌙"));
+    bundle.Add("moon_hidden", Emoji("☁️")).Add("howl", Melody({0, 5, 12}, 0.3f));
+    const char* phases[] = {"Full", "Crescent", "Hidden"};
+    const char* pictures[] = {"@moon_full", "@moon_crescent", "@moon_hidden"};
+    Graph moon("MoonPhases");
+    moon.Int("Phase");
+    for (int i = 0; i < 3; ++i) moon.State(phases[i], Clip().On("", "Image").Set("sprite", RefTo(pictures[i])).Loop());
+    for (int from = 0; from < 3; ++from)
+        for (int to = 0; to < 3; ++to)
+            if (from != to) moon.Transition(phases[from], phases[to], {Graph::Equals("Phase", to)});
+    moon.AddTo(bundle);
+
+    Node ui = ui::Group("MoonGameUI")
+                  .With(Own("MinigameUIHandler"), {{"m_timer", "MoonTimer"},
+                                                   {"m_scorePanel", "MoonLiveScore"},
+                                                   {"m_finalScorePanel", "MoonFinalScore"},
+                                                   {"m_countdownPanel", "MoonCountdown"}})
+                  .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"Moon"})}});
+    ui.Add(ui::Box("MoonTimer", 600, 28, kYellow, 14)
+               .At(0, 600)
+               .Set("Image", {{"imageType", 2}})
+               .With(Own("UITimer"), {{"m_bar", "MoonTimer"}})
+               .Inactive());
+    ui.Add(
+        ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
+    ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
+    ui.Add(ui::Title("MoonCountdown", "3", 200)
+               .With(Own("UICountDownPanel"), {{"m_countText", "MoonCountdown"}})
+               .Inactive());
+    ui.Add(FinalScore("Moon"));
+    ui.Add(ui::RoundButton("ExitMoonGame", "X", Call("MoonGameUI", "OnMiniGameExit")).At(280, 560));
+    bundle.AddTemplate(std::move(ui));
+
+    scene.Add("MoonGame")
+        .With("AudioSource", {{"playOnAwake", false}})
+        .With(Own("ScreechingMicrogame"), {{"maxTime", 15},
+                                           {"m_logo", "@moon_game"},
+                                           {"m_titleText", "Moon howl"},
+                                           {"m_subText", "Howl while the moon is full!"},
+                                           {"m_audioSource", "MoonGame"},
+                                           {"m_howlSFX", Json::Array({"@howl"})},
+                                           {"m_moonHowlTime", 3},
+                                           {"m_moonWaitTime", 2},
+                                           {"m_scoreMultiplier", 2},
+                                           {"m_scoreSubtractionMultiplier", 1},
+                                           {"m_hasTutorial", true},
+                                           {"m_minigameUI", "@MoonGameUI"}});
+    AddStartScreen(hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
 }
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
@@ -466,6 +592,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddVideo(bundle, scene, root, tray);
     AddSongGame(bundle, scene, root, tray);
     AddFlightGame(bundle, scene, root, tray);
+    AddFrogGame(bundle, scene, root, tray);
+    AddMoonGame(bundle, scene, root, tray);
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},

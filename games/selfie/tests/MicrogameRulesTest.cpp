@@ -5,6 +5,7 @@
 #include "games/selfie/microgames/BalancingMinigame.h"
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
+#include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
@@ -58,6 +59,23 @@ TEST(MicrogameRules, TheFlightSteersAcrossTheScreenAndQuickensWithinItsCaps) {
     EXPECT_FLOAT_EQ(Flight::NextSpawnSeconds(0.5f, -0.001f, 0.6f), 0.6f);
     EXPECT_FLOAT_EQ(Flight::NextSpawnSeconds(150, -0.001f, 0.6f), 100);
     EXPECT_FLOAT_EQ(Flight::NextSpawnSeconds(1, -0.25f, 0.6f), 0.75f);
+}
+
+TEST(MicrogameRules, TheMoonHidesBetweenItsPhasesAndTheHowlRoundsHalvesToEven) {
+    const struct {
+        MoonStates from;
+        float draw;
+        MoonStates to;
+    } phases[] = {{MoonStates::Full, 0.9f, MoonStates::Hidden},  {MoonStates::Crecent, 0.1f, MoonStates::Hidden},
+                  {MoonStates::Hidden, 0, MoonStates::Crecent},  {MoonStates::Hidden, 0.2f, MoonStates::Crecent},
+                  {MoonStates::Hidden, 0.21f, MoonStates::Full}, {MoonStates::Hidden, 0.99f, MoonStates::Full}};
+    for (auto [from, draw, to] : phases)
+        EXPECT_EQ(Howl::NextMoonState(from, draw), to) << static_cast<int>(from) << " drawing " << draw;
+    const struct {
+        float score;
+        int shown;
+    } scores[] = {{2.5f, 2}, {3.5f, 4}, {2.49f, 2}, {-2.5f, -2}, {-3.6f, -4}, {0, 0}};
+    for (auto [score, shown] : scores) EXPECT_EQ(Howl::Rounded(score), shown) << score;
 }
 
 // A creature that fell just before the end does not come back onto the start screen; during the game each fall

@@ -1,4 +1,6 @@
+#include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
+#include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
@@ -125,6 +127,70 @@ TEST_F(Microgame, TheFlightScoresItsSecondsAndStarsUntilTheThirdCloud) {
     EXPECT_EQ(rig.TextOf("FlightBestScore"), std::to_string(score));
     rig.RunFor(4);
     EXPECT_EQ(game.GetScore(), score) << "a flight that failed stays ended";
+}
+
+// The frog: each opening of the mouth shoots the tongue once, and a fly hovering where it reaches is ten points and
+// brings the next fly in from the side. When the time is up the flies go, and the score is kept.
+TEST_F(Microgame, TheFrogCatchesAHoveringFlyWithEachOpeningOfTheMouth) {
+    OpenSelfieMode();
+    EXPECT_FALSE(rig.IsShown("TongueTip")) << "no tongue on the selfie";
+    rig.Tap("FrogWearMicrogame");
+    rig.RunUntilShown("FrogPlayMicrogame");
+    rig.Tap("FrogPlayMicrogame");
+    rig.RunUntilShown("FrogTimer");
+    const FlyCatchingMicrogame& game = *rig.Find("FrogGame").GetComponent<FlyCatchingMicrogame>();
+    const auto flyHovers = [&] {
+        return rig.IsShown("Fly(Clone)") &&
+               engine::Distance(rig.Find("Fly(Clone)").transform().position(), game.tongueTarget()) < 0.05f;
+    };
+    for (const char* score : {"10", "20"}) {
+        rig.RunUntil(flyHovers, 10);
+        phone.face->mouthOpen = 1;
+        rig.RunFor(0.8f);  // Held open: one shot only.
+        EXPECT_FALSE(game.tongueActive());
+        EXPECT_EQ(rig.TextOf("FrogLiveScore"), score);
+        if (std::string(score) == "10") rig.Screenshot("selfie-frog");
+        phone.face->mouthOpen = 0;
+        rig.RunFor(0.3f);
+    }
+    rig.RunUntilShown("FrogFinalScore", 30);
+    EXPECT_EQ(rig.TextOf("FrogFinalScoreText"), "20");
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(rig.IsShown("Fly(Clone)")) << "the flies go when the time is up";
+    rig.Screenshot("selfie-frog-score");
+    rig.RunUntilShown("FrogLastScorePanel", 10);
+    EXPECT_EQ(rig.TextOf("FrogLastScore"), "20");
+    EXPECT_EQ(rig.TextOf("FrogBestScore"), "20");
+    rig.Tap("FrogCloseMicrogame");
+    rig.RunFor(0.1f);
+    EXPECT_FALSE(rig.IsShown("TongueTip"));
+}
+
+// The howl: the mouth open while the moon is full scores, and is shut otherwise; the moon turns hidden after its
+// full time, and back.
+TEST_F(Microgame, HowlingAtTheFullMoonScores) {
+    OpenSelfieMode();
+    rig.Tap("MoonWearMicrogame");
+    rig.RunUntilShown("MoonPlayMicrogame");
+    rig.Tap("MoonPlayMicrogame");
+    rig.RunUntilShown("MoonTimer");
+    EXPECT_TRUE(rig.IsShown("Moon"));
+    const ScreechingMicrogame& game = *rig.Find("MoonGame").GetComponent<ScreechingMicrogame>();
+    bool sawHidden = false, shot = false;
+    for (int frame = 0; frame < 60 * 30 && !rig.IsShown("MoonFinalScore"); ++frame) {
+        phone.face->mouthOpen = game.moon() == MoonStates::Full ? 1 : 0;
+        sawHidden = sawHidden || game.moon() == MoonStates::Hidden;
+        if (!shot && frame == 60) rig.Screenshot("selfie-moon"), shot = true;
+        rig.RunFor(1.f / 60);
+    }
+    phone.face->mouthOpen = 0;
+    EXPECT_TRUE(sawHidden);
+    ASSERT_TRUE(rig.IsShown("MoonFinalScore"));
+    const int score = game.GetScore();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(rig.TextOf("MoonFinalScoreText"), std::to_string(score));
+    rig.RunUntilShown("MoonLastScorePanel", 10);
+    EXPECT_EQ(rig.TextOf("MoonBestScore"), std::to_string(score));
 }
 
 }  // namespace
