@@ -29,6 +29,7 @@
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/KitHooks.h"
+#include "games/selfie/tutorials/TutorialTriggers.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
 namespace Selfie {
@@ -92,6 +93,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
     types.Add<ScreechingMicrogame>();
+    types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,

@@ -8,6 +8,10 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+class Camera;
+class RectTransform;
+class AudioClip;
+class AudioSource;
 class Button;
 class Image;
 class ParticleSystem;
@@ -119,6 +123,7 @@ public:
 };
 
 class MiniGameHandler;
+class CheckTutorialPlayed;
 
 /// On the root of a microgame's interface: its tutorial, countdown, timer and score panels.
 class MinigameUIHandler final : public engine::Component {
@@ -139,10 +144,14 @@ public:
     engine::Ref<engine::Button> ExitButton;
     engine::Ref<engine::Text> TutorialText;
     engine::Ref<engine::SceneObject> m_tutorialScreen;
+    engine::Ref<engine::AudioClip> m_pretutorialVO;
+    engine::Ref<engine::AudioClip> m_tutorialVO;
+    std::string m_tutorialTrigger;  ///< Of the tutorial's animation; empty for none.
     engine::Ref<UITimer> m_timer;
     engine::Ref<UIScorePanel> m_scorePanel;
     engine::Ref<UIFinalScorePanel> m_finalScorePanel;
     engine::Ref<UICountDownPanel> m_countdownPanel;
+    bool isPlayingAudio = false;
 
 private:
     void OnEnable() override;
@@ -164,6 +173,7 @@ public:
     void SetStartButtonVisibility(bool visible);
     void ActivateMinigame();
     void ExitMiniGame();
+    void killTutorials();
     IMinigame* minigame() const;
 
     engine::Ref<engine::SceneObject> m_minigame;
@@ -180,9 +190,19 @@ public:
     engine::Ref<engine::Transform> HudParent;
     engine::Ref<engine::SceneObject> CharacterObject;
     engine::Ref<engine::SceneObject> MinigameUI;
+    engine::Ref<CheckTutorialPlayed> m_minigameTutorial;
+    engine::Ref<engine::AudioSource> m_boAudioSource;
+    /// Moved by `DuckAmmount` for a microgame that ducks the bottom panel, while the midground cameras see more.
+    engine::Ref<engine::RectTransform> m_selfiePanel;
+    engine::Ref<engine::RectTransform> m_inactiveBottomCover;
+    engine::Ref<engine::RectTransform> m_activeBottomCover;
+    engine::Ref<engine::Camera> m_midGroundCamera;
+    engine::Ref<engine::Camera> m_inactiveMidGroundCamera;
+    float DuckAmmount = -170;
 
 private:
     void LoadMinigame();
+    void DuckBottomPanel();
 };
 
 /// Open and shut the mouth as often as you can in the time: each opening is a point, and a pile grows with them.

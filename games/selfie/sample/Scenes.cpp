@@ -4,6 +4,7 @@
 #include "tools/content/Graph.h"
 #include "tools/content/Picture.h"
 #include "tools/content/Scenery.h"
+#include "tools/content/Timeline.h"
 #include "tools/content/Widgets.h"
 
 namespace samples::selfie {
@@ -402,8 +403,12 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
             if (from != to) moon.Transition(phases[from], phases[to], {Graph::Equals("Phase", to)});
     moon.AddTo(bundle);
 
+    bundle.Add("moon_tutorial", Melody({0, 5, 12, 5, 0}, 0.3f));
     Node ui = ui::Group("MoonGameUI")
+                  .With("AudioSource", {{"playOnAwake", false}})
                   .With(Own("MinigameUIHandler"), {{"m_timer", "MoonTimer"},
+                                                   {"TutorialText", "MoonTutorialText"},
+                                                   {"m_tutorialVO", "@moon_tutorial"},
                                                    {"m_scorePanel", "MoonLiveScore"},
                                                    {"m_finalScorePanel", "MoonFinalScore"},
                                                    {"m_countdownPanel", "MoonCountdown"}})
@@ -415,6 +420,8 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                .Inactive());
     ui.Add(
         ui::Title("MoonLiveScore", "0", 96).At(0, 470).With(Own("UIScorePanel"), {{"m_scoreText", "MoonLiveScore"}}));
+    ui.Add(
+        ui::Title("MoonTutorialText", "Howl when the moon is full!", 52).At(0, 60).Set("Text", {{"enabled", false}}));
     ui.Add(ui::Icon("Moon", "moon_full", 200).At(0, 290).With("Animator", {{"graph", "@MoonPhases"}}).Inactive());
     ui.Add(ui::Title("MoonCountdown", "3", 200)
                .With(Own("UICountDownPanel"), {{"m_countText", "MoonCountdown"}})
@@ -438,6 +445,28 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
                                            {"m_hasTutorial", true},
                                            {"m_minigameUI", "@MoonGameUI"}});
     AddStartScreen(hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
+}
+
+/// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
+void AddTrayTutorial(Bundle& bundle, Node& hud) {
+    constexpr float kSeconds = 3;
+    bundle.Add("tutorial_hand", Emoji("👆"));
+    Node& player = hud.Add(ui::Group("TrayTutorial"));
+    Node& hint = player.Add(ui::Group("TrayHint").Inactive());
+    // Over the microgames' buttons above the tray, taking no touches.
+    hint.Add(ui::Untouchable(ui::Icon("TrayHintHand", "tutorial_hand", 120).At(240, -290).Rotated(180)));
+    hint.Add(ui::Untouchable(ui::Title("TrayHintText", "Tap to play!", 56).At(0, -150)));
+    Timeline("TrayTip")
+        .Show("TrayHint", 0, kSeconds)
+        .Animate("TrayHint", 0, Clip::Pulse(0.6f, 1.1f).Loop(), kSeconds)
+        .Lasting(kSeconds + 0.2f)  // Ends with the hint hidden.
+        .AttachTo(bundle, player, {{"playOnEnable", false}});
+    const std::string tip = "@TrayTip";
+    player.With(Own("CheckTutorialPlayed"), {{"m_tutorialGlobal", 3},  // The accessory-crafting screen,
+                                             {"m_director", "TrayTutorial"},
+                                             {"m_lastInScene", true},
+                                             {"m_timelineAssets", Json::Array({tip})},
+                                             {"m_accesoryCraftingState", 0}});  // in the selfie mode.
 }
 
 /// The mouth-counting microgame, an accessory: worn from the tray, it opens its start screen, whose button plays it.
@@ -594,6 +623,7 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddFlightGame(bundle, scene, root, tray);
     AddFrogGame(bundle, scene, root, tray);
     AddMoonGame(bundle, scene, root, tray);
+    AddTrayTutorial(bundle, root);
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},

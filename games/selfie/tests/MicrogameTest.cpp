@@ -173,7 +173,11 @@ TEST_F(Microgame, HowlingAtTheFullMoonScores) {
     rig.Tap("MoonWearMicrogame");
     rig.RunUntilShown("MoonPlayMicrogame");
     rig.Tap("MoonPlayMicrogame");
+    rig.RunUntilShown("MoonTutorialText");
+    EXPECT_FALSE(rig.IsShown("MoonCountdown")) << "the countdown waits for the tutorial's voice";
+    rig.RunUntilShown("MoonCountdown");
     rig.RunUntilShown("MoonTimer");
+    EXPECT_FALSE(rig.IsShown("MoonTutorialText")) << "the tutorial's caption goes as the game starts";
     EXPECT_TRUE(rig.IsShown("Moon"));
     const ScreechingMicrogame& game = *rig.Find("MoonGame").GetComponent<ScreechingMicrogame>();
     bool sawHidden = false, shot = false;
@@ -191,6 +195,19 @@ TEST_F(Microgame, HowlingAtTheFullMoonScores) {
     EXPECT_EQ(rig.TextOf("MoonFinalScoreText"), std::to_string(score));
     rig.RunUntilShown("MoonLastScorePanel", 10);
     EXPECT_EQ(rig.TextOf("MoonBestScore"), std::to_string(score));
+}
+
+// The tray's tutorial shows the first time the selfie mode opens, for its three seconds, and never again.
+TEST_F(Microgame, TheTraysTutorialShowsOnTheFirstVisitOnly) {
+    OpenSelfieMode();
+    EXPECT_TRUE(rig.IsShown("TrayHint"));
+    rig.Screenshot("selfie-tray-tutorial");
+    rig.RunFor(3);
+    EXPECT_FALSE(rig.IsShown("TrayHint"));
+    rig.Exit();
+    OpenSelfieMode();
+    rig.RunFor(0.5f);
+    EXPECT_FALSE(rig.IsShown("TrayHint"));
 }
 
 }  // namespace
