@@ -27,6 +27,8 @@
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/Microgames.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
+#include "games/selfie/microgames/SingingMicrogame.h"
+#include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/KitHooks.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
@@ -92,7 +94,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
-    types.Add<ScreechingMicrogame>();
+    types.Add<SingingMicrogame::Note, SingingMicrogame>();
+    types.Add<ScreechingMicrogame, SortingHatMicrogame, SortingHatMicrogame_Treat, SortingHatMicrogame_Catcher>();
     types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();

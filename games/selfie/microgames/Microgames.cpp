@@ -137,7 +137,8 @@ void MinigameUIHandler::Describe(engine::Type<MinigameUIHandler>& type) {
         .Field("m_finalScorePanel", &MinigameUIHandler::m_finalScorePanel)
         .Field("m_countdownPanel", &MinigameUIHandler::m_countdownPanel)
         .Method("DismissTutorialScreen", &MinigameUIHandler::DismissTutorialScreen)
-        .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit);
+        .Method("OnMiniGameExit", &MinigameUIHandler::OnMiniGameExit)
+        .Method("OnMiniGameFinished", &MinigameUIHandler::OnMiniGameFinished);
 }
 
 void MinigameUIHandler::OnEnable() {

@@ -169,7 +169,8 @@ void AddStartScreen(Node& hud, Node* tray, const std::string& prefix, const std:
                     {"m_scorePanel", N("BestScorePanel")},
                     {"m_bottomPanel", N("MicrogameCard")},
                     {"MainUI", "CaptureHud"},
-                    {"HudParent", N("MicrogameHud")}};
+                    {"HudParent", N("MicrogameHud")},
+                    {"m_minigameTutorial", "TrayTutorial"}};
     if (!tray) {
         start.With(Own("MiniGameHandler"), handler);
         return;
@@ -447,6 +448,55 @@ void AddMoonGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
     AddStartScreen(hud, &tray, "Moon", "MoonGame", "moon_game", {-300, 150});
 }
 
+/// The singing microgame on a short song: each line's marker scrolls to the middle as it begins, and a mouth that
+/// opens then sings it; the song's end finishes the game.
+void AddSingGame(Bundle& bundle, Scene& scene, Node& hud, Node& tray) {
+    constexpr float kSongSeconds = 4.8f;
+    constexpr float kUnitsPerSecond = 200;  ///< Of the carousel.
+    bundle.Add("sing_game", Emoji("🎤")).Add("singer", Emoji("🐤"));
+    bundle.Add("sing_music", Melody({0, 4, 7, 4, 0, 4, 7, 12, 7, 4, 0, 0, 0, 0, 0, 0}, 0.3f));
+    bundle.Add("sing_vocals", Melody({12, 16, 19, 16, 12, 16, 19, 24, 19, 16, 12, 12, 12, 12, 12, 12}, 0.3f));
+    bundle.AddTemplate(ui::Box("NoteMarker", 100, 60, kPink, 20).Pivot(0, 0.5f));
+    const struct {
+        const char* lyrics;
+        float start, end;
+        bool pause;
+    } lines[] = {{"Twin-", 0.6f, 1.2f, false},
+                 {"kle", 1.5f, 2.1f, false},
+                 {"", 2.1f, 2.7f, true},
+                 {"star!", 2.7f, 3.6f, false},
+                 {"", 4, 4.5f, false}};  // The last line is never sung.
+    Json notes = Json::Array();
+    for (const auto& [lyrics, start, end, pause] : lines)
+        notes.Add({{"lyrics", lyrics}, {"timestart", start}, {"timeend", end}, {"isPause", pause}});
+
+    Node ui = ui::Group("SingGameUI");
+    ui.Add(ui::Box("SingLine", 8, 120, kInk, 4).At(0, 300));
+    Node& strip = ui.Add(ui::Group("SingStrip").At(0, 300));
+    strip.Add(Node("SingCarousel").Size(0, 0));
+    ui.Add(ui::Icon("Singer", "singer", 110).At(0, 400));
+    ui.Add(ui::Title("SingLyrics", "", 72).At(0, 180));
+    ui.Add(ui::RoundButton("ExitSingGame", "X", Call("SingGameUI", "OnMiniGameExit")).At(280, 560));
+    ui.With(Own("MinigameUIHandler"))
+        .With(Own("UIGameobjectRefs"), {{"gameObjects", Json::Array({"SingCarousel", "Singer", "SingLyrics"})}});
+    Timeline("SongEnd").Signal(".", kSongSeconds, "OnMiniGameFinished").AttachTo(bundle, ui, {{"playOnEnable", true}});
+    bundle.AddTemplate(std::move(ui));
+
+    Node& game = scene.Add(Node("SingGame").Inactive());
+    game.Add(Node("SingMusic").With("AudioSource", {{"clip", "@sing_music"}, {"playOnAwake", false}}));
+    game.Add(Node("SingVocals").With("AudioSource", {{"clip", "@sing_vocals"}, {"playOnAwake", false}}));
+    game.With(Own("SingingMicrogame"), {{"m_logo", "@sing_game"},
+                                        {"m_titleText", "Sing along"},
+                                        {"m_subText", "Open your mouth as each word comes!"},
+                                        {"m_vocalsAudioSource", "SingVocals"},
+                                        {"m_musicAudioSource", "SingMusic"},
+                                        {"m_minigameUI", "@SingGameUI"},
+                                        {"m_notes", notes},
+                                        {"m_notePrefab", "@NoteMarker"},
+                                        {"m_noteCaroselSize", kUnitsPerSecond}});
+    AddStartScreen(hud, &tray, "Sing", "SingGame", "sing_game", {-180, 150}, true);
+}
+
 /// The first time the selfie mode opens, a finger over the tray says what its buttons are for.
 void AddTrayTutorial(Bundle& bundle, Node& hud) {
     constexpr float kSeconds = 3;
@@ -623,7 +673,8 @@ void AddFramesAndStickers(Bundle& bundle, Scene& scene, Node& view, Node& feed, 
     AddFlightGame(bundle, scene, root, tray);
     AddFrogGame(bundle, scene, root, tray);
     AddMoonGame(bundle, scene, root, tray);
-    AddTrayTutorial(bundle, root);
+    AddSingGame(bundle, scene, root, tray);
+    AddTrayTutorial(bundle, hud);  // With the selfie's buttons, which make way for a microgame.
     tray.Add(ui::PictureButton("StarSticker", "sticker_star", {}, kTrayButton)
                  .At(-300, 0)
                  .With(Own("SpawnStickerPrefab"), {{"m_stickerPrefab", "@Sticker"},

@@ -6,6 +6,7 @@
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
+#include "games/selfie/microgames/SingingMicrogame.h"
 #include "platform/physics/Register.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
@@ -76,6 +77,40 @@ TEST(MicrogameRules, TheMoonHidesBetweenItsPhasesAndTheHowlRoundsHalvesToEven) {
         int shown;
     } scores[] = {{2.5f, 2}, {3.5f, 4}, {2.49f, 2}, {-2.5f, -2}, {-3.6f, -4}, {0, 0}};
     for (auto [score, shown] : scores) EXPECT_EQ(Howl::Rounded(score), shown) << score;
+}
+
+// A line scores once, for a mouth opened from a quarter second before it begins until it ends.
+TEST(MicrogameRules, ALineIsSungByAMouthOpenedAsItBegins) {
+    rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, Register}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, float>> open;  ///< Seconds of the music.
+        int score;
+    } cases[] = {
+        {"0.2 s early", {{0.8f, 0.9f}}, 1},
+        {"0.3 s early, held into the line", {{0.7f, 1.5f}}, 0},
+        {"from a pause into the next line", {{2.5f, 3.3f}}, 1},
+        {"held from a sung line into the next", {{1.2f, 3.6f}}, 1},
+        {"shut and opened again", {{1.2f, 1.4f}, {3.2f, 3.4f}}, 2},
+        {"the last line", {{5.2f, 5.5f}}, 0},
+        {"a shut mouth", {}, 0},
+    };
+    constexpr int kFramesASecond = 20;
+    for (const auto& [name, open, score] : cases) {
+        SingingMicrogame& game = engine::SceneObject::Create("Song").AddComponent<SingingMicrogame>([](auto& c) {
+            c.m_notes = {
+                {"A", 1, 2, false}, {"", 2, 3, true}, {"B", 3, 4, false}, {"C", 4, 5, false}, {"D", 5, 6, false}};
+        });
+        game.SetActive(true);
+        for (int frame = 0; frame <= 6 * kFramesASecond; ++frame) {
+            const float t = static_cast<float>(frame) / kFramesASecond;
+            const bool mouth =
+                std::ranges::any_of(open, [&](auto span) { return span.first <= t && t <= span.second; });
+            game.Sing(mouth, t, 1.f / kFramesASecond);
+        }
+        EXPECT_EQ(game.GetScore(), score) << name;
+        EXPECT_EQ(game.currentNote(), 4) << name;
+    }
 }
 
 // A creature that fell just before the end does not come back onto the start screen; during the game each fall

@@ -1,6 +1,7 @@
 #include "games/selfie/microgames/FlyCatchingMicrogame.h"
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
+#include "games/selfie/microgames/SingingMicrogame.h"
 #include "games/selfie/tests/SelfieRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider2D.h"
@@ -195,6 +196,31 @@ TEST_F(Microgame, HowlingAtTheFullMoonScores) {
     EXPECT_EQ(rig.TextOf("MoonFinalScoreText"), std::to_string(score));
     rig.RunUntilShown("MoonLastScorePanel", 10);
     EXPECT_EQ(rig.TextOf("MoonBestScore"), std::to_string(score));
+}
+
+// The song: a mouth opened as each of its three lines begins sings it, a point each, and the song's end finishes the
+// game with that score kept.
+TEST_F(Microgame, EachLineSungAsItBeginsIsAPoint) {
+    OpenSelfieMode();
+    rig.Tap("SingWearMicrogame");
+    rig.RunUntilShown("SingPlayMicrogame");
+    rig.Tap("SingPlayMicrogame");
+    rig.RunUntilShown("SingLyrics");
+    const engine::AudioSource& music = *rig.Find("SingMusic").GetComponent<engine::AudioSource>();
+    const SingingMicrogame& game = *rig.Find("SingGame").GetComponent<SingingMicrogame>();
+    for (const auto& [starts, lyrics] : {std::pair{0.6f, "Twin-"}, {1.5f, "kle"}, {2.7f, "star!"}}) {
+        rig.RunUntil([&] { return music.time() >= starts - 0.1f; }, 5);
+        phone.face->mouthOpen = 1;
+        rig.RunFor(0.3f);
+        EXPECT_EQ(rig.TextOf("SingLyrics"), lyrics);
+        if (std::string(lyrics) == "kle") rig.Screenshot("selfie-sing");
+        phone.face->mouthOpen = 0;
+        rig.RunFor(0.1f);
+    }
+    EXPECT_EQ(game.GetScore(), 3);
+    rig.RunUntilShown("SingLastScorePanel", 5);
+    EXPECT_EQ(rig.TextOf("SingLastScore"), "3");
+    EXPECT_EQ(rig.TextOf("SingBestScore"), "3");
 }
 
 // The tray's tutorial shows the first time the selfie mode opens, for its three seconds, and never again.
