@@ -7,7 +7,10 @@
 #include "games/selfie/microgames/FlyingMinigame.h"
 #include "games/selfie/microgames/ScreechingMicrogame.h"
 #include "games/selfie/microgames/SingingMicrogame.h"
+#include "games/selfie/microgames/SortingHatMicrogame.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Register.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Register.h"
 #include "platform/ui/Register.h"
 #include "testing/fixture/TestEngine.h"
@@ -110,6 +113,70 @@ TEST(MicrogameRules, ALineIsSungByAMouthOpenedAsItBegins) {
         }
         EXPECT_EQ(game.GetScore(), score) << name;
         EXPECT_EQ(game.currentNote(), 4) << name;
+    }
+}
+
+// A treat that lands on the tilted hat slides off into the catcher below its low side: of its kind, it is eaten for
+// points and exactly one treat follows; of another, it is knocked through and the next comes only once it has fallen
+// out of the scene.
+TEST(MicrogameRules, TheSortingHatsCatcherEatsItsOwnKindAndKnocksTheOtherAway) {
+    for (const int wanted : {1, 0}) {
+        rig::TestEngine test{{engine::RegisterRender, engine::RegisterUi, engine::RegisterPhysics, Register}};
+        const auto face = std::make_shared<FaceData>();
+        FaceData::SetInstance(face);
+        engine::SceneObject& hat = engine::SceneObject::Create("Hat");
+        hat.transform().SetEulerAngles({0, 0, -20});  // Low on the right.
+        hat.AddComponent<engine::BoxCollider2D>([](auto& c) { c.size = {4, 0.2f}; });
+        hat.AddComponent<BalancingMinigame_Hat>();
+        engine::SceneObject& catcher = engine::SceneObject::Create("Catcher");
+        catcher.transform().SetPosition({3, -1.5f, 0});
+        catcher.AddComponent<engine::BoxCollider2D>();
+        catcher.AddComponent<SortingHatMicrogame_Catcher>([&](auto& c) { c.desiredID = wanted; });
+        engine::SceneObject& treat = engine::SceneObject::Create("Treat");
+        treat.transform().SetPosition({50, 0, 0});
+        auto& body = treat.AddComponent<engine::Rigidbody2D>([](auto& c) { c.isKinematic = true; });
+        treat.AddComponent<engine::CircleCollider2D>([](auto& c) { c.radius = 0.25f; });
+        treat.AddComponent<SortingHatMicrogame_Treat>([&](auto& c) {
+            c.m_ID = 1;
+            c.rigidBody = body;
+        });
+        engine::SceneObject& hud = engine::SceneObject::Create("Hud");
+        auto& ui = hud.AddComponent<MinigameUIHandler>([&](auto& c) {
+            c.m_timer = engine::SceneObject::Create("Timer").AddComponent<UITimer>();
+            c.m_scorePanel = engine::SceneObject::Create("Score").AddComponent<UIScorePanel>();
+        });
+        SortingHatMicrogame& game = engine::SceneObject::Create("Game").AddComponent<SortingHatMicrogame>([&](auto& c) {
+            c.m_playerHat = hat;
+            c.m_treatPrefabs = {treat};
+            c.m_SpawnHeight = 1;
+            c.m_treatSpeedMultipler = 0.1f;
+            c.m_velocityRamp = 5;
+        });
+        game.SetMiniGameUIInstance(ui);
+        game.Init();
+        game.SetActive(true);
+        game.Activate();
+        ASSERT_TRUE(game.treat());
+        engine::Ref<engine::Rigidbody2D> falling = game.treat()->rigidBody;
+        ASSERT_TRUE(falling);
+        falling->isKinematic = false;
+        const engine::Ref<SortingHatMicrogame_Treat> first = game.treat();
+
+        test.RunFor(3);
+        if (wanted == 1) {
+            EXPECT_EQ(game.GetScore(), 10);
+            EXPECT_FALSE(first) << "eaten";
+            EXPECT_TRUE(game.treat()) << "one treat follows";
+        } else {
+            EXPECT_EQ(game.GetScore(), 0);
+            ASSERT_TRUE(first) << "knocked away, and still falling";
+            EXPECT_FALSE(first->object().GetComponent<engine::Collider2D>());
+            EXPECT_EQ(game.treat(), first);
+            test.RunFor(9);
+            EXPECT_FALSE(first);
+            EXPECT_TRUE(game.treat()) << "the next treat once it fell out";
+        }
+        FaceData::SetInstance(nullptr);
     }
 }
 
