@@ -50,6 +50,26 @@ private:
     Pavo::ActionManager m_actionMan;
 };
 
+/// The end of an endless run: the wave reached, and either the record it beat, which it stores at once, or the record
+/// that still stands.
+class GuiEndLevelEndless final : public Pavo::SScreen {
+public:
+    GuiEndLevelEndless();
+
+    static engine::Ref<GuiEndLevelEndless> instance();
+    void Update(float dt) override;
+    void Free() override;
+    bool NewRecord() const { return m_newRecord; }
+
+private:
+    void OnCreate() override;
+    void OnClickControl(Pavo::GuiControl& control) override;
+    void OnFinishScreen() override;
+
+    bool m_newRecord = false;
+    Pavo::ActionManager m_actionMan;
+};
+
 /// The popup of a lost level: try again, or back to the menu.
 class GuiTryAgain final : public Pavo::SScreen {
 public:

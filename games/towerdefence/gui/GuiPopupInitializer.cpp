@@ -1,5 +1,6 @@
 #include "games/towerdefence/gui/GuiPopupInitializer.h"
 
+#include "games/towerdefence/core/Constants.h"
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiEndLevel.h"
 #include "games/towerdefence/gui/GuiManager.h"
@@ -20,6 +21,11 @@ engine::Ref<Pavo::SScreen> GuiPopupInitializer::CreateScreen() {
     const int challenge = Global::Current().challenge;
     switch (screenType) {
         case Screen::WIN:
+            if (Global::Current().level == Constants::ENDLESS_LEVEL) {
+                if (const auto existing = GuiEndLevelEndless::instance()) return existing;
+                own = Pavo::MakeScreen<GuiEndLevelEndless>();
+                return own.ref();
+            }
             if (const auto existing = GuiEndLevel::instance()) return existing;
             own = Pavo::MakeScreen<GuiEndLevel>(challenge != 0);
             return own.ref();
