@@ -87,6 +87,21 @@ void AddMap(ScreenSet& screens) {
         .Text("mcGuiTxtSummary", "STR_EMPTY", {0, -300}, {.size = 30, .color = kInk, .box = {560, 80}})
         .Button("mcGuiBtnPlay", ButtonFace("Play", kGreen, {240, 100}), {100, -430})
         .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {-180, -430});
+    screens.AddPopup("mcGuiPopupUnlockedEndless", {600, 520}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_ENDLESS_UNLOCKED", {0, 170}, kTitle)
+        .Image("mcGuiEndlessArt", Emoji("♾️", 130), {0, 30})
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -90}, kLabel)
+        .Button("mcGuiBtnClose", ButtonFace("OK", kGreen, {200, 90}), {0, -190});
+    // The endless node's button: the stars still needed while it is locked, the best wave once it is open.
+    screens.Add("mcGuiHudMetamapRequest", kStill)
+        .Panel(kNested + Vec2{0, -70}, {200, 50}, engine::Color{0, 0, 0, 0.5f})
+        .Image("mcGuiLock", Emoji("🔒", 70), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtCounter", "STR_EMPTY", kNested + Vec2{0, -70}, {.size = 26, .color = kWhite, .box = {190, 44}});
+    screens.Add("mcGuiHudMetamapRecord", kStill)
+        .Button("mcGuiBtn", IconFace("♾️", kYellow, 96), kNested + Vec2{0, 0})
+        .Text("mcGuiTxtTitle", "STR_METAMAP_RECORD", kNested + Vec2{0, -66},
+              {.size = 22, .color = kInk, .box = {190, 30}})
+        .Text("mcGuiTxtWave", "STR_EMPTY", kNested + Vec2{0, -92}, {.size = 26, .color = kInk, .box = {190, 34}});
     screens.AddPopup("mcGuiPopupUnlockedChallenge", {600, 520}, kPopupTiming)
         .Text("mcGuiTxtTitle", "STR_CHALLENGES_UNLOCKED", {0, 170}, kTitle)
         .Image("mcGuiChallengeArt", Emoji("🎯", 130), {0, 30})
@@ -155,11 +170,18 @@ void AddTutorial(ScreenSet& screens) {
         .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
         .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
         .Text("mcGuiTxtDescription", "STR_EMPTY", {0, -80}, {.size = 34, .color = kWhite, .box = {540, 160}});
+    // The robot's card while it loads what it has learnt: the same card in blue, the robot beside its text.
+    screens.Add("mcGuiMessageUploading", kMessageTiming)
+        .Panel({0, 0}, {620, 360}, engine::Color{0.05f, 0.15f, 0.4f, 0.8f})
+        .Image("mcGuiRobot", Emoji("🤖", 120), {-200, 40})
+        .Image("mcGuiUpload", Emoji("📡", 80), {-200, -90})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {80, 0}, {.size = 32, .color = kWhite, .box = {400, 280}});
     ClipFile& clips = screens.clips();
     const std::pair<const char*, const char*> pointers[] = {{"mcTutorialTap", "👆"},
                                                             {"mcTutorialSwipeLeft", "👈"},
                                                             {"mcTutorialSwipeRight", "👉"},
-                                                            {"mcTutorialBottomArrow", "➡️"}};
+                                                            {"mcTutorialBottomArrow", "➡️"},
+                                                            {"mcTutorialSelectUpgrade", "👇"}};
     for (const auto& [name, emoji] : pointers) clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
 }
 
@@ -326,6 +348,20 @@ void AddEndScreens(ScreenSet& screens) {
             .Image("mcGuiBugArt", Emoji("🐛", 140), {0, 20})
             .Button("mcGuiBtnRetry", ButtonFace("Try again", kOrange, {260, 100}), {-110, -170})
             .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 96), {170, -170});
+    // The end of an endless run: the wave reached, and the record it beat or the one that stands.
+    screens.AddPopup("mcGuiPopupEndlevelEndless", {620, 640}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_SCORECARD_TITLE", {0, 240}, kTitle)
+        .Text("mcGuiTxtTitleRecord", "STR_SCORECARD_TITLE_RECORD", {0, 240}, kTitle)
+        .Image("mcGuiWaveArt", Emoji("🌊", 110), {0, 120})
+        .Text("mcGuiTxtWavesNumb", "STR_EMPTY", {0, 20}, kLabel)
+        .Text("mcGuiTxtInfo", "STR_EMPTY", {0, -60}, {.size = 30, .color = kInk, .box = {520, 60}})
+        .Button("mcGuiBtnResume", ButtonFace("Map", kGreen, {200, 90}), {-160, -220})
+        .Button("mcGuiBtnTryagain", IconFace("🔁", kWhite, 90), {40, -220})
+        .Button("mcGuiBtnMainmenu", IconFace("🏠", kWhite, 90), {190, -220});
+    // A run that passes its record says so over the level, for a moment.
+    screens.Add("mcGuiPopupNewrecord", {.stopFrame = 6, .finishFrame = 40})
+        .Panel({0, 200}, {520, 130}, engine::Color{0.1f, 0.4f, 0.1f, 0.8f})
+        .Text("mcGuiTxtDescription", "STR_EMPTY", {0, 200}, {.size = 36, .color = kWhite, .box = {480, 100}});
     screens.AddPopup("mcGuiPopupEndlevelChallenge", {620, 620}, kPopupTiming)
         .Text("mcGuiTxtTitle", "Challenge won!", {0, 220}, kTitle)
         .Clip("mcGuiRuleIcon", "challenge_rules", {0, 80})
@@ -350,6 +386,38 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_4", "Tap the magnifier to see the whole field"},
         {"STR_HINT_4_1", "The bugs are coming for the sheep. Your towers will stop them!"},
         {"STR_HINT_5", "Call the bugs when you are ready"},
+        {"STR_HINT_6", "Tap the bush: something is hiding in it!"},
+        {"STR_HINT_6_1", "The robot brings the sheep home"},
+        {"STR_HINT_7", "Oh no! The bugs have stopped the towers. The robot can help!"},
+        {"STR_HINT_7_1", "Tap the field to aim the bombard"},
+        {"STR_HINT_7_2", "Tap the bombard button"},
+        {"STR_HINT_7_4", "Well done! The towers work again."},
+        {"STR_HINT_8_1", "A tower gets stronger when you upgrade it."},
+        {"STR_HINT_8_2", "Tap the tower"},
+        {"STR_HINT_8_3", "Tap the upgrade"},
+        {"STR_HINT_9_1", "A cannon tower is ready for you. Its bombs hit many bugs at once!"},
+        {"STR_HINT_10_1", "Watch out: these bugs burst when they are stopped!"},
+        {"STR_HINT_11_1", "Tap the tower on the platform"},
+        {"STR_HINT_11_2", "Tap the arrows to move it"},
+        {"STR_HINT_11_3", "Tap the arrows to turn it over"},
+        {"STR_HINT_11_4", "Tap the empty spot to call it back"},
+        {"STR_HINT_11_5", "Tap the arrows to move it back"},
+        {"STR_HINT_12_1", "This platform moves its tower between two spots."},
+        {"STR_HINT_13_1", "Flying bugs! No tower can reach them."},
+        {"STR_HINT_13_2", "The robot can send rockets after them."},
+        {"STR_HINT_13_3", "Tap the rocket button"},
+        {"STR_HINT_13_4", "Well done! Rockets bring the fliers down."},
+        {"STR_HINT_14_1", "This platform has a tower on each face. Turn it over to swap them."},
+        {"STR_HUD_WAVES_NUMB", "New record: wave %"},
+        {"STR_SCORECARD_TITLE", "Well played!"},
+        {"STR_SCORECARD_TITLE_RECORD", "A new record!"},
+        {"STR_SCORECARD_RESULT", "You reached wave %"},
+        {"STR_SCORECARD_MESSAGE", "Your record: wave #"},
+        {"STR_METAMAP_ENDLES_RQ", "# / 50 stars"},
+        {"STR_METAMAP_RECORD", "Record"},
+        {"STR_METAMAP_RECORD_NUMB", "Wave #"},
+        {"STR_ENDLESS_UNLOCKED", "Endless!"},
+        {"STR_ENDLESS_UNLOCKED_INFO", "Earn % stars to open the endless field."},
         {"STR_HUD_WAVE_NUMBER", "# / %"},
         {"STR_HUD_ENERGY_PLUS", "+#"},
         {"STR_ENDLEVEL_SUBTITLE", "Sheep kept: # / %"},

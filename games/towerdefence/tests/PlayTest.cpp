@@ -28,6 +28,7 @@
 #include "games/towerdefence/play/HudGame.h"
 #include "games/towerdefence/play/InputManager.h"
 #include "games/towerdefence/play/TowerPoint.h"
+#include "games/towerdefence/tests/Play.h"
 #include "games/towerdefence/tutorials/FirstTutorial.h"
 #include "games/towerdefence/tutorials/GorvikFirewall.h"
 #include "platform/core/Screen.h"
@@ -36,35 +37,7 @@
 namespace Kz9Tower {
 namespace {
 
-constexpr float kPatience = 60;
-
-rig::Rig Upright() { return rig::Rig(Register, {.width = 720, .height = 1280}); }
-
-/// The game is played upright: the host says so, as a phone held upright does.
-void Launch(rig::Rig& rig) {
-    rig.host.landscape = false;
-    rig.Launch("towerdefence");
-}
-
-/// Where a build point lies on the screen, through the level's camera; `offset` is in the world.
-engine::Vec2 OnScreen(const char* point, engine::Vec3 offset = {}) {
-    const engine::Ref<GameKZ9> game = GameKZ9::instance();
-    const engine::Ref<World> world = game ? game->world() : nullptr;
-    for (const engine::Ref<TowerPoint>& tower : world->towerPoints()) {
-        if (tower->object().name() != point) continue;
-        const engine::Vec3 at =
-            world->camera()->Component()->WorldToScreenPoint(tower->transform().position() + offset);
-        return {at.x, at.y};
-    }
-    throw std::runtime_error("no build point " + std::string(point));
-}
-
-/// The tower on a build point, or none.
-engine::Ref<BaseTower> TowerOn(const char* point) {
-    for (const engine::Ref<TowerPoint>& tower : GameKZ9::instance()->world()->towerPoints())
-        if (tower->object().name() == point) return tower->CurrentTower();
-    return nullptr;
-}
+using namespace play;
 
 /// A player who has had level 1's lesson: its save says so.
 void LaunchPastTheLesson(rig::Rig& rig) {
@@ -99,12 +72,6 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     EXPECT_FALSE(GameKZ9::instance()->Paused());
     rig.RunFor(1);
 }
-
-/// The level's camera.
-CameraController& LevelCamera() { return *GameKZ9::instance()->world()->camera(); }
-
-/// The level's lesson, or none.
-Tutorial& LevelTutorial() { return *GameKZ9::instance()->tutorial(); }
 
 /// A zoom sphere of the level that the world view shows, on the screen.
 engine::Vec2 ZoomSphereOnScreen(rig::Rig& rig) {

@@ -39,6 +39,11 @@ public:
     TutorialStep* ActiveStep() const { return m_activeTutorial.get(); }
     int Index() const { return tutorialIndex; }
 
+    /// The running level's build point, hotspot and waves of these names; none outside a level.
+    static engine::Ref<TowerPoint> TowerPointNamed(std::string_view name);
+    static engine::Ref<Hotspot> HotspotNamed(std::string_view name);
+    static WaveManager* LevelWaves();
+
     /// A dialogue that waits for a tap is on screen.
     virtual bool DialogActive() const;
     virtual bool AllowsWorldSwipe() const { return true; }
@@ -161,11 +166,6 @@ protected:
     /// The queue becomes these ids. With a step running, `first` leads them and the step completes, so that `first`
     /// follows it; with none, `first` starts at once.
     void ReplaceSequence(int first, std::initializer_list<int> ids);
-
-    /// The running level's build point, hotspot and waves of these names; none outside a level.
-    static engine::Ref<TowerPoint> TowerPointNamed(std::string_view name);
-    static engine::Ref<Hotspot> HotspotNamed(std::string_view name);
-    static WaveManager* LevelWaves();
 
     std::vector<SequenceData> sequence;  ///< The ids still to run, in order.
     std::unique_ptr<TutorialStep> m_activeTutorial;
