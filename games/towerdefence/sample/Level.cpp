@@ -354,7 +354,8 @@ struct LevelPlan {
     std::array<const char*, 2> pads = {"Tower_A_167_459", "Tower_B_263_549"};
     int railFrames = kLastRailFrame;
     const char* turning = nullptr;  ///< A platform that turns over.
-    const char* moving = nullptr;   ///< A platform that moves between two spots.
+    Vec3 turningAt{13, 0, -16};
+    const char* moving = nullptr;  ///< A platform that moves between two spots.
     const char* bush = nullptr;
     bool boss = false;               ///< The boss's zones.
     bool story = false;              ///< The boss level's shortcut, firewall line and protocol marks.
@@ -365,15 +366,16 @@ struct LevelPlan {
 
 const LevelPlan kLevels[] = {
     {.level = 1},
-    {.level = 2, .pads = {"Tower_A_65_450", "Tower_B_263_549"}, .bush = "Hotspot_A_30_288"},
+    // The lessons' pads, bush and platforms stand on the right, which the rail's later frames show.
+    {.level = 2, .pads = {"Tower_B_263_549", "Tower_A_65_450"}, .bush = "Hotspot_A_30_288"},
     {.level = 3,
-     .pads = {"Tower_A_80_310", "Tower_B_165_330"},
+     .pads = {"Tower_B_165_330", "Tower_A_80_310"},
      .railFrames = 240,
      .scripted = "Boomer",
      .protocols = {0}},
     {.level = 5, .railFrames = 300, .moving = "Tower_DH_145_484_765_999"},
     {.level = 7, .fliers = true, .scripted = "Flier", .protocols = {2}},
-    {.level = 8, .railFrames = 900, .turning = "Tower_RF_34_356"},
+    {.level = 8, .railFrames = 900, .turning = "Tower_RF_34_356", .turningAt = {15, 0, 6}},
     {.level = kBossLevel,
      .turning = "Tower_R_120_600",
      .moving = "Tower_M_200_800",
@@ -385,7 +387,7 @@ const LevelPlan kLevels[] = {
 };
 
 void AddTurningPoint(Node& builds, const LevelPlan& plan) {
-    Node& point = builds.Add(plan.turning).At(13, 0, -16);
+    Node& point = builds.Add(plan.turning).At(plan.turningAt);
     point.With("Kz9Tower.RotatingTowerPoint", {{"minFrame", 0}, {"maxFrame", plan.railFrames}});
     SolidBox(point, {5, 3, 5});
     Node& platform = point.Add("Platform");
@@ -458,7 +460,7 @@ float RailSeconds(const LevelPlan& plan) {
 void AddBush(Bundle& bundle, Scene& scene, const char* name) {
     bundle.Add("scenery_bush", Emoji("🌿", 256));
     Node& bushes = scene.Add("Hotspots");
-    Node& bush = bushes.Add(name).At(-18, 0, 6);
+    Node& bush = bushes.Add(name).At(17, 0, 8);
     bush.With("Kz9Tower.Hotspot", {{"minFrame", 0}, {"maxFrame", kLastRailFrame}});
     SolidBox(bush, {5, 4, 5});
     bush.Add(WorldSprite("Bush", "scenery_bush")).At(0, 2.5f, 0).Scaled(6);
@@ -691,6 +693,8 @@ void AddMap(Pavo::sample::SampleGame& sample, content::Game& game) {
     Bundle& looks = game.AddBundle(AB_METAMAP_ASSETS);
     looks.Add("look_won", Emoji("🏡", 96)).Add("look_new", Emoji("🐛", 96));
     for (const char* won : {"metamap1ON", "metamap2ON", "metamap3ON"}) looks.AddTemplate(ui::Icon(won, "look_won", 96));
+    looks.Add("look_endless", Emoji("🌈", 96));
+    looks.AddTemplate(ui::Icon("metamapEndless", "look_endless", 96));
     looks.AddTemplate(ui::Icon("metamapInfected", "look_new", 96));
 
     Bundle& bundle = game.AddBundle(AB_METAMAP_SCENE);

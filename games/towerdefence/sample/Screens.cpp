@@ -163,9 +163,10 @@ void AddTutorial(ScreenSet& screens) {
     screens.Add("mcGuiMessagesHint", kMessageTiming)
         .Panel({0, 380}, {640, 110}, engine::Color{0, 0, 0, 0.6f})
         .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+    // Beside the protocol buttons, which it is about.
     screens.Add("mcGuiMessagesHint02", kMessageTiming)
-        .Panel({0, 380}, {640, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
-        .Text("mcGuiTxtTitle", "STR_EMPTY", {0, 380}, hint);
+        .Panel({60, 380}, {540, 110}, engine::Color{0.2f, 0.1f, 0.4f, 0.75f})
+        .Text("mcGuiTxtTitle", "STR_EMPTY", {60, 380}, {.size = 34, .color = kWhite, .box = {500, 90}});
     screens.Add("mcGuiMessageUpgrade", kMessageTiming)
         .Panel({0, 0}, {600, 420}, engine::Color{0, 0, 0, 0.7f})
         .Image("mcGuiRobot", Emoji("🤖", 140), {0, 100})
@@ -182,7 +183,15 @@ void AddTutorial(ScreenSet& screens) {
                                                             {"mcTutorialSwipeRight", "👉"},
                                                             {"mcTutorialBottomArrow", "➡️"},
                                                             {"mcTutorialSelectUpgrade", "👇"}};
-    for (const auto& [name, emoji] : pointers) clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
+    for (const auto& [name, emoji] : pointers) {
+        // The finger that points down at a button stands above it.
+        if (std::string_view(name) == "mcTutorialSelectUpgrade") {
+            clips.Flipbook(
+                name, {Picture(110, 260).Emoji(emoji, {0, 80}, 100), Picture(110, 260).Emoji(emoji, {0, 65}, 100)}, 3);
+            continue;
+        }
+        clips.Flipbook(name, {Emoji(emoji, 110), Emoji(emoji, 96)}, 3);
+    }
 }
 
 void AddHud(ScreenSet& screens) {
@@ -263,7 +272,7 @@ void AddHud(ScreenSet& screens) {
     screens.Add("mcGuiTowerButton", kStill)
         .PlainButton("mcGuiBtn", Disc(120, kWhite), kNested + Vec2{0, 0})
         .Image("mcGuiTowerConfirm", Emoji("✅", 50), kNested + Vec2{44, 44})
-        .Panel(kNested + Vec2{0, -78}, {110, 40}, kInk)
+        .Image("mcGuiPriceBase", Picture(110, 40).Box({0, 0}, {110, 40}, kInk, 10), kNested + Vec2{0, -78})
         .Text("mcGuiTextPrice", "STR_EMPTY", kNested + Vec2{0, -78}, {.size = 28, .color = kYellow, .box = {110, 40}})
         .Text("mcGuiTextLabel", "STR_EMPTY", kNested + Vec2{0, 80}, {.size = 24, .color = kWhite, .box = {160, 34}});
     const std::pair<const char*, const char*> faces[] = {{"gui_hud_tower_bomb", "💣"},
