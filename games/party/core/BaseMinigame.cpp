@@ -1,6 +1,7 @@
 #include "games/party/core/BaseMinigame.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "frameworks/pavo/app/AppLog.h"
@@ -29,6 +30,9 @@ engine::PerLaunch<Running> s_running;
 /// Play begins before the end of this one's countdown.
 constexpr int kEarlyStartMinigame = Global::MINIGAME_ZPW;
 constexpr int kEarlyStartFrame = 75;
+/// The games played by holding the button, whose ready message says so: the racer, the balloons and moonstruck.
+constexpr std::array<int, 3> kHoldMinigames = {Global::MINIGAME_ZPW, Global::MINIGAME_BALLOONEXPLOSION,
+                                               Global::MINIGAME_MOONSTRUCK};
 constexpr float kFinishDelay = 1000;  ///< Milliseconds from the end of the gem wait to the result.
 constexpr float kSpawnedLinger = 1;   ///< Seconds that a spawned effect outlives its use.
 
@@ -126,6 +130,9 @@ void BaseMinigame::Init() {
 
 void BaseMinigame::SetupHud() {
     if (PartyFlow* flow = PartyFlow::Current()) m_hudGame = flow->CreateHud(GetHudName());
+    // The countdown waits on its first frame for the start: running under the tutorial, it would sound its beeps
+    // there and let the racer start early.
+    if (m_hudGame && m_hudGame->HasCountdown()) m_hudGame->StopCountdown();
     for (int slot = 0; slot < kPlayers; ++slot) SetScore(slot, 0);
     EnableTimer(false);
     EnableScores(false);
@@ -187,6 +194,9 @@ void BaseMinigame::OnTapZonesFinished() {
         OnCountDownFinished();
         return;
     }
+    const GlobalState& global = Global::Shared();
+    m_hudGame->ShowReadyMessage(std::ranges::find(kHoldMinigames, global.minigameId) != kHoldMinigames.end(),
+                                global.numHumans);
     m_hudGame->PlayCountdown();
 }
 

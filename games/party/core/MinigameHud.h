@@ -60,8 +60,12 @@ public:
     virtual bool HasCountdown() const = 0;
     /// Plays it from its first frame; its end calls the minigame's `OnCountDownFinished`.
     virtual void PlayCountdown() = 0;
+    /// Stands it on its first frame, with no end call.
     virtual void StopCountdown() = 0;
     virtual int CountdownFrame() const = 0;
+    /// The ready message that opens the countdown, over the buttons of the `humans` humans; its `hold` form tells the
+    /// players of the games played by holding the button.
+    virtual void ShowReadyMessage(bool hold, int humans) = 0;
     virtual bool HasTimer() const = 0;
 };
 

@@ -149,6 +149,9 @@ public:
         if (hud) hud->StopCountdown();
     }
     int CountdownFrame() const override { return hud ? hud->CountdownFrame() : 0; }
+    void ShowReadyMessage(bool hold, int humans) override {
+        if (hud) hud->ShowReadyMessage(hold, humans);
+    }
     bool HasTimer() const override { return hud && hud->ExistsControl("mcGuiHudTimer"); }
 
 private:
@@ -403,6 +406,20 @@ void Hud::ShowMinigameStartMessage(int) {
 void Hud::OnFinishPracticeMsg(GuiEffect&) {
     if (BaseMinigame* game = BaseMinigame::instance()) game->timerToStart = kPracticeStart;
     m_timerToStartPractice = kPracticeWatermarkDelay;
+}
+
+void Hud::ShowReadyMessage(bool hold, int humans) {
+    const engine::Ref<GuiEffect> message = CreateGuiEffect(hold ? "mcGuiMessageReadyHold" : "mcGuiMessageReady");
+    if (!message) return;
+    // The hold form's alerts are only pictures: a press there belongs to the player's own button.
+    for (const char* alert : {"mcGuiClipAlertP1", "mcGuiClipAlertP2"}) {
+        const engine::Ref<GuiControl> control =
+            hold && message->ExistsControl(alert) ? message->GetControl(alert) : nullptr;
+        if (!control) continue;
+        control->SetEnabled(false);
+        control->SetInteractive(false);
+    }
+    if (humans == 1) message->SetControlVisible("mcGuiClipAlertP2", false);
 }
 
 void Hud::StartMsgFinishGame(bool timeOut) {

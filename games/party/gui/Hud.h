@@ -42,6 +42,8 @@ public:
     void ShowScoreText(int playerId, int value);
     void EnablePlayerButton(int idPlayer, bool enable);
     void ShowMinigameStartMessage(int idMinigame);
+    /// "mcGuiMessageReady", or "mcGuiMessageReadyHold" for the games played by holding, whose alerts take no press.
+    void ShowReadyMessage(bool hold, int humans);
     void StartMsgFinishGame(bool timeOut);
     void ShowBanner(const std::string& clip, std::string_view textId, int number);
     void SetTargetCountReact(int toadsToWin, int colorIdx, int round);

@@ -783,6 +783,16 @@ void AddHuds(ScreenSet& screens) {
             .Image("mcGuiClipAreaP1", Emoji("👆", 60), {-420, -280})
             .Image("mcGuiClipAreaP2", Emoji("👆", 60), {420, -280});
     }
+    // The ready message over the countdown's silent start, with a hint over each human's button; the hold form is
+    // for the games played by holding it.
+    for (const auto& [name, text] :
+         {std::pair{"mcGuiMessageReady", "Ready?"}, std::pair{"mcGuiMessageReadyHold", "Ready? Hold your button!"}}) {
+        screens.Add(name, kMessage)
+            .Panel({0, -100}, {660, 100}, kYellow)
+            .Text("mcGuiText", text, {0, -100}, {.size = 40, .box = {600, 80}})
+            .Image("mcGuiClipAlertP1", Emoji("👇", 56), {-420, -170})
+            .Image("mcGuiClipAlertP2", Emoji("👇", 56), {420, -170});
+    }
     // The shell game's banners: the round's number, and the call to find one's token.
     for (const auto& [name, text] :
          {std::pair{"mcGuiMessageRound2", "STR_EMPTY"}, std::pair{"mcGuiMessageRound3", "Find your token!"}}) {

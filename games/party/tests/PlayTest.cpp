@@ -17,10 +17,12 @@
 #include "games/party/gui/GuiManager.h"
 #include "games/party/gui/GuiPartyRushMode.h"
 #include "games/party/gui/GuiPopupAchievementUnlock.h"
+#include "games/party/gui/GuiPopupHelp.h"
 #include "games/party/gui/GuiPopupMinigameEnd.h"
 #include "games/party/gui/GuiPopupWinner.h"
 #include "games/party/gui/Hud.h"
 #include "games/party/minigames/bakery/BakeryDashMinigame.h"
+#include "games/party/minigames/balloon/BalloonExplosionMinigame.h"
 #include "games/party/minigames/bumpercups/BumperCupsMinigame.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/dive/DiveMinigame.h"
@@ -36,6 +38,7 @@
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
 
 namespace QEL::Gui {
@@ -235,6 +238,65 @@ void ChooseFreeModeCharacter(rig::Rig& rig, int turns = 0) {
     rig.Tap("mcGuiSlot2");
     rig.RunFor(0.5f);
     rig.Tap("mcGuiBtnCheck1");
+}
+
+/// The newest minigames, each drawn by a party's roulette: the bag that the roulette draws from holds it alone.
+TEST(PartyPlay, PlaysEachOfTheNewestMinigamesThroughAPartysRoulette) {
+    using Made = bool (*)(BaseMinigame*);
+    const struct {
+        int id;
+        const char* name;
+        Made made;
+    } cases[] = {{Global::MINIGAME_MOONSTRUCK, "moonstruck",
+                  [](BaseMinigame* game) { return dynamic_cast<Moonstruck::MoonstruckMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_LIGHTINGGEMSHOP, "lightning gems hop",
+                  [](BaseMinigame* game) { return dynamic_cast<GemsHop::LightingGemsHopMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_BUMPERCUPS, "bumper cups",
+                  [](BaseMinigame* game) { return dynamic_cast<BumperCups::BumperCupsMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_BALLOONEXPLOSION, "balloons",
+                  [](BaseMinigame* game) { return dynamic_cast<Balloon::BalloonExplosionMinigame*>(game) != nullptr; }},
+                 {Global::MINIGAME_BAKERYDASH, "bakery dash",
+                  [](BaseMinigame* game) { return dynamic_cast<Bakery::BakeryDashMinigame*>(game) != nullptr; }}};
+    rig::Rig rig(QEL::Register);
+    bool first = true;
+    for (const auto& [id, name, made] : cases) {
+        SCOPED_TRACE(name);
+        if (std::exchange(first, false)) {
+            rig.Launch("party");
+        } else {
+            rig.Relaunch();
+        }
+        rig.RunUntilShown("mcGuiBtnPlay", kPatience);
+        rig.RunFor(2);
+        rig.Tap("mcGuiBtnPlay");
+        RunUntilScreen(rig, GuiManager::SC_SELECT_MODE);
+        rig.RunFor(1);
+        rig.Tap("mcGuiCollisionMode");
+        RunUntilScreen(rig, GuiManager::SC_PARTYRUSH_MODE);
+        rig.RunFor(1.5f);
+        rig.Tap("mcGuiBtnCheck");
+        RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
+        rig.RunFor(1);
+        rig.Tap("mcGuiSlot1");
+        rig.RunFor(0.5f);
+        rig.Tap("mcGuiBtnCheck1");
+        rig.RunUntilShown("mcGuiCollisionBoard", kPatience);
+        rig.RunFor(1);
+        rig.Tap("mcGuiCollisionBoard");
+        rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+        rig.RunFor(1.5f);
+        rig.Tap("mcGuiBtnReady1");
+        RunUntilScreen(rig, GuiManager::SC_PARTY_BOARD);
+        Global::Shared().minigamesToPlay = std::vector<int>{id};
+        PlayBoardToMinigame(rig, 2);
+        ASSERT_EQ(Global::Shared().minigameId, id);
+        ASSERT_TRUE(made(BaseMinigame::instance())) << "the game screen made another minigame";
+        PlayMinigame(rig);
+        rig.RunUntilShown("mcGuiBtnCheck", kPatience);
+        const BaseMinigame* ended = BaseMinigame::instance();
+        ASSERT_TRUE(ended && ended->stats) << "no results";
+        EXPECT_FALSE(ended->winners.empty());
+    }
 }
 
 TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
@@ -1004,6 +1066,9 @@ TEST(PartyPlay, PlaysMoonstruckInFreeModeByTouchToItsResults) {
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* moon = dynamic_cast<Moonstruck::MoonstruckMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(moon);
+    // Moonstruck is played by holding: its ready message is the hold form, whose hint takes no press.
+    rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    EXPECT_FALSE(rig.Find<engine::CanvasGroup>("mcGuiClipAlertP1").blocksRaycasts);
     ASSERT_TRUE(RunUntil(rig, [&] { return moon->Started(); }));
     // The players have grown to their full size by the end of the countdown.
     for (int slot = 0; slot < 4; ++slot)
@@ -1192,6 +1257,9 @@ TEST(PartyPlay, PlaysThePizzaInFreeModeByTouchToItsResults) {
     rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* pizza = dynamic_cast<Pizza::PizzaMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(pizza);
+    // The pizza is played by taps: its ready message is the plain one.
+    rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    EXPECT_TRUE(rig.Find<engine::CanvasGroup>("mcGuiClipAlertP1").blocksRaycasts);
     ASSERT_TRUE(RunUntil(rig, [&] { return pizza->Started(); }));
     EXPECT_EQ(pizza->TotalSlices(), 8);
     const auto turn = [&] { return pizza->Wheel()->transform().eulerAngles().y; };
@@ -1256,18 +1324,31 @@ TEST(PartyPlay, PlaysTheRacerInFreeModeByHoldingToItsResults) {
     ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_ZPW);
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.Tap("mcGuiBtnReady1");
-    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
     auto* race = dynamic_cast<ZPW::ZPWMinigame*>(BaseMinigame::instance());
     ASSERT_TRUE(race);
+    // The countdown waits for the tutorial to go: the race cannot start under it.
+    while (GamePopup<GuiPopupTutorial>()) {
+        ASSERT_FALSE(race->Started()) << "the race started under the tutorial";
+        rig.Step();
+    }
+    // The ready message opens the countdown, with the hint over the child's button only.
+    rig.RunUntilShown("mcGuiClipAlertP1", kPatience);
+    rig.RunFor(0.3f);
+    rig.Screenshot("party-ready-hold");
+    EXPECT_FALSE(rig.IsShown("mcGuiClipAlertP2"));
+    EXPECT_FALSE(rig.Find<engine::CanvasGroup>("mcGuiClipAlertP1").blocksRaycasts)
+        << "the hold form's hint takes presses";
     ASSERT_TRUE(RunUntil(rig, [&] { return race->Started(); }));
     const engine::Ref<ZPW::ZPWPlayer> mine = race->GetPlayer(0);
     EXPECT_EQ(mine->GetCurrentLap(), 0) << "the cars start on the lap line";
-    // The race starts before the countdown has ended; the child holds once it has.
-    ASSERT_TRUE(RunUntil(rig, [&] { return race->aiInstances().front()->active(); }));
 
-    // Holding opens the throttle fully in 0.4 s, and letting go closes it in about 0.67 s.
+    // The race starts before the countdown has ended, and the child's button works from then. Holding opens the
+    // throttle fully in 0.4 s, and letting go closes it in about 0.67 s.
+    ASSERT_FALSE(race->aiInstances().front()->active());
     rig.Press("mcGuiBtnPlayer1");
-    rig.RunFor(0.45f);
+    rig.RunFor(0.1f);
+    EXPECT_GT(mine->GetThrottle(), 0) << "a press made before the countdown ended was lost";
+    rig.RunFor(0.35f);
     EXPECT_FLOAT_EQ(mine->GetThrottle(), 1);
     rig.Release();
     rig.RunFor(0.35f);
@@ -1406,6 +1487,22 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
         EXPECT_EQ(std::ranges::count(ended->winners, slot), scores[static_cast<std::size_t>(slot)] == best ? 1 : 0);
     EXPECT_TRUE(ended->losers.empty());
     EXPECT_TRUE(game->shooter()->balls().empty()) << "the balls went back to their pools at the time-out";
+
+    // A pool that runs dry makes one ball more and keeps it; a ball of another pool is refused.
+    using RollingBalls::BallType;
+    RollingBalls::RollingBallObjectPool* pool = game->shooter()->factory().Pool(BallType::Soccer);
+    RollingBalls::RollingBallObjectPool* other = game->shooter()->factory().Pool(BallType::BaseBall);
+    ASSERT_TRUE(pool && other);
+    const int idle = pool->Idle(), made = pool->Made();
+    std::vector<RollingBalls::RollingBallsBall*> out;
+    for (int ball = 0; ball <= idle; ++ball)
+        out.push_back(&pool->SpawnBall(engine::Vec3::Zero, engine::Quat::Identity));
+    EXPECT_EQ(pool->Made(), made + 1);
+    other->RecycleBall(*out.front());
+    EXPECT_TRUE(out.front()->object().activeSelf()) << "a pool took a ball that it had not handed out";
+    for (RollingBalls::RollingBallsBall* ball : out) pool->RecycleBall(*ball);
+    EXPECT_EQ(pool->Idle(), idle + 1);
+    EXPECT_FALSE(out.back()->object().activeSelf());
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
