@@ -11,6 +11,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/gui/GuiPopupChallengeUnlock.h"
 #include "games/towerdefence/gui/GuiPopupChallenges.h"
+#include "games/towerdefence/gui/GuiPopupHelp.h"
 #include "games/towerdefence/gui/GuiTrophies.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/scene/SceneObject.h"
@@ -322,6 +323,8 @@ void GuiMetamap::OnClickControl(Pavo::GuiControl& control) {
         isPressEnabled = false;
     } else if (control.name() == "mcGuiBtnTrophy") {
         AddPopup(Pavo::MakeScreen<GuiTrophies>());
+    } else if (control.name() == "mcGuiBtnHelp") {
+        AddPopup(Pavo::MakeScreen<GuiPopupHelp>());
     }
 }
 

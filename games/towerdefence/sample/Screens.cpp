@@ -60,13 +60,109 @@ void AddLoaderAndMenu(SampleGame& sample) {
         .Control("mcGuiBtnSound", SoundButton(screens, "mcGuiScreenMainMenu", 96), {260, -500}, {96, 96});
 }
 
+/// A clip of a plain button's four frames, under a name of its own, that a tab button takes.
+void AddTabClip(ScreenSet& screens, const std::string& name, const Picture& face) {
+    constexpr Pose kOver{.scale = {1.05f, 1.05f}}, kPressed{.scale = {0.88f, 0.88f}}, kDisabled{.alpha = 0.4f};
+    Pavo::sample::Clip& clip = screens.clips().AddClip(name);
+    clip.Add("art", face).JumpTo(1, kOver).JumpTo(2, kPressed).JumpTo(3, kDisabled);
+    clip.HitArea({240, 80});
+}
+
+/// The map's help book: a tab of the enemies met and one of the towers unlocked, a button for each, and the
+/// carousel of their pages.
+void AddHelpBook(ScreenSet& screens) {
+    const Picture tabOn = ButtonFace("", kOrange, {240, 80});
+    const Picture tabOff = ButtonFace("", kGrey, {240, 80});
+    AddTabClip(screens, "mcGuiTextButton", tabOn);
+    AddTabClip(screens, "mcGuiTextButtonOff", tabOff);
+    const TextLook tab{.size = 32, .color = kWhite, .box = {220, 60}};
+    const TextLook tabDim{.size = 32, .color = kInk, .box = {220, 60}};
+    screens.AddPopup("mcGuiHudHelp", {660, 1080}, kPopupTiming)
+        .Text("mcGuiTxtTitle", "STR_HELP_TITLE", {0, 470}, kTitle)
+        .PlainButton("mcGuiBtnEnemies", tabOn, {-130, 380})
+        .PlainButton("mcGuiBtnTowers", tabOff, {130, 380})
+        .Text("mcGuiTxtEnemies", "STR_HELP_TAB_ENEMIES", {-130, 380}, tab)
+        .Text("mcGuiTxtEnemiesOff", "STR_HELP_TAB_ENEMIES", {-130, 380}, tabDim)
+        .Text("mcGuiTxtTowers", "STR_HELP_TAB_TOWERS", {130, 380}, tab)
+        .Text("mcGuiTxtTowersOff", "STR_HELP_TAB_TOWERS", {130, 380}, tabDim)
+        .Control("mcGuiTabs", engine::Json{{"type", "tabContent"}}, {0, -20})
+        .Button("mcGuiBtnBack", IconFace("⬅️", kWhite, 90), {0, -460});
+    // The enemies, by their numbers: a face each, in four rows.
+    const char* faces[] = {"🐛", "🐝", "🕷️", "🐜", "💥", "🐞", "🦗", "🪲", "🐌", "🦂", "🦟", "🐍", "👾", "😈"};
+    ScreenSketch& enemies = screens.Add("mcGuiHudHelpEnemy", kStill);
+    for (int k = 0; k < 14; ++k) {
+        const Vec2 at{-225.f + 150 * static_cast<float>(k % 4), 220.f - 150 * static_cast<float>(k / 4)};
+        const std::string number = (k < 9 ? "0" : "") + std::to_string(k + 1);
+        enemies.PlainButton("mcGuiBtnEnemy" + number, IconFace(faces[k], kWhite, 120), kNested + at);
+    }
+    // The towers: a row for each family, its fusion last.
+    const std::pair<const char*, const char*> families[] = {
+        {"mcGuiBtnTBullet", "🔫"}, {"mcGuiBtnTBomb", "💣"}, {"mcGuiBtnTLaser", "🔦"}};
+    const char* marks[] = {"1", "2", "A", "B", "✨"};
+    ScreenSketch& towers = screens.Add("mcGuiHudHelpTowers", kStill);
+    for (int family = 0; family < 3; ++family)
+        for (int slot = 0; slot < 5; ++slot) {
+            const Vec2 at{-240.f + 120 * static_cast<float>(slot), 200.f - 200 * static_cast<float>(family)};
+            Picture face = Picture(110, 110).Disc({0, 0}, 52, kWhite).Emoji(families[family].second, {0, 8}, 60);
+            face.Text(marks[slot], {30, -32}, 28, kInk);
+            towers.PlainButton(families[family].first + std::to_string(slot + 1), face, kNested + at);
+        }
+    // A page of the book, on its carousel.
+    screens.AddPopup("mcGuiScreenHelpItem", {660, 1000}, kPopupTiming)
+        .Content("mcGuiHelpPanel", {0, 40}, {640, 820})
+        .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 80), {-260, -420})
+        .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 80), {260, -420})
+        .Button("mcGuiBtnClose", IconFace("✖️", kWhite, 80), {0, -420});
+    std::vector<Art> enemyPictures, towerPictures;
+    for (const char* face : faces) enemyPictures.push_back(Emoji(face, 200));
+    // By tower help id: each family's four, then the three fusions.
+    const char* towerFaces[] = {"🔫", "🔫", "✌️", "🏀", "💣", "💣", "🌊", "🛸", "🔦", "🔦", "🌋", "⚡", "💥", "🎯", "❄️"};
+    for (const char* face : towerFaces) towerPictures.push_back(Emoji(face, 200));
+    screens.clips().Flipbook("help_enemy_faces", enemyPictures);
+    screens.clips().Flipbook("help_tower_faces", towerPictures);
+    AddBar(screens.clips(), "help_rating", 5, {200, 24}, kGreen);
+    const TextLook label{.size = 28, .color = kInk, .box = {220, 44}};
+    const TextLook story{.size = 30, .color = kInk, .box = {560, 150}};
+    // The pages are centred on their own origin, so that the carousel scales them about their middle.
+    ScreenSketch& enemy = screens.Add("mcGuiScreenHelpPanelEnemy", kStill)
+                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiTowerImg", "help_enemy_faces", Vec2{0, 270})
+                              .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
+                              .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
+    const char* enemyLabels[] = {"STR_HELP_SUMMARY_HEALTH", "STR_HELP_SUMMARY_SIZE", "STR_HELP_SUMMARY_SPEED",
+                                 "STR_HELP_SUMMARY_RESIST", "STR_HELP_SUMMARY_WEAK"};
+    for (int row = 0; row < 5; ++row) {
+        const std::string number = "0" + std::to_string(row + 1);
+        const Vec2 at{0, -100.f - 60 * static_cast<float>(row)};
+        enemy.Text("mcGuiTxtSummary" + number, enemyLabels[row], at + Vec2{-150, 0}, label);
+        if (row < 3)
+            enemy.Clip("mcGuiIconSummary" + number, "help_rating", at + Vec2{120, 0});
+        else
+            enemy.Text("mcGuiIconSummary" + number, "STR_EMPTY", at + Vec2{120, 0}, label);
+    }
+    ScreenSketch& tower = screens.Add("mcGuiScreenHelpPanelTower", kStill)
+                              .Panel(Vec2{0, 0}, {600, 800}, kCream)
+                              .Clip("mcGuiTowerImg", "help_tower_faces", Vec2{0, 270})
+                              .Text("mcGuiTxtTitle", "STR_EMPTY", Vec2{0, 130}, kTitle)
+                              .Text("mcGuiTxtDescription", "STR_EMPTY", Vec2{0, 20}, story);
+    const char* towerLabels[] = {"STR_HELP_SUMMARY_RANGE", "STR_HELP_SUMMARY_RATE", "STR_HELP_SUMMARY_DAMAGE"};
+    for (int row = 0; row < 3; ++row) {
+        const std::string number = "0" + std::to_string(row + 1);
+        const Vec2 at{0, -120.f - 70 * static_cast<float>(row)};
+        tower.Text("mcGuiTxtSummary" + number, towerLabels[row], at + Vec2{-150, 0}, label)
+            .Clip("mcGuiIconSummary" + number, "help_rating", at + Vec2{120, 0});
+    }
+}
+
 void AddMap(ScreenSet& screens) {
     screens.Add("mcGuiHudMetamap", kMenuTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
         .Text("mcGuiTxtCounter", "STR_EMPTY", {290, 540}, {.size = 40, .color = kWhite, .box = {100, 60}})
         .Image("mcGuiStarIcon", Emoji("⭐", 56), {200, 540})
         .Button("mcGuiBtnBack", IconFace("🏠", kWhite, 96), {-260, 520})
-        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540});
+        .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
+        .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540});
+    AddHelpBook(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
     screens.Add("gui_empty", kStill);
     screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
@@ -418,6 +514,20 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_13_4", "Well done! Rockets bring the fliers down."},
         {"STR_HINT_14_1", "This platform has a tower on each face. Turn it over to swap them."},
         {"STR_HUD_WAVES_NUMB", "New record: wave %"},
+        {"STR_HELP_TITLE", "The robot's book"},
+        {"STR_HELP_TAB_ENEMIES", "Bugs"},
+        {"STR_HELP_TAB_TOWERS", "Towers"},
+        {"STR_HELP_SUMMARY_HEALTH", "Toughness"},
+        {"STR_HELP_SUMMARY_SIZE", "Size"},
+        {"STR_HELP_SUMMARY_SPEED", "Speed"},
+        {"STR_HELP_SUMMARY_RESIST", "Resists"},
+        {"STR_HELP_SUMMARY_WEAK", "Weak to"},
+        {"STR_HELP_SUMMARY_RANGE", "Reach"},
+        {"STR_HELP_SUMMARY_RATE", "Fire rate"},
+        {"STR_HELP_SUMMARY_DAMAGE", "Damage"},
+        {"STR_HELP_ENEMY_SUMMARY04_1", "Bullets"},
+        {"STR_HELP_ENEMY_SUMMARY04_2", "Bombs"},
+        {"STR_HELP_ENEMY_SUMMARY04_3", "Lasers"},
         {"STR_SCORECARD_TITLE", "Well played!"},
         {"STR_SCORECARD_TITLE_RECORD", "A new record!"},
         {"STR_SCORECARD_RESULT", "You reached wave %"},
@@ -479,6 +589,24 @@ void AddStrings(ScreenSet& screens) {
         {"STR_TUT_ENEMY_RESIST_VALUE_1", "Bullets"},
     };
     for (const auto& [id, text] : texts) screens.String(id, text);
+    // The help book's pages: a name and a line for each kind of enemy and tower.
+    const char* enemies[] = {"The bug",    "The bee",     "The weaver", "The runner", "The burster",
+                             "The beetle", "The cricket", "The digger", "The snail",  "The scorpion",
+                             "The gnat",   "The snake",   "The minion", "The boss"};
+    for (int n = 1; n <= 14; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        screens.String("STR_HELP_ENEMY_TITLE" + number, enemies[n - 1]);
+        screens.String("STR_HELP_ENEMY_DESCRIPTION" + number, "It walks to the sheep. Build towers on its way!");
+    }
+    const char* towers[] = {"Bullets",        "Bullets, stronger", "Two barrels",  "Bounce",
+                            "Bombs",          "Bombs, stronger",   "Shock wave",   "Drone",
+                            "Laser",          "Laser, stronger",   "Lava",         "Stun",
+                            "Bouncing burst", "Drone bombs",       "Freezing lava"};
+    for (int n = 1; n <= 15; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        screens.String("STR_HELP_TOWER_TITLE" + number, towers[n - 1]);
+        screens.String("STR_HELP_TOWER_DESCRIPTION" + number, "The robot builds it on a pad by the path.");
+    }
     const char* areas[] = {"The meadow", "The hills", "The mountain", "The endless field"};
     for (int area = 1; area <= 4; ++area) screens.String("STR_METAMAP_TITLE_" + std::to_string(area), areas[area - 1]);
 }

@@ -236,6 +236,28 @@ Json Enemies() {
     return rows;
 }
 
+/// The ratings of every tower help, the first three the towers' own.
+Json TowerHelp() {
+    Json rows = Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
+                             Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
+                             Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}});
+    for (int id = 3; id < 15; ++id)
+        rows.Add(Json{{"idDamage", 1 + id % 5}, {"idFrequency", 1 + (id + 2) % 5}, {"idRange", 1 + (id + 4) % 5}});
+    return rows;
+}
+
+/// The ratings of every kind of enemy.
+Json EnemyHelp() {
+    Json rows = Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}});
+    for (int id = 1; id < 16; ++id)
+        rows.Add(Json{{"idHealth", 1 + id % 5},
+                      {"idSpeed", 1 + (id + 2) % 5},
+                      {"idSize", 1 + (id + 1) % 5},
+                      {"idResist", 1 + id % 3},
+                      {"idWeak", 1 + (id + 1) % 3}});
+    return rows;
+}
+
 Json LessonWaves() { return Json::Array({Item(3, kFirstWaveDelay, 1500, true), Item(5, 6000, 1000, true)}); }
 
 Json Game() {
@@ -291,11 +313,8 @@ Json Config() {
                                     LessonLevel(7), LessonLevel(8), BossLevel(), EndlessLevel()})},
             {"camera", Json::Array({CameraKey(1), CameraKey(2), CameraKey(3), CameraKey(5), CameraKey(7), CameraKey(8),
                                     CameraKey(kBossLevel), CameraKey(Kz9Tower::Constants::ENDLESS_LEVEL)})},
-            {"towerInfo", Json::Array({Json{{"idDamage", 2}, {"idFrequency", 4}, {"idRange", 3}},
-                                       Json{{"idDamage", 5}, {"idFrequency", 2}, {"idRange", 2}},
-                                       Json{{"idDamage", 3}, {"idFrequency", 5}, {"idRange", 3}}})},
-            {"enemyInfo",
-             Json::Array({Json{{"idHealth", 2}, {"idSpeed", 3}, {"idSize", 1}, {"idResist", 1}, {"idWeak", 1}}})},
+            {"towerInfo", TowerHelp()},
+            {"enemyInfo", EnemyHelp()},
             // The first bugs wait long enough for a first visit's lesson; the next-wave button calls them early.
             {"waves1", Json::Array({Item(3, kFirstWaveDelay, 1500, true, 0), Item(8, 6000, 1000, true)})},
             // The lessons' levels: bugs that wait for the lesson, then a second wave.
