@@ -12,6 +12,7 @@
 #include "games/towerdefence/core/Global.h"
 #include "games/towerdefence/data/SaveManager.h"
 #include "games/towerdefence/data/Settings.h"
+#include "games/towerdefence/gui/GuiCutscene.h"
 #include "games/towerdefence/gui/GuiGame.h"
 #include "platform/core/PerLaunch.h"
 
@@ -143,13 +144,23 @@ void GuiEndLevel::OnClickControl(Pavo::GuiControl& control) {
 void GuiEndLevel::OnFinishScreen() {
     SScreen::OnFinishScreen();
     const std::string last = m_lastControlClicked;
-    // The story's ending, shown after the first clear of the last level, is not part of this game yet.
     if (last == "mcGuiBtnResume")
-        GoTo("GuiMetaMap");
+        ToNextScreen("GuiMetaMap");
     else if (last == "mcGuiBtnTryagain")
         GoTo("GuiGame");
     else if (last == "mcGuiBtnMainmenu")
-        GoTo("GuiMainMenu");
+        ToNextScreen("GuiMainMenu");
+}
+
+void GuiEndLevel::ToNextScreen(const std::string& next) {
+    // The story's first clear of its last level reads the ending first.
+    const Global::Values& global = Global::Current();
+    const engine::Ref<GuiGame> screen = GuiGame::instance();
+    const int level = screen ? screen->levelId : global.level;
+    if (level != SaveManager::NUM_LEVELS || global.challenge != 0 || !global.levelUnbeaten) return GoTo(next);
+    GuiCutscene::nextScreen() = next;
+    GuiCutscene::isInitial() = false;
+    GoTo("GuiCutscene");
 }
 
 void GuiEndLevel::Free() {

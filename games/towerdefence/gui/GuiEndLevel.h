@@ -37,6 +37,8 @@ private:
     void SetUpChallenge();
     void SetSheepCounter(int value, bool withAnim);
     void OnCount();
+    /// To `next`, through the story's ending after its first clear of the last level.
+    void ToNextScreen(const std::string& next);
 
     bool m_isChallenge;
     std::vector<engine::Ref<Pavo::GuiContainer>> m_stars;

@@ -154,6 +154,34 @@ void AddHelpBook(ScreenSet& screens) {
     }
 }
 
+/// The story's picture book, and the line that a level's cutscene shows.
+void AddStory(ScreenSet& screens) {
+    screens.clips().Flipbook(
+        "story_pictures",
+        {Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("👩", {120, 0}, 150),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kSky, 30).Emoji("🤖", {0, 0}, 200),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kPurple, 30).Emoji("🐛", {-120, 0}, 150).Emoji("🐛", {120, 40}, 110),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kYellow, 30).Emoji("🤖", {-120, 0}, 150).Emoji("🎉", {120, 0}, 150),
+         Picture(560, 420).Box({0, 0}, {560, 420}, kGreen, 30).Emoji("🐑", {-120, 0}, 150).Emoji("❤️", {120, 0}, 120)});
+    // The page itself takes taps, which turn it: a button as big as the screen, that is not seen.
+    screens.Add("mcGuiScreenCutscene", kMenuTiming)
+        .Backdrop(kSky, kCream)
+        .PlainButton("mcGuiBackground", Picture(720, 1280).Box({0, 0}, {720, 1280}, engine::Color{1, 1, 1, 0.02f}),
+                     {0, 0})
+        .Clip("mcGuiCutsceneImage", "story_pictures", {0, 220})
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, -40}, {.size = 40, .color = kOrange, .box = {560, 60}})
+        .Text("mcGuiTxtDialog", "STR_EMPTY", {0, -170}, {.size = 38, .color = kInk, .box = {600, 200}})
+        .Button("mcGuiBtnScrollL", IconFace("◀️", kWhite, 90), {-230, -450})
+        .Button("mcGuiBtnScrollR", IconFace("▶️", kWhite, 90), {230, -450})
+        .Button("mcGuiBtnClose", IconFace("✖️", kWhite, 90), {0, -450});
+    screens.AddPopup("mcGuiPopupDialogue", {600, 300}, kPopupTiming)
+        .Image("mcGuiRobot", Emoji("🤖", 100), {-210, 0})
+        .Text("mcGuiTxtDialogue", "STR_EMPTY", {60, 0}, {.size = 32, .color = kInk, .box = {420, 220}});
+    screens.AddPopup("mcGuiPopupDialogueOutro", {600, 340}, kPopupTiming)
+        .Text("mcGuiTxtName", "STR_EMPTY", {0, 110}, {.size = 36, .color = kOrange, .box = {520, 50}})
+        .Text("mcGuiTxtDialogue", "STR_EMPTY", {0, -20}, {.size = 32, .color = kInk, .box = {520, 200}});
+}
+
 void AddMap(ScreenSet& screens) {
     screens.Add("mcGuiHudMetamap", kMenuTiming)
         .Text("mcGuiTxtTitle", "STR_METAMAP_TITLE_1", {-40, 540}, {.size = 56, .color = kWhite, .box = {360, 80}})
@@ -163,6 +191,7 @@ void AddMap(ScreenSet& screens) {
         .Button("mcGuiBtnTrophy", IconFace("🏆", kWhite, 96), {260, -540})
         .Button("mcGuiBtnHelp", IconFace("📖", kWhite, 96), {130, -540});
     AddHelpBook(screens);
+    AddStory(screens);
     // The challenges of a won level: a carousel of three cards, the selected card's rule, and Play.
     screens.Add("gui_empty", kStill);
     screens.clips().Flipbook("mcGuiButtonRegular", {CardFace("🐑", kGreen)});
@@ -515,6 +544,13 @@ void AddStrings(ScreenSet& screens) {
         {"STR_HINT_14_1", "This platform has a tower on each face. Turn it over to swap them."},
         {"STR_HUD_WAVES_NUMB", "New record: wave %"},
         {"STR_HELP_TITLE", "The robot's book"},
+        {"STR_STORY_NAME_SHEPHERD", "The shepherd"},
+        {"STR_STORY_NAME_ROBOT", "Gorvik"},
+        {"STR_STORY_OPENING_1", "My sheep graze on the meadow, far from any trouble."},
+        {"STR_STORY_OPENING_2", "Bugs are coming for them! I will build towers to keep them away."},
+        {"STR_STORY_OPENING_3", "Help the robot keep the sheep safe!"},
+        {"STR_STORY_ENDING_1", "The last bug has gone home. The meadow is quiet again."},
+        {"STR_STORY_ENDING_2", "Thank you! My sheep are safe, every one."},
         {"STR_HELP_TAB_ENEMIES", "Bugs"},
         {"STR_HELP_TAB_TOWERS", "Towers"},
         {"STR_HELP_SUMMARY_HEALTH", "Toughness"},

@@ -350,4 +350,17 @@ Json Endless() {
     return endless;
 }
 
+/// The story's two books: how the bugs came for the sheep, and how the robot sent them home.
+Json StoryBook() {
+    const auto page = [](int book, const char* text, const char* name, int frame) {
+        return Json{
+            {"cutsceneId", book}, {"textId", text}, {"nameId", name}, {"clip", "story_pictures"}, {"frame", frame}};
+    };
+    return {{"cutscene", Json::Array({page(0, "STR_STORY_OPENING_1", "STR_STORY_NAME_SHEPHERD", 1),
+                                      page(0, "STR_STORY_OPENING_2", "STR_STORY_NAME_ROBOT", 2),
+                                      page(0, "STR_STORY_OPENING_3", "", 3),
+                                      page(1, "STR_STORY_ENDING_1", "STR_STORY_NAME_ROBOT", 4),
+                                      page(1, "STR_STORY_ENDING_2", "STR_STORY_NAME_SHEPHERD", 5)})}};
+}
+
 }  // namespace samples::towerdefence

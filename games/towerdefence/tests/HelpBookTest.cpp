@@ -32,8 +32,7 @@ void OpenTheMap(rig::Rig& rig, std::vector<int> enemies, std::vector<int> towers
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
-    rig.RunUntilShown("mcGuiBtnHelp", kPatience);
+    ToTheMap(rig);
     rig.RunFor(1);
 }
 

@@ -53,6 +53,18 @@ inline CameraController& LevelCamera() { return *GameKZ9::instance()->world()->c
 /// The level's lesson, or none.
 inline Tutorial& LevelTutorial() { return *GameKZ9::instance()->tutorial(); }
 
+/// From the title to the map by touches; a fresh save reads the story's opening on the way, whose book is closed.
+inline void ToTheMap(rig::Rig& rig) {
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntil(
+        [&] { return rig.IsShown("mcGuiBtnHelp") || rig.IsShown("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose"); },
+        kPatience);
+    if (!rig.IsShown("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose")) return;
+    rig.RunFor(1);
+    rig.Tap("KINETRA_mcGuiScreenCutscene/mcGuiBtnClose");
+    rig.RunUntilShown("mcGuiBtnHelp", kPatience);
+}
+
 /// From the title into a level by touches, from a save that has won every level before it; the level itself is new.
 inline void EnterNewLevel(rig::Rig& rig, int level) {
     Launch(rig);

@@ -53,7 +53,7 @@ void EnterLevelOne(rig::Rig& rig, bool launch = true) {
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-menu");
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map");
@@ -225,7 +225,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     // A won level offers its challenges: the regular card first, then challenge 1 (open since the win), then
     // challenge 2, still locked, whose Play does nothing.
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
@@ -265,7 +265,7 @@ TEST(TowerDefence, TheIntroShowsTheMeadow) {
     Launch(rig);
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
@@ -383,7 +383,7 @@ void EnterLevelElevenWithTwoTowers(rig::Rig& rig) {
     rig.Relaunch();
     rig.RunUntilShown("mcGuiBtnResume", kPatience);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("Node11/mcGuiBtn", kPatience);
     rig.RunFor(3);
     rig.Tap("Node11/mcGuiBtn");
@@ -966,7 +966,7 @@ TEST(TowerDefence, TheTrophyCabinetShowsEachTrophyEarnedOrNotFromTheTitleAndFrom
     // From the map it is the map's popup, and shows what has been earned since.
     SaveManager::instance()->SetTrophyLevel(0, 0);
     rig.RunFor(1);
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtnTrophy", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtnTrophy");
@@ -1008,7 +1008,7 @@ TEST(TowerDefence, TheTitlesSoundButtonMutesAndThePausePopupsTurnsTheSoundBackOn
     EXPECT_TRUE(Pavo::SApplication::GetMuteBg());
     EXPECT_TRUE(Pavo::SApplication::GetMuteFx());
     rig.Screenshot("towerdefence-menu-muted");
-    rig.Tap("mcGuiBtnResume");
+    ToTheMap(rig);
     rig.RunUntilShown("mcGuiBtn", kPatience);
     rig.RunFor(1);
     rig.Tap("mcGuiBtn");
