@@ -729,7 +729,7 @@ void AddBattle(Game& game) {
         .With(Our("GameSessionController"), {{"_session", "Session"}})
         .With(Our("CharacterList"), {{"_characterList", Json::Array({"@Tamsel"})}});
     scene.Add("Input")
-        .With(Our("InputController"))
+        .With(Our("InputController"), {{"_attackTutorial", "AttackTutorial"}})
         .With(Our("SwipeInputReceiver"))
         .With(Our("KeyboardInputReceiver"))
         .With(Our("TapInputReceiver"))
