@@ -553,6 +553,12 @@ TEST(LaneDefence, BlastsALaneWithTheSpecialAndLandsItAfterAPauseInItsScene) {
     const std::string first = heroes.activeCharacter()->characterName;
     rig.Tap(AnotherPortrait());
     EXPECT_EQ(heroes.activeCharacter()->characterName, first);
+    // The lesson holds the attack too: a swipe leaves the hero standing.
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.Step(2);
+    EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    EXPECT_TRUE(rig.IsShown("SkillLessonCanvas"));
     // The passives' snow falls about the hero, and rests while the special plays.
     const engine::ParticleSystem& snow = rig.Find<engine::ParticleSystem>("Snow");
     EXPECT_TRUE(snow.IsEmitting());
