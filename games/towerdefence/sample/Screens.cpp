@@ -650,6 +650,7 @@ void AddStrings(ScreenSet& screens) {
 void AddSounds(SampleGame& sample) {
     using namespace Kz9Tower::Constants;
     const char* effects[] = {SND_CLICK,
+                             VO_SHEEP_BAH,
                              SND_PLAY_BUTTON,
                              SND_UI_PAUSE,
                              SND_NEW_ENEMY_POP_UP,
