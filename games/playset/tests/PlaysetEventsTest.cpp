@@ -4,6 +4,7 @@
 
 #include "games/playset/Register.h"
 #include "games/playset/events/AnimationEvents.h"
+#include "games/playset/events/FerritEvent.h"
 #include "games/playset/events/RandomizePositionFerritEvent.h"
 #include "games/playset/events/TimedEvents.h"
 #include "games/playset/events/UniqueAudioEvents.h"
@@ -48,6 +49,33 @@ struct PlaysetEvents : testing::Test {
         {engine::RegisterRender, engine::RegisterPhysics, engine::RegisterAudio, engine::RegisterAnimation, Register}};
     std::vector<float> plays;
 };
+
+TEST_F(PlaysetEvents, ATappedListPlaysEachEventAfterThePausesBeforeItAndBlocksTapsUntilItsLastPauseEnds) {
+    engine::SceneObject::Create("Services").AddComponent<LevelObjectSorter>();
+    engine::SceneObject& bell = engine::SceneObject::Create("Bell");
+    bell.AddComponent<engine::SpriteRenderer>();
+    bell.AddComponent<engine::BoxCollider2D>();
+    auto& prop = bell.AddComponent<FerritObject>();
+    auto& onTap = bell.AddComponent<PerformOrvantEventOnTap>([](PerformOrvantEventOnTap& made) {
+        made.m_events = {FerritEvent{.m_eventLength = 1}, FerritEvent{.m_eventLength = 0},
+                         FerritEvent{.m_eventLength = 2}};
+    });
+    for (FerritEvent& event : onTap.m_events)
+        event.m_events.Add(onTap, [this] { plays.push_back(engine::Time::Now()); });
+    const float start = engine::Time::Now();
+    onTap.Tap();
+    EXPECT_FALSE(prop.CanTap);
+    test.RunUntil([&] { return prop.CanTap; }, 5);
+    ASSERT_EQ(plays.size(), 3u);
+    EXPECT_NEAR(plays[0] - start, 0, 0.001f);
+    EXPECT_NEAR(plays[1] - start, 1, 0.05f);
+    EXPECT_NEAR(plays[2] - start, 1, 0.05f);
+    EXPECT_NEAR(engine::Time::Now() - start, 3, 0.1f) << "taps come back once the last pause has ended";
+
+    int index = 7;
+    EXPECT_FALSE(FerritEvent::FunctionFoundInOrvantEvent(onTap.m_events[0].m_events, "Ring", &index));
+    EXPECT_EQ(index, -1);
+}
 
 TEST_F(PlaysetEvents, ATimedListPlaysOnceItsTimeIsPassedAndCountsAgainOnlyAfterItsPauses) {
     Timed(2, 1, false, false);
