@@ -194,7 +194,9 @@ TEST_F(PlaysetEvents, ARandomPlaceIsDrawnFromTheListAndKeepsItsPinInTheDrawOrder
     std::set<float> visited{lamp.transform().position().x};
     mover.Invoke(lamp.transform());
     visited.insert(lamp.transform().position().x);
-    mover.Invoke(lamp.transform());
+    engine::Event<> bound;  // As a scene binds it, with the transform to move.
+    bound.bindings.push_back({mover, "Invoke", engine::Value(lamp.transform())});
+    bound.Raise();
     visited.insert(lamp.transform().position().x);
     EXPECT_EQ(visited.size(), 3u) << "each place once a pass";
     EXPECT_TRUE(sorter.IsPinned(*lamp.GetComponent<FerritObject>()));
