@@ -18,7 +18,9 @@
 #include "games/lanedefence/enemies/EnemyStatus.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
 #include "games/lanedefence/enemies/EnemyThrower.h"
+#include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
+#include "games/lanedefence/heroes/CharacterAttack.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/CharacterLoadout.h"
 #include "games/lanedefence/heroes/CharacterProjectile.h"
@@ -70,6 +72,7 @@ void Register(engine::TypeRegistry& types) {
         .Add<AttackAnimationBehaviour, AnimationClipEndBehaviour, AnimationParameterTrigger>()
         .Add<InputController, SwipeInputReceiver, KeyboardInputReceiver, ButtonInputReceiver, TapInputReceiver>()
         .Add<CharacterSystem, CharacterActor, CharacterProjectile, UICharacterPortrait, KnockbackSystem>()
+        .Add<AttackSystem, CharacterAttack>()
         .Add<SpawnScheduleSystem, EnemyRandomSpawner, ScoreSystem, FrenzySystem, ScorePopOut>()
         .Add<UIGameSessionScreenController, UIMainGameScreen, UIPauseGameScreen, UIPostGameScreen,
              UIGameSceneChangerButton, UIClearCacheButton, UIHealthTracker>()

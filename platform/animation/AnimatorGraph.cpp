@@ -48,6 +48,7 @@ void AnimatorGraph::State::Describe(Type<State>& type) {
         .Field("tag", &State::tag)
         .Field("clip", &State::clip)
         .Field("speed", &State::speed)
+        .Field("speedParameter", &State::speedParameter)
         .Field("blendX", &State::blendX)
         .Field("blendY", &State::blendY)
         .Field("blend", &State::blend)

@@ -66,6 +66,7 @@ public:
         std::string tag;
         Ref<AnimationClip> clip;  ///< May be absent: the state lasts a second. It gives a blend its length and events.
         float speed = 1;
+        std::string speedParameter;  ///< A float parameter that multiplies `speed`; empty for none.
         std::string blendX, blendY;  ///< Names of parameters.
         std::vector<BlendPoint> blend;
         std::vector<BehaviourEntry> behaviours;

@@ -260,7 +260,9 @@ float StateMachine::LengthOf(const Visit& visit) const {
 }
 
 double StateMachine::PassesPerSecond(const Visit& visit) const {
-    return std::abs(double(StateOf(visit.id).speed)) / LengthOf(visit);
+    const AnimatorGraph::State& state = StateOf(visit.id);
+    const double factor = state.speedParameter.empty() ? 1 : Get(state.speedParameter);
+    return std::abs(double(state.speed) * factor) / LengthOf(visit);
 }
 
 StateInfo StateMachine::InfoOf(const Visit& visit) const {

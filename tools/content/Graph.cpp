@@ -75,6 +75,11 @@ Graph& Graph::Speed(float speed) {
     return *this;
 }
 
+Graph& Graph::SpeedBy(std::string_view parameter) {
+    LastState().Set("speedParameter", std::string(parameter));
+    return Float(parameter, 1);
+}
+
 Graph& Graph::Behaviour(std::string_view type, const Json& fields) {
     AddToList(LastState(), "behaviours", Json{{"type", type}}.Merge(fields));
     return *this;

@@ -36,6 +36,8 @@ public:
     Graph& States(std::initializer_list<std::string_view> states, const Clip& clip = Clip::Still());
     Graph& Tag(std::string_view tag);
     Graph& Speed(float speed);
+    /// The state's speed is also multiplied by a float parameter, declared here at 1.
+    Graph& SpeedBy(std::string_view parameter);
     Graph& Behaviour(std::string_view type, const Json& fields = {});
     /// Shows a blend of clips, each of which stands at a value of one or two float parameters.
     Graph& Blend(std::string_view x, std::string_view y, const std::vector<std::pair<engine::Vec2, Clip>>& points);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "games/lanedefence/attributes/AttributeSystem.h"
+#include "games/lanedefence/heroes/CharacterAttack.h"
 #include "games/lanedefence/heroes/CharacterData.h"
-#include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/input/InputController.h"
 #include "games/lanedefence/session/GameTime.h"
@@ -24,7 +23,6 @@ constexpr float kPortraitScale = 0.5f;
 constexpr int kFullRangeExtraTiles = 10;
 constexpr float kLongestRange = 1000;  // Tiles; far beyond any lane, and safe to make a whole number.
 
-bool Holds(const engine::Ref<Attribute::AttributeBase>& flag) { return flag && flag->GetValue() != 0; }
 }  // namespace
 
 ProjectileReach ProjectileReach::Of(float attackRange, float fullRange) {
@@ -45,12 +43,7 @@ void CharacterActor::Describe(engine::Type<CharacterActor>& type) {
         .Field("_blinkFrameDelay", &CharacterActor::_blinkFrameDelay)
         .Field("_fadeDuration", &CharacterActor::_fadeDuration)
         .Field("_winDelay", &CharacterActor::_winDelay)
-        .Field("_attackRange", &CharacterActor::_attackRange)
-        .Field("_isFullRangeActive", &CharacterActor::_isFullRangeActive)
-        .Field("_isSpecialActive", &CharacterActor::_isSpecialActive)
-        .Field("_isAttackStop", &CharacterActor::_isAttackStop)
         .Field("PlayerAttack", &CharacterActor::PlayerAttack)
-        .Method("Attack", &CharacterActor::Attack)
         .Method("Win", &CharacterActor::Win)
         .Method("AnimationEnd", [](CharacterActor& self, const std::string& name) { self.AnimationEnd(name); });
 }
@@ -67,6 +60,7 @@ void CharacterActor::ReplaceCharacter(engine::Ref<CharacterData> character, Char
     }
     _character = character;
     InitializeCharacter();
+    if (!attack && (attack = object().GetComponent<CharacterAttack>())) attack->InitializeState(*this);
     EventCharacterChange().Raise(_character.Get());
     if (const engine::Ref<InputController> input = InputController::instance(); input && !listening) {
         input->EventDirectionInput.Add(this, &CharacterActor::OnDirectionInput);
@@ -94,6 +88,7 @@ void CharacterActor::OnDestroy() {
 }
 
 void CharacterActor::ChangeState(CharacterState next) {
+    if (_state == CharacterState::ATTACK && attack) attack->ExitState();
     _state = next;
     switch (next) {
         case CharacterState::INTRO:
@@ -102,7 +97,9 @@ void CharacterActor::ChangeState(CharacterState next) {
             ChangeState(CharacterState::IDLE);
             return;
         case CharacterState::IDLE: _isAttacked = false; return;
-        case CharacterState::ATTACK: EnterAttack(); return;
+        case CharacterState::ATTACK:
+            if (attack) attack->EnterState();
+            return;
         case CharacterState::HIT:
             if (_animator) _animator->SetTrigger("Hit");
             hitLeft = _hitDuration;
@@ -121,8 +118,7 @@ void CharacterActor::ChangeState(CharacterState next) {
     }
 }
 
-void CharacterActor::OnDirectionInput(Direction direction) {
-    _inputDirection = direction;
+void CharacterActor::OnDirectionInput(Direction) {
     if (_state == CharacterState::IDLE) _isAttacked = true;
     // The swipe that aims the special is no attack.
     if (_state == CharacterState::SPECIAL) {
@@ -131,46 +127,8 @@ void CharacterActor::OnDirectionInput(Direction direction) {
     }
 }
 
-void CharacterActor::EnterAttack() {
-    // A lesson that holds the attack lets the swipe go by.
-    if (Holds(_isAttackStop)) {
-        ChangeState(CharacterState::IDLE);
-        return;
-    }
-    _direction = _inputDirection;
-    _isAttacked = false;
-    if (!_animator) {
-        Attack();
-        ChangeState(CharacterState::IDLE);
-        return;
-    }
-    _animator->SetInteger("Vertical", _direction == Direction::Up ? 1 : _direction == Direction::Down ? -1 : 0);
-    _animator->SetInteger("Horizontal", _direction == Direction::Left ? -1 : _direction == Direction::Right ? 1 : 0);
-    _animator->SetTrigger("Attack");
-}
-
-int CharacterActor::FrameAttack() const { return _character ? _character->frameAttack : -1; }
-
-void CharacterActor::Attack() {
-    if (_state != CharacterState::ATTACK) return;
-    PlayerAttack.Raise(_direction);
-    CreateProjectile();
-}
-
-void CharacterActor::CreateProjectile() {
-    if (!_character || !_character->projectile || Holds(_isSpecialActive)) return;
-    engine::SceneObject& made = engine::Clone(*_character->projectile);
-    const engine::Ref<CharacterProjectile> projectile = made.GetComponent<CharacterProjectile>();
-    if (!projectile) return;
-    const ProjectileReach reach = ProjectileReach::Of(_attackRange ? _attackRange->GetValue() : _character->attackRange,
-                                                      _isFullRangeActive ? _isFullRangeActive->GetValue() : 0);
-    projectile->Initialize(_direction, reach.range, reach.piercing);
-}
-
 void CharacterActor::AnimationEnd(const std::string& animationClipName) {
-    if (animationClipName == "Attack" && _state == CharacterState::ATTACK) {
-        ChangeState(CharacterState::IDLE);
-    } else if (animationClipName == "Win") {
+    if (animationClipName == "Win") {
         Timer& delay = object().AddComponent<Timer>();
         delay.EventTimerEnd.Add(this, [this] { PlayerWin(); });
         delay.StartTimer(_winDelay, false);
@@ -226,6 +184,7 @@ void CharacterActor::Resume() {
 }
 
 void CharacterActor::OnUpdate() {
+    if (_state == CharacterState::ATTACK) RunAttack();
     if (_state == CharacterState::IDLE && _isAttacked) ChangeState(CharacterState::ATTACK);
     if (_state == CharacterState::HIT) {
         hitLeft -= engine::Time::Delta();
@@ -236,6 +195,11 @@ void CharacterActor::OnUpdate() {
         SetAlpha(std::max(fadeLeft, 0.f) / _fadeDuration);
     }
     if (invulnerabilityLeft > 0 && engine::Time::Scale() > 0) Blink();
+}
+
+void CharacterActor::RunAttack() {
+    if (attack) attack->ExecuteState();
+    if (!attack || attack->ConditionToIdle()) ChangeState(CharacterState::IDLE);
 }
 
 void CharacterActor::Blink() {

@@ -16,9 +16,7 @@ class SpriteRenderer;
 
 namespace Wobbletons {
 
-namespace Attribute {
-class AttributeBase;
-}
+class CharacterAttack;
 class CharacterData;
 class CharacterSystem;
 
@@ -35,12 +33,9 @@ struct ProjectileReach {
     bool operator==(const ProjectileReach&) const = default;
 };
 
-/// The active hero on the centre tile. A swipe towards a lane attacks along it: the attack clip strikes on its
-/// frame and sends a projectile. A hit makes the hero blink, untouchable for a while; the last one makes it fade.
-class CharacterActor final : public engine::Component,
-                             public IAttacker,
-                             public IAnimationEndListener,
-                             public IPausable {
+/// The active hero on the centre tile. A swipe towards a lane attacks along it, in the `CharacterAttack` state on
+/// the same object. A hit makes the hero blink, untouchable for a while; the last one makes it fade.
+class CharacterActor final : public engine::Component, public IAnimationEndListener, public IPausable {
 public:
     static void Describe(engine::Type<CharacterActor>& type);
     /// Told of every hero an actor takes, for the whole launch.
@@ -57,8 +52,6 @@ public:
     void HideCharacter();
     void ShowCharacter();
 
-    int FrameAttack() const override;
-    void Attack() override;
     void AnimationEnd(const std::string& animationClipName) override;
     void Pause() override;
     void Resume() override;
@@ -67,6 +60,8 @@ public:
     bool isHidden() const { return hidden; }
     bool isInvulnerable() const { return _isInvulnerable; }
     CharacterData* character() const { return _character.Get(); }
+    /// The rig's, while the hero has clips of its own.
+    engine::Ref<engine::Animator> animator() const { return _animator; }
 
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;  ///< The body, which blinks and fades.
     engine::Ref<engine::SceneObject> _hitEffect;          ///< May be absent.
@@ -75,12 +70,6 @@ public:
     int _blinkFrameDelay = 4;
     float _fadeDuration = 1;
     float _winDelay = 1;  ///< Real seconds between the win clip's end and the news of the win.
-    /// The attack's attributes; each may be absent. Without a range, the hero's own range counts.
-    engine::Ref<Attribute::AttributeBase> _attackRange;
-    engine::Ref<Attribute::AttributeBase> _isFullRangeActive;
-    engine::Ref<Attribute::AttributeBase> _isSpecialActive;  ///< While not 0, an attack sends no projectile.
-    engine::Ref<Attribute::AttributeBase> _isAttackStop;     ///< While not 0, a swipe starts no attack.
-
     engine::Callback<> PlayerWin;
     engine::Callback<> PlayerDeath;
     engine::Event<Direction> PlayerAttack;
@@ -90,8 +79,7 @@ private:
     void OnUpdate() override;
     void ChangeState(CharacterState next);
     void OnDirectionInput(Direction direction);
-    void EnterAttack();
-    void CreateProjectile();
+    void RunAttack();
     void InitializeCharacter();
     void Blink();
     void SetAlpha(float alpha);
@@ -101,9 +89,8 @@ private:
     engine::Ref<engine::Animator> _animator;  ///< The rig's, while the hero has clips of its own.
     engine::Ref<engine::Animator> rig;
     engine::Ref<engine::Sprite> rigBody;
+    engine::Ref<CharacterAttack> attack;  ///< May be absent: the hero then never attacks.
     CharacterState _state = CharacterState::INTRO;
-    Direction _inputDirection = Direction::Left;
-    Direction _direction = Direction::Left;
     float hitLeft = 0;
     float invulnerabilityLeft = 0;
     int blinkDelay = 0;

@@ -21,6 +21,10 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_specialSequence", &CharacterData::_specialSequence)
         .Field("frameAttack", &CharacterData::frameAttack)
         .Field("attackRange", &CharacterData::attackRange)
+        .Field("_isAttackSpeedCustom", &CharacterData::_isAttackSpeedCustom)
+        .Field("_attackSpeed", &CharacterData::_attackSpeed)
+        .Field("_isBackswingSpeedCustom", &CharacterData::_isBackswingSpeedCustom)
+        .Field("_backswingSpeed", &CharacterData::_backswingSpeed)
         .Field("isAlive", &CharacterData::isAlive)
         .Field("changeCooldown", &CharacterData::changeCooldown);
 }

@@ -37,7 +37,11 @@ public:
     engine::Ref<engine::SceneObject> _specialSequence;  ///< A template with a `PlayableSequence`; may be absent.
     int frameAttack = 0;
     float attackRange = 4;
-    int teamIndex = -1;  ///< Its place in the team being chosen, -1 while not chosen.
+    bool _isAttackSpeedCustom = false;  ///< Without it the attack plays at its clip's speed.
+    float _attackSpeed = 1;             ///< A factor of the strike's speed.
+    bool _isBackswingSpeedCustom = false;
+    float _backswingSpeed = 1;  ///< A factor of the recovery's speed, after the strike.
+    int teamIndex = -1;         ///< Its place in the team being chosen, -1 while not chosen.
     bool isAlive = true;
     float changeCooldown = 0;  ///< Never runs down: a hero changed away from stays away for the rest of the run.
 };

@@ -3,6 +3,7 @@
 #include "games/lanedefence/board/Direction.h"
 #include "games/lanedefence/session/GameState.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Wobbletons {
 
@@ -20,10 +21,15 @@ public:
     static constexpr float kMaxReach = 5;  ///< From the centre, where it ends whatever it met.
     static constexpr float kRaise = 0.25f;
 
+    engine::Ref<engine::SceneObject> _particles;     ///< The trail; may be absent. Left behind to fade near the end.
+    engine::Ref<engine::SceneObject> _hitParticles;  ///< Played where it hits an enemy; may be absent.
+
 private:
     void OnUpdate() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void End();
+    void LeaveTrail();
+    void LeaveImpact();
 
     Direction _direction = Direction::Up;
     int _range = 1;

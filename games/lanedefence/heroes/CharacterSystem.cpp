@@ -3,6 +3,7 @@
 #include "container/Platform.h"
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/audio/GameAudio.h"
+#include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/heroes/UICharacterPortrait.h"
@@ -67,6 +68,8 @@ void CharacterSystem::StartSystem(GameSession&) {
     _isReady = true;
     if (!_actor) return;
     _actor->PlayerAttack.Add(this, &CharacterSystem::Attack);
+    if (AttackSystem* attacks = _session ? _session->GetSessionSystem<AttackSystem>() : nullptr)
+        _actor->PlayerAttack.Add(attacks, &AttackSystem::PlayerAttack);
     _actor->PlayerWin = {this, &CharacterSystem::OnCharacterWin};
     _actor->PlayerDeath = {this, &CharacterSystem::OnCharacterDeath};
     _actor->ReplaceCharacter(_activeCharacter, *this);

@@ -52,6 +52,10 @@ void AddBattleArt(Bundle& bundle) {
     bundle.AddData("AttackStop", Our("Attribute.AttributeBase"), {{"_id", "AttackStop"}, {"_value", 0}});
     bundle.AddData("HoldAttack", Our("Attribute.AttributeModifier"),
                    {{"_targetAttribute", "@AttackStop"}, {"_isFlatModifier", true}, {"_modifier", 1}});
+    // The flag that keeps the attacks' projectiles back while a special is under way.
+    bundle.AddData("SpecialActive", Our("Attribute.AttributeBase"), {{"_id", "SpecialActive"}, {"_value", 0}});
+    bundle.AddData("SpecialUnderWay", Our("Attribute.AttributeModifier"),
+                   {{"_targetAttribute", "@SpecialActive"}, {"_isFlatModifier", true}, {"_modifier", 1}});
 }
 
 void AddTemplates(Bundle& bundle, Bundle& main) {
@@ -133,7 +137,11 @@ void AddTemplates(Bundle& bundle, Bundle& main) {
     bundle.AddTemplate(item);
 
     Node hero = HeroRig(main);
-    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}, {"_isAttackStop", "@AttackStop"}});
+    hero.With(Our("CharacterActor"), {{"_spriteRenderer", "Body"}})
+        .With(Our("CharacterAttack"), {{"_attackRange", "@AttackRange"},
+                                       {"_isFullRangeActive", "@FullRange"},
+                                       {"_isSpecialActive", "@SpecialActive"},
+                                       {"_isAttackStop", "@AttackStop"}});
     bundle.AddTemplate(hero);
 }
 
@@ -218,9 +226,11 @@ Node Systems(Bundle& bundle) {
                                    {"_enemyThrowerTemplate", "@EnemyThrower"},
                                    {"_bossData", "@Boss"}})
         .With(Our("KnockbackSystem"))
+        .With(Our("AttackSystem"))
         // Before the heroes: the starting hero's announcement, which comes later, starts the special's cooldown.
-        .With(Our("SpecialSkillSystem"),
-              {{"_specialCooldown", "@SpecialCooldown"}, {"_vfxReadyObject", "SpecialCharge"}})
+        .With(Our("SpecialSkillSystem"), {{"_specialCooldown", "@SpecialCooldown"},
+                                          {"_specialActive", "@SpecialUnderWay"},
+                                          {"_vfxReadyObject", "SpecialCharge"}})
         .With(Our("CharacterSystem"), {{"_health", 3},
                                        {"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
                                        {"_cooldown", 10},
@@ -233,7 +243,9 @@ Node Systems(Bundle& bundle) {
         .With(Our("FrenzySystem"),
               {{"_duration", 6}, {"_frenzyMeter", "FrenzyMeter/Fill"}, {"_meterPanel", "FrenzyPanel"}})
         .With(Our("ScoreSystem"), {{"_textScoreTracker", "ScoreValue"}, {"_scoreObject", "@ScorePop"}})
-        .With(Our("Attribute.AttributeSystem"), {{"_defaultAttributes", Json::Array({"@SpecialCooldown"})}})
+        .With(
+            Our("Attribute.AttributeSystem"),
+            {{"_defaultAttributes", Json::Array({"@SpecialCooldown", "@AttackRange", "@FullRange", "@SpecialActive"})}})
         .With(Our("PowerUpSystem"), {{"_spawnThreshold", 2}, {"_powerUpTemplate", "@PowerUp"}})
         .With(Our("SpawnScheduleSystem"));
     session.Add("HeroVoice").With("AudioSource", {{"playOnAwake", false}});
@@ -587,24 +599,41 @@ void AddPassives(Bundle& bundle) {
                            .Holding({WorldSprite("MineSprite", "@ice", 4800).Scaled(0.7f)}));
 }
 
-/// A hero's attack, as the hero screens tell of it.
+/// A hero's attack, as the hero screens tell of it. Each level reaches a tile further; `lastPierces` makes the last
+/// one fly through every muffin of its lane.
 void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& title, const std::string& icon,
-                    const std::string& description) {
+                    const std::string& description, bool lastPierces = false) {
+    const auto modifier = [&](const std::string& level, const std::string& attribute, float amount) {
+        bundle.AddData(name + level, Our("Attribute.AttributeModifier"),
+                       {{"_targetAttribute", attribute}, {"_isFlatModifier", true}, {"_modifier", amount}});
+        return "@" + name + level;
+    };
+    const Json last = lastPierces
+                          ? Json::Array({modifier("Reach3", "@AttackRange", 3), modifier("Pierce", "@FullRange", 1)})
+                          : Json::Array({modifier("Reach3", "@AttackRange", 3)});
     bundle.AddData(
         name, Our("SkillData"),
         {{"_icon", icon},
          {"_lockedIcon", "@lock"},
          {"_skillName", title},
          {"_skillDescription", description},
-         {"_valuesPerLevel", Json::Array({Json{{"_progressRequirement", 1}}, Json{{"_progressRequirement", 3}},
-                                          Json{{"_progressRequirement", 6}}})}});
+         {"_valuesPerLevel",
+          Json::Array(
+              {Json{{"_progressRequirement", 1}, {"_modifiers", Json::Array({modifier("Reach1", "@AttackRange", 1)})}},
+               Json{{"_progressRequirement", 3}, {"_modifiers", Json::Array({modifier("Reach2", "@AttackRange", 2)})}},
+               Json{{"_progressRequirement", 6}, {"_modifiers", last}}})}});
 }
 
 }  // namespace
 
 void AddHeroData(Bundle& bundle) {
+    // The attack's reach in tiles, and its piercing mode; the attack skills' levels add to them.
+    bundle.AddData("AttackRange", Our("Attribute.AttributeBase"), {{"_id", "AttackRange"}, {"_value", 5}});
+    bundle.AddData("FullRange", Our("Attribute.AttributeBase"), {{"_id", "FullRange"}, {"_value", 0}});
     Node spark = WorldSprite("Spark", "@spark", 9500);
-    spark.With(Our("CharacterProjectile"));
+    spark.Add(ParticleStream(bundle, "SparkTrail", kYellow, 0.5f, {{"sortingOrder", 9490}}));
+    spark.Add(ParticleBurst(bundle, "SparkImpact", kOrange, 0.6f, {{"playOnEnable", false}, {"sortingOrder", 9510}}));
+    spark.With(Our("CharacterProjectile"), {{"_particles", "SparkTrail"}, {"_hitParticles", "SparkImpact"}});
     TriggerCircle(spark, 0.12f);
     bundle.AddTemplate(spark);
 
@@ -637,7 +666,7 @@ void AddHeroData(Bundle& bundle) {
                     {"_skillDamage", 5},
                     {"_skillObject", "@SonicBlastSkill"},
                     {"_valuesPerLevel", levels}});
-    AddAttackSkill(bundle, "SparkShot", "Spark Shot", "@spark", "Sends a spark down a lane");
+    AddAttackSkill(bundle, "SparkShot", "Spark Shot", "@spark", "Sends a spark down a lane", true);
     bundle.AddData("Tamsel", Our("CharacterData"),
                    {{"characterName", "Tamsel"},
                     {"type", 0},
@@ -653,6 +682,10 @@ void AddHeroData(Bundle& bundle) {
                     {"_specialSequence", "@SonicSequence"},
                     {"animation", "@TamselClips"},
                     {"frameAttack", 5},
+                    {"_isAttackSpeedCustom", true},
+                    {"_attackSpeed", 1.25f},
+                    {"_isBackswingSpeedCustom", true},
+                    {"_backswingSpeed", 1.5f},
                     {"attackRange", 5}});
 }
 

@@ -46,6 +46,21 @@ Node ArmedBody(std::string name, std::string_view body, std::string_view tool, i
     return root;
 }
 
+/// The strike of an attack, out to the reach, and its backswing, home again.
+Clip Strike(float seconds, float outX, float outY) {
+    return Clip()
+        .On("Reach")
+        .Keys("localPosition.x", {{0, 0.55f}, {seconds, outX, engine::Ease::OutBack}})
+        .Keys("localPosition.y", {{0, -0.1f}, {seconds, outY}});
+}
+
+Clip Backswing(float seconds, float outX, float outY) {
+    return Clip()
+        .On("Reach")
+        .Keys("localPosition.x", {{0, outX}, {seconds, 0.55f}})
+        .Keys("localPosition.y", {{0, outY}, {seconds, -0.1f}});
+}
+
 Clip Reach(float seconds, float outX, float outY) {
     return Clip()
         .On("Reach")
@@ -65,14 +80,23 @@ void AddRigArt(Bundle& bundle) {
     bundle.Add("spoon", Emoji("🥄", 96));
 }
 
+// The hero's attack waits for its clips to be back at rest.
+const Json kIdleFlag = {
+    {"_onStateEnterAnimatorParameters", Json::Array({Json{{"name", "Idle"}, {"type", 2}, {"valBool", true}}})},
+    {"_onStateExitAnimatorParameters", Json::Array({Json{{"name", "Idle"}, {"type", 2}, {"valBool", false}}})}};
+
 Node HeroRig(Bundle& bundle) {
     Node hero = ArmedBody("Hero", "@hero", "@wand", kPlayerOrder);
     const Graph graph = Graph("HeroGraph")
                             .State("Idle", Clip::Pulse(1.6f, 1.04f, "Body").Loop())
-                            .State("Attack", Reach(0.35f, 0.7f, 0.25f))
+                            .Behaviour(Our("AnimationParameterTrigger"), kIdleFlag)
+                            .State("Attack", Strike(0.25f, 0.7f, 0.25f))
+                            .SpeedBy("AttackSpeed")
                             .Behaviour(Our("AttackAnimationBehaviour"))
-                            .Behaviour(Our("AnimationClipEndBehaviour"))
                             .OnTrigger("Attack")
+                            .Then("Backswing")
+                            .State("Backswing", Backswing(0.2f, 0.7f, 0.25f))
+                            .SpeedBy("BackswingSpeed")
                             .Then("Idle")
                             .State("Hit", Clip::Wiggle(0.4f, 14, "Body"))
                             .OnTrigger("Hit")
@@ -86,6 +110,7 @@ Node HeroRig(Bundle& bundle) {
                             .Int("Vertical")
                             .Int("Horizontal")
                             .Bool("Move")
+                            .Bool("Idle", true)
                             .Bool("Special");
     graph.AttachTo(bundle, hero);
     graph.AddOverridesTo(bundle, "TamselClips", {});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "games/lanedefence/Register.h"
@@ -11,8 +12,11 @@
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyData.h"
 #include "games/lanedefence/enemies/EnemySystem.h"
+#include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterActor.h"
+#include "games/lanedefence/heroes/CharacterAttack.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/heroes/CharacterSystem.h"
 #include "games/lanedefence/map/LevelMarker.h"
 #include "games/lanedefence/map/ScrollHandler.h"
@@ -634,6 +638,57 @@ TEST(LaneDefence, ChangesHeroByItsPortraitAndPushesTheMuffinsBack) {
     EXPECT_EQ(muffin->footing().tile, before + 1);
     rig.Tap("PortraitTamsel");
     EXPECT_EQ(heroes.activeCharacter()->characterName, "Pimsy");
+}
+
+// The strike and the backswing play at the hero's own speeds, the attack ends once the clips are back at rest, and a
+// hero change ends an attack under way.
+TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
+    rig::Rig rig(Register);
+    rig.Launch("lanedefence");
+    ChooseLevel(rig, "LevelMarker - 1");
+    PassTheLesson(rig);
+    const CharacterActor& hero = rig.Find<CharacterActor>();
+    const CharacterAttack& attack = rig.Find<CharacterAttack>();
+    std::vector<Direction> told;
+    AttackSystem& attacks = rig.Find<AttackSystem>();
+    attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
+    rig.RunUntil([&] { return hero.state() == CharacterState::IDLE; });
+    rig.Step(30);
+
+    rig.Swipe(rig.ScreenPoint(0.6f, 0.5f), {kSwipePixels, 0});
+    rig.RunUntil([&] { return hero.state() == CharacterState::ATTACK; });
+    const engine::Ref<engine::Animator> animator = hero.animator();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->GetInteger("Horizontal"), 1);
+    EXPECT_EQ(animator->GetInteger("Vertical"), 0);
+    EXPECT_EQ(animator->GetFloat("AttackSpeed"), 1.25f);
+    EXPECT_EQ(animator->GetFloat("BackswingSpeed"), 1.5f);
+    // Each clip advances by its speed over its length every frame: the strike 1.25 over 0.25 s, the backswing 1.5
+    // over 0.2 s. The attack gives way at the first step that finds the clips at rest.
+    std::map<std::string, float> advance;
+    engine::StateInfo last = animator->CurrentState();
+    int idleSteps = 0;
+    for (int frame = 0; hero.state() == CharacterState::ATTACK && frame < 120; ++frame) {
+        rig.Step(1);
+        const engine::StateInfo now = animator->CurrentState();
+        if (now.name == last.name) advance[now.name] = now.normalizedTime - last.normalizedTime;
+        if (now.name == "Idle") ++idleSteps;
+        last = now;
+    }
+    EXPECT_NEAR(advance["Attack"], 1.25f / 0.25f * kFrame, 1e-4f);
+    EXPECT_NEAR(advance["Backswing"], 1.5f / 0.2f * kFrame, 1e-4f);
+    EXPECT_LE(idleSteps, 2);
+    EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    EXPECT_THAT(told, testing::ElementsAre(Direction::Right));
+    EXPECT_TRUE(attack.ConditionToIdle());
+
+    rig.Swipe(rig.ScreenPoint(0.4f, 0.5f), {-kSwipePixels, 0});
+    rig.RunUntil([&] { return hero.state() == CharacterState::ATTACK; });
+    EXPECT_FALSE(attack.ConditionToIdle());
+    rig.Find<CharacterSystem>().ChangeCharacter(rig.Find<CharacterSystem>()._characterList.at(2));
+    rig.Step(1);
+    EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    EXPECT_TRUE(attack.ConditionToIdle());
 }
 
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {

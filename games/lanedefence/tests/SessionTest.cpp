@@ -9,7 +9,9 @@
 #include "games/lanedefence/effects/VFXPlayers.h"
 #include "games/lanedefence/enemies/EnemyActor.h"
 #include "games/lanedefence/enemies/EnemyStatus.h"
+#include "games/lanedefence/heroes/AttackSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
+#include "games/lanedefence/heroes/CharacterProjectile.h"
 #include "games/lanedefence/levels/LevelData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
 #include "games/lanedefence/session/CameraController.h"
@@ -308,6 +310,76 @@ TEST_F(Session, PutsTheOpenPassivesModifiersInForceForTheLevelAndClearsThemAtIts
     Step();
     EXPECT_EQ(attributes.EvaluateValue(chance), 0);
     EXPECT_FALSE(passives.transform().ChildCount());
+}
+
+// Only the active hero's attack skill is in force, at its own level; a locked skill brings nothing.
+TEST_F(Session, SwapsTheHeroesAttackSkillModifiersAtEveryChange) {
+    using namespace Attribute;
+    AttributeSystem& attributes = session->object().AddComponent<AttributeSystem>();
+    AttributeBase& range = engine::MakeAsset<AttributeBase>();
+    range._id = "range";
+    range._value = 4;
+    attributes.AddAttribute(range);
+    AttackSystem& attacks = session->object().AddComponent<AttackSystem>();
+    // Each hero's attack gives a level's range: level 0 one tile more, level 1 two more; -1 is locked.
+    const auto hero = [&range](int level) -> CharacterData& {
+        SkillData& skill = engine::MakeAsset<SkillData>();
+        skill._isLevelForced = true;
+        skill._forcedLevel = level;
+        for (int each = 0; each < 2; ++each) {
+            AttributeModifier& modifier = engine::MakeAsset<AttributeModifier>();
+            modifier._targetAttribute = range;
+            modifier._modifier = static_cast<float>(each + 1);
+            skill._valuesPerLevel[each]._modifiers = {modifier};
+        }
+        CharacterData& made = engine::MakeAsset<CharacterData>();
+        made._skillAttack = skill;
+        return made;
+    };
+    CharacterData& levelOne = hero(1);
+    CharacterData& locked = hero(-1);
+    CharacterData& levelZero = hero(0);
+    CharacterData& noSkill = engine::MakeAsset<CharacterData>();
+    const struct {
+        const char* name;
+        CharacterData* next;
+        float range;
+    } changes[] = {
+        {"the first hero", &levelOne, 6},  {"to a locked skill", &locked, 4},
+        {"to level 0", &levelZero, 5},     {"the same hero again", &levelZero, 5},
+        {"back to level 1", &levelOne, 6}, {"to a hero without one", &noSkill, 4},
+    };
+    for (const auto& change : changes) {
+        attacks.OnCharacterChange(*change.next);
+        EXPECT_EQ(attributes.EvaluateValue(range), change.range) << change.name;
+        EXPECT_EQ(attacks.character(), change.next) << change.name;
+    }
+    std::vector<Direction> told;
+    attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
+    attacks.PlayerAttack(Direction::Down);
+    EXPECT_THAT(told, ElementsAre(Direction::Down));
+}
+
+// The trail is left to fade half a tile before the range's end, while the projectile flies on to its end tile.
+TEST_F(Session, LeavesTheProjectilesTrailBehindHalfATileBeforeItsRange) {
+    engine::SceneObject& spark = engine::SceneObject::Create("Spark");
+    CharacterProjectile& projectile = spark.AddComponent<CharacterProjectile>();
+    engine::SceneObject& trail = engine::SceneObject::Create("Trail");
+    trail.transform().SetParent(spark.transform());
+    engine::ParticleSystem& stream = trail.AddComponent<engine::ParticleSystem>();
+    projectile._particles = trail;
+    projectile.Initialize(Direction::Left, 2, false);
+    stream.Play();
+    // 0.1 a frame: 1.5 units out after 15 frames.
+    Step(14);
+    EXPECT_EQ(trail.transform().parent().Get(), &spark.transform());
+    Step(1);
+    EXPECT_FALSE(trail.transform().parent());
+    EXPECT_FALSE(stream.IsEmitting());
+    EXPECT_NEAR(trail.transform().position().x, -1.5f, 1e-4f);
+    EXPECT_NEAR(spark.transform().position().y, CharacterProjectile::kRaise, 1e-6f);
+    Step(5);
+    EXPECT_NEAR(spark.transform().position().x, -2.0f, 1e-4f);
 }
 
 // An ice mine lies through enemies hopping on and away, freezes the first that lands, and goes.
