@@ -631,7 +631,13 @@ void AddHeroData(Bundle& bundle) {
     bundle.AddData("AttackRange", Our("Attribute.AttributeBase"), {{"_id", "AttackRange"}, {"_value", 5}});
     bundle.AddData("FullRange", Our("Attribute.AttributeBase"), {{"_id", "FullRange"}, {"_value", 0}});
     Node spark = WorldSprite("Spark", "@spark", 9500);
-    spark.Add(ParticleStream(bundle, "SparkTrail", kYellow, 0.5f, {{"sortingOrder", 9490}}));
+    // The trail's dots stay where the spark dropped them, so they line its way.
+    spark.Add(ParticleStream(bundle, "SparkTrail", kYellow, 0.5f,
+                             {{"sortingOrder", 9490},
+                              {"worldSpace", true},
+                              {"rate", 60},
+                              {"speed", engine::Vec2{0, 0.05f}},
+                              {"lifetime", engine::Vec2{0.3f, 0.45f}}}));
     spark.Add(ParticleBurst(bundle, "SparkImpact", kOrange, 0.6f, {{"playOnEnable", false}, {"sortingOrder", 9510}}));
     spark.With(Our("CharacterProjectile"), {{"_particles", "SparkTrail"}, {"_hitParticles", "SparkImpact"}});
     TriggerCircle(spark, 0.12f);

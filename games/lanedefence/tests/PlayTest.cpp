@@ -679,6 +679,7 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     EXPECT_NEAR(advance["Backswing"], 1.5f / 0.2f * kFrame, 1e-4f);
     EXPECT_LE(idleSteps, 2);
     EXPECT_EQ(hero.state(), CharacterState::IDLE);
+    rig.Screenshot("lanedefence-attack-trail");
     EXPECT_THAT(told, testing::ElementsAre(Direction::Right));
     EXPECT_TRUE(attack.ConditionToIdle());
 
@@ -689,6 +690,8 @@ TEST(LaneDefence, AttacksAtTheHerosSpeedsUntilItsClipsRestOrTheHeroChanges) {
     rig.Step(1);
     EXPECT_EQ(hero.state(), CharacterState::IDLE);
     EXPECT_TRUE(attack.ConditionToIdle());
+    rig.Step(4);
+    rig.Screenshot("lanedefence-attack-impact");
 }
 
 TEST(LaneDefence, RefusesEveryHeroChangeWhileTheChangeIsStopped) {
