@@ -48,6 +48,7 @@
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
+#include "games/lanedefence/skills/SkillNotification.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
@@ -96,8 +97,8 @@ void Register(engine::TypeRegistry& types) {
              TimelineDirectionalVFXPlayer>()
         .Add<ParticleAttractor, AttractorActivation, FloatingTileEffect, FallingTileEffect, UICardLayout,
              UICardElement>()
-        .Add<SkillData, SkillLevelCheck, PlayableSequence, SkillSpecialTamselSonicBlast, SpecialSkillSystem,
-             UISpecialCooldown>()
+        .Add<SkillData, SkillLevelCheck, UISkillNotification, PlayableSequence, SkillSpecialTamselSonicBlast,
+             SpecialSkillSystem, UISpecialCooldown>()
         .Add<Attribute::AttributeBase, Attribute::AttributeModifier, Attribute::AttributeSystem>()
         .Add<AudioClipVariation, AudioClipVariationPlayer, SceneAudioPlayer, UIAudioButton>()
         .Add<PowerUpData, PowerUpEffect, PowerUpSystem, PowerUpHealthUp, PowerUpShield, PowerUpSparkleBomb>()

@@ -11,6 +11,7 @@ void CharacterData::Describe(engine::Type<CharacterData>& type) {
         .Field("_id", &CharacterData::_id)
         .Field("_heroName", &CharacterData::_heroName)
         .Field("portrait", &CharacterData::portrait)
+        .Field("_portraitLarge", &CharacterData::_portraitLarge)
         .Field("_characterColor", &CharacterData::_characterColor)
         .Field("_characterColorBackground", &CharacterData::_characterColorBackground)
         .Field("animation", &CharacterData::animation)

@@ -627,6 +627,10 @@ void AddAttackSkill(Bundle& bundle, const std::string& name, const std::string& 
 }  // namespace
 
 void AddHeroData(Bundle& bundle) {
+    // The map's banner shows each hero at one size.
+    bundle.Add("tamselLarge", Emoji("🦊", 128))
+        .Add("orlaineLarge", Emoji("🐰", 128))
+        .Add("pimsyLarge", Emoji("🐼", 128));
     // The attack's reach in tiles, and its piercing mode; the attack skills' levels add to them.
     bundle.AddData("AttackRange", Our("Attribute.AttributeBase"), {{"_id", "AttackRange"}, {"_value", 5}});
     bundle.AddData("FullRange", Our("Attribute.AttributeBase"), {{"_id", "FullRange"}, {"_value", 0}});
@@ -675,6 +679,7 @@ void AddHeroData(Bundle& bundle) {
     AddAttackSkill(bundle, "SparkShot", "Spark Shot", "@spark", "Sends a spark down a lane", true);
     bundle.AddData("Tamsel", Our("CharacterData"),
                    {{"characterName", "Tamsel"},
+                    {"_portraitLarge", "@tamselLarge"},
                     {"type", 0},
                     {"_id", "4"},
                     {"_heroName", "Tamsel the Fox"},
@@ -718,6 +723,7 @@ void AddTeam(Bundle& bundle) {
     AddAttackSkill(bundle, "CarrotToss", "Carrot Toss", "@spark", "Tosses a spark down a lane");
     bundle.AddData("Orlaine", Our("CharacterData"),
                    {{"characterName", "Orlaine"},
+                    {"_portraitLarge", "@orlaineLarge"},
                     {"type", 1},
                     {"_id", "5"},
                     {"_heroName", "Orlaine the Bunny"},
@@ -744,6 +750,7 @@ void AddTeam(Bundle& bundle) {
     AddAttackSkill(bundle, "BambooPoke", "Bamboo Poke", "@spark", "Pokes a spark down a lane");
     bundle.AddData("Pimsy", Our("CharacterData"),
                    {{"characterName", "Pimsy"},
+                    {"_portraitLarge", "@pimsyLarge"},
                     {"type", 2},
                     {"_id", "6"},
                     {"_heroName", "Pimsy the Panda"},

@@ -6,6 +6,7 @@
 #include "tools/content/Scenery.h"
 #include "tools/content/Sound.h"
 #include "tools/content/Timeline.h"
+#include "tools/content/Tweens.h"
 #include "tools/content/Widgets.h"
 
 namespace content::lanedefence {
@@ -212,6 +213,25 @@ Node HeroInfoScreen() {
 }
 
 /// The map's own controls, and its music, which the panel starts once it shows.
+/// Tells of each special that the saga opened, one after another, as the map comes back.
+Node SkillBanner() {
+    Node banner = ui::Panel("SkillBanner", 560, 190, kCream).Anchor(0.5f, 1).At(0, -230).With("CanvasGroup");
+    banner.Add(ui::Image("BannerHero", "", 128, 128).At(-190, 0));
+    banner.Add(ui::Icon("BannerSkillIcon", "", 80).At(190, 0));
+    banner.Add(ui::Label("BannerSkillName", "", 40).At(0, 30));
+    banner.Add(ui::Label("BannerSkillMessage", "", 34, kOrange).At(0, -35));
+    PopsIn(banner, {{"autoPlay", false}});
+    banner.With(Our("UISkillNotification"), {{"_canvasGroup", "SkillBanner"},
+                                             {"_characterImage", "BannerHero"},
+                                             {"_skillIcon", "BannerSkillIcon"},
+                                             {"_textSkillName", "BannerSkillName"},
+                                             {"_textSkillMessage", "BannerSkillMessage"},
+                                             {"_duration", 1.5f},
+                                             {"_animationList", Json::Array({"SkillBanner"})},
+                                             {"_levelSelectController", "SagaMap"}});
+    return banner;
+}
+
 Node SagaMapScreen() {
     Node screen = Node("SagaMapScreen").Stretch().With("CanvasGroup");
     screen.With(Our("UISagaMap"), {{"_stateID", kSagaMap}, {"_sagaMapProper", "SagaMap"}});
@@ -237,6 +257,7 @@ Node SagaMapScreen() {
                    .With(Our("UIMenuStateButton"), {{"_targetState", kTitle}, {"_menuController", "MapCanvas"}})
                    .On("Button", "onClick", Call("Music:" + Our("SceneAudioPlayer"), "StopBGM")));
     screen.Add(ui::Label("MapHint", "Tap a glowing level!", 36, kWhite).Anchor(0.5f, 0).At(0, 36));
+    screen.Add(SkillBanner());
     screen.Add("Music")
         .With("AudioSource", {{"clip", "@mapTheme"}, {"playOnAwake", false}, {"volume", 0.5f}})
         .With(Our("SceneAudioPlayer"), {{"_audioSource", "Music"}});
@@ -343,7 +364,8 @@ void AddMap(Game& game) {
         .With(Our("LevelMarkerController"), {{"_levelSet", "@Saga"}})
         .With(Our("LevelPointerSelector"))
         .With(Our("LevelSelectController"), {{"_isActive", true}})
-        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})}});
+        .With(Our("SkillLevelCheck"), {{"_characterList", Json::Array({"@Tamsel", "@Orlaine", "@Pimsy"})},
+                                       {"_skillNotification", "SkillBanner"}});
     map.On(Our("LevelMarkerController"), "EventMarkersInitialized",
            Call("SagaMap:" + Our("SkillLevelCheck"), "CheckSkills"));
     for (int index = 0; index < 2; ++index) map.Add(Marker(index));

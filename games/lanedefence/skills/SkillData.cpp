@@ -4,6 +4,7 @@
 #include "games/lanedefence/attributes/AttributeSystem.h"
 #include "games/lanedefence/heroes/CharacterData.h"
 #include "games/lanedefence/progress/StoredProgress.h"
+#include "games/lanedefence/skills/SkillNotification.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -47,6 +48,7 @@ const SkillLevel* SkillData::getCurrentValue() const {
 void SkillLevelCheck::Describe(engine::Type<SkillLevelCheck>& type) {
     type.Field("_characterList", &SkillLevelCheck::_characterList)
         .Field("_currentProgress", &SkillLevelCheck::_currentProgress)
+        .Field("_skillNotification", &SkillLevelCheck::_skillNotification)
         .Method("CheckSkills", &SkillLevelCheck::CheckSkills)
         .Method("UpdateAllSkills", &SkillLevelCheck::UpdateAllSkills)
         .Method("ResetAllSkills", &SkillLevelCheck::ResetAllSkills);
@@ -65,19 +67,26 @@ void SkillLevelCheck::UpdateAllSkills() {
     if (const engine::Ref<GameData> data = engine::FindComponent<GameData>()) _currentProgress = data->progress();
     for (const engine::Ref<CharacterData>& hero : _characterList) {
         if (!hero) continue;
-        Raise(hero->_skillAttack);
-        Raise(hero->_skillSpecial);
+        Raise(hero->_skillAttack, *hero, false);
+        Raise(hero->_skillSpecial, *hero, true);
     }
+    if (!_skillNotification) return;
+    _skillNotification->SetActive(true);
+    if (const engine::Ref<UISkillNotification> banner = _skillNotification->GetComponent<UISkillNotification>())
+        banner->Ready();
 }
 
 // At most one level a check: a player who passes two requirements at once gains them over two checks.
-void SkillLevelCheck::Raise(const engine::Ref<SkillData>& skill) {
+void SkillLevelCheck::Raise(const engine::Ref<SkillData>& skill, CharacterData& hero, bool announce) {
     if (!skill) return;
     const int level = skill->currentLevel();
     const int next = level < 0 ? 0 : level + 1;
     if (next >= static_cast<int>(skill->_valuesPerLevel.size())) return;
-    if (_currentProgress >= skill->_valuesPerLevel[next]._progressRequirement)
-        engine::StoredSettings::SetInt(skill->StoredKey(), next);
+    if (_currentProgress < skill->_valuesPerLevel[next]._progressRequirement) return;
+    engine::StoredSettings::SetInt(skill->StoredKey(), next);
+    if (!announce || level >= 0 || !_skillNotification) return;
+    if (const engine::Ref<UISkillNotification> banner = _skillNotification->GetComponent<UISkillNotification>())
+        banner->Enqueue(hero, *skill, true);
 }
 
 void SkillLevelCheck::ResetAllSkills() {

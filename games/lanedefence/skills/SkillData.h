@@ -59,9 +59,11 @@ public:
 
     std::vector<engine::Ref<CharacterData>> _characterList;
     int _currentProgress = 0;
+    engine::Ref<engine::SceneObject> _skillNotification;  ///< The banner that tells of opened specials; may be absent.
 
 private:
-    void Raise(const engine::Ref<SkillData>& skill);
+    /// Tells the banner when `announce` and the skill opens.
+    void Raise(const engine::Ref<SkillData>& skill, CharacterData& hero, bool announce);
 };
 
 }  // namespace Wobbletons

@@ -81,6 +81,9 @@ void ChooseLevel(rig::Rig& rig, const std::string& marker) {
     rig.RunUntil(
         [&] { return rig.Find<LevelMarker>(marker).isEnabled() && !rig.Find<ScrollHandler>("SagaMap").isMoving(); },
         kPatience);
+    // The banner of newly opened specials keeps the level choice off while it shows.
+    if (rig.IsShown("SkillBanner")) rig.Screenshot("lanedefence-skill-banner");
+    rig.RunUntilHidden("SkillBanner", kPatience);
     rig.Screenshot("lanedefence-map-" + marker.substr(marker.size() - 1));
     rig.Hold(marker, 0.1f);
     rig.RunUntilScene("Game", kPatience);

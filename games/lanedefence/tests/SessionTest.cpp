@@ -21,6 +21,7 @@
 #include "games/lanedefence/session/Timer.h"
 #include "games/lanedefence/skills/PassiveSkills.h"
 #include "games/lanedefence/skills/SkillData.h"
+#include "games/lanedefence/skills/SkillNotification.h"
 #include "games/lanedefence/skills/SpecialSkills.h"
 #include "games/lanedefence/skills/ThrowEffect.h"
 #include "games/lanedefence/skills/TimedEffects.h"
@@ -29,6 +30,8 @@
 #include "platform/scene/Asset.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "testing/fixture/TestEngine.h"
 
 namespace Wobbletons {
@@ -358,6 +361,48 @@ TEST_F(Session, SwapsTheHeroesAttackSkillModifiersAtEveryChange) {
     attacks.EventCharacterAttack.Add(&attacks, [&told](Direction direction) { told.push_back(direction); });
     attacks.PlayerAttack(Direction::Down);
     EXPECT_THAT(told, ElementsAre(Direction::Down));
+}
+
+// Each announcement shows for its time of game clock, in the order queued; then the banner hides, told once.
+TEST_F(Session, AnnouncesTheQueuedSkillsOneAfterAnotherAndHides) {
+    engine::SceneObject& made = engine::SceneObject::Create("Banner");
+    engine::CanvasGroup& group = made.AddComponent<engine::CanvasGroup>();
+    UISkillNotification& banner = made.AddComponent<UISkillNotification>();
+    banner._canvasGroup = group;
+    engine::Text& name = engine::SceneObject::Create("Name").AddComponent<engine::Text>();
+    engine::Text& message = engine::SceneObject::Create("Message").AddComponent<engine::Text>();
+    banner._textSkillName = name;
+    banner._textSkillMessage = message;
+    banner._duration = 0.5f;
+    std::vector<std::string> heard;
+    banner.EventSkillNotificationStart.Add(&banner, [&] { heard.push_back("start"); });
+    banner.EventSkillNotifcation.Add(&banner, [&] { heard.push_back(name.text + " " + message.text); });
+    banner.EventSkillNotificationComplete.Add(&banner, [&] { heard.push_back("complete"); });
+    CharacterData& hero = engine::MakeAsset<CharacterData>();
+    for (const char* skill : {"Blast", "Lasso"}) {
+        SkillData& data = engine::MakeAsset<SkillData>();
+        data._skillName = skill;
+        banner.Enqueue(hero, data, skill == std::string("Blast"));
+    }
+    Step(3);
+    EXPECT_TRUE(heard.empty()) << "nothing shows before the banner is ready";
+    banner.Ready();
+    EXPECT_EQ(group.alpha, 1);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("start", "Blast Unlocked!"));
+    // The stopped clock holds the announcement.
+    engine::Time::SetScale(0);
+    Step(60);
+    EXPECT_EQ(heard.size(), 2u);
+    engine::Time::SetScale(1);
+    Step(30);
+    Step();
+    EXPECT_THAT(heard, ElementsAre("start", "Blast Unlocked!", "Lasso Level Up!"));
+    Step(31);
+    EXPECT_THAT(heard, ElementsAre("start", "Blast Unlocked!", "Lasso Level Up!", "complete"));
+    EXPECT_EQ(group.alpha, 0);
+    EXPECT_FALSE(made.activeSelf());
+    EXPECT_FALSE(banner.isReady());
 }
 
 // The trail is left to fade half a tile before the range's end, while the projectile flies on to its end tile.
