@@ -24,7 +24,13 @@ using namespace Constants;
 
 engine::PerLaunch<engine::Ref<GuiMetamap>> open;
 
-constexpr std::array<const char*, 3> kWonLooks = {"metamap1ON", "metamap2ON", "metamap3ON"};
+/// A won level's look, by its area (rows) and its challenges completed (columns).
+constexpr std::array<std::array<const char*, 3>, 3> kWonLooks = {{
+    {"metamap1ON", "metamap1ChallengeA", "metamap1ChallengeB"},
+    {"metamap2ON", "metamap2ChallengeA", "metamap2ChallengeB"},
+    {"metamap3ON", "metamap3ChallengeA", "metamap3ChallengeB"},
+}};
+constexpr const char* kNewLevelFx = "guiFxNewLevel";
 constexpr const char* kNewLook = "metamapInfected";
 constexpr float kNoticeDelayMs = 1000;
 constexpr float kWalkDelayMs = 750;   ///< After the levels' new looks, the robot sets off.
@@ -52,6 +58,12 @@ void SwapLook(engine::SceneObject& node, const char* look) {
     engine::SceneObject& made = engine::Clone(*original, node.transform());
     made.transform().SetSiblingIndex(1);
     made.transform().SetLocalPosition(place);
+}
+
+/// A passing effect over the node, which ends by itself.
+void PlayNodeEffect(engine::SceneObject& node, const std::string& effect) {
+    if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, effect))
+        engine::Clone(*fx, node.transform()).AddComponent<Effect>();
 }
 
 }  // namespace
@@ -244,10 +256,7 @@ void GuiMetamap::CreateEndlessButton(engine::SceneObject& node) {
 void GuiMetamap::SwitchEndlessPrefab(LevelState state, bool playFx) {
     if (state != LevelState::UNLOCKED || !endlessNode) return;
     SwapLook(*endlessNode, kEndlessLook);
-    if (!playFx) return;
-    if (const auto fx =
-            Pavo::AssetManager::Load<engine::SceneObject>(Pavo::AssetType::UI_METAMAP, "guiFxEndlessMetamap"))
-        engine::Clone(*fx, endlessNode->transform()).AddComponent<Effect>();
+    if (playFx) PlayNodeEffect(*endlessNode, "guiFxEndlessMetamap");
 }
 
 void GuiMetamap::PlayEndlessButtonTransition() {
@@ -269,15 +278,18 @@ void GuiMetamap::SwitchButtonPrefab(GuiMetamapButton& button, LevelState state, 
         case LevelState::NEW_UNLOCK:
             SwapLook(*node, kNewLook);
             button.SetFocused(true);
+            if (playFx) PlayNodeEffect(*node, kNewLevelFx);
             break;
-        case LevelState::UNLOCKED:
-            SwapLook(*node, kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2))));
+        case LevelState::UNLOCKED: {
+            const engine::Ref<SaveManager> save = Save();
+            const Level* record = save ? save->GetLevelData(button.GetLevelId()) : nullptr;
+            const int challenges = std::clamp(record ? record->GetChallengeStars() : 0, 0, 2);
+            SwapLook(*node, kWonLooks.at(static_cast<std::size_t>(std::clamp(area, 0, 2)))
+                                .at(static_cast<std::size_t>(challenges)));
             button.SetFocused(false);
-            if (playFx)
-                if (const auto fx = Pavo::AssetManager::Load<engine::SceneObject>(
-                        Pavo::AssetType::UI_METAMAP, "guiFxLevelComplete" + std::to_string(area + 1)))
-                    engine::Clone(*fx, node->transform()).AddComponent<Effect>();
+            if (playFx) PlayNodeEffect(*node, "guiFxLevelComplete" + std::to_string(area + 1));
             break;
+        }
         case LevelState::LOCKED: break;
     }
 }

@@ -237,6 +237,7 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     rig.RunFor(1);
     rig.Screenshot("towerdefence-challenges");
     EXPECT_EQ(rig.TextOf("mcGuiTxtRule"), "Bullet towers only, 5 sheep");
+    EXPECT_FALSE(rig.IsShown("layer_1"));  // Open, not yet completed: the rule shows no completed mark.
     rig.Tap("mcGuiScrollR");
     rig.RunFor(1);
     EXPECT_FALSE(rig.IsShown("mcGuiScrollR"));
@@ -1050,6 +1051,12 @@ TEST(TowerDefence, ANewEnemysAlertOpensItsCardOverThePausedLevel) {
     rig.Tap("mcGuiBtnAlert");
     rig.RunFor(3);
     EXPECT_FALSE(rig.IsShown("mcGuiAlertEnemy"));
+    // The bursting bug's weakness has no text: its card leaves that value empty, and logs nothing as wrong.
+    HudGame::Instance()->ShowEnemyTutAlert(12);
+    rig.RunUntilShown("mcGuiAlertEnemy", kPatience);
+    rig.Tap("mcGuiAlertEnemy");
+    rig.RunUntilShown("mcGuiBtnClose");
+    EXPECT_EQ(rig.TextOf("mcGuiTxtDefense"), "");
 }
 
 TEST(TowerDefence, ALevelWithoutTowersIsLostWhenTheBugsTakeTheSheep) {
