@@ -193,21 +193,24 @@ TEST(TowerDefence, PlaysFromTheMenuToTheEndOfLevelOne) {
     const int stars = Global::Current().stars;
     EXPECT_GE(stars, 1);
     rig.Tap("mcGuiBtnResume");
-    // After its fly-in the map shows the progress, and the robot walks on from level 1's node to level 2's.
+    // After its fly-in the map shows the progress: level 1's first win opens the challenges, and the map says so,
+    // with the robot still on level 1's node until the notice is closed.
     rig.RunUntil([] { return static_cast<bool>(engine::FindComponent<GorvikMetamap>()); }, kPatience);
     const engine::Ref<GorvikMetamap> robot = engine::FindComponent<GorvikMetamap>();
+    rig.RunUntilShown("mcGuiBtnClose", kPatience);
+    rig.RunFor(1);
+    rig.Screenshot("towerdefence-challenges-open");
     EXPECT_EQ(robot->Index(), 0);
+    EXPECT_EQ(robot->State(), GorvikMetamap::MoveState::IDLE);
+    EXPECT_FALSE(rig.IsShown("mcGuiBtnBack"));
+    rig.Tap("mcGuiBtnClose");
+    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
+    // Then level 2 turns new and the robot walks on to its node; the map takes taps before he arrives.
     rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::MOVING; }, kPatience);
     rig.RunFor(0.7f);
     rig.Screenshot("towerdefence-map-walk");
     rig.RunUntil([&] { return robot && robot->State() == GorvikMetamap::MoveState::IDLE; }, kPatience);
     EXPECT_EQ(robot->Index(), 1);
-    // Level 1's first win opens the challenges, and the map says so before it takes taps.
-    rig.RunUntilShown("mcGuiBtnClose", kPatience);
-    rig.RunFor(1);
-    rig.Screenshot("towerdefence-challenges-open");
-    rig.Tap("mcGuiBtnClose");
-    rig.RunUntilHidden("mcGuiBtnClose", kPatience);
     rig.RunUntilShown("mcGuiBtnBack", kPatience);
     rig.RunFor(1);
     rig.Screenshot("towerdefence-map-after");
