@@ -17,6 +17,7 @@
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/face/FaceData.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
+#include "games/selfie/face/FaceTracking.h"
 #include "games/selfie/face/Object3D.h"
 #include "games/selfie/gallery/Collections.h"
 #include "games/selfie/gallery/GalleryTasks.h"
@@ -97,6 +98,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<SingingMicrogame::Note, SingingMicrogame>();
     types.Add<ScreechingMicrogame, SortingHatMicrogame, SortingHatMicrogame_Treat, SortingHatMicrogame_Catcher>();
     types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition>();
+    types.Add<StaticFaceTracking, TrackPlayerHeadPosition, SetPositionFromTracking, SetActiveIfTrackerActive,
+              ToggleFaceTracking, PlayParticlesFromFaceData>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,

@@ -23,8 +23,7 @@ constexpr int kFlyPoints = 10;
 constexpr float kCaughtFlySeconds = 0.2f;
 
 engine::Ref<engine::Camera> SharedCamera(const std::string& name) {
-    const engine::Ref<SharedObjectInventory> inventory = SharedObjectInventory::Instance();
-    const engine::Ref<engine::SceneObject> found = inventory ? inventory->getObject(name) : nullptr;
+    const engine::Ref<engine::SceneObject> found = SharedObjectInventory::Lookup(name);
     return found ? found->GetComponent<engine::Camera>() : nullptr;
 }
 }  // namespace

@@ -59,8 +59,7 @@ void SortingHatMicrogame::Init() {
 }
 
 void SortingHatMicrogame::Activate() {
-    const engine::Ref<SharedObjectInventory> inventory = SharedObjectInventory::Instance();
-    const engine::Ref<engine::SceneObject> lost = inventory ? inventory->getObject("Lost Tracking Panel") : nullptr;
+    const engine::Ref<engine::SceneObject> lost = SharedObjectInventory::Lookup("Lost Tracking Panel");
     if (!lost || !lost->IsActive()) Spawntreat();
 }
 
