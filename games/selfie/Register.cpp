@@ -32,6 +32,7 @@
 #include "games/selfie/microgames/SortingHatMicrogame.h"
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "games/selfie/screens/KitHooks.h"
+#include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "games/selfie/unlocks/Unlockables.h"
 
@@ -97,7 +98,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();
     types.Add<SingingMicrogame::Note, SingingMicrogame>();
     types.Add<ScreechingMicrogame, SortingHatMicrogame, SortingHatMicrogame_Treat, SortingHatMicrogame_Catcher>();
-    types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition>();
+    types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition, TutorialController_AccessoryCrafting,
+              TutorialController_Gallery, TutorialController_Hub, PlayTutorialOnEnable>();
     types.Add<StaticFaceTracking, TrackPlayerHeadPosition, SetPositionFromTracking, SetActiveIfTrackerActive,
               ToggleFaceTracking, PlayParticlesFromFaceData>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
