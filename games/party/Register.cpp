@@ -37,6 +37,10 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
+#include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseScenery.h"
+#include "games/party/minigames/obstacle/ObstacleCourseStages.h"
 #include "games/party/minigames/pizza/PizzaParams.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
@@ -242,6 +246,24 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<PizzaParams>(types, "Pizza", "PizzaParams");
     AddNamed<PizzaAIParams>(types, "Pizza", "PizzaAIParams");
 
+    using namespace ObstacleCourse;
+    AddNamed<ObstacleCourseParams>(types, "ObstacleCourse", "ObstacleCourseParams");
+    AddNamed<ObstacleCourseAIParams>(types, "ObstacleCourse", "ObstacleCourseAIParams");
+    AddNamed<ObstacleCoursePlayer>(types, "ObstacleCourse", "ObstacleCoursePlayer");
+    AddNamed<ObstacleCourseSegment>(types, "ObstacleCourse", "ObstacleCourseSegment");
+    AddNamed<ObstacleCourseHazard>(types, "ObstacleCourse", "ObstacleCourseHazard");
+    AddNamed<ObstacleCourseGoal>(types, "ObstacleCourse", "ObstacleCourseGoal");
+    AddNamed<ObstacleCourseBezierPathObject>(types, "ObstacleCourse", "ObstacleCourseBezierPathObject");
+    AddNamed<ObstacleCourseCamera>(types, "ObstacleCourse", "ObstacleCourseCamera");
+    AddNamed<ObstacleCourseMicrogameParams>(types, "ObstacleCourse", "ObstacleCourseMicrogameParams");
+    AddNamed<ObstacleCourseSlot>(types, "ObstacleCourse", "ObstacleCourseSlot");
+    AddNamed<ObstacleCoursePlatform>(types, "ObstacleCourse", "ObstacleCoursePlatform");
+    AddNamed<ObstacleCourseTrigger>(types, "ObstacleCourse", "ObstacleCourseTrigger");
+    using namespace Toads;
+    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
+    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
+    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
+    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
     using namespace ZPW;
     AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
     AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");

@@ -125,6 +125,9 @@ public:
     void SetTeamProgress(int team, float ratio) override {
         if (hud) hud->SetTeamProgress(team, ratio);
     }
+    void ObstacleShowMinimap(bool show) override {
+        if (hud) hud->ObstacleShowMinimap(show);
+    }
     void ShowMinigameStartMessage(int minigameId) override {
         if (hud) hud->ShowMinigameStartMessage(minigameId);
     }
@@ -604,6 +607,12 @@ void Hud::SetPlayerGoalDistance(int playerId, float ratio) {
     if (!ExistsControl(name)) return;
     if (const engine::Ref<GuiControl> minimap = GetControl(name); minimap && minimap->clip())
         minimap->clip()->GotoAndStop(std::clamp(ratio, 0.f, 1.f));
+}
+
+void Hud::ObstacleShowMinimap(bool show) {
+    for (int player = 0; player < BaseMinigame::kPlayers; ++player)
+        SetControlVisible("mcGuiMinimapP" + N(player), show);
+    SetControlVisible("mcGuiMinimap1", show);
 }
 
 void Hud::OnBannerEnd(GuiEffect& fx) {

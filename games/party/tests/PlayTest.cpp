@@ -32,11 +32,14 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
+#include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
@@ -1641,6 +1644,138 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
     for (RollingBalls::RollingBallsBall* ball : out) pool->RecycleBall(*ball);
     EXPECT_EQ(pool->Idle(), idle + 1);
     EXPECT_FALSE(out.back()->object().activeSelf());
+}
+
+/// The hazard of the first piece of `runner`'s lane that still lies ahead of it, if any.
+engine::Ref<ObstacleCourse::ObstacleCourseHazard> HazardAhead(const ObstacleCourse::ObstacleCoursePlayer& runner) {
+    const float x = runner.transform().position().x;
+    for (const engine::Ref<ObstacleCourse::ObstacleCourseSegment>& segment : runner.path()->segments()) {
+        if (segment && segment->m_hazard && segment->m_hazard->transform().position().x + 1 > x)
+            return segment->m_hazard;
+    }
+    return nullptr;
+}
+
+TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScreen) {
+    using ObstacleCourse::ObstacleCoursePlayer;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 16);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_OBSTACLECOURSE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* course = dynamic_cast<ObstacleCourse::ObstacleCourseMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(course);
+
+    // The two cameras share the screen, left and right; the minimap shows only once the race is on.
+    const engine::Ref<engine::SceneObject> main = engine::SceneObject::Find("Main Camera");
+    const engine::Ref<engine::SceneObject> second = engine::SceneObject::Find("Secondary Camera");
+    ASSERT_TRUE(main && second);
+    EXPECT_EQ(main->GetComponent<engine::Camera>()->rect, (engine::Rect{0, 0, 0.5f, 1}));
+    EXPECT_EQ(second->GetComponent<engine::Camera>()->rect, (engine::Rect{0.5f, 0, 1, 1}));
+    EXPECT_FALSE(rig.IsShown("mcGuiMinimapP1"));
+    ASSERT_TRUE(RunUntil(rig, [&] { return course->Started(); }));
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("mcGuiMinimapP1"));
+
+    // Every lane has the same pieces, in the same order.
+    const auto kinds = [&](int slot) {
+        std::vector<int> found;
+        for (const auto& segment : course->GetPlayer(slot)->path()->segments())
+            found.push_back(segment->m_hazard ? static_cast<int>(segment->m_hazard->type) : 0);
+        return found;
+    };
+    ASSERT_EQ(kinds(0).size(), 9u);  // Seven random pieces, the end and a plain one.
+    for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(kinds(slot), kinds(0)) << "slot " << slot;
+
+    // Holding the button stands the runner: its lane stops sliding; letting go runs on.
+    const engine::Ref<ObstacleCoursePlayer> mine = course->GetPlayer(0);
+    const auto laneX = [&](int slot) { return course->GetPlayer(slot)->path()->pivot()->position().x; };
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(mine->state(), ObstacleCoursePlayer::State::Paused);
+    float at = laneX(0);
+    rig.RunFor(0.3f);
+    EXPECT_EQ(laneX(0), at);
+    rig.Release();
+    rig.RunFor(0.2f);
+    EXPECT_LT(laneX(0), at);
+
+    // A pause holds every lane and every hazard.
+    const auto where = [&] {
+        std::vector<float> spots;
+        for (int slot = 0; slot < 4; ++slot) {
+            spots.push_back(laneX(slot));
+            if (const auto hazard = HazardAhead(*course->GetPlayer(slot))) spots.push_back(hazard->timer());
+        }
+        return spots;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<float> held = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child stands before each hazard until it opens with time enough to pass, and is never knocked back; the
+    // bots now and then meet one closed. The runner stays at its spot while the lanes slide.
+    const float speed = course->params().gameSpeed;
+    bool humanHit = false, botHit = false, holding = false, shotHazard = false, shotMinimap = false;
+    for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == course && course->Started() && !mine->IsFinished()) {
+            const auto hazard = HazardAhead(*mine);
+            const float ahead = hazard ? hazard->transform().position().x - mine->transform().position().x : 99;
+            const bool wait = hazard && ahead < 2.6f && (!hazard->IsActive() || hazard->timer() < (ahead + 1) / speed);
+            if (wait && !holding) rig.Press("mcGuiBtnPlayer1");
+            if (!wait && holding) rig.Release();
+            holding = wait;
+            if (!shotHazard && hazard && ahead < 2.2f) {
+                rig.Screenshot("party-obstacle-hazard");
+                shotHazard = true;
+            }
+            humanHit = humanHit || mine->state() == ObstacleCoursePlayer::State::Hit;
+            for (int slot = 1; slot < 4; ++slot)
+                botHit = botHit || course->GetPlayer(slot)->state() == ObstacleCoursePlayer::State::Hit;
+            // A platform's ride may leave it a little off, and it walks back.
+            EXPECT_NEAR(mine->transform().position().x, 0, 0.6f);
+            if (!shotMinimap && mine->Distance() < mine->TotalDistance() / 2) {
+                rig.Screenshot("party-obstacle");
+                shotMinimap = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    if (holding) rig.Release();
+    EXPECT_FALSE(humanHit);
+    EXPECT_TRUE(botHit);
+    EXPECT_TRUE(shotHazard && shotMinimap);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-obstacle-results");
+    for (const char* event :
+         {"qel_Mode_Free", "qel_Minigame_ObstacleCourse", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    // The first at the goal wins, everybody stops, and each scores the ground covered: the winner the whole lane.
+    ASSERT_EQ(ended->winners.size(), 1u);
+    const int winner = ended->winners.front();
+    for (int slot = 0; slot < 4; ++slot) {
+        const engine::Ref<ObstacleCoursePlayer> runner = course->GetPlayer(slot);
+        EXPECT_TRUE(runner->IsFinished()) << "slot " << slot;
+        const int covered = ended->stats->at(static_cast<std::size_t>(slot));
+        if (slot == winner)
+            EXPECT_EQ(covered, static_cast<int>(runner->TotalDistance()));
+        else
+            EXPECT_LT(covered, static_cast<int>(runner->TotalDistance()) + 1);
+    }
+    // Every hazard of the winner's lane stands open.
+    for (const auto& segment : course->GetPlayer(winner)->path()->segments())
+        EXPECT_TRUE(!segment->m_hazard || segment->m_hazard->IsActive());
+    EXPECT_TRUE(ended->losers.empty());
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
