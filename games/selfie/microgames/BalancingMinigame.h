@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
     engine::Ref<engine::SceneObject> m_plimsyPrefab;
     engine::Ref<engine::SceneObject> m_candyPrefab;
     engine::Ref<engine::SceneObject> m_playerHat;

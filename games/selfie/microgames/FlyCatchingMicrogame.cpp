@@ -47,6 +47,7 @@ void FlyCatchingMicrogame::Describe(engine::Type<FlyCatchingMicrogame>& type) {
         .Field("m_logo", &FlyCatchingMicrogame::m_logo)
         .Field("m_titleText", &FlyCatchingMicrogame::m_titleText)
         .Field("m_subText", &FlyCatchingMicrogame::m_subText)
+        .Field("m_scoreDisplayTime", &FlyCatchingMicrogame::m_scoreDisplayTime)
         .Field("m_tongue", &FlyCatchingMicrogame::m_tongue)
         .Field("m_tongueModel", &FlyCatchingMicrogame::m_tongueModel)
         .Field("m_tongueRoot", &FlyCatchingMicrogame::m_tongueRoot)

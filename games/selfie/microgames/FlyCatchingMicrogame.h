@@ -54,6 +54,7 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
     engine::Ref<engine::SceneObject> m_tongue;
     engine::Ref<engine::SceneObject> m_tongueModel;
     engine::Ref<engine::SceneObject> m_tongueRoot;

@@ -52,6 +52,7 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
     engine::Ref<engine::AudioSource> m_audioSource;
     std::vector<engine::Ref<engine::AudioClip>> m_howlSFX;
     engine::Ref<engine::ParticleSystem> m_fx;

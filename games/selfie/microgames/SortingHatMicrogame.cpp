@@ -26,6 +26,7 @@ void SortingHatMicrogame::Describe(engine::Type<SortingHatMicrogame>& type) {
         .Field("m_logo", &SortingHatMicrogame::m_logo)
         .Field("m_titleText", &SortingHatMicrogame::m_titleText)
         .Field("m_subText", &SortingHatMicrogame::m_subText)
+        .Field("m_scoreDisplayTime", &SortingHatMicrogame::m_scoreDisplayTime)
         .Field("m_scoreMultiplayer", &SortingHatMicrogame::m_scoreMultiplayer)
         .Field("m_minHeadDist", &SortingHatMicrogame::m_minHeadDist)
         .Field("m_treatPrefabs", &SortingHatMicrogame::m_treatPrefabs)

@@ -48,8 +48,9 @@ public:
     engine::Ref<engine::Sprite> m_logo;
     std::string m_titleText;
     std::string m_subText;
-    int m_scoreMultiplayer = 10;  ///< Points a treat eaten.
-    float m_minHeadDist = 100;    ///< A face whose scale is above it is too close.
+    float m_scoreDisplayTime = 0;  ///< Kept for the scenes; nothing reads it.
+    int m_scoreMultiplayer = 10;   ///< Points a treat eaten.
+    float m_minHeadDist = 100;     ///< A face whose scale is above it is too close.
     std::vector<engine::Ref<engine::SceneObject>> m_treatPrefabs;
     engine::Ref<engine::SceneObject> m_playerHat;
     float m_treatSpeedMultipler = 0.1f;
