@@ -4,6 +4,7 @@
 #include "frameworks/appshell/app/Constants.h"
 #include "frameworks/appshell/saves/MediaFiles.h"
 #include "games/selfie/Register.h"
+#include "games/selfie/tests/SelfieRig.h"
 #include "games/selfie/tutorials/TutorialControllers.h"
 #include "games/selfie/tutorials/TutorialTriggers.h"
 #include "platform/animation/Register.h"
@@ -135,6 +136,25 @@ TEST_F(Tutorials, MakingAFaceSkipsTheFeatureStickersAndEndsWithItsVoice) {
     test.RunFor(1);
     EXPECT_TRUE(voice.IsPlaying());
     EXPECT_EQ(voice.clip(), line);
+}
+
+using HubTutorials = SelfieRig;
+
+// Until a face is made, the hub asks for one on every visit; its swipe tutorial plays once a save, after it.
+TEST_F(HubTutorials, AskForAFaceOnEveryVisitAndShowTheSwipeOnce) {
+    OpenHub();
+    rig.RunUntilShown("FaceFirstHint", 1);
+    rig.RunUntilShown("SwipeHint", 6);
+    rig.Screenshot("selfie-hub-tutorial");
+    EXPECT_FALSE(rig.IsShown("FaceFirstHint"));
+    rig.RunFor(3.5f);
+    EXPECT_FALSE(rig.IsShown("SwipeHint"));
+
+    rig.Exit();
+    OpenHub();
+    rig.RunUntilShown("FaceFirstHint", 1);
+    rig.RunFor(6);
+    EXPECT_FALSE(rig.IsShown("SwipeHint")) << "watched already";
 }
 
 }  // namespace
