@@ -101,7 +101,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
     types.Add<CheckTutorialPlayed, LoopTutorialUntilCondition, TutorialController_AccessoryCrafting,
               TutorialController_Gallery, TutorialController_Hub, PlayTutorialOnEnable>();
     types.Add<StaticFaceTracking, TrackPlayerHeadPosition, SetPositionFromTracking, SetActiveIfTrackerActive,
-              ToggleFaceTracking, PlayParticlesFromFaceData>();
+              ToggleFaceTracking, PlayParticlesFromFaceData, ReturnBanana>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,

@@ -8,6 +8,8 @@
 #include "games/selfie/microgames/TorviMicrogame.h"
 #include "platform/core/PerLaunch.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/ConstantForce.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
@@ -17,6 +19,9 @@ namespace Selfie {
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kUprightDegrees = 90;
+constexpr float kOffTheHeadBelow = -100;
+constexpr float kOutOfTheSceneBelow = -1000;
+constexpr int kHeadAbove = 4;  ///< The prop's ancestor that is the head, when it sits on one.
 
 struct TrackingSwitch {
     bool enabled = true;
@@ -199,6 +204,31 @@ void PlayParticlesFromFaceData::updateFromFaceData(const FaceData& face) {
         m_target->Play(engine::WithChildren::No);
     else if (!open)
         m_target->Stop(engine::WithChildren::Yes);
+}
+
+void ReturnBanana::Describe(engine::Type<ReturnBanana>& type) {
+    type.Field("m_target", &ReturnBanana::m_target).Field("returnPos", &ReturnBanana::returnPos);
+}
+
+void ReturnBanana::OnUpdate() {
+    if (!m_target) return;
+    engine::Transform& prop = m_target->transform();
+    engine::Ref<engine::Transform> up = prop;
+    for (int i = 0; i < kHeadAbove && up; ++i) up = up->parent();
+    const auto putBack = [&](engine::Vec3 velocity, engine::Vec3 localPosition) {
+        m_target->SetVelocity(velocity);
+        m_target->SetAngularVelocity({});
+        prop.SetEulerAngles({-90, 0, 0});
+        prop.SetLocalPosition(localPosition);
+    };
+    if (up && up->object().name() == "head") {
+        if (const engine::Ref<engine::ConstantForce> pull = m_target->object().GetComponent<engine::ConstantForce>())
+            pull->force = {0, -20, 0};
+        if (prop.parent()) prop.parent()->SetLocalEulerAngles({0, 180, -11});
+        if (m_target->position().y < kOffTheHeadBelow) putBack({0, 1, 0}, {0, 0.01f, 0});
+    } else if (m_target->position().y < kOutOfTheSceneBelow) {
+        putBack({0, 50, 0}, returnPos);
+    }
 }
 
 }  // namespace Selfie

@@ -4,6 +4,7 @@
 
 namespace engine {
 class ParticleSystem;
+class Rigidbody;
 class Renderer;
 class Texture;
 }  // namespace engine
@@ -121,6 +122,19 @@ public:
 
 private:
     void updateFromFaceData(const FaceData& face) override;
+};
+
+/// A prop that falls out of the scene comes back: on a head soon, to its place on the head; elsewhere far below,
+/// to `returnPos`.
+class ReturnBanana final : public engine::Component {
+public:
+    static void Describe(engine::Type<ReturnBanana>& type);
+
+    engine::Ref<engine::Rigidbody> m_target;  ///< With a constant force beside it.
+    engine::Vec3 returnPos{0, 2, 0};
+
+private:
+    void OnUpdate() override;
 };
 
 }  // namespace Selfie
