@@ -18,6 +18,7 @@
 #include "games/selfie/face/FaceData.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
 #include "games/selfie/face/FaceTracking.h"
+#include "games/selfie/face/FeatureControllers.h"
 #include "games/selfie/face/Object3D.h"
 #include "games/selfie/gallery/Collections.h"
 #include "games/selfie/gallery/GalleryTasks.h"
@@ -102,6 +103,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
               TutorialController_Gallery, TutorialController_Hub, PlayTutorialOnEnable>();
     types.Add<StaticFaceTracking, TrackPlayerHeadPosition, SetPositionFromTracking, SetActiveIfTrackerActive,
               ToggleFaceTracking, PlayParticlesFromFaceData, ReturnBanana>();
+    types.Add<FaceEyesController, FaceEmojiController, FaceMaskController, FaceMaskController2, FaceGumController,
+              FaceRoseController, FacePacifierController>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,
