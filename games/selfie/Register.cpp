@@ -16,6 +16,7 @@
 #include "games/selfie/capture/PhotoCapture.h"
 #include "games/selfie/capture/VideoRecording.h"
 #include "games/selfie/face/FaceData.h"
+#include "games/selfie/face/FaceSpaceControllers.h"
 #include "games/selfie/face/FaceTrackerFeed.h"
 #include "games/selfie/face/FaceTracking.h"
 #include "games/selfie/face/FeatureControllers.h"
@@ -105,6 +106,8 @@ void Selfie::Register(engine::TypeRegistry& types) {
               ToggleFaceTracking, PlayParticlesFromFaceData, ReturnBanana>();
     types.Add<FaceEyesController, FaceEmojiController, FaceMaskController, FaceMaskController2, FaceGumController,
               FaceRoseController, FacePacifierController>();
+    types.Add<FaceFeatureController, FaceFeatureController_Dressmorph, FaceBGController, FaceMapping,
+              FaceTextureController>();
     types.Add<FlyingObjects, FlyingMinigame, FlyingMinigame_Overlap, FlyingMinigame_Obstacle,
               FlyingMinigame_Collectable>();
     types.Add<Beat, SongData, TempolistLoader, UIGameobjectRefs, SharedObjectInventory, AddObjectToShadredInventory,

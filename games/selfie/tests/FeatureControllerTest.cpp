@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "games/selfie/Register.h"
+#include "games/selfie/face/FaceSpaceControllers.h"
 #include "games/selfie/face/FeatureControllers.h"
 #include "platform/render/Register.h"
 #include "platform/scene/SceneObject.h"
@@ -111,6 +112,34 @@ TEST_F(FeatureControllers, ARoseFallsIntoAnOpenMouthIsHeldAndDropsWhenItOpensAga
     missed.Step(true);
     fallTo(missed, false);
     EXPECT_EQ(missed.state(), FallingProp::RoseState::FALLINGOUT) << "a shut mouth at the catch";
+}
+
+TEST(FaceSpace, LandmarksMeanShrinkingNearTheFaceAndTheMeshsWidth) {
+    std::vector<engine::Vec3> points(FaceData::kPointCount);
+    points[FaceData::NOSE_TIP] = {2, 0, 0};
+    points[FaceData::CENTER_CHIN] = {-1, 3, 0};
+    EXPECT_EQ(FaceSpace::Centre(points, {FaceData::NOSE_TIP, FaceData::NOSE_TIP, FaceData::CENTER_CHIN}),
+              (engine::Vec3{1, 1, 0}))
+        << "a landmark listed twice counts twice";
+    EXPECT_EQ(FaceSpace::Centre(points, {}), engine::Vec3{});
+
+    const struct {
+        float distance, scale;
+    } scales[] = {{0, 0}, {0.1f, 0.0441f}, {0.2f, 0.1764f}, {1, 1}, {5, 1}};
+    for (auto [distance, scale] : scales)
+        EXPECT_NEAR(FaceSpace::BackgroundScale(distance, 1, 2.1f, 2, 0, 1), scale, 1e-4f) << distance;
+
+    // A landmark 3 to the side of a chin-to-bridge line of length 4, on a rest face 2 wide: 1.5, on the rest side.
+    std::vector<engine::Vec3> rest(FaceData::kPointCount, {1, 5, 6});
+    rest[9] = {-1, 0, 0};
+    rest[2] = {1, 0, 0};
+    rest[0] = {-0.5f, 7, 8};
+    std::vector<engine::Vec3> landmarks(FaceData::kPointCount);
+    landmarks[FaceData::NOSE_BRIDGE] = {0, 4, 0};
+    landmarks[0] = {3, 2, 0};
+    const std::vector<engine::Vec3> placed = FaceSpace::Undistorted(rest, landmarks);
+    EXPECT_EQ(placed[0], (engine::Vec3{-1.5f, 7, 8}));
+    EXPECT_EQ(placed[FaceData::NOSE_BRIDGE], (engine::Vec3{0, 0, 0})) << "on the line, at its rest y and z";
 }
 
 }  // namespace
