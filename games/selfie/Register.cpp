@@ -94,7 +94,7 @@ void Selfie::Register(engine::TypeRegistry& types) {
               GetPhotosInFolder, DisableIfGalleryEmpty, LoadTexturesForScrapbook>();
     types.Add<UnlockAsset, UnlockPackage, UnlockBrandID, UnlockCamFilters, UnlockData, LoadUnlockablesFromJson>();
     types.Add<UIScorePanel, UITimer, UICountDownPanel, UILerpSprite, UIFinalScorePanel, MinigameUIHandler,
-              MiniGameHandler, MouthMiniGame, UILivesCounter>();
+              MiniGameHandler, MouthMiniGame, UILivesCounter, IsMinigame, IsMinigameAccessoryData>();
     types.Add<BalancingMinigame, BalancingMinigame_Plimsy, BalancingMinigame_Candy, BalancingMinigame_Hat,
               BalancingMinigame_Collider>();
     types.Add<FlyCatchingMicrogame, FlyCatchingMicrogame_Fly, FlyCatchingMicrogame_Tongue>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/selfie/face/FaceData.h"
+#include "platform/flow/GraphTask.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +21,7 @@ class Text;
 
 namespace Selfie {
 
+class AccessoryData;
 class MinigameUIHandler;
 
 /// What every microgame offers the start screen: its look, its interface, and its life from `Init` to `EndGame`.
@@ -126,6 +128,7 @@ public:
     engine::Ref<engine::Text> m_scoreText;
     engine::Ref<engine::SceneObject> m_highScoreBadge;
     float m_showSeconds = 2;
+    std::vector<engine::Ref<engine::AudioClip>> m_highScoreVO;  ///< One greets a new best score.
 
 private:
     void OnCreate() override;
@@ -257,6 +260,26 @@ private:
     int m_score = 0;
     bool m_shouldScore = true;
     bool m_active = false;
+};
+
+/// Whether the object that a graph spawned is a microgame.
+class IsMinigame final : public engine::ConditionTask {
+public:
+    static void Describe(engine::Type<IsMinigame>& type);
+    engine::GraphValue<engine::Ref<engine::SceneObject>> SpawnedPrefab;
+
+private:
+    bool OnCheck() override;
+};
+
+/// Whether the accessory in hand is a microgame; no accessory counts as one.
+class IsMinigameAccessoryData final : public engine::ConditionTask {
+public:
+    static void Describe(engine::Type<IsMinigameAccessoryData>& type);
+    engine::GraphValue<engine::Ref<AccessoryData>> Accessory;
+
+private:
+    bool OnCheck() override;
 };
 
 }  // namespace Selfie
