@@ -2,6 +2,7 @@
 
 #include "games/kart/sample/KartSample.h"
 #include "games/kart/world/powerups/Powerup.h"
+#include "platform/core/Strings.h"
 #include "tools/content/Particles.h"
 #include "tools/content/Samples.h"
 
@@ -363,6 +364,17 @@ void AddSounds(Pavo::sample::SampleGame& sample) {
     for (int count = 1; count < 5; ++count) {
         sample.AddSound("SND_INTRO_COUNT_" + std::to_string(count), Tone(440.f + 110.f * count, 0.1f));
     }
+    // The upgrades: a coin, a level gained, the shines of a racer's last upgrade and its new paint job.
+    sample.AddSound("SND_PODIUM_CONFETI", Noise(0.4f));
+    sample.AddSound("SND_GEM_UPGRADE", Tone(990, 0.1f));
+    sample.AddSound("SND_UPGRADE", Melody({0, 4, 7}));
+    for (int shine = 1; shine <= 4; ++shine)
+        sample.AddSound("SND_UPGRADE_" + std::to_string(shine), Tone(520.f + 130.f * shine, 0.12f));
+    sample.AddSound("SND_UPGRADE_SWOOSH", Noise(0.3f));
+    sample.AddSound("SND_UPGRADE_MAX", Melody({0, 7, 12}));
+    for (const Racer& racer : kRacers) {
+        sample.AddSound("VO_" + engine::Strings::Upper(racer.id) + "_PODIUM", Melody({12, 7, 12}));
+    }
 }
 
 }  // namespace samples::kart
@@ -376,9 +388,14 @@ void samples::Kart(Game& game) {
     AddSounds(sample);
     AddStrings(sample.screens);
     AddScreens(sample);
+    AddMenuScenes(game);
     AddKarts(sample, game);
     content::Bundle& raceCommon = sample.bundle(Pavo::AssetType::GAME_COMMON);
     raceCommon.AddTemplate(Confetti(raceCommon, "guiFxPopup", 300));
+    // Confetti in front of the camera as the podium comes, and as it shows.
+    for (const char* podium : {"aniFxPodiumIn", "aniFxPodiumOut"}) {
+        raceCommon.AddTemplate(Node(podium).Holding({Confetti(raceCommon, "Confetti", 3).At(0, 1, 8)}));
+    }
     AddThrownObjects(raceCommon);
     AddKartEffects(raceCommon);
     AddTrack(game, raceCommon);

@@ -25,6 +25,8 @@ engine::Json Ai();
 void AddStrings(Pavo::sample::ScreenSet& screens);
 void AddSounds(Pavo::sample::SampleGame& sample);
 void AddScreens(Pavo::sample::SampleGame& sample);
+/// The scenes that menus load: the upgrades'.
+void AddMenuScenes(content::Game& game);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
 /// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
 void AddThrownObjects(content::Bundle& common);

@@ -11,6 +11,7 @@
 #include "tools/content/Samples.h"
 #include "tools/content/Scenery.h"
 #include "tools/content/Timeline.h"
+#include "tools/content/Widgets.h"
 
 namespace samples::kart {
 namespace {
@@ -290,6 +291,45 @@ Node FinishArch(Bundle& bundle) {
     return ModelNode(bundle, "FinishArch", arch).Layer(kTrackLayer);
 }
 
+/// The podium, far off the track: three steps, the racers' places on top, stars that come out for a winner, and the
+/// cutscene's camera. A winner's cutscene lasts a little longer.
+void AddPodium(Bundle& bundle, Scene& scene) {
+    const Vec3 podium{0, 0, 400};
+    Node& root = scene.Add("PodiumCutscene").At(podium.x, podium.y, podium.z);
+    for (const auto& [name, seconds] : {std::pair{"podium", 2.5f}, {"podium1st", 3.5f}}) {
+        Node& cutscene = root.Add(name).Inactive();
+        cutscene.Add(CutsceneCamera(std::string(name) + "Cam", {0, 4, 11}, {0, 2.5f, 0}));
+        cutscene.Add(Node("Wait"));
+        Timeline(name == std::string("podium") ? "KartPodium" : "KartPodium1st")
+            .Show("Wait", 0, seconds)
+            .Show("PodiumFx", 0.5f, seconds - 0.5f)
+            .AttachTo(bundle, cutscene);
+        if (std::string(name) == "podium") root.Add(Node("PodiumFx").Inactive().With("Zipwick.PodiumFxTrigger"));
+    }
+    Model steps;
+    steps.Add(Primitive::Box, kWhite, {0, 1, 0}, {2.4f, 2, 2.4f})
+        .Add(Primitive::Box, kWhite, {-2.5f, 0.65f, 0}, {2.4f, 1.3f, 2.4f})
+        .Add(Primitive::Box, kWhite, {2.5f, 0.4f, 0}, {2.4f, 0.8f, 2.4f})
+        .Add(Primitive::Box, kYellow, {0, 1.6f, 1.25f}, {0.8f, 0.8f, 0.05f});
+    Node& stage = scene.Add("PodiumPrefab").At(podium.x, podium.y, podium.z);
+    stage.Add(ModelNode(bundle, "PodiumSteps", steps)).Layer(kTrackLayer).Inactive();
+    for (int won = 1; won <= 3; ++won) {
+        Node& stars = stage.Add(std::to_string(won) + "Star");
+        for (int star = 0; star < won; ++star) {
+            const float x = 1.2f * (static_cast<float>(star) - static_cast<float>(won - 1) / 2);
+            stars.Add(Shape("Star", Primitive::Sphere, kYellow, {0.5f, 0.5f, 0.5f}))
+                .At(x, 4.6f, 0)
+                .Layer(kTrackLayer)
+                .Inactive();
+        }
+        stage.Add(Confetti(bundle, fmt::format("Fx{}Star", won), 3, {{"playOnEnable", false}}))
+            .At(0, 3, 0)
+            .Layer(kTrackLayer);
+    }
+    Node& places = scene.Add("CharacterPositions").At(podium.x, podium.y + 2, podium.z);
+    for (const Racer& racer : kRacers) places.Add(racer.id).Rotated(0, 180, 0);
+}
+
 void AddCutscenes(Bundle& bundle, Scene& scene) {
     // Each cutscene's camera stays on from its start until the cutscene is put away.
     Node& intro = scene.Add("IntroCutscene").Add("intro").Inactive();
@@ -304,6 +344,24 @@ void AddCutscenes(Bundle& bundle, Scene& scene) {
     outro.Add(Node("Wait"));
     scene.Child("OutroCutscene").Add(Node("Car").At(-1.5f, 0, 4));  // where the racer's kart stands, past the line
     Timeline("KartOutro").Show("Wait", 0, 2.4f).AttachTo(bundle, outro);
+    AddPodium(bundle, scene);
+}
+
+/// The racer standing on the podium, with the cup's trophy beside it, shown only to the winner.
+Node PodiumModel(Bundle& bundle, const Racer& racer) {
+    const std::string name = "podium_" + std::string(racer.id);
+    Model figure, trophy;
+    figure.Add(Primitive::Sphere, racer.color, {0, 0.6f, 0}, {1.1f, 1.1f, 1.1f})
+        .Add(Primitive::Sphere, kWhite, {-0.2f, 0.8f, 0.5f}, {0.2f, 0.2f, 0.2f})
+        .Add(Primitive::Sphere, kWhite, {0.2f, 0.8f, 0.5f}, {0.2f, 0.2f, 0.2f});
+    trophy.Add(Primitive::Cylinder, kYellow, {0, 0.5f, 0}, {0.5f, 0.5f, 0.5f})
+        .Add(Primitive::Box, kYellow, {0, 0.1f, 0}, {0.6f, 0.2f, 0.6f});
+    Node model(name);
+    model.Add(ModelNode(bundle, name + "_figure", figure)).Layer(kTrackLayer);
+    model.Add(ModelNode(bundle, name + "_trophy", trophy, {{"enabled", false}}).Named("PodiumAcorn"))
+        .At(0.9f, 0, 0.3f)
+        .Layer(kTrackLayer);
+    return model;
 }
 
 /// A racer's kart, as the template `name`.
@@ -480,6 +538,7 @@ void AddKarts(Pavo::sample::SampleGame& sample, Game& game) {
         race.AddTemplate(KartModel(race, racer, "kart_" + std::string(racer.id), true));
         race.AddTemplate(KartModel(race, racer, "endlevel_" + std::string(racer.id), false));  // the outro's copy
         race.AddTemplate(GhostModel(race, racer));
+        race.AddTemplate(PodiumModel(race, racer));
     }
 }
 
