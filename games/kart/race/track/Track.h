@@ -80,6 +80,8 @@ public:
     /// distance as the race's sound settings say (their distances times `reach`), silent beyond the last.
     void PlayEnvSound(std::string_view soundId, engine::Vec3 position, float volume = 1, float reach = 1);
     void DrawDebugGizmos();
+    /// Before the podium: the coins and power-up boxes go from sight.
+    void HideCoinsAndPowerupBoxes();
 
 private:
     std::vector<engine::Ref<EditorStaticObject>> KeptMarkers() const;
