@@ -25,6 +25,7 @@
 #include "games/party/minigames/bumpercups/BumperCupsParams.h"
 #include "games/party/minigames/countreact/CountReact2Minigame.h"
 #include "games/party/minigames/countreact/CountReact2Params.h"
+#include "games/party/minigames/countreact/CountReactMinigame.h"
 #include "games/party/minigames/dive/DiveMinigame.h"
 #include "games/party/minigames/dive/DiveParams.h"
 #include "games/party/minigames/fishing/FishingMinigame.h"
@@ -36,12 +37,18 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
+#include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseScenery.h"
+#include "games/party/minigames/obstacle/ObstacleCourseStages.h"
 #include "games/party/minigames/pizza/PizzaParams.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellParams.h"
 #include "games/party/minigames/shell/ShellTable.h"
+#include "games/party/minigames/sledrace/SledRaceMinigame.h"
 #include "games/party/minigames/timejump/TimeJumpParams.h"
 #include "games/party/minigames/timejump/TimeJumpPlayer.h"
+#include "games/party/minigames/toads/TToad.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/screens/GuiSetupParams.h"
 #include "games/party/utils/BezierPath.h"
@@ -139,6 +146,26 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<CountReact2Params>(types, "CountReact2", "CountReact2Params");
     AddNamed<CountReact2AIParams>(types, "CountReact2", "CountReact2AIParams");
     AddNamed<CountReact2Avatar>(types, "CountReact2", "CountReact2Avatar");
+    AddNamed<CountReactParams>(types, "CountReact", "CountReactParams");
+    AddNamed<CountReactAIParams>(types, "CountReact", "CountReactAIParams");
+    AddNamed<CountReactAvatar>(types, "CountReact", "CountReactAvatar");
+
+    using namespace SledRace;
+    AddNamed<SledRaceParams>(types, "SledRace", "SledRaceParams");
+    AddNamed<SledRaceAIParams>(types, "SledRace", "SledRaceAIParams");
+    AddNamed<SledRaceTeam>(types, "SledRace", "SledRaceTeam");
+    AddNamed<SledRaceHazard>(types, "SledRace", "SledRaceHazard");
+    AddNamed<SledRaceTurbo>(types, "SledRace", "SledRaceTurbo");
+    AddNamed<SledRaceOutOfBounds>(types, "SledRace", "SledRaceOutOfBounds");
+    AddNamed<SledRaceGoal>(types, "SledRace", "SledRaceGoal");
+    AddNamed<SledCamera>(types, "SledRace", "SledCamera");
+
+    using namespace Toads;
+    AddNamed<TToad>(types, "Toads.Toads", "TToad");
+    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
+    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
+    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
+    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
 
     using namespace BumperCups;
     AddNamed<BumperCupsParams>(types, "BumperCups", "BumperCupsParams");
@@ -219,6 +246,24 @@ void Register(engine::TypeRegistry& types) {
     AddNamed<PizzaParams>(types, "Pizza", "PizzaParams");
     AddNamed<PizzaAIParams>(types, "Pizza", "PizzaAIParams");
 
+    using namespace ObstacleCourse;
+    AddNamed<ObstacleCourseParams>(types, "ObstacleCourse", "ObstacleCourseParams");
+    AddNamed<ObstacleCourseAIParams>(types, "ObstacleCourse", "ObstacleCourseAIParams");
+    AddNamed<ObstacleCoursePlayer>(types, "ObstacleCourse", "ObstacleCoursePlayer");
+    AddNamed<ObstacleCourseSegment>(types, "ObstacleCourse", "ObstacleCourseSegment");
+    AddNamed<ObstacleCourseHazard>(types, "ObstacleCourse", "ObstacleCourseHazard");
+    AddNamed<ObstacleCourseGoal>(types, "ObstacleCourse", "ObstacleCourseGoal");
+    AddNamed<ObstacleCourseBezierPathObject>(types, "ObstacleCourse", "ObstacleCourseBezierPathObject");
+    AddNamed<ObstacleCourseCamera>(types, "ObstacleCourse", "ObstacleCourseCamera");
+    AddNamed<ObstacleCourseMicrogameParams>(types, "ObstacleCourse", "ObstacleCourseMicrogameParams");
+    AddNamed<ObstacleCourseSlot>(types, "ObstacleCourse", "ObstacleCourseSlot");
+    AddNamed<ObstacleCoursePlatform>(types, "ObstacleCourse", "ObstacleCoursePlatform");
+    AddNamed<ObstacleCourseTrigger>(types, "ObstacleCourse", "ObstacleCourseTrigger");
+    using namespace Toads;
+    AddNamed<TSeekerToad>(types, "Toads.Toads", "TSeekerToad");
+    AddNamed<TDelayedSeekerToad>(types, "Toads.Toads", "TDelayedSeekerToad");
+    AddNamed<TSeekerAndBackToad>(types, "Toads.Toads", "TSeekerAndBackToad");
+    AddNamed<TWandererToad>(types, "Toads.Toads", "TWandererToad");
     using namespace ZPW;
     AddNamed<ZPWParams>(types, "ZPW", "ZPWParams");
     AddNamed<ZPWAiParams>(types, "ZPW", "ZPWAiParams");

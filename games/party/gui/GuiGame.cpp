@@ -19,6 +19,7 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
@@ -57,7 +58,8 @@ const std::array<RegistryRow, 17> kRegistry{{
     {Global::MINIGAME_COUNTREACT, Make<CountReact::CountReact2Minigame>, SoundDemo::HANDLE_MUS_GAME_COUNT},
     {Global::MINIGAME_BALLOONEXPLOSION, Make<Balloon::BalloonExplosionMinigame>, SoundDemo::HANDLE_MUS_GAME_BALLOON},
     {Global::MINIGAME_SHELL, Make<Shell::ShellMinigame>, SoundDemo::HANDLE_MUS_GAME_SHELL},
-    {Global::MINIGAME_OBSTACLECOURSE, nullptr, SoundDemo::HANDLE_MUS_GAME_OBSTACLE},
+    {Global::MINIGAME_OBSTACLECOURSE, Make<ObstacleCourse::ObstacleCourseMinigame>,
+     SoundDemo::HANDLE_MUS_GAME_OBSTACLE},
     {Global::MINIGAME_BUMPERCUPS, Make<BumperCups::BumperCupsMinigame>, SoundDemo::HANDLE_MUS_GAME_BUMPERCUPS},
     {Global::MINIGAME_BAKERYDASH, Make<Bakery::BakeryDashMinigame>, SoundDemo::HANDLE_MUS_GAME_BAKERYDASH},
     {Global::MINIGAME_LIGHTINGGEMSHOP, Make<GemsHop::LightingGemsHopMinigame>,

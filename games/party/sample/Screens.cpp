@@ -15,6 +15,12 @@ constexpr Timing kBanner{.stopFrame = 6, .finishFrame = 12};
 constexpr Timing kMessage{.stopFrame = 0, .finishFrame = 45};
 constexpr Timing kTransition{.stopFrame = 0, .finishFrame = 10};
 constexpr Timing kPanel{.stopFrame = 1, .finishFrame = 0};
+/// A result row slides in to its stop, rests, and from its exit frame (17, counted from 1) slides out to its end.
+constexpr Timing kResultRow{.stopFrame = 8, .finishFrame = 0};
+constexpr int kRowExitFrame = 16, kRowGoneFrame = 23;
+constexpr float kRowSlide = 1400;
+/// A gem badge pops in to its stop.
+constexpr Timing kBadge{.stopFrame = 5, .finishFrame = 0};
 /// A screen inside another screen's control has its origin at the reference area's top-left corner: these move its
 /// controls back to the control's own place.
 constexpr Vec2 kNested{-540, 360};
@@ -79,9 +85,9 @@ void AddSharedClips(ClipFile& clips) {
     // One picture for each minigame id, 1 to 17, with those of the sample's two minigames.
     std::vector<Art> pictures(17, Emoji("🎲", 200)),
         minigameIcons(17, Panel(160, 160, kYellow, 30).Emoji("🎲", {0, 0}, 110));
-    for (const auto& [id, emoji] :
-         {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"}, std::pair{2, "💎"},
-          std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"}, std::pair{6, "🏊"}, std::pair{8, "🛶"}}) {
+    for (const auto& [id, emoji] : {std::pair{1, "⏱️"}, std::pair{9, "🐸"}, std::pair{10, "🎈"}, std::pair{13, "☕"},
+                                    std::pair{2, "💎"}, std::pair{3, "🚪"}, std::pair{4, "🎣"}, std::pair{14, "🧁"},
+                                    std::pair{6, "🏊"}, std::pair{8, "🛶"}, std::pair{12, "🏃"}}) {
         pictures.at(static_cast<std::size_t>(id - 1)) = Emoji(emoji, 200);
         minigameIcons.at(static_cast<std::size_t>(id - 1)) = Panel(160, 160, kYellow, 30).Emoji(emoji, {0, 0}, 110);
     }
@@ -116,6 +122,7 @@ void AddSharedClips(ClipFile& clips) {
     clips.Still("gui_popups_help_pizza", Emoji("🍕", 200));
     clips.Still("gui_popups_help_zpw", Emoji("🏎️", 200));
     clips.Still("gui_popups_help_rollingballs", Emoji("⚽", 200));
+    clips.Still("gui_popups_help_dungeon", Emoji("🏃", 200));
     // The HUD timer: a bar that empties as the time goes, by the frame that the game stops it on.
     std::vector<Art> timer;
     constexpr int kTimerSteps = 20;
@@ -139,6 +146,21 @@ void AddSharedClips(ClipFile& clips) {
         way.push_back(bar);
     }
     clips.Flipbook("goal_way", way);
+    // The obstacle course's way of each runner, filling in the runner's colour.
+    for (int player = 0; player < 4; ++player) {
+        std::vector<Art> course;
+        for (int step = 0; step <= 10; ++step) {
+            Picture bar(300, 34);
+            bar.Box({0, 0}, {300, 34}, Color{1, 1, 1, 0.75f}, 17);
+            bar.Disc({-150 + 17, 0}, 13, kSlotColors[player]);
+            if (step > 0)
+                bar.Box({-150 + 15.f * static_cast<float>(step), 0}, {30.f * static_cast<float>(step), 26},
+                        kSlotColors[player], 13);
+            bar.Emoji("🏁", {130, 0}, 30);
+            course.push_back(bar);
+        }
+        clips.Flipbook("course_way_P" + std::to_string(player + 1), course);
+    }
     // Count-and-react's swatch of the colour to count, by the frames that the game stops it on.
     const auto swatch = [](Color color) { return Picture(96, 96).Disc({0, 0}, 44, color).Emoji("🐸", {0, 0}, 54); };
     clips.Flipbook("frog_colours",
@@ -635,6 +657,23 @@ void AddHuds(ScreenSet& screens) {
                        kNested);
         }
     }
+    // The obstacle course's HUD: the course, with each runner's way along it, at the top across the two halves.
+    ScreenSketch& obstacle = screens.Add("mcGuiHudObstacle", kPanel);
+    // A line parts the two cameras' halves.
+    obstacle.Image("mcGuiSplitLine", Panel(8, 720, kWhite, 4), {0, 0});
+    obstacle.Image("mcGuiMinimap1", Panel(340, 172, Color{0, 0, 0, 0.3f}, 24), {0, 250});
+    for (int player = 0; player < 4; ++player) {
+        const std::string n = std::to_string(player + 1);
+        const float y = 304 - 36.f * static_cast<float>(player);
+        obstacle.Clip("mcGuiMinimapP" + n, "course_way_P" + n, {0, y})
+            .Content("mcGuiContentWinnerP" + n, {player % 2 ? 270.f : -270.f, 120});
+    }
+    obstacle.Button("mcGuiBtnPlayer1", IconFace("✋", kOrange, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer2", IconFace("✋", kBlue, 150), {420, -280})
+        .Button("mcGuiBtnPlayer3", IconFace("✋", kGreen, 150), {-420, -280})
+        .Button("mcGuiBtnPlayer4", IconFace("✋", kRed, 150), {420, -280})
+        .Button("mcGuiBtnPause", IconFace("⏸️", kWhite, 80), {0, -300})
+        .Clip("mcGuiCountdown", "countdown", {0, 60});
     kayak.Button("mcGuiBtnPlayer1", IconFace("🛶", kOrange, 150), {-420, -280})
         .Button("mcGuiBtnPlayer2", IconFace("🛶", kBlue, 150), {420, -280})
         .Button("mcGuiBtnPlayer3", IconFace("🛶", kGreen, 150), {-420, -280})
@@ -955,24 +994,32 @@ void AddGamePopups(ScreenSet& screens) {
         .Button("mcGuiBtnHome", IconFace("🏠"), {200, -300})
         .Button("mcGuiBtnCheck", ButtonFace("OK", kGreen, {220, 90}), {0, -300});
     for (const char* row : {"mcGuiContentScore", "mcGuiContentScoreRushGems"}) {
-        screens.Add(row, kPanel)
-            .Clip("mcGuiBase", "row_bases", kNested)
+        ScreenSketch& sketch = screens.Add(row, kResultRow);
+        sketch.Clip("mcGuiBase", "row_bases", kNested)
             .Text("mcGuiTextPlace", "STR_EMPTY", kNested + Vec2{-200, 0}, kSmall)
             .Clip("mcGuiCharacter", "character_icons", kNested + Vec2{-110, 0})
             .Text("mcGuiTextName", "STR_EMPTY", kNested + Vec2{10, 0}, {.size = 28, .box = {200, 40}})
             .Image("gem", Emoji("💎", 36), kNested + Vec2{140, 0})
             .Text("mcGuiTextScoreTotal", "STR_EMPTY", kNested + Vec2{200, 0}, {.size = 34, .box = {100, 44}})
             .Text("mcGuiTextScoreCondition", "STR_EMPTY", kNested + Vec2{200, -30}, kSmall)
-            .Content("mcGuiResults", kNested + Vec2{320, 0})
-            .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{320, 0},
-                  {.size = 30, .color = kGreen, .box = {100, 44}})
+            .Content("mcGuiResults", kNested + Vec2{240, 0})
             .Clip("mcGuiCrown", "crown", kNested + Vec2{-300, 0})
             .Content("mcGuiGem", kNested + Vec2{140, 0});
+        sketch.MoveAll([](Layer& layer, Vec2 at) {
+            layer.JumpTo(0, {.at = at + Vec2{kRowSlide, 0}})
+                .GlideTo(kResultRow.stopFrame, {.at = at})
+                .JumpTo(kRowExitFrame, {.at = at})
+                .GlideTo(kRowGoneFrame, {.at = at - Vec2{kRowSlide, 0}});
+        });
+        sketch.clip().On(kRowGoneFrame, "s;fg");
     }
     // The awards' gems set off from this content's pivot and fly left: the "+N" stands to the right of it.
-    screens.Add("mcGuiContentResults", kPanel)
+    screens.Add("mcGuiContentResults", kBadge)
         .Text("mcGuiTextScoreTotal1", "STR_EMPTY", kNested + Vec2{80, 0},
-              {.size = 36, .color = kGreen, .box = {160, 50}});
+              {.size = 36, .color = kGreen, .box = {160, 50}})
+        .MoveAll([](Layer& layer, Vec2 at) {
+            layer.JumpTo(0, {.at = at, .scale = {0, 0}}).GlideTo(kBadge.stopFrame, {.at = at});
+        });
     ScreenSketch& awards = screens.Add("mcGuiScreenEndGameAwards", {.stopFrame = 5, .finishFrame = 12});
     awards.Backdrop(kPurple, kPink)
         .Text("mcGuiTextAwardsTitle1", "STR_EMPTY", {0, 300}, kWhiteTitle)
@@ -1096,6 +1143,9 @@ void AddStrings(ScreenSet& screens) {
         {"STR_REP_METAMAP_LEVEL_7", "Pizza Party"},
         {"STR_REP_METAMAP_LEVEL_5", "Remote Racers"},
         {"STR_REP_METAMAP_LEVEL_17", "Rolling Balls"},
+        {"STR_REP_METAMAP_LEVEL_12", "Obstacle Course"},
+        {"STR_REP_TUTORIALS_INFO_12",
+         "Hold to stop before a door, a gap or spikes, and let go to run on when the way is open!"},
         {"STR_REP_TUTORIALS_INFO_17", "Tap to jump over the balls that roll by, and don't let them hit you!"},
         {"STR_REP_TUTORIALS_INFO_5", "Hold to speed up, and let go before the red zone, or your car crashes!"},
         {"STR_REP_TUTORIALS_INFO_7", "Tap to throw your topping onto every slice as it passes your flag!"},

@@ -3,6 +3,7 @@
 
 #include "frameworks/pavo/bundles/BundleNames.h"
 #include "games/party/board/BoardSquareInfo.h"
+#include "games/party/minigames/obstacle/ObstacleCourseRules.h"
 #include "games/party/sample/Content.h"
 #include "tools/content/Colliders.h"
 #include "tools/content/Graph.h"
@@ -89,6 +90,8 @@ void AddEffects(Pavo::sample::SampleGame& sample, content::Game& game) {
         common.AddTemplate(InCanvas(ParticleBurst(common, name, kSlotColors[slot - 1], 100)));
     }
     common.AddTemplate(ParticleBurst(common, "FxChange", kWhite, 1.5f));
+    // The warning over a hazard that is about to close.
+    common.AddTemplate(ParticleStream(common, "FxPizzaWarn", kYellow, 0.5f, {{"playOnEnable", false}}));
     // Each player's arrow points along its back: the pieces and stands that carry one turn it to point down.
     for (int slot = 1; slot <= 4; ++slot) {
         Node arrow("Arrow_P" + std::to_string(slot));
@@ -928,6 +931,196 @@ void AddKayakRace(content::Game& game) {
     scene.Add(std::move(goal));
 }
 
+/// The obstacle course: four lanes of track pieces that the course chains at its start, a runner at the start of
+/// each, and two cameras: the main one shows lanes 1 and 3 on the left half, the second lanes 2 and 4 on the right.
+void AddObstacleCourse(content::Game& game) {
+    constexpr float kPiece = 4;     // The length of every piece along x.
+    constexpr float kWidth = 1.3f;  // Of a lane, along z.
+    // By slot: the first two run on the inner lanes, next to the line between the halves, clear of the buttons.
+    constexpr float kLanes[] = {-1.1f, 40 + 1.1f, 1.1f, 40 - 1.1f};
+    constexpr float kStartX = -3;  // Where each lane's first piece begins; the runners stand at 0.
+    const Color floor = Lerp(kCream, kInk, 0.15f);
+    Bundle& assets = game.AddBundle("gameplay_mg_obstaclecourse_assets");
+    for (int slot = 0; slot < 4; ++slot)
+        AddMaterial(assets, std::string(QEL::ObstacleCourse::kLaneMaterials.at(static_cast<std::size_t>(slot))), "Lit",
+                    {{"_Color", kSlotColors[slot]}});
+    AddMaterial(assets, std::string(QEL::ObstacleCourse::kFloorMaterial), "Lit", {{"_Color", floor}});
+    // A piece: its floor from `from` to `to` along x, the lane's stripes down its sides, and its two points.
+    const auto piece = [&](const std::string& name, std::initializer_list<std::pair<float, float>> floors,
+                           const char* hazard = nullptr) {
+        Node root(name);
+        Json fields{{"respawnPoint", "RespawnPoint"}, {"endPoint", "EndPoint"}};
+        if (hazard) fields.Set("m_hazard", hazard);
+        root.With("QEL.ObstacleCourse.ObstacleCourseSegment", fields);
+        Node ground("Ground");
+        for (const auto& [from, to] : floors) {
+            const float mid = (from + to) / 2, length = to - from;
+            root.Add(Box("Floor", floor, {length, 0.2f, kWidth}).At(mid, -0.1f, 0));
+            for (const float side : {-1.f, 1.f})
+                ground.Add(Box("Stripe", kWhite, {length, 0.22f, 0.12f}).At(mid, -0.09f, side * (kWidth / 2 - 0.06f)));
+        }
+        root.Add(std::move(ground));
+        // A runner put back here stands short of every hazard's volume, so that a bot stunned here still decides.
+        root.Add(Node("RespawnPoint").At(0.3f, 0, 0));
+        root.Add(Node("EndPoint").At(kPiece, 0, 0));
+        return root;
+    };
+    const auto hazardRoot = [](std::string_view kind, int type, Vec3 warnAt, Json fields = Json::Object()) {
+        Node hazard{std::string(kind)};
+        fields.Set("type", type);
+        hazard.With("QEL.ObstacleCourse.ObstacleCourseHazard", fields);
+        hazard.Add(Node("WarnPivot").At(warnAt));
+        return hazard;
+    };
+    assets.AddTemplate(piece("Track_0", {{0, kPiece}}));
+    {
+        // The door: its panel stands in the way, and rises out of it while the door is open.
+        Node track = piece("Track_1", {{0, kPiece}}, "Door");
+        Node obstacle("Obstacle");
+        obstacle.At(2, 0, 0);
+        Node door = hazardRoot("Door", 1, {0, 2.6f, 0});
+        // A shape is scaled to its size, so what must keep its own size sits beside it, not under it.
+        Node panel("Panel");
+        panel.At(0, 0.75f, 0);
+        panel.Add(Box("Leaf", kPurple, {0.25f, 1.5f, kWidth - 0.1f}));
+        Node fail("FailCollider");
+        TriggerBox(fail, {0.35f, 1.5f, kWidth - 0.1f});
+        panel.Add(std::move(fail));
+        door.Add(std::move(panel));
+        for (const float side : {-1.f, 1.f})
+            door.Add(Box("Post", Lerp(kPurple, kInk, 0.4f), {0.3f, 3, 0.2f}).At(0, 1.5f, side * kWidth / 2));
+        Node ai("AICollider");
+        TriggerBox(ai.At(-1.1f, 1, 0), {0.3f, 2, kWidth});
+        door.Add(std::move(ai));
+        Graph("Door")
+            .State("Shut", Clip().On("Panel").Keys("localPosition.y", {{0, 2.5f}, {0.3f, 0.75f}}))
+            .State("Open", Clip().On("Panel").Keys("localPosition.y", {{0, 0.75f}, {0.3f, 2.5f}}))
+            .While("active")
+            .AttachTo(assets, door);
+        obstacle.Add(std::move(door));
+        track.Add(std::move(obstacle));
+        assets.AddTemplate(std::move(track));
+    }
+    {
+        // The gap: a platform shuttles across it, and waits on the near side while the way is open.
+        constexpr float kNear = 1.9f, kFar = 2.5f;
+        Node track = piece("Track_2", {{0, 1.4f}, {3, kPiece}}, "Gap");
+        Node obstacle("Obstacle");
+        Node gap = hazardRoot("Gap", 2, {kNear, 1.2f, 0},
+                              {{"onPlatformRef", "OnPlatformRef"}, {"offPlatformRef", "OffPlatformRef"}});
+        Node platform("Platform");
+        platform.At(kFar, 0, 0);
+        platform.Add(Box("Board", kOrange, {1, 0.15f, kWidth - 0.1f}).At(0, -0.08f, 0));
+        platform.Add(Node("OnPlatformRef"));
+        gap.Add(std::move(platform));
+        gap.Add(Node("OffPlatformRef").At(kFar, 0, 0));
+        Node board("PlatformTrigger");
+        TriggerBox(board.At(1.15f, 0.6f, 0), {0.3f, 1.2f, kWidth});
+        gap.Add(std::move(board));
+        Node fail("FailCollider");
+        TriggerBox(fail.At(1.6f, 0.6f, 0), {0.3f, 1.2f, kWidth});
+        gap.Add(std::move(fail));
+        Node ai("AICollider");
+        TriggerBox(ai.At(0.8f, 1, 0), {0.3f, 2, kWidth});
+        gap.Add(std::move(ai));
+        Graph("Gap")
+            .State("Away", Clip().On("Platform").Keys("localPosition.x", {{0, kNear}, {0.5f, kFar}}))
+            .State("Here", Clip().On("Platform").Keys("localPosition.x", {{0, kFar}, {0.5f, kNear}}))
+            .While("active")
+            .AttachTo(assets, gap);
+        obstacle.Add(std::move(gap));
+        track.Add(std::move(obstacle));
+        assets.AddTemplate(std::move(track));
+    }
+    {
+        // The spikes: they stand out of the floor, and sink below it while the way is open.
+        Node track = piece("Track_3", {{0, kPiece}}, "Spikes");
+        Node obstacle("Obstacle");
+        obstacle.At(2, 0, 0);
+        Node spikes = hazardRoot("Spikes", 3, {0, 1.4f, 0});
+        Node blades("Blades");
+        blades.At(0, 0.25f, 0);
+        for (const float z : {-0.4f, 0.f, 0.4f}) {
+            for (const float x : {-0.3f, 0.3f})
+                blades.Add(
+                    Shape("Spike", engine::Primitive::Cone, Lerp(kWhite, kInk, 0.3f), {0.3f, 0.5f, 0.3f}).At(x, 0, z));
+        }
+        Node fail("FailCollider");
+        TriggerBox(fail, {1, 0.5f, kWidth});
+        blades.Add(std::move(fail));
+        spikes.Add(std::move(blades));
+        Node ai("AICollider");
+        TriggerBox(ai.At(-1, 1, 0), {0.3f, 2, kWidth});
+        spikes.Add(std::move(ai));
+        Graph("Spikes")
+            .State("Up", Clip().On("Blades").Keys("localPosition.y", {{0, -0.6f}, {0.2f, 0.25f}}))
+            .State("Down", Clip().On("Blades").Keys("localPosition.y", {{0, 0.25f}, {0.2f, -0.6f}}))
+            .While("active")
+            .AttachTo(assets, spikes);
+        obstacle.Add(std::move(spikes));
+        track.Add(std::move(obstacle));
+        assets.AddTemplate(std::move(track));
+    }
+    {
+        // The end piece: a finish arch over the goal's volume.
+        Node track = piece("Track_End", {{0, kPiece}});
+        Node goal("ObstacleGoal");
+        goal.At(2, 0, 0).With("QEL.ObstacleCourse.ObstacleCourseGoal");
+        TriggerBox(goal, {0.3f, 2, kWidth}, {{"center", Json::Array({0, 1, 0})}});
+        for (const float side : {-1.f, 1.f})
+            goal.Add(Box("Post", kYellow, {0.2f, 2.4f, 0.2f}).At(0, 1.2f, side * kWidth / 2));
+        goal.Add(Box("Banner", kWhite, {0.2f, 0.4f, kWidth + 0.2f}).At(0, 2.4f, 0));
+        track.Add(std::move(goal));
+        assets.AddTemplate(std::move(track));
+    }
+
+    Bundle& bundle = game.AddBundle("gameplay_mg_obstaclecourse_scene");
+    bundle.DependsOn(assets);
+    Scene& scene = bundle.AddScene("ObstacleCourse");
+    scene.Add(Sun().Named("Light"));
+    for (const float z : {0.f, 40.f})
+        scene.Add(Ground("Grass", Lerp(kGreen, kSky, 0.25f), {200, 30}).At(60, -0.25f, z));
+    scene.Add("Params").With("QEL.ObstacleCourse.ObstacleCourseParams", {{"totalSegmentsPerPath", 7}});
+    Node ai("AI");
+    ai.Add(Node("Bot").With("QEL.ObstacleCourse.ObstacleCourseAIParams"));
+    scene.Add(std::move(ai));
+    for (int p = 1; p <= 4; ++p) {
+        const float z = kLanes[p - 1];
+        Node pivot("PathPivot" + std::to_string(p));
+        pivot.At(kStartX, 0, z);
+        pivot.Add(piece("Track_Start", {{0, kPiece}}));
+        scene.Add(std::move(pivot));
+        Node runner("RunnerP" + std::to_string(p));
+        runner.At(0, 0, z);
+        Body(SolidBox(runner, {0.5f, 1.2f, 0.5f}, {{"center", Json::Array({0, 0.65f, 0})}}), {{"useGravity", false}});
+        Node facing("Facing");
+        facing.Rotated(0, 90, 0);
+        Node model("Pivot");
+        Graph("Runner")
+            .State("Idle")
+            .State("Run", Clip().Keys("localPosition.y", {{0, 0}, {0.15f, 0.12f}, {0.3f, 0}}).Loop())
+            .While("isRunning")
+            .State("Dizzy", Clip::Wiggle(0.5f, 14).Loop())
+            .While("isDizzy")
+            .State("Win", Clip::Pulse(0.5f, 1.2f).Loop())
+            .OnTrigger("win")
+            .State("Lose", Clip().Keys("localEulerAngles.x", {{0, 0}, {0.4f, 20}}))
+            .OnTrigger("lose")
+            .Bool("isFalling")
+            .Trigger("isHit2")
+            .AttachTo(bundle, model);
+        facing.Add(std::move(model));
+        runner.Add(std::move(facing));
+        runner.Add(ParticleStream(bundle, "FxStun", kYellow, 0.5f, {{"playOnEnable", false}}).At(0, 1.6f, 0));
+        runner.Add(ParticleBurst(bundle, "FxHit", kRed, 1.2f).At(0.3f, 0.8f, 0));
+        runner.Add(ParticleBurst(bundle, "FxJumpLose", kSky, 1.2f).At(0, 0.2f, 0));
+        scene.Add(std::move(runner));
+    }
+    // High behind the runners, so that what comes shows over their heads.
+    scene.Add(Camera3D({-3.6f, 4.6f, 0}, {5, -0.6f, 0}).With("Korvane.QEL.Game.MinigameCamera"));
+    scene.Add(Camera3D({-3.6f, 4.6f, 40}, {5, -0.6f, 40}).Named("Secondary Camera"));
+}
+
 /// The lightning gems hop: a board of five by five platforms, the players on its corners, and the lightning, the gems
 /// and the arrows' glow, which the minigame makes from its assets.
 void AddLightingGemsHop(Pavo::sample::SampleGame& sample, content::Game& game) {
@@ -1428,6 +1621,7 @@ void AddWorld(Pavo::sample::SampleGame& sample, content::Game& game) {
     AddBakeryDash(sample, game);
     AddDive(game);
     AddKayakRace(game);
+    AddObstacleCourse(game);
     AddMoonstruck(sample, game);
     AddLightingGemsHop(sample, game);
     AddPizza(game);

@@ -32,11 +32,14 @@
 #include "games/party/minigames/gemshop/LightingGemsHopMinigame.h"
 #include "games/party/minigames/kayak/KayakRaceMinigame.h"
 #include "games/party/minigames/moonstruck/MoonstruckMinigame.h"
+#include "games/party/minigames/obstacle/ObstacleCourseHazard.h"
+#include "games/party/minigames/obstacle/ObstacleCourseMinigame.h"
 #include "games/party/minigames/pizza/PizzaMinigame.h"
 #include "games/party/minigames/rollingballs/RollingBallsMinigame.h"
 #include "games/party/minigames/shell/ShellMinigame.h"
 #include "games/party/minigames/zpw/ZPWMinigame.h"
 #include "games/party/tests/ScreenRig.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "testing/rig/Rig.h"
@@ -326,8 +329,8 @@ TEST(PartyPlay, PlaysTheTimeJumpInFreeModeToItsResultsAndHomeWithNoGemsBanked) {
     EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
 }
 
-TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
-    rig::Rig rig(QEL::Register);
+/// A rush's set-up with its defaults, the third character, and the players' ready, to its first roulette.
+void StartRush(rig::Rig& rig) {
     OpenSetUp(rig, 3);
     rig.Tap("mcGuiBtnCheck");
     RunUntilScreen(rig, GuiManager::SC_SELECT_CHAR);
@@ -338,6 +341,11 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     rig.RunUntilShown("mcGuiBtnReady1", kPatience);
     rig.RunFor(1.5f);
     rig.Tap("mcGuiBtnReady1");
+}
+
+TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
+    rig::Rig rig(QEL::Register);
+    StartRush(rig);
     for (int round = 1; round <= 2; ++round) {
         RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
         if (round == 1) {
@@ -359,6 +367,139 @@ TEST(PartyPlay, PlaysARushOfTwoMinigamesThroughItsRouletteToTheWinner) {
     EXPECT_THAT(rig.host.events, testing::Not(Contains("qel_PartyRounds_2")));
     rig.Tap("mcGuiBtnHome");
     RunUntilScreen(rig, GuiManager::SC_MAIN_MENU);
+}
+
+/// What the results popup's rows do in one frame.
+struct RowsFrame {
+    float ms;
+    int phase;
+    std::array<bool, 4> playing, entering;  ///< The row's clip runs; it runs before its exit frame.
+    std::array<bool, 4> badgePlaying, counting;
+    std::array<float, 4> scale;
+    bool checkShown;
+};
+
+/// The first frame from `from` on in which `is` holds for a row, or -1.
+int FirstFrame(const std::vector<RowsFrame>& frames, std::size_t from,
+               const std::function<bool(const RowsFrame&)>& is) {
+    for (std::size_t f = from; f < frames.size(); ++f)
+        if (is(frames[f])) return static_cast<int>(f);
+    return -1;
+}
+
+TEST(PartyPlay, TheResultsRowsEnterCountAndLeaveOneByOneAndTheStandingsBounceTheirCrowns) {
+    rig::Rig rig(QEL::Register);
+    StartRush(rig);
+    RunUntilScreen(rig, GuiManager::SC_RANDOM_GAME);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    PlayMinigame(rig);
+    const engine::Ref<GuiPopupMinigameEnd> popup = GamePopup<GuiPopupMinigameEnd>();
+    ASSERT_TRUE(popup);
+
+    // Frame by frame until the check shows, and 800 ms more for the crowns' bounce.
+    std::vector<RowsFrame> frames;
+    constexpr float kFrameMs = 1000.f / 60;
+    int afterCheck = 0;
+    bool shotMidway = false, shotLeaving = false;
+    int enteringFrames = 0;
+    for (int step = 0; step < 1200 && afterCheck < 60 && popup; ++step) {
+        RowsFrame frame{static_cast<float>(step) * kFrameMs, popup->phase(), {}, {}, {}, {}, {}, false};
+        for (int r = 1; r <= 4; ++r) {
+            const auto at = static_cast<std::size_t>(r - 1);
+            const engine::Ref<ScoreContainter> row = popup->row(r);
+            if (!row || !row->clip()) continue;
+            frame.playing.at(at) = !row->clip()->stop();
+            frame.entering.at(at) =
+                frame.playing.at(at) && row->clip()->currentFrame() + 1 < ScoreContainter::kExitFrame;
+            if (const engine::Ref<PlusContainer> badge = row->badge()) {
+                frame.badgePlaying.at(at) = badge->clip() && !badge->clip()->stop();
+                frame.counting.at(at) = badge->counting();
+            }
+            frame.scale.at(at) = row->canvas()->scaleX();
+        }
+        frame.checkShown = rig.IsShown("mcGuiBtnCheck");
+        if (frame.checkShown) ++afterCheck;
+        frames.push_back(frame);
+        if (!shotMidway && popup->phase() == 1 && frame.counting.at(1)) {
+            rig.Screenshot("party-results-counting");
+            shotMidway = true;
+        }
+        if (frame.entering.at(2) && ++enteringFrames == 6) rig.Screenshot("party-results-entering");
+        if (!shotLeaving && popup->phase() == 2 && frame.playing.at(1) && !frame.entering.at(1)) {
+            rig.Screenshot("party-results-leaving");
+            shotLeaving = true;
+        }
+        rig.RunFor(kFrameMs / 1000);
+    }
+    rig.Screenshot("party-results-standings");
+    ASSERT_FALSE(frames.empty());
+    ASSERT_TRUE(frames.back().checkShown) << "the check never showed";
+
+    // Entry: row 1 plays at once, and each next row starts only once the one above has stopped.
+    const RowsFrame& first = frames.front();
+    EXPECT_TRUE(first.playing[0]);
+    EXPECT_FALSE(first.playing[1] || first.playing[2] || first.playing[3]);
+    std::array<int, 4> entered{}, badged{}, counted{}, left{};
+    for (std::size_t r = 0; r < 4; ++r) {
+        entered[r] = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.entering[r]; });
+        badged[r] = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.badgePlaying[r]; });
+        counted[r] = FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.counting[r]; });
+        left[r] =
+            FirstFrame(frames, 0, [r](const RowsFrame& f) { return f.phase == 2 && f.playing[r] && !f.entering[r]; });
+        ASSERT_GE(entered[r], 0) << "row " << r + 1;
+        ASSERT_GE(badged[r], 0) << "row " << r + 1;
+        ASSERT_GE(counted[r], 0) << "row " << r + 1;
+        ASSERT_GE(left[r], 0) << "row " << r + 1;
+    }
+    for (std::size_t r = 1; r < 4; ++r) {
+        EXPECT_FALSE(frames.at(static_cast<std::size_t>(entered[r])).playing[r - 1])
+            << "row " << r + 1 << " entered early";
+        EXPECT_TRUE(frames.at(static_cast<std::size_t>(entered[r] - 1)).playing[r - 1])
+            << "row " << r + 1 << " entered late";
+        EXPECT_GT(badged[r], badged[r - 1]);
+        EXPECT_GT(counted[r], counted[r - 1]);
+        EXPECT_GT(left[r], left[r - 1]);
+        // One at a time: no two badges enter, count or rows leave together.
+        for (const RowsFrame& f : frames) {
+            EXPECT_FALSE(f.badgePlaying[r] && f.badgePlaying[r - 1]);
+            EXPECT_FALSE(f.counting[r] && f.counting[r - 1]);
+        }
+    }
+    // Badges enter after the last row has; they stand still until 2 s after the rows were made, so the first count,
+    // which waits for the last badge, comes after that.
+    EXPECT_GT(badged[0], entered[3]);
+    EXPECT_GT(counted[0], badged[3]);
+    EXPECT_GE(frames.at(static_cast<std::size_t>(counted[0])).ms, 2000);
+    // The exits wait 1000 ms after the last count.
+    const int countsDone = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.phase == 2; });
+    ASSERT_GE(countsDone, 0);
+    EXPECT_NEAR(frames.at(static_cast<std::size_t>(left[0])).ms - frames.at(static_cast<std::size_t>(countsDone)).ms,
+                1000, 2 * kFrameMs);
+
+    // Standings: rows enter again one by one, then every row bounces 1 -> 1.05 -> 0.8 -> 1, and the check shows.
+    const int standings = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.phase == 3; });
+    ASSERT_GE(standings, 0);
+    EXPECT_GT(standings, left[3]);
+    const int bounce =
+        FirstFrame(frames, static_cast<std::size_t>(standings), [](const RowsFrame& f) { return f.scale[0] > 1.001f; });
+    ASSERT_GE(bounce, 0) << "no crown bounce";
+    float highest = 1, lowest = 1;
+    for (std::size_t f = static_cast<std::size_t>(bounce); f < frames.size(); ++f) {
+        highest = std::max(highest, frames[f].scale[0]);
+        lowest = std::min(lowest, frames[f].scale[0]);
+    }
+    EXPECT_NEAR(highest, 1.05f, 0.01f);
+    EXPECT_NEAR(lowest, 0.8f, 0.02f);
+    EXPECT_FLOAT_EQ(frames.back().scale[0], 1);
+    // The check shows 100 ms after the last standings row has stopped, which starts the bounce.
+    const int settled = FirstFrame(frames, static_cast<std::size_t>(standings), [](const RowsFrame& f) {
+        return std::ranges::none_of(f.playing, [](bool playing) { return playing; });
+    });
+    ASSERT_GE(settled, 0);
+    EXPECT_LE(settled, bounce);
+    const int check = FirstFrame(frames, 0, [](const RowsFrame& f) { return f.checkShown; });
+    EXPECT_NEAR(frames.at(static_cast<std::size_t>(check)).ms - frames.at(static_cast<std::size_t>(settled)).ms, 100,
+                2 * kFrameMs);
 }
 
 TEST(PartyPlay, PlaysARushOfFiveRoundsThroughTheRouletteWithADifferentMinigameEachRound) {
@@ -1503,6 +1644,138 @@ TEST(PartyPlay, PlaysTheRollingBallsInFreeModeByTouchToItsResults) {
     for (RollingBalls::RollingBallsBall* ball : out) pool->RecycleBall(*ball);
     EXPECT_EQ(pool->Idle(), idle + 1);
     EXPECT_FALSE(out.back()->object().activeSelf());
+}
+
+/// The hazard of the first piece of `runner`'s lane that still lies ahead of it, if any.
+engine::Ref<ObstacleCourse::ObstacleCourseHazard> HazardAhead(const ObstacleCourse::ObstacleCoursePlayer& runner) {
+    const float x = runner.transform().position().x;
+    for (const engine::Ref<ObstacleCourse::ObstacleCourseSegment>& segment : runner.path()->segments()) {
+        if (segment && segment->m_hazard && segment->m_hazard->transform().position().x + 1 > x)
+            return segment->m_hazard;
+    }
+    return nullptr;
+}
+
+TEST(PartyPlay, PlaysTheObstacleCourseInFreeModeByHoldingToItsResultsOnASplitScreen) {
+    using ObstacleCourse::ObstacleCoursePlayer;
+    rig::Rig rig(QEL::Register);
+    ChooseFreeModeCharacter(rig, 16);
+    RunUntilScreen(rig, GuiManager::SC_GAME);
+    ASSERT_EQ(Global::Shared().minigameId, Global::MINIGAME_OBSTACLECOURSE);
+    rig.RunUntilShown("mcGuiBtnReady1", kPatience);
+    rig.Tap("mcGuiBtnReady1");
+    rig.RunUntilShown("mcGuiBtnPlayer1", kPatience);
+    auto* course = dynamic_cast<ObstacleCourse::ObstacleCourseMinigame*>(BaseMinigame::instance());
+    ASSERT_TRUE(course);
+
+    // The two cameras share the screen, left and right; the minimap shows only once the race is on.
+    const engine::Ref<engine::SceneObject> main = engine::SceneObject::Find("Main Camera");
+    const engine::Ref<engine::SceneObject> second = engine::SceneObject::Find("Secondary Camera");
+    ASSERT_TRUE(main && second);
+    EXPECT_EQ(main->GetComponent<engine::Camera>()->rect, (engine::Rect{0, 0, 0.5f, 1}));
+    EXPECT_EQ(second->GetComponent<engine::Camera>()->rect, (engine::Rect{0.5f, 0, 1, 1}));
+    EXPECT_FALSE(rig.IsShown("mcGuiMinimapP1"));
+    ASSERT_TRUE(RunUntil(rig, [&] { return course->Started(); }));
+    rig.Step();
+    EXPECT_TRUE(rig.IsShown("mcGuiMinimapP1"));
+
+    // Every lane has the same pieces, in the same order.
+    const auto kinds = [&](int slot) {
+        std::vector<int> found;
+        for (const auto& segment : course->GetPlayer(slot)->path()->segments())
+            found.push_back(segment->m_hazard ? static_cast<int>(segment->m_hazard->type) : 0);
+        return found;
+    };
+    ASSERT_EQ(kinds(0).size(), 9u);  // Seven random pieces, the end and a plain one.
+    for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(kinds(slot), kinds(0)) << "slot " << slot;
+
+    // Holding the button stands the runner: its lane stops sliding; letting go runs on.
+    const engine::Ref<ObstacleCoursePlayer> mine = course->GetPlayer(0);
+    const auto laneX = [&](int slot) { return course->GetPlayer(slot)->path()->pivot()->position().x; };
+    rig.Press("mcGuiBtnPlayer1");
+    rig.RunFor(0.2f);
+    EXPECT_EQ(mine->state(), ObstacleCoursePlayer::State::Paused);
+    float at = laneX(0);
+    rig.RunFor(0.3f);
+    EXPECT_EQ(laneX(0), at);
+    rig.Release();
+    rig.RunFor(0.2f);
+    EXPECT_LT(laneX(0), at);
+
+    // A pause holds every lane and every hazard.
+    const auto where = [&] {
+        std::vector<float> spots;
+        for (int slot = 0; slot < 4; ++slot) {
+            spots.push_back(laneX(slot));
+            if (const auto hazard = HazardAhead(*course->GetPlayer(slot))) spots.push_back(hazard->timer());
+        }
+        return spots;
+    };
+    rig.Tap("mcGuiBtnPause");
+    rig.RunUntilShown("mcGuiBtnResume", kPatience);
+    const std::vector<float> held = where();
+    rig.RunFor(1);
+    EXPECT_EQ(where(), held);
+    rig.Tap("mcGuiBtnResume");
+    rig.RunUntilHidden("mcGuiBtnResume", kPatience);
+
+    // The child stands before each hazard until it opens with time enough to pass, and is never knocked back; the
+    // bots now and then meet one closed. The runner stays at its spot while the lanes slide.
+    const float speed = course->params().gameSpeed;
+    bool humanHit = false, botHit = false, holding = false, shotHazard = false, shotMinimap = false;
+    for (int step = 0; step < 9000 && !GamePopup<GuiPopupMinigameEnd>(); ++step) {
+        if (BaseMinigame::instance() == course && course->Started() && !mine->IsFinished()) {
+            const auto hazard = HazardAhead(*mine);
+            const float ahead = hazard ? hazard->transform().position().x - mine->transform().position().x : 99;
+            const bool wait = hazard && ahead < 2.6f && (!hazard->IsActive() || hazard->timer() < (ahead + 1) / speed);
+            if (wait && !holding) rig.Press("mcGuiBtnPlayer1");
+            if (!wait && holding) rig.Release();
+            holding = wait;
+            if (!shotHazard && hazard && ahead < 2.2f) {
+                rig.Screenshot("party-obstacle-hazard");
+                shotHazard = true;
+            }
+            humanHit = humanHit || mine->state() == ObstacleCoursePlayer::State::Hit;
+            for (int slot = 1; slot < 4; ++slot)
+                botHit = botHit || course->GetPlayer(slot)->state() == ObstacleCoursePlayer::State::Hit;
+            // A platform's ride may leave it a little off, and it walks back.
+            EXPECT_NEAR(mine->transform().position().x, 0, 0.6f);
+            if (!shotMinimap && mine->Distance() < mine->TotalDistance() / 2) {
+                rig.Screenshot("party-obstacle");
+                shotMinimap = true;
+            }
+        }
+        if (GamePopup<GuiPopupAchievementUnlock>() && rig.IsShown("mcGuiBtnCheck")) rig.Tap("mcGuiBtnCheck");
+        rig.Step();
+    }
+    if (holding) rig.Release();
+    EXPECT_FALSE(humanHit);
+    EXPECT_TRUE(botHit);
+    EXPECT_TRUE(shotHazard && shotMinimap);
+    rig.RunUntilShown("mcGuiBtnHome", kPatience);
+    rig.Screenshot("party-obstacle-results");
+    for (const char* event :
+         {"qel_Mode_Free", "qel_Minigame_ObstacleCourse", "qel_Mode_1Player", "qel_Character_Brisa"})
+        EXPECT_THAT(rig.host.events, Contains(event));
+    EXPECT_EQ(SaveManager::instance()->GetGems(), 0);
+    const BaseMinigame* ended = BaseMinigame::instance();
+    ASSERT_TRUE(ended && ended->stats);
+    // The first at the goal wins, everybody stops, and each scores the ground covered: the winner the whole lane.
+    ASSERT_EQ(ended->winners.size(), 1u);
+    const int winner = ended->winners.front();
+    for (int slot = 0; slot < 4; ++slot) {
+        const engine::Ref<ObstacleCoursePlayer> runner = course->GetPlayer(slot);
+        EXPECT_TRUE(runner->IsFinished()) << "slot " << slot;
+        const int covered = ended->stats->at(static_cast<std::size_t>(slot));
+        if (slot == winner)
+            EXPECT_EQ(covered, static_cast<int>(runner->TotalDistance()));
+        else
+            EXPECT_LT(covered, static_cast<int>(runner->TotalDistance()) + 1);
+    }
+    // Every hazard of the winner's lane stands open.
+    for (const auto& segment : course->GetPlayer(winner)->path()->segments())
+        EXPECT_TRUE(!segment->m_hazard || segment->m_hazard->IsActive());
+    EXPECT_TRUE(ended->losers.empty());
 }
 
 TEST(PartyPlay, APauseFreezesTheTimeJumpAndResumesItWhereItWas) {
