@@ -30,6 +30,8 @@ void AddMenuScenes(content::Game& game);
 void AddKarts(Pavo::sample::SampleGame& sample, content::Game& game);
 /// What drivers hold, throw and drop, and the effects of their hits, among the effects that every race uses.
 void AddThrownObjects(content::Bundle& common);
+/// What the karts show of their boosts, hits, shields and the other car effects.
+void AddKartEffects(content::Bundle& common);
 /// The track's bundle needs `raceCommon`, the effects that every race uses.
 void AddTrack(content::Game& game, content::Bundle& raceCommon);
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
@@ -21,8 +23,10 @@
 #include "games/kart/screens/MessagePopups.h"
 #include "games/kart/world/effects/EffectManager.h"
 #include "games/kart/world/hazards/DelayedHazards.h"
+#include "games/kart/world/missiles/HookMissiles.h"
 #include "games/kart/world/missiles/Missile.h"
 #include "games/kart/world/powerups/PowerupManager.h"
+#include "games/kart/world/presentation/VfxController.h"
 #include "games/kart/world/vehicle/Vehicle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/StoredSettings.h"
@@ -78,6 +82,17 @@ engine::Ref<T> PlayersObject() {
     for (const engine::Owned<Interactable>& object : race->TemporaryObjects()) {
         auto* found = dynamic_cast<T*>(object.Get());
         if (found && !found->Deleted() && OwnerOf(*found) == race->Player().Get()) return *found;
+    }
+    return nullptr;
+}
+
+/// A kart a little ahead of the child's, in sight of the camera, for which `shows` holds.
+template <class Shows>
+const Vehicle* InSight(const RailsGame& race, Shows shows) {
+    for (const engine::Owned<Vehicle>& kart : race.Vehicles()) {
+        const float ahead = race.Player()->LapDist().MinSignedDistance(kart->Distance());
+        const bool near = kart->isPlayer || (ahead > 1 && ahead < 20);
+        if (near && shows(*kart)) return kart.Get();
     }
     return nullptr;
 }
@@ -256,7 +271,38 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
 
     // The computers fire their turbos, and use what the boxes give them: on themselves, thrown ahead, dropped behind.
     bool turbos = false, powerups = false, missiles = false, hazards = false, seen = false, warned = false;
+    // What hazards and power-ups do to the karts shows on them: the mud's dust, the super charge's glow, a tumble.
+    struct Look {
+        const char* screenshot;
+        std::function<bool(const Vehicle&)> shows;
+        bool happened = false, seen = false;  // anywhere, and in sight of the camera
+    };
+    Look looks[] = {
+        {"kart-mud", [](const Vehicle& kart) { return kart.SteppingOnMud() && kart.Vfx().IsActive("FxDustL"); }},
+        {"kart-ice", [](const Vehicle& kart) { return kart.SteppingOnIce(); }},
+        {"kart-supercharge",
+         [](const Vehicle& kart) {
+             return kart.Effects().HasEffect("SuperCharge") && kart.Vfx().IsActive("aniFxSuperCharged");
+         }},
+        {"kart-tumble", [](const Vehicle& kart) { return kart.Tumbling() && kart.Vfx().IsActive("aniFxSpin"); }},
+    };
+    bool hooked = false;  // whether a hook hits in sight, the computers' draws and aims decide
     DriveUntil(rig, [&](const RailsGame& race) {
+        for (Look& look : looks) {
+            look.happened = look.happened ||
+                            std::ranges::any_of(race.Vehicles(), [&](const auto& kart) { return look.shows(*kart); });
+            if (look.seen || !InSight(race, look.shows)) continue;
+            look.seen = true;
+            rig.Screenshot(look.screenshot);
+        }
+        for (const engine::Owned<Interactable>& object : race.TemporaryObjects()) {
+            const auto* hook = dynamic_cast<const StuckHookshot*>(object.Get());
+            const auto victim = hook && !hook->Deleted() ? hook->Victim() : nullptr;
+            if (hooked || !victim || !InSight(race, [&](const Vehicle& kart) { return &kart == victim.Get(); }))
+                continue;
+            hooked = true;
+            rig.Screenshot("kart-hooked");
+        }
         // A computer's missile from behind: the warning shows where it comes from.
         if (!warned && rig.IsShown("mcGuiSignal")) {
             warned = true;
@@ -287,6 +333,7 @@ TEST_F(KartPlay, RacesThreeLapsAgainstTheComputersAndKeepsTheCoins) {
     EXPECT_TRUE(missiles);
     EXPECT_TRUE(hazards);
     EXPECT_TRUE(warned);
+    for (const Look& look : looks) EXPECT_TRUE(look.happened) << look.screenshot;
     ASSERT_TRUE(RailsGame::instance()->RaceOver());
     rig.RunFor(1);
     rig.Screenshot("kart-outro");
@@ -579,6 +626,9 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
     EXPECT_EQ(RailsGame::instance()->Hud()->TurboButton()->FillFrame(), 1);
     EXPECT_GT(player->GetMaxSpeed(), player->maxSpeed);
     rig.Screenshot("kart-turbo");
+    rig.RunFor(0.4f);
+    EXPECT_TRUE(player->Vfx().IsActive(player->Vfx().BoostName())) << "the flames of the boost";
+    rig.Screenshot("kart-boost");
 
     // The boxes lie across both straights. Each power-up is fired by its button: a boost or shield works on the
     // kart, a hot dog or frisbee flies ahead, the gum-balls land behind.
@@ -592,7 +642,8 @@ TEST_F(KartPlay, FiresTheTurboAndAPowerupByTouch) {
         if (!std::exchange(shown, true)) rig.Screenshot("kart-powerup");
         rig.Tap("mcGuiBtnPowerup");
         const auto thrown = [&] { return PlayersObject<Missile>() || PlayersObject<GumballHazard>(); };
-        if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball) {
+        if (held == Powerup::HotDog || held == Powerup::Frisbee || held == Powerup::Gumball ||
+            held == Powerup::Hookshot) {
             ASSERT_TRUE(rig.TryRunUntil(thrown, 1)) << PowerupManager::GetName(held);
             if (held == Powerup::Gumball) {
                 dropped = true;

@@ -121,6 +121,11 @@ engine::Ref<Zipwick::Hud> RailsGame::Hud() const {
     return engine::Ref<Zipwick::Hud>(dynamic_cast<Zipwick::Hud*>(m_hud.Get()));
 }
 
+void RailsGame::Paused(bool value) {
+    paused = value;
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Paused(value);
+}
+
 void RailsGame::CreateVehicles() {
     const std::string racerId = mode == Mode::Tutorial ? config.GetAllVehicles().at(0).vehicleId : save.RacerId();
     const UpgradeData upgrades = mode == Mode::Tutorial ? UpgradeData{} : save.GetUpgradeData(racerId);
@@ -188,7 +193,10 @@ void RailsGame::PlanTurboStarts() {
 void RailsGame::OnRaceStart() {
     started = true;
     SApplication::PlayBgWithIntro(TrackMusic(true), TrackMusic(false), 1);
-    for (const engine::Owned<Vehicle>& vehicle : vehicles) vehicle->Stopped(false);
+    for (const engine::Owned<Vehicle>& vehicle : vehicles) {
+        vehicle->Stopped(false);
+        vehicle->CarStartAnimation(false);  // and the sparks of a turbo on the grid stop
+    }
     if (mode == Mode::Tutorial) {
         if (tutManager) tutManager->Start();
         return;

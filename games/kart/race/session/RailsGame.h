@@ -60,7 +60,8 @@ public:
     void Free() override;
 
     bool Paused() const { return paused; }
-    void Paused(bool value) { paused = value; }
+    /// The karts hold their animations, effects and engines still too.
+    void Paused(bool value);
     bool RaceStarted() const { return started; }
     bool RaceOver() const { return raceOver; }
     Mode GameMode() const { return mode; }
