@@ -480,6 +480,23 @@ TEST_F(KartPlay, RacesTheClockThenItsGhost) {
         rig.RunFor(kAtRest);
     }
     EXPECT_THAT(rig.host.events, Contains("ZPW_Mode_TimeTrial"));
+
+    // The time trial's menu leads to the track's leaderboard, whose header holds the new record, and back.
+    rig.Tap(Below(rig.Find("mcGuiBtnTimeTrial"), "mcGuiBtnRace"));
+    PickTheRacer();
+    rig.RunUntilShown("mcGuiBtnNext", 30);
+    rig.RunFor(kAtRest);
+    rig.Tap("mcGuiBtnNext");
+    rig.RunUntilShown("mcGuiBtnLeaderboard", 30);
+    rig.RunFor(kAtRest);
+    const std::string record = rig.TextOf("mcGuiTxtTimeRecord");
+    rig.Tap("mcGuiBtnLeaderboard");
+    rig.RunUntilShown("mcGuiRecordPlayer", 30);
+    rig.RunFor(kAtRest);
+    EXPECT_EQ(rig.TextOf("mcGuiRecordPlayer"), record);
+    rig.Screenshot("kart-timetrial-leaderboard");
+    rig.Tap("mcGuiBtnBack");
+    rig.RunUntilShown("mcGuiBtnSoloRace", 30);
 }
 
 // Twelve purchases bring a racer to its top: every fourth gives it a new paint job, and the first of those brings a
